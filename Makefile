@@ -1,0 +1,37 @@
+# The two commands: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
+
+.PHONY: run test build-release build-test bench deps clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	@cmake -S . -B build/release -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release \
+	  -DCARVELLE_TESTS=OFF -DCARVELLE_BENCH=OFF >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+run: build-release
+	./build/release/src/carvelle
+
+build-test: deps
+	@cmake -S . -B build/test -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug \
+	  -DCARVELLE_SANITIZE=ON -DCARVELLE_BENCH=OFF >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B build/bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release \
+	  -DCARVELLE_TESTS=OFF -DCARVELLE_BENCH=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build

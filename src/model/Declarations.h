@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+// Flags and constants shared by the protocol code.
+namespace Declarations {
+
+// Echo guard: while set, a value changed in the editor is not sent to the
+// instrument. Set while a whole program is pushed to the views, so that
+// values that came from the instrument are not sent back to it.
+extern bool GONOT;
+
+// The header of every SysEx message the editor sends: F0 01 30.
+extern QByteArray QHEAD;
+
+// Restores the start-up values (for tests).
+void Reset();
+
+}  // namespace Declarations

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace carvelle_test {
+
+// Points the settings and data folders at fresh temporary folders, so no
+// test reads or writes the user's own files, and selects the offscreen
+// platform unless one was chosen. Call before the application object is
+// created. The folders live until the process ends.
+void PrepareIsolatedEnvironment();
+
+// The folder named by CARVELLE_SHOTS, or an empty string. Tests that render
+// pictures or widgets save them there as PNG for a reviewer to look at.
+QString ShotsFolder();
+
+}  // namespace carvelle_test

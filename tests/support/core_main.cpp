@@ -1,0 +1,16 @@
+// Test runner for the core: a QGuiApplication (pictures and fonts need one)
+// on the offscreen platform, with settings and data in temporary folders.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "TestEnvironment.h"
+
+int main(int argc, char** argv) {
+  carvelle_test::PrepareIsolatedEnvironment();
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("Carvelle");
+  QGuiApplication::setOrganizationName("Carvelle");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
