@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
+
+class QPainter;
 
 // One parameter of a program, as the voice editor shows and edits it: its
 // definition (number, group, caption, place on the group panel, range,
@@ -131,4 +134,111 @@ class KvoVirCont {
   QImage KnobFilmShadow;
   int xCC = 0;
   int FlaG = 0;
+
+  // --- Value operations (KvoVirCont_Value.cpp). ---------------------------
+  // Shows a value without sending and without an undo step: limits it to
+  // Min..Max, re-labels the effect knobs when this is an effect type or
+  // clock-sync switch, stores it, sets its value text and knob frame and
+  // repaints (not kind -1).
+  void setValueNS(int value);
+  // Sets a value from outside the editor with undo and sending: records an
+  // undo step, then hands the value, not limited, to the edit path, which
+  // stores, sends and shows it. Callers pass a value within Min..Max.
+  void setValueWS(int value);
+  // New caption, or visibility; then the current value goes through the
+  // edit path again, unsent, which repaints the control and its panel.
+  void SetCaption(const QString& caption);
+  void SetVisible(bool flag);
+  // New range (Range = max - min), then the value shown again within it.
+  void set_MinMAx(int min, int max);
+  // Geometry from mLeft..mHeight (truncated), a new blank picture, Paint.
+  void ScaleMe();
+  // Shows `value` (limited to Min..Max) with the given text; repaints the
+  // body only, and only when the value differs from the shown one.
+  void ValueChanged(int value, const QString& text);
+  // As ValueChanged, always storing, never painting.
+  void ValueChanging(int value, const QString& text);
+  // Knob film frame 0..60 for a value, in single precision: the value's
+  // share of the range on 290 degrees at 4.8 degrees per frame. Range 0
+  // gives frame 0.
+  int GetValueK(int value) const;
+  // Slider value for a pointer height y (not limited).
+  int GetValueV(int y) const;
+
+  // --- Drawing (KvoVirCont_Paint.cpp). -------------------------------------
+  // The picture is made when the control is first drawn by a host (or by
+  // ScaleMe), so controls that are never shown cost no pixels. Until then
+  // the painting operations do nothing.
+  void Paint();
+  void PaintCnt();
+  void Draw_Knob();
+  void Draw_Label();
+  void Draw_Split();
+  // Copies the picture into the host's graphics at (Left, Top), resp.
+  // (0, 0), when visible; makes and paints the picture first when the
+  // control has none yet.
+  void GetImage(QPainter& g);
+  void Get_Image(QPainter& g);
+  // Paints the control as if it stood at (left, top) and copies it there;
+  // Left and Top are restored afterwards. Visible is not tested.
+  void GetImageLT(QPainter& g, int left, int top);
+  // Whether the control has made its picture.
+  bool HasPicture() const { return !ImageX.isNull(); }
+
+  // --- LED strips (KvoVirCont_Strips.cpp). ---------------------------------
+  // Draws the kind's strip picture, once, when the picture is made.
+  void DrawStripLED();
+  void Make_ArpM();
+  void Make_ArpO();
+  void Make_GlideM();
+  void Make_LFOSh();
+  void Make_TmSig();
+  void Make_TmSig1();
+  void Make_oShape();
+  void Make_SegMode();
+  // Top-left corner of the 12 x 12 LED of `value` in a strip of `kind`
+  // (305..310, 313); kind 310 value 0 lights none and gives (-1, -1).
+  static QPoint StripLedPlace(int kind, int value);
+
+  // --- Effect-dependent captions (KvoVirCont_Effects.cpp). -----------------
+  // Re-labels the effect knobs when this control is an effect type or
+  // clock-sync switch (183, 188, 193, 198 and their layer-B twins).
+  void Dynamic_Captions(int value);
+  // Effect 1 / effect 2 of a layer (below 1 = A, else B) after its type or
+  // its clock-sync value changed: captions of PARAM 1..3 and which of
+  // PARAM 1 and SYNC RATE is shown.
+  void setFX_1(int layer, int type);
+  void setFX_2(int layer, int type);
+  void setFX_Sync1(int layer, int sync);
+  void setFX_Sync2(int layer, int sync);
+
+  // --- Input and sending (KvoVirCont_Input.cpp). ---------------------------
+  // Press, drag and release in coordinates relative to (Left, Top). A press
+  // answers true when the host should deliver the drags and the release.
+  bool MouseDown(int x, int y);
+  void MouseDrag(int x, int y);
+  void MouseUp(int x, int y);
+  // A wheel notch (only the sign of delta counts); answers false.
+  bool MouseWheel(int delta);
+  void MouseEnter();
+  void MouseExit();
+  // Offset 0..Max-Min for a pointer at (x, y) around the knob centre
+  // (c, c): the angle clockwise from straight down, less a 35-degree dead
+  // zone, on a 290-degree sweep; single precision.
+  int KnobImg_Turn(int x, int y, int c) const;
+  // LED strip clicks: the row under y picks the value.
+  void SwitchStripLedGesture(int y, int rows);
+  void SwitchStripLedGesture_14(int x, int y);
+  void SwitchStripLedoShape(int y);
+  // Commits chValue (limited to Min..Max): when it differs from the shown
+  // value, records an undo step, hands it to the edit path and re-labels
+  // the effect knobs.
+  void Send_Change();
+
+ private:
+  // Makes the picture and draws what a new control shows before its first
+  // paint (kind 65's texts, a strip's picture).
+  void MakePicture();
+  void PaintCap();
+  void CopyBackground(QPainter& p) const;
 };

@@ -1,0 +1,269 @@
+// Mouse and wheel input of the parameter controls. The host panel forwards
+// its events in coordinates relative to the control; every gesture ends in
+// Send_Change, the one place where a value leaves the control.
+#include <cmath>
+
+#include "controls/param/KvoVirCont.h"
+#include "controls/param/ParamEditPath.h"
+#include "files/Preferences_Module.h"
+
+namespace {
+
+// A value field opens its menu when pressed in its top 21 rows and
+// released in its top 18.
+constexpr int kFieldPressRows = 20;
+constexpr int kFieldReleaseRows = 18;
+// Below this row, a circular drag does not cross from one end of the range
+// to the other: the two ends meet in the gap at the bottom of the knob.
+constexpr int kKnobCrossingRows = 23;
+
+int Toggled(int value) { return value == 0 ? 1 : 0; }
+
+// Pixels of mouse travel per value step of a linear knob drag, by the
+// knob's highest value (not its range).
+int PixelsPerStep(int max) {
+  if (max <= 14) return 15;
+  if (max <= 256) return 2;
+  return 1;
+}
+
+}  // namespace
+
+void KvoVirCont::Send_Change() {
+  if (chValue > Max) chValue = Max;
+  if (chValue < Min) chValue = Min;
+  if (chValue == xValue) return;
+  CallType = 1;
+  carvelle::RecordUndoParam(xIndex);
+  carvelle::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+  // The edit path has already re-labelled through setValueNS; this second
+  // pass comes to the same result.
+  Dynamic_Captions(chValue);
+}
+
+bool KvoVirCont::MouseDown(int x, int y) {
+  X_onMouseDown = x;
+  Y_onMouseDown = y;
+  switch (CntType) {
+    case kKindValueBox:
+      if (y > kFieldPressRows) return false;
+      DownOn = true;
+      return true;
+    case kKindKnob:
+      DragOn = true;
+      bValue = xValue;
+      return true;
+    case kKindSlider:
+    case kKindDragOnly:
+      DragOn = true;
+      bValue = xValue;
+      return false;
+    case kKindToggle:
+    case kKindSmallLed:
+      chValue = Toggled(xValue);
+      Send_Change();
+      return false;
+    case kKindLedToggle:
+      if (x <= 24) {
+        chValue = Toggled(xValue);
+        Send_Change();
+      }
+      return false;
+    case kKindSwitch: {
+      const double e = (Width - 20) / 2.0;
+      if (e < x && x < e + 20) {
+        if (xIndex == 408) {
+          // "16 VOICES" steps through its three states.
+          chValue = xValue == 0 ? 1 : (xValue == 1 ? 2 : 0);
+        } else {
+          chValue = Toggled(xValue);
+        }
+        Send_Change();
+      }
+      return false;
+    }
+    case kKindABMode:
+      if (x <= 112) {
+        chValue = (xValue == 0 || xValue == 2) ? 1 : 0;  // "Split A|B"
+      } else {
+        chValue = (xValue == 0 || xValue == 1) ? 2 : 0;  // "Stack A+B"
+      }
+      Send_Change();
+      return false;
+    case kKindSideButtons: {
+      const double e = Width / 2.0;
+      if (e - 24 < x && x < e) {
+        chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
+        Send_Change();
+      } else if (e < x && x < e + 24) {
+        chValue = (xValue == 0 || xValue == 1) ? 2 : 0;
+        Send_Change();
+      }
+      return false;
+    }
+    case kKindTwoButtons:
+      if (x >= 20 && x <= 40 && y < 15) {
+        if (xValue == 0 || xValue == 2) chValue = 1;
+        if (xValue == 1) chValue = 0;
+        Send_Change();
+        return false;
+      }
+      if (x >= 64 && x <= 84 && y <= 14) {
+        chValue = (xValue == 0 || xValue == 1) ? 2 : (xValue == 2 ? 0 : chValue);
+        Send_Change();
+      }
+      return false;
+    case kKindStrip5:
+    case kKindStripShape:
+      SwitchStripLedGesture(y, 5);
+      return false;
+    case kKindStrip3:
+      SwitchStripLedGesture(y, 3);
+      return false;
+    case kKindStrip4:
+      SwitchStripLedGesture(y, 4);
+      return false;
+    case kKindStripDivide:
+      SwitchStripLedGesture_14(x, y);
+      return false;
+    case kKindStripOscShape:
+      SwitchStripLedoShape(y);
+      return false;
+    case kKindTwoStates:
+      chValue = y < Height / 2.0 ? 0 : 1;
+      Send_Change();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void KvoVirCont::MouseDrag(int x, int y) {
+  if (!DragOn) return;
+  if (CntType == kKindSlider) {
+    chValue = GetValueV(y);
+    Send_Change();
+    return;
+  }
+  if (CntType != kKindKnob) return;
+
+  const int p = PixelsPerStep(Max);
+  // Read at every drag, so a change in the preferences is in force at once.
+  switch (Preferences_Module::Pref_Control[1]) {
+    case 1:  // linear, vertical: up raises
+      chValue = bValue - static_cast<int>(std::trunc((y - Y_onMouseDown) / double(p)));
+      Send_Change();
+      break;
+    case 2:  // linear, vertical and horizontal: up or right raises
+      chValue = bValue - static_cast<int>(std::trunc((y - Y_onMouseDown) / double(p))) +
+                static_cast<int>(std::trunc((x - X_onMouseDown) / double(p)));
+      Send_Change();
+      break;
+    case 0: {  // circular: the value follows the pointer's angle
+      int f = KnobImg_Turn(x, y, static_cast<int>(Width / 2.0)) + Min;
+      if (f > Max) f = Max;
+      if (f < Min) f = Min;
+      if (f == chValue) return;
+      const double middle = (Max + Min) / 2.0;
+      if (chValue == Max && f < middle && y >= kKnobCrossingRows) return;
+      if (chValue == Min && f > middle && y >= kKnobCrossingRows) return;
+      chValue = f;
+      Send_Change();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void KvoVirCont::MouseUp(int /*x*/, int y) {
+  if (CntType == kKindValueBox && DownOn && y < kFieldReleaseRows) {
+    CallType = 99;
+    // A dismissed menu changes nothing, so it records no undo step either.
+    const int chosen = carvelle::ChooseValue(Param);
+    if (chosen >= 0) {
+      carvelle::RecordUndoParam(xIndex);
+      carvelle::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
+    }
+  }
+  DragOn = false;
+  DownOn = false;
+}
+
+bool KvoVirCont::MouseWheel(int delta) {
+  // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
+  const int step = static_cast<int>(Preferences_Module::Pref_Control[0]);
+  if (delta < 0) {
+    chValue = xValue - step;
+    Send_Change();
+  } else if (delta > 0) {
+    chValue = xValue + step;
+    Send_Change();
+  }
+  return false;
+}
+
+void KvoVirCont::MouseEnter() { CallType = 2; }
+void KvoVirCont::MouseExit() { CallType = 3; }
+
+int KvoVirCont::KnobImg_Turn(int x, int y, int c) const {
+  // Degrees clockwise on the screen from straight down: 0 down, 90 left,
+  // 180 up, 270 right; single precision, as the knob film's frames assume.
+  float a = 0.0f;
+  if (y != c) {
+    a = static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) *
+                           57.295828);
+  }
+  if (x > c) {
+    if (y < c) a = 180.0f - a;
+    if (y == c) a = 270.0f;
+    if (y > c) a = 90.0f - a + 270.0f;
+  } else if (x == c) {
+    if (y < c) a = 180.0f;
+    if (y > c) a = 0.0f;
+  } else {
+    if (y > c) a = -a;
+    if (y < c) a = 90.0f - a + 90.0f;
+    if (y == c) a = 90.0f;
+  }
+  a -= 35.0f;  // the dead zone at the bottom
+  if (a < 0.0f) a = 0.0f;
+  if (a > 290.0f) a = 290.0f;
+  const float s = static_cast<float>((Max - Min) / 290.0);
+  return static_cast<int>(a * s);
+}
+
+namespace {
+
+// Row under y in rows of h pixels (single precision).
+int RowAt(int y, float h) { return static_cast<int>(static_cast<float>(y) / h); }
+
+}  // namespace
+
+void KvoVirCont::SwitchStripLedGesture(int y, int rows) {
+  int value = RowAt(y, static_cast<float>(Height) / static_cast<float>(rows));
+  if (value < Min) value = Min;
+  if (value > Max) value = Max;
+  chValue = value;
+  Send_Change();
+}
+
+void KvoVirCont::SwitchStripLedGesture_14(int x, int y) {
+  // Left column 0..6, right column 7..13 (limited to Max).
+  int value = RowAt(y, static_cast<float>(Height / 7.0));
+  if (x > Width / 2.0) value += 7;
+  if (value < Min) value = Min;
+  if (value > Max) value = Max;
+  chValue = value;
+  Send_Change();
+}
+
+void KvoVirCont::SwitchStripLedoShape(int y) {
+  // Rows are shapes 1..4; a click on the lit one switches the shape off.
+  int value = RowAt(y, static_cast<float>(Height / 4.0)) + 1;
+  if (value == xValue) value = 0;
+  if (value < Min) value = Min;
+  if (value > Max) value = Max;
+  chValue = value;
+  Send_Change();
+}

@@ -1,0 +1,294 @@
+// Drawing of the parameter controls: every kind paints its whole look into
+// its own picture (ImageX), which the host panel copies.
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Additions_Module.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+constexpr QRgb kCaptionColour = 0xFFFFFF;
+constexpr QRgb kFieldTextColour = 0xFBC071;
+constexpr QRgb kBoxTextColour = 0xB6FFFD;
+
+// The number that the "16 VOICES" switch shows as a three-state LED.
+constexpr int kVoicesSwitch = 408;
+
+// The text font at a pixel size. "Arial" resolves to a metric-compatible
+// face, so measured widths match the placements below.
+void SetFont(QPainter& p, int pixels, QRgb colour) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  p.setFont(font);
+  p.setPen(QColor(colour));
+}
+
+int TextWidth(const QPainter& p, const QString& text) {
+  return QFontMetrics(p.font()).horizontalAdvance(text);
+}
+
+// x at which `text` in the painter's font is centred on `width` pixels,
+// truncated toward zero; negative when the text is wider.
+int CentredX(const QPainter& p, float width, const QString& text) {
+  return static_cast<int>((width - TextWidth(p, text)) / 2.0f);
+}
+
+}  // namespace
+
+void KvoVirCont::MakePicture() {
+  if (Width <= 0 || Height <= 0) return;
+  ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+  ImageX.fill(Qt::transparent);
+  if (CntType == kKindABMode) {
+    // The A-B mode control keeps its background and texts from here on;
+    // painting only changes its LEDs.
+    QPainter p(&ImageX);
+    CopyBackground(p);
+    SetFont(p, 10, kCaptionColour);
+    p.drawText(40, 14, QStringLiteral("Split A|B"));
+    p.drawText(152, 14, QStringLiteral("Stack A+B"));
+  } else {
+    DrawStripLED();
+  }
+}
+
+void KvoVirCont::CopyBackground(QPainter& p) const {
+  // The part of the panel background that lies under the control; where the
+  // background does not reach, the picture keeps what it holds.
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), ParGBack(),
+              QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void KvoVirCont::Paint() {
+  PaintCnt();
+  PaintCap();
+}
+
+void KvoVirCont::PaintCnt() {
+  if (ImageX.isNull()) return;
+  switch (CntType) {
+    case kKindValueBox:
+      Draw_Label();
+      return;
+    case kKindKnob:
+      Draw_Knob();
+      return;
+    case kKindPlainBox:
+      Draw_Split();
+      return;
+    case kKindStrip5:
+      Make_ArpM();
+      return;
+    case kKindStrip3:
+      Make_ArpO();
+      return;
+    case kKindStrip4:
+      Make_GlideM();
+      return;
+    case kKindStripShape:
+      Make_LFOSh();
+      return;
+    case kKindStripDivide:
+      Make_TmSig();
+      return;
+    case kKindStripOscShape:
+      Make_oShape();
+      return;
+    case kKindTwoStates:
+      Make_SegMode();
+      return;
+    default:
+      break;
+  }
+
+  QPainter p(&ImageX);
+  switch (CntType) {
+    case kKindLedToggle:
+      CopyBackground(p);
+      if (xValue == 0) {
+        p.drawImage(0, 3, LED_px_sqr_0());
+      } else if (xValue == 1 || xValue == 2) {
+        p.drawImage(0, 3, LED_px_sqr_1());
+      }
+      break;
+    case kKindTwoButtons: {
+      CopyBackground(p);
+      // The flat LEDs are squeezed from the top 20 x 12 of their pictures.
+      const QRect source(0, 0, 20, 12);
+      const QImage* left = nullptr;
+      const QImage* right = nullptr;
+      if (xValue == 0) {
+        left = &LED_Rect0();
+        right = &LED_Rect0();
+      } else if (xValue == 1) {
+        left = &LED_Rect1();
+        right = &LED_Rect0();
+      } else if (xValue == 2) {
+        left = &LED_Rect0();
+        right = &LED_Rect1();
+      }
+      if (left != nullptr) {
+        p.drawImage(QRect(20, 0, 20, 11), *left, source);
+        p.drawImage(QRect(64, 0, 20, 11), *right, source);
+      }
+      break;
+    }
+    case kKindABMode:
+      // No background: the texts drawn with the picture stay beside the LEDs.
+      p.drawImage(0, 0, xValue == 1 ? LED_px_rect_1() : LED_px_rect_0());
+      p.drawImage(112, 0, xValue == 2 ? LED_px_rect_1() : LED_px_rect_0());
+      break;
+    case kKindSwitch:
+      CopyBackground(p);
+      if (xIndex == kVoicesSwitch) {
+        if (xValue == 0) p.drawImage(0, 0, LED_px_rect_0());
+        if (xValue == 1) p.drawImage(0, 0, LED_px_rect_1());
+        if (xValue == 2) p.drawImage(0, 0, LED_px_rect_2());
+      } else {
+        // Centred without rounding: a switch 65 wide puts it at 21.5.
+        const QPointF at((Width - 22) / 2.0, 0.0);
+        if (xValue == 0) {
+          p.drawImage(at, LED_px_sqr_0());
+        } else if (xValue == 1 || xValue == 2) {
+          p.drawImage(at, LED_px_sqr_1());
+        }
+      }
+      break;
+    case kKindSideButtons: {
+      CopyBackground(p);
+      const int x0 = (Width - 30) / 2;
+      if (xValue >= 0 && xValue <= 2) {
+        p.drawImage(x0, 0, xValue == 1 ? LED_lphp1() : LED_lphp0());
+        p.drawImage(x0 + 20, 0, xValue == 2 ? LED_lphp1() : LED_lphp0());
+      }
+      break;
+    }
+    case kKindSmallLed: {
+      CopyBackground(p);
+      const int x0 = (Width - 10) / 2;
+      if (xValue == 0) p.drawImage(x0, 0, LED_lphp0());
+      if (xValue == 1) p.drawImage(x0, 0, LED_lphp1());
+      break;
+    }
+    default:
+      // Kinds -1, 4, 5, 9 have no look: the picture keeps what it holds.
+      break;
+  }
+}
+
+void KvoVirCont::Draw_Knob() {
+  QPainter p(&ImageX);
+  // Every knob shows the same top-left corner of the panel background,
+  // wherever it stands.
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const int k = KnobIndex < 0 ? 0 : (KnobIndex > 60 ? 60 : KnobIndex);
+  // The film built at start-up; before start-up built it, the registry's.
+  const QImage& film = Additions_Module::KnobFilmImage.isNull() ? carvelle::Pictures::KnobFilm()
+                                                                : Additions_Module::KnobFilmImage;
+  p.drawImage(QPoint((Width - 50) / 2, 0), film,
+              QRect(carvelle::Pictures::KnobFrameX(k), 0, carvelle::Pictures::kKnobFrameSize,
+                    carvelle::Pictures::kKnobFrameSize));
+  SetFont(p, 10, kCaptionColour);
+  p.drawText(CentredX(p, mWidth, xCaption), 48, xCaption);
+}
+
+void KvoVirCont::Draw_Label() {
+  QPainter p(&ImageX);
+  CopyBackground(p);
+  const int box_width = static_cast<int>(mWidth);
+  p.drawImage(QPoint(0, 0), Px_Label_Cnt(), QRect(0, 0, box_width, 21));
+  // The right end repeats the box picture's left edge.
+  p.drawImage(QPoint(box_width - 2, 0), Px_Label_Cnt(), QRect(0, 0, 2, 21));
+  SetFont(p, 10, kFieldTextColour);
+  const QString text = xCaption.toUpper();
+  p.drawText(CentredX(p, mWidth, text), 14, text);
+}
+
+void KvoVirCont::Draw_Split() {
+  QPainter p(&ImageX);
+  CopyBackground(p);
+  p.drawImage(QPoint(0, 0), LabelBoxL(), QRect(0, 0, 40, 18));
+  p.drawImage(QPoint(26, 0), LabelBoxR(), QRect(0, 0, 14, 18));
+  SetFont(p, 11, kBoxTextColour);
+  p.drawText(CentredX(p, 40.0f, xCaption), 13, xCaption);
+}
+
+void KvoVirCont::PaintCap() {
+  if (ImageX.isNull() || NoCap) return;
+  QPainter p(&ImageX);
+  SetFont(p, 10, kCaptionColour);
+  const int x = CentredX(p, mWidth, Caption);
+  switch (CntType) {
+    case kKindValueBox:
+      p.drawText(x, Height - 4, Caption);
+      break;
+    case kKindLedToggle:
+      p.drawText(30, 12, Caption);
+      break;
+    case kKindKnob:
+      p.drawText(x, 61, Caption);
+      break;
+    case kKindTwoButtons:
+      p.drawText(17, 28, QStringLiteral("A + B"));
+      p.drawText(61, 28, QStringLiteral("A  |  B"));
+      break;
+    case kKindPlainBox:
+      p.drawText(44, 13, Caption);
+      break;
+    case kKindSwitch:
+      p.drawText(x, Height, Caption);
+      break;
+    case kKindSideButtons: {
+      const double c = (Width - 30) / 2.0;
+      p.drawText(QPointF(c - 6, 21), QStringLiteral("Half"));
+      p.drawText(QPointF(c + 18, 21), QStringLiteral("Full"));
+      // Larger, but placed as measured at the caption size.
+      SetFont(p, 11, kCaptionColour);
+      p.drawText(x, 35, Caption);
+      break;
+    }
+    case kKindSmallLed:
+      p.drawText(x, 21, Caption);
+      break;
+    default:
+      // Strips carry their labels in their pictures; the A-B mode control
+      // in the texts drawn with its picture.
+      break;
+  }
+}
+
+void KvoVirCont::GetImage(QPainter& g) {
+  if (!Visible) return;
+  if (ImageX.isNull()) {
+    MakePicture();
+    Paint();
+  }
+  if (!ImageX.isNull()) g.drawImage(Left, Top, ImageX);
+}
+
+void KvoVirCont::Get_Image(QPainter& g) {
+  if (!Visible) return;
+  if (ImageX.isNull()) {
+    MakePicture();
+    Paint();
+  }
+  if (!ImageX.isNull()) g.drawImage(0, 0, ImageX);
+}
+
+void KvoVirCont::GetImageLT(QPainter& g, int left, int top) {
+  const int old_left = Left;
+  const int old_top = Top;
+  Left = left;
+  Top = top;
+  if (ImageX.isNull()) MakePicture();
+  setValueNS(xValue);
+  if (!ImageX.isNull()) g.drawImage(left, top, ImageX);
+  Left = old_left;
+  Top = old_top;
+}

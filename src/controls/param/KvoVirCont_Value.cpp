@@ -1,0 +1,103 @@
+// The value side of a parameter control: showing a value, the knob frame
+// and slider arithmetic, and the operations that push the current value
+// through the edit path again.
+#include <cmath>
+
+#include "controls/param/KvoVirCont.h"
+#include "controls/param/ParamEditPath.h"
+
+namespace {
+
+int Limited(int value, int min, int max) {
+  // First to at most max, then to at least min: with min > max, min wins.
+  if (value > max) value = max;
+  if (value < min) value = min;
+  return value;
+}
+
+}  // namespace
+
+void KvoVirCont::setValueNS(int value) {
+  const int v = Limited(value, Min, Max);
+  Dynamic_Captions(v);
+  xValue = v;
+  // The text of the value shown, not of the one asked for: a knob held at
+  // its end must not read a number beyond it.
+  xCaption = carvelle::ValueText(Param, v);
+  if (CntType == kKindKnob) KnobIndex = GetValueK(v);
+  if (CntType == kKindSlider) MoveSlider(v);
+  if (CntType != kKindDataOnly) Paint();
+}
+
+void KvoVirCont::setValueWS(int value) {
+  carvelle::RecordUndoParam(xIndex);
+  carvelle::SendParamChange(1, xIndex, Param, NRPN, value, true);
+}
+
+void KvoVirCont::SetCaption(const QString& caption) {
+  Caption = caption;
+  carvelle::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
+}
+
+void KvoVirCont::SetVisible(bool flag) {
+  Visible = flag;
+  carvelle::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
+}
+
+void KvoVirCont::set_MinMAx(int min, int max) {
+  Min = min;
+  Max = max;
+  Range = max - min;
+  setValueNS(xValue);
+}
+
+void KvoVirCont::ScaleMe() {
+  Left = static_cast<int>(mLeft);
+  Top = static_cast<int>(mTop);
+  Width = static_cast<int>(mWidth);
+  Height = static_cast<int>(mHeight);
+  // A blank picture: what kind 65 and the strips draw when their picture is
+  // first made is not drawn again here.
+  if (Width > 0 && Height > 0) {
+    ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    ImageX.fill(Qt::transparent);
+  } else {
+    ImageX = QImage();
+  }
+  Paint();
+}
+
+void KvoVirCont::ValueChanged(int value, const QString& text) {
+  const int v = Limited(value, Min, Max);
+  if (v == xValue) return;
+  xValue = v;
+  if (CntType == kKindKnob) KnobIndex = GetValueK(v);
+  if (CntType == kKindSlider) MoveSlider(v);
+  xCaption = text;
+  PaintCnt();
+}
+
+void KvoVirCont::ValueChanging(int value, const QString& text) {
+  const int v = Limited(value, Min, Max);
+  xValue = v;
+  if (CntType == kKindKnob) KnobIndex = GetValueK(v);
+  if (CntType == kKindSlider) MoveSlider(v);
+  xCaption = text;
+}
+
+int KvoVirCont::GetValueK(int value) const {
+  if (Range == 0) return 0;
+  // Single precision throughout, as the knob film's frames were laid out:
+  // 0..127 gives frame 1 from value 3 on, 30 at 64, 60 only at 127.
+  const float s = 290.0f / static_cast<float>(Range);
+  const float t = 290.0f - static_cast<float>(Range - (value - Min)) * s;
+  float f = t / 4.8f;
+  if (std::isnan(f)) return 0;
+  if (f > 60.0f) f = 60.0f;
+  if (f < 0.0f) f = 0.0f;
+  return static_cast<int>(f);
+}
+
+int KvoVirCont::GetValueV(int y) const {
+  return Max - static_cast<int>(std::trunc(y - THUMBSize / 2.0)) * Range;
+}
