@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+// Byte layouts of the data files that ship inside the program, shared by the
+// generator that writes them, the accessors that check them and the tests.
+//
+// DO NOT CHANGE THESE VALUES: the readers of stored bank and sample files and
+// the instrument itself rely on them.
+namespace carvelle::resource_layout {
+
+// A program record: two layers of 2048 bytes, one byte per parameter.
+inline constexpr int kProgramSize = 4096;
+inline constexpr int kProgramNameOffset = 418;  // 20 characters
+inline constexpr int kProgramNameLength = 20;
+inline constexpr int kProgramCategoryOffset = 413;
+
+// Bank data file ("zizirar_i_user.dat"):
+//   file := start_marker payload end_marker
+//   payload := bank[4], bank := program[128], program := 4096 bytes
+inline constexpr char kBankStartMarker[] = "PX______Data>";
+inline constexpr char kBankEndMarker[] = "<PX______Data";
+inline constexpr int kBankMarkerLength = 13;
+inline constexpr int kBanksInFile = 4;
+inline constexpr int kProgramsInBank = 128;
+inline constexpr int kBankSize = kProgramsInBank * kProgramSize;
+inline constexpr int kBankPayloadSize = kBanksInFile * kBankSize;
+inline constexpr int kBankFileSize = kBankMarkerLength + kBankPayloadSize + kBankMarkerLength;
+static_assert(sizeof(kBankStartMarker) == kBankMarkerLength + 1);
+static_assert(sizeof(kBankEndMarker) == kBankMarkerLength + 1);
+static_assert(kBankSize == 0x80000 && kBankPayloadSize == 0x200000);
+
+// Knob film file ("basicres.dat"):
+//   file := unused[4096] colour_picture[605274] mask_picture[605274]
+// Each picture is an encoded image file padded with zero bytes to its slot.
+inline constexpr int kBasicresColourOffset = 4096;
+inline constexpr int kBasicresPictureSize = 605274;
+inline constexpr int kBasicresMaskOffset = kBasicresColourOffset + kBasicresPictureSize;
+inline constexpr int kBasicresSize = kBasicresMaskOffset + kBasicresPictureSize;
+static_assert(kBasicresMaskOffset == 609370 && kBasicresSize == 1214644);
+
+// Sample names message ("zizirar_i_smp.dat"), as the instrument sends it:
+//   message := F0 01 30 69 count_table record[sum of counts] F7
+//   count_table := (group[41] x category[17]) x (high7, low7)
+//   record := line_a[21] unused[1] line_b[21] unused[21]
+inline constexpr int kSampleGroups = 41;
+inline constexpr int kSampleCategories = 17;
+inline constexpr int kSampleCountOffset = 4;
+inline constexpr int kSampleRecordsOffset =
+    kSampleCountOffset + 2 * kSampleGroups * kSampleCategories;
+inline constexpr int kSampleRecordSize = 64;
+inline constexpr int kSampleLineLength = 21;
+inline constexpr int kSampleLineBOffset = 22;
+static_assert(kSampleRecordsOffset == 1398);
+// A stored sample list shorter than this is not used.
+inline constexpr int kSampleListMinimumSize = 5000;
+
+}  // namespace carvelle::resource_layout
