@@ -1,0 +1,14 @@
+#include <benchmark/benchmark.h>
+
+#include "model/VerU_Module.h"
+
+// The parameter table is built inside start-up, before the main window
+// opens; this measures that build (aim: well under 2 ms).
+static void BM_LoadParameterTable(benchmark::State& state) {
+  for (auto _ : state) {
+    VerU_Module::Load_P6_Parameters();
+    benchmark::DoNotOptimize(VerU_Module::ParV[4095].get());
+  }
+  VerU_Module::Reset();
+}
+BENCHMARK(BM_LoadParameterTable)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,40 @@
+#include "controls/ArrowButton.h"
+
+#include <QPainter>
+
+#include "controls/ControlDrawing.h"
+
+ArrowButton::ArrowButton(QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index) {}
+
+void ArrowButton::PaintMe(QPainter& painter) const {
+  const int w = width();
+  const int h = height();
+  painter.fillRect(0, 0, w, h, carvelle::Rgb(Arbdowm ? 0x494949 : 0x383838));
+  painter.setPen(carvelle::Rgb(Arbdowm ? 0x888888 : 0x6A6A6A));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(0, 0, w - 1, h - 1);
+  const char* arrow =
+      Facing == 0 ? "Arrowleft" : (Facing == 1 ? "Arrowright" : nullptr);
+  if (arrow == nullptr) return;
+  // The arrow is taken as 28 x 31 and centred without rounding.
+  painter.drawImage(QPointF((w - 28) / 2.0, (h - 31) / 2.0),
+                    carvelle::ControlPicture(arrow));
+}
+
+void ArrowButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintMe(painter);
+}
+
+bool ArrowButton::Event_MouseDown(int, int) {
+  Arbdowm = true;
+  reDraw(false);
+  return true;
+}
+
+void ArrowButton::Event_MouseUp(int x, int y) {
+  Arbdowm = false;
+  if (x > 0 && x < width() && y > 0 && y < height()) emit Action();
+  reDraw(false);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace carvelle {
+
+// The base of the drawn controls: a widget that paints itself and turns
+// Qt's input events into the small set of handlers the controls are written
+// against.
+//
+// - Event_Open runs once, on the first show, before the first paint.
+// - Event_MouseDown answers whether the press is tracked; only a tracked
+//   press delivers Event_MouseDrag (moves with a button held) and
+//   Event_MouseUp. Moves without a button go to Event_MouseMove.
+// - Event_MouseWheel gets deltas whose sign is positive when the wheel turns
+//   towards the user (the list moves towards its end); only the sign counts.
+// - Event_KeyDown gets the arrow keys as 28 (left), 29 (right), 30 (up) and
+//   31 (down), other keys as their first character; a False answer leaves
+//   the key to the window.
+//
+// A control that a window places in an array carries its index there;
+// controls outside an array have a negative index. Not copyable.
+class CanvasControl : public QWidget {
+ public:
+  explicit CanvasControl(QWidget* parent = nullptr, int index = -1);
+
+  // Position within the host's control array, or -1.
+  int Index() const { return index_; }
+
+  // Asks for a repaint of the whole control at the next opportunity.
+  // Painting always covers the whole control, so `erase` changes nothing.
+  void reDraw(bool erase);
+
+  // The key code the controls see for a key event (see the class comment).
+  static int KeyCode(const QKeyEvent& event);
+
+ protected:
+  virtual void Event_Open() {}
+  virtual bool Event_MouseDown(int x, int y);
+  virtual void Event_MouseDrag(int x, int y);
+  virtual void Event_MouseUp(int x, int y);
+  virtual void Event_MouseMove(int x, int y);
+  virtual bool Event_MouseWheel(int x, int y, int delta_x, int delta_y);
+  virtual bool Event_KeyDown(int key);
+
+  // True when the press being handled is a contextual click: the secondary
+  // button, or the primary one with Control held.
+  bool IsContextualClick() const;
+  // The modifier keys held at the press being handled.
+  Qt::KeyboardModifiers PressModifiers() const { return press_modifiers_; }
+
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int index_;
+  bool opened_ = false;
+  bool tracking_ = false;
+  Qt::MouseButton press_button_ = Qt::NoButton;
+  Qt::KeyboardModifiers press_modifiers_;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,52 @@
+#include "controls/ControlDrawing.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace carvelle {
+
+QFont SystemFont(int size, bool bold) {
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(std::max(1, size));
+  font.setBold(bold);
+  return font;
+}
+
+int TextWidth(const QFont& font, const QString& text) {
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
+void DrawTextAt(QPainter& painter, int x, int y, const QString& text) {
+  painter.drawText(QPoint(x, y), text);
+}
+
+QImage ChangeBrightnessAbsolute(const QImage& image, int amount) {
+  QImage out = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const QRgb p = line[x];
+      line[x] = qRgba(std::clamp(qRed(p) + amount, 0, 255),
+                      std::clamp(qGreen(p) + amount, 0, 255),
+                      std::clamp(qBlue(p) + amount, 0, 255), qAlpha(p));
+    }
+  }
+  return out;
+}
+
+QImage BlankPicture(int width, int height) {
+  QImage image(std::max(1, width), std::max(1, height),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+const QImage& ControlPicture(const char* /*name*/) {
+  static const QImage kNone;
+  return kNone;
+}
+
+}  // namespace carvelle

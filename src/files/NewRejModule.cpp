@@ -1,0 +1,44 @@
+#include "files/NewRejModule.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "files/SafeWrite.h"
+
+namespace NewRejModule {
+
+namespace {
+
+// The same folders as Folders::SettingsFolder and Folders::DataFolder; the
+// core cannot reach the platform layer, so it asks Qt directly.
+QString Made(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  QDir().mkpath(folder);
+  return folder;
+}
+
+}  // namespace
+
+QString FILE_SEP() { return QStringLiteral("/"); }
+
+QString app_App_Path() { return Made(QStandardPaths::AppConfigLocation) + FILE_SEP(); }
+
+QString app_Pref_Path() {
+  QDir parent(Made(QStandardPaths::AppDataLocation));
+  parent.cdUp();
+  return parent.absolutePath() + FILE_SEP();
+}
+
+QString PREFER_FOLDER() { return Made(QStandardPaths::AppDataLocation) + FILE_SEP(); }
+
+bool Save_PREFER(const QString& name, const QByteArray& block, QString* error) {
+  return SafeWrite::WriteFile(PREFER_FOLDER() + name, block, error);
+}
+
+QByteArray Load_PREFER(const QString& name) {
+  QByteArray data;
+  if (!SafeWrite::ReadFile(PREFER_FOLDER() + name, &data)) return QByteArray();
+  return data;
+}
+
+}  // namespace NewRejModule

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Paths of the two folders the program keeps its files in, and whole-file
+// reads and writes of raw blocks in the data folder. A data-folder file is
+// always read whole and written whole; what it holds belongs to its owner.
+// Stateless.
+namespace NewRejModule {
+
+// "/": the separator every folder path below ends with.
+QString FILE_SEP();
+
+// The folder of the three settings files (zezid.ini, kvoulmpx.ini,
+// carvpf.ini), ending with "/". This is the user's configuration folder
+// for the program: the folder of the executable is often not writable.
+QString app_App_Path();
+
+// The user's folder that holds the data folder, ending with "/".
+QString app_Pref_Path();
+
+// The data folder ("Carvelle" in the user's data folder), ending with "/".
+QString PREFER_FOLDER();
+
+// Writes `block` as the data-folder file `name`, creating the folder when
+// missing. The old file is replaced only once the new one is complete.
+// Returns false (old file untouched, reason in *error) on failure.
+bool Save_PREFER(const QString& name, const QByteArray& block, QString* error = nullptr);
+
+// The whole data-folder file `name`; empty when missing, empty or unreadable.
+QByteArray Load_PREFER(const QString& name);
+
+}  // namespace NewRejModule

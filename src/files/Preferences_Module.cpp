@@ -1,0 +1,94 @@
+#include "files/Preferences_Module.h"
+
+#include "files/NewRejModule.h"
+#include "files/SettingsFiles.h"
+
+namespace Preferences_Module {
+
+std::array<int64_t, 21> Pref_Control = {};
+std::array<QString, 21> PrefColor;
+int64_t ED_WIN_L = 0;
+int64_t ED_WIN_T = 0;
+int64_t ED_WIN_W = 0;
+int64_t ED_WIN_H = 0;
+
+namespace {
+
+const char kFileName[] = "carvpf.ini";
+
+// A saved size below this on either side counts as no saved size.
+constexpr int64_t kUsableSide = 500;
+// Widths given to the window when the saved one cannot be used.
+constexpr int kNarrowWidth = 1024;
+constexpr int kWideWidth = 1074;
+// The saved height is used only when it leaves this margin on the screen.
+constexpr int64_t kHeightMargin = 20;
+
+int DefaultWidth(int available_width) {
+  return available_width <= kNarrowWidth ? kNarrowWidth : kWideWidth;
+}
+
+QString Path() { return NewRejModule::app_App_Path() + kFileName; }
+
+}  // namespace
+
+bool ReadWrite_PREF(bool read, QString* error) {
+  using carvelle::PreferenceValues;
+  static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Pref_Control)>);
+  if (read) {
+    QStringList lines;
+    switch (carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, error)) {
+      case carvelle::SettingsRead::kMissing:
+        return true;
+      case carvelle::SettingsRead::kFailed:
+        return false;
+      case carvelle::SettingsRead::kTooLong:
+      case carvelle::SettingsRead::kRead:
+        break;
+    }
+    const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
+    for (int i = 0; i < carvelle::kPrefColorLines; ++i) PrefColor[i] = values.colors[i];
+    Pref_Control = values.control;
+    ED_WIN_L = values.win_left;
+    ED_WIN_T = values.win_top;
+    ED_WIN_W = values.win_width;
+    ED_WIN_H = values.win_height;
+    return true;
+  }
+  PreferenceValues values;
+  for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = PrefColor[i];
+  values.control = Pref_Control;
+  values.win_left = ED_WIN_L;
+  values.win_top = ED_WIN_T;
+  values.win_width = ED_WIN_W;
+  values.win_height = ED_WIN_H;
+  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), error);
+}
+
+void set_EditXposition(QRect* window, const QSize& available) {
+  const int64_t w = ED_WIN_W;
+  const int64_t h = ED_WIN_H;
+  if (w < kUsableSide || h < kUsableSide) {
+    window->setWidth(DefaultWidth(available.width()));
+    return;
+  }
+  if (w > available.width()) {
+    window->setWidth(DefaultWidth(available.width()));
+  } else {
+    const int left = static_cast<int>((available.width() - w) / 2);
+    window->moveLeft(left);
+    window->setWidth(static_cast<int>(w));
+  }
+  if (h <= available.height() - kHeightMargin) {
+    window->moveTop(static_cast<int>((available.height() - h) / 2));
+    window->setHeight(static_cast<int>(h));
+  }
+}
+
+void Reset() {
+  Pref_Control = {};
+  PrefColor = {};
+  ED_WIN_L = ED_WIN_T = ED_WIN_W = ED_WIN_H = 0;
+}
+
+}  // namespace Preferences_Module

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The editor's preferences: option values the controls read at every use,
+// colour entries carried through unchanged, and the main window's bounds at
+// the last quit. Kept in carvpf.ini; read once at start-up, written at quit.
+namespace Preferences_Module {
+
+// Editor options. Entry 0: the value step of one mouse-wheel notch
+// (1: scrolling down raises values, -1: the reverse, 0: the wheel does
+// nothing). Entry 1: knob dragging (0 circular, 1 vertical, 2 vertical and
+// horizontal). Entries 2..20 are stored and written back.
+extern std::array<int64_t, 21> Pref_Control;
+
+// Entries 0..5 hold the six colour lines of the file as text.
+extern std::array<QString, 21> PrefColor;
+
+// The main window's left, top, width and height.
+extern int64_t ED_WIN_L;
+extern int64_t ED_WIN_T;
+extern int64_t ED_WIN_W;
+extern int64_t ED_WIN_H;
+
+// read == true reads carvpf.ini: a missing file changes nothing; a file
+// that cannot be read changes nothing and returns false. read == false
+// writes the 34 lines; on failure the old file stays and false is returned.
+// The reason goes to *error when not null.
+bool ReadWrite_PREF(bool read, QString* error = nullptr);
+
+// Sizes and places the main window from ED_WIN_W and ED_WIN_H on a screen
+// whose free area (without menu bar and dock) is `available`. *window holds
+// the window's current geometry and receives the new one; only the parts
+// the saved size allows are changed.
+void set_EditXposition(QRect* window, const QSize& available);
+
+// Restores the start-up values (for tests).
+void Reset();
+
+}  // namespace Preferences_Module

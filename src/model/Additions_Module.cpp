@@ -1,0 +1,184 @@
+#include "model/Additions_Module.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <array>
+
+#include "files/Preferences_Module.h"
+#include "model/Declaration_Module_Shell.h"
+
+namespace Additions_Module {
+
+QImage KnobFilmImage;
+bool QUITED = false;
+
+namespace {
+
+Step BuiltInStep(QuitStep step) {
+  switch (step) {
+    case QuitStep::kCloseMidi:
+      return [](QString* error) { return Declaration_Module::ReadWriteMIDI("W", error); };
+    case QuitStep::kWriteIni:
+      return [](QString* error) { return Declaration_Module::ReadWriteIni("W", error); };
+    case QuitStep::kWritePreferences:
+      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(false, error); };
+    case QuitStep::kSaveUserBanks:
+    case QuitStep::kSaveFactoryBanks:
+    case QuitStep::kSaveAddOnBanks:
+    case QuitStep::kSaveSnapshots:
+    case QuitStep::kWindowBounds:
+    case QuitStep::kSaveLibrary:
+    case QuitStep::kSavePhantomBanks:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::array<Step, kQuitStepCount> BuiltInSteps() {
+  std::array<Step, kQuitStepCount> built_in;
+  for (int i = 0; i < kQuitStepCount; ++i) built_in[i] = BuiltInStep(static_cast<QuitStep>(i));
+  return built_in;
+}
+
+std::array<Step, kQuitStepCount> steps = BuiltInSteps();
+QuitLinks links;
+
+bool DarkAppearance() {
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
+  return window.lightness() < 128;
+}
+
+void SetTextColour(QPainter& g, QRgb rgb) {
+  QPen pen = g.pen();
+  pen.setColor(QColor(rgb));
+  g.setPen(pen);
+}
+
+// Shared by the two offspring lists; only column 0 of the light appearance
+// differs between them.
+void CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column,
+              QRgb light_first_column) {
+  if (DarkAppearance()) {
+    if (column == 0) SetTextColour(g, 0xB58B0F);
+    if (column == 3) SetTextColour(g, 0x6098D7);
+    return;
+  }
+  if (row == selected_row) {
+    SetTextColour(g, 0x000000);
+  } else if (column == 0) {
+    SetTextColour(g, light_first_column);
+  } else if (column == 1) {
+    SetTextColour(g, 0xFFFFFF);
+  } else if (column == 2) {
+    SetTextColour(g, 0x6098D7);
+  }
+}
+
+}  // namespace
+
+bool BuildKnobFilm(const QByteArray& resource, QString* error) {
+  auto fail = [&](const QString& why) {
+    KnobFilmImage = QImage(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
+    KnobFilmImage.fill(Qt::transparent);
+    if (error) *error = why;
+    return false;
+  };
+  if (resource.size() < kFilmMaskOffset + kFilmPictureSize) {
+    return fail(QString("knob pictures: %1 bytes, need %2")
+                    .arg(resource.size())
+                    .arg(kFilmMaskOffset + kFilmPictureSize));
+  }
+  const QImage colour = QImage::fromData(resource.mid(kFilmColourOffset, kFilmPictureSize));
+  const QImage mask = QImage::fromData(resource.mid(kFilmMaskOffset, kFilmPictureSize));
+  if (colour.isNull() || mask.isNull()) return fail("knob pictures: a picture does not decode");
+
+  QImage film = colour.convertToFormat(QImage::Format_ARGB32);
+  const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+  // Outside the mask picture the film stays as the colour picture has it.
+  const int rows = std::min(film.height(), grey.height());
+  const int columns = std::min(film.width(), grey.width());
+  for (int y = 0; y < rows; ++y) {
+    auto* pixels = reinterpret_cast<QRgb*>(film.scanLine(y));
+    const uchar* shades = grey.constScanLine(y);
+    for (int x = 0; x < columns; ++x) {
+      pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 255 - shades[x]);
+    }
+  }
+  KnobFilmImage = film.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return true;
+}
+
+const char* QuitStepName(QuitStep step) {
+  switch (step) {
+    case QuitStep::kCloseMidi: return "MIDI settings";
+    case QuitStep::kSaveUserBanks: return "User banks";
+    case QuitStep::kSaveFactoryBanks: return "Factory banks";
+    case QuitStep::kSaveAddOnBanks: return "Add-on banks";
+    case QuitStep::kSaveSnapshots: return "snapshots";
+    case QuitStep::kWriteIni: return "settings";
+    case QuitStep::kWindowBounds: return "window position";
+    case QuitStep::kWritePreferences: return "preferences";
+    case QuitStep::kSaveLibrary: return "library";
+    case QuitStep::kSavePhantomBanks: return "phantom banks";
+  }
+  return "";
+}
+
+void SetQuitStep(QuitStep step, Step action) { steps[static_cast<int>(step)] = std::move(action); }
+
+void SetQuitLinks(QuitLinks new_links) { links = std::move(new_links); }
+
+bool QuitApp() {
+  if (QUITED) return false;
+  if (links.confirm && !links.confirm()) return true;
+  QUITED = true;
+
+  QStringList failures;
+  for (int i = 0; i < kQuitStepCount; ++i) {
+    if (!steps[i]) continue;
+    QString error;
+    bool ok = false;
+    try {
+      ok = steps[i](&error);
+    } catch (...) {
+      error = "unexpected error";
+    }
+    if (!ok) {
+      const QString what = QuitStepName(static_cast<QuitStep>(i));
+      failures.append(error.isEmpty() ? QString("Could not save the %1.").arg(what)
+                                      : QString("%1: %2").arg(what, error));
+    }
+  }
+  if (failures.isEmpty()) return false;
+  if (!links.quit_despite || links.quit_despite(failures)) return false;
+
+  // The user stays to rescue what could not be saved: the next quit asks
+  // and saves again.
+  QUITED = false;
+  if (links.reopen_midi) links.reopen_midi();
+  return true;
+}
+
+void Lib_CellBack(QPainter& g, const QRect& cell) {
+  if (DarkAppearance()) return;
+  g.fillRect(cell, QColor(Qt::black));
+}
+
+void Kid_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column) {
+  CellText(g, row, selected_row, column, 0x8BBEF1);
+}
+
+void Top_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column) {
+  CellText(g, row, selected_row, column, 0xFCD381);
+}
+
+void Reset() {
+  KnobFilmImage = QImage();
+  QUITED = false;
+  links = QuitLinks();
+  steps = BuiltInSteps();
+}
+
+}  // namespace Additions_Module

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+
+// The knob film, the quit sequence and the cell colours of the offspring
+// lists.
+namespace Additions_Module {
+
+// Every knob position side by side, with transparency. Built at start-up.
+extern QImage KnobFilmImage;
+
+// True once the user has confirmed the quit; never cleared by a quit that
+// went through.
+extern bool QUITED;
+
+// Byte layout of the resource file that carries the knob film:
+// 4096 unused bytes, the encoded colour picture (605274 bytes), the encoded
+// mask picture (605274 bytes). DO NOT CHANGE: the resource file has it.
+inline constexpr int64_t kFilmColourOffset = 4096;
+inline constexpr int64_t kFilmPictureSize = 605274;
+inline constexpr int64_t kFilmMaskOffset = kFilmColourOffset + kFilmPictureSize;
+static_assert(kFilmMaskOffset == 609370);
+// Size of the film the knobs expect: 61 frames of 56 x 56 in one row.
+inline constexpr int kFilmWidth = 3651;
+inline constexpr int kFilmHeight = 56;
+
+// Builds KnobFilmImage from the resource bytes: the colour picture, and the
+// mask picture drawn unscaled from the top-left corner into its alpha
+// (black opaque, white transparent, greys partly). Returns false with a
+// message when the bytes are short or do not decode; KnobFilmImage then
+// becomes a blank, fully transparent film of the expected size, so the
+// knobs still have something to cut frames from.
+bool BuildKnobFilm(const QByteArray& resource, QString* error = nullptr);
+
+// Every way out of the program asks here. Returns true to keep running.
+// Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
+// writes every data and settings file. Each save runs on its own and a
+// failure never skips the later ones; when any failed, the user is told
+// which and may stay in the program (the answer is then true and a later
+// quit asks again).
+bool QuitApp();
+
+// DO NOT REORDER: the MIDI port file is written first, the preferences
+// after the window bounds were taken.
+enum class QuitStep : int {
+  kCloseMidi,         // writes kvoulmpx.ini, closes the ports
+  kSaveUserBanks,     // zizirar_i_user.dat
+  kSaveFactoryBanks,  // zizirar_i_factory.dat
+  kSaveAddOnBanks,    // rozovur__x_add_on.dat
+  kSaveSnapshots,     // pxsnap.ini, only when the snapshots changed
+  kWriteIni,          // zezid.ini
+  kWindowBounds,      // main window bounds into Preferences_Module
+  kWritePreferences,  // carvpf.ini
+  kSaveLibrary,       // proxlib.ini
+  kSavePhantomBanks,  // pxphantombanks.dat
+};
+inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSavePhantomBanks) + 1;
+const char* QuitStepName(QuitStep step);
+
+using Step = std::function<bool(QString* error)>;
+// Replaces one quit step. The MIDI port file, INI and preferences steps have
+// built-in actions; the others do nothing until set.
+void SetQuitStep(QuitStep step, Step action);
+
+struct QuitLinks {
+  // Asks whether to quit; true means yes. Unset: yes.
+  std::function<bool()> confirm;
+  // Shows what could not be saved; true means quit anyway. Unset: quit.
+  std::function<bool(const QStringList& failures)> quit_despite;
+  // Reopens MIDI when the user stays after a failed save. Unset: nothing.
+  std::function<void()> reopen_midi;
+};
+void SetQuitLinks(QuitLinks links);
+
+// Cell painters of the two offspring lists of the genetics panel. The dark
+// test is the palette in use at the time of painting.
+void Lib_CellBack(QPainter& g, const QRect& cell);
+void Kid_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
+void Top_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
+
+// Restores the start-up state, the built-in steps and empty links.
+void Reset();
+
+}  // namespace Additions_Module

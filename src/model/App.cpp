@@ -1,0 +1,241 @@
+#include "model/App.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <array>
+
+#include "files/NewRejModule.h"
+#include "files/Preferences_Module.h"
+#include "files/SafeWrite.h"
+#include "model/Additions_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/Declarations.h"
+
+int64_t App::DB_X = 0;
+int64_t App::DB_Y = 0;
+int64_t App::m_Ticks = 0;
+
+namespace {
+
+using StartStep = App::StartStep;
+
+// The keyboard's velocity and octave offset until the keyboard's own module
+// holds them; the INI file may replace the velocity.
+constexpr int64_t kDefaultVelocity = 100;
+constexpr int64_t kDefaultOctave = 48;
+
+// Ticks of the double-click test: 60 per second.
+constexpr int64_t kTicksPerSecond = 60;
+constexpr int64_t kDoubleClickTicks = 30;
+
+// Shorter data-folder paths mean the user's folder could not be found.
+constexpr int kShortestDataPath = 6;
+
+App::Step BuiltInStep(StartStep step) {
+  switch (step) {
+    case StartStep::kWheelOption:
+      return [](QString*) {
+        Preferences_Module::Pref_Control[0] = 1;  // scrolling down raises values
+        return true;
+      };
+    case StartStep::kKeyboardDefaults:
+      return [](QString*) {
+        Declaration_Module::OwnIniValues().midi_volume = kDefaultVelocity;
+        return true;
+      };
+    case StartStep::kReadIni:
+      return [](QString* error) { return Declaration_Module::ReadWriteIni("R", error); };
+    case StartStep::kReadPreferences:
+      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true, error); };
+    case StartStep::kKnobFilm:
+      return [](QString* error) { return Additions_Module::BuildKnobFilm(QByteArray(), error); };
+    case StartStep::kSysexHeader:
+      return [](QString*) {
+        Declarations::QHEAD = QByteArray::fromHex("F00130");
+        return true;
+      };
+    case StartStep::kUndoHistory:
+    case StartStep::kSequencerDrawing:
+    case StartStep::kParameterTable:
+    case StartStep::kParameterQueue:
+    case StartStep::kPlatformFlag:
+    case StartStep::kReceiveType:
+    case StartStep::kEditBuffer:
+    case StartStep::kSequencerModel:
+    case StartStep::kPhantomBanks:
+    case StartStep::kLibrary:
+    case StartStep::kMidi:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::array<App::Step, App::kStartStepCount> BuiltInSteps() {
+  std::array<App::Step, App::kStartStepCount> built_in;
+  for (int i = 0; i < App::kStartStepCount; ++i) built_in[i] = BuiltInStep(static_cast<StartStep>(i));
+  return built_in;
+}
+
+std::array<App::Step, App::kStartStepCount> steps = BuiltInSteps();
+App::MenuLinks menu_links;
+
+void Run(StartStep step, QStringList* problems) {
+  const App::Step& action = steps[static_cast<int>(step)];
+  if (!action) return;
+  QString error;
+  bool ok = false;
+  try {
+    ok = action(&error);
+  } catch (...) {
+    error = "unexpected error";
+  }
+  if (!ok) {
+    problems->append(error.isEmpty() ? QString("%1 failed.").arg(App::StartStepName(step))
+                                     : QString("%1: %2").arg(App::StartStepName(step), error));
+  }
+}
+
+int64_t NowTicks() { return QDateTime::currentMSecsSinceEpoch() * kTicksPerSecond / 1000; }
+
+}  // namespace
+
+const char* App::StartStepName(StartStep step) {
+  switch (step) {
+    case StartStep::kUndoHistory: return "undo history";
+    case StartStep::kSequencerDrawing: return "sequencer drawing";
+    case StartStep::kParameterTable: return "parameter table";
+    case StartStep::kParameterQueue: return "parameter queue";
+    case StartStep::kWheelOption: return "wheel option";
+    case StartStep::kPlatformFlag: return "platform flag";
+    case StartStep::kReceiveType: return "receive kind";
+    case StartStep::kKeyboardDefaults: return "keyboard defaults";
+    case StartStep::kReadIni: return "settings";
+    case StartStep::kReadPreferences: return "preferences";
+    case StartStep::kKnobFilm: return "knob pictures";
+    case StartStep::kEditBuffer: return "edit buffer";
+    case StartStep::kSequencerModel: return "sequencer";
+    case StartStep::kSysexHeader: return "SysEx header";
+    case StartStep::kPhantomBanks: return "phantom banks";
+    case StartStep::kLibrary: return "library";
+    case StartStep::kMidi: return "MIDI";
+  }
+  return "";
+}
+
+void App::SetStartStep(StartStep step, Step action) {
+  steps[static_cast<int>(step)] = std::move(action);
+}
+
+QStringList App::Event_Open() {
+  QStringList problems;
+  Run(StartStep::kUndoHistory, &problems);
+  Run(StartStep::kSequencerDrawing, &problems);
+  Run(StartStep::kParameterTable, &problems);
+  Run(StartStep::kParameterQueue, &problems);
+  Run(StartStep::kWheelOption, &problems);
+  Run(StartStep::kPlatformFlag, &problems);
+  Run(StartStep::kReceiveType, &problems);
+  StartMeUp(&problems);
+  Run(StartStep::kEditBuffer, &problems);
+  Run(StartStep::kSequencerModel, &problems);
+  Run(StartStep::kSysexHeader, &problems);
+  Run(StartStep::kPhantomBanks, &problems);
+  Run(StartStep::kLibrary, &problems);
+  Run(StartStep::kMidi, &problems);
+  return problems;
+}
+
+void App::StartMeUp(QStringList* problems) {
+  Run(StartStep::kKeyboardDefaults, problems);
+  Run(StartStep::kReadIni, problems);
+  Run(StartStep::kReadPreferences, problems);
+  Run(StartStep::kKnobFilm, problems);
+}
+
+bool App::Event_CancelClose() { return Additions_Module::QuitApp(); }
+
+bool App::EditUndo_Action() {
+  if (menu_links.undo) menu_links.undo();
+  return true;
+}
+
+bool App::EditRedo_Action() {
+  if (menu_links.redo) menu_links.redo();
+  return true;
+}
+
+bool App::VoicePage_Action(int page) {
+  if (menu_links.groups_changed) menu_links.groups_changed(page);
+  return true;
+}
+
+bool App::ParametersSequencerA_Action() {
+  if (menu_links.show_sequencer) menu_links.show_sequencer(0);
+  return true;
+}
+
+bool App::ParametersSequencerB_Action() {
+  if (menu_links.show_sequencer) menu_links.show_sequencer(1);
+  return true;
+}
+
+bool App::ParametersSequencerOnOff_Action() {
+  if (menu_links.sequencer_on_off) menu_links.sequencer_on_off();
+  return true;
+}
+
+bool App::ParametersArpAOnOff_Action() {
+  if (menu_links.arp_on_off) menu_links.arp_on_off(0);
+  return true;
+}
+
+bool App::ParametersArpBOnOff_Action() {
+  if (menu_links.arp_on_off) menu_links.arp_on_off(1);
+  return true;
+}
+
+void App::SetMenuLinks(MenuLinks links) { menu_links = std::move(links); }
+
+QString App::path_Preferences() {
+  const QString path = NewRejModule::PREFER_FOLDER();
+  return path.size() < kShortestDataPath ? QString() : path;
+}
+
+std::optional<QByteArray> App::Preference_File_Load_Bin(const QString& name) {
+  const QString folder = path_Preferences();
+  if (folder.isEmpty()) return QByteArray();
+  QFile file(folder + name);
+  if (!file.exists() || file.size() == 0) return QByteArray();
+  QByteArray data;
+  if (!SafeWrite::ReadFile(folder + name, &data)) return std::nullopt;
+  return data;
+}
+
+bool App::Preference_File_Save_Bin(const QString& name, const QByteArray& block) {
+  const QString folder = path_Preferences();
+  if (folder.isEmpty()) return false;
+  return SafeWrite::WriteFile(folder + name, block);
+}
+
+bool App::is_DoubleClick(int64_t x, int64_t y) { return is_DoubleClickAt(x, y, NowTicks()); }
+
+bool App::is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
+  if (now_ticks - m_Ticks < kDoubleClickTicks && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y &&
+      y < DB_Y + 2) {
+    DB_X = -100;
+    DB_Y = -100;
+    m_Ticks = 0;
+    return true;
+  }
+  DB_X = x;
+  DB_Y = y;
+  m_Ticks = now_ticks;
+  return false;
+}
+
+void App::Reset() {
+  DB_X = DB_Y = m_Ticks = 0;
+  steps = BuiltInSteps();
+  menu_links = MenuLinks();
+}

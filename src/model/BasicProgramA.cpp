@@ -1,0 +1,22 @@
+#include "model/BasicProgramA.h"
+
+#include "model/ProgramFormat.h"
+
+namespace carvelle {
+
+QByteArray BuildBasicProgram() {
+  QByteArray program(kProgramSize, '\0');
+  const QByteArray name = QByteArrayLiteral("Basic Program       ");
+  static_assert(sizeof("Basic Program       ") - 1 == kNameLength);
+  program.replace(kNameOffset, kNameLength, name);
+  program.replace(kLayerSize + kNameOffset, kNameLength, name);
+  program[kCategoryByte] = 0;
+  return program;
+}
+
+}  // namespace carvelle
+
+QByteArray BasicProgramA() {
+  static const QByteArray basic = carvelle::BuildBasicProgram();
+  return basic;
+}

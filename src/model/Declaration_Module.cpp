@@ -1,0 +1,39 @@
+#include "model/Declaration_Module.h"
+
+namespace Declaration_Module {
+
+PX_program EVL_EDIT;
+std::array<std::array<PX_program, kBankColumns>, kBankRows> PX_PROG;
+QByteArray MIDIOutXBuffer;
+VoiceClass COPY_LAYER;
+int OKSelect = 0;
+std::array<PX_program, 129> MW_Kid;
+std::vector<PX_program> TopKids;
+int TopKidsCount = 0;
+int Win_GENE = 0;
+int Win_Open_SN = 0;
+bool Win_split = false;
+bool Win_Sample = false;
+bool MousePad_ON = false;
+int TimeIntRP = 0;
+int Wood_Width = 33;
+
+void Reset() {
+  EVL_EDIT = PX_program();
+  for (auto& bank : PX_PROG) bank.fill(PX_program());
+  MIDIOutXBuffer.clear();
+  COPY_LAYER = VoiceClass();
+  OKSelect = 0;
+  MW_Kid.fill(PX_program());
+  TopKids.clear();
+  TopKidsCount = 0;
+  Win_GENE = 0;
+  Win_Open_SN = 0;
+  Win_split = false;
+  Win_Sample = false;
+  MousePad_ON = false;
+  TimeIntRP = 0;
+  Wood_Width = 33;
+}
+
+}  // namespace Declaration_Module

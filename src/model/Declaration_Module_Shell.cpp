@@ -1,0 +1,138 @@
+#include "model/Declaration_Module_Shell.h"
+
+#include "files/NewRejModule.h"
+
+namespace Declarations {
+
+std::array<QString, carvelle::kIniCapacity> ssA;
+
+}  // namespace Declarations
+
+namespace Declaration_Module {
+
+int64_t OKSelect = 0;
+
+namespace {
+
+SettingsLinks links;
+carvelle::IniValues own_ini;
+carvelle::MidiPortValues own_midi;
+
+carvelle::IniValues CollectIni() { return links.collect_ini ? links.collect_ini() : own_ini; }
+
+void ApplyIni(const carvelle::IniValues& values) {
+  if (links.apply_ini) {
+    links.apply_ini(values);
+  } else {
+    own_ini = values;
+  }
+}
+
+carvelle::MidiPortValues CollectMidi() {
+  return links.collect_midi ? links.collect_midi() : own_midi;
+}
+
+void ApplyMidi(const carvelle::MidiPortValues& values) {
+  if (links.apply_midi) {
+    links.apply_midi(values);
+  } else {
+    own_midi = values;
+  }
+}
+
+}  // namespace
+
+QString INI_File_Name() { return QStringLiteral("zezid.ini"); }
+QString MIDI_File_Name() { return QStringLiteral("kvoulmpx.ini"); }
+QString PREF_File_Name() { return QStringLiteral("carvpf.ini"); }
+QString Data_User_File_Name() { return QStringLiteral("zizirar_i_user.dat"); }
+QString Data_Factory_File_Name() { return QStringLiteral("zizirar_i_factory.dat"); }
+QString Data_AddOn_File_Name() { return QStringLiteral("rozovur__x_add_on.dat"); }
+QString Data_Sample_File() { return QStringLiteral("zizirar_i_smp.dat"); }
+
+bool ReadWriteIni(const QString& mode, QString* error) {
+  const QString path = NewRejModule::app_App_Path() + INI_File_Name();
+  if (mode == QLatin1String("R")) {
+    QStringList lines;
+    const carvelle::SettingsRead result =
+        carvelle::ReadSettingsLines(path, carvelle::kIniCapacity, &lines, error);
+    if (result == carvelle::SettingsRead::kMissing) return true;
+    if (result == carvelle::SettingsRead::kFailed) return false;
+    for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
+    if (result == carvelle::SettingsRead::kTooLong) {
+      if (error) *error = QString("%1 has more than %2 lines; its values were not taken.")
+                              .arg(path)
+                              .arg(carvelle::kIniCapacity);
+      return true;
+    }
+    ApplyIni(carvelle::IniValuesFromLines(lines));
+    return true;
+  }
+  if (mode == QLatin1String("W")) {
+    return carvelle::WriteSettingsLines(path, carvelle::IniLines(Declarations::ssA, CollectIni()),
+                                        error);
+  }
+  return true;
+}
+
+bool ReadWriteMIDI(const QString& mode, QString* error) {
+  const QString path = NewRejModule::app_App_Path() + MIDI_File_Name();
+  if (mode == QLatin1String("R")) {
+    QStringList lines;
+    const carvelle::SettingsRead result =
+        carvelle::ReadSettingsLines(path, carvelle::kMidiPortCapacity, &lines, error);
+    if (result == carvelle::SettingsRead::kFailed) return false;
+    if (result != carvelle::SettingsRead::kRead) return true;
+    carvelle::MidiPortValues values = CollectMidi();
+    carvelle::ApplyMidiPortLines(lines, &values);
+    ApplyMidi(values);
+    return true;
+  }
+  if (mode == QLatin1String("W")) {
+    return carvelle::WriteSettingsLines(path, carvelle::MidiPortLines(CollectMidi()), error);
+  }
+  return true;
+}
+
+QString FormatPrg(int64_t bank, int64_t program) {
+  static const char* const kPrefixes[12] = {"U1  P", "U2  P", "U3  P", "U4  P",
+                                            "F1  P", "F2  P", "F3  P", "F4  P",
+                                            "A1  P", "A2  P", "A3  P", "A4  P"};
+  const int64_t n = program + 1;
+  if (bank >= 0 && bank < 12) return QLatin1String(kPrefixes[bank]) + QString::number(n);
+  if (n < 0) return QLatin1Char('-') + QString::number(-n).rightJustified(3, QLatin1Char('0'));
+  return QString::number(n).rightJustified(3, QLatin1Char('0'));
+}
+
+QString FormatBank(int64_t bank) {
+  if (bank >= 0 && bank <= 3) return QStringLiteral("USER %1").arg(bank + 1);
+  if (bank >= 4 && bank <= 7) return QStringLiteral("FACTORY %1").arg(bank - 3);
+  return QString();
+}
+
+int64_t AssertSize(int64_t value, int64_t minimum, int64_t maximum) {
+  if (value < minimum) return minimum;
+  if (value > maximum) return maximum;
+  return value;
+}
+
+QByteArray AssertString(const QByteArray& text, int64_t n) {
+  if (n <= 0) return QByteArray();
+  if (text.size() >= n) return text.left(n);
+  return text + QByteArray(n - text.size(), ' ');
+}
+
+void SetSettingsLinks(SettingsLinks new_links) { links = std::move(new_links); }
+
+carvelle::IniValues& OwnIniValues() { return own_ini; }
+carvelle::MidiPortValues& OwnMidiPortValues() { return own_midi; }
+
+void Reset() {
+  OKSelect = 0;
+  links = SettingsLinks();
+  own_ini = carvelle::IniValues();
+  own_midi = carvelle::MidiPortValues();
+  Declarations::ssA = {};
+}
+
+}  // namespace Declaration_Module

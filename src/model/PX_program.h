@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "model/ProgramFormat.h"
+
+class VoiceClass;
+
+// One program of the instrument held by the editor: the 4096 bytes of its
+// two layers (layer A bytes 0..2047, layer B 2048..4095; byte n is the
+// value of parameter n, and n is also its NRPN number) plus a few state
+// fields. Every program the editor touches is one of these: the edit
+// buffer Declaration_Module::EVL_EDIT, the stored banks
+// Declaration_Module::PX_PROG, library items, snapshots, generator
+// children. Intentionally copyable (a value; copies never share bytes).
+//
+// Layer arguments: 0 is layer A, any other value layer B, unless a
+// function says otherwise.
+//
+// A new record holds 4096 zero bytes and is not OK() until one of the
+// loading operations (INITIALIZE, CopyFrom, SetData, CopyFromStr,
+// setSysexDat, Send_UNDO) has given it a program.
+class PX_program {
+ public:
+  // The program bytes. Always exactly 4096; loaders refuse any other size.
+  std::array<uint8_t, carvelle::kProgramSize> DATA{};
+  bool Dirty = false;  // no operation of the record changes it
+  int BN = 0;          // bank 0..11 that Write writes to
+  int PR = 0;          // slot 0..127 that Write writes to
+  // Meaningful on the edit buffer only.
+  int SequencerState = 0;  // sequencer play state last set, 0 off
+  int EditB_ON = 0;        // layer being edited, 0 = A, 1 = B
+
+  // Identity and data.
+
+  // Bytes 418..437 as text, blanks included; 20 blanks when byte 418 is
+  // above 200 (a slot never filled).
+  QString Name() const;
+  // Stores the text as the program name: characters outside printable
+  // ASCII are replaced by their plain letter where one exists ("é" → "e")
+  // or dropped, then the text is cut to 20 characters and padded with
+  // blanks. The instrument shows name bytes as ASCII only.
+  void SetNameA(const QString& text);
+  QString trimName() const;  // Name() without surrounding white space
+  QString LayerNameB() const;          // bytes 2466..2485, as Name()
+  void SetNameB(const QString& text);  // as SetNameA, into 2466..2485
+  QString InstrumenNameA(int layer) const;  // bytes 37..56 of the layer
+  QString InstrumenNameB(int layer) const;  // bytes 102..121 of the layer
+
+  int Cat() const;  // byte 413
+  void SetCat(int number);  // REQUIRES: 0 <= number <= 255
+  // The category's name (carvelle::CategoryName): empty for a number
+  // without a name, never a failure.
+  QString Category() const;
+
+  // True once a program of 4096 bytes was loaded.
+  bool OK() const { return loaded_; }
+  QByteArray getData() const;  // a copy of the 4096 bytes
+
+  // Loads the basic program (carvelle::BasicProgramA).
+  void INITIALIZE();
+  // 2048 zero bytes; the record is not touched.
+  QByteArray BasicProgram() const;
+  void CopyFrom(const PX_program& other);
+  // Loads a 4096-byte block. Returns false and changes nothing for any
+  // other length.
+  bool SetData(const QByteArray& block);
+  // As SetData, without a result.
+  void CopyFromStr(const QByteArray& bytes);
+  // True when the first 4096 bytes of `block` equal the program's; false
+  // for a shorter block.
+  bool CompareDATA(const QByteArray& block) const;
+  // True when name bytes 418..437 of `block` equal this program's.
+  bool CompareNAME(const QByteArray& block) const;
+
+  // 16-bit pairs: byte n is the high byte, n + 1 the low byte.
+  // REQUIRES: 0 <= n <= 4094.
+  int LM_get(int n) const;
+  // Stores v div 256 and v mod 256 (v: 0..65535).
+  void LM_set(int n, int v);
+
+  void setBNPR(int bank, int slot);
+  // Writes this program into instrument bank BN, slot PR (banks 0..7 only).
+  void Write();
+  // Stores the bytes as the file "Basic Program" in the data folder.
+  // Returns false when the file could not be written.
+  bool SaveData() const;
+  void Tests() {}
+  // Loads `block` (as SetData) and hands `reference` and this program's
+  // edit-buffer dump to the dump-comparison view, one after the other.
+  void TestData(const QByteArray& block, const QByteArray& reference);
+
+  // Field readers (layer 0 = A, other = B).
+  int get_BPM(int layer) const;          // 386
+  int get_ClockDiv(int layer) const;     // 387
+  int getClockDiv(int layer) const;      // 387
+  int get_CutOff(int layer) const;       // 172
+  int get_Resonance(int layer) const;    // 173
+  int get_FX_1_Mix(int layer) const;     // 184
+  int get_FX_2_Mix(int layer) const;     // 194
+  int get_Level_VCA(int layer) const;    // 181
+  int get_Level_Osc_1(int layer) const;  // 137
+  int get_Level_Osc_2(int layer) const;  // 150
+  int get_Level_Inst_1(int layer) const;  // 2
+  int get_Level_Inst_2(int layer) const;  // 67
+  int get_Instrument_Group_A(int layer) const;     // 34
+  int get_Instrument_Sample_A(int layer) const;    // 35
+  int get_Instrument_Category_A(int layer) const;  // 36
+  int get_Instrument_Group_B(int layer) const;     // 99
+  int get_Instrument_Sample_B(int layer) const;    // 100
+  int get_Instrument_Category_B(int layer) const;  // 101
+  bool iGet_Instrument_LoopState_1(int layer) const;  // 5
+  bool iGet_Instrument_LoopState_2(int layer) const;  // 70
+  bool iGet_Instrument_Stretch_1(int layer) const;    // 18
+  bool iGet_Instrument_Stretch_2(int layer) const;    // 83
+  bool iGet_Instrument_FixVel_1(int layer) const;     // 21
+  bool iGet_Instrument_FixVel_2(int layer) const;     // 86
+  bool iGet_Instrument_xfade_1(int layer) const;      // 30
+  bool iGet_Instrument_xfade_2(int layer) const;      // 95
+  bool is_Unison(int layer) const;                    // 358
+
+  // Program-wide readers.
+  bool Arp_A_ON() const;  // byte 388 above 0
+  bool Arp_B_ON() const;  // byte 2436 above 0
+  int get_ABmode() const;  // byte 407
+  bool is_BPM_the_same() const;             // 386 == 2434
+  bool is_BPM_and_ClkDiv_the_same() const;  // and 387 == 2435
+  // MIDI clock ticks per sequencer step for the layer's clock divide.
+  int getClockDivider(int layer) const;
+
+  // Sets the layer's arpeggiator byte (388, or 2436 for layer > 0) to 1
+  // when `on` is not 0, else 0; with `apply` it then goes through
+  // SetParamChange_A / _B so that its side effects run.
+  void SetArp(int layer, int on, bool apply);
+
+  // Text readers.
+  QString Arp_Tempo() const;     // "120 BPM"
+  QString is_BPM() const;        // "BPM 120"
+  QString Arp_ClockDiv() const;  // " : " + clock divide text
+  QString Arp_Mode() const;      // "Mode: " + arpeggiator mode text
+  QString Prop_AB() const;       // "A+B", "A | B" or empty
+  QString Prop_Arp() const;      // " (A . A)", " (A . )", " (  . A)" or empty
+
+  // SysEx forms and sending.
+
+  // The program dump (message 02) of this program for any bank and slot
+  // (the bytes are written as given, masked to 7 bits).
+  QByteArray Format_Program_ROM(int bank, int slot) const;
+  // Loads this program from a whole program dump or edit-buffer dump.
+  // Returns false and changes nothing when the message is no well-formed
+  // dump (carvelle::DumpProblem).
+  bool setSysexDat(const QByteArray& message);
+  // Sends `program` to the instrument's edit buffer; with `copy` it also
+  // becomes the editor's edit buffer and is shown everywhere. Resets the
+  // undo history. The object it is called on plays no part.
+  void Send_Edit_Program(const PX_program& program, bool copy);
+  // Sends this program (the edit buffer) after a bulk change: records one
+  // undo step under `undo_text` when it is not empty, shows it everywhere,
+  // sends the edit-buffer dump.
+  void Send_Edit(const QString& undo_text);
+  // Makes `block` this program's bytes (4096 bytes; anything else is
+  // refused), shows and sends it. Used by undo and redo.
+  void Send_UNDO(const QByteArray& block);
+
+ private:
+  int LayerByte(int layer, int n) const { return DATA[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))]; }
+  void StoreName(int offset, const QString& text);
+  QString ReadName(int offset) const;
+
+  bool loaded_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+// The rows of the parameter table (VerU_Module::ParV) and the layout of the
+// editor groups and pages. Every function here expects ParV to hold a
+// control at every index 0..4095 (VerU_Module::Load_P6_Parameters creates
+// them first); only Load_P6_Parameters and the page choice call into it.
+namespace VerU_Par_Module {
+
+// Where the imitation of the instrument's display (240 x 62) sits in the
+// page area: 20, 10 before the groups are built, 20, 22 after; OLED_Left
+// follows the display group's left edge + 20 (-2000 while that group is
+// off the page).
+extern int OLED_Left;
+extern int OLED_Top;
+
+// Defines every parameter control, in this order: resets the NRPN receiver,
+// ConstructGroups, the group builders (instruments, oscillators, glide,
+// mixer, filter, amplifier, envelopes 3/4, effects, LFOs 1..4, modulation,
+// controls, unison, clock/arpeggiator/sequencer, miscellaneous), the
+// category row 413, the name characters 418..437, the sequencer bytes, the
+// layer-B copy of all 2048 layer-A controls, Set_ParMSBMSB, and the global
+// parameters.
+void ConstructPar();
+
+// Marks the 16-bit pairs (is_MSB on the high byte, is_LSB on the low one)
+// and the envelope stages (is_ENV) in both layers.
+void Set_ParMSBMSB();
+
+// Group names, panel sizes and rows, display position, then page 1.
+void ConstructGroups();
+
+// Lays out editor page `page` (0..8): GrpLeft of groups 0..25 and
+// OLED_Left. A page of 9 or more shows only the display group; a negative
+// page lays out as page 0.
+void ConstructGroupLefts(int page);
+
+// The group builders, each defining its layer-A rows.
+void groupSet_INSTR_1();
+void groupSet_INSTR_2();
+void groupSet_OSC();
+void groupSet_GLIDE();
+void groupSet_MIX();
+void groupSet_FLT();
+void groupSet_AMP();
+void groupSet_AUX();
+void groupSet_FX();
+void groupSet_LFO1();
+void groupSet_LFO2();
+void groupSet_LFO3();
+void groupSet_LFO4();
+void groupSet_MOD();
+void groupSet_CNT();
+void groupSet_UNIS();
+void groupSet_CAS();
+void groupSet_MISC();
+void groupSet_SEQ_POLY();
+
+// Restores OLED_Left and OLED_Top to their values before any build (for
+// tests).
+void Reset();
+
+}  // namespace VerU_Par_Module

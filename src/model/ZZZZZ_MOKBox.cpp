@@ -1,0 +1,23 @@
+#include "model/ZZZZZ_MOKBox.h"
+
+#include <cassert>
+
+#include "model/Declaration_Module_Shell.h"
+
+namespace ZZZZZ {
+
+namespace {
+
+MOKBoxHandler handler;
+
+}  // namespace
+
+void MOKBox(const QString& text, bool show_cancel, bool show_ok, bool show_no) {
+  assert(show_cancel || show_ok || show_no);
+  if (!handler) return;
+  Declaration_Module::OKSelect = handler(text, show_cancel, show_ok, show_no);
+}
+
+void SetMOKBoxHandler(MOKBoxHandler new_handler) { handler = std::move(new_handler); }
+
+}  // namespace ZZZZZ

@@ -1,0 +1,293 @@
+#include "files/SettingsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <limits>
+
+#include "files/NewRejModule.h"
+#include "files/Preferences_Module.h"
+#include "model/Declaration_Module_Shell.h"
+
+namespace {
+
+using carvelle::IniValues;
+using carvelle::MidiPortValues;
+
+void WriteRaw(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+QByteArray ReadRaw(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  return file.readAll();
+}
+
+// Lines "L0".."L<n-1>" with the given lines replaced.
+QByteArray NumberedLines(int n, const std::map<int, QByteArray>& replaced = {}) {
+  QByteArray text;
+  for (int i = 0; i < n; ++i) {
+    const auto it = replaced.find(i);
+    text += (it != replaced.end() ? it->second : "L" + QByteArray::number(i)) + "\n";
+  }
+  return text;
+}
+
+QList<QByteArray> Lines(const QByteArray& text) {
+  QList<QByteArray> lines = text.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+// Each test starts with no settings files and the start-up values.
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const QString& name : {QString("zezid.ini"), QString("kvoulmpx.ini"), QString("carvpf.ini")}) {
+      QFile::remove(Path(name));
+    }
+    Declaration_Module::Reset();
+    Preferences_Module::Reset();
+  }
+  static QString Path(const QString& name) { return NewRejModule::app_App_Path() + name; }
+};
+
+TEST(SettingsText, TextToNumberTakesTheLeadingInteger) {
+  struct Case {
+    const char* text;
+    int64_t value;
+  } const cases[] = {
+      {"", 0},          {"abc", 0},     {"42", 42},       {"-1", -1},     {"  7", 7},
+      {"12abc", 12},    {"3.9", 3},     {"-3.9", -3},     {"+5", 5},      {"-", 0},
+      {"99999999999999999999", std::numeric_limits<int64_t>::max()},
+      {"-99999999999999999999", std::numeric_limits<int64_t>::min()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(carvelle::TextToNumber(c.text), c.value);
+  }
+}
+
+TEST(SettingsText, ReaderCountsLinesAsTheyWereWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("lines.txt");
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+  } const cases[] = {
+      {"empty file is one empty line", "", {""}},
+      {"closing line end opens no line", "a\nb\n", {"a", "b"}},
+      {"no closing line end", "a\nb", {"a", "b"}},
+      {"CRLF line ends", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteRaw(path, c.bytes);
+    QStringList lines;
+    EXPECT_EQ(carvelle::ReadSettingsLines(path, 10, &lines), carvelle::SettingsRead::kRead);
+    EXPECT_EQ(lines, c.lines);
+  }
+  QStringList untouched = {"kept"};
+  EXPECT_EQ(carvelle::ReadSettingsLines(dir.filePath("none"), 10, &untouched),
+            carvelle::SettingsRead::kMissing);
+  EXPECT_EQ(untouched, QStringList{"kept"});
+}
+
+TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
+  WriteRaw(Path("zezid.ini"),
+           NumberedLines(52, {{2, "3"}, {3, "-1"}, {4, "2"}, {29, "9"}, {32, "77"},
+                              {49, "  /home/ä user/sounds  "}}));
+  ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));
+  const IniValues read = Declaration_Module::OwnIniValues();
+  EXPECT_EQ(read.midi_in_number, 3);
+  EXPECT_EQ(read.midi_out_number, -1);
+  EXPECT_EQ(read.midi_kbd_number, 2);
+  EXPECT_EQ(read.midi_ch, 9);
+  EXPECT_EQ(read.midi_volume, 77);
+  EXPECT_EQ(read.default_path, "  /home/ä user/sounds  ");
+
+  ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
+  const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
+  ASSERT_EQ(lines.size(), 50);
+  for (int i = 0; i < 50; ++i) {
+    SCOPED_TRACE(i);
+    if (i == 0 || i == 1 || i == 48) {
+      EXPECT_EQ(lines[i], "L" + QByteArray::number(i));
+    } else if (i == 3) {
+      EXPECT_EQ(lines[i], "-1");
+    } else if (i == 49) {
+      EXPECT_EQ(QString::fromUtf8(lines[i]), "  /home/ä user/sounds  ");
+    } else if (i != 2 && i != 4 && i != 29 && i != 32) {
+      EXPECT_TRUE(lines[i].isEmpty());
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
+  Declaration_Module::OwnIniValues().midi_volume = 100;
+  Declaration_Module::OwnIniValues().default_path = "/before";
+  ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));  // no file: nothing changes
+  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
+  EXPECT_EQ(Declaration_Module::OwnIniValues().default_path, "/before");
+
+  WriteRaw(Path("zezid.ini"), NumberedLines(150, {{2, "5"}, {32, "64"}}));
+  Declaration_Module::ReadWriteIni("R");  // too long: no value applied
+  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_in_number, 0);
+  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
+  ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
+  const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
+  ASSERT_EQ(lines.size(), 50);
+  EXPECT_EQ(lines[0], "L0");
+  EXPECT_EQ(lines[48], "L48");
+  EXPECT_EQ(lines[32], "100");
+
+  WriteRaw(Path("zezid.ini"), NumberedLines(10, {{2, "4"}, {3, "5"}, {4, "6"}}));
+  ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));
+  const IniValues read = Declaration_Module::OwnIniValues();
+  EXPECT_EQ(read.midi_in_number, 4);
+  EXPECT_EQ(read.midi_out_number, 5);
+  EXPECT_EQ(read.midi_kbd_number, 6);
+  EXPECT_EQ(read.midi_ch, 0);
+  EXPECT_EQ(read.midi_volume, 0);
+  EXPECT_EQ(read.default_path, "");
+}
+
+TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
+  Declaration_Module::OwnIniValues().default_path = "/a\nb\r\nc";
+  Declaration_Module::OwnMidiPortValues().midi_in_string = "Port\n7";
+  Declaration_Module::OwnMidiPortValues().vsysex_on = true;
+  ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
+  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+  EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
+  EXPECT_EQ(Lines(ReadRaw(Path("kvoulmpx.ini"))).size(), 10);
+
+  Declaration_Module::Reset();
+  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_string, "Port 7");
+  EXPECT_TRUE(Declaration_Module::OwnMidiPortValues().vsysex_on);
+}
+
+TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
+  MidiPortValues& own = Declaration_Module::OwnMidiPortValues();
+  own = {2, -1, 4, "Zizirar I: Port 1 ü", "Keys", "Zizirar I: Out", true, false, true, false};
+  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+  EXPECT_EQ(ReadRaw(Path("kvoulmpx.ini")),
+            "2\n-1\n4\nZizirar I: Port 1 \xC3\xBC\nKeys\nZizirar I: Out\non\noff\non\noff\n");
+  own = MidiPortValues();
+  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+  EXPECT_EQ(own.midi_in_string, "Zizirar I: Port 1 ü");
+  EXPECT_EQ(own.midi_out_number, -1);
+  EXPECT_TRUE(own.clock_on);
+  EXPECT_FALSE(own.real_tm_cnt);
+  EXPECT_TRUE(own.vsysex_on);
+}
+
+TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    bool clock_before;
+    bool clock, real_tm, vsysex, xp;
+  } const cases[] = {
+      {"six lines: real-time update on, others off", "1\n2\n3\nin\nkbd\nout\n", false,
+       false, true, false, false},
+      {"upper case counts", "0\n0\n0\n\n\n\nON\nOFF\nON\nOn\n", false, true, false, true, true},
+      {"clock line cannot switch clock off", "0\n0\n0\n\n\n\noff\n\n\n\n", true, true, true,
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Declaration_Module::Reset();
+    Declaration_Module::OwnMidiPortValues().clock_on = c.clock_before;
+    WriteRaw(Path("kvoulmpx.ini"), c.file);
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+    const MidiPortValues& v = Declaration_Module::OwnMidiPortValues();
+    EXPECT_EQ(v.clock_on, c.clock);
+    EXPECT_EQ(v.real_tm_cnt, c.real_tm);
+    EXPECT_EQ(v.vsysex_on, c.vsysex);
+    EXPECT_EQ(v.xp_on, c.xp);
+  }
+  Declaration_Module::Reset();
+  WriteRaw(Path("kvoulmpx.ini"), "1\n2\n3\nin\nkbd\nout\n");
+  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_number, 3);
+  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_string, "kbd");
+  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_out_string, "out");
+
+  Declaration_Module::Reset();
+  WriteRaw(Path("kvoulmpx.ini"), NumberedLines(50, {{0, "7"}, {6, "on"}}));
+  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));  // too long: nothing set
+  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_number, 0);
+  EXPECT_FALSE(Declaration_Module::OwnMidiPortValues().clock_on);
+}
+
+TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
+  using Preferences_Module::Pref_Control;
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));  // no file: nothing changes
+  EXPECT_EQ(Pref_Control[0], 0);
+
+  Preferences_Module::PrefColor[0] = "#FF0000 and some text";
+  Preferences_Module::PrefColor[5] = "5";
+  Pref_Control[0] = -1;
+  Pref_Control[1] = 2;
+  Pref_Control[20] = 1234;
+  Preferences_Module::ED_WIN_L = -5;
+  Preferences_Module::ED_WIN_H = 800;
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(false));
+  const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
+  ASSERT_EQ(lines.size(), 34);
+  EXPECT_TRUE(lines[27].isEmpty() && lines[28].isEmpty() && lines[29].isEmpty());
+  EXPECT_EQ(lines[6], "-1");
+  EXPECT_EQ(lines[30], "-5");
+
+  Preferences_Module::Reset();
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  EXPECT_EQ(Preferences_Module::PrefColor[0], "#FF0000 and some text");
+  EXPECT_EQ(Preferences_Module::PrefColor[5], "5");
+  EXPECT_EQ(Pref_Control[0], -1);
+  EXPECT_EQ(Pref_Control[1], 2);
+  EXPECT_EQ(Pref_Control[20], 1234);
+  EXPECT_EQ(Preferences_Module::ED_WIN_L, -5);
+  EXPECT_EQ(Preferences_Module::ED_WIN_H, 800);
+
+  // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
+  WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
+  Pref_Control[0] = 1;
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  EXPECT_EQ(Pref_Control[0], 0);
+  EXPECT_EQ(Pref_Control[1], 1);
+  EXPECT_EQ(Preferences_Module::ED_WIN_H, 0);
+}
+
+TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
+  struct Case {
+    const char* name;
+    int64_t saved_w, saved_h;
+    QSize available;
+    QRect expected;  // from a window at (7, 9) of 800 x 600
+  } const cases[] = {
+      {"centred", 1200, 800, {1440, 875}, {120, 37, 1200, 800}},
+      {"too wide: default width, left kept", 1600, 800, {1440, 875}, {7, 37, 1074, 800}},
+      {"too tall for the margin: height and top kept", 1200, 870, {1440, 875}, {120, 9, 1200, 600}},
+      {"no usable width: only the width", 499, 800, {1440, 875}, {7, 9, 1074, 600}},
+      {"first run on 1024 screen", 0, 0, {1024, 700}, {7, 9, 1024, 600}},
+      {"first run on 1025 screen", 0, 0, {1025, 700}, {7, 9, 1074, 600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences_Module::ED_WIN_W = c.saved_w;
+    Preferences_Module::ED_WIN_H = c.saved_h;
+    QRect window(7, 9, 800, 600);
+    Preferences_Module::set_EditXposition(&window, c.available);
+    EXPECT_EQ(window, c.expected);
+  }
+  Preferences_Module::Reset();
+}
+
+}  // namespace

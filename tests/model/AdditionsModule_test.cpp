@@ -1,0 +1,70 @@
+#include "model/Additions_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace {
+
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The resource layout: 4096 unused bytes, then each picture padded to its slot.
+QByteArray FilmResource(const QImage& colour, const QImage& mask) {
+  QByteArray bytes(Additions_Module::kFilmColourOffset, '\0');
+  for (const QImage& picture : {colour, mask}) {
+    QByteArray encoded = Png(picture);
+    encoded.append(QByteArray(Additions_Module::kFilmPictureSize - encoded.size(), '\0'));
+    bytes += encoded;
+  }
+  return bytes;
+}
+
+TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
+  QImage colour(120, 56, QImage::Format_RGB32);
+  colour.fill(QColor(200, 10, 10));
+  QImage mask(60, 40, QImage::Format_RGB32);  // smaller: drawn from the top left only
+  mask.fill(Qt::white);
+  QPainter(&mask).fillRect(0, 0, 30, 40, Qt::black);
+  mask.setPixelColor(40, 0, QColor(128, 128, 128));
+
+  ASSERT_TRUE(Additions_Module::BuildKnobFilm(FilmResource(colour, mask)));
+  const QImage& film = Additions_Module::KnobFilmImage;
+  EXPECT_EQ(film.size(), QSize(120, 56));
+  EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
+  EXPECT_EQ(film.pixelColor(35, 5).alpha(), 0);               // white: transparent
+  EXPECT_NEAR(film.pixelColor(40, 0).alpha(), 127, 1);        // grey: partly
+  EXPECT_EQ(film.pixelColor(100, 50).alpha(), 255);           // beyond the mask
+  Additions_Module::Reset();
+}
+
+TEST(AdditionsModule, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
+  QImage colour(120, 56, QImage::Format_RGB32);
+  const QByteArray whole = FilmResource(colour, colour);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } const cases[] = {
+      {"empty", QByteArray()},
+      {"one byte short", whole.left(whole.size() - 1)},
+      {"not pictures", QByteArray(whole.size(), '\x7F')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString error;
+    EXPECT_FALSE(Additions_Module::BuildKnobFilm(c.bytes, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Additions_Module::KnobFilmImage.size(),
+              QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
+    EXPECT_EQ(Additions_Module::KnobFilmImage.pixelColor(10, 10).alpha(), 0);
+  }
+  Additions_Module::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "model/Declaration_Module_Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "files/NewRejModule.h"
+#include "model/App.h"
+#include "model/ZZZZZ_MOKBox.h"
+
+namespace {
+
+TEST(DeclarationModule, SlotAndBankLabels) {
+  struct Case {
+    int64_t bank, program;
+    const char* label;
+  } const cases[] = {
+      {0, 0, "U1  P1"},  {0, 4, "U1  P5"},  {5, 4, "F2  P5"}, {7, 99, "F4  P100"},
+      {11, 4, "A4  P5"}, {12, 3, "004"},    {-1, 127, "128"}, {12, 999, "1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Declaration_Module::FormatPrg(c.bank, c.program), c.label);
+  }
+  EXPECT_EQ(Declaration_Module::FormatBank(0), "USER 1");
+  EXPECT_EQ(Declaration_Module::FormatBank(3), "USER 4");
+  EXPECT_EQ(Declaration_Module::FormatBank(4), "FACTORY 1");
+  EXPECT_EQ(Declaration_Module::FormatBank(7), "FACTORY 4");
+  EXPECT_EQ(Declaration_Module::FormatBank(8), "");
+  EXPECT_EQ(Declaration_Module::FormatBank(-1), "");
+}
+
+TEST(DeclarationModule, ClampsAndFixedLengthTexts) {
+  EXPECT_EQ(Declaration_Module::AssertSize(5, 10, 0), 10);  // minimum wins
+  EXPECT_EQ(Declaration_Module::AssertSize(-3, 0, 100), 0);
+  EXPECT_EQ(Declaration_Module::AssertSize(120, 0, 100), 100);
+  EXPECT_EQ(Declaration_Module::AssertSize(50, 0, 100), 50);
+  EXPECT_EQ(Declaration_Module::AssertString("abc", 5), "abc  ");
+  EXPECT_EQ(Declaration_Module::AssertString("abcdef", 4), "abcd");
+  EXPECT_EQ(Declaration_Module::AssertString("abcd", 4), "abcd");
+  EXPECT_EQ(Declaration_Module::AssertString("abc", 0), "");
+}
+
+TEST(DeclarationModule, MessageBoxAnswerComesFromTheRegisteredWindow) {
+  Declaration_Module::Reset();
+  ZZZZZ::MOKBox("Question?", true, true, false);  // no window: no answer
+  EXPECT_EQ(Declaration_Module::OKSelect, 0);
+  QString asked;
+  ZZZZZ::SetMOKBoxHandler([&](const QString& text, bool cancel, bool ok, bool no) {
+    asked = text + (cancel ? " C" : "") + (ok ? " O" : "") + (no ? " N" : "");
+    return 2;
+  });
+  ZZZZZ::MOKBox("Save?", true, true, true);
+  EXPECT_EQ(asked, "Save? C O N");
+  EXPECT_EQ(Declaration_Module::OKSelect, 2);
+  ZZZZZ::SetMOKBoxHandler(nullptr);
+  Declaration_Module::Reset();
+}
+
+TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {
+  struct Press {
+    int64_t x, y, ticks;
+    bool double_click;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Press> presses;
+  } const cases[] = {
+      {"one pixel off, 20 ticks", {{10, 10, 1000, false}, {11, 9, 1020, true}}},
+      {"two pixels off", {{10, 10, 1000, false}, {12, 10, 1010, false}}},
+      {"30 ticks apart", {{10, 10, 1000, false}, {10, 10, 1030, false}}},
+      {"third quick press starts anew",
+       {{10, 10, 1000, false}, {10, 10, 1005, true}, {10, 10, 1010, false}, {10, 10, 1015, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App::Reset();
+    for (const Press& p : c.presses) EXPECT_EQ(App::is_DoubleClickAt(p.x, p.y, p.ticks), p.double_click);
+  }
+  App::Reset();
+}
+
+TEST(AppDataFolder, WholeFileReadsAndWrites) {
+  const QString name = "shell_block.prfn";
+  QFile::remove(NewRejModule::PREFER_FOLDER() + name);
+  EXPECT_EQ(NewRejModule::Load_PREFER(name), QByteArray());
+  EXPECT_EQ(App::Preference_File_Load_Bin(name), QByteArray());  // missing: empty, not null
+
+  ASSERT_TRUE(NewRejModule::Save_PREFER(name, QByteArray(100, 'x')));
+  ASSERT_TRUE(NewRejModule::Save_PREFER(name, QByteArray("\x00\xFF", 2)));
+  EXPECT_EQ(NewRejModule::Load_PREFER(name), QByteArray("\x00\xFF", 2));  // nothing of the old left
+
+  ASSERT_TRUE(App::Preference_File_Save_Bin(name, QByteArray()));
+  EXPECT_EQ(App::Preference_File_Load_Bin(name), QByteArray());
+  EXPECT_TRUE(QFile::exists(NewRejModule::PREFER_FOLDER() + name));
+  EXPECT_TRUE(NewRejModule::PREFER_FOLDER().endsWith("/Carvelle/"));
+  QFile::remove(NewRejModule::PREFER_FOLDER() + name);
+}
+
+}  // namespace
