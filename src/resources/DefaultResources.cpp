@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 
+#include "model/Additions_Module.h"
+#include "model/BasicProgramA.h"
+#include "model/ProgramFormat.h"
 #include "resources/PictureArt.h"
 #include "resources/ResourceLayouts.h"
 
@@ -15,8 +18,6 @@ namespace layout = carvelle::resource_layout;
 
 namespace {
 
-constexpr int kLayerSize = layout::kProgramSize / 2;
-
 // Writes `text` as a blank-padded field of `length` bytes at `offset`.
 void PutText(QByteArray& bytes, int offset, const QString& text, int length) {
   const QByteArray latin = text.toLatin1().left(length);
@@ -24,10 +25,8 @@ void PutText(QByteArray& bytes, int offset, const QString& text, int length) {
 }
 
 void Name(QByteArray& program, const QString& name, int category) {
-  for (const int layer : {0, kLayerSize}) {
-    PutText(program, layer + layout::kProgramNameOffset, name, layout::kProgramNameLength);
-    program[layer + layout::kProgramCategoryOffset] = char(category);
-  }
+  for (const int layer : {0, kLayerSize}) PutText(program, layer + kNameOffset, name, kNameLength);
+  program[kCategoryByte] = char(category);
 }
 
 // `image` encoded as PNG and padded with zero bytes to exactly `slot`
@@ -49,11 +48,7 @@ constexpr std::array<const char*, layout::kSampleCategories> kCategoryNames = {
 
 }  // namespace
 
-QByteArray BasicProgram() {
-  QByteArray program(layout::kProgramSize, '\0');
-  Name(program, QStringLiteral("Basic Program"), 0);
-  return program;
-}
+QByteArray BasicProgram() { return carvelle::BuildBasicProgram(); }
 
 QByteArray UserBanks() {
   const QByteArray basic = BasicProgram();
@@ -73,11 +68,11 @@ QByteArray UserBanks() {
 }
 
 QByteArray Basicres() {
-  const QByteArray colour = EncodedInSlot(PictureArt::KnobFilmColour(), layout::kBasicresPictureSize);
+  const QByteArray colour = EncodedInSlot(PictureArt::KnobFilmColour(), int(Additions_Module::kFilmPictureSize));
   const QByteArray mask = EncodedInSlot(PictureArt::KnobFilmMask().convertToFormat(QImage::Format_Grayscale8),
-                                        layout::kBasicresPictureSize);
+                                        int(Additions_Module::kFilmPictureSize));
   if (colour.isEmpty() || mask.isEmpty()) return {};
-  QByteArray file(layout::kBasicresColourOffset, '\0');
+  QByteArray file(Additions_Module::kFilmColourOffset, '\0');
   file.append(colour);
   file.append(mask);
   return file;

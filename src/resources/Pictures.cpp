@@ -1,15 +1,10 @@
 #include "resources/Pictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <cassert>
 #include <map>
-#include <span>
 #include <vector>
 
 #include "resources/PictureArt.h"
-#include "resources/ResourceFiles.h"
-#include "resources/ResourceLayouts.h"
 
 namespace carvelle::Pictures {
 
@@ -170,33 +165,9 @@ std::map<QString, QImage>& Cache() {
   return cache;
 }
 
-QImage& FilmCache() {
-  static QImage film;
-  return film;
-}
-
 const QImage& Null() {
   static const QImage null;
   return null;
-}
-
-// The knob film decoded from the basicres data file, or a null picture when
-// the file's two pictures cannot be decoded or are too small for the film.
-QImage DecodeFilm(const QByteArray& data) {
-  namespace layout = carvelle::resource_layout;
-  if (data.size() < layout::kBasicresMaskOffset + layout::kBasicresPictureSize) return {};
-  const auto decode = [&data](qsizetype offset) {
-    QByteArray bytes = data.mid(offset, layout::kBasicresPictureSize);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.read();
-  };
-  const QImage colour = decode(layout::kBasicresColourOffset);
-  const QImage mask = decode(layout::kBasicresMaskOffset);
-  if (colour.isNull() || mask.isNull()) return {};
-  if (colour.width() < kKnobFilmWidth || colour.height() < kKnobFrameSize) return {};
-  return PictureArt::WithMask(colour, mask);
 }
 
 }  // namespace
@@ -235,18 +206,6 @@ QString FileName(QStringView name) {
   return name.toString() + QLatin1String(entry->kind == Kind::kPng ? ".png" : ".bmp");
 }
 
-const QImage& KnobFilm() {
-  QImage& film = FilmCache();
-  if (film.isNull()) {
-    film = DecodeFilm(basicres());
-    if (film.isNull()) {
-      ResourceFiles::Report(QStringLiteral("basicres.dat: the knob pictures cannot be decoded; using the built-in knob"));
-      film = PictureArt::WithMask(PictureArt::KnobFilmColour(), PictureArt::KnobFilmMask());
-    }
-  }
-  return film;
-}
-
 int KnobFrameX(int frame) {
   assert(frame >= 0 && frame < kKnobFrames);
   int below = 0;
@@ -258,7 +217,6 @@ int KnobFrameX(int frame) {
 
 void Reset() {
   Cache().clear();
-  FilmCache() = QImage();
 }
 
 }  // namespace carvelle::Pictures

@@ -32,12 +32,9 @@ QSize DesignSize(QStringView name);
 // "IledR0.png", "Zizirar I standalone Splash.bmp"); empty for an unknown name.
 QString FileName(QStringView name);
 
-// The knob film: 61 frames of 56 x 56 in one row, with transparency, frame 0
-// for the lowest value and frame 60 for the highest. Decoded once from the
-// basicres data file; when that file cannot be decoded the problem is
-// reported once (see ResourceFiles.h) and the film is drawn here instead.
-const QImage& KnobFilm();
-
+// The knob film (Additions_Module::KnobFilmImage, built at start-up from the
+// basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
+// lowest value and frame 60 for the highest.
 inline constexpr int kKnobFrames = 61;
 inline constexpr int kKnobFrameSize = 56;
 

@@ -1,12 +1,15 @@
 #include "resources/ResourceFiles.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QImage>
 #include <QtDebug>
 #include <functional>
 #include <map>
 
+#include "model/Additions_Module.h"
+#include "model/ProgramFormat.h"
 #include "resources/DefaultResources.h"
+#include "resources/Pictures.h"
 #include "resources/ResourceLayouts.h"
 
 namespace carvelle::ResourceFiles {
@@ -40,15 +43,24 @@ QString CheckBanks(const QByteArray& b) {
 }
 
 QString CheckProgram(const QByteArray& b) {
-  if (b.size() != layout::kProgramSize) {
-    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(layout::kProgramSize);
+  if (b.size() != carvelle::kProgramSize) {
+    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(carvelle::kProgramSize);
   }
   return {};
 }
 
 QString CheckBasicres(const QByteArray& b) {
-  if (b.size() < layout::kBasicresSize) {
-    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(layout::kBasicresSize);
+  using Additions_Module::kFilmMaskOffset;
+  using Additions_Module::kFilmPictureSize;
+  if (b.size() < kFilmMaskOffset + kFilmPictureSize) {
+    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(kFilmMaskOffset + kFilmPictureSize);
+  }
+  for (const int64_t offset : {Additions_Module::kFilmColourOffset, kFilmMaskOffset}) {
+    const QImage picture = QImage::fromData(b.mid(offset, kFilmPictureSize));
+    if (picture.width() < carvelle::Pictures::kKnobFilmWidth ||
+        picture.height() < carvelle::Pictures::kKnobFrameSize) {
+      return QStringLiteral("the knob picture at offset %1 does not decode to a full film").arg(offset);
+    }
   }
   return {};
 }

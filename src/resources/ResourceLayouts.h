@@ -2,18 +2,14 @@
 
 #include <cstdint>
 
+#include "model/ProgramFormat.h"
+
 // Byte layouts of the data files that ship inside the program, shared by the
 // generator that writes them, the accessors that check them and the tests.
 //
 // DO NOT CHANGE THESE VALUES: the readers of stored bank and sample files and
 // the instrument itself rely on them.
 namespace carvelle::resource_layout {
-
-// A program record: two layers of 2048 bytes, one byte per parameter.
-inline constexpr int kProgramSize = 4096;
-inline constexpr int kProgramNameOffset = 418;  // 20 characters
-inline constexpr int kProgramNameLength = 20;
-inline constexpr int kProgramCategoryOffset = 413;
 
 // Bank data file ("zizirar_i_user.dat"):
 //   file := start_marker payload end_marker
@@ -23,21 +19,16 @@ inline constexpr char kBankEndMarker[] = "<PX______Data";
 inline constexpr int kBankMarkerLength = 13;
 inline constexpr int kBanksInFile = 4;
 inline constexpr int kProgramsInBank = 128;
-inline constexpr int kBankSize = kProgramsInBank * kProgramSize;
+inline constexpr int kBankSize = kProgramsInBank * carvelle::kProgramSize;
 inline constexpr int kBankPayloadSize = kBanksInFile * kBankSize;
 inline constexpr int kBankFileSize = kBankMarkerLength + kBankPayloadSize + kBankMarkerLength;
 static_assert(sizeof(kBankStartMarker) == kBankMarkerLength + 1);
 static_assert(sizeof(kBankEndMarker) == kBankMarkerLength + 1);
 static_assert(kBankSize == 0x80000 && kBankPayloadSize == 0x200000);
 
-// Knob film file ("basicres.dat"):
-//   file := unused[4096] colour_picture[605274] mask_picture[605274]
-// Each picture is an encoded image file padded with zero bytes to its slot.
-inline constexpr int kBasicresColourOffset = 4096;
-inline constexpr int kBasicresPictureSize = 605274;
-inline constexpr int kBasicresMaskOffset = kBasicresColourOffset + kBasicresPictureSize;
-inline constexpr int kBasicresSize = kBasicresMaskOffset + kBasicresPictureSize;
-static_assert(kBasicresMaskOffset == 609370 && kBasicresSize == 1214644);
+// The knob film file ("basicres.dat") has its layout beside its reader,
+// Additions_Module::BuildKnobFilm: 4096 unused bytes, then the colour and
+// the mask picture, each an encoded image padded to 605,274 bytes.
 
 // Sample names message ("zizirar_i_smp.dat"), as the instrument sends it:
 //   message := F0 01 30 69 count_table record[sum of counts] F7

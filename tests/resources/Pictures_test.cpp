@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/Additions_Module.h"
 #include "resources/PictureArt.h"
+#include "resources/ResourceFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -14,7 +16,6 @@ namespace {
 using carvelle::Pictures::DesignSize;
 using carvelle::Pictures::FileName;
 using carvelle::Pictures::Get;
-using carvelle::Pictures::KnobFilm;
 using carvelle::Pictures::KnobFrameX;
 using carvelle::Pictures::Names;
 
@@ -89,32 +90,6 @@ TEST(Pictures, KnobFramesStartWhereTheFilmPutsThem) {
   EXPECT_EQ(KnobFrameX(60) + carvelle::Pictures::kKnobFrameSize, carvelle::Pictures::kKnobFilmWidth);
 }
 
-TEST(Pictures, KnobFilmAndMaskLineUpFrameByFrame) {
-  const QImage& film = KnobFilm();
-  ASSERT_EQ(film.size(), QSize(3651, 56));
-  ASSERT_TRUE(film.hasAlphaChannel());
-  QImage previous;
-  for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
-    SCOPED_TRACE(k);
-    const int x = KnobFrameX(k);
-    // The knob is opaque in the middle of its own frame, transparent in the
-    // frame's corners and in the gap after it.
-    EXPECT_EQ(qAlpha(film.pixel(x + 28, 28)), 255);
-    EXPECT_EQ(qAlpha(film.pixel(x + 28, 6)), 255);
-    EXPECT_EQ(qAlpha(film.pixel(x, 0)), 0);
-    EXPECT_EQ(qAlpha(film.pixel(x + 55, 55)), 0);
-    if (x + 57 < film.width()) {
-      EXPECT_EQ(qAlpha(film.pixel(x + 57, 28)), 0);
-    }
-    // Each frame turns the knob further: no two neighbours are alike.
-    const QImage frame = film.copy(x, 0, 56, 56);
-    if (!previous.isNull()) {
-      EXPECT_NE(frame, previous);
-    }
-    previous = frame;
-  }
-}
-
 TEST(Pictures, TickScaleCarriesTheTransparencyOfItsMask) {
   const QImage& ticks = Kticks();
   const QImage& mask = Kticks_m();
@@ -173,7 +148,8 @@ TEST(Pictures, ContactSheetForReview) {
     row_height = std::max(row_height, shown.height());
   }
   y += row_height + 30;
-  const QImage& film = KnobFilm();
+  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+  const QImage& film = Additions_Module::KnobFilmImage;
   for (int part = 0; part < 3; ++part) {
     p.drawImage(QPoint(10, y), film.copy(part * 1220, 0, 1220, 56));
     y += 62;
