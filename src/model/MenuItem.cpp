@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "model/Declaration_Module.h"
+
 namespace carvelle {
 
 namespace {

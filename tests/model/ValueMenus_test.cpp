@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/Declaration_Module.h"
 #include "model/ValueTexts.h"
 
 namespace {
