@@ -6,6 +6,7 @@
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParamEditPath.h"
 #include "files/Preferences_Module.h"
+#include "model/ValueMenus.h"
 
 namespace {
 
@@ -179,8 +180,9 @@ void KvoVirCont::MouseDrag(int x, int y) {
 void KvoVirCont::MouseUp(int /*x*/, int y) {
   if (CntType == kKindValueBox && DownOn && y < kFieldReleaseRows) {
     CallType = 99;
-    // A dismissed menu changes nothing, so it records no undo step either.
-    const int chosen = carvelle::ChooseValue(Param);
+    // The menu offers only values inside the range. A dismissed menu
+    // changes nothing, so it records no undo step either.
+    const int chosen = VerU_Module::Menu_Parameter(Param, 0, xValue, Min, Max);
     if (chosen >= 0) {
       carvelle::RecordUndoParam(xIndex);
       carvelle::SendParamChange(1, xIndex, Param, NRPN, chosen, true);

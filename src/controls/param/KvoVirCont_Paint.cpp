@@ -188,10 +188,8 @@ void KvoVirCont::Draw_Knob() {
   p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const int k = KnobIndex < 0 ? 0 : (KnobIndex > 60 ? 60 : KnobIndex);
-  // The film built at start-up; before start-up built it, the registry's.
-  const QImage& film = Additions_Module::KnobFilmImage.isNull() ? carvelle::Pictures::KnobFilm()
-                                                                : Additions_Module::KnobFilmImage;
-  p.drawImage(QPoint((Width - 50) / 2, 0), film,
+  // The film is built at start-up; until then knobs show no frame.
+  p.drawImage(QPoint((Width - 50) / 2, 0), Additions_Module::KnobFilmImage,
               QRect(carvelle::Pictures::KnobFrameX(k), 0, carvelle::Pictures::kKnobFrameSize,
                     carvelle::Pictures::kKnobFrameSize));
   SetFont(p, 10, kCaptionColour);

@@ -5,6 +5,7 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParamEditPath.h"
+#include "model/ValueTexts.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void KvoVirCont::setValueNS(int value) {
   xValue = v;
   // The text of the value shown, not of the one asked for: a knob held at
   // its end must not read a number beyond it.
-  xCaption = carvelle::ValueText(Param, v);
+  xCaption = VerU_Module::SndValDes(Param, v);
   if (CntType == kKindKnob) KnobIndex = GetValueK(v);
   if (CntType == kKindSlider) MoveSlider(v);
   if (CntType != kKindDataOnly) Paint();

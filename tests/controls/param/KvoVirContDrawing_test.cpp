@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "controls/param/KvoVirCont.h"
+#include "model/Additions_Module.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceFiles.h"
 
 namespace {
 
@@ -60,9 +62,17 @@ std::unique_ptr<KvoVirCont> Control(int index, int kind, int left, int top, int 
   return c;
 }
 
+// The knob film as start-up builds it.
+void EnsureKnobFilm() {
+  if (Additions_Module::KnobFilmImage.isNull()) {
+    ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+  }
+}
+
 // Has the host draw the control once (which makes its picture), then shows
 // `value`.
 void Show(KvoVirCont& c, int value) {
+  EnsureKnobFilm();
   QImage host(1200, 400, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&host);
   c.GetImage(g);
@@ -71,12 +81,13 @@ void Show(KvoVirCont& c, int value) {
 
 // The knob film frame as it appears over the panel background.
 QImage FrameOverBackground(int frame, int x) {
+  EnsureKnobFilm();
   QImage expected(56, 56, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&expected);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, ParGBack(), x, 0, 56, 56);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(0, 0, carvelle::Pictures::KnobFilm(),
+  p.drawImage(0, 0, Additions_Module::KnobFilmImage,
               carvelle::Pictures::KnobFrameX(frame), 0, 56, 56);
   return expected;
 }
