@@ -218,7 +218,11 @@ class KvoVirCont {
   bool MouseDown(int x, int y);
   void MouseDrag(int x, int y);
   void MouseUp(int x, int y);
-  // A wheel notch (only the sign of delta counts); answers false.
+  // A wheel notch: delta > 0 when the wheel turned toward the user
+  // (scrolling down; a Qt host passes -angleDelta().y()), < 0 away from
+  // the user; only the sign counts. Steps the value by the wheel option
+  // (Preferences_Module::Pref_Control[0]), so with the option 1 scrolling
+  // down raises values. Answers false.
   bool MouseWheel(int delta);
   void MouseEnter();
   void MouseExit();

@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Additions_Module.h"
+#include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
+
+// One value shown on a knob: the value text, the film frame and the whole
+// picture repainted, as during a drag or a received NRPN.
+static void BM_KnobShowsValue(benchmark::State& state) {
+  Additions_Module::BuildKnobFilm(basicres());
+  KvoVirCont knob;
+  knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, KvoVirCont::kKindKnob, 0, 140);
+  QImage panel(700, 200, QImage::Format_ARGB32_Premultiplied);
+  QPainter g(&panel);
+  knob.GetImage(g);
+  int v = 0;
+  for (auto _ : state) {
+    knob.setValueNS(v);
+    knob.GetImage(g);
+    v = (v + 1) & 127;
+  }
+}
+BENCHMARK(BM_KnobShowsValue)->Unit(benchmark::kMicrosecond);
+
+// A whole page shown anew: every layer-A control repaints its value and is
+// copied into its panel's buffer (a received program, a page switch).
+static void BM_AllLayerAControlsShowAProgram(benchmark::State& state) {
+  Additions_Module::BuildKnobFilm(basicres());
+  VerU_Module::Load_P6_Parameters();
+  QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
+  QPainter g(&panel);
+  int v = 0;
+  for (auto _ : state) {
+    for (int n = 0; n < 2048; ++n) {
+      KvoVirCont& c = *VerU_Module::ParV[static_cast<size_t>(n)];
+      c.setValueNS(v);
+      c.GetImage(g);
+    }
+    v = (v + 1) & 63;
+  }
+  g.end();
+  VerU_Module::Reset();
+}
+BENCHMARK(BM_AllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
