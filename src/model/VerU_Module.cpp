@@ -1,5 +1,6 @@
 #include "model/VerU_Module.h"
 
+#include "globals/Global_Module.h"
 #include "model/VerU_Par_Module.h"
 
 namespace VerU_Module {
@@ -43,6 +44,7 @@ void Reset() {
   GrpWidth.fill(0);
   GrpHeight.fill(0);
   VerU_Par_Module::Reset();
+  Global_Module::Reset();
 }
 
 }  // namespace VerU_Module

@@ -55,7 +55,8 @@ inline constexpr int kHiddenLeft = -2000;
 // table from new objects: pointers taken from ParV before stay invalid.
 void Load_P6_Parameters();
 
-// Empties ParV, GateV, PAMP and the group arrays (for tests).
+// Empties ParV, GateV, PAMP, the group arrays and the global-setting
+// controls the build made (for tests).
 void Reset();
 
 // Layer, sequencer, arpeggiator and sync switches (VerU_Module_Switches.cpp).

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <span>
 
+#include "globals/PGlobals_Module.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Par_Module {
@@ -537,6 +538,7 @@ void ConstructPar() {
   }
 
   Set_ParMSBMSB();
+  PGlobals_Module::ConstructMain();
 }
 
 void Reset() {

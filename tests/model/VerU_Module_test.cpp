@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "globals/Global_Module.h"
 #include "model/VerU_Par_Module.h"
 
 namespace {
@@ -30,6 +31,9 @@ TEST_F(ParameterTable, BuildCreatesEveryParameterAndNoMore) {
   EXPECT_EQ(VerU_Module::ParV[4096], nullptr);
   EXPECT_EQ(VerU_Module::ParV[4100], nullptr);
   for (const auto& gate : VerU_Module::GateV) EXPECT_EQ(gate, nullptr);
+  // The build ends with the instrument's global settings.
+  ASSERT_NE(Global_Module::MprV[0], nullptr);
+  EXPECT_EQ(Global_Module::MprV[0]->Caption, "Coarse");
 }
 
 TEST_F(ParameterTable, DefinesExactlyTheDocumentedLayerARows) {
