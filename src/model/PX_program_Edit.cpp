@@ -44,8 +44,10 @@ int Limit(int n, int v) {
   return std::clamp(v, 0, 255);
 }
 
+// Sets the control's shown value without sending; the control limits it
+// to its range.
 void SetControl(int n, int v) {
-  if (KvoVirCont* c = Control(n)) c->setValueNS(v);
+  if (KvoVirCont* c = Control(n)) c->xValue = c->Max >= c->Min ? std::clamp(v, c->Min, c->Max) : v;
 }
 
 // Sets the echo guard for its lifetime and puts the previous state back on

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
 #include "model/PX_program.h"
+#include "model/VerU_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VoiceClass.h"
 #include "model/newUpdateModule.h"
@@ -19,12 +21,16 @@ namespace {
 
 PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
 
-// A source whose every byte differs from the edit buffer's, so that every
-// written byte shows.
+// A source whose every byte differs from the edit buffer's bytes at the
+// same place in either layer, so that every written byte shows.
 PX_program Opposite() {
   PX_program source;
-  QByteArray bytes = Edit().getData();
-  for (char& c : bytes) c = static_cast<char>(~c);
+  QByteArray bytes(4096, '\0');
+  for (int n = 0; n < 2048; ++n) {
+    uint8_t v = 0;
+    while (v == Edit().DATA[n] || v == Edit().DATA[n + 2048]) ++v;
+    bytes[n] = bytes[n + 2048] = static_cast<char>(v);
+  }
   EXPECT_TRUE(source.SetData(bytes));
   return source;
 }
@@ -35,6 +41,14 @@ std::set<int> Changed(const QByteArray& before) {
     if (Edit().DATA[i] != static_cast<uint8_t>(before[i])) changed.insert(i);
   }
   return changed;
+}
+
+// Bytes in one set but not the other, for a readable failure.
+std::string Difference(const std::set<int>& a, const std::set<int>& b) {
+  std::string out;
+  for (int n : a) if (!b.count(n)) out += " +" + std::to_string(n);
+  for (int n : b) if (!a.count(n)) out += " -" + std::to_string(n);
+  return out;
 }
 
 std::set<int> Range(int first, int last) {
@@ -81,7 +95,7 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
     const PX_program source = Opposite();
     const QByteArray before = Edit().getData();
     c.run(source);
-    EXPECT_EQ(Changed(before), c.written);
+    EXPECT_EQ(Difference(Changed(before), c.written), "");
     EXPECT_TRUE(rig.SentSysex().empty());
   }
 }
@@ -149,8 +163,10 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
     const PX_program source = Opposite();
     const QByteArray before = Edit().getData();
     Edit().Fun_SetGroup(c.layer, c.source_layer, c.group, source);
-    EXPECT_EQ(Changed(before), c.written);
-    if (c.group == 25) EXPECT_EQ(Edit().DATA[439], source.DATA[2487]);
+    EXPECT_EQ(Difference(Changed(before), c.written), "");
+    if (c.group == 25) {
+      EXPECT_EQ(Edit().DATA[439], source.DATA[2487]);
+    }
   }
 }
 
@@ -243,4 +259,63 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   EXPECT_FALSE(Edit().Group_FilterCopyOK(19));
   EXPECT_FALSE(Edit().Group_FilterCopyOK(24));
   EXPECT_TRUE(Edit().Group_FilterCopyOK(1));
+}
+
+namespace {
+
+// Records the group menu and picks the item whose caption starts with
+// `choice`.
+class MenuChooser : public carvelle::MenuPresenter {
+ public:
+  QString choice;
+  std::vector<const carvelle::MenuItem*> items;
+  int pops = 0;
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    ++pops;
+    shown = root;
+    for (const auto* item : shown.Items()) {
+      if (!choice.isEmpty() && item->caption().startsWith(choice) && item->enabled()) return item->tag();
+    }
+    return -1;
+  }
+  carvelle::MenuItem shown;
+};
+
+}  // namespace
+
+TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
+  EditBufferRig rig;
+  MenuChooser chooser;
+  carvelle::InstallMenuPresenter(&chooser);
+  Edit().Group_PopParMenu(0, 24, 5, 5);
+  EXPECT_EQ(chooser.pops, 0);  // the display group has no menu
+
+  Edit().Group_PopParMenu(0, 3, 5, 5);
+  auto items = chooser.shown.Items();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0]->caption(), QStringLiteral("Copy OSCILLATORS"));
+  EXPECT_EQ(items[1]->caption(), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_FALSE(items[1]->enabled());
+  EXPECT_EQ(items[2]->caption(), QStringLiteral("Sync Layer Parameters"));
+  EXPECT_FALSE(items[2]->checked());
+
+  const QByteArray copied = Edit().getData();
+  chooser.choice = QStringLiteral("Copy");
+  Edit().Group_PopParMenu(0, 3, 5, 5);
+  Edit().DATA[135] ^= 0xFF;
+  chooser.choice = QStringLiteral("Paste");
+  Edit().Group_PopParMenu(0, 3, 5, 5);
+  EXPECT_EQ(Edit().getData(), copied);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+
+  chooser.choice = QStringLiteral("Sync");
+  Edit().Group_PopParMenu(1, 1, 5, 5);
+  EXPECT_TRUE(VerU_Module::PAR_SYNC);
+  EXPECT_EQ(chooser.shown.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
+  Edit().Group_PopParMenu(1, 1, 5, 5);
+  EXPECT_TRUE(chooser.shown.Items()[2]->checked());
+  EXPECT_FALSE(VerU_Module::PAR_SYNC);
+  carvelle::InstallMenuPresenter(nullptr);
 }

@@ -191,8 +191,7 @@ TEST(UndoClass, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EXPECT_EQ(Undo().UndoCount(), 92);
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("10"));
   EXPECT_EQ(Undo().DescriptionOf(91), QStringLiteral("101"));
-  Undo().Function_Undo();
-  Undo().Function_Undo();
+  for (int i = 0; i < 3; ++i) Undo().Function_Undo();
   EXPECT_EQ(Edit().DATA[0], 99);
 }
 

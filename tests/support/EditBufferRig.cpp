@@ -1,5 +1,7 @@
 #include "EditBufferRig.h"
 
+#include <gtest/gtest.h>
+
 #include <QRegularExpression>
 
 #include "ProgramBytes.h"
