@@ -21,7 +21,7 @@ Global_Setup::Global_Setup(QWidget* parent)
   setMinimumSize(64, 64);
 
   QFont system_font = font();
-  system_font.setPointSize(14);
+  system_font.setPixelSize(14);
   caption_->setObjectName("StaticText1");
   caption_->setFont(system_font);
   caption_->setGeometry(6, 0, 365, 20);

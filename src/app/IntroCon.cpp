@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+
+#include "resources/Pictures.h"
 
 namespace {
 
@@ -19,35 +20,6 @@ constexpr int kAboutCreditPeriod = 120;
 constexpr int kClosePeriod = 150;
 // The tick of the start timer that ends the intro (at 2400 ms).
 constexpr int kIntroTicks = 6;
-
-// Until the program's splash picture is supplied: a plain one of the size
-// the offsets above are tuned to.
-QImage StandInSplash() {
-  QImage splash(720, 600, QImage::Format_RGB32);
-  QPainter painter(&splash);
-  QLinearGradient gradient(0, 0, 0, splash.height());
-  gradient.setColorAt(0, QColor(0x1C, 0x2A, 0x44));
-  gradient.setColorAt(1, QColor(0x06, 0x08, 0x10));
-  painter.fillRect(splash.rect(), gradient);
-  QFont title = painter.font();
-  title.setPointSize(40);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.setPen(QColor(0xE0, 0xE0, 0xE0));
-  painter.drawText(QRect(0, 60, splash.width(), 90), Qt::AlignCenter, "Carvelle");
-  QFont subtitle = painter.font();
-  subtitle.setPointSize(16);
-  subtitle.setBold(false);
-  painter.setFont(subtitle);
-  painter.drawText(QRect(0, 140, splash.width(), 30), Qt::AlignCenter, "Zizirar I Editor");
-  return splash;
-}
-
-QImage OpaqueMask(const QSize& size) {
-  QImage mask(size, QImage::Format_RGB32);
-  mask.fill(Qt::black);
-  return mask;
-}
 
 }  // namespace
 
@@ -95,7 +67,7 @@ void CreditClass::MakeCredit() {
   const QPoint source(x() - panel_->Picleft, y() - panel_->Pictop);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(source, size()));
   QFont italic = font();
-  italic.setPointSize(13);
+  italic.setPixelSize(13);
   italic.setItalic(true);
   painter.setFont(italic);
   painter.setPen(Qt::white);
@@ -124,7 +96,7 @@ IntroCon::IntroCon(QWidget* host)
   image_->setGeometry(135, 130, 313, 140);
 
   QFont arial("Arial");
-  arial.setPointSize(12);
+  arial.setPixelSize(12);
   support_->setObjectName("SoftSupCap");
   support_->setFont(arial);
   support_->setStyleSheet("color: white;");
@@ -133,7 +105,7 @@ IntroCon::IntroCon(QWidget* host)
   support_->hide();
 
   QFont address = arial;
-  address.setPointSize(14);
+  address.setPixelSize(14);
   address.setBold(true);
   address.setUnderline(true);
   url_->setObjectName("URLCAP");
@@ -141,7 +113,7 @@ IntroCon::IntroCon(QWidget* host)
   url_->setStyleSheet("color: rgb(140, 198, 255);");
   url_->setAlignment(Qt::AlignCenter);
   url_->setGeometry(137, 193, 299, 21);
-  url_->setCursor(Qt::CrossCursor);
+  url_->setCursor(MousePointer_Cross());
   url_->installEventFilter(this);
   url_->hide();
 
@@ -161,8 +133,7 @@ IntroCon::IntroCon(QWidget* host)
   connect(&timer_credit_, &QTimer::timeout, this, &IntroCon::TimerCredit_Action);
   connect(&timer_close_, &QTimer::timeout, this, &IntroCon::TimerClose_Action);
 
-  const QImage splash = StandInSplash();
-  SetPictures(splash, OpaqueMask(splash.size()));
+  SetPictures(appSplash(), appSplash_mask());
 }
 
 void IntroCon::SetPictures(const QImage& splash, const QImage& mask) {
@@ -195,7 +166,7 @@ void IntroCon::InitSplash() {
   }
   QPainter painter(&Pic);
   QFont text_font = font();
-  text_font.setPointSize(12);
+  text_font.setPixelSize(12);
   text_font.setBold(true);
   painter.setFont(text_font);
   painter.setPen(QColor(224, 224, 224));

@@ -59,8 +59,8 @@ class IntroCon : public QWidget {
   explicit IntroCon(QWidget* host);
 
   void SetLinks(Links links) { links_ = std::move(links); }
-  // The splash and its mask (black opaque, white transparent). Until set, a
-  // plain splash drawn here stands in.
+  // The splash and its mask (black opaque, white transparent); the
+  // program's own pictures unless replaced.
   void SetPictures(const QImage& splash, const QImage& mask);
 
   void ShowIntro(int width, int height);

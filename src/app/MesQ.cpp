@@ -28,7 +28,7 @@ MesQ::MesQ(QWidget* parent)
   setModal(true);
 
   QFont label_font = font();
-  label_font.setPointSize(12);
+  label_font.setPixelSize(12);
   label_->setFont(label_font);
   label_->setGeometry(7, 5, 316, 48);
   label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -36,7 +36,7 @@ MesQ::MesQ(QWidget* parent)
   label_->setObjectName("Label");
 
   QFont button_font = font();
-  button_font.setPointSize(11);
+  button_font.setPixelSize(11);
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = new QPushButton(kCaptions[i], this);
     buttons_[i]->setObjectName(QString("cmdOK%1").arg(i));

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -25,7 +26,7 @@ PrefWin::PrefWin(QWidget* parent) : QWidget(parent, Qt::Window) {
   setFixedSize(492, 311);
   setAttribute(Qt::WA_DeleteOnClose);
   QFont system_font = font();
-  system_font.setPointSize(12);
+  system_font.setPixelSize(12);
   setFont(system_font);
 
   auto* tabs = new QTabWidget(this);
@@ -83,6 +84,7 @@ void PrefWin::Event_Activate() {
     // A hand-edited value outside 0..2 selects no row and stays as it is.
     boxes_[kKnobOption]->setCurrentIndex(knob >= 0 && knob <= 2 ? static_cast<int>(knob) : -1);
   }
+  for (QComboBox* box : boxes_) box->lineEdit()->setCursorPosition(0);
   ECcom_Change(kWheelOption);
   ECcom_Change(kKnobOption);
 }
