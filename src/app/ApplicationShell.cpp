@@ -4,6 +4,7 @@
 
 #include "app/MesQ.h"
 #include "app/ShellWindow.h"
+#include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -70,6 +71,7 @@ void WireQuestions(QWidget* parent) {
 
 ApplicationShell::ApplicationShell() {
   MesQ::Install();
+  carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps();
   WireMenuLinks();
 }
