@@ -17,7 +17,9 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
+#include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"
+#include "support/ParamPanels.h"
 
 namespace {
 
@@ -26,13 +28,15 @@ using Nrpns = std::vector<std::pair<int, int>>;
 KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
 int Stored(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
-// Puts control n at (x, y) on the test canvas.
+// Puts control n at (x, y) on the test canvas, showing the edit buffer's
+// value as a panel does when it is built.
 KvoVirCont& Place(int n, int x, int y) {
   KvoVirCont& c = Par(n);
   c.Left = x;
   c.Top = y;
   c.mLeft = static_cast<float>(x);
   c.mTop = static_cast<float>(y);
+  c.setValueNS(Stored(n));
   return c;
 }
 
@@ -40,6 +44,7 @@ class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
     VerU_Module::Load_P6_Parameters();  // fresh: controls are moved below
+    carvelle::ProgramViews::SetEditor(&panels_);
     if (Additions_Module::KnobFilmImage.isNull()) Additions_Module::BuildKnobFilm(basicres());
     Preferences_Module::Pref_Control[0] = 1;
     Preferences_Module::Pref_Control[1] = 1;
@@ -49,6 +54,7 @@ class ParamControls : public ::testing::Test {
     VerU_Module::Reset();
   }
   carvelle_test::EditBufferRig rig_;
+  carvelle_test::ParamPanels panels_;
 };
 
 TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
@@ -66,9 +72,12 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   env.InitializePar(205, 206, 207, 208);
   env.InitializeNR(205, 206, 207, 208);
   canvas.Add(&env);
+  panels_.SetEnvelope(0, 4, &env);
 
   auto& edit = Declaration_Module::EVL_EDIT;
   edit.SetParamChange_A(140, 64);
+  edit.SetParamChange_A(408, 0);
+  edit.SetParamChange_A(389, 0);
   for (auto [n, v] : {std::pair{205, 20}, {206, 30}, {207, 64}, {208, 40}}) {
     edit.SetParamChange_A(n, v);
   }

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "controls/param/ParamEditPath.h"
+#include "model/ModuleNew.h"
+#include "model/newUpdateModule.h"
 #include "resources/Pictures.h"
 
 namespace {
@@ -67,13 +68,13 @@ void EnvClass::SetValueY(int index, int value) {
 void EnvClass::ValueChangedX(int index, int value) {
   switch (index) {
     case 1:
-      carvelle::SendEditedValue(Par1, -1, NRPN1, value);
+      ModuleNew::SendParamChange(1, Par1, -1, NRPN1, value, true);
       break;
     case 2:
-      carvelle::SendEditedValue(Par2, -1, NRPN2, value);
+      ModuleNew::SendParamChange(1, Par2, -1, NRPN2, value, true);
       break;
     case 4:
-      carvelle::SendEditedValue(Par4, -1, NRPN4, value);
+      ModuleNew::SendParamChange(1, Par4, -1, NRPN4, value, true);
       break;
     default:
       break;
@@ -81,7 +82,7 @@ void EnvClass::ValueChangedX(int index, int value) {
 }
 
 void EnvClass::ValueChangedY(int index, int value) {
-  if (index == 2) carvelle::SendEditedValue(Par3, -1, NRPN3, value);
+  if (index == 2) ModuleNew::SendParamChange(1, Par3, -1, NRPN3, value, true);
 }
 
 void EnvClass::setBounds(int left, int top, int width, int height) {
@@ -156,7 +157,7 @@ bool EnvClass::Mouse_Down(int x, int y) {
     const int py = YY[i] + ETop;
     if (px - kGrabReach < x && x < px + kGrabReach && py - kGrabReach < y &&
         y < py + kGrabReach && Box[i]) {
-      carvelle::RecordUndoOnce(UndoKey(i), QStringLiteral("Envelope"));
+      newUpdateModule::UNDO_PARAM.Add_Once(UndoKey(i), QStringLiteral("Envelope"));
       DownIndex = i;
       Down = true;
       CurrentY = y;

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
-#include "controls/param/ParamEditPath.h"
 #include "files/Preferences_Module.h"
+#include "model/ModuleNew.h"
+#include "model/newUpdateModule.h"
 #include "model/ValueMenus.h"
 
 namespace {
@@ -35,8 +36,8 @@ void KvoVirCont::Send_Change() {
   if (chValue < Min) chValue = Min;
   if (chValue == xValue) return;
   CallType = 1;
-  carvelle::RecordUndoParam(xIndex);
-  carvelle::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+  newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
+  ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
   // The edit path has already re-labelled through setValueNS; this second
   // pass comes to the same result.
   Dynamic_Captions(chValue);
@@ -184,8 +185,8 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
     // changes nothing, so it records no undo step either.
     const int chosen = VerU_Module::Menu_Parameter(Param, 0, xValue, Min, Max);
     if (chosen >= 0) {
-      carvelle::RecordUndoParam(xIndex);
-      carvelle::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
+      newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
+      ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
     }
   }
   DragOn = false;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
-#include "controls/param/ParamEditPath.h"
+#include "model/ModuleNew.h"
+#include "model/newUpdateModule.h"
 #include "model/ValueTexts.h"
 
 namespace {
@@ -31,18 +32,18 @@ void KvoVirCont::setValueNS(int value) {
 }
 
 void KvoVirCont::setValueWS(int value) {
-  carvelle::RecordUndoParam(xIndex);
-  carvelle::SendParamChange(1, xIndex, Param, NRPN, value, true);
+  newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
+  ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);
 }
 
 void KvoVirCont::SetCaption(const QString& caption) {
   Caption = caption;
-  carvelle::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
+  ModuleNew::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
 }
 
 void KvoVirCont::SetVisible(bool flag) {
   Visible = flag;
-  carvelle::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
+  ModuleNew::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
 }
 
 void KvoVirCont::set_MinMAx(int min, int max) {
