@@ -156,6 +156,33 @@ TEST(Pictures, ContactSheetForReview) {
   }
   p.end();
   ASSERT_TRUE(sheet.copy(0, 0, width, y + 10).save(QDir(folder).filePath("pictures_contact_sheet.png")));
+
+  // The small pictures three times enlarged, for a closer look.
+  QImage zoom(width, 2000, QImage::Format_ARGB32_Premultiplied);
+  zoom.fill(QColor(0x37, 0x37, 0x39));
+  QPainter z(&zoom);
+  z.setFont(font);
+  x = 10, y = 10, row_height = 0;
+  for (const QString& name : Names()) {
+    const QImage& picture = Get(name);
+    if (picture.width() > 100 || picture.height() > 100) continue;
+    const QSize shown = picture.size() * 3;
+    const int cell_w = std::max(shown.width(), 70) + 10;
+    if (x + cell_w > width) {
+      x = 10;
+      y += row_height + 20;
+      row_height = 0;
+    }
+    z.drawImage(QRect(QPoint(x, y), shown), picture);
+    z.setPen(Qt::white);
+    z.drawText(x, y + shown.height() + 12, name);
+    x += cell_w;
+    row_height = std::max(row_height, shown.height());
+  }
+  y += row_height + 24;
+  z.drawImage(QRect(10, y, 360 * 3, 56 * 3), film.copy(0, 0, 360, 56));
+  z.end();
+  ASSERT_TRUE(zoom.copy(0, 0, width, y + 56 * 3 + 10).save(QDir(folder).filePath("pictures_enlarged.png")));
 }
 
 }  // namespace
