@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/ShellWindow.h"
+#include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -64,6 +65,7 @@ void WireQuestions(QWidget* parent) {
 }  // namespace
 
 ApplicationShell::ApplicationShell() {
+  carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps();
   WireMenuLinks();
 }
