@@ -2,6 +2,8 @@
 
 // Helpers shared by the tests of the drawn controls.
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -68,14 +70,18 @@ inline int CountColour(const QImage& image, QRgb rgb, QRect area = QRect()) {
   return n;
 }
 
-// The bounding box of the pixels of `image` whose colour is `rgb`.
-inline QRect BoxOfColour(const QImage& image, QRgb rgb) {
+// The bounding box of the opaque pixels of `image` whose colour lies
+// within `tolerance` of `rgb` in each channel (text edges are smoothed).
+inline QRect BoxOfColour(const QImage& image, QRgb rgb, int tolerance = 0) {
   QRect box;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF) &&
-          qAlpha(image.pixel(x, y)) == 255)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qAlpha(p) == 255 && std::abs(qRed(p) - qRed(rgb)) <= tolerance &&
+          std::abs(qGreen(p) - qGreen(rgb)) <= tolerance &&
+          std::abs(qBlue(p) - qBlue(rgb)) <= tolerance)
         box |= QRect(x, y, 1, 1);
+    }
   return box;
 }
 
