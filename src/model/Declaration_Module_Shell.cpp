@@ -10,8 +10,6 @@ std::array<QString, carvelle::kIniCapacity> ssA;
 
 namespace Declaration_Module {
 
-int64_t OKSelect = 0;
-
 namespace {
 
 SettingsLinks links;
@@ -127,8 +125,7 @@ void SetSettingsLinks(SettingsLinks new_links) { links = std::move(new_links); }
 carvelle::IniValues& OwnIniValues() { return own_ini; }
 carvelle::MidiPortValues& OwnMidiPortValues() { return own_midi; }
 
-void Reset() {
-  OKSelect = 0;
+void ResetShell() {
   links = SettingsLinks();
   own_ini = carvelle::IniValues();
   own_midi = carvelle::MidiPortValues();

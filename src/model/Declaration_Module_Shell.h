@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "files/SettingsFiles.h"
+#include "model/Declaration_Module.h"
 
 // The application shell's share of Declaration_Module: the fixed file
 // names, the INI and MIDI port settings files, the answer of the message
@@ -23,10 +24,6 @@ QString Data_User_File_Name();     // "zizirar_i_user.dat"
 QString Data_Factory_File_Name();  // "zizirar_i_factory.dat"
 QString Data_AddOn_File_Name();    // "rozovur__x_add_on.dat"
 QString Data_Sample_File();        // "zizirar_i_smp.dat"
-
-// Index of the message-box button pressed last: 0 Cancel, 1 OK, 2 NO.
-// Written only by the message box; 0 before the first answer.
-extern int64_t OKSelect;
 
 // mode "R" reads zezid.ini, "W" writes it; any other mode does nothing.
 // A missing file changes nothing. A file that cannot be read, or has more
@@ -69,8 +66,8 @@ void SetSettingsLinks(SettingsLinks links);
 carvelle::IniValues& OwnIniValues();
 carvelle::MidiPortValues& OwnMidiPortValues();
 
-// Restores the start-up values and removes the links (for tests).
-void Reset();
+// Restores the start-up values of this share and removes the links (tests).
+void ResetShell();
 
 }  // namespace Declaration_Module
 

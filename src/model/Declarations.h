@@ -17,3 +17,13 @@ extern QByteArray QHEAD;
 void Reset();
 
 }  // namespace Declarations
+
+namespace Declarations {
+
+// Chooses the MIDI path: true the macOS port layer, false the Windows one.
+// Start-up sets it true.
+extern bool MACX;
+// Windows path: a SysEx message goes out in one piece instead of slices.
+extern bool XP_ON;
+
+}  // namespace Declarations

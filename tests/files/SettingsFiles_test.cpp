@@ -51,7 +51,7 @@ class SettingsFileTest : public ::testing::Test {
     for (const QString& name : {QString("zezid.ini"), QString("kvoulmpx.ini"), QString("carvpf.ini")}) {
       QFile::remove(Path(name));
     }
-    Declaration_Module::Reset();
+    Declaration_Module::ResetShell();
     Preferences_Module::Reset();
   }
   static QString Path(const QString& name) { return NewRejModule::app_App_Path() + name; }
@@ -167,7 +167,7 @@ TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
   EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
   EXPECT_EQ(Lines(ReadRaw(Path("kvoulmpx.ini"))).size(), 10);
 
-  Declaration_Module::Reset();
+  Declaration_Module::ResetShell();
   ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_string, "Port 7");
   EXPECT_TRUE(Declaration_Module::OwnMidiPortValues().vsysex_on);
@@ -203,7 +203,7 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::Reset();
+    Declaration_Module::ResetShell();
     Declaration_Module::OwnMidiPortValues().clock_on = c.clock_before;
     WriteRaw(Path("kvoulmpx.ini"), c.file);
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
@@ -213,14 +213,14 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
     EXPECT_EQ(v.vsysex_on, c.vsysex);
     EXPECT_EQ(v.xp_on, c.xp);
   }
-  Declaration_Module::Reset();
+  Declaration_Module::ResetShell();
   WriteRaw(Path("kvoulmpx.ini"), "1\n2\n3\nin\nkbd\nout\n");
   ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_number, 3);
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_string, "kbd");
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_out_string, "out");
 
-  Declaration_Module::Reset();
+  Declaration_Module::ResetShell();
   WriteRaw(Path("kvoulmpx.ini"), NumberedLines(50, {{0, "7"}, {6, "on"}}));
   ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));  // too long: nothing set
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_number, 0);

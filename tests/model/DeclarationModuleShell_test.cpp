@@ -42,7 +42,7 @@ TEST(DeclarationModule, ClampsAndFixedLengthTexts) {
 }
 
 TEST(DeclarationModule, MessageBoxAnswerComesFromTheRegisteredWindow) {
-  Declaration_Module::Reset();
+  Declaration_Module::OKSelect = 0;
   ZZZZZ::MOKBox("Question?", true, true, false);  // no window: no answer
   EXPECT_EQ(Declaration_Module::OKSelect, 0);
   QString asked;
@@ -54,7 +54,7 @@ TEST(DeclarationModule, MessageBoxAnswerComesFromTheRegisteredWindow) {
   EXPECT_EQ(asked, "Save? C O N");
   EXPECT_EQ(Declaration_Module::OKSelect, 2);
   ZZZZZ::SetMOKBoxHandler(nullptr);
-  Declaration_Module::Reset();
+  Declaration_Module::OKSelect = 0;
 }
 
 TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "midi/ColClass.h"
+#include "midi/MidiObservers.h"
+
+// The MIDI transport: its state, sending, the classification of what the
+// instrument sends, the received-parameter queue and the MIDI-clock step
+// followers. Everything runs on the GUI thread.
+namespace MIDI_Module {
+
+// ---- Ports (indices into the last listing; -1 = none) ----
+extern int MIDI_IN_NUMBER;
+extern int MIDI_OUT_NUMBER;
+extern int MIDI_KBD_NUMBER;
+// Display names of the ports last activated; saved in the port file.
+extern QString MIDI_IN_STRING;
+extern QString MIDI_OUT_STRING;
+extern QString MIDI_KBD_STRING;
+// Names of the last listing at positions 1..COUNT; position 0 is unused.
+inline constexpr int kMaxPorts = 128;
+extern std::array<QString, kMaxPorts + 1> MIDIPORT_IN_NAME;
+extern std::array<QString, kMaxPorts + 1> MIDIPORT_OUT_NAME;
+extern int MIDIPORT_IN_COUNT;
+extern int MIDIPORT_OUT_COUNT;
+
+// ---- Options of the MIDI setup window ----
+extern bool ClockOn;      // pass clock and system messages from the keyboard on
+extern bool RealTmCnt;    // saved option, consulted by no MIDI path
+extern bool VsysexOn;     // saved option, consulted by no MIDI path
+extern bool CCMapActive;  // not saved, consulted by no MIDI path
+extern int xInterval;     // transmission-delay setting shown by the window
+extern int Win_MIDI_IO;   // 1 while the MIDI setup window exists
+
+// ---- Transfers ----
+extern QByteArray SYSEXSTR;  // the operating-system update being sent
+extern int Receive_TYPE;     // kind of the bank receive under way, 0 none
+
+// ---- Receiving ----
+extern ColClass PRMC;       // received NRPN pairs waiting for the queue timer
+extern QByteArray sMIDIMes;  // the SysEx message being gathered
+extern int PAR_MSB, PAR_LSB, VAL_MSB, VAL_LSB;  // parts of the NRPN being received
+// Job of the queue timer: 0 none, 1 apply the queued pairs, 2 load the
+// program chosen by bank select and program change.
+extern int PAR_ON;
+
+// ---- MIDI-clock step followers (layer A and B) ----
+extern bool running_A, running_B;
+extern int run_Pos_A, run_Pos_B, run_Tick_A, run_Tick_B, run_mTick_A, run_mTick_B;
+
+// ---- Sending ----
+// All sends go to the open output of the current service and do nothing
+// when there is none. Values are passed on unchanged: callers keep data
+// bytes in 0..127 and NRPN numbers and values in 0..16383.
+
+// Sends the three-byte message `status data1 data2`.
+void Send_CC(int status, int data1, int data2);
+// Sends parameter `n` = `v` as CC 99 (n div 128), CC 98 (n mod 128), CC 6
+// (v div 128), CC 38 (v mod 128) on the current channel. Does not test the
+// echo guard; callers do.
+void Send_NRPN(int n, int v);
+// Sends the two-byte message `status program`.
+void Send_PR(int status, int program);
+// Sends a complete SysEx message (requests, program dumps, the sample-name
+// request, the OS update) in slices: 256 bytes on the macOS path; on the
+// Windows path whole when Declarations::XP_ON is set, else 128 bytes.
+void Send_sysex(std::span<const uint8_t> message);
+void Send_sysex(const QByteArray& message);
+// Sends an edit-buffer dump. macOS path: under 50 bytes whole, else slices
+// of 3 bytes, or 12 when the output port's name begins with "re" (any
+// case). Windows path: up to 256 bytes whole, else 128-byte slices.
+void Send_sysexEB(std::span<const uint8_t> message);
+void Send_sysexEB(const QByteArray& message);
+
+// ---- Receiving ----
+// Classifies one packet from the instrument's input port. The packet is
+// taken as a piece of a byte stream: it is split into whole MIDI messages
+// (running status and real-time bytes in between are understood, a SysEx
+// message may span packets) and each message is handled.
+void SysexFilter(std::span<const uint8_t> packet);
+void SysexFilter(const QByteArray& packet);
+// Receives every complete SysEx message (F0 .. F7) the instrument sends.
+void SetSysexReceiver(std::function<void(const QByteArray& message)> receiver);
+
+// ---- MIDI-clock followers ----
+void Runner_START();
+void Runner_STOP();
+void Runner_RUN_A();
+void Runner_RUN_B();
+
+// ---- Views and timers the transport reaches ----
+// Each pointer must stay alive while registered; pass nullptr to unregister.
+void SetActivityView(carvelle::MidiActivityView* view);
+carvelle::MidiActivityView* ActivityView();
+void SetOnlineIndicator(carvelle::OnlineIndicatorView* view);
+carvelle::OnlineIndicatorView* OnlineIndicator();
+void SetKeyboardView(carvelle::KeyboardView* view);
+carvelle::KeyboardView* KeyboardViewOrNull();
+void SetSequencerCursorView(carvelle::SequencerCursorView* view);
+// Without a clock source the followers never arm.
+void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
+
+// Restores every start-up value and unregisters all views (for tests).
+void Reset();
+
+}  // namespace MIDI_Module

@@ -1,0 +1,12 @@
+#include "midi/MidiService.h"
+
+namespace carvelle {
+
+namespace {
+MidiService* g_service = nullptr;
+}  // namespace
+
+void SetMidiService(MidiService* service) { g_service = service; }
+MidiService* CurrentMidiService() { return g_service; }
+
+}  // namespace carvelle

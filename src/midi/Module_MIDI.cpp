@@ -1,0 +1,125 @@
+#include "midi/Module_MIDI.h"
+
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declarations.h"
+
+namespace Module_MIDI {
+
+namespace {
+
+std::function<void()> g_read_port_file;
+std::function<void()> g_write_port_file;
+
+void Initialize_MIDI_OSX(carvelle::MidiService* service) {
+  if (service == nullptr) return;
+  MIDI_OSX_Module::MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>(service);
+  MIDI_OSX_Module::MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>(service);
+}
+
+void Initialize_MIDI_PC() { MIDI_IO::Get().WinMIDITimer.start(); }
+
+// Index of the last name in `names` (positions 1..count) equal to `wanted`,
+// letter case ignored; `found` when none is.
+int LastMatch(const std::array<QString, MIDI_Module::kMaxPorts + 1>& names, int count,
+              const QString& wanted, int found) {
+  for (int i = 0; i < count; ++i) {
+    if (names[i + 1].compare(wanted, Qt::CaseInsensitive) == 0) found = i;
+  }
+  return found;
+}
+
+}  // namespace
+
+QString MIDI_INITIALIZE(carvelle::MidiService* service) {
+  carvelle::SetMidiService(service);
+  ReadPortFile();
+  if (Declarations::MACX) {
+    Initialize_MIDI_OSX(service);
+  } else {
+    Initialize_MIDI_PC();
+  }
+  MIDI_DEVICE_NAMES();
+  MIDI_IO& io = MIDI_IO::Get();
+  io.SearchForIF.start();
+  if (service == nullptr || !service->Available()) return QStringLiteral("Couldn't create a MIDI Client...");
+  return QString();
+}
+
+void ListPorts() {
+  if (Declarations::MACX) {
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+  } else {
+    MIDI_PC_Module::GetDeviceNamesPC();
+  }
+}
+
+void MIDI_DEVICE_NAMES() {
+  using namespace MIDI_Module;
+  ListPorts();
+  MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+  MIDI_IN_NUMBER = LastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_IN_STRING, -1);
+  MIDI_KBD_NUMBER = LastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_KBD_STRING, -1);
+  MIDI_OUT_NUMBER = LastMatch(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT, MIDI_OUT_STRING, -1);
+  MIDI_OUT_ACTIVATE();
+  MIDI_IN_ACTIVATE();
+  MIDI_KBD_ACTIVATE();
+}
+
+void MIDI_OUT_ACTIVATE() {
+  if (MIDI_Module::MIDI_OUT_NUMBER < 0) return;
+  if (Declarations::MACX) {
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+  } else {
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+  }
+}
+
+void MIDI_IN_ACTIVATE() {
+  if (MIDI_Module::MIDI_IN_NUMBER < 0) return;
+  if (Declarations::MACX) {
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+  } else {
+    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+  }
+}
+
+void MIDI_KBD_ACTIVATE() {
+  if (MIDI_Module::MIDI_KBD_NUMBER < 0) return;
+  if (Declarations::MACX) {
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+  } else {
+    MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+  }
+}
+
+void SetPortFile(std::function<void()> read, std::function<void()> write) {
+  g_read_port_file = std::move(read);
+  g_write_port_file = std::move(write);
+}
+
+void ReadPortFile() {
+  if (g_read_port_file) g_read_port_file();
+}
+
+void WritePortFile() {
+  if (g_write_port_file) g_write_port_file();
+}
+
+void CloseMidi() {
+  if (Declarations::MACX) {
+    MIDI_OSX_Module::KillMIDI_OSX();
+  } else {
+    MIDI_PC_Module::KillMIDI_PC();
+  }
+}
+
+void Reset() {
+  g_read_port_file = nullptr;
+  g_write_port_file = nullptr;
+}
+
+}  // namespace Module_MIDI

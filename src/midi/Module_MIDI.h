@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace carvelle {
+class MidiService;
+}
+
+// MIDI start-up: reads the saved port names, lists the ports, opens the
+// ports that were in use at the end of the last run and starts the
+// instrument search one second later.
+namespace Module_MIDI {
+
+// Starts MIDI once per run over `service` (which must outlive the
+// transport; null runs offline). Returns an empty text when the service
+// works, else the message to show the user once, beginning "Couldn't
+// create a MIDI Client...": the program then works offline and every MIDI
+// call does nothing.
+[[nodiscard]] QString MIDI_INITIALIZE(carvelle::MidiService* service);
+
+// Lists the ports, finds the saved names (whole, letter case ignored, the
+// port listed last wins) and activates output, input and keyboard in that
+// order. Indices read from the port file are not used.
+void MIDI_DEVICE_NAMES();
+// Activate the port in MIDI_OUT_NUMBER / _IN_NUMBER / _KBD_NUMBER through
+// the layer Declarations::MACX chooses; a negative number does nothing.
+void MIDI_OUT_ACTIVATE();
+void MIDI_IN_ACTIVATE();
+void MIDI_KBD_ACTIVATE();
+// Lists the ports through the chosen layer.
+void ListPorts();
+
+// The MIDI port file is read and written by the settings code; it registers
+// its reader and writer here. Without them nothing is read or written.
+void SetPortFile(std::function<void()> read, std::function<void()> write);
+void ReadPortFile();
+void WritePortFile();
+
+// Closes MIDI at quit through the chosen layer (writes the port file first).
+void CloseMidi();
+
+// Forgets the registered port file (for tests).
+void Reset();
+
+}  // namespace Module_MIDI

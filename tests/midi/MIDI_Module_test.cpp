@@ -1,0 +1,134 @@
+#include "midi/MIDI_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/MidiTestRig.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/Module_MIDI.h"
+#include "model/Declarations.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+
+QByteArray Message(int length) {
+  QByteArray m(length, '\x11');
+  m[0] = '\xF0';
+  m[length - 1] = '\xF7';
+  return m;
+}
+
+std::vector<int> Sizes(const std::vector<QByteArray>& packets) {
+  std::vector<int> sizes;
+  for (const QByteArray& p : packets) sizes.push_back(static_cast<int>(p.size()));
+  return sizes;
+}
+
+QByteArray Joined(const std::vector<QByteArray>& packets) {
+  QByteArray all;
+  for (const QByteArray& p : packets) all += p;
+  return all;
+}
+
+TEST(MidiSending, NrpnGoesOutAsFourControllersOnTheCurrentChannel) {
+  struct Case {
+    const char* name;
+    int channel, n, v;
+    std::vector<const char*> packets;
+  };
+  const Case cases[] = {
+      {"sequencer switch", 0, 4188, 1, {"B0 63 20", "B0 62 5C", "B0 06 00", "B0 26 01"}},
+      {"layer B parameter", 0, 2436, 200, {"B0 63 13", "B0 62 04", "B0 06 01", "B0 26 48"}},
+      {"channel 16, top values", 15, 16383, 16383, {"BF 63 7F", "BF 62 7F", "BF 06 7F", "BF 26 7F"}},
+      {"parameter 0", 3, 0, 0, {"B3 63 00", "B3 62 00", "B3 06 00", "B3 26 00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    Key_Piano_Module::MIDI_CH = c.channel;
+    MIDI_Module::Send_NRPN(c.n, c.v);
+    std::vector<QByteArray> expected;
+    for (const char* p : c.packets) expected.push_back(Hex(p));
+    EXPECT_EQ(rig.TakeSent(), expected);
+    EXPECT_EQ(rig.lights().out, 4);
+  }
+}
+
+TEST(MidiSending, SysexIsSlicedByPathAndKind) {
+  struct Case {
+    const char* name;
+    bool macx, xp_on, edit_buffer;
+    const char* out_port;
+    int length;
+    std::vector<int> slices;
+  };
+  std::vector<int> eb_threes(1562, 3);
+  eb_threes.push_back(2);
+  std::vector<int> eb_twelves(390, 12);
+  eb_twelves.push_back(8);
+  std::vector<int> fifty(16, 3);
+  fifty.push_back(2);
+  std::vector<int> dump(18, 256);
+  dump.push_back(82);
+  const Case cases[] = {
+      {"mac 256 whole", true, false, false, "", 256, {256}},
+      {"mac 257", true, false, false, "", 257, {256, 1}},
+      {"mac program dump", true, false, false, "", 4690, dump},
+      {"win sliced", false, false, false, "", 129, {128, 1}},
+      {"win one piece", false, true, false, "", 4690, {4690}},
+      {"mac edit buffer short", true, false, true, "Zizirar I:Zizirar I", 49, {49}},
+      {"mac edit buffer 50", true, false, true, "Zizirar I:Zizirar I", 50, fifty},
+      {"mac edit buffer 3s", true, false, true, "Zizirar I:Zizirar I", 4688, eb_threes},
+      {"mac edit buffer RE port", true, false, true, "Remote X", 4688, eb_twelves},
+      {"mac edit buffer rE port", true, false, true, "rEmote", 4688, eb_twelves},
+      {"win edit buffer 256", false, true, true, "", 256, {256}},
+      {"win edit buffer 257", false, true, true, "", 257, {128, 128, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    Declarations::MACX = c.macx;
+    Declarations::XP_ON = c.xp_on;
+    Module_MIDI::MIDI_DEVICE_NAMES();  // opens the ports through the chosen path
+    MIDI_Module::MIDI_OUT_STRING = c.out_port;
+    const QByteArray m = Message(c.length);
+    if (c.edit_buffer) {
+      MIDI_Module::Send_sysexEB(m);
+    } else {
+      MIDI_Module::Send_sysex(m);
+    }
+    const std::vector<QByteArray> sent = rig.TakeSent();
+    EXPECT_EQ(Sizes(sent), c.slices);
+    EXPECT_EQ(Joined(sent), m);  // every byte once, in order
+  }
+}
+
+TEST(MidiSending, NothingGoesOutWithoutAnOutput) {
+  for (const bool macx : {true, false}) {
+    SCOPED_TRACE(macx ? "mac" : "win");
+    MidiTestRig rig;
+    Declarations::MACX = macx;
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_PC_Module::Reset();
+    MIDI_Module::Send_CC(0xB0, 1, 2);
+    MIDI_Module::Send_PR(0xC0, 5);
+    MIDI_Module::Send_sysex(Message(300));
+    MIDI_Module::Send_sysexEB(Message(300));
+    EXPECT_TRUE(rig.TakeSent().empty());
+    EXPECT_EQ(rig.lights().out, 0);
+  }
+}
+
+TEST(MidiSending, ProgramChangeIsTwoBytes) {
+  MidiTestRig rig;
+  MIDI_Module::Send_CC(0xB2, 32, 3);
+  MIDI_Module::Send_PR(0xC2, 127);
+  EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("B2 20 03"), Hex("C2 7F")}));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "MidiTestRig.h"
+
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/Module_MIDI.h"
+#include "midi/N_o_t_e_s.h"
+#include "model/Declarations.h"
+#include "model/Program_Module.h"
+
+namespace carvelle_test {
+
+void ResetMidiModules() {
+  MIDI_OSX_Module::Reset();
+  MIDI_PC_Module::Reset();
+  MIDI_Module::Reset();
+  MIDI_IO::Reset();
+  Module_MIDI::Reset();
+  N_o_t_e_s::Reset();
+  Key_Piano_Module::Reset();
+  Program_Module::Reset();
+  Declarations::Reset();
+  carvelle::SetMidiService(nullptr);
+}
+
+MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
+  ResetMidiModules();
+  service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
+  MIDI_Module::MIDI_IN_STRING = kInstrumentPort;
+  MIDI_Module::MIDI_OUT_STRING = kInstrumentPort;
+  (void)Module_MIDI::MIDI_INITIALIZE(service_.get());
+  MIDI_IO::Get().SearchForIF.stop();
+  MIDI_Module::SetActivityView(&lights_);
+}
+
+MidiTestRig::~MidiTestRig() { ResetMidiModules(); }
+
+std::vector<QByteArray> MidiTestRig::TakeSent() {
+  std::vector<QByteArray> packets;
+  for (const auto& [port, packet] : service_->Sent()) packets.push_back(packet);
+  service_->ClearSent();
+  return packets;
+}
+
+void MidiTestRig::OpenKeyboard() {
+  MIDI_Module::MIDI_KBD_NUMBER = 1;
+  Module_MIDI::MIDI_KBD_ACTIVATE();
+}
+
+void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
+  for (const QByteArray& packet : packets) service_->Inject(kInstrumentPort, packet);
+  service_->DeliverPending();
+}
+
+QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+}  // namespace carvelle_test
