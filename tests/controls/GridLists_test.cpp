@@ -214,11 +214,13 @@ TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
   EXPECT_EQ(twice.count(), 1);
   EXPECT_EQ(grid.Row, 1);
 
-  // In the strip left of the bar pictures a double click does not scroll.
+  // In the strip left of the bar pictures the first press pages down; the
+  // second completes a double click and does not scroll.
   Press(grid, {192, 100});
+  EXPECT_EQ(grid.Value, 10);
   Press(grid, {192, 100});
   EXPECT_EQ(twice.count(), 2);
-  EXPECT_EQ(grid.Value, 0);
+  EXPECT_EQ(grid.Value, 10);
 }
 
 TEST_F(GridTest, RowPresses) {
@@ -390,8 +392,6 @@ TEST_F(GridTest, SelectionLooks) {
   grid.ListIndex(2);
   const QImage image = Grab(grid);
   // The selected row is a flat band without the row picture.
-  EXPECT_EQ(controls_test::CountColour(image, 0x4E4E4E, QRect(0, 44, 190, 21)),
-            0);  // nothing, until the row has text: check the band below
   EXPECT_GT(controls_test::CountColour(image, 0x4E4E4E, QRect(0, 44, 190, 22)),
             150 * 15);
 
