@@ -1,14 +1,15 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+
+#include "app/ApplicationShell.h"
+#include "app/CarvelleApplication.h"
+#include "app/ShellWindow.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Carvelle");
-  QApplication::setOrganizationName("Carvelle");
-
-  QMainWindow window;
-  window.setWindowTitle("Carvelle");
-  window.resize(1150, 760);
-  window.show();
+  CarvelleApplication app(argc, argv);
+  ApplicationShell shell;
+  const QStringList problems = shell.Start();
+  QTimer::singleShot(0, shell.MainWindow(), [&shell, problems] {
+    ApplicationShell::ReportProblems(shell.MainWindow(), problems);
+  });
   return app.exec();
 }

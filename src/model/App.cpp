@@ -11,6 +11,7 @@
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
+#include "resources/ResourceFiles.h"
 
 int64_t App::DB_X = 0;
 int64_t App::DB_Y = 0;
@@ -49,7 +50,7 @@ App::Step BuiltInStep(StartStep step) {
     case StartStep::kReadPreferences:
       return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true, error); };
     case StartStep::kKnobFilm:
-      return [](QString* error) { return Additions_Module::BuildKnobFilm(QByteArray(), error); };
+      return [](QString* error) { return Additions_Module::BuildKnobFilm(basicres(), error); };
     case StartStep::kSysexHeader:
       return [](QString*) {
         Declarations::QHEAD = QByteArray::fromHex("F00130");

@@ -15,8 +15,3 @@ QByteArray BuildBasicProgram() {
 }
 
 }  // namespace carvelle
-
-QByteArray BasicProgramA() {
-  static const QByteArray basic = carvelle::BuildBasicProgram();
-  return basic;
-}

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "model/MenuItem.h"
 #include "model/PX_program.h"
 #include "model/VoiceClass.h"
 
@@ -29,6 +30,12 @@ extern QByteArray MIDIOutXBuffer;
 
 // The layer clipboard: empty (no data) until a layer is copied.
 extern VoiceClass COPY_LAYER;
+
+// The root of the pop-up menu built and shown last. Every builder of a
+// pop-up menu puts a new, empty root here, builds into it and pops it up
+// (carvelle::PopUpMenu); it stays until the next builder replaces it.
+// Empty at start. Defined with the menu code in MenuItem.cpp.
+extern carvelle::MenuItem BaseMenu;
 
 // Index of the button pressed in the message box: 0 Cancel, 1 OK, 2 NO.
 extern int OKSelect;

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "model/Declaration_Module.h"
+
 namespace carvelle {
 
 namespace {
@@ -33,9 +35,7 @@ MenuItem MenuItem::Item(const QString& caption, int tag) {
   return MenuItem(Kind::kItem, caption, tag);
 }
 
-MenuItem MenuItem::Submenu(const QString& caption) {
-  return MenuItem(Kind::kSubmenu, caption, -1);
-}
+MenuItem MenuItem::Submenu(const QString& caption) { return MenuItem(Kind::kSubmenu, caption, -1); }
 
 MenuItem MenuItem::Separator() { return MenuItem(Kind::kSeparator, QString(), -1); }
 

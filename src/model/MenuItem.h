@@ -91,12 +91,3 @@ void InstallMenuPresenter(MenuPresenter* presenter);
 [[nodiscard]] int PopUpMenuAt(const MenuItem& root, QPoint top_left);
 
 }  // namespace carvelle
-
-namespace Declaration_Module {
-
-// The root of the pop-up menu built and shown last. Every builder of a
-// pop-up menu puts a new, empty root here, builds into it and pops it up;
-// it stays until the next builder replaces it. Empty at start.
-extern carvelle::MenuItem BaseMenu;
-
-}  // namespace Declaration_Module

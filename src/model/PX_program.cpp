@@ -9,7 +9,7 @@
 #include "model/Declarations.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
-#include "resources/Folders.h"
+#include "files/NewRejModule.h"
 
 using carvelle::kLayerSize;
 using carvelle::kNameLength;
@@ -135,7 +135,7 @@ void PX_program::setBNPR(int bank, int slot) {
 }
 
 bool PX_program::SaveData() const {
-  return SafeWrite::WriteFile(Folders::DataFile(QStringLiteral("Basic Program")), getData());
+  return SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QStringLiteral("Basic Program"), getData());
 }
 
 // Field readers.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/Declaration_Module.h"
 #include "model/ValueTexts.h"
 
 namespace carvelle {

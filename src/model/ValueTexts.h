@@ -14,9 +14,9 @@
 namespace VerU_Module {
 
 // The text of `value` for the value-text kind `kind` (the control's Param).
-// An unknown kind gives the empty text for every value. Reads two pieces of
-// state: the voice-count switch (Max of ParV[124], kind 20) and nothing else
-// that can change; the sample-group labels of kind 341 are fixed.
+// An unknown kind gives the empty text for every value. The only state it
+// reads is the voice count the instrument reported (kind 20, the Max of
+// ParV[124]); every other text depends on kind and value alone.
 QString SndValDes(int kind, int value);
 
 // Computed texts with functions of their own.

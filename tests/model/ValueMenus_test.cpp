@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/Declaration_Module.h"
 #include "model/ValueTexts.h"
 
 namespace {
@@ -105,11 +106,11 @@ TEST(ValueTextMenu, KindWithoutTextsHasNoItems) {
 
 TEST(DestinationMenu, HoldsEveryDestinationOnceUnderItsSection) {
   const MenuItem menu = carvelle::DestinationMenu();
-  EXPECT_EQ(Captions(menu),
-            QStringList({"Off", "INSTRUMENTS", "OSCILLATORS", "FILTERS", "VCA", "Hack",
-                         "Decimate", "LFO FREQUENCY", "LFO AMOUNT", "ENVELOPE AMOUNT",
-                         "ENVELOPE ATTACK", "ENVELOPE DECAY", "ENVELOPE RELEASE", "MOD AMOUNT",
-                         "EFFECT 1", "EFFECT 2"}));
+  EXPECT_EQ(
+      Captions(menu),
+      QStringList({"Off", "INSTRUMENTS", "OSCILLATORS", "FILTERS", "VCA", "Hack", "Decimate",
+                   "LFO FREQUENCY", "LFO AMOUNT", "ENVELOPE AMOUNT", "ENVELOPE ATTACK",
+                   "ENVELOPE DECAY", "ENVELOPE RELEASE", "MOD AMOUNT", "EFFECT 1", "EFFECT 2"}));
 
   const std::vector<int> tags = Tags(menu);
   ASSERT_EQ(tags.size(), 93u);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+class ShellWindow;
+
+// Starts and ends the program. The constructor does the early start-up:
+// it connects the start-up and quit steps, the menu commands and the
+// program-wide questions to the subsystems that own them. Start() then runs
+// the open event and opens the main window. One per process; tests make
+// their own and replace steps between the two calls.
+class ApplicationShell {
+ public:
+  ApplicationShell();
+  ~ApplicationShell();
+  ApplicationShell(const ApplicationShell&) = delete;
+  ApplicationShell& operator=(const ApplicationShell&) = delete;
+
+  // Runs start-up and shows the main window. Returns what went wrong, one
+  // line per failed step (empty when all went well).
+  QStringList Start();
+
+  // The main window; nullptr before Start().
+  ShellWindow* MainWindow() const { return window_.get(); }
+
+  // Tells the user once what start-up could not do.
+  static void ReportProblems(QWidget* parent, const QStringList& problems);
+
+ private:
+  std::unique_ptr<ShellWindow> window_;
+};

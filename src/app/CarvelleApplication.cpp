@@ -1,0 +1,14 @@
+#include "app/CarvelleApplication.h"
+
+CarvelleApplication::CarvelleApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName("Carvelle");
+  setOrganizationName("Carvelle");
+}
+
+bool CarvelleApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    return true;
+  }
+}

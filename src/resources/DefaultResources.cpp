@@ -1,0 +1,103 @@
+#include "resources/DefaultResources.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QString>
+#include <array>
+
+#include "model/Additions_Module.h"
+#include "model/BasicProgramA.h"
+#include "model/ProgramFormat.h"
+#include "resources/PictureArt.h"
+#include "resources/ResourceLayouts.h"
+
+namespace carvelle::DefaultResources {
+
+namespace layout = carvelle::resource_layout;
+
+namespace {
+
+// Writes `text` as a blank-padded field of `length` bytes at `offset`.
+void PutText(QByteArray& bytes, int offset, const QString& text, int length) {
+  const QByteArray latin = text.toLatin1().left(length);
+  for (int i = 0; i < length; ++i) bytes[offset + i] = i < latin.size() ? latin[i] : ' ';
+}
+
+void Name(QByteArray& program, const QString& name, int category) {
+  for (const int layer : {0, kLayerSize}) PutText(program, layer + kNameOffset, name, kNameLength);
+  program[kCategoryByte] = char(category);
+}
+
+// `image` encoded as PNG and padded with zero bytes to exactly `slot`
+// bytes; empty when the encoding does not fit.
+QByteArray EncodedInSlot(const QImage& image, int slot) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  writer.setQuality(0);  // smallest file: zlib level 9
+  if (!writer.write(image) || bytes.size() > slot) return {};
+  bytes.append(slot - bytes.size(), '\0');
+  return bytes;
+}
+
+constexpr std::array<const char*, layout::kSampleCategories> kCategoryNames = {
+    "Ambience", "Base",  "Brass",      "Choir", "Cinematic", "Drums",    "Effects", "Ethnic", "Guitar",
+    "Keyboard", "Percussion", "Perc Tonal", "Piano", "Strings", "Synth", "Solo Vox", "Winds"};
+
+}  // namespace
+
+QByteArray BasicProgram() { return carvelle::BuildBasicProgram(); }
+
+QByteArray UserBanks() {
+  const QByteArray basic = BasicProgram();
+  QByteArray file;
+  file.reserve(layout::kBankFileSize);
+  file.append(layout::kBankStartMarker, layout::kBankMarkerLength);
+  for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      QByteArray program = basic;
+      const QString name = QStringLiteral("Init U%1 %2").arg(bank + 1).arg(slot + 1, 3, 10, QChar('0'));
+      Name(program, name, 1 + (bank * layout::kProgramsInBank + slot) % 30);
+      file.append(program);
+    }
+  }
+  file.append(layout::kBankEndMarker, layout::kBankMarkerLength);
+  return file;
+}
+
+QByteArray Basicres() {
+  const QByteArray colour = EncodedInSlot(PictureArt::KnobFilmColour(), int(Additions_Module::kFilmPictureSize));
+  const QByteArray mask = EncodedInSlot(PictureArt::KnobFilmMask().convertToFormat(QImage::Format_Grayscale8),
+                                        int(Additions_Module::kFilmPictureSize));
+  if (colour.isEmpty() || mask.isEmpty()) return {};
+  QByteArray file(Additions_Module::kFilmColourOffset, '\0');
+  file.append(colour);
+  file.append(mask);
+  return file;
+}
+
+QByteArray SampleList() {
+  constexpr int kPerCategory = 4;  // factory group only
+  constexpr int kRecords = kPerCategory * layout::kSampleCategories;
+  QByteArray message(layout::kSampleRecordsOffset + kRecords * layout::kSampleRecordSize + 1, ' ');
+  message[0] = char(0xF0);
+  message[1] = 0x01;
+  message[2] = 0x30;
+  message[3] = 0x69;
+  for (int i = layout::kSampleCountOffset; i < layout::kSampleRecordsOffset; ++i) message[i] = 0;
+  for (int c = 0; c < layout::kSampleCategories; ++c) {
+    message[layout::kSampleCountOffset + 2 * c + 1] = char(kPerCategory);  // group 0
+  }
+  for (int k = 0; k < kRecords; ++k) {
+    const int offset = layout::kSampleRecordsOffset + k * layout::kSampleRecordSize;
+    const QString line_a = QStringLiteral("%1 %2").arg(kCategoryNames[k / kPerCategory]).arg(k % kPerCategory + 1);
+    PutText(message, offset, line_a, layout::kSampleLineLength);
+    PutText(message, offset + layout::kSampleLineBOffset, QStringLiteral("Factory"), layout::kSampleLineLength);
+  }
+  message[message.size() - 1] = char(0xF7);
+  return message;
+}
+
+}  // namespace carvelle::DefaultResources

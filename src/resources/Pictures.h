@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The pictures every window paints its controls from.
+//
+// Each picture is drawn by our own code the first time it is asked for and
+// kept for the rest of the run; every caller gets the same object. Pictures
+// are reached through the accessor named after them (MoLCD(), ParGBack() ...,
+// declared below) or by that name through carvelle::Pictures::Get. All of
+// this runs on the GUI thread.
+namespace carvelle::Pictures {
+
+// The picture called `name` (for example "MoLCD"), drawn on first use.
+// An unknown name gives a null picture. The reference stays valid until
+// Reset() or the end of the program.
+const QImage& Get(QStringView name);
+
+// Every picture name, in a fixed order.
+const QStringList& Names();
+
+// The size the picture called `name` is drawn at; an empty size for an
+// unknown name.
+QSize DesignSize(QStringView name);
+
+// The file name the picture ships under when exported ("MoLCD.bmp",
+// "IledR0.png", "Zizirar I standalone Splash.bmp"); empty for an unknown name.
+QString FileName(QStringView name);
+
+// The knob film (Additions_Module::KnobFilmImage, built at start-up from the
+// basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
+// lowest value and frame 60 for the highest.
+inline constexpr int kKnobFrames = 61;
+inline constexpr int kKnobFrameSize = 56;
+
+// Left edge of frame `frame` in the knob film: 60 * frame minus the number
+// of the values 6, 18, 30, 42, 54 below `frame` (frame 7 at 419, frame 60 at
+// 3595). The film is KnobFrameX(60) + 56 = 3651 pixels wide.
+// REQUIRES: 0 <= frame <= 60
+int KnobFrameX(int frame);
+inline constexpr int kKnobFilmWidth = 3651;
+
+// Forgets every cached picture (for tests).
+void Reset();
+
+}  // namespace carvelle::Pictures
+
+// The accessors, one per picture, named after the picture.
+
+// Program lists and displays.
+const QImage& MoLCD();
+const QImage& MoLCD_sm();
+const QImage& Plistrow();
+const QImage& LcdLogo();
+const QImage& SendPh_up();
+
+// Parameter controls.
+const QImage& ParGBack();
+const QImage& Img_Group_PX();
+const QImage& Px_Label_Cnt();
+const QImage& LabelBoxL();
+const QImage& LabelBoxR();
+const QImage& Kticks();
+const QImage& Kticks_m();
+const QImage& IledR01();
+const QImage& IledR11();
+const QImage& IledR21();
+const QImage& LED_lphp0();
+const QImage& LED_lphp1();
+const QImage& LED_Rect0();
+const QImage& LED_Rect1();
+const QImage& LED_px_sqr_0();
+const QImage& LED_px_sqr_1();
+const QImage& LED_px_rect_0();
+const QImage& LED_px_rect_1();
+const QImage& LED_px_rect_2();
+const QImage& LED_Ch0();
+const QImage& LED_Ch1();
+const QImage& FiltLED_0();
+const QImage& FiltLED_1();
+const QImage& StripLed_ArpM();
+const QImage& StripLed_ArpO();
+const QImage& StripLed_GlideM();
+const QImage& StripLed_LFOSh();
+const QImage& StripLed_oShape();
+const QImage& StripLed_TmSig();
+const QImage& EnvBkNew();
+const QImage& EnvNew();
+
+// Group titles.
+const QImage& pxf_amp();
+const QImage& pxf_arp();
+const QImage& pxf_clk();
+const QImage& pxf_cntr();
+const QImage& pxf_env3();
+const QImage& pxf_env4();
+const QImage& pxf_fx1();
+const QImage& pxf_fx2();
+const QImage& pxf_glide();
+const QImage& pxf_ins1();
+const QImage& pxf_ins2();
+const QImage& pxf_lfo1();
+const QImage& pxf_lfo2();
+const QImage& pxf_lfo3();
+const QImage& pxf_lfo4();
+const QImage& pxf_lpf();
+const QImage& pxf_misc();
+const QImage& pxf_mix();
+const QImage& pxf_osc();
+const QImage& pxf_seq();
+const QImage& pxf_uni();
+
+// Buttons, arrows, sliders and scroll bars.
+const QImage& ButtSlvL();
+const QImage& ButtSlvR();
+const QImage& ButtSlvL18();
+const QImage& ButtSlvR18();
+const QImage& ButtDjL();
+const QImage& ButtDjR();
+const QImage& msButtSlvL();
+const QImage& msButtSlvR();
+const QImage& msButtSlvL18();
+const QImage& msButtSlvR18();
+const QImage& Arrowleft();
+const QImage& Arrowright();
+const QImage& SliderVBlue();
+const QImage& ThumbBlue();
+const QImage& Top_Ver();
+const QImage& Bottom_Ver();
+const QImage& Left_Hor();
+const QImage& right_Hor();
+const QImage& Thumb_Ver();
+const QImage& Thumb_Hor();
+const QImage& Scroll_Slv_VT();
+const QImage& Scroll_Slv_VB();
+const QImage& Scroll_Slv_HL();
+const QImage& Scroll_Slv_HR();
+const QImage& Scroll_Slv_V();
+const QImage& Scroll_Slv_H();
+
+// Keyboards.
+const QImage& SeqKeyImg();
+const QImage& key_Au();
+const QImage& key_Ad();
+const QImage& key_Bu();
+const QImage& key_Bd();
+const QImage& key_Cu();
+const QImage& key_Cd();
+const QImage& key_Du();
+const QImage& key_Dd();
+const QImage& key_Eu();
+const QImage& key_Ed();
+const QImage& key_Fu();
+const QImage& key_Fd();
+const QImage& key_Gu();
+const QImage& key_Gd();
+const QImage& key_Su();
+const QImage& key_Sd();
+const QImage& keyGB();
+const QImage& keyGC();
+const QImage& keyGD();
+const QImage& keyGS();
+const QImage& OctaveLG127();
+const QImage& uOct127();
+const QImage& uOct127drk();
+
+// Main window, pad, splash.
+const QImage& SideWood_L();
+const QImage& SideWood_R();
+const QImage& morphpic();
+const QImage& appSplash();
+const QImage& appSplash_mask();
+
+// The cross-hair pointer over an editor group's corner, the key picker and
+// the intro panel's link.
+const QCursor& MousePointer_Cross();

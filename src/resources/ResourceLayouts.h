@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/ProgramFormat.h"
+
+// Byte layouts of the data files that ship inside the program, shared by the
+// generator that writes them, the accessors that check them and the tests.
+//
+// DO NOT CHANGE THESE VALUES: the readers of stored bank and sample files and
+// the instrument itself rely on them.
+namespace carvelle::resource_layout {
+
+// Bank data file ("zizirar_i_user.dat"):
+//   file := start_marker payload end_marker
+//   payload := bank[4], bank := program[128], program := 4096 bytes
+inline constexpr char kBankStartMarker[] = "PX______Data>";
+inline constexpr char kBankEndMarker[] = "<PX______Data";
+inline constexpr int kBankMarkerLength = 13;
+inline constexpr int kBanksInFile = 4;
+inline constexpr int kProgramsInBank = 128;
+inline constexpr int kBankSize = kProgramsInBank * carvelle::kProgramSize;
+inline constexpr int kBankPayloadSize = kBanksInFile * kBankSize;
+inline constexpr int kBankFileSize = kBankMarkerLength + kBankPayloadSize + kBankMarkerLength;
+static_assert(sizeof(kBankStartMarker) == kBankMarkerLength + 1);
+static_assert(sizeof(kBankEndMarker) == kBankMarkerLength + 1);
+static_assert(kBankSize == 0x80000 && kBankPayloadSize == 0x200000);
+
+// The knob film file ("basicres.dat") has its layout beside its reader,
+// Additions_Module::BuildKnobFilm: 4096 unused bytes, then the colour and
+// the mask picture, each an encoded image padded to 605,274 bytes.
+
+// Sample names message ("zizirar_i_smp.dat"), as the instrument sends it:
+//   message := F0 01 30 69 count_table record[sum of counts] F7
+//   count_table := (group[41] x category[17]) x (high7, low7)
+//   record := line_a[21] unused[1] line_b[21] unused[21]
+inline constexpr int kSampleGroups = 41;
+inline constexpr int kSampleCategories = 17;
+inline constexpr int kSampleCountOffset = 4;
+inline constexpr int kSampleRecordsOffset =
+    kSampleCountOffset + 2 * kSampleGroups * kSampleCategories;
+inline constexpr int kSampleRecordSize = 64;
+inline constexpr int kSampleLineLength = 21;
+inline constexpr int kSampleLineBOffset = 22;
+static_assert(kSampleRecordsOffset == 1398);
+// A stored sample list shorter than this is not used.
+inline constexpr int kSampleListMinimumSize = 5000;
+
+}  // namespace carvelle::resource_layout

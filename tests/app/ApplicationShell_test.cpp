@@ -1,0 +1,206 @@
+#include "app/ApplicationShell.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+#include "app/MenuBarApp.h"
+#include "app/ShellWindow.h"
+#include "files/NewRejModule.h"
+#include "files/Preferences_Module.h"
+#include "model/Additions_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+
+namespace {
+
+using Additions_Module::QuitStep;
+using StartStep = App::StartStep;
+
+QString SettingsPath(const char* name) { return NewRejModule::app_App_Path() + name; }
+
+int LineCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return static_cast<int>(file.readAll().count('\n'));
+}
+
+class ApplicationShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App::Reset();
+    Additions_Module::Reset();
+    Preferences_Module::Reset();
+    Declaration_Module::ResetShell();
+    for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
+      QFile::remove(SettingsPath(name));
+    }
+  }
+  void TearDown() override {
+    App::Reset();
+    Additions_Module::Reset();
+    Preferences_Module::Reset();
+    Declaration_Module::ResetShell();
+  }
+
+  // Quits through the main window's close, as the user does; counts questions.
+  void AnswerQuit(bool yes) {
+    Additions_Module::QuitLinks links;
+    links.confirm = [this, yes] {
+      ++questions_;
+      return yes;
+    };
+    links.quit_despite = [this](const QStringList& failures) {
+      failures_ = failures;
+      return quit_despite_;
+    };
+    links.reopen_midi = [this] { ++midi_reopened_; };
+    Additions_Module::SetQuitLinks(links);
+  }
+
+  int questions_ = 0;
+  QStringList failures_;
+  bool quit_despite_ = true;
+  int midi_reopened_ = 0;
+};
+
+TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
+  QFile prefs(SettingsPath("carvpf.ini"));
+  ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+  prefs.write("\n\n\n\n\n\n-1\n2\n");  // scroll up, vertical and horizontal knobs
+  prefs.close();
+
+  ApplicationShell shell;
+  shell.Start();
+  ShellWindow* window = shell.MainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);  // read after the built-in 1
+  EXPECT_EQ(Preferences_Module::Pref_Control[1], 2);
+  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
+  EXPECT_TRUE(Declaration_Module::EVL_EDIT.OK());
+
+  AnswerQuit(false);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(QFile::exists(SettingsPath("zezid.ini")));
+
+  AnswerQuit(true);
+  window->resize(900, 650);
+  window->close();
+  window->close();  // a second close after the confirmed quit asks nothing
+  EXPECT_EQ(questions_, 2);  // the refused quit and the confirmed one
+  EXPECT_TRUE(Additions_Module::QUITED);
+  EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
+  EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
+  EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
+  Preferences_Module::Reset();
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  EXPECT_EQ(Preferences_Module::ED_WIN_W, 900);
+  EXPECT_EQ(Preferences_Module::ED_WIN_H, 650);
+  EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);
+}
+
+TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
+  ApplicationShell shell;
+  QStringList ran;
+  for (int i = 0; i < App::kStartStepCount; ++i) {
+    const auto step = static_cast<StartStep>(i);
+    App::SetStartStep(step, [&ran, step](QString* error) {
+      ran.append(App::StartStepName(step));
+      if (step != StartStep::kKnobFilm) return true;
+      *error = "no pictures";
+      return false;
+    });
+  }
+  const QStringList problems = shell.Start();
+  EXPECT_EQ(ran, (QStringList{"undo history", "sequencer drawing", "parameter table",
+                              "parameter queue", "wheel option", "platform flag", "receive kind",
+                              "keyboard defaults", "settings", "preferences", "knob pictures",
+                              "edit buffer", "sequencer", "SysEx header", "phantom banks",
+                              "library", "MIDI"}));
+  EXPECT_EQ(problems, QStringList{"knob pictures: no pictures"});
+  EXPECT_TRUE(shell.MainWindow()->isVisible());
+}
+
+TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
+  ApplicationShell shell;
+  shell.Start();
+  QStringList ran;
+  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
+    const auto step = static_cast<QuitStep>(i);
+    Additions_Module::SetQuitStep(step, [&ran, step](QString* error) {
+      ran.append(Additions_Module::QuitStepName(step));
+      if (step != QuitStep::kSaveFactoryBanks) return true;
+      *error = "disk full";
+      return false;
+    });
+  }
+  AnswerQuit(true);
+  quit_despite_ = false;
+  shell.MainWindow()->close();
+  EXPECT_EQ(ran, (QStringList{"MIDI settings", "User banks", "Factory banks", "Add-on banks",
+                              "snapshots", "settings", "window position", "preferences",
+                              "library", "phantom banks"}));
+  EXPECT_EQ(failures_, QStringList{"Factory banks: disk full"});
+  EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
+  EXPECT_FALSE(Additions_Module::QUITED);
+  EXPECT_EQ(midi_reopened_, 1);
+
+  quit_despite_ = true;  // the next quit asks and saves again
+  ran.clear();
+  shell.MainWindow()->close();
+  EXPECT_EQ(questions_, 2);
+  EXPECT_EQ(ran.size(), Additions_Module::kQuitStepCount);
+  EXPECT_TRUE(Additions_Module::QUITED);
+}
+
+TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
+  ApplicationShell shell;
+  shell.Start();
+  QList<int> pages;
+  QList<int> layers;
+  int switches = 0;
+  App::MenuLinks links;
+  links.groups_changed = [&](int page) { pages.append(page); };
+  links.show_sequencer = [&](int layer) { layers.append(layer); };
+  links.sequencer_on_off = [&] { ++switches; };
+  App::SetMenuLinks(links);
+
+  ShellWindow* window = shell.MainWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_5, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_6, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_F9);
+  EXPECT_EQ(pages, (QList<int>{4, 5, 0}));
+  EXPECT_EQ(layers, QList<int>{1});
+  EXPECT_EQ(switches, 1);
+
+  MenuBarApp* bar = window->MenuBar();
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  } const items[] = {
+      {"EditUndo", "Undo", "Ctrl+Z"},          {"EditRedo", "Redo", "Ctrl+Y"},
+      {"VoiceAMPLPF", "AMP/LPF", "Ctrl+3"},    {"VoiceCONTROLS", "CONTROLS", "Ctrl+9"},
+      {"ParametersSequencerA", "Show Sequencer A", "Ctrl+-"},
+      {"ParametersArpAOnOff", "Arp A On/Off", "F7"}, {"ParametersArpBOnOff", "Arp B On/Off", "F8"},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    QAction* action = bar->Item(item.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), item.caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+  }
+  AnswerQuit(false);
+}
+
+}  // namespace

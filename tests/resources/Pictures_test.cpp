@@ -1,0 +1,161 @@
+#include "resources/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/Additions_Module.h"
+#include "resources/PictureArt.h"
+#include "resources/ResourceFiles.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using carvelle::Pictures::DesignSize;
+using carvelle::Pictures::FileName;
+using carvelle::Pictures::Get;
+using carvelle::Pictures::KnobFrameX;
+using carvelle::Pictures::Names;
+
+TEST(Pictures, EveryPictureIsDrawnAtItsDesignSize) {
+  ASSERT_EQ(Names().size(), 112);
+  for (const QString& name : Names()) {
+    SCOPED_TRACE(name.toStdString());
+    const QImage& picture = Get(name);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), DesignSize(name));
+    EXPECT_FALSE(FileName(name).isEmpty());
+  }
+  EXPECT_TRUE(Get(u"NoSuchPicture").isNull());
+  EXPECT_TRUE(DesignSize(u"NoSuchPicture").isEmpty());
+}
+
+TEST(Pictures, CallersShareOneCachedPictureThatStaysPut) {
+  carvelle::Pictures::Reset();
+  const QImage* first = &Get(u"MoLCD");
+  const qint64 key = first->cacheKey();
+  // Load everything else; the first picture must not move or be redrawn.
+  for (const QString& name : Names()) Get(name);
+  EXPECT_EQ(&Get(u"MoLCD"), first);
+  EXPECT_EQ(Get(u"MoLCD").cacheKey(), key);
+  EXPECT_EQ(&MoLCD(), first);
+}
+
+TEST(Pictures, AccessorsReturnThePictureTheyAreNamedAfter) {
+  struct Case {
+    const char16_t* name;
+    const QImage& (*accessor)();
+  };
+  const Case cases[] = {
+      {u"MoLCD", MoLCD},         {u"MoLCD_sm", MoLCD_sm},     {u"ParGBack", ParGBack},
+      {u"Kticks", Kticks},       {u"Kticks_m", Kticks_m},     {u"IledR01", IledR01},
+      {u"IledR11", IledR11},     {u"IledR21", IledR21},       {u"LED_px_rect_2", LED_px_rect_2},
+      {u"FiltLED_0", FiltLED_0}, {u"FiltLED_1", FiltLED_1},   {u"StripLed_TmSig", StripLed_TmSig},
+      {u"pxf_lfo4", pxf_lfo4},   {u"pxf_uni", pxf_uni},       {u"ButtSlvR18", ButtSlvR18},
+      {u"msButtSlvL18", msButtSlvL18}, {u"Thumb_Hor", Thumb_Hor}, {u"Scroll_Slv_HR", Scroll_Slv_HR},
+      {u"key_Ad", key_Ad},       {u"key_Gu", key_Gu},         {u"key_Sd", key_Sd},
+      {u"keyGS", keyGS},         {u"uOct127drk", uOct127drk}, {u"appSplash", appSplash},
+      {u"appSplash_mask", appSplash_mask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+    EXPECT_EQ(&c.accessor(), &Get(c.name));
+  }
+}
+
+TEST(Pictures, FileNamesFollowTheNameExceptForTheLampsAndTheSplash) {
+  struct Case {
+    const char16_t* name;
+    const char* file;
+  } const cases[] = {
+      {u"MoLCD", "MoLCD.bmp"},
+      {u"LED_Rect0", "LED_Rect0.png"},
+      {u"IledR01", "IledR0.png"},
+      {u"IledR11", "IledR1.png"},
+      {u"IledR21", "IledR2.png"},
+      {u"appSplash", "Zizirar I standalone Splash.bmp"},
+      {u"appSplash_mask", "Zizirar I standalone Splash mask.bmp"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileName(c.name), QString::fromLatin1(c.file));
+}
+
+TEST(Pictures, KnobFramesStartWhereTheFilmPutsThem) {
+  struct Case {
+    int frame, x;
+  } const cases[] = {{0, 0}, {6, 360}, {7, 419}, {18, 1079}, {19, 1138}, {30, 1798},
+                     {31, 1857}, {42, 2517}, {43, 2576}, {54, 3236}, {55, 3295}, {60, 3595}};
+  for (const Case& c : cases) EXPECT_EQ(KnobFrameX(c.frame), c.x) << "frame " << c.frame;
+  EXPECT_EQ(KnobFrameX(60) + carvelle::Pictures::kKnobFrameSize, carvelle::Pictures::kKnobFilmWidth);
+}
+
+TEST(Pictures, TickScaleCarriesTheTransparencyOfItsMask) {
+  const QImage& ticks = Kticks();
+  const QImage& mask = Kticks_m();
+  ASSERT_EQ(ticks.size(), mask.size());
+  ASSERT_TRUE(ticks.hasAlphaChannel());
+  int opaque = 0;
+  for (int y = 0; y < ticks.height(); ++y) {
+    for (int x = 0; x < ticks.width(); ++x) {
+      EXPECT_EQ(qAlpha(ticks.pixel(x, y)), 255 - qGray(mask.pixel(x, y)));
+      if (qGray(mask.pixel(x, y)) < 128) ++opaque;
+    }
+  }
+  EXPECT_GT(opaque, 20);                   // the ticks themselves
+  EXPECT_EQ(qAlpha(ticks.pixel(28, 28)), 0);  // the knob shows through
+}
+
+TEST(Pictures, WithMaskTakesAlphaFromTheMasksGreyLevel) {
+  QImage colour(3, 1, QImage::Format_RGB32);
+  colour.fill(qRgb(200, 100, 50));
+  QImage mask(2, 1, QImage::Format_RGB32);  // narrower: the third pixel stays opaque
+  mask.setPixel(0, 0, qRgb(0, 0, 0));
+  mask.setPixel(1, 0, qRgb(255, 255, 255));
+  const QImage out = carvelle::PictureArt::WithMask(colour, mask).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(out.pixel(0, 0), qRgba(200, 100, 50, 255));
+  EXPECT_EQ(qAlpha(out.pixel(1, 0)), 0);
+  EXPECT_EQ(out.pixel(2, 0), qRgba(200, 100, 50, 255));
+}
+
+// Lays every picture out on one sheet, with the knob film below, for a
+// reviewer to look at.
+TEST(Pictures, ContactSheetForReview) {
+  const QString folder = carvelle_test::ShotsFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
+  const int width = 1400;
+  QImage sheet(width, 2400, QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(QColor(0x37, 0x37, 0x39));
+  QPainter p(&sheet);
+  QFont font("Liberation Sans");
+  font.setPixelSize(10);
+  p.setFont(font);
+  int x = 10, y = 10, row_height = 0;
+  for (const QString& name : Names()) {
+    const QImage& picture = Get(name);
+    QSize shown = picture.size();
+    if (shown.width() > 700 || shown.height() > 320) shown.scale(700, 320, Qt::KeepAspectRatio);
+    const int cell_w = std::max(shown.width(), 80) + 12;
+    if (x + cell_w > width) {
+      x = 10;
+      y += row_height + 22;
+      row_height = 0;
+    }
+    p.drawImage(QRect(QPoint(x, y), shown), picture);
+    p.setPen(Qt::white);
+    p.drawText(x, y + shown.height() + 12, name);
+    x += cell_w;
+    row_height = std::max(row_height, shown.height());
+  }
+  y += row_height + 30;
+  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+  const QImage& film = Additions_Module::KnobFilmImage;
+  for (int part = 0; part < 3; ++part) {
+    p.drawImage(QPoint(10, y), film.copy(part * 1220, 0, 1220, 56));
+    y += 62;
+  }
+  p.end();
+  ASSERT_TRUE(sheet.copy(0, 0, width, y + 10).save(QDir(folder).filePath("pictures_contact_sheet.png")));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "resources/ResourceFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "model/Additions_Module.h"
+#include "model/BasicProgramA.h"
+#include "model/ProgramFormat.h"
+#include "resources/DefaultResources.h"
+#include "resources/Pictures.h"
+#include "resources/ResourceLayouts.h"
+
+namespace {
+
+namespace layout = carvelle::resource_layout;
+using carvelle::ResourceFiles::Problems;
+
+class ResourceFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { carvelle::ResourceFiles::Reset(); }
+  void TearDown() override { carvelle::ResourceFiles::Reset(); }
+
+  // Serves the files from a folder of the test's own.
+  void UseFolder() { carvelle::ResourceFiles::SetSourceFolderForTesting(folder_.path()); }
+  void Write(const QString& name, const QByteArray& bytes) {
+    QFile file(QDir(folder_.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  QTemporaryDir folder_;
+};
+
+QString NameAt(const QByteArray& program) {
+  return QString::fromLatin1(program.mid(carvelle::kNameOffset, carvelle::kNameLength));
+}
+
+TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
+  const QByteArray& banks = zizirar_i_user();
+  ASSERT_EQ(banks.size(), 13 + 2097152 + 13);
+  EXPECT_TRUE(banks.startsWith("PX______Data>"));
+  EXPECT_TRUE(banks.endsWith("<PX______Data"));
+  const QByteArray& basic = BasicProgramA();
+  ASSERT_EQ(basic.size(), 4096);
+  EXPECT_EQ(NameAt(basic), QStringLiteral("Basic Program       "));
+  EXPECT_EQ(basic[carvelle::kCategoryByte], 0);
+  EXPECT_EQ(basicres().size(), 1214644);
+  const QByteArray& samples = zizirar_i_smp();
+  EXPECT_TRUE(samples.startsWith(QByteArray::fromHex("F0013069")));
+  EXPECT_EQ(uint8_t(samples.back()), 0xF7);
+  // A stored list must be this long to be used; the default must be too, so
+  // that a copy saved from it serves the next start.
+  EXPECT_GE(samples.size(), layout::kSampleListMinimumSize);
+  EXPECT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
+}
+
+TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
+  EXPECT_EQ(zizirar_i_user(), carvelle::DefaultResources::UserBanks());
+  EXPECT_EQ(BasicProgramA(), carvelle::BuildBasicProgram());
+  EXPECT_EQ(basicres(), carvelle::DefaultResources::Basicres());
+  EXPECT_EQ(zizirar_i_smp(), carvelle::DefaultResources::SampleList());
+}
+
+TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
+  const QByteArray payload = zizirar_i_user().mid(13, layout::kBankPayloadSize);
+  const QByteArray basic = BasicProgramA();
+  struct Case {
+    int bank, slot;
+    const char* name;
+  } const cases[] = {{0, 0, "Init U1 001"}, {0, 127, "Init U1 128"}, {1, 0, "Init U2 001"},
+                     {3, 127, "Init U4 128"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray program = payload.mid(c.bank * 0x80000 + c.slot * 4096, 4096);
+    EXPECT_EQ(NameAt(program).trimmed(), QString::fromLatin1(c.name));
+    EXPECT_EQ(NameAt(program.mid(carvelle::kLayerSize)).trimmed(), QString::fromLatin1(c.name));
+    const int category = program[carvelle::kCategoryByte];
+    EXPECT_GE(category, 1);
+    EXPECT_LE(category, 30);
+    // Every byte but name and category is the basic program's.
+    for (int i = 0; i < 4096; ++i) {
+      const bool name = (i % carvelle::kLayerSize) >= carvelle::kNameOffset &&
+                        (i % carvelle::kLayerSize) < carvelle::kNameOffset + carvelle::kNameLength;
+      if (!name && i != carvelle::kCategoryByte) {
+        ASSERT_EQ(program[i], basic[i]) << "byte " << i;
+      }
+    }
+  }
+}
+
+TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
+  const QByteArray& samples = zizirar_i_smp();
+  int records = 0;
+  for (int g = 0; g < layout::kSampleGroups; ++g) {
+    for (int c = 0; c < layout::kSampleCategories; ++c) {
+      const int at = 4 + 34 * g + 2 * c;
+      ASSERT_LT(uint8_t(samples[at + 1]), 128);
+      records += samples[at] * 128 + samples[at + 1];
+    }
+  }
+  ASSERT_GT(records, 0);
+  EXPECT_EQ(samples.size(), 1398 + 64 * records + 1);
+  // Every byte between the header and F7 is a MIDI data byte.
+  for (qsizetype i = 4; i < samples.size() - 1; ++i) ASSERT_LT(uint8_t(samples[i]), 0x80) << i;
+  EXPECT_EQ(samples.mid(1398, 21), QByteArray("Ambience 1           "));
+}
+
+TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
+  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+  const QImage& film = Additions_Module::KnobFilmImage;
+  ASSERT_EQ(film.size(), QSize(3651, 56));
+  QImage previous;
+  for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
+    SCOPED_TRACE(k);
+    const int x = carvelle::Pictures::KnobFrameX(k);
+    // Opaque in the middle of its own frame, transparent in the frame's
+    // corners and in the gap after it.
+    EXPECT_EQ(qAlpha(film.pixel(x + 28, 28)), 255);
+    EXPECT_EQ(qAlpha(film.pixel(x + 28, 6)), 255);
+    EXPECT_EQ(qAlpha(film.pixel(x, 0)), 0);
+    EXPECT_EQ(qAlpha(film.pixel(x + 55, 55)), 0);
+    if (x + 57 < film.width()) {
+      EXPECT_EQ(qAlpha(film.pixel(x + 57, 28)), 0);
+    }
+    // Each frame turns the knob further: no two neighbours are alike.
+    const QImage frame = film.copy(x, 0, 56, 56);
+    if (!previous.isNull()) {
+      EXPECT_NE(frame, previous);
+    }
+    previous = frame;
+  }
+}
+
+TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefaults) {
+  QByteArray short_banks = carvelle::DefaultResources::UserBanks();
+  short_banks.chop(1);
+  QByteArray unmarked_banks = carvelle::DefaultResources::UserBanks();
+  unmarked_banks[0] = 'Q';
+  QByteArray bad_film = carvelle::DefaultResources::Basicres();
+  bad_film[qsizetype(Additions_Module::kFilmMaskOffset) + 1] = 'X';  // breaks the mask's PNG signature
+  QByteArray sample_counts_too_big = carvelle::DefaultResources::SampleList();
+  sample_counts_too_big[5] = 0x7F;
+  QByteArray not_samples = carvelle::DefaultResources::SampleList();
+  not_samples[3] = 0x0F;
+
+  struct Case {
+    const char* label;
+    const char* file;       // nullptr: the file is missing
+    QByteArray bytes;
+    const QByteArray& (*accessor)();
+    std::function<QByteArray()> fallback;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"missing banks", nullptr, {}, zizirar_i_user, carvelle::DefaultResources::UserBanks,
+       "zizirar_i_user.dat: missing from the program; using the built-in default"},
+      {"short banks", "zizirar_i_user.dat", short_banks, zizirar_i_user,
+       carvelle::DefaultResources::UserBanks,
+       "zizirar_i_user.dat: 2097177 bytes, need 2097178; using the built-in default"},
+      {"unmarked banks", "zizirar_i_user.dat", unmarked_banks, zizirar_i_user,
+       carvelle::DefaultResources::UserBanks, "zizirar_i_user.dat: bank markers missing; using the built-in default"},
+      {"long program", "BasicProgramA.dat", QByteArray(4097, 0), BasicProgramA, carvelle::BuildBasicProgram,
+       "BasicProgramA.dat: 4097 bytes, need 4096; using the built-in default"},
+      {"film mask broken", "basicres.dat", bad_film, basicres, carvelle::DefaultResources::Basicres,
+       "basicres.dat: the knob picture at offset 609370 does not decode to a full film; using the built-in default"},
+      {"counts beyond the records", "zizirar_i_smp.dat", sample_counts_too_big, zizirar_i_smp,
+       carvelle::DefaultResources::SampleList,
+       "zizirar_i_smp.dat: 5751 bytes, its counts need 13623; using the built-in default"},
+      {"not a sample message", "zizirar_i_smp.dat", not_samples, zizirar_i_smp,
+       carvelle::DefaultResources::SampleList,
+       "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    carvelle::ResourceFiles::Reset();
+    QDir(folder_.path()).removeRecursively();
+    QDir().mkpath(folder_.path());
+    UseFolder();
+    if (c.file != nullptr) Write(QString::fromLatin1(c.file), c.bytes);
+    EXPECT_EQ(c.accessor(), c.fallback());
+    EXPECT_EQ(c.accessor(), c.fallback());
+    EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
+  }
+}
+
+TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {
+  UseFolder();
+  const QByteArray first = BasicProgramA();  // missing: the built-in default
+  QByteArray other(4096, 0x11);
+  Write("BasicProgramA.dat", other);
+  EXPECT_EQ(BasicProgramA(), first);
+  EXPECT_EQ(&BasicProgramA(), &BasicProgramA());
+  EXPECT_EQ(Problems().size(), 1);
+}
+
+TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
+  QByteArray film = carvelle::DefaultResources::Basicres();
+  film.replace(0, 4096, QByteArray(4096, '\xAB'));
+  UseFolder();
+  Write("basicres.dat", film);
+  EXPECT_EQ(basicres(), film);
+  EXPECT_TRUE(Problems().isEmpty());
+}
+
+}  // namespace
