@@ -46,6 +46,7 @@ List_BoxClass::List_BoxClass(QWidget* parent) : QTableWidget(parent) {
   viewport()->setPalette(palette);
   setPalette(palette);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   verticalHeader()->hide();
 }
 
