@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "model/Declaration_Module.h"
-#include "model/ZZZZZ.h"
 
 namespace Bank_Module {
 
@@ -21,6 +20,13 @@ std::optional<DragItem> DPR;
 namespace {
 
 std::function<void()> exchange_timer_starter;
+ProgramWriter program_writer;
+
+void Write(const PX_program& program, int64_t bank, int64_t slot) {
+  if (program_writer) {
+    program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
+  }
+}
 
 PX_program& Slot(int64_t bank, int64_t slot) {
   return Declaration_Module::PX_PROG[static_cast<size_t>(bank)]
@@ -77,15 +83,17 @@ void Exchange_Execute() {
   Slot(bank_b, slot_b).CopyFrom(EXCH_PROG_A);
   if (exchange_timer_starter) exchange_timer_starter();
   EXCH_ENA = true;
-  ZZZZZ::Send_Write_Program(EXCH_PROG_A, static_cast<int>(bank_b),
-                            static_cast<int>(slot_b), true);
-  ZZZZZ::Send_Write_Program(EXCH_PROG_B, static_cast<int>(bank_a),
-                            static_cast<int>(slot_a), true);
+  Write(EXCH_PROG_A, bank_b, slot_b);
+  Write(EXCH_PROG_B, bank_a, slot_a);
   Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
 }
 
 void SetExchangeTimerStarter(std::function<void()> start) {
   exchange_timer_starter = std::move(start);
+}
+
+void SetProgramWriter(ProgramWriter writer) {
+  program_writer = std::move(writer);
 }
 
 void Reset() {
@@ -100,6 +108,7 @@ void Reset() {
   drag_REPLACE = false;
   DPR.reset();
   exchange_timer_starter = nullptr;
+  program_writer = nullptr;
 }
 
 }  // namespace Bank_Module

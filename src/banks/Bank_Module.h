@@ -56,9 +56,17 @@ bool is_Exchange_Ready();
 QString ExchangeTwoProgNames();
 // Swaps the programs of A and B in Declaration_Module::PX_PROG, sets
 // EXCH_ENA, writes B's new program and then A's into the instrument
-// (user and factory banks only) and forgets both slots. Nothing when the
+// through the program writer and forgets both slots. Nothing when the
 // pair is not ready.
 void Exchange_Execute();
+
+// Writes one program into a bank slot of the instrument and stores it
+// (ZZZZZ::Send_Write_Program with the bank views refreshed; it writes
+// user and factory banks only). Registered at start-up; unset, exchanges
+// change the editor's copy only.
+using ProgramWriter =
+    std::function<void(const PX_program& program, int bank, int slot)>;
+void SetProgramWriter(ProgramWriter writer);
 
 // Started after an exchange: the bank lists' one-shot refresh timer, whose
 // tick clears EXCH_ENA. The bank panel registers it.

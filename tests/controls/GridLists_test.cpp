@@ -12,6 +12,7 @@
 #include "controls/KvoGridCont.h"
 #include "controls/PatchLayGridCont.h"
 #include "model/App.h"
+#include "model/Declaration_Module.h"
 
 namespace {
 
@@ -355,13 +356,39 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   EXPECT_FALSE(Bank_Module::DPR.has_value());
   EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);  // not exchanged: A kept as it was
 
+  // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
+  // programs swap.
+  Declaration_Module::PX_PROG[0][1].INITIALIZE();
+  Declaration_Module::PX_PROG[0][1].SetNameA("From");
+  Declaration_Module::PX_PROG[5][2].INITIALIZE();
+  Declaration_Module::PX_PROG[5][2].SetNameA("To");
+  TestGrid source(nullptr, 0);
+  source.Style = 0;
+  source.resize(300, 230);
+  source.show();
+  source.ResetTopIndex();
+  App::Reset();
+  Press(source, {50, 60}, Qt::LeftButton, Qt::ShiftModifier);
+  DragTo(source, {60, 70});
+  QDragEnterEvent enter_two(QPoint(40, 100), Qt::MoveAction, &mime,
+                            Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &enter_two);
+  QApplication::sendEvent(&target, &move);
+  QDropEvent drop_two(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&target, &drop_two);
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][1].trimName(), "To");
+  EXPECT_EQ(Declaration_Module::PX_PROG[5][2].trimName(), "From");
+  EXPECT_FALSE(Bank_Module::DPR.has_value());
+  Declaration_Module::Reset();
+
   // Other texts are ignored.
   QMimeData other;
   other.setText("something else");
   QDragMoveEvent foreign(QPoint(40, 150), Qt::MoveAction, &other,
                          Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &foreign);
-  EXPECT_EQ(Bank_Module::Exch_Pr_B, 2);
+  EXPECT_EQ(Bank_Module::Exch_Pr_B, -1);  // still as the exchange left it
 }
 
 // Drawing: which rows are asked for, and what shows below the last row.
