@@ -2,12 +2,15 @@
 
 #include <QMessageBox>
 
+#include "app/MesQ.h"
 #include "app/ShellWindow.h"
+#include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ void WireStartSteps() {
     if (Declaration_Module::EVL_EDIT.OK()) return true;
     *error = "the basic program could not be loaded";
     return false;
+  });
+  App::SetStartStep(StartStep::kKnobFilm, [](QString* error) {
+    return Additions_Module::BuildKnobFilm(basicres(), error);
   });
 }
 
@@ -64,6 +70,8 @@ void WireQuestions(QWidget* parent) {
 }  // namespace
 
 ApplicationShell::ApplicationShell() {
+  MesQ::Install();
+  carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps();
   WireMenuLinks();
 }
@@ -71,7 +79,10 @@ ApplicationShell::ApplicationShell() {
 ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
-  const QStringList problems = App::Event_Open();
+  QStringList problems = App::Event_Open();
+  for (const QString& problem : carvelle::ResourceFiles::Problems()) {
+    if (!problems.contains(problem)) problems.append(problem);
+  }
   window_ = std::make_unique<ShellWindow>();
   WireQuitSteps(window_.get());
   WireQuestions(window_.get());

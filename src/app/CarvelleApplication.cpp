@@ -3,6 +3,7 @@
 CarvelleApplication::CarvelleApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("Carvelle");
   setOrganizationName("Carvelle");
+  setApplicationVersion("1.0");
 }
 
 bool CarvelleApplication::notify(QObject* receiver, QEvent* event) {

@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "app/Global_Setup.h"
+#include "app/IntroCon.h"
 #include "app/MenuBarApp.h"
+#include "app/PrefWin.h"
 #include "files/Preferences_Module.h"
 #include "model/App.h"
 
@@ -16,10 +19,13 @@ namespace {
 // The window's size before the preferences place it.
 constexpr int kDesignWidth = 1074;
 constexpr int kDesignHeight = 740;
+// The intro starts this long after the window opened.
+constexpr int kIntroDelay = 200;
 
 }  // namespace
 
-ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent), menu_bar_(new MenuBarApp(this)) {
+ShellWindow::ShellWindow(QWidget* parent)
+    : QMainWindow(parent), menu_bar_(new MenuBarApp(this)), intro_(nullptr) {
   setObjectName("EditX");
   setWindowTitle("Carvelle");
   resize(kDesignWidth, kDesignHeight);
@@ -34,6 +40,8 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent), menu_bar_(new M
   QAction* about = app_menu->addAction("About Carvelle");
   about->setObjectName("AppleAbout");
   about->setMenuRole(QAction::AboutRole);
+  QAction* global_setup = app_menu->addAction("Instrument Global Settings Help");
+  global_setup->setObjectName("GlobalSetup");
   app_menu->addSeparator();
   QAction* quit = app_menu->addAction("Quit");
   quit->setObjectName("FileQuit");
@@ -42,8 +50,9 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent), menu_bar_(new M
   menu_bar_->insertMenu(menu_bar_->actions().value(0), app_menu);
   setMenuBar(menu_bar_);
 
-  connect(preferences, &QAction::triggered, this, &ShellWindow::PreferencesRequested);
-  connect(about, &QAction::triggered, this, &ShellWindow::AboutRequested);
+  connect(preferences, &QAction::triggered, this, &ShellWindow::FilePreferences_Action);
+  connect(about, &QAction::triggered, this, &ShellWindow::AppleAbout_Action);
+  connect(global_setup, &QAction::triggered, this, &ShellWindow::GlobalSetup_Action);
   connect(quit, &QAction::triggered, this, &ShellWindow::RequestQuit);
 
   auto* ground = new QLabel(this);
@@ -52,6 +61,44 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent), menu_bar_(new M
   palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
   ground->setPalette(palette);
   setCentralWidget(ground);
+
+  intro_ = new IntroCon(this);
+  IntroCon::Links links;
+  links.show_main_window = [this] {
+    show();
+    raise();
+  };
+  links.start_first_request = [this] { QTimer::singleShot(0, this, &ShellWindow::Timer1_Action); };
+  intro_->SetLinks(links);
+
+  timer_intr_.setSingleShot(true);
+  timer_intr_.setInterval(kIntroDelay);
+  connect(&timer_intr_, &QTimer::timeout, this, &ShellWindow::TimerIntr_Action);
+}
+
+void ShellWindow::TimerIntr_Action() { intro_->ShowIntro(width(), height()); }
+
+void ShellWindow::Timer1_Action() {
+  if (request_) request_();
+}
+
+void ShellWindow::FilePreferences_Action() { PrefWin::Open(); }
+
+void ShellWindow::AppleAbout_Action() { intro_->ShowAbout(width(), height()); }
+
+void ShellWindow::GlobalSetup_Action() { Global_Setup::Open(); }
+
+void ShellWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (intro_shown_) return;
+  intro_shown_ = true;  // the intro runs once per run
+  timer_intr_.start();
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A new layout closes the panel; the intro's timers run on.
+  if (intro_->isVisible()) intro_->HideMe();
 }
 
 void ShellWindow::Place() {

@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+
+class IntroCon;
 class MenuBarApp;
 
 // The program's main window until the editor window takes its place: the
@@ -16,6 +19,20 @@ class ShellWindow : public QMainWindow {
   explicit ShellWindow(QWidget* parent = nullptr);
 
   MenuBarApp* MenuBar() const { return menu_bar_; }
+  IntroCon* IntroPanel() const { return intro_; }
+
+  // What the window's first timer asks of the instrument (its edit buffer).
+  void SetEditBufferRequest(std::function<void()> request) { request_ = std::move(request); }
+
+  // Timer actions. TimerIntr (200 ms after the window opened, once) shows
+  // the intro; Timer1 (started by the intro's end) asks for the edit buffer.
+  void TimerIntr_Action();
+  void Timer1_Action();
+
+  // Menu commands of the Carvelle menu.
+  void FilePreferences_Action();
+  void AppleAbout_Action();
+  void GlobalSetup_Action();
 
   // Places the window from the saved size (see Preferences_Module).
   void Place();
@@ -23,13 +40,15 @@ class ShellWindow : public QMainWindow {
   // Asks to quit; quits the application when the user agrees.
   void RequestQuit();
 
- signals:
-  void PreferencesRequested();
-  void AboutRequested();
-
- protected:
+  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   MenuBarApp* menu_bar_;
+  IntroCon* intro_;
+  std::function<void()> request_;
+  QTimer timer_intr_;
+  bool intro_shown_ = false;
 };

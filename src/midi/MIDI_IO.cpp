@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include "midi/EchoGuard.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiObservers.h"
+#include "midi/MidiService.h"
+#include "midi/Module_MIDI.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
 
@@ -22,15 +27,6 @@ constexpr int kLayerSize = 2048;
 constexpr int kBankCount = 12;
 constexpr int kProgramsPerBank = 128;
 
-// Keeps the echo guard up for a scope, and brings it down even when a view
-// throws, so that later edits still reach the instrument.
-class EchoGuard {
- public:
-  EchoGuard() { Declarations::GONOT = true; }
-  ~EchoGuard() { Declarations::GONOT = false; }
-  EchoGuard(const EchoGuard&) = delete;
-  EchoGuard& operator=(const EchoGuard&) = delete;
-};
 
 }  // namespace
 
@@ -53,11 +49,167 @@ MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent) {
   TimerNote.setInterval(10);
   WinMIDITimer.setInterval(100);
   connect(&PArMIDITimer, &QTimer::timeout, this, &MIDI_IO::PArMIDITimer_Action);
+  connect(&SearchForIF, &QTimer::timeout, this, &MIDI_IO::SearchForIF_Action);
+  connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
+  connect(&WinMIDITimer, &QTimer::timeout, this, &MIDI_IO::WinMIDITimer_Action);
+  MIDI_Module::Win_MIDI_IO = 1;
+  TimerConn.start();
 }
 
 MIDI_IO::~MIDI_IO() {
   if (g_instance == this) g_instance = nullptr;
+  MIDI_Module::Win_MIDI_IO = 0;
 }
+
+void MIDI_IO::Changed() {
+  if (view_) view_->SetupStateChanged();
+}
+
+QString MIDI_IO::StatusCaption() const {
+  switch (status_) {
+    case Status::kInitial:
+      return Declarations::MACX
+                 ? QStringLiteral("Important: Some MIDI Interfaces require device connections in "
+                                  "the Utilities/AudioMIDISetup")
+                 : QStringLiteral("-");
+    case Status::kNotConnected:
+      return QStringLiteral("Not Connected");
+    case Status::kOnLine:
+      return QStringLiteral("ORVANE:  ZIZIRAR I ON-LINE");
+  }
+  return QString();
+}
+
+void MIDI_IO::SetOffLine() {
+  status_ = Status::kNotConnected;
+  status_visible_ = true;
+  TimerConn.start();
+  Changed();
+}
+
+void MIDI_IO::SetOnLine() {
+  status_ = Status::kOnLine;
+  status_visible_ = true;
+  TimerConn.stop();
+  Changed();
+}
+
+bool MIDI_IO::DeviceList_Changed() const {
+  carvelle::MidiService* service = carvelle::CurrentMidiService();
+  if (service == nullptr) return false;
+  return service->InputPortNames().size() != MIDI_Module::MIDIPORT_IN_COUNT ||
+         service->OutputPortNames().size() != MIDI_Module::MIDIPORT_OUT_COUNT;
+}
+
+void MIDI_IO::SearchForIF_Action() {
+  SearchForIF.stop();
+  const QString wanted =
+      Declarations::MACX ? QStringLiteral("zizirar i:zizirar i") : QStringLiteral("zizirar i");
+  for (int k = 1; k <= MIDI_Module::MIDIPORT_IN_COUNT; ++k) {
+    if (MIDI_Module::MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
+    MIDI_Module::MIDI_IN_NUMBER = k - 1;
+    Module_MIDI::MIDI_IN_ACTIVATE();
+  }
+  for (int l = 1; l <= MIDI_Module::MIDIPORT_OUT_COUNT; ++l) {
+    if (MIDI_Module::MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
+    MIDI_Module::MIDI_OUT_NUMBER = l - 1;
+    Module_MIDI::MIDI_OUT_ACTIVATE();
+    MIDI_Module::Poll();
+    return;
+  }
+}
+
+void MIDI_IO::TimerConn_Action() {
+  if (status_ != Status::kNotConnected) {
+    status_visible_ = true;
+    TimerConn.stop();
+    Changed();
+    return;
+  }
+  status_visible_ = !status_visible_;
+  Changed();
+  if (DeviceList_Changed()) DisplayDevices();
+}
+
+void MIDI_IO::WinMIDITimer_Action() {
+  if (MIDI_PC_Module::MIDI_PC_CLIENT) MIDI_PC_Module::MIDI_PC_CLIENT->Idle();
+}
+
+void MIDI_IO::DisplayDevices() {
+  Module_MIDI::ListPorts();
+  if (view_) view_->PortsListed();
+  {
+    carvelle::EchoGuard guard;
+    // The lists show the ports that are open, whatever the numbers said, so
+    // the window never shows a connection that does not exist.
+    carvelle::MidiService* service = carvelle::CurrentMidiService();
+    const auto open_index = [service](auto query) { return service ? query(service) : -1; };
+    in_selection = open_index([](carvelle::MidiService* s) {
+      return s->OpenInputIndex(carvelle::PortRole::kInstrument);
+    });
+    out_selection = open_index([](carvelle::MidiService* s) { return s->OpenOutputIndex(); });
+    kbd_selection = open_index([](carvelle::MidiService* s) {
+      return s->OpenInputIndex(carvelle::PortRole::kKeyboard);
+    });
+    kbd_check = kbd_selection >= 0;
+    MIDI_Module::MIDI_IN_NUMBER = in_selection;
+    MIDI_Module::MIDI_OUT_NUMBER = out_selection;
+    MIDI_Module::MIDI_KBD_NUMBER = kbd_selection;
+    Changed();
+  }
+  MIDI_Module::Poll();
+}
+
+void MIDI_IO::InputListAction(int row) {
+  if (kbd_check && kbd_selection == row) kbd_check = false;
+  in_selection = row;
+  Changed();
+  Module_MIDI::REACTIVATE_MIDI(in_selection, out_selection);
+}
+
+void MIDI_IO::OutputListAction(int row) {
+  out_selection = row;
+  Changed();
+  Module_MIDI::REACTIVATE_MIDI(in_selection, out_selection);
+}
+
+void MIDI_IO::KeyboardListAction(int row) {
+  // The controller keyboard cannot use the instrument's input port.
+  if (row == in_selection) {
+    Changed();
+    return;
+  }
+  kbd_selection = row;
+  if (kbd_check) {
+    MIDI_Module::MIDI_KBD_NUMBER = row;
+    Module_MIDI::MIDI_KBD_ACTIVATE();
+  } else {
+    Module_MIDI::MIDI_KBD_DEACTIVATE();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+  }
+  Changed();
+}
+
+void MIDI_IO::KeyboardCheckClicked(bool on) {
+  if (on && (kbd_selection < 0 || kbd_selection == in_selection)) {
+    kbd_check = false;
+    Changed();
+    return;
+  }
+  if (on) {
+    MIDI_Module::MIDI_KBD_NUMBER = kbd_selection;
+    Module_MIDI::MIDI_KBD_ACTIVATE();
+    carvelle::MidiService* service = carvelle::CurrentMidiService();
+    kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
+  } else {
+    Module_MIDI::MIDI_KBD_DEACTIVATE();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    kbd_check = false;
+  }
+  Changed();
+}
+
+void MIDI_IO::Activate() { DisplayDevices(); }
 
 void MIDI_IO::ArmParameterTimer() { PArMIDITimer.start(); }
 
@@ -66,7 +218,7 @@ void MIDI_IO::PArMIDITimer_Action() {
   const int job = MIDI_Module::PAR_ON;
   MIDI_Module::PAR_ON = 0;
   if (MIDI_Module::PRMC.Count > 0) {
-    EchoGuard guard;
+    carvelle::EchoGuard guard;
     ColClass& queue = MIDI_Module::PRMC;
     while (queue.Count > 0) {
       const int n = queue.A[0];

@@ -1,11 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 namespace carvelle {
 class ReceivedChangeTarget;
-}
+
+// The MIDI setup window, as the shared MIDI_IO object sees it.
+class MidiSetupView {
+ public:
+  virtual ~MidiSetupView() = default;
+  // The status line, the port lists' selections or the keyboard check
+  // changed; the window shows MIDI_IO's state again.
+  virtual void SetupStateChanged() {}
+  // The port names were listed again.
+  virtual void PortsListed() {}
+  // MIDI_Module::Show_MIDI_Setup was called.
+  virtual void ShowSetup() {}
+};
+
+}  // namespace carvelle
 
 // The MIDI setup's shared timers and their actions. The setup window shows
 // this object's state; the object itself lives from MIDI start-up to quit,
@@ -51,10 +66,69 @@ class MIDI_IO : public QObject {
   // Where received changes go; null applies nothing. The target must stay
   // alive while registered.
   void SetReceivedChangeTarget(carvelle::ReceivedChangeTarget* target) { target_ = target; }
+  carvelle::ReceivedChangeTarget* ReceivedTarget() const { return target_; }
+
+  // ---- Status line ----
+  enum class Status : uint8_t { kInitial, kNotConnected, kOnLine };
+  Status StatusState() const { return status_; }
+  // "Important: Some MIDI Interfaces require ..." (or "-" on the Windows
+  // path), "Not Connected" or "ORVANE:  ZIZIRAR I ON-LINE".
+  QString StatusCaption() const;
+  // 0xFF5959 bold while not connected, else 0xFFFFFF.
+  unsigned StatusColor() const { return status_ == Status::kNotConnected ? 0xFF5959u : 0xFFFFFFu; }
+  bool StatusBold() const { return status_ == Status::kNotConnected; }
+  // Blinks while not connected.
+  bool StatusVisible() const { return status_visible_; }
+
+  // Shows the not-connected state and starts the connection watch.
+  void SetOffLine();
+  // Shows the on-line state and stops the connection watch.
+  void SetOnLine();
+  // True when the service's port counts differ from the last listing.
+  bool DeviceList_Changed() const;
+
+  // The instrument search, once, a second after start-up: opens every input
+  // and the first output whose name is the instrument's, letter case
+  // ignored, and probes when an output was found.
+  void SearchForIF_Action();
+  // Every 500 ms while not connected: blinks the status line and, when the
+  // number of ports changed, lists them again and probes; stops otherwise.
+  void TimerConn_Action();
+  // Windows path: lets the service deliver its input.
+  void WinMIDITimer_Action();
+
+  // ---- Port lists ----
+  // Rows selected in the input, output and keyboard lists (-1 none) and
+  // the keyboard check, as the window shows them.
+  int in_selection = -1;
+  int out_selection = -1;
+  int kbd_selection = -1;
+  bool kbd_check = false;
+
+  // Lists the ports again, shows the ports actually open as the lists'
+  // selections and the keyboard check, and probes. Opens no port.
+  void DisplayDevices();
+  // The user selected `row` in the input, output or keyboard list, or
+  // clicked the keyboard check (now `on`).
+  void InputListAction(int row);
+  void OutputListAction(int row);
+  void KeyboardListAction(int row);
+  void KeyboardCheckClicked(bool on);
+  // The window became active: lists again and probes.
+  void Activate();
+
+  // The window that shows this state; null for none. Must stay alive while
+  // registered.
+  void SetView(carvelle::MidiSetupView* view) { view_ = view; }
+  carvelle::MidiSetupView* View() const { return view_; }
 
  private:
   explicit MIDI_IO(QObject* parent);
   ~MIDI_IO() override;
+  void Changed();
 
   carvelle::ReceivedChangeTarget* target_ = nullptr;
+  carvelle::MidiSetupView* view_ = nullptr;
+  Status status_ = Status::kInitial;
+  bool status_visible_ = true;
 };

@@ -7,6 +7,8 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/MidiStreamSplitter.h"
+#include "midi/N_o_t_e_s.h"
+#include "midi/Ulm_MIDI_Module.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
 
@@ -122,7 +124,11 @@ bool Classify(std::span<const uint8_t> m) {
     // appended to a message already dispatched.
     const QByteArray message = std::move(sMIDIMes);
     sMIDIMes.clear();
-    if (g_sysex_receiver) g_sysex_receiver(message);
+    if (g_sysex_receiver) {
+      g_sysex_receiver(message);
+    } else {
+      Ulm_MIDI_Module::MIDIExclRec(message);
+    }
     return true;
   }
   if (st == 0xF8) {
@@ -230,6 +236,16 @@ void SysexFilter(const QByteArray& packet) { SysexFilter(Bytes(packet)); }
 
 void SetSysexReceiver(std::function<void(const QByteArray&)> receiver) {
   g_sysex_receiver = std::move(receiver);
+}
+
+void Poll() {
+  MIDI_IO::Get().SetOffLine();
+  N_o_t_e_s::OnLine_test();
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
+void Show_MIDI_Setup() {
+  if (carvelle::MidiSetupView* view = MIDI_IO::Get().View()) view->ShowSetup();
 }
 
 // ---- MIDI-clock followers ----

@@ -89,6 +89,13 @@ void SysexFilter(const QByteArray& packet);
 // Receives every complete SysEx message (F0 .. F7) the instrument sends.
 void SetSysexReceiver(std::function<void(const QByteArray& message)> receiver);
 
+// Probes the instrument: the setup's status line shows "Not Connected",
+// the on-line flag is cleared and the global-parameters request goes out;
+// the instrument's answer marks it on-line.
+void Poll();
+// Shows the MIDI setup window.
+void Show_MIDI_Setup();
+
 // ---- MIDI-clock followers ----
 void Runner_START();
 void Runner_STOP();

@@ -96,6 +96,26 @@ void MIDI_KBD_ACTIVATE() {
   }
 }
 
+void MIDI_KBD_DEACTIVATE() {
+  if (Declarations::MACX) {
+    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+  } else {
+    MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE();
+  }
+}
+
+void REACTIVATE_MIDI(int in_number, int out_number) {
+  if (in_number >= 0) {
+    MIDI_Module::MIDI_IN_NUMBER = in_number;
+    MIDI_IN_ACTIVATE();
+  }
+  if (out_number >= 0) {
+    MIDI_Module::MIDI_OUT_NUMBER = out_number;
+    MIDI_OUT_ACTIVATE();
+  }
+  MIDI_Module::Poll();
+}
+
 void SetPortFile(std::function<void()> read, std::function<void()> write) {
   g_read_port_file = std::move(read);
   g_write_port_file = std::move(write);

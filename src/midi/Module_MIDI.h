@@ -29,8 +29,14 @@ void MIDI_DEVICE_NAMES();
 void MIDI_OUT_ACTIVATE();
 void MIDI_IN_ACTIVATE();
 void MIDI_KBD_ACTIVATE();
+// Closes the keyboard input through the chosen layer.
+void MIDI_KBD_DEACTIVATE();
 // Lists the ports through the chosen layer.
 void ListPorts();
+// Re-points the instrument's ports: a number of 0 or more becomes
+// MIDI_IN_NUMBER / MIDI_OUT_NUMBER and that port is opened; a negative one
+// leaves its port alone. Then probes the instrument, in every case.
+void REACTIVATE_MIDI(int in_number, int out_number);
 
 // The MIDI port file is read and written by the settings code; it registers
 // its reader and writer here. Without them nothing is read or written.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 #include "model/ProgramFormat.h"
 
+class QPainter;
 class VoiceClass;
 
 // One program of the instrument held by the editor: the 4096 bytes of its
@@ -164,6 +167,25 @@ class PX_program {
   // Makes `block` this program's bytes (4096 bytes; anything else is
   // refused), shows and sends it. Used by undo and redo.
   void Send_UNDO(const QByteArray& block);
+
+  // Program rows of the program lists (PX_program_rows.cpp). Each paints
+  // one row of the program through `g`, whose origin is the row's top-left
+  // corner; `row` is the row's size. bank and program feed only the number
+  // label, which is left out for a bank below 0. Only layer A is shown.
+  //   ROW_DRAW_nn: number and name (rows 20 high).
+  //   ROW_DRAW_ncat: number, name and category (rows 32 high).
+  //   ROW_DRAW_exp: number, name, category and a status line of effects,
+  //   arpeggiator, unison and tempo (rows 48 high), placed from the right
+  //   edge less `right_margin` pixels.
+  void ROW_DRAW_nn(bool selected, int bank, int program, QPainter& g, QSize row) const;
+  void ROW_DRAW_ncat(bool selected, int bank, int program, QPainter& g, QSize row) const;
+  void ROW_DRAW_exp(bool selected, int bank, int program, QPainter& g, QSize row,
+                    int right_margin) const;
+  // The picture that follows the mouse when the program is dragged: a new
+  // 32-bit picture of width x height holding the row, never selected; the
+  // row kind follows the height (20 name only, 32 with category, any other
+  // expanded with no right margin).
+  QImage Drag_Program(int bank, int program, int width, int height) const;
 
  private:
   int LayerByte(int layer, int n) const { return DATA[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))]; }

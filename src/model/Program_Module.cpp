@@ -1,15 +1,161 @@
 #include "model/Program_Module.h"
 
+#include "banks/Add_MIDI_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Ulm_MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/DumpRouting.h"
+#include "model/ProgramFormat.h"
+#include "model/Ulm_Zip.h"
+#include "model/ZZZZZ.h"
+
 namespace Program_Module {
 
 int Cur_SBn = 0;
 int Cur_SPr = 0;
 bool Receive_ON = false;
 
+namespace {
+
+// DO NOT CHANGE: the lengths of the instrument's dumps.
+constexpr int kProgramDumpSize = 4690;
+constexpr int kEditBufferDumpSize = 4688;
+// Dumps this short are shown to the user; other wrong lengths are ignored.
+constexpr int kShortDumpLimit = 15;
+constexpr int kBanks = 12;
+constexpr int kPrograms = 128;
+
+carvelle::DumpRoutingTarget* g_target = nullptr;
+int g_requested_bank = -1;
+int g_requested_program = -1;
+
+// Shows a dump too short to be one; true when it was that short.
+bool ReportShortDump(const QByteArray& message) {
+  if (message.size() > kShortDumpLimit) return false;
+  if (g_target) {
+    g_target->ShowMessage(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                              .arg(message.size())
+                              .arg(Ulm_MIDI_Module::Display_Excl(message)));
+  }
+  return true;
+}
+
+// The last bank of the group a multi-bank receive walks through, or -1.
+int LastBankOf(int receive_type) {
+  switch (receive_type) {
+    case 21: return 3;
+    case 22: return 7;
+    case 23: return 11;
+    default: return -1;
+  }
+}
+
+void NextOfBankReceive(int bank, int program) {
+  const int type = MIDI_Module::Receive_TYPE;
+  if (g_target == nullptr) return;
+  if (type >= 1 && type <= 12) {
+    if (program < kPrograms - 1) {
+      g_target->Fire_Req(5, bank, program + 1);
+    } else {
+      g_target->UpdateProgramBanks(bank);
+      g_target->CloseReceive();
+    }
+    return;
+  }
+  const int last_bank = LastBankOf(type);
+  if (last_bank < 0) return;
+  if (program < kPrograms - 1) {
+    g_target->Fire_Req(5, bank, program + 1);
+    return;
+  }
+  g_target->UpdateProgramBanks(bank);
+  if (bank >= last_bank) {
+    g_target->CloseReceive();
+  } else {
+    g_target->Fire_Req(5, bank + 1, 0);
+  }
+}
+
+}  // namespace
+
+void Sound_Dump(const QByteArray& message) {
+  if (ReportShortDump(message) || message.size() != kProgramDumpSize) return;
+  const int bank = static_cast<uint8_t>(message[4]);
+  const int program = static_cast<uint8_t>(message[5]);
+  // Only the twelve stored banks have slots; the instrument sends no other.
+  if (bank >= kBanks || program >= kPrograms) return;
+  // A receive takes only the program it asked for; a stray or late dump
+  // must not be stored in its place or move the receive on.
+  if (Receive_ON && (bank != g_requested_bank || program != g_requested_program)) return;
+  const QByteArray bytes = Ulm_Zip::UnPackData(message);
+  if (bytes.size() != carvelle::kProgramSize) return;
+  PX_program& slot = Declaration_Module::PX_PROG[bank][program];
+  if (!Receive_ON) {
+    Cur_SBn = bank;
+    Cur_SPr = program;
+    (void)Declaration_Module::EVL_EDIT.SetData(bytes);
+    (void)slot.SetData(bytes);
+    if (g_target) {
+      g_target->UpdateProgramBanks(bank);
+      g_target->Display_Sound();
+    }
+    return;
+  }
+  (void)slot.SetData(bytes);
+  g_requested_bank = g_requested_program = -1;
+  if (g_target) {
+    g_target->ReceiveProgress(program + 1, QStringLiteral("Receiving Program: ") +
+                                               Declaration_Module::FormatPrg(bank, program) +
+                                               QLatin1Char(' ') + slot.trimName());
+  }
+  NextOfBankReceive(bank, program);
+}
+
+void Panel_Dump(const QByteArray& message) {
+  if (ReportShortDump(message) || message.size() != kEditBufferDumpSize) return;
+  const QByteArray bytes = Ulm_Zip::UnPackData(message);
+  if (bytes.size() != carvelle::kProgramSize) return;
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  (void)edit.SetData(bytes);
+  using namespace Add_MIDI_Module;
+  if (WRITE_ADD_toLIB) {
+    WRITE_ADD_toLIB = false;
+    if (g_target) g_target->AddToLibrary();
+  }
+  if (WRITE_ADD_toPHAN) {
+    WRITE_ADD_toPHAN = false;
+    if (g_target) g_target->AddToPhantom();
+  }
+  if (WRITE_ADD_toWRITE) {
+    WRITE_ADD_toWRITE = false;
+    if (g_target) g_target->OpenWriteDialog();
+  }
+  if (WRITE_ADD_toCOPY) {
+    WRITE_ADD_toCOPY = false;
+    if (g_target) g_target->CopyToClipboard();
+  }
+  if (WRITE_ADD_toSAVE) {
+    WRITE_ADD_toSAVE = false;
+    if (g_target) g_target->SaveToFile(ZZZZZ::Format_PX_Program_Edit(edit), edit.trimName());
+  }
+  if (g_target) g_target->Display_Sound();
+}
+
+void SetRequestedSlot(int bank, int program) {
+  g_requested_bank = bank;
+  g_requested_program = program;
+}
+
+void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target) { g_target = target; }
+carvelle::DumpRoutingTarget* DumpTarget() { return g_target; }
+
 void Reset() {
   Cur_SBn = 0;
   Cur_SPr = 0;
   Receive_ON = false;
+  g_target = nullptr;
+  g_requested_bank = g_requested_program = -1;
 }
 
 }  // namespace Program_Module

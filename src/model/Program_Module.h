@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+namespace carvelle {
+class DumpRoutingTarget;
+}
+
 // The current bank and program, the bank-receive flag, and the handlers of
 // the two program dumps the instrument sends.
 namespace Program_Module {
@@ -9,6 +13,31 @@ namespace Program_Module {
 extern int Cur_SBn;       // current bank, 0..11
 extern int Cur_SPr;       // current program, 0..127
 extern bool Receive_ON;   // true while a bank receive runs
+
+// A program dump (message 02). A whole, well-formed dump for a stored slot
+// (bank 0..11, program 0..127) is unpacked into that slot. Outside a bank
+// receive it also becomes the edit buffer and the current bank and program.
+// During a bank receive only the slot that was asked for last is taken; it
+// fills the slot, shows the progress and asks for the next program. A dump
+// of 0..15 bytes is shown in a message box; anything else is ignored and
+// changes nothing.
+void Sound_Dump(const QByteArray& message);
+
+// An edit-buffer dump (message 03). A whole, well-formed dump becomes the
+// edit buffer, then every waiting job is served (library, phantom bank,
+// write dialog, clipboard, save), each flag cleared before its job, and the
+// edit buffer is shown. Short dumps as for Sound_Dump; anything else is
+// ignored and changes nothing.
+void Panel_Dump(const QByteArray& message);
+
+// The slot of the last program request sent (Ulm_MIDI_Module::Dump_Request
+// with type 5); a bank receive takes only the dump for this slot.
+void SetRequestedSlot(int bank, int program);
+
+// Where the dumps reach other windows; null reaches none. The target must
+// stay alive while registered.
+void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target);
+carvelle::DumpRoutingTarget* DumpTarget();
 
 // Restores the start-up values (for tests).
 void Reset();

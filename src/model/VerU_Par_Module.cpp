@@ -5,6 +5,7 @@
 #include <span>
 
 #include "globals/PGlobals_Module.h"
+#include "midi/MIDI_Module.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Par_Module {
@@ -493,7 +494,9 @@ void ConstructGroupLefts(int page) {
 }
 
 void ConstructPar() {
-  // MIDI_Module::PAR_MSB/PAR_LSB are reset by the NRPN receiver itself.
+  // No NRPN number has arrived yet.
+  MIDI_Module::PAR_MSB = 255;
+  MIDI_Module::PAR_LSB = 255;
   ConstructGroups();
   groupSet_INSTR_1();
   groupSet_INSTR_2();

@@ -4,11 +4,14 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "model/Additions_Module.h"
 #include "model/BasicProgramA.h"
 #include "model/ProgramFormat.h"
+#include "model/VerU_Module.h"
 #include "resources/PictureArt.h"
 #include "resources/ResourceLayouts.h"
 
@@ -46,9 +49,68 @@ constexpr std::array<const char*, layout::kSampleCategories> kCategoryNames = {
     "Ambience", "Base",  "Brass",      "Choir", "Cinematic", "Drums",    "Effects", "Ethnic", "Guitar",
     "Keyboard", "Percussion", "Perc Tonal", "Piano", "Strings", "Synth", "Solo Vox", "Winds"};
 
+// Value-text kinds whose texts show an offset from the middle of the range.
+int NeutralValue(int value_text_kind, int min, int max) {
+  switch (value_text_kind) {
+    case 6: return 120;                     // tempo in bpm
+    case 13:                                // note names: no transposition
+    case 21:                                // offset from 127
+    case 22:                                // offset from 50
+    case 23:                                // offset from 64
+    case 117:                               // offset from 82
+    case 217:                               // pan
+      return (min + max + 1) / 2;
+    default: return min;
+  }
+}
+
+// Parameter number (layer A) and value of the settings that make the basic
+// program sound: oscillator 1 a sawtooth at a good level, the filter open,
+// the amplifier envelope held while a key is down.
+constexpr std::array<std::pair<int, int>, 9> kSoundSettings = {{
+    {137, 100},  // OSC 1 LEVEL
+    {138, 1},    // OSC 1 SHAPE: sawtooth
+    {172, 164},  // CUTOFF: open
+    {181, 100},  // VCA LEVEL
+    {214, 127},  // AMPLIFIER ENV AMOUNT
+    {219, 127},  // AMPLIFIER SUSTAIN
+    {220, 16},   // AMPLIFIER RELEASE
+    {386, 120},  // BPM
+    {387, 6},    // CLOCK DIVIDE: sixteenths
+}};
+
 }  // namespace
 
-QByteArray BasicProgram() { return carvelle::BuildBasicProgram(); }
+QByteArray BasicProgram() {
+  const QByteArray named = carvelle::BuildBasicProgram();
+  QByteArray program = named;
+  // Every parameter the table defines at its neutral value: bipolar amounts,
+  // fine tunings, pans and offsets centred, everything else at its lowest
+  // value (switches off, sequencer empty).
+  for (int n = 0; n < kProgramSize; ++n) {
+    const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(n)].get();
+    if (control == nullptr || control->Max <= control->Min) continue;
+    const int value = std::clamp(NeutralValue(control->Param, control->Min, control->Max), control->Min,
+                                 control->Max);
+    if (control->Max > 255) {
+      // A 16-bit pair: high byte, then low byte.
+      if (n + 1 < kProgramSize) {
+        program[n] = char(value / 256);
+        program[n + 1] = char(value % 256);
+      }
+    } else {
+      program[n] = char(value);
+    }
+  }
+  // One plain, open sawtooth through the amplifier, in both layers.
+  for (const int layer : {0, kLayerSize}) {
+    for (const auto& [number, value] : kSoundSettings) program[layer + number] = char(value);
+    // Name and category as the record's own builder writes them.
+    program.replace(layer + kNameOffset, kNameLength, named.mid(layer + kNameOffset, kNameLength));
+  }
+  program[kCategoryByte] = named[kCategoryByte];
+  return program;
+}
 
 QByteArray UserBanks() {
   const QByteArray basic = BasicProgram();

@@ -10,6 +10,8 @@ namespace carvelle::DefaultResources {
 
 // The basic program: 4096 bytes, a neutral sound named "Basic Program",
 // category 0, every parameter inside its range, the sequencer empty.
+// Reads the parameter table (VerU_Module::ParV) for the ranges; without a
+// loaded table only the name and the sound settings are filled in.
 QByteArray BasicProgram();
 
 // The default program banks: the bank-file markers around four banks of

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "globals/Global_Module.h"
+#include "midi/MIDI_Module.h"
 #include "model/VerU_Par_Module.h"
 
 namespace {
@@ -370,7 +371,12 @@ TEST_F(ParameterTable, PageLayouts) {
 
 TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   VerU_Module::Reset();
+  MIDI_Module::PAR_MSB = 3;
+  MIDI_Module::PAR_LSB = 4;
   VerU_Module::Load_P6_Parameters();
+  // A half-received NRPN number from before the build is forgotten.
+  EXPECT_EQ(MIDI_Module::PAR_MSB, 255);
+  EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
   VerU_Par_Module::ConstructGroupLefts(7);
   const auto first_pamp = VerU_Module::PAMP;
   VerU_Module::Load_P6_Parameters();

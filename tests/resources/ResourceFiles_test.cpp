@@ -10,6 +10,7 @@
 #include "model/Additions_Module.h"
 #include "model/BasicProgramA.h"
 #include "model/ProgramFormat.h"
+#include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceLayouts.h"
@@ -59,8 +60,11 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
 }
 
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
+  // The build writes the files with the parameter table loaded.
+  VerU_Module::Load_P6_Parameters();
   EXPECT_EQ(zizirar_i_user(), carvelle::DefaultResources::UserBanks());
-  EXPECT_EQ(BasicProgramA(), carvelle::BuildBasicProgram());
+  EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
+  VerU_Module::Reset();
   EXPECT_EQ(basicres(), carvelle::DefaultResources::Basicres());
   EXPECT_EQ(zizirar_i_smp(), carvelle::DefaultResources::SampleList());
 }
@@ -163,7 +167,8 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
        "zizirar_i_user.dat: 2097177 bytes, need 2097178; using the built-in default"},
       {"unmarked banks", "zizirar_i_user.dat", unmarked_banks, zizirar_i_user,
        carvelle::DefaultResources::UserBanks, "zizirar_i_user.dat: bank markers missing; using the built-in default"},
-      {"long program", "BasicProgramA.dat", QByteArray(4097, 0), BasicProgramA, carvelle::BuildBasicProgram,
+      {"long program", "BasicProgramA.dat", QByteArray(4097, 0), BasicProgramA,
+       carvelle::DefaultResources::BasicProgram,
        "BasicProgramA.dat: 4097 bytes, need 4096; using the built-in default"},
       {"film mask broken", "basicres.dat", bad_film, basicres, carvelle::DefaultResources::Basicres,
        "basicres.dat: the knob picture at offset 609370 does not decode to a full film; using the built-in default"},
@@ -204,6 +209,39 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
   Write("basicres.dat", film);
   EXPECT_EQ(basicres(), film);
   EXPECT_TRUE(Problems().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
+  VerU_Module::Load_P6_Parameters();
+  const QByteArray& basic = BasicProgramA();
+  int checked = 0;
+  QStringList outside;
+  for (int n = 0; n < carvelle::kParameterCount; ++n) {
+    const KvoVirCont* control = VerU_Module::ParV[n].get();
+    if (control == nullptr || control->Max <= control->Min) continue;
+    ++checked;
+    // Ranges beyond a byte are 16-bit pairs, high byte first.
+    const int value = control->Max > 255 ? uint8_t(basic[n]) * 256 + uint8_t(basic[n + 1]) : uint8_t(basic[n]);
+    if (value < control->Min || value > control->Max) {
+      outside << QStringLiteral("%1 %2 = %3 (%4..%5)").arg(n).arg(control->Caption).arg(value).arg(control->Min).arg(control->Max);
+    }
+  }
+  VerU_Module::Reset();
+  EXPECT_GT(checked, 1000);
+  // It sounds: oscillator 1 through an open filter and the amplifier.
+  for (const int layer : {0, carvelle::kLayerSize}) {
+    EXPECT_GT(uint8_t(basic[layer + 137]), 0);  // OSC 1 LEVEL
+    EXPECT_GT(uint8_t(basic[layer + 138]), 0);  // OSC 1 SHAPE
+    EXPECT_GT(uint8_t(basic[layer + 181]), 0);  // VCA LEVEL
+    EXPECT_GT(uint8_t(basic[layer + 219]), 0);  // AMPLIFIER SUSTAIN
+  }
+  EXPECT_EQ(uint8_t(basic[398]), 0);  // sequencer off
+  EXPECT_EQ(uint8_t(basic[388]), 0);  // arpeggiator off
+  EXPECT_TRUE(outside.isEmpty()) << outside.size() << " outside:\n" << outside.join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "MidiTestRig.h"
 
+#include "banks/Add_MIDI_Module.h"
+#include "banks/Bank_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
@@ -7,6 +9,7 @@
 #include "midi/MIDI_PC_Module.h"
 #include "midi/Module_MIDI.h"
 #include "midi/N_o_t_e_s.h"
+#include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
 
@@ -22,6 +25,9 @@ void ResetMidiModules() {
   Key_Piano_Module::Reset();
   Program_Module::Reset();
   Declarations::Reset();
+  Declaration_Module::Reset();
+  Bank_Module::Reset();
+  Add_MIDI_Module::Reset();
   carvelle::SetMidiService(nullptr);
 }
 
@@ -33,6 +39,8 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   (void)Module_MIDI::MIDI_INITIALIZE(service_.get());
   MIDI_IO::Get().SearchForIF.stop();
   MIDI_Module::SetActivityView(&lights_);
+  MIDI_IO::Get().SetReceivedChangeTarget(&changes_);
+  Program_Module::SetDumpRoutingTarget(&routing_);
 }
 
 MidiTestRig::~MidiTestRig() { ResetMidiModules(); }
@@ -52,6 +60,11 @@ void MidiTestRig::OpenKeyboard() {
 void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
   for (const QByteArray& packet : packets) service_->Inject(kInstrumentPort, packet);
   service_->DeliverPending();
+}
+
+void ChangeRecorder::Note(const QString& call) {
+  calls.push_back(call);
+  guard_up.push_back(Declarations::GONOT);
 }
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

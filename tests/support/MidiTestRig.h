@@ -9,6 +9,7 @@
 
 #include "midi/MidiObservers.h"
 #include "midi/backends/LoopbackMidiService.h"
+#include "model/DumpRouting.h"
 
 namespace carvelle_test {
 
@@ -18,6 +19,52 @@ struct LightCounter : carvelle::MidiActivityView {
   void Trigger_IN() override { ++in; }
   void Trigger_OUT() override { ++out; }
   void Trigger_KBD() override { ++kbd; }
+};
+
+// Records what received parameter changes and program selections reach.
+struct ChangeRecorder : carvelle::ReceivedChangeTarget {
+  std::vector<QString> calls;  // "A 388=200", "layer 1", "seq 0 on", ...
+  std::vector<bool> guard_up;  // the echo guard at each call
+  int ParameterIndex(int n) const override { return n == 100 ? 0 : n; }
+  bool ParameterRange(int index, int* min, int* max) const override {
+    *min = 0;
+    *max = index == 5 ? 99 : 127;
+    return true;
+  }
+  void SetParamChange_A(int index, int value) override { Note(QString("A %1=%2").arg(index).arg(value)); }
+  void SetParamChange_B(int index, int value) override { Note(QString("B %1=%2").arg(index).arg(value)); }
+  void Set_Current_Layer(int layer) override { Note(QString("layer %1").arg(layer)); }
+  void Set_Sequencer_OnOff(int layer, bool on) override {
+    Note(QString("seq %1 %2").arg(layer).arg(on ? "on" : "off"));
+  }
+  void SetUnisonMaximum(int maximum) override { Note(QString("unison %1").arg(maximum)); }
+  void MAIN_Parameter(int n, int v) override { Note(QString("global %1=%2").arg(n).arg(v)); }
+  void LoadStoredProgram(int bank, int program) override { Note(QString("load %1/%2").arg(bank).arg(program)); }
+  void Note(const QString& call);
+};
+
+// Records what received dumps reach beyond the edit buffer and the banks.
+struct RoutingRecorder : carvelle::DumpRoutingTarget {
+  std::vector<QString> calls;  // "message ...", "banks 2", "display", ...
+  void ShowMessage(const QString& text) override { calls.push_back("message " + text); }
+  void UpdateProgramBanks(int bank) override { calls.push_back(QString("banks %1").arg(bank)); }
+  void Display_Sound() override { calls.push_back("display"); }
+  void ReceiveProgress(int value, const QString& status) override {
+    calls.push_back(QString("progress %1 %2").arg(value).arg(status));
+  }
+  void Fire_Req(int type, int bank, int program) override {
+    calls.push_back(QString("request %1 %2 %3").arg(type).arg(bank).arg(program));
+  }
+  void CloseReceive() override { calls.push_back("close"); }
+  void AddToLibrary() override { calls.push_back("library"); }
+  void AddToPhantom() override { calls.push_back("phantom"); }
+  void OpenWriteDialog() override { calls.push_back("write"); }
+  void CopyToClipboard() override { calls.push_back("copy"); }
+  void SaveToFile(const QByteArray& dump, const QString& name) override {
+    calls.push_back(QString("save %1 %2").arg(dump.size()).arg(name));
+  }
+  void Main_Dump(const QByteArray& message) override { calls.push_back(QString("globals %1").arg(message.size())); }
+  void SaveSamples(const QByteArray& message) override { calls.push_back(QString("samples %1").arg(message.size())); }
 };
 
 // Every MIDI module started from a clean state over a loopback service
@@ -35,6 +82,8 @@ class MidiTestRig {
 
   carvelle::LoopbackMidiService& service() { return *service_; }
   LightCounter& lights() { return lights_; }
+  ChangeRecorder& changes() { return changes_; }
+  RoutingRecorder& routing() { return routing_; }
 
   // Every packet sent so far, in order; then forgets them.
   std::vector<QByteArray> TakeSent();
@@ -46,6 +95,8 @@ class MidiTestRig {
  private:
   std::unique_ptr<carvelle::LoopbackMidiService> service_;
   LightCounter lights_;
+  ChangeRecorder changes_;
+  RoutingRecorder routing_;
 };
 
 // Resets every MIDI module and flag the transport uses.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
+  // The basic program takes its ranges from the parameter table.
+  VerU_Module::Load_P6_Parameters();
   const std::vector<std::pair<const char*, std::function<QByteArray()>>> files = {
       {"BasicProgramA.dat", carvelle::DefaultResources::BasicProgram},
       {"zizirar_i_user.dat", carvelle::DefaultResources::UserBanks},

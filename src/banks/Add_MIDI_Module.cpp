@@ -1,0 +1,15 @@
+#include "banks/Add_MIDI_Module.h"
+
+namespace Add_MIDI_Module {
+
+bool WRITE_ADD_toLIB = false;
+bool WRITE_ADD_toPHAN = false;
+bool WRITE_ADD_toWRITE = false;
+bool WRITE_ADD_toCOPY = false;
+bool WRITE_ADD_toSAVE = false;
+
+void Reset() {
+  WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
+}
+
+}  // namespace Add_MIDI_Module

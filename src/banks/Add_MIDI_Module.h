@@ -1,0 +1,18 @@
+#pragma once
+
+// Jobs that wait for the instrument's edit buffer. Each request sets its
+// flag and asks for the edit buffer; the edit-buffer dump clears the flag
+// and runs the job (Program_Module::Panel_Dump), or the job's time-out
+// clears all of them.
+namespace Add_MIDI_Module {
+
+extern bool WRITE_ADD_toLIB;    // add to the library
+extern bool WRITE_ADD_toPHAN;   // add to the current phantom bank
+extern bool WRITE_ADD_toWRITE;  // open the write dialog
+extern bool WRITE_ADD_toCOPY;   // copy to the library clipboard
+extern bool WRITE_ADD_toSAVE;   // save to a file
+
+// Clears every flag (start-up, the job time-out, tests).
+void Reset();
+
+}  // namespace Add_MIDI_Module

@@ -1,0 +1,249 @@
+#include "midi/MIDI_IO.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declarations.h"
+#include "model/Program_Module.h"
+#include "support/MidiTestRig.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using Calls = std::vector<QString>;
+
+std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
+  std::vector<QByteArray> packets;
+  for (const char* h : hex) packets.push_back(Hex(h));
+  return packets;
+}
+
+// Receives `packets`, then runs the queue timer's action as its tick would.
+Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
+  rig.Receive(Packets(hex));
+  EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive() || MIDI_Module::PAR_ON == 0);
+  MIDI_IO::Get().PArMIDITimer_Action();
+  return rig.changes().calls;
+}
+
+TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickWithTheEchoGuardUp) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> packets;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"four packets", {"B0 63 20", "B0 62 5C", "B0 06 00", "B0 26 01"}, {"seq 0 on", "seq 1 on"}},
+      {"one packet", {"B0 63 20 B0 62 5C B0 06 00 B0 26 01"}, {"seq 0 on", "seq 1 on"}},
+      {"running status", {"B0 63 20 62 5C 06 00 26 02"}, {"seq 0 off", "seq 1 off"}},
+      {"layer A parameter", {"B0 63 03", "B0 62 04", "B0 06 00", "B0 26 48"}, {"A 388=72"}},
+      {"layer B parameter", {"B5 63 13 62 04 06 00 26 48"}, {"B 2436=72"}},
+      {"value above the range is clamped", {"B0 63 00 62 05 06 01 26 48"}, {"A 5=99"}},
+      {"CC 38 alone repeats the last number", {"B0 26 05"}, {"global 32895=5"}},
+      {"parameter with no control", {"B0 63 00 62 64 06 00 26 01"}, {}},
+      {"ignored number", {"B0 63 20 62 60 06 00 26 01"}, {}},
+      {"layer switch", {"B0 63 20 62 5E 06 00 26 01"}, {"layer 1"}},
+      {"layer switch out of range", {"B0 63 20 62 5E 06 00 26 02"}, {}},
+      {"unison off", {"B0 63 20 62 5F 06 00 26 00"}, {"unison 8"}},
+      {"unison on", {"B0 63 20 62 5F 06 00 26 05"}, {"unison 16"}},
+      {"global setting", {"B0 63 20 62 2E 06 00 26 03"}, {"global 4142=3"}},
+      {"a burst in arrival order", {"B0 63 00 62 01 06 00 26 01", "B0 26 02"}, {"A 1=1", "A 1=2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
+    for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
+    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_EQ(MIDI_Module::PRMC.Count, 0);
+    EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
+  }
+}
+
+TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> packets;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"two packets", {"B0 20 02", "C0 05"}, {"load 2/5"}},
+      {"one packet", {"B0 20 02 C0 05"}, {"load 2/5"}},
+      // Pairs that arrived before the selection belong to the old program:
+      // they are applied first, so the loaded program is not changed by them.
+      {"values then selection", {"B0 63 00 62 01 06 00 26 09", "C0 07"}, {"A 1=9", "load 0/7"}},
+      {"bank beyond the stored banks", {"B0 20 0C", "C0 05"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
+    EXPECT_EQ(MIDI_Module::PRMC.Count, 0);
+    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+  }
+}
+
+TEST(ParameterQueue, HoldsAtMostItsCapacity) {
+  ColClass queue;
+  for (int i = 0; i < ColClass::kCapacity; ++i) EXPECT_TRUE(queue.Add(i, i));
+  EXPECT_FALSE(queue.Add(-1, -1));
+  queue.Remove();
+  EXPECT_EQ(queue.Count, ColClass::kCapacity - 1);
+  EXPECT_EQ(queue.A[0], 1);
+  EXPECT_EQ(queue.B[queue.Count - 1], ColClass::kCapacity - 1);
+}
+
+struct KeyRecorder : carvelle::KeyboardView {
+  Calls calls;
+  void NoteON(int n) override { calls.push_back(QString("on %1").arg(n)); }
+  void NoteOFF(int n) override { calls.push_back(QString("off %1").arg(n)); }
+  void NoteON_R(int n) override { calls.push_back(QString("kbd on %1").arg(n)); }
+  void NoteOFF_R(int n) override { calls.push_back(QString("kbd off %1").arg(n)); }
+  void SetSplitNote(int n) override { calls.push_back(QString("split %1").arg(n)); }
+};
+
+TEST(InstrumentInput, NotesLightKeysOfTheEditorsChannel) {
+  struct Case {
+    const char* name;
+    bool keyboard_open;
+    const char* packet;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"note on, own channel", true, "91 3C 40", {"on 60", "split 60"}},
+      {"note on, other channel", true, "90 3C 40", {"split 60"}},
+      {"velocity 0 is a note off", true, "91 3C 00", {"off 60"}},
+      {"note off", true, "81 3C 40", {"off 60"}},
+      {"keyboard closed", false, "91 3C 40", {"split 60"}},
+      {"two notes in one packet", true, "91 3C 40 3E 40", {"on 60", "split 60", "on 62", "split 62"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    KeyRecorder keys;
+    MIDI_Module::SetKeyboardView(&keys);
+    Key_Piano_Module::MIDI_CH = 1;
+    Key_Piano_Module::VPiano_Win = c.keyboard_open;
+    rig.Receive({Hex(c.packet)});
+    EXPECT_EQ(keys.calls, c.calls);
+  }
+}
+
+TEST(InstrumentInput, LightFlashesOncePerPacketWithAChannelMessageOrSysexStart) {
+  MidiTestRig rig;
+  rig.Receive({Hex("F0 01 30 7F"), Hex("01 02"), Hex("03 F7")});
+  EXPECT_EQ(rig.lights().in, 1);  // the SysEx start only
+  rig.Receive({Hex("F8"), Hex("FA"), Hex("FC")});
+  EXPECT_EQ(rig.lights().in, 1);  // system messages do not flash
+  rig.Receive({Hex("B0 07 64 B0 0A 40")});
+  EXPECT_EQ(rig.lights().in, 2);
+}
+
+TEST(InstrumentInput, SysexIsHandedOverOnceWholeAndNeverAgain) {
+  MidiTestRig rig;
+  std::vector<QByteArray> handed;
+  MIDI_Module::SetSysexReceiver([&handed](const QByteArray& m) { handed.push_back(m); });
+  rig.Receive({Hex("F0 01 30 0F 01"), Hex("02 03"), Hex("F7")});
+  // A late fragment ending in F7 must not revive the finished message.
+  rig.Receive({Hex("04 05 F7")});
+  rig.Receive({Hex("F0 01 30 0F 09 F7")});
+  EXPECT_EQ(handed, (std::vector<QByteArray>{Hex("F0 01 30 0F 01 02 03 F7"), Hex("F0 01 30 0F 09 F7")}));
+  EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
+}
+
+// A sequencer with fixed clock settings.
+struct Clock : carvelle::SequencerClockSource {
+  int divider[2] = {6, 6};
+  int last[2] = {15, 15};
+  int edit_layer = 0;
+  bool same = true;
+  int ab_mode = 0;
+  int getClockDivider(int layer) const override { return divider[layer]; }
+  int SeqLen(int layer) const override { return last[layer]; }
+  int EditB_ON() const override { return edit_layer; }
+  bool is_BPM_and_ClkDiv_the_same() const override { return same; }
+  int get_ABmode() const override { return ab_mode; }
+};
+
+struct Cursors : carvelle::SequencerCursorView {
+  Calls calls;
+  int window_layer = -1;
+  void runner_Pulse(int layer, int step) override { calls.push_back(QString("%1:%2").arg(layer).arg(step)); }
+  void runner_Stop(int layer) override { calls.push_back(QString("stop %1").arg(layer)); }
+  int SequencerWindowLayer() const override { return window_layer; }
+  void ruler_Pulse(int step) override { calls.push_back(QString("ruler %1").arg(step)); }
+  void ruler_Stop() override { calls.push_back("ruler stop"); }
+};
+
+TEST(ClockFollowing, CursorMovesOnTheFirstClockOfEachStepAndWraps) {
+  MidiTestRig rig;
+  Clock clock;
+  Cursors cursors;
+  clock.same = false;  // layer A only
+  MIDI_Module::SetSequencerClockSource(&clock);
+  MIDI_Module::SetSequencerCursorView(&cursors);
+  MIDI_Module::Runner_START();
+  std::vector<int> moved_at;
+  for (int c = 1; c <= 97; ++c) {
+    const size_t before = cursors.calls.size();
+    rig.Receive({Hex("F8")});
+    if (cursors.calls.size() != before) moved_at.push_back(c);
+  }
+  // Step 0 was the last step drawn at start, so the first move is step 1.
+  std::vector<int> expected;
+  for (int c = 7; c <= 91; c += 6) expected.push_back(c);
+  expected.push_back(97);  // the 97th clock wraps to step 0
+  EXPECT_EQ(moved_at, expected);
+  EXPECT_EQ(cursors.calls.back(), "0:0");
+}
+
+TEST(ClockFollowing, WhichLayersFollow) {
+  struct Case {
+    const char* name;
+    bool same;
+    int edit_layer, ab_mode, window_layer;
+    Calls calls;  // after six clocks at d = 3
+  };
+  const Case cases[] = {
+      {"equal settings: both, A first", true, 0, 0, -1, {"0:1", "1:1"}},
+      {"layer B edited, normal mode", false, 1, 0, -1, {"1:1"}},
+      {"layer B edited, split mode", false, 1, 1, -1, {"0:1"}},
+      {"window on B while only A follows", false, 0, 0, 1, {"0:1"}},
+      {"window on A", false, 0, 0, 0, {"ruler 1", "0:1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    Clock clock;
+    Cursors cursors;
+    clock.divider[0] = clock.divider[1] = 3;
+    clock.same = c.same;
+    clock.edit_layer = c.edit_layer;
+    clock.ab_mode = c.ab_mode;
+    cursors.window_layer = c.window_layer;
+    MIDI_Module::SetSequencerClockSource(&clock);
+    MIDI_Module::SetSequencerCursorView(&cursors);
+    MIDI_Module::Runner_START();
+    rig.Receive({Hex("F8 F8 F8 F8 F8 F8")});
+    EXPECT_EQ(cursors.calls, c.calls);
+  }
+}
+
+TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
+  MidiTestRig rig;
+  Clock clock;
+  Cursors cursors;
+  cursors.window_layer = 1;
+  MIDI_Module::SetSequencerClockSource(&clock);
+  MIDI_Module::SetSequencerCursorView(&cursors);
+  MIDI_Module::Runner_START();
+  MIDI_Module::Runner_STOP();
+  rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
+  EXPECT_EQ(cursors.calls, (Calls{"stop 0", "stop 1", "ruler stop"}));
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+#include "midi/Ulm_MIDI_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "banks/Add_MIDI_Module.h"
+#include "banks/Bank_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/N_o_t_e_s.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ.h"
+#include "support/MidiTestRig.h"
+#include "support/SimulatedInstrument.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+using Calls = std::vector<QString>;
+
+QByteArray Bytes(const SimulatedInstrument::Program& p) {
+  return QByteArray(reinterpret_cast<const char*>(p.data()), static_cast<qsizetype>(p.size()));
+}
+
+// The rig with the simulated instrument on its instrument port.
+class Transfer : public ::testing::Test {
+ protected:
+  Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
+
+  void Deliver() { rig_.service().DeliverPending(); }
+  QByteArray Edit() const { return Declaration_Module::EVL_EDIT.getData(); }
+  QByteArray Slot(int bank, int program) const { return Declaration_Module::PX_PROG[bank][program].getData(); }
+
+  MidiTestRig rig_;
+  SimulatedInstrument instrument_;
+};
+
+TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
+  struct Case {
+    const char* name;
+    int type, bank, prog;
+    const char* bytes;
+    bool clears_online;
+  };
+  const Case cases[] = {
+      {"globals", 14, 3, 9, "F0 01 30 0E F7", true},
+      {"program", 5, 8, 127, "F0 01 30 05 08 7F F7", false},
+      {"edit buffer", 6, 0, 0, "F0 01 30 06 F7", true},
+  };
+  struct Timer : carvelle::OnlineIndicatorView {
+    std::vector<int> periods;
+    void StartOnlineTimer(int ms) override { periods.push_back(ms); }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Timer timer;
+    MIDI_Module::SetOnlineIndicator(&timer);
+    instrument_.SetSilent(true);
+    N_o_t_e_s::ON_LINE = true;
+    rig_.TakeSent();
+    Ulm_MIDI_Module::Dump_Request(c.type, c.bank, c.prog);
+    EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
+    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, Hex(c.bytes));
+    EXPECT_EQ(N_o_t_e_s::ON_LINE, !c.clears_online);
+    EXPECT_EQ(timer.periods.size(), c.clears_online ? 1u : 0u);
+    MIDI_Module::SetOnlineIndicator(nullptr);
+  }
+}
+
+TEST_F(Transfer, OnlineTimerLeavesRoomForAnEditBufferOnASlowLink) {
+  // 4688 bytes at 3125 bytes a second take 1.5 s; the indicator must not
+  // read the flag before the dump can have arrived.
+  EXPECT_GE(carvelle::ReplyTimeoutMs(4688), 3000);
+  EXPECT_EQ(carvelle::ReplyTimeoutMs(0), 500);
+}
+
+TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
+  instrument_.SetPacketSizes({1, 7, 300, 2, 61});
+  Ulm_MIDI_Module::Dump_Request(5, 2, 17);
+  Deliver();
+  const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
+  EXPECT_EQ(Edit(), expected);
+  EXPECT_EQ(Slot(2, 17), expected);
+  EXPECT_EQ(Program_Module::Cur_SBn, 2);
+  EXPECT_EQ(Program_Module::Cur_SPr, 17);
+  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  EXPECT_FALSE(Declarations::GONOT);
+  EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2", "display"}));
+}
+
+TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
+  Add_MIDI_Module::WRITE_ADD_toSAVE = true;
+  Add_MIDI_Module::WRITE_ADD_toLIB = true;
+  Ulm_MIDI_Module::Dump_Request(6, 0, 0);
+  Deliver();
+  EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
+  EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127", "display"}));
+  EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toSAVE);
+  EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toLIB);
+}
+
+TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
+  // Stands in for the bank-receive window: asks for the next program at once.
+  struct Receiver : carvelle_test::RoutingRecorder {
+    void Fire_Req(int type, int bank, int program) override {
+      RoutingRecorder::Fire_Req(type, bank, program);
+      Ulm_MIDI_Module::Dump_Request(type, bank, program);
+    }
+  } receiver;
+  Program_Module::SetDumpRoutingTarget(&receiver);
+  instrument_.SetPacketSizes({256});
+  Program_Module::Receive_ON = true;
+  MIDI_Module::Receive_TYPE = 3;  // bank U3
+  Ulm_MIDI_Module::Dump_Request(5, 2, 0);
+  Deliver();
+  for (int p = 0; p < 128; ++p) {
+    ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
+  }
+  EXPECT_FALSE(Declaration_Module::EVL_EDIT.OK());  // the edit buffer is left alone
+  EXPECT_EQ(receiver.calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
+  EXPECT_EQ(receiver.calls[receiver.calls.size() - 2], "banks 2");
+  EXPECT_EQ(receiver.calls.back(), "close");
+  EXPECT_EQ(instrument_.RequestsReceived(), 128);
+}
+
+TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
+  struct Case {
+    int type, bank;
+    const char* last_call;
+  };
+  const Case cases[] = {{21, 1, "request 5 2 0"}, {21, 3, "close"}, {5, 4, "close"}, {22, 6, "request 5 7 0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type * 100 + c.bank);
+    rig_.routing().calls.clear();
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = c.type;
+    Ulm_MIDI_Module::Dump_Request(5, c.bank, 127);
+    Deliver();
+    EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
+  }
+}
+
+TEST_F(Transfer, DamagedAnswersChangeNothing) {
+  using Damage = SimulatedInstrument::Damage;
+  struct Case {
+    const char* name;
+    Damage damage;
+    int request;  // 5 or 6
+    bool receive;
+  };
+  const Case cases[] = {
+      {"truncated program", Damage::kTruncated, 5, false},
+      {"overlong program", Damage::kOverlong, 5, false},
+      {"foreign program", Damage::kForeignHeader, 5, false},
+      {"high bit in program", Damage::kHighBitBody, 5, false},
+      {"program with no end", Damage::kNoEnd, 5, false},
+      {"truncated edit buffer", Damage::kTruncated, 6, false},
+      {"foreign edit buffer", Damage::kForeignHeader, 6, false},
+      {"high bit in edit buffer", Damage::kHighBitBody, 6, false},
+      {"edit buffer with no end", Damage::kNoEnd, 6, false},
+      {"another slot during a receive", Damage::kWrongSlot, 5, true},
+  };
+  const QByteArray before_edit = Bytes(SimulatedInstrument::PatternProgram(0, 0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Declaration_Module::Reset();
+    Program_Module::Cur_SBn = 0;
+    (void)Declaration_Module::EVL_EDIT.SetData(before_edit);
+    for (int p = 0; p < 3; ++p) (void)Declaration_Module::PX_PROG[1][p].SetData(before_edit);
+    rig_.routing().calls.clear();
+    Program_Module::Receive_ON = c.receive;
+    MIDI_Module::Receive_TYPE = c.receive ? 2 : 0;
+    instrument_.SetDamage(c.damage);
+    Ulm_MIDI_Module::Dump_Request(c.request, 1, 1);
+    Deliver();
+    EXPECT_EQ(Edit(), before_edit);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_TRUE(rig_.routing().calls.empty());
+    EXPECT_FALSE(Declarations::GONOT);
+    // The link recovers: the next good answer is taken.
+    instrument_.SetDamage(Damage::kNone);
+    if (c.receive) Program_Module::Receive_ON = false;
+    Ulm_MIDI_Module::Dump_Request(5, 1, 2);
+    Deliver();
+    EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));
+  }
+}
+
+TEST_F(Transfer, SilentAndLateInstrument) {
+  instrument_.SetLate(true);
+  Ulm_MIDI_Module::Dump_Request(6, 0, 0);
+  Deliver();
+  EXPECT_FALSE(N_o_t_e_s::ON_LINE);
+  EXPECT_FALSE(Declaration_Module::EVL_EDIT.OK());
+  instrument_.ReleaseHeld();
+  Deliver();
+  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
+
+  instrument_.SetLate(false);
+  instrument_.SetSilent(true);
+  MIDI_Module::Poll();
+  Deliver();
+  EXPECT_FALSE(N_o_t_e_s::ON_LINE);
+  EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kNotConnected);
+}
+
+TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
+  MidiTestRig rig;
+  struct Case {
+    const char* bytes;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"F0 01 30 02 F7", {"message PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 30 2 F7"}},
+      {"F0 01 30 03 F7", {"message PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 30 3 F7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    rig.routing().calls.clear();
+    N_o_t_e_s::ON_LINE = false;
+    Ulm_MIDI_Module::MIDIExclRec(Hex(c.bytes));
+    EXPECT_EQ(rig.routing().calls, c.calls);
+    EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  }
+}
+
+TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
+  MidiTestRig rig;
+  const QByteArray globals = Hex("F0 01 30 0F") + QByteArray(33, '\x01') + Hex("F7");
+  QByteArray samples = Hex("F0 01 30 69") + QByteArray(1394, '\x00') + Hex("F7");
+  struct Case {
+    const char* name;
+    QByteArray message;
+    Calls calls;
+    bool online;
+  };
+  const Case cases[] = {
+      {"globals", globals, {"globals 38"}, true},
+      {"globals, no values", Hex("F0 01 30 0F F7"), {}, false},
+      {"globals, too long", Hex("F0 01 30 0F") + QByteArray(102, '\x01') + Hex("F7"), {}, false},
+      {"globals, foreign header", Hex("F0 00 30 0F 01 F7"), {}, false},
+      {"globals, no end", globals.left(globals.size() - 1) + Hex("7F"), {}, false},
+      {"samples", samples, {"samples 1399"}, false},
+      {"samples, count table cut", samples.left(1300) + Hex("F7"), {}, false},
+      {"unknown number", Hex("F0 01 30 44 F7"), {}, false},
+      {"too short to dispatch", Hex("F0 01 30"), {}, false},
+      {"program dump of a wrong length", Hex("F0 01 30 02") + QByteArray(4684, '\x00') + Hex("F7"), {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.routing().calls.clear();
+    N_o_t_e_s::ON_LINE = false;
+    Ulm_MIDI_Module::MIDIExclRec(c.message);
+    EXPECT_EQ(rig.routing().calls, c.calls);
+    EXPECT_EQ(N_o_t_e_s::ON_LINE, c.online);
+    EXPECT_FALSE(Declarations::GONOT);
+  }
+}
+
+TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
+  MidiTestRig rig;
+  MIDI_Module::Poll();
+  EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "Not Connected");
+  Ulm_MIDI_Module::MIDIExclRec(Hex("F0 01 30 0F 01 02 01 F7"));
+  EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_FALSE(MIDI_IO::Get().TimerConn.isActive());
+}
+
+TEST(SysexDispatch, ExchangeEchoDropsOnlyAProgramDump) {
+  MidiTestRig rig;
+  Bank_Module::EXCH_ENA = true;
+  Ulm_MIDI_Module::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
+  EXPECT_EQ(rig.routing().calls, (Calls{"globals 7"}));
+  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  const QByteArray dump = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
+  Ulm_MIDI_Module::MIDIExclRec(dump);
+  EXPECT_FALSE(Declaration_Module::PX_PROG[1][1].OK());
+  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  Ulm_MIDI_Module::MIDIExclRec(dump);
+  EXPECT_TRUE(Declaration_Module::PX_PROG[1][1].OK());
+}
+
+TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
+  Key_Piano_Module::MIDI_CH = 2;
+  MIDI_Module::Send_NRPN(2436, 200);
+  MIDI_Module::Send_CC(0xB2, 32, 4);
+  MIDI_Module::Send_PR(0xC2, 9);
+  PX_program program;
+  (void)program.SetData(Bytes(SimulatedInstrument::PatternProgram(5, 5)));
+  MIDI_Module::Send_sysex(ZZZZZ::Format_PX_Program(program, 7, 127));
+  EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));
+  EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.getData());
+  ASSERT_EQ(instrument_.SysexReceived().size(), 1u);
+  EXPECT_EQ(instrument_.SysexReceived()[0].size(), 4690);
+}
+
+}  // namespace
