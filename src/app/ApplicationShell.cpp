@@ -6,9 +6,14 @@
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Module_MIDI.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/Declarations.h"
 #include "model/VerU_Module.h"
 #include "resources/ResourceFiles.h"
 
@@ -17,7 +22,101 @@ namespace {
 using StartStep = App::StartStep;
 using QuitStep = Additions_Module::QuitStep;
 
+// MIDI channels run 0..15; a channel byte is built as status + channel, so
+// any other value from a damaged file would change the kind of message.
+constexpr int64_t kLastChannel = 15;
+
+int ToInt(int64_t value) {
+  return static_cast<int>(Declaration_Module::AssertSize(value, INT32_MIN, INT32_MAX));
+}
+
+// The settings files read into and write from the transport's globals.
+void WireSettings() {
+  Declaration_Module::SettingsLinks links;
+  links.collect_ini = [] {
+    carvelle::IniValues values = Declaration_Module::OwnIniValues();
+    values.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
+    values.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
+    values.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
+    values.midi_ch = Key_Piano_Module::MIDI_CH;
+    return values;
+  };
+  links.apply_ini = [](const carvelle::IniValues& values) {
+    Declaration_Module::OwnIniValues() = values;
+    MIDI_Module::MIDI_IN_NUMBER = ToInt(values.midi_in_number);
+    MIDI_Module::MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
+    MIDI_Module::MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
+    const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
+    Key_Piano_Module::MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
+  };
+  links.collect_midi = [] {
+    carvelle::MidiPortValues values;
+    values.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
+    values.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
+    values.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
+    values.midi_in_string = MIDI_Module::MIDI_IN_STRING;
+    values.midi_kbd_string = MIDI_Module::MIDI_KBD_STRING;
+    values.midi_out_string = MIDI_Module::MIDI_OUT_STRING;
+    values.clock_on = MIDI_Module::ClockOn;
+    values.real_tm_cnt = MIDI_Module::RealTmCnt;
+    values.vsysex_on = MIDI_Module::VsysexOn;
+    values.xp_on = Declarations::XP_ON;
+    return values;
+  };
+  links.apply_midi = [](const carvelle::MidiPortValues& values) {
+    MIDI_Module::MIDI_IN_NUMBER = ToInt(values.midi_in_number);
+    MIDI_Module::MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
+    MIDI_Module::MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
+    MIDI_Module::MIDI_IN_STRING = values.midi_in_string;
+    MIDI_Module::MIDI_KBD_STRING = values.midi_kbd_string;
+    MIDI_Module::MIDI_OUT_STRING = values.midi_out_string;
+    MIDI_Module::ClockOn = values.clock_on;
+    MIDI_Module::RealTmCnt = values.real_tm_cnt;
+    MIDI_Module::VsysexOn = values.vsysex_on;
+    Declarations::XP_ON = values.xp_on;
+  };
+  Declaration_Module::SetSettingsLinks(std::move(links));
+}
+
+// What the last write of the MIDI port file reported; the transport calls
+// the writer itself while it closes.
+QString& PortFileError() {
+  static QString error;
+  return error;
+}
+
+void WireMidi() {
+  Module_MIDI::SetPortFile(
+      [] {
+        QString error;
+        if (!Declaration_Module::ReadWriteMIDI("R", &error)) qWarning("%s", qPrintable(error));
+      },
+      [] {
+        PortFileError().clear();
+        if (!Declaration_Module::ReadWriteMIDI("W", &PortFileError()) &&
+            PortFileError().isEmpty()) {
+          PortFileError() = "the MIDI port file could not be written";
+        }
+      });
+}
+
 void WireStartSteps() {
+  App::SetStartStep(StartStep::kParameterQueue, [](QString*) {
+    MIDI_Module::PRMC.Clear();
+    return true;
+  });
+  App::SetStartStep(StartStep::kPlatformFlag, [](QString*) {
+    Declarations::MACX = true;  // the CoreMIDI-style port layer
+    return true;
+  });
+  App::SetStartStep(StartStep::kReceiveType, [](QString*) {
+    MIDI_Module::Receive_TYPE = -1;
+    return true;
+  });
+  App::SetStartStep(StartStep::kMidi, [](QString* error) {
+    *error = Module_MIDI::MIDI_INITIALIZE(nullptr);
+    return error->isEmpty();
+  });
   App::SetStartStep(StartStep::kParameterTable, [](QString*) {
     VerU_Module::Load_P6_Parameters();
     return true;
@@ -34,6 +133,12 @@ void WireStartSteps() {
 }
 
 void WireQuitSteps(ShellWindow* window) {
+  Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [](QString* error) {
+    PortFileError().clear();
+    Module_MIDI::CloseMidi();
+    *error = PortFileError();
+    return error->isEmpty();
+  });
   Additions_Module::SetQuitStep(QuitStep::kWindowBounds, [window](QString*) {
     const QRect bounds = window->geometry();
     Preferences_Module::ED_WIN_L = bounds.left();
@@ -70,6 +175,8 @@ void WireQuestions(QWidget* parent) {
 }  // namespace
 
 ApplicationShell::ApplicationShell() {
+  WireSettings();
+  WireMidi();
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps();

@@ -139,6 +139,88 @@ class PX_program {
   // SetParamChange_A / _B so that its side effects run.
   void SetArp(int layer, int on, bool apply);
 
+  // Single-parameter changes of the edit buffer (PX_program_Edit.cpp). Each
+  // stores the value, sets the parameter's control without sending and
+  // redraws it where it is shown, and applies the parameter's dependent
+  // display effects (instrument groups, envelope graphs, LFO sync, the
+  // display panel's items, an arpeggiator switched on stopping the
+  // sequencer). Nothing is sent and no undo step is recorded. A value
+  // outside the parameter's range (as a received 14-bit NRPN value can be)
+  // is limited to it: 0..999 for a 16-bit pair.
+  // REQUIRES: 0 <= n <= 2047 for _A, 2048 <= n <= 4095 for _B.
+  void SetParamChange_A(int n, int v);
+  void SetParamChange_B(int n, int v);
+  void Set_Envelopes_A(int n, int v);
+  void Set_Envelopes_B(int n, int v);
+  void set_LFO_1_sync(int layer);
+  void set_LFO_2_sync(int layer);
+  void set_LFO_3_sync(int layer);
+  void set_LFO_4_sync(int layer);
+  void Set_Instrument_A_1(int n, int v);
+  void Set_Instrument_A_2(int n, int v);
+  void Set_Instrument_B_1(int n, int v);
+  void Set_Instrument_B_2(int n, int v);
+  // Shows the 16-bit value stored at n, n + 1 in its group panel.
+  void Set_MSBLSB_Param(int n);
+
+  // Shows this program (the edit buffer) in every registered view: the
+  // parameter table takes every byte unchanged, then the editor, the
+  // sequencer window and the template windows redraw. The echo guard
+  // Declarations::GONOT is set meanwhile and restored on every way out,
+  // a view that throws included, so no NRPN leaves during the refresh.
+  void Display_Sound();
+  // Redraws the instrument display of instrument 1 / 2 of the layer.
+  void Instrument_LCD_1(int layer);
+  void Instrument_LCD_2(int layer);
+  // Stores the sample choice bytes of instrument 1 / 2 of the layer, then
+  // redraws its display.
+  void set_Instrument_LCD_1(int layer, int group, int sample, int category);
+  void set_Instrument_LCD_2(int layer, int group, int sample, int category);
+
+  // Layer and group transfers (PX_program_Transfer.cpp). They only change
+  // bytes of this program; the source is never written. Layer selectors
+  // below 1 mean layer A, 1 and above layer B.
+
+  // Puts the image of `layer` into Declaration_Module::COPY_LAYER.
+  void CopyLayer(int layer);
+  // The 2048-byte image of a layer.
+  QByteArray Export_Layer(int layer) const;
+  // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted; with
+  // `send`, sends this program with the undo text " Import Layer". Any
+  // other length (an empty clipboard) changes and sends nothing.
+  void Import_Layer(int layer, const QByteArray& image, bool send);
+  // As Import_Layer with the source's layer; with `send` the edit buffer
+  // goes out with the undo text "Import Layer".
+  void Import_Layer_from_Program(int layer, int source_layer, const PX_program& source, bool send);
+  // Copies a layer of `source` through the layer filter of the destination:
+  // never bytes 407 and 409 nor the category; into layer A not the name.
+  void Fun_SetLayer(int layer, int source_layer, const PX_program& source);
+  // Copies the bytes of one group (1..24 but the program-wide groups 19
+  // and 20 which move their own bytes, 25 the sequencer area, 104 the four
+  // LFOs) from a layer of `source` into a layer of this program.
+  void Fun_SetGroup(int layer, int source_layer, int group, const PX_program& source);
+  // Copies both layers of `source` but the sequencer groups (17, 29);
+  // nothing without a source.
+  void Get_Layer_From(const PX_program* source);
+  // Writes one group of a template into a layer; nothing for a template
+  // without data.
+  void Fun_SetGroup_fromVoice(int layer, int group, const VoiceClass& voice);
+  // Writes a whole template through the layer filter of Fun_SetLayer.
+  void Fun_SetLayer_fromVoice(int layer, const VoiceClass& voice);
+
+  // Group copy and paste of a group panel's context menu.
+
+  // False for groups 19 and 24, which have no menu.
+  bool Group_FilterCopyOK(int group) const;
+  // Opens the group menu at the mouse pointer (Copy, Paste, layer sync) and
+  // carries out the choice.
+  void Group_PopParMenu(int layer, int group, int x, int y);
+  // Copies the group's bytes of the layer into the group clipboard.
+  void Group_Copy(int layer, int group);
+  // Writes the clipboard's copy of the group into the layer and sends the
+  // edit buffer with one undo step; nothing while the slot is empty.
+  void Group_Paste(int layer, int group);
+
   // Text readers.
   QString Arp_Tempo() const;     // "120 BPM"
   QString is_BPM() const;        // "BPM 120"
@@ -190,6 +272,8 @@ class PX_program {
  private:
   int LayerByte(int layer, int n) const { return DATA[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))]; }
   void StoreName(int offset, const QString& text);
+  // layer 0 or 1, instrument 1 or 2.
+  void SetInstrument(int layer, int instrument, int n, int v);
   QString ReadName(int offset) const;
 
   bool loaded_ = false;

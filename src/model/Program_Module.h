@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace carvelle {
 class DumpRoutingTarget;
@@ -13,6 +14,12 @@ namespace Program_Module {
 extern int Cur_SBn;       // current bank, 0..11
 extern int Cur_SPr;       // current program, 0..127
 extern bool Receive_ON;   // true while a bank receive runs
+
+// Pops up a menu of `items` at screen position (x, y) and waits: "-" adds a
+// separator, an empty text adds nothing but keeps its index. Returns the
+// index in `items` of the chosen caption, or -1 when the menu was dismissed
+// (also for an empty list). Defined in Program_Module_PopMenu.cpp.
+int PopMenu(const QStringList& items, int x, int y);
 
 // A program dump (message 02). A whole, well-formed dump for a stored slot
 // (bank 0..11, program 0..127) is unpacked into that slot. Outside a bank

@@ -59,4 +59,31 @@ void Load_P6_Parameters();
 // controls the build made (for tests).
 void Reset();
 
+// Layer, sequencer, arpeggiator and sync switches (VerU_Module_Switches.cpp).
+// Each makes every view that shows the state agree and, when asked, tells
+// the instrument: NRPN 4188 (sequencer run, 0 or 1) and 4190 (layer being
+// edited, 0 or 1).
+
+// Layer sync as switched in the editor, and on an XY pad. Never both true.
+extern bool PAR_SYNC;
+extern bool PadLayer_SYNC;
+
+// Runs (state > 0) or stops the poly sequencer of both layers: state > 0
+// first switches both arpeggiators off; the sequencer buttons show it, the
+// edit buffer's SequencerState takes it, the clock followers start or stop,
+// and with `send` NRPN 4188 goes out. `layer` is not used.
+void Set_Sequencer_OnOff(int layer, int state, bool send);
+// Makes `layer` (0 A, 1 B; anything else counts as B) the edited layer.
+void Set_Current_Layer(int layer, bool send);
+// The edit buffer's SetArp(layer, state, apply).
+void Set_Arp_OnOff(int layer, int state, bool apply);
+// "Layer A" for 0, "Layer B" for any other value.
+QString LayerName(int layer);
+// Sets one sync flag, clears the other, updates the pads' check boxes and
+// the sync lamp.
+void set_PAR_SYNC(bool on);
+void set_PAD_SYNC(bool on);
+// Both flags off (tests).
+void ResetSwitches();
+
 }  // namespace VerU_Module

@@ -5,7 +5,10 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/PX_program.h"
+#include "midi/MIDI_Module.h"
+#include "model/ProgramViews.h"
 #include "model/Ulm_Zip.h"
+#include "model/newUpdateModule.h"
 
 namespace ZZZZZ {
 
@@ -32,6 +35,18 @@ void PUSHpr(const PX_program& program, int bank, int prog) {
   PX_program stored;
   stored.CopyFrom(program);
   Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+}
+
+void Send_Write_Program(const PX_program& program, int bank, int prog, bool update) {
+  const QByteArray dump = Format_PX_Program(program, bank, prog);
+  if (dump.isEmpty()) return;
+  newUpdateModule::UNDO_PARAM.ResetTotal();
+  Declaration_Module::MIDIOutXBuffer = dump;
+  PUSHpr(program, bank, prog);
+  if (update) {
+    if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+  }
+  MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
 QByteArray Open_File(const QString& path) {

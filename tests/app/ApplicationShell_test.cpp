@@ -22,6 +22,18 @@ using StartStep = App::StartStep;
 
 QString SettingsPath(const char* name) { return NewRejModule::app_App_Path() + name; }
 
+QList<QByteArray> FileLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().split('\n');
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
 int LineCount(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -68,25 +80,29 @@ class ApplicationShellTest : public ::testing::Test {
 };
 
 TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
-  QFile prefs(SettingsPath("carvpf.ini"));
-  ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
-  prefs.write("\n\n\n\n\n\n-1\n2\n");  // scroll up, vertical and horizontal knobs
-  prefs.close();
+  WriteFile(SettingsPath("carvpf.ini"), "\n\n\n\n\n\n-1\n2\n");  // scroll up, both knob ways
+  WriteFile(SettingsPath("kvoulmpx.ini"), "1\n2\n-1\nZizirar I: In\n\nZizirar I: Out\non\n");
+  QByteArray ini;
+  for (int i = 0; i < 50; ++i) ini += (i == 29 ? "20" : i == 32 ? "90" : i == 0 ? "kept" : "") + QByteArray("\n");
+  WriteFile(SettingsPath("zezid.ini"), ini);  // channel 20 does not exist
 
   ApplicationShell shell;
-  shell.Start();
+  const QStringList problems = shell.Start();
+  // Without a MIDI service the program starts offline and says so once.
+  ASSERT_EQ(problems.filter("MIDI").size(), 1);
+  EXPECT_TRUE(problems.filter("MIDI").first().contains("Couldn't create a MIDI Client"));
   ShellWindow* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);  // read after the built-in 1
   EXPECT_EQ(Preferences_Module::Pref_Control[1], 2);
-  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
+  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
   EXPECT_TRUE(Declaration_Module::EVL_EDIT.OK());
 
   AnswerQuit(false);
   window->close();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_FALSE(QFile::exists(SettingsPath("zezid.ini")));
+  EXPECT_EQ(FileLines(SettingsPath("zezid.ini")), ini.split('\n'));  // nothing written
 
   AnswerQuit(true);
   window->resize(900, 650);
@@ -97,6 +113,13 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
   EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
   EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
+  const QList<QByteArray> ports = FileLines(SettingsPath("kvoulmpx.ini"));
+  EXPECT_EQ(ports[3], "Zizirar I: In");
+  EXPECT_EQ(ports[5], "Zizirar I: Out");
+  EXPECT_EQ(ports[6], "on");
+  const QList<QByteArray> settings = FileLines(SettingsPath("zezid.ini"));
+  EXPECT_EQ(settings[0], "kept");
+  EXPECT_EQ(settings[29], "0");
   Preferences_Module::Reset();
   ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
   EXPECT_EQ(Preferences_Module::ED_WIN_W, 900);

@@ -1,0 +1,71 @@
+// The path of an edited value: from a control to the edit buffer and, as
+// one NRPN, to the instrument.
+#include <algorithm>
+
+#include "controls/param/KvoVirCont.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ModuleNew.h"
+#include "model/ValueMenus.h"
+#include "model/VerU_Module.h"
+
+namespace ModuleNew {
+
+int CurParNoA = 0;
+int CurParNoB = 0;
+
+namespace {
+
+constexpr int kMenuKind = 99;
+// Parameters 0..406 of each layer are mirrored by layer sync; 407 up (layer
+// mode, split point, name, category, sequencer data) stay in their layer.
+constexpr int kMirroredCount = 407;
+constexpr int kArpA = 388;
+constexpr int kArpB = 388 + 2048;
+
+void Store(int n, int value) {
+  if (n < carvelle::kLayerSize) {
+    Declaration_Module::EVL_EDIT.SetParamChange_A(n, value);
+  } else {
+    Declaration_Module::EVL_EDIT.SetParamChange_B(n, value);
+  }
+}
+
+bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
+
+}  // namespace
+
+void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
+  if (n < 0 || n >= carvelle::kProgramSize) return;
+  const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(n)].get();
+  if (control == nullptr) return;
+  if (control->is_MSB) {
+    SendParamChangeMSB(n, nrpn, value, send);
+    return;
+  }
+  if (control->is_LSB) return;
+  if (kind == kMenuKind) {
+    value = VerU_Module::Menu_Parameter(menu_kind, 0, control->xValue, control->Min, control->Max);
+    if (value < 0) return;
+  }
+  if (n == kArpA && value > 0) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  if (n == kArpB && value > 0) VerU_Module::Set_Sequencer_OnOff(1, 0, false);
+
+  const bool sync = VerU_Module::PAR_SYNC || VerU_Module::PadLayer_SYNC;
+  if (sync && Mirrored(n)) {
+    const int a = n % carvelle::kLayerSize;
+    Declaration_Module::EVL_EDIT.SetParamChange_A(a, value);
+    Declaration_Module::EVL_EDIT.SetParamChange_B(a + carvelle::kLayerSize, value);
+  } else {
+    Store(n, value);
+  }
+  if (send && !Declarations::GONOT) MIDI_Module::Send_NRPN(nrpn, value);
+}
+
+void SendParamChangeMSB(int n, int nrpn, int value, bool send) {
+  Store(n, value);
+  if (send && !Declarations::GONOT) MIDI_Module::Send_NRPN(nrpn, value);
+}
+
+}  // namespace ModuleNew

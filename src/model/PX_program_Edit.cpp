@@ -1,0 +1,346 @@
+// The edit-buffer side of the program record: single-parameter changes with
+// their display effects, the refresh of every view, and the whole-program
+// sends.
+#include <algorithm>
+
+#include "controls/param/KvoVirCont.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ModuleNew.h"
+#include "model/PX_program.h"
+#include "model/ProgramViews.h"
+#include "model/ValueTexts.h"
+#include "model/VerU_Module.h"
+#include "model/ZZZZZ.h"
+#include "model/newUpdateModule.h"
+
+using carvelle::kLayerSize;
+using carvelle::ProgramViews::Panel;
+
+namespace {
+
+constexpr int kInstrument2Offset = 65;  // instrument 2 numbers = instrument 1's + 65
+constexpr int kPairMax = 999;           // every 16-bit pair runs 0..999
+constexpr int kDisplayGroup = 24;
+constexpr int kArpByte = 388;
+constexpr int kFirstEnvelopeStage = 205;
+constexpr int kFirstLfoSync = 255;
+constexpr int kLfoStride = 12;  // LFO k's numbers = LFO 1's + 12 (k - 1)
+
+KvoVirCont* Control(int n) { return VerU_Module::ParV[static_cast<size_t>(n)].get(); }
+
+int GroupOf(int n) {
+  const KvoVirCont* c = Control(n);
+  return c ? c->Group : 0;
+}
+
+// Limits a value to what parameter n can hold: its range when it has one,
+// a byte otherwise, 0..999 for a 16-bit pair.
+int Limit(int n, int v) {
+  const KvoVirCont* c = Control(n);
+  if (c && c->is_MSB) return std::clamp(v, 0, kPairMax);
+  if (c && c->Max > c->Min) return std::clamp(v, c->Min, c->Max);
+  return std::clamp(v, 0, 255);
+}
+
+// Sets the control's shown value without sending; the control limits it
+// to its range.
+void SetControl(int n, int v) {
+  if (KvoVirCont* c = Control(n)) c->xValue = c->Max >= c->Min ? std::clamp(v, c->Min, c->Max) : v;
+}
+
+// Sets the echo guard for its lifetime and puts the previous state back on
+// every way out, exceptions included.
+class EchoGuard {
+ public:
+  EchoGuard() : previous_(Declarations::GONOT) { Declarations::GONOT = true; }
+  ~EchoGuard() { Declarations::GONOT = previous_; }
+  EchoGuard(const EchoGuard&) = delete;
+  EchoGuard& operator=(const EchoGuard&) = delete;
+
+ private:
+  bool previous_;
+};
+
+}  // namespace
+
+// Parameter changes.
+
+void PX_program::SetParamChange_A(int n, int v) {
+  Q_ASSERT(n >= 0 && n < kLayerSize);
+  v = Limit(n, v);
+  ModuleNew::CurParNoA = GroupOf(n);
+  const int group = ModuleNew::CurParNoA;
+  if (group == 1) return Set_Instrument_A_1(n, v);
+  if (group == 2) return Set_Instrument_A_2(n, v);
+  if (const KvoVirCont* c = Control(n); c && c->is_ENV) Set_Envelopes_A(n, v);
+  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+  // A-B mode, 16 voices and split point belong to the display panel.
+  if (n == 409) {
+    if (auto* lcd = Panel(0, kDisplayGroup)) {
+      lcd->Par_SetValue(409, v, true);
+      lcd->ZoneS_SetValue(0, v);
+    }
+    return;
+  }
+  if (n == 407 || n == 408) {
+    if (auto* lcd = Panel(0, kDisplayGroup)) lcd->Par_SetValue(n, v, true);
+    return;
+  }
+  if (n == kArpByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  SetControl(n, v);
+  if (group >= 1 && group <= 23) {
+    if (auto* panel = Panel(0, group)) panel->Par_SetValue(n, v, true);
+  }
+  if (n == kFirstLfoSync) set_LFO_1_sync(0);
+  if (n == kFirstLfoSync + kLfoStride) set_LFO_2_sync(0);
+  if (n == kFirstLfoSync + 2 * kLfoStride) set_LFO_3_sync(0);
+  if (n == kFirstLfoSync + 3 * kLfoStride) set_LFO_4_sync(0);
+}
+
+void PX_program::SetParamChange_B(int n, int v) {
+  Q_ASSERT(n >= kLayerSize && n < carvelle::kProgramSize);
+  v = Limit(n, v);
+  ModuleNew::CurParNoB = GroupOf(n);
+  const int group = ModuleNew::CurParNoB;
+  if (group == 1) return Set_Instrument_B_1(n, v);
+  if (group == 2) return Set_Instrument_B_2(n, v);
+  if (const KvoVirCont* c = Control(n); c && c->is_ENV) Set_Envelopes_B(n, v);
+  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+  SetControl(n, v);
+  if (n == kLayerSize + kArpByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  if (group >= 1 && group <= 23) {
+    if (auto* panel = Panel(1, group)) panel->Par_SetValue(n, v, true);
+  }
+  const int sync = kLayerSize + kFirstLfoSync;
+  if (n == sync) set_LFO_1_sync(1);
+  if (n == sync + kLfoStride) set_LFO_2_sync(1);
+  if (n == sync + 2 * kLfoStride) set_LFO_3_sync(1);
+  if (n == sync + 3 * kLfoStride) set_LFO_4_sync(1);
+}
+
+namespace {
+
+// Envelope e (0..3, panel 4 + e), stage s (0 attack .. 3 release) is
+// parameter 205 + 12 e + s of layer A.
+
+bool EnvelopeStage(int local, int* panel, int* point) {
+  const int offset = local - kFirstEnvelopeStage;
+  if (offset < 0) return false;
+  const int envelope = offset / kLfoStride;
+  const int stage = offset % kLfoStride;
+  if (envelope > 3 || stage > 3) return false;
+  *panel = 4 + envelope;
+  *point = stage;
+  return true;
+}
+
+void SetLfoSync(int layer, int k) {
+  const int sync = kFirstLfoSync + kLfoStride * (k - 1) + (layer == 0 ? 0 : kLayerSize);
+  if (auto* panel = Panel(layer, 9 + k)) panel->Set_LFO(sync, true);
+}
+
+}  // namespace
+
+void PX_program::Set_Envelopes_A(int n, int v) {
+  int group = 0;
+  int point = 0;
+  if (!EnvelopeStage(n, &group, &point)) return;
+  if (auto* panel = Panel(0, group)) panel->Envelope_SetValue(point, v);
+}
+
+void PX_program::Set_Envelopes_B(int n, int v) {
+  int group = 0;
+  int point = 0;
+  if (!EnvelopeStage(n - kLayerSize, &group, &point)) return;
+  if (auto* panel = Panel(1, group)) panel->Envelope_SetValue(point, v);
+}
+
+void PX_program::set_LFO_1_sync(int layer) { SetLfoSync(layer, 1); }
+void PX_program::set_LFO_2_sync(int layer) { SetLfoSync(layer, 2); }
+void PX_program::set_LFO_3_sync(int layer) { SetLfoSync(layer, 3); }
+void PX_program::set_LFO_4_sync(int layer) { SetLfoSync(layer, 4); }
+
+// Instrument groups.
+
+namespace {
+
+// The bytes of one instrument of one layer, relative to its base.
+enum InstrumentByte : int {
+  kLoop = 5,
+  kLoopMode = 6,
+  kStart = 7,
+  kEnd = 9,
+  kStretch = 18,
+  kFixedVelocity = 21,
+  kCrossfade = 30,
+  kSampleGroup = 34,
+  kSample = 35,
+  kSampleCategory = 36,
+};
+
+int InstrumentBase(int layer, int instrument) {
+  return (layer == 0 ? 0 : kLayerSize) + (instrument == 1 ? 0 : kInstrument2Offset);
+}
+
+}  // namespace
+
+void PX_program::Set_Instrument_A_1(int n, int v) { SetInstrument(0, 1, n, v); }
+void PX_program::Set_Instrument_A_2(int n, int v) { SetInstrument(0, 2, n, v); }
+void PX_program::Set_Instrument_B_1(int n, int v) { SetInstrument(1, 1, n, v); }
+void PX_program::Set_Instrument_B_2(int n, int v) { SetInstrument(1, 2, n, v); }
+
+void PX_program::SetInstrument(int layer, int instrument, int n, int v) {
+  const int base = InstrumentBase(layer, instrument);
+  carvelle::GroupPanelView* panel = Panel(layer, instrument);
+  const bool first = instrument == 1;
+  if (const KvoVirCont* c = Control(n); c && c->is_MSB) {
+    LM_set(n, v);
+    Set_MSBLSB_Param(n);
+    if ((n == base + kStart || n == base + kEnd) && panel) {
+      first ? panel->iSet_MinMax_1(true) : panel->iSet_MinMax_2(true);
+    }
+    return;
+  }
+  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+  SetControl(n, v);
+  const int group_byte = DATA[static_cast<size_t>(base + kSampleGroup)];
+  const int sample_byte = DATA[static_cast<size_t>(base + kSample)];
+  const int category_byte = DATA[static_cast<size_t>(base + kSampleCategory)];
+  if (n == base + kSampleGroup || n == base + kSample || n == base + kSampleCategory) {
+    first ? set_Instrument_LCD_1(layer, group_byte, sample_byte, category_byte)
+          : set_Instrument_LCD_2(layer, group_byte, sample_byte, category_byte);
+  }
+  if (!panel) return;
+  switch (n - base) {
+    case kLoop:
+    case kLoopMode:
+      first ? panel->iSet_SampleLoopState_1(true) : panel->iSet_SampleLoopState_2(true);
+      break;
+    case kFixedVelocity:
+      first ? panel->iSet_FixVel_1(true) : panel->iSet_FixVel_2(true);
+      break;
+    case kStretch:
+      first ? panel->iSet_Stretch_1(true) : panel->iSet_Stretch_2(true);
+      break;
+    case kCrossfade:
+      first ? panel->iSet_xFade_1(true) : panel->iSet_xFade_2(true);
+      break;
+    default:
+      panel->Par_SetValue(n, v, true);
+      break;
+  }
+}
+
+void PX_program::Set_MSBLSB_Param(int n) {
+  const int value = LM_get(n);
+  if (auto* panel = Panel(n < kLayerSize ? 0 : 1, GroupOf(n))) panel->Par_SetValue(n, value, true);
+}
+
+void PX_program::SetArp(int layer, int on, bool apply) {
+  const int value = on != 0 ? 1 : 0;
+  const int n = layer > 0 ? kLayerSize + kArpByte : kArpByte;
+  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(value);
+  if (!apply) return;
+  if (layer > 0) {
+    SetParamChange_B(n, value);
+  } else {
+    SetParamChange_A(n, value);
+  }
+}
+
+// Display.
+
+void PX_program::Display_Sound() {
+  const EchoGuard guard;
+  for (int i = 0; i < carvelle::kProgramSize; ++i) {
+    if (KvoVirCont* c = Control(i)) c->xValue = DATA[static_cast<size_t>(i)];
+  }
+  if (auto* editor = carvelle::ProgramViews::Editor()) editor->Voice_Display();
+  if (auto* sequencer = carvelle::ProgramViews::SequencerWindow()) sequencer->Sequencer_SetValue_All();
+  for (int k = 0; k < carvelle::kTemplateKinds; ++k) {
+    const auto kind = static_cast<carvelle::TemplateKind>(k);
+    if (auto* window = carvelle::ProgramViews::TemplateWindow(kind)) window->UpdateControls();
+  }
+}
+
+void PX_program::Instrument_LCD_1(int layer) {
+  if (auto* panel = Panel(layer, 1)) {
+    panel->draw_Instrument_LCD(get_Instrument_Group_A(layer), get_Instrument_Category_A(layer),
+                               get_Instrument_Sample_A(layer));
+  }
+}
+
+void PX_program::Instrument_LCD_2(int layer) {
+  if (auto* panel = Panel(layer, 2)) {
+    panel->draw_Instrument_LCD(get_Instrument_Group_B(layer), get_Instrument_Category_B(layer),
+                               get_Instrument_Sample_B(layer));
+  }
+}
+
+void PX_program::set_Instrument_LCD_1(int layer, int group, int sample, int category) {
+  const int base = InstrumentBase(layer, 1);
+  DATA[static_cast<size_t>(base + kSampleCategory)] = static_cast<uint8_t>(category);
+  DATA[static_cast<size_t>(base + kSample)] = static_cast<uint8_t>(sample);
+  DATA[static_cast<size_t>(base + kSampleGroup)] = static_cast<uint8_t>(group);
+  Instrument_LCD_1(layer);
+}
+
+void PX_program::set_Instrument_LCD_2(int layer, int group, int sample, int category) {
+  const int base = InstrumentBase(layer, 2);
+  DATA[static_cast<size_t>(base + kSampleCategory)] = static_cast<uint8_t>(category);
+  DATA[static_cast<size_t>(base + kSample)] = static_cast<uint8_t>(sample);
+  DATA[static_cast<size_t>(base + kSampleGroup)] = static_cast<uint8_t>(group);
+  Instrument_LCD_2(layer);
+}
+
+// Whole-program sends. A program that never held a program formats to an
+// empty message: nothing is shown or sent then.
+
+void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
+  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(program);
+  if (dump.isEmpty()) return;
+  Declaration_Module::MIDIOutXBuffer = dump;
+  newUpdateModule::UNDO_PARAM.ResetTotal();
+  if (copy) {
+    Declaration_Module::EVL_EDIT.CopyFrom(program);
+    Declaration_Module::EVL_EDIT.Display_Sound();
+  }
+  MIDI_Module::Send_sysexEB(Declaration_Module::MIDIOutXBuffer);
+}
+
+void PX_program::Send_Edit(const QString& undo_text) {
+  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
+  if (dump.isEmpty()) return;
+  Declaration_Module::MIDIOutXBuffer = dump;
+  if (!undo_text.isEmpty()) newUpdateModule::UNDO_PARAM.Add_Data(undo_text);
+  Display_Sound();
+  MIDI_Module::Send_sysexEB(Declaration_Module::MIDIOutXBuffer);
+}
+
+void PX_program::Send_UNDO(const QByteArray& block) {
+  if (!SetData(block)) return;
+  Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_PX_Program_Edit(*this);
+  Display_Sound();
+  MIDI_Module::Send_sysexEB(Declaration_Module::MIDIOutXBuffer);
+}
+
+void PX_program::Write() { ZZZZZ::Send_Write_Program(*this, BN, PR, true); }
+
+void PX_program::TestData(const QByteArray& block, const QByteArray& reference) {
+  (void)SetData(block);
+  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
+  if (auto* view = carvelle::ProgramViews::DumpCompare()) {
+    view->CompareMEM(reference);
+    view->CompareMEM(dump);
+  }
+}
+
+QString PX_program::Arp_ClockDiv() const {
+  return QStringLiteral(" : ") + VerU_Module::SndValDes(5, DATA[387]);
+}
+
+QString PX_program::Arp_Mode() const {
+  return QStringLiteral("Mode: ") + VerU_Module::SndValDes(2, DATA[389]);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// The views that show the edit buffer, as the core sees them. Windows
+// implement these interfaces and register while they exist; the core calls
+// them and never includes a window's header. Every call is made on the GUI
+// thread; a view must not send anything to the instrument from these calls
+// (the echo guard Declarations::GONOT may be set while they run).
+namespace carvelle {
+
+// One parameter-group panel of one layer of the voice editor. Unless said
+// otherwise it reads the values it shows from the edit buffer, never from
+// the arguments, and sends nothing. The default implementations do
+// nothing, so a panel implements what it shows.
+class GroupPanelView {
+ public:
+  virtual ~GroupPanelView() = default;
+
+  // Shows parameter n (panel's layer numbering, 0..4095) with value v.
+  virtual void Par_SetValue(int n, int v, bool redraw);
+  // Moves envelope point 0 attack, 1 decay, 2 sustain, 3 release.
+  virtual void Envelope_SetValue(int point, int v);
+  // Shows the free or synced rate knob of the LFO whose clock-sync
+  // parameter is `sync_parameter`.
+  virtual void Set_LFO(int sync_parameter, bool redraw);
+  // The display panel's key zone, keys left..right.
+  virtual void ZoneS_SetValue(int left_key, int right_key);
+  // The instrument display of an instrument panel.
+  virtual void draw_Instrument_LCD(int group, int category, int sample);
+  // Instrument panel refreshes (names ending in 1: instrument 1).
+  virtual void iSet_MinMax_1(bool redraw);
+  virtual void iSet_MinMax_2(bool redraw);
+  virtual void iSet_SampleLoopState_1(bool redraw);
+  virtual void iSet_SampleLoopState_2(bool redraw);
+  virtual void iSet_Stretch_1(bool redraw);
+  virtual void iSet_Stretch_2(bool redraw);
+  virtual void iSet_FixVel_1(bool redraw);
+  virtual void iSet_FixVel_2(bool redraw);
+  virtual void iSet_xFade_1(bool redraw);
+  virtual void iSet_xFade_2(bool redraw);
+  // The sequencer panel's on/off button: 1 when `state` is not 0.
+  virtual void SeqPolyBut_Set(int state);
+  // The display panel's layer switch.
+  virtual void sControl_SetValue(int layer);
+  // The display panel's layer-sync lamp, from VerU_Module::PAR_SYNC;
+  // `refresh_now` asks for an immediate repaint.
+  virtual void Sync_setValue(bool refresh_now);
+};
+
+// The main window's voice editor.
+class EditorView {
+ public:
+  virtual ~EditorView() = default;
+  // Redraws both layers from the parameter table and the edit buffer.
+  virtual void Voice_Display() = 0;
+  // The panel of group 1..24 of layer 0 (A) or 1 (B); nullptr when there
+  // is none. The pointer is used at once, never kept.
+  virtual GroupPanelView* ParGroupA(int layer, int group) = 0;
+};
+
+// The poly-sequencer window while it is open.
+class SequencerWindowView {
+ public:
+  virtual ~SequencerWindowView() = default;
+  virtual void Sequencer_SetValue_All() = 0;
+};
+
+// The template windows, refreshed in this order.
+// DO NOT REORDER: the refresh order follows it.
+enum class TemplateKind : uint8_t { kPoly = 0, kArp, kFilter, kFx, kLayer, kInstrum };
+inline constexpr int kTemplateKinds = 6;
+
+class TemplateWindowView {
+ public:
+  virtual ~TemplateWindowView() = default;
+  virtual void UpdateControls() = 0;
+};
+
+// A layer-sync check box of an XY pad; SetValue only changes what it
+// shows and raises no click.
+enum class PadKind : uint8_t { kMousePad = 0, kGenetics, kMorpher };
+inline constexpr int kPadKinds = 3;
+
+class PadSyncView {
+ public:
+  virtual ~PadSyncView() = default;
+  virtual void SetValue(bool on) = 0;
+};
+
+// The Edit menu's Undo and Redo captions.
+class UndoMenuView {
+ public:
+  virtual ~UndoMenuView() = default;
+  virtual void SetMenu_Undo(const QString& caption) = 0;
+  virtual void SetMenu_Redo(const QString& caption) = 0;
+};
+
+// The dump-comparison window: shows successive blocks side by side.
+class DumpCompareView {
+ public:
+  virtual ~DumpCompareView() = default;
+  virtual void CompareMEM(const QByteArray& block) = 0;
+};
+
+// Every list that shows a stored bank.
+class BankListsView {
+ public:
+  virtual ~BankListsView() = default;
+  virtual void UpdateProgramBanks(int bank) = 0;
+};
+
+// The registry. A view registers itself when it opens and removes itself
+// (by registering nullptr) before it is destroyed; a registered pointer
+// must stay valid until then.
+namespace ProgramViews {
+
+void SetEditor(EditorView* view);
+EditorView* Editor();
+// The panel of `group` in `layer` (0 A, other B), or nullptr.
+GroupPanelView* Panel(int layer, int group);
+
+void SetSequencerWindow(SequencerWindowView* view);
+SequencerWindowView* SequencerWindow();
+
+void SetTemplateWindow(TemplateKind kind, TemplateWindowView* view);
+TemplateWindowView* TemplateWindow(TemplateKind kind);
+
+void SetPadSync(PadKind kind, PadSyncView* view);
+PadSyncView* PadSync(PadKind kind);
+
+void SetUndoMenu(UndoMenuView* view);
+UndoMenuView* UndoMenu();
+
+void SetDumpCompare(DumpCompareView* view);
+DumpCompareView* DumpCompare();
+
+void SetBankLists(BankListsView* view);
+BankListsView* BankLists();
+
+// Forgets every view (tests).
+void Reset();
+
+}  // namespace ProgramViews
+}  // namespace carvelle

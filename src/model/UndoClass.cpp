@@ -1,0 +1,116 @@
+#include "model/UndoClass.h"
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+
+namespace newUpdateModule {
+UndoClass UNDO_PARAM;
+}
+
+namespace {
+
+void SetUndoCaption(const QString& caption) {
+  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenu_Undo(caption);
+}
+
+void SetRedoCaption(const QString& caption) {
+  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenu_Redo(caption);
+}
+
+QByteArray EditBufferBytes() { return Declaration_Module::EVL_EDIT.getData(); }
+
+}  // namespace
+
+void UndoClass::Constructor() { *this = UndoClass(); }
+
+void UndoClass::Data_U_Add() {
+  if (DATA_U.size() > kMaxSnapshots * kSnapshotSize) {
+    DATA_U.remove(0, kDropped * kSnapshotSize);
+    for (size_t i = 0; i + kDropped < Description.size(); ++i) {
+      Description[i] = Description[i + kDropped];
+    }
+  }
+  if (!DATA_R.isEmpty()) {
+    DATA_R.clear();
+    SetRedoCaption(QStringLiteral("Can't Redo"));
+  }
+  DATA_U.append(EditBufferBytes());
+}
+
+void UndoClass::Record(const QString& description) {
+  Data_U_Add();
+  Description[static_cast<size_t>(UndoCount() - 1)] = description;
+  SetUndoCaption(QStringLiteral("Undo ") + description);
+}
+
+void UndoClass::Add_Param(int n) {
+  reseted_ = false;
+  if (n == previous_ParNo) return;
+  previous_ParNo = n;
+  QString caption;
+  if (n >= 0 && n < static_cast<int>(VerU_Module::ParV.size()) && VerU_Module::ParV[static_cast<size_t>(n)]) {
+    caption = VerU_Module::ParV[static_cast<size_t>(n)]->Caption;
+  }
+  Record(caption);
+}
+
+void UndoClass::Add_Once(int key, const QString& description) {
+  reseted_ = false;
+  if (key == previous_Desc) return;
+  previous_Desc = key;
+  Record(description);
+}
+
+void UndoClass::Add_mParams(int, const QString& description) {
+  reseted_ = false;
+  Record(description);
+}
+
+void UndoClass::Add_Data(const QString& description) {
+  reseted_ = false;
+  Record(description);
+}
+
+void UndoClass::Function_Undo() {
+  previous_ParNo = -1;
+  const int k = UndoCount();
+  if (k == 0) return;
+  const QByteArray snapshot = DATA_U.right(kSnapshotSize);
+  DATA_U.truncate((k - 1) * kSnapshotSize);
+  if (k == 1) previous_Desc = -1;
+  DATA_R.append(EditBufferBytes());
+  Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
+  SetUndoCaption(k < 3 ? QStringLiteral("Undo ")
+                       : QStringLiteral("Undo ") + Description[static_cast<size_t>(k - 2)]);
+  SetRedoCaption(QStringLiteral("Redo ") + Description[static_cast<size_t>(k - 1)]);
+}
+
+void UndoClass::Function_Redo() {
+  previous_ParNo = -1;
+  const int k = RedoCount();
+  if (k == 0) return;
+  const QByteArray snapshot = DATA_R.right(kSnapshotSize);
+  DATA_R.truncate((k - 1) * kSnapshotSize);
+  DATA_U.append(EditBufferBytes());
+  Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
+}
+
+void UndoClass::ResetTotal() {
+  if (reseted_) return;
+  reseted_ = true;
+  SetUndoCaption(QStringLiteral("Can't Undo "));
+  SetRedoCaption(QStringLiteral("Can't Redo "));
+}
+
+void UndoClass::Reset() {
+  if (reseted_) return;
+  reseted_ = true;
+  DATA_U.clear();
+  previous_ParNo = -1;
+  previous_Desc = -1;
+  SetRedoCaption(QStringLiteral("Redo"));
+  SetUndoCaption(QStringLiteral("Undo"));
+}

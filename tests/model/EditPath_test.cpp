@@ -1,0 +1,280 @@
+// The path of a single parameter change: what a change stores, which views
+// it tells, what goes to the instrument and which undo steps it records.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ModuleNew.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "support/EditBufferRig.h"
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::Matching;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+namespace {
+
+PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+
+}  // namespace
+
+TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
+  struct Case {
+    const char* name;
+    int n, v;
+    std::vector<std::pair<int, int>> bytes;  // byte, value after the change
+    QStringList calls;                        // panel calls, in order
+  };
+  const Case cases[] = {
+      {"ordinary knob", 172, 90, {{172, 90}}, {"A4 Par_SetValue 172 90"}},
+      {"amplifier attack moves its graph point", 217, 40, {{217, 40}},
+       {"A5 Envelope_SetValue 0 40", "A5 Par_SetValue 217 40"}},
+      {"layer-B envelope 4 release", 2292, 7, {{2292, 7}},
+       {"B7 Envelope_SetValue 3 7", "B7 Par_SetValue 2292 7"}},
+      {"split point goes to the display panel only", 409, 60, {{409, 60}},
+       {"A24 Par_SetValue 409 60", "A24 ZoneS_SetValue 0 60"}},
+      {"A-B mode goes to the display panel only", 407, 2, {{407, 2}}, {"A24 Par_SetValue 407 2"}},
+      {"layer-B twin of the split point takes the ordinary path", 2457, 60, {{2457, 60}},
+       {"B20 Par_SetValue 2457 60"}},
+      {"LFO 1 clock sync", 255, 1, {{255, 1}}, {"A10 Par_SetValue 255 1", "A10 Set_LFO 255"}},
+      {"LFO 4 clock sync of layer B", 2339, 1, {{2339, 1}},
+       {"B13 Par_SetValue 2339 1", "B13 Set_LFO 2339"}},
+      {"sequencer step byte has no panel", 439, 64, {{439, 64}}, {}},
+      {"instrument START is 16-bit", 7, 999, {{7, 3}, {8, 231}},
+       {"A1 Par_SetValue 7 999", "A1 iSet_MinMax_1"}},
+      {"instrument 2 SIZE of layer B", 2124, 300, {{2124, 1}, {2125, 44}}, {"B2 Par_SetValue 2124 300"}},
+      {"SELECT of instrument 2, layer B", 2148, 12, {{2148, 12}},
+       {"B2 draw_Instrument_LCD 5 6 12", "B2 Par_SetValue 2148 12"}},
+      {"FIXED VEL", 21, 0, {{21, 0}}, {"A1 iSet_FixVel_1"}},
+      {"LOOP MODE of instrument 2", 71, 1, {{71, 1}}, {"A2 iSet_SampleLoopState_2"}},
+      {"instrument 1 level is a mixer knob", 2, 100, {{2, 100}}, {"A18 Par_SetValue 2 100"}},
+      {"received value above the range is limited", 172, 200, {{172, 164}}, {"A4 Par_SetValue 172 164"}},
+      {"received 16-bit value above 999 is limited", 9, 5000, {{9, 3}, {10, 231}},
+       {"A1 Par_SetValue 9 999", "A1 iSet_MinMax_1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    Edit().DATA[2147] = 5;  // sample group and category of instrument 2, layer B
+    Edit().DATA[2149] = 6;
+    const QByteArray before = Edit().getData();
+    if (c.n < 2048) {
+      Edit().SetParamChange_A(c.n, c.v);
+    } else {
+      Edit().SetParamChange_B(c.n, c.v);
+    }
+    QByteArray expected = before;
+    for (auto [byte, value] : c.bytes) expected[byte] = static_cast<char>(value);
+    EXPECT_EQ(Edit().getData(), expected);
+    EXPECT_EQ(rig.PanelCalls(), c.calls);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+    EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+  }
+}
+
+TEST(SetParamChange, ControlShowsTheNewValue) {
+  EditBufferRig rig;
+  Edit().SetParamChange_A(183, 3);
+  EXPECT_EQ(VerU_Module::ParV[183]->xValue, 3);
+  Edit().SetParamChange_B(2048 + 172, 10);
+  EXPECT_EQ(VerU_Module::ParV[2048 + 172]->xValue, 10);
+}
+
+TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
+  struct Case {
+    int n, v;
+    bool stops;
+  };
+  for (const Case& c : {Case{388, 1, true}, Case{388, 0, false}, Case{2436, 1, true}, Case{2436, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.n << "=" << c.v);
+    EditBufferRig rig;
+    Edit().SequencerState = 1;
+    c.n < 2048 ? Edit().SetParamChange_A(c.n, c.v) : Edit().SetParamChange_B(c.n, c.v);
+    EXPECT_EQ(Edit().DATA[c.n], c.v);
+    EXPECT_EQ(Edit().SequencerState, c.stops ? 0 : 1);
+    EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
+    EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+  }
+}
+
+TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
+  struct Case {
+    const char* name;
+    bool sync;
+    int n, v;
+    std::vector<int> stored;  // bytes that take the value
+    Nrpns sent;
+  };
+  const Case cases[] = {
+      {"no sync", false, 100, 9, {100}, {{100, 9}}},
+      {"layer-A edit with sync", true, 100, 9, {100, 2148}, {{100, 9}}},
+      {"layer-B edit with sync", true, 2148, 9, {100, 2148}, {{2148, 9}}},
+      {"A-B mode stays in layer A", true, 407, 1, {407}, {{407, 1}}},
+      {"layer-B twin of A-B mode stays in B", true, 2455, 1, {2455}, {{2455, 1}}},
+      {"sequencer bytes never mirror", true, 500, 3, {500}, {{500, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    VerU_Module::PAR_SYNC = c.sync;
+    const QByteArray before = Edit().getData();
+    ModuleNew::SendParamChange(1, c.n, 0, c.n, c.v, true);
+    QByteArray expected = before;
+    for (int byte : c.stored) expected[byte] = static_cast<char>(c.v);
+    EXPECT_EQ(Edit().getData(), expected);
+    EXPECT_EQ(rig.SentNrpns(), c.sent);
+  }
+}
+
+TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
+  EditBufferRig rig;
+  VerU_Module::PadLayer_SYNC = true;
+  ModuleNew::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
+  EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Par_SetValue 172 50", "B4 Par_SetValue 2220 50"}));
+}
+
+TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
+  EditBufferRig rig;
+  VerU_Module::PAR_SYNC = true;
+  const QByteArray before = Edit().getData();
+  ModuleNew::SendParamChange(1, 7, 0, 7, 999, true);
+  QByteArray expected = before;
+  expected[7] = 3;
+  expected[8] = static_cast<char>(231);
+  EXPECT_EQ(Edit().getData(), expected);
+  // One NRPN numbered after the high byte with the whole value.
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{7, 999}}));
+  // The low byte alone changes and sends nothing.
+  ModuleNew::SendParamChange(1, 8, 0, 8, 5, true);
+  EXPECT_EQ(Edit().getData(), expected);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+}
+
+TEST(SendParamChange, EchoGuardSendFlagAndDismissedMenuSendNothing) {
+  {
+    EditBufferRig rig;
+    Declarations::GONOT = true;
+    ModuleNew::SendParamChange(1, 172, 0, 172, 33, true);
+    EXPECT_EQ(Edit().DATA[172], 33);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+  }
+  {
+    EditBufferRig rig;
+    ModuleNew::SendParamChange(1, 172, 0, 172, 34, false);
+    EXPECT_EQ(Edit().DATA[172], 34);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+  }
+  {
+    EditBufferRig rig;  // no menu can open: the choice is "dismissed"
+    const QByteArray before = Edit().getData();
+    ModuleNew::SendParamChange(99, 372, 0, 372, 5, true);
+    EXPECT_EQ(Edit().getData(), before);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+  }
+}
+
+TEST(SendParamChange, ArpeggiatorOnStopsTheSequencerBeforeStoring) {
+  EditBufferRig rig;
+  Edit().SequencerState = 1;
+  ModuleNew::SendParamChange(1, 2436, 0, 2436, 1, true);
+  EXPECT_EQ(Edit().SequencerState, 0);
+  EXPECT_EQ(Edit().DATA[2436], 1);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2436, 1}}));
+}
+
+TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
+  EditBufferRig rig;
+  Edit().DATA[388] = 1;
+  Edit().DATA[2436] = 1;
+  VerU_Module::Set_Sequencer_OnOff(0, 1, true);
+  EXPECT_EQ(Edit().DATA[388], 0);
+  EXPECT_EQ(Edit().DATA[2436], 0);
+  EXPECT_EQ(Edit().SequencerState, 1);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("A16 Par_SetValue 388 0")).size(), 1);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("B16 Par_SetValue 2436 0")).size(), 1);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set 1")).size(), 1);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set 1")).size(), 1);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4188, 1}}));
+
+  VerU_Module::Set_Sequencer_OnOff(1, 0, false);
+  EXPECT_EQ(Edit().SequencerState, 0);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+}
+
+TEST(Switches, CurrentLayerKnowsTwoLayers) {
+  EditBufferRig rig;
+  VerU_Module::Set_Current_Layer(1, true);
+  EXPECT_EQ(Edit().EditB_ON, 1);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1}}));
+  VerU_Module::Set_Current_Layer(5, false);
+  EXPECT_EQ(Edit().EditB_ON, 1);
+  VerU_Module::Set_Current_Layer(0, false);
+  EXPECT_EQ(Edit().EditB_ON, 0);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 sControl_SetValue")),
+            (QStringList{"A24 sControl_SetValue 1", "A24 sControl_SetValue 1", "A24 sControl_SetValue 0"}));
+  EXPECT_EQ(VerU_Module::LayerName(0), QStringLiteral("Layer A"));
+  EXPECT_EQ(VerU_Module::LayerName(5), QStringLiteral("Layer B"));
+}
+
+TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
+  EditBufferRig rig;
+  struct Box : carvelle::PadSyncView {
+    int shown = -1;
+    void SetValue(bool on) override { shown = on; }
+  } genetics, morpher;
+  carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, &genetics);
+  carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, &morpher);
+  VerU_Module::set_PAD_SYNC(true);
+  EXPECT_TRUE(VerU_Module::PadLayer_SYNC);
+  EXPECT_EQ(genetics.shown, 1);
+  VerU_Module::set_PAR_SYNC(true);
+  EXPECT_TRUE(VerU_Module::PAR_SYNC);
+  EXPECT_FALSE(VerU_Module::PadLayer_SYNC);
+  EXPECT_EQ(genetics.shown, 0);
+  EXPECT_EQ(morpher.shown, 0);
+  VerU_Module::set_PAR_SYNC(false);
+  EXPECT_FALSE(VerU_Module::PAR_SYNC || VerU_Module::PadLayer_SYNC);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
+}
+
+TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
+  EditBufferRig rig;
+  carvelle_test::RecordingWindow sequencer(&rig.log, "sequencer");
+  carvelle_test::RecordingWindow arp(&rig.log, "arp");
+  carvelle_test::RecordingWindow instrument(&rig.log, "instrument");
+  carvelle::ProgramViews::SetSequencerWindow(&sequencer);
+  carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kInstrum, &instrument);
+  carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kArp, &arp);
+  Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
+  Edit().Display_Sound();
+  EXPECT_EQ(VerU_Module::ParV[172]->xValue, 200);
+  for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(VerU_Module::ParV[n]->xValue, Edit().DATA[n]);
+  EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
+  EXPECT_FALSE(Declarations::GONOT);
+}
+
+TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
+  EditBufferRig rig;
+  rig.editor.on_display = [] {
+    // A control changed during the refresh takes the ordinary edit path.
+    ModuleNew::SendParamChange(1, 172, 0, 172, 12, true);
+  };
+  Edit().Display_Sound();
+  EXPECT_TRUE(rig.SentNrpns().empty());
+  EXPECT_FALSE(Declarations::GONOT);
+
+  rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
+  EXPECT_THROW(Edit().Display_Sound(), std::runtime_error);
+  EXPECT_FALSE(Declarations::GONOT);
+  // Later edits still reach the instrument.
+  ModuleNew::SendParamChange(1, 172, 0, 172, 13, true);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));
+}

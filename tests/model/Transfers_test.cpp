@@ -1,0 +1,321 @@
+// Moving layers and groups between programs, templates into programs, and
+// group copy and paste: which bytes move, and which must not.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/PX_program.h"
+#include "model/VerU_Module.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VoiceClass.h"
+#include "model/newUpdateModule.h"
+#include "support/EditBufferRig.h"
+#include "support/ProgramBytes.h"
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::PatternProgram;
+
+namespace {
+
+PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+
+// A source whose every byte differs from the edit buffer's bytes at the
+// same place in either layer, so that every written byte shows.
+PX_program Opposite() {
+  PX_program source;
+  QByteArray bytes(4096, '\0');
+  for (int n = 0; n < 2048; ++n) {
+    uint8_t v = 0;
+    while (v == Edit().DATA[n] || v == Edit().DATA[n + 2048]) ++v;
+    bytes[n] = bytes[n + 2048] = static_cast<char>(v);
+  }
+  EXPECT_TRUE(source.SetData(bytes));
+  return source;
+}
+
+std::set<int> Changed(const QByteArray& before) {
+  std::set<int> changed;
+  for (int i = 0; i < 4096; ++i) {
+    if (Edit().DATA[i] != static_cast<uint8_t>(before[i])) changed.insert(i);
+  }
+  return changed;
+}
+
+// Bytes in one set but not the other, for a readable failure.
+std::string Difference(const std::set<int>& a, const std::set<int>& b) {
+  std::string out;
+  for (int n : a) if (!b.count(n)) out += " +" + std::to_string(n);
+  for (int n : b) if (!a.count(n)) out += " -" + std::to_string(n);
+  return out;
+}
+
+std::set<int> Range(int first, int last) {
+  std::set<int> s;
+  for (int i = first; i <= last; ++i) s.insert(i);
+  return s;
+}
+
+std::set<int> Minus(std::set<int> s, std::initializer_list<int> out) {
+  for (int i : out) s.erase(i);
+  return s;
+}
+
+}  // namespace
+
+TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
+  struct Case {
+    const char* name;
+    std::function<void(const PX_program&)> run;
+    std::set<int> written;
+  };
+  std::set<int> name_a = Range(418, 437);
+  std::set<int> layer_a_filtered = Minus(Range(0, 2047), {407, 409, 413});
+  for (int n : name_a) layer_a_filtered.erase(n);
+  const Case cases[] = {
+      {"import into A", [](const PX_program& s) { Edit().Import_Layer(0, s.Export_Layer(1), false); },
+       Minus(Range(0, 2047), {407, 409})},
+      {"import into B", [](const PX_program& s) { Edit().Import_Layer_from_Program(1, 0, s, false); },
+       Minus(Range(2048, 4095), {2455, 2457})},
+      {"layer filter into A", [](const PX_program& s) { Edit().Fun_SetLayer(0, 1, s); }, layer_a_filtered},
+      {"layer filter into B", [](const PX_program& s) { Edit().Fun_SetLayer(1, 0, s); },
+       Minus(Range(2048, 4095), {2455, 2457, 2461})},
+      {"template layer into A",
+       [](const PX_program& s) {
+         VoiceClass v;
+         v.SetData(s.Export_Layer(0));
+         Edit().Fun_SetLayer_fromVoice(0, v);
+       },
+       layer_a_filtered},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    const PX_program source = Opposite();
+    const QByteArray before = Edit().getData();
+    c.run(source);
+    EXPECT_EQ(Difference(Changed(before), c.written), "");
+    EXPECT_TRUE(rig.SentSysex().empty());
+  }
+}
+
+TEST(LayerTransfer, LayerFilterCountsMatchTheLayerRules) {
+  EditBufferRig rig;
+  const PX_program source = Opposite();
+  const QByteArray before = Edit().getData();
+  Edit().Fun_SetLayer(0, 0, source);
+  EXPECT_EQ(Changed(before).size(), 2025u);
+  Edit().SetData(before);
+  Edit().Fun_SetLayer(1, 1, source);
+  EXPECT_EQ(Changed(before).size(), 2045u);
+}
+
+TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
+  EditBufferRig rig;
+  const QByteArray before = Edit().getData();
+  // Paste before any copy: the clipboard has no image.
+  EXPECT_FALSE(Declaration_Module::COPY_LAYER.HasData());
+  Edit().Import_Layer(0, Declaration_Module::COPY_LAYER.getData(), true);
+  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_TRUE(rig.SentSysex().empty());
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+
+  Edit().CopyLayer(1);
+  Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
+  Edit().Import_Layer(1, Declaration_Module::COPY_LAYER.getData(), true);
+  EXPECT_EQ(Edit().getData(), before);
+  const auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 4688);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral(" Import Layer"));
+}
+
+TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
+  struct Case {
+    const char* name;
+    int layer, source_layer, group;
+    std::set<int> written;
+  };
+  std::set<int> lfos;
+  for (int n : Range(252, 260)) lfos.insert(n);
+  for (int n : Range(264, 272)) lfos.insert(n);
+  for (int n : Range(276, 284)) lfos.insert(n);
+  for (int n : Range(288, 296)) lfos.insert(n);
+  const Case cases[] = {
+      {"sequencer area from B into A", 0, 1, 25, Range(439, 2047)},
+      {"all four LFOs", 0, 0, 104, lfos},
+      {"filter into B", 1, 0, 4, [] {
+         std::set<int> s = Range(2220, 2225);
+         for (int n : Range(2250, 2257)) s.insert(n);
+         return s;
+       }()},
+      // These groups hold program-wide bytes above 406: they go layer A to
+      // layer A; the other bytes follow the layers.
+      {"A-B mode into B", 1, 1, 19, {407, 408}},
+      {"miscellaneous into B", 1, 0, 20, {2048 + 371, 2048 + 372, 2048 + 373, 409, 2048 + 411, 2048 + 414, 2048 + 415}},
+      {"no such group", 0, 0, 60, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    const PX_program source = Opposite();
+    const QByteArray before = Edit().getData();
+    Edit().Fun_SetGroup(c.layer, c.source_layer, c.group, source);
+    EXPECT_EQ(Difference(Changed(before), c.written), "");
+    if (c.group == 25) {
+      EXPECT_EQ(Edit().DATA[439], source.DATA[2487]);
+    }
+  }
+}
+
+TEST(GroupTransfer, GetLayerFromKeepsTheSequencer) {
+  EditBufferRig rig;
+  const PX_program source = Opposite();
+  const QByteArray before = Edit().getData();
+  Edit().Get_Layer_From(nullptr);
+  EXPECT_EQ(Edit().getData(), before);
+  Edit().Get_Layer_From(&source);
+  const std::set<int> kept = {398, 2446, 439, 1206, 2487};
+  for (int n : kept) EXPECT_EQ(Edit().DATA[n], static_cast<uint8_t>(before[n])) << n;
+  EXPECT_EQ(Edit().DATA[407], source.DATA[407]);
+  EXPECT_EQ(Edit().DATA[418], source.DATA[418]);
+}
+
+TEST(TemplateTransfer, GroupsWriteTheirWindows) {
+  struct Case {
+    const char* name;
+    int layer;
+    std::vector<int> groups;
+    size_t count;
+    std::set<int> must;      // written
+    std::set<int> must_not;  // untouched
+  };
+  const Case cases[] = {
+      {"filter into B", 1, {4}, 14, {2220, 2225, 2250, 2257}, {172, 2226}},
+      {"A-B mode into B writes layer A", 1, {19}, 3, {407, 408, 409}, {2455, 2456, 2457}},
+      {"miscellaneous", 0, {20}, 3, {371, 372, 373}, {409, 411, 414, 415}},
+      {"poly sequencer template", 0, {15, 17}, 1611, {386, 387, 439, 2047}, {388, 398}},
+      {"instrument 1 copies its whole range", 0, {1}, 65, {0, 2, 24, 32, 64}, {65}},
+      {"oscillators with their levels and rates", 0, {3}, 20, {137, 150, 143, 156, 140, 153}, {169}},
+      {"pseudo-groups write nothing", 0, {0, 24, 25, 104}, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    const PX_program source = Opposite();
+    VoiceClass voice;
+    ASSERT_TRUE(voice.SetData(source.Export_Layer(0)));
+    const QByteArray before = Edit().getData();
+    for (int g : c.groups) Edit().Fun_SetGroup_fromVoice(c.layer, g, voice);
+    const std::set<int> changed = Changed(before);
+    EXPECT_EQ(changed.size(), c.count);
+    for (int n : c.must) EXPECT_TRUE(changed.count(n)) << n;
+    for (int n : c.must_not) EXPECT_FALSE(changed.count(n)) << n;
+  }
+}
+
+TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
+  EditBufferRig rig;
+  const QByteArray before = Edit().getData();
+  Edit().Group_Copy(0, 1);
+  Edit().Group_Paste(1, 2);
+  const std::set<int> changed = Changed(before);
+  EXPECT_LE(changed.size(), 29u);
+  EXPECT_EQ(Edit().DATA[2113], Edit().DATA[0]);
+  EXPECT_EQ(Edit().DATA[2048 + 65 + 58], Edit().DATA[58]);
+  EXPECT_EQ(Edit().DATA[2048 + 65 + 7], Edit().DATA[7]);
+  EXPECT_EQ(Edit().DATA[2048 + 65 + 8], static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
+  for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste INSTRUMENT"));
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+}
+
+TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
+  EditBufferRig rig;
+  Edit().Group_Copy(1, 17);
+  const QByteArray copied = Edit().getData();
+  for (int n = 2048 + 439; n <= 2048 + 1206; ++n) Edit().DATA[n] ^= 0x55;
+  Edit().DATA[2446] ^= 0x55;  // the sequencer switch is no part of the copy
+  QByteArray expected = copied;
+  expected[2446] = static_cast<char>(Edit().DATA[2446]);
+  Edit().Group_Paste(1, 17);
+  EXPECT_EQ(Edit().getData(), expected);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
+}
+
+TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
+  EditBufferRig rig;
+  const QByteArray before = Edit().getData();
+  Edit().Group_Copy(0, 8);
+  Edit().Group_Paste(0, 9);  // effect 2 has a slot of its own
+  Edit().Group_Paste(0, 3);
+  Edit().Group_Copy(0, 25);
+  Edit().Group_Paste(0, 25);
+  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_TRUE(rig.SentSysex().empty());
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+  EXPECT_FALSE(Edit().Group_FilterCopyOK(19));
+  EXPECT_FALSE(Edit().Group_FilterCopyOK(24));
+  EXPECT_TRUE(Edit().Group_FilterCopyOK(1));
+}
+
+namespace {
+
+// Records the group menu and picks the item whose caption starts with
+// `choice`.
+class MenuChooser : public carvelle::MenuPresenter {
+ public:
+  QString choice;
+  std::vector<const carvelle::MenuItem*> items;
+  int pops = 0;
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    ++pops;
+    shown = root;
+    for (const auto* item : shown.Items()) {
+      if (!choice.isEmpty() && item->caption().startsWith(choice) && item->enabled()) return item->tag();
+    }
+    return -1;
+  }
+  carvelle::MenuItem shown;
+};
+
+}  // namespace
+
+TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
+  EditBufferRig rig;
+  MenuChooser chooser;
+  carvelle::InstallMenuPresenter(&chooser);
+  Edit().Group_PopParMenu(0, 24, 5, 5);
+  EXPECT_EQ(chooser.pops, 0);  // the display group has no menu
+
+  Edit().Group_PopParMenu(0, 3, 5, 5);
+  auto items = chooser.shown.Items();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0]->caption(), QStringLiteral("Copy OSCILLATORS"));
+  EXPECT_EQ(items[1]->caption(), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_FALSE(items[1]->enabled());
+  EXPECT_EQ(items[2]->caption(), QStringLiteral("Sync Layer Parameters"));
+  EXPECT_FALSE(items[2]->checked());
+
+  const QByteArray copied = Edit().getData();
+  chooser.choice = QStringLiteral("Copy");
+  Edit().Group_PopParMenu(0, 3, 5, 5);
+  Edit().DATA[135] ^= 0xFF;
+  chooser.choice = QStringLiteral("Paste");
+  Edit().Group_PopParMenu(0, 3, 5, 5);
+  EXPECT_EQ(Edit().getData(), copied);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+
+  chooser.choice = QStringLiteral("Sync");
+  Edit().Group_PopParMenu(1, 1, 5, 5);
+  EXPECT_TRUE(VerU_Module::PAR_SYNC);
+  EXPECT_EQ(chooser.shown.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
+  Edit().Group_PopParMenu(1, 1, 5, 5);
+  EXPECT_TRUE(chooser.shown.Items()[2]->checked());
+  EXPECT_FALSE(VerU_Module::PAR_SYNC);
+  carvelle::InstallMenuPresenter(nullptr);
+}

@@ -1,0 +1,210 @@
+// Whole-program sends of the edit buffer and the undo history behind them.
+#include <gtest/gtest.h>
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/Ulm_Zip.h"
+#include "model/VerU_Module.h"
+#include "model/ZZZZZ.h"
+#include "model/newUpdateModule.h"
+#include "support/EditBufferRig.h"
+#include "support/ProgramBytes.h"
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::PatternProgram;
+
+namespace {
+
+PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+UndoClass& Undo() { return newUpdateModule::UNDO_PARAM; }
+
+struct Captions : carvelle::UndoMenuView {
+  QString undo = "Undo", redo = "Redo";
+  void SetMenu_Undo(const QString& c) override { undo = c; }
+  void SetMenu_Redo(const QString& c) override { redo = c; }
+};
+
+PX_program Loaded(uint32_t seed) {
+  PX_program p;
+  EXPECT_TRUE(p.SetData(PatternProgram(seed)));
+  return p;
+}
+
+}  // namespace
+
+TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
+  EditBufferRig rig;
+  Captions captions;
+  carvelle::ProgramViews::SetUndoMenu(&captions);
+  const QByteArray own = Edit().getData();
+  const PX_program other = Loaded(9);
+
+  PX_program unrelated = Loaded(10);
+  unrelated.Send_Edit_Program(other, false);
+  auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], ZZZZZ::Format_PX_Program_Edit(other));
+  EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, sent[0]);
+  EXPECT_EQ(Edit().getData(), own);
+  EXPECT_EQ(unrelated.getData(), PatternProgram(10));
+  EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
+  EXPECT_TRUE(rig.log.isEmpty());
+
+  unrelated.Send_Edit_Program(other, true);
+  EXPECT_EQ(Edit().getData(), other.getData());
+  EXPECT_EQ(rig.log, QStringList{"Voice_Display"});
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  // The edit buffer sent as itself stays as it is.
+  Edit().Send_Edit_Program(Edit(), true);
+  EXPECT_EQ(Edit().getData(), other.getData());
+}
+
+TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
+  EditBufferRig rig;
+  const QByteArray own = Edit().getData();
+  Edit().Send_Edit_Program(PX_program(), true);
+  EXPECT_EQ(Edit().getData(), own);
+  EXPECT_TRUE(rig.SentSysex().empty());
+  ZZZZZ::Send_Write_Program(PX_program(), 0, 0, true);
+  EXPECT_TRUE(rig.SentSysex().empty());
+  EXPECT_FALSE(Declaration_Module::PX_PROG[0][0].OK());
+}
+
+TEST(Sends, SendEditRecordsOneStepAfterTheChangeOnlyWithAText) {
+  EditBufferRig rig;
+  Edit().Send_Edit(QString());
+  EXPECT_EQ(Undo().UndoCount(), 0);
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+  Edit().DATA[300] = 77;
+  Edit().Send_Edit(QStringLiteral("Filter Change"));
+  EXPECT_EQ(Undo().UndoCount(), 1);
+  EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("Filter Change"));
+  const auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), Edit().getData());
+}
+
+TEST(Sends, SendUndoRefusesABlockOfTheWrongSize) {
+  EditBufferRig rig;
+  const QByteArray own = Edit().getData();
+  Edit().Send_UNDO(QByteArray(4095, '\0'));
+  EXPECT_EQ(Edit().getData(), own);
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
+
+TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
+  EditBufferRig rig;
+  struct Lists : carvelle::BankListsView {
+    std::vector<int> banks;
+    void UpdateProgramBanks(int bank) override { banks.push_back(bank); }
+  } lists;
+  carvelle::ProgramViews::SetBankLists(&lists);
+  PX_program program = Loaded(11);
+  ZZZZZ::Send_Write_Program(program, 7, 127, true);
+  ZZZZZ::Send_Write_Program(program, 8, 0, true);
+  ZZZZZ::Send_Write_Program(program, 0, 128, true);
+  ZZZZZ::Send_Write_Program(program, 3, 5, false);
+  const auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].size(), 4690);
+  EXPECT_EQ(sent[0].mid(4, 2), QByteArray::fromHex("077F"));
+  EXPECT_EQ(sent[1].mid(4, 2), QByteArray::fromHex("0305"));
+  EXPECT_EQ(lists.banks, std::vector<int>{7});
+  program.DATA[0] ^= 0xFF;
+  EXPECT_EQ(Declaration_Module::PX_PROG[7][127].getData(), PatternProgram(11));
+  EXPECT_FALSE(Declaration_Module::PX_PROG[8][0].OK());
+}
+
+TEST(UndoClass, RunsOfOneParameterAreOneStep) {
+  EditBufferRig rig;
+  Captions captions;
+  carvelle::ProgramViews::SetUndoMenu(&captions);
+  for (int v = 0; v < 50; ++v) Undo().Add_Param(172);
+  EXPECT_EQ(Undo().UndoCount(), 1);
+  Undo().Add_Param(173);
+  Undo().Add_Param(172);
+  EXPECT_EQ(Undo().UndoCount(), 3);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::ParV[172]->Caption);
+  Undo().Add_Once(14, QStringLiteral("Envelope"));
+  Undo().Add_Once(14, QStringLiteral("Envelope"));
+  Undo().Add_Data(QStringLiteral("riffs"));
+  Undo().Add_Data(QStringLiteral("riffs"));
+  EXPECT_EQ(Undo().UndoCount(), 6);
+}
+
+TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
+  EditBufferRig rig;
+  Captions captions;
+  carvelle::ProgramViews::SetUndoMenu(&captions);
+  const QByteArray first = Edit().getData();
+  Undo().Add_Data(QStringLiteral("one"));
+  Edit().DATA[1] = 1;
+  const QByteArray second = Edit().getData();
+  Undo().Add_Data(QStringLiteral("two"));
+  Edit().DATA[2] = 2;
+  const QByteArray third = Edit().getData();
+  Undo().Add_Data(QStringLiteral("three"));
+  Edit().DATA[3] = 3;
+  const QByteArray now = Edit().getData();
+
+  Undo().Function_Undo();
+  EXPECT_EQ(Edit().getData(), third);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo two"));
+  EXPECT_EQ(captions.redo, QStringLiteral("Redo three"));
+  auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), third);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  Undo().Function_Redo();
+  EXPECT_EQ(Edit().getData(), now);
+  Undo().Function_Undo();
+  EXPECT_EQ(Edit().getData(), third);
+  Undo().Function_Undo();
+  Undo().Function_Undo();
+  EXPECT_EQ(Edit().getData(), first);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo "));
+  EXPECT_EQ(captions.redo, QStringLiteral("Redo one"));
+  rig.SentSysex();
+  Undo().Function_Undo();  // nothing left
+  EXPECT_EQ(Edit().getData(), first);
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  // A new step drops the redo stack.
+  Undo().Add_Data(QStringLiteral("new"));
+  EXPECT_EQ(Undo().RedoCount(), 0);
+  EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo"));
+  (void)second;
+}
+
+TEST(UndoClass, TheOldestTenStepsGoWhenTheHistoryIsFull) {
+  EditBufferRig rig;
+  for (int i = 0; i < 101; ++i) {
+    Edit().DATA[0] = static_cast<uint8_t>(i);
+    Undo().Add_Data(QString::number(i));
+  }
+  EXPECT_EQ(Undo().UndoCount(), 101);
+  Undo().Add_Data(QStringLiteral("101"));
+  EXPECT_EQ(Undo().UndoCount(), 92);
+  EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("10"));
+  EXPECT_EQ(Undo().DescriptionOf(91), QStringLiteral("101"));
+  for (int i = 0; i < 3; ++i) Undo().Function_Undo();
+  EXPECT_EQ(Edit().DATA[0], 99);
+}
+
+TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
+  EditBufferRig rig;
+  Captions captions;
+  carvelle::ProgramViews::SetUndoMenu(&captions);
+  Undo().Add_Data(QStringLiteral("a"));
+  Undo().ResetTotal();
+  EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
+  EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo "));
+  captions.undo.clear();
+  Undo().ResetTotal();
+  EXPECT_TRUE(captions.undo.isEmpty());
+  EXPECT_EQ(Undo().UndoCount(), 1);
+}

@@ -1,0 +1,79 @@
+#include "EditBufferRig.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "ProgramBytes.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+
+namespace carvelle_test {
+namespace {
+
+void ResetEditModules() {
+  carvelle::ProgramViews::Reset();
+  Declarations::Reset();
+  VerU_Module::ResetSwitches();
+  VerU_FunctionsModule::Reset();
+  newUpdateModule::UNDO_PARAM.Constructor();
+  Declaration_Module::Reset();
+}
+
+}  // namespace
+
+EditBufferRig::EditBufferRig() {
+  ResetEditModules();
+  if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+  EXPECT_TRUE(Declaration_Module::EVL_EDIT.SetData(PatternProgram()));
+  carvelle::ProgramViews::SetEditor(&editor);
+  midi_.TakeSent();
+}
+
+EditBufferRig::~EditBufferRig() { ResetEditModules(); }
+
+QStringList EditBufferRig::PanelCalls() const {
+  static const QRegularExpression panel(QStringLiteral("^[AB]\\d+ "));
+  QStringList calls;
+  for (const QString& line : log) {
+    if (panel.match(line).hasMatch()) calls.append(line);
+  }
+  return calls;
+}
+
+void EditBufferRig::Take() {
+  QByteArray bytes;
+  for (const QByteArray& packet : midi_.TakeSent()) bytes += packet;
+  for (int i = 0; i < bytes.size();) {
+    const auto at = [&](int k) { return static_cast<uint8_t>(bytes[k]); };
+    if (at(i) == 0xF0) {
+      const int end = bytes.indexOf(static_cast<char>(0xF7), i);
+      const int stop = end < 0 ? static_cast<int>(bytes.size()) : end + 1;
+      sysex_.push_back(bytes.mid(i, stop - i));
+      i = stop;
+    } else if ((at(i) & 0xF0) == 0xB0 && i + 11 < bytes.size() && at(i + 1) == 0x63 && at(i + 4) == 0x62 &&
+               at(i + 7) == 0x06 && at(i + 10) == 0x26) {
+      nrpns_.emplace_back(at(i + 2) * 128 + at(i + 5), at(i + 8) * 128 + at(i + 11));
+      i += 12;
+    } else {
+      ADD_FAILURE() << "unexpected MIDI byte " << std::hex << int(at(i)) << " at " << std::dec << i;
+      ++i;
+    }
+  }
+}
+
+std::vector<std::pair<int, int>> EditBufferRig::SentNrpns() {
+  Take();
+  return std::exchange(nrpns_, {});
+}
+
+std::vector<QByteArray> EditBufferRig::SentSysex() {
+  Take();
+  return std::exchange(sysex_, {});
+}
+
+}  // namespace carvelle_test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "RecordingViews.h"
+#include "support/MidiTestRig.h"
+
+namespace carvelle_test {
+
+// The edit path from a clean state: the parameter table built, the edit
+// buffer holding PatternProgram(), a recording editor registered, an empty
+// undo history, sync off, the echo guard down, and the MIDI transport on a
+// loopback service. Everything is reset again on destruction.
+class EditBufferRig {
+ public:
+  EditBufferRig();
+  ~EditBufferRig();
+  EditBufferRig(const EditBufferRig&) = delete;
+  EditBufferRig& operator=(const EditBufferRig&) = delete;
+
+  // Calls made to the group panels ("A5 ..." and "B5 ..."), in order.
+  QStringList PanelCalls() const;
+  // The NRPNs sent since the last look, as (number, value), in order.
+  std::vector<std::pair<int, int>> SentNrpns();
+  // The SysEx messages sent since the last look, reassembled from slices.
+  std::vector<QByteArray> SentSysex();
+
+  QStringList log;
+  RecordingEditor editor{&log};
+
+ private:
+  void Take();
+  MidiTestRig midi_;
+  std::vector<std::pair<int, int>> nrpns_;
+  std::vector<QByteArray> sysex_;
+};
+
+}  // namespace carvelle_test
