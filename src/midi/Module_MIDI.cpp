@@ -129,6 +129,34 @@ void WritePortFile() {
   if (g_write_port_file) g_write_port_file();
 }
 
+carvelle::MidiPortValues PortValues() {
+  carvelle::MidiPortValues v;
+  v.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
+  v.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
+  v.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
+  v.midi_in_string = MIDI_Module::MIDI_IN_STRING;
+  v.midi_kbd_string = MIDI_Module::MIDI_KBD_STRING;
+  v.midi_out_string = MIDI_Module::MIDI_OUT_STRING;
+  v.clock_on = MIDI_Module::ClockOn;
+  v.real_tm_cnt = MIDI_Module::RealTmCnt;
+  v.vsysex_on = MIDI_Module::VsysexOn;
+  v.xp_on = Declarations::XP_ON;
+  return v;
+}
+
+void ApplyPortValues(const carvelle::MidiPortValues& v) {
+  MIDI_Module::MIDI_IN_NUMBER = static_cast<int>(v.midi_in_number);
+  MIDI_Module::MIDI_OUT_NUMBER = static_cast<int>(v.midi_out_number);
+  MIDI_Module::MIDI_KBD_NUMBER = static_cast<int>(v.midi_kbd_number);
+  MIDI_Module::MIDI_IN_STRING = v.midi_in_string;
+  MIDI_Module::MIDI_KBD_STRING = v.midi_kbd_string;
+  MIDI_Module::MIDI_OUT_STRING = v.midi_out_string;
+  MIDI_Module::ClockOn = v.clock_on;
+  MIDI_Module::RealTmCnt = v.real_tm_cnt;
+  MIDI_Module::VsysexOn = v.vsysex_on;
+  Declarations::XP_ON = v.xp_on;
+}
+
 void CloseMidi() {
   if (Declarations::MACX) {
     MIDI_OSX_Module::KillMIDI_OSX();

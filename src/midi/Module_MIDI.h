@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "files/SettingsFiles.h"
+
 namespace carvelle {
 class MidiService;
 }
@@ -43,6 +45,11 @@ void REACTIVATE_MIDI(int in_number, int out_number);
 void SetPortFile(std::function<void()> read, std::function<void()> write);
 void ReadPortFile();
 void WritePortFile();
+
+// The values the MIDI port file keeps, as the transport holds them, and
+// taking them over after the file was read (numbers, names and options).
+carvelle::MidiPortValues PortValues();
+void ApplyPortValues(const carvelle::MidiPortValues& values);
 
 // Closes MIDI at quit through the chosen layer (writes the port file first).
 void CloseMidi();

@@ -144,6 +144,7 @@ QStringList App::Event_Open() {
   Run(StartStep::kPhantomBanks, &problems);
   Run(StartStep::kLibrary, &problems);
   Run(StartStep::kMidi, &problems);
+  problems << carvelle::ResourceFiles::Problems();
   return problems;
 }
 

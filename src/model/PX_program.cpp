@@ -221,12 +221,17 @@ QString PX_program::Prop_Arp() const {
 // SysEx forms.
 
 QByteArray PX_program::Format_Program_ROM(int bank, int slot) const {
-  QByteArray message = Declarations::QHEAD;
-  message.append(static_cast<char>(carvelle::kMsgProgramDump));
-  message.append(static_cast<char>(bank & 0x7F));
-  message.append(static_cast<char>(slot & 0x7F));
-  message.append(Ulm_Zip::PackData(getData()));
-  message.append(static_cast<char>(carvelle::kSysexEnd));
+  // Built in place: header, number, bank, slot, packed body, end.
+  Q_ASSERT(Declarations::QHEAD.size() == carvelle::kSysexHeaderSize);
+  QByteArray message(carvelle::kProgramDumpSize, Qt::Uninitialized);
+  auto* out = reinterpret_cast<uint8_t*>(message.data());
+  std::memcpy(out, Declarations::QHEAD.constData(), carvelle::kSysexHeaderSize);
+  out[3] = carvelle::kMsgProgramDump;
+  out[4] = static_cast<uint8_t>(bank & 0x7F);
+  out[5] = static_cast<uint8_t>(slot & 0x7F);
+  carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kProgramDumpBody,
+                                                                        carvelle::kPackedSize));
+  out[carvelle::kProgramDumpSize - 1] = carvelle::kSysexEnd;
   return message;
 }
 

@@ -1,21 +1,51 @@
 #include "model/Ulm_Zip.h"
 
+#include <QtEndian>
+#include <array>
 #include <cstring>
 
 namespace carvelle {
+
+namespace {
+
+uint64_t Load64(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return qFromLittleEndian(v);
+}
+
+void Store64(uint8_t* p, uint64_t v) {
+  v = qToLittleEndian(v);
+  std::memcpy(p, &v, sizeof v);
+}
+
+constexpr uint64_t kLow7Lanes = 0x00FFFFFFFFFFFFFFull;
+constexpr uint64_t kTopBits = 0x8080808080808080ull;
+
+// Bit k of a group header (k = 0..6) as bit 7 of byte k.
+constexpr std::array<uint64_t, 128> kSpreadTopBits = [] {
+  std::array<uint64_t, 128> table{};
+  for (uint64_t h = 0; h < 128; ++h) {
+    for (int k = 0; k < kPackGroupData; ++k) {
+      if (h & (1u << k)) table[h] |= uint64_t{0x80} << (8 * k);
+    }
+  }
+  return table;
+}();
+
+}  // namespace
 
 void PackProgram(std::span<const uint8_t, kProgramSize> record,
                  std::span<uint8_t, kPackedSize> packed) {
   const uint8_t* in = record.data();
   uint8_t* out = packed.data();
+  // Eight bytes at a time: the group's seven bytes plus one that is not
+  // used (the last full group ends exactly at record byte 4095).
   for (int g = 0; g < kPackFullGroups; ++g) {
-    uint8_t top = 0;
-    for (int k = 0; k < kPackGroupData; ++k) {
-      const uint8_t b = in[k];
-      top |= static_cast<uint8_t>((b >> 7) << k);
-      out[1 + k] = b & 0x7F;
-    }
-    out[0] = top;
+    const uint64_t x = Load64(in) & kLow7Lanes;
+    // Gathers bit 7 of bytes 0..6 into bits 0..6.
+    const uint64_t top = (((x >> 7) & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56;
+    Store64(out, top | ((x & ~kTopBits) << 8));
     in += kPackGroupData;
     out += kPackGroupSize;
   }
@@ -28,20 +58,28 @@ void PackProgram(std::span<const uint8_t, kProgramSize> record,
 bool UnpackProgram(std::span<const uint8_t, kPackedSize> packed,
                    std::span<uint8_t, kProgramSize> record) {
   // Any byte with bit 7 set is not MIDI data: refuse before writing.
-  uint8_t high = 0;
-  for (const uint8_t b : packed) high |= b;
-  if (high & 0x80) return false;
+  uint64_t high = 0;
+  int i = 0;
+  for (; i + 8 <= kPackedSize; i += 8) high |= Load64(packed.data() + i);
+  for (; i < kPackedSize; ++i) high |= packed[static_cast<size_t>(i)];
+  if (high & kTopBits) return false;
 
   const uint8_t* in = packed.data();
   uint8_t* out = record.data();
-  for (int g = 0; g < kPackFullGroups; ++g) {
-    const uint8_t top = in[0];
-    for (int k = 0; k < kPackGroupData; ++k) {
-      out[k] = static_cast<uint8_t>(in[1 + k] | (((top >> k) & 1) << 7));
-    }
+  for (int g = 0; g < kPackFullGroups - 1; ++g) {
+    const uint64_t y = Load64(in);
+    // Writes eight bytes; the eighth is the next group's first, rewritten
+    // by the next step.
+    Store64(out, (y >> 8) | kSpreadTopBits[y & 0x7F]);
     in += kPackGroupSize;
     out += kPackGroupData;
   }
+  // The last full group ends at record byte 4094: seven bytes only.
+  const uint64_t y = Load64(in);
+  const uint64_t bytes = (y >> 8) | kSpreadTopBits[y & 0x7F];
+  for (int k = 0; k < kPackGroupData; ++k) out[k] = static_cast<uint8_t>(bytes >> (8 * k));
+  in += kPackGroupSize;
+  out += kPackGroupData;
   // Only bit 0 of the last header counts; the pad byte is not read.
   out[0] = static_cast<uint8_t>(in[1] | ((in[0] & 1) << 7));
   return true;
@@ -97,16 +135,21 @@ QByteArray PackData(const QByteArray& record) {
 }
 
 QByteArray UnPackData(const QByteArray& message) {
-  if (!carvelle::DumpProblem(message).isEmpty()) return QByteArray();
-  const int body = message.size() == carvelle::kEditDumpSize
-                       ? carvelle::kEditDumpBody
-                       : carvelle::kProgramDumpBody;
+  const int size = static_cast<int>(message.size());
+  if (size != carvelle::kEditDumpSize && size != carvelle::kProgramDumpSize) return QByteArray();
+  const auto* bytes = reinterpret_cast<const uint8_t*>(message.constData());
+  const bool edit = size == carvelle::kEditDumpSize;
+  if (bytes[0] != carvelle::kSysexStart || bytes[1] != carvelle::kMakerId ||
+      bytes[2] != carvelle::kModelId || bytes[size - 1] != carvelle::kSysexEnd ||
+      bytes[3] != (edit ? carvelle::kMsgEditDump : carvelle::kMsgProgramDump)) {
+    return QByteArray();
+  }
+  if (!edit && ((bytes[4] | bytes[5]) & 0x80)) return QByteArray();
+  const int body = edit ? carvelle::kEditDumpBody : carvelle::kProgramDumpBody;
   QByteArray record(kProgramSize, Qt::Uninitialized);
   const bool ok = carvelle::UnpackProgram(
-      std::span<const uint8_t, kPackedSize>(
-          reinterpret_cast<const uint8_t*>(message.constData()) + body, kPackedSize),
-      std::span<uint8_t, kProgramSize>(reinterpret_cast<uint8_t*>(record.data()),
-                                       kProgramSize));
+      std::span<const uint8_t, kPackedSize>(bytes + body, kPackedSize),
+      std::span<uint8_t, kProgramSize>(reinterpret_cast<uint8_t*>(record.data()), kProgramSize));
   return ok ? record : QByteArray();
 }
 

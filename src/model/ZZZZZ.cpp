@@ -1,6 +1,7 @@
 #include "model/ZZZZZ.h"
 
 #include <QFile>
+#include <cstring>
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -21,11 +22,15 @@ QByteArray Format_PX_Program(const PX_program& program, int bank, int prog) {
 
 QByteArray Format_PX_Program_Edit(const PX_program& program) {
   if (!program.OK()) return QByteArray();
-  QByteArray message = Declarations::QHEAD;
-  message.reserve(carvelle::kEditDumpSize);
-  message.append(static_cast<char>(carvelle::kMsgEditDump));
-  message.append(Ulm_Zip::PackData(program.getData()));
-  message.append(static_cast<char>(carvelle::kSysexEnd));
+  // Built in place: header, number, packed body, end.
+  QByteArray message(carvelle::kEditDumpSize, Qt::Uninitialized);
+  auto* out = reinterpret_cast<uint8_t*>(message.data());
+  Q_ASSERT(Declarations::QHEAD.size() == carvelle::kSysexHeaderSize);
+  std::memcpy(out, Declarations::QHEAD.constData(), carvelle::kSysexHeaderSize);
+  out[3] = carvelle::kMsgEditDump;
+  carvelle::PackProgram(program.DATA, std::span<uint8_t, carvelle::kPackedSize>(
+                                          out + carvelle::kEditDumpBody, carvelle::kPackedSize));
+  out[carvelle::kEditDumpSize - 1] = carvelle::kSysexEnd;
   return message;
 }
 

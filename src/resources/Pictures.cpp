@@ -1,7 +1,7 @@
 #include "resources/Pictures.h"
 
 #include <cassert>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "resources/PictureArt.h"
@@ -152,16 +152,25 @@ const std::vector<Entry>& Table() {
   return table;
 }
 
-const Entry* Find(QStringView name) {
-  for (const Entry& e : Table()) {
-    if (name == QStringView(e.name)) return &e;
+constexpr size_t kNotFound = static_cast<size_t>(-1);
+
+size_t IndexOf(QStringView name) {
+  const std::vector<Entry>& table = Table();
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (name == QStringView(table[i].name)) return i;
   }
-  return nullptr;
+  return kNotFound;
 }
 
-// A node-based map: references handed out stay valid as pictures are added.
-std::map<QString, QImage>& Cache() {
-  static std::map<QString, QImage> cache;
+const Entry* Find(QStringView name) {
+  const size_t i = IndexOf(name);
+  return i == kNotFound ? nullptr : &Table()[i];
+}
+
+// One slot per table entry, made once and never resized, so references
+// handed out stay valid; an empty slot has not been drawn yet.
+std::vector<QImage>& Cache() {
+  static std::vector<QImage> cache(Table().size());
   return cache;
 }
 
@@ -170,19 +179,25 @@ const QImage& Null() {
   return null;
 }
 
+// The picture in slot `index` of the table, drawn on first use.
+const QImage& At(size_t index) {
+  QImage& slot = Cache()[index];
+  if (slot.isNull()) {
+    const Entry& entry = Table()[index];
+    const QStringView name(entry.name);
+    QImage picture = PictureArt::Draw(name, QSize(entry.width, entry.height));
+    // The tick scale carries its mask picture from the start.
+    if (name == u"Kticks") picture = PictureArt::WithMask(picture, Get(u"Kticks_m"));
+    slot = std::move(picture);
+  }
+  return slot;
+}
+
 }  // namespace
 
 const QImage& Get(QStringView name) {
-  std::map<QString, QImage>& cache = Cache();
-  const QString key = name.toString();
-  const auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
-  const Entry* entry = Find(name);
-  if (entry == nullptr) return Null();
-  QImage picture = PictureArt::Draw(name, QSize(entry->width, entry->height));
-  // The tick scale carries its mask picture from the start.
-  if (name == u"Kticks") picture = PictureArt::WithMask(picture, Get(u"Kticks_m"));
-  return cache.emplace(key, std::move(picture)).first->second;
+  const size_t index = IndexOf(name);
+  return index == kNotFound ? Null() : At(index);
 }
 
 const QStringList& Names() {
@@ -216,125 +231,462 @@ int KnobFrameX(int frame) {
 }
 
 void Reset() {
-  Cache().clear();
+  for (QImage& slot : Cache()) slot = QImage();
 }
 
 }  // namespace carvelle::Pictures
 
-using carvelle::Pictures::Get;
+using carvelle::Pictures::At;
+using carvelle::Pictures::IndexOf;
 
-const QImage& MoLCD() { return Get(u"MoLCD"); }
-const QImage& MoLCD_sm() { return Get(u"MoLCD_sm"); }
-const QImage& Plistrow() { return Get(u"Plistrow"); }
-const QImage& LcdLogo() { return Get(u"LcdLogo"); }
-const QImage& SendPh_up() { return Get(u"SendPh_up"); }
-const QImage& ParGBack() { return Get(u"ParGBack"); }
-const QImage& Img_Group_PX() { return Get(u"Img_Group_PX"); }
-const QImage& Px_Label_Cnt() { return Get(u"Px_Label_Cnt"); }
-const QImage& LabelBoxL() { return Get(u"LabelBoxL"); }
-const QImage& LabelBoxR() { return Get(u"LabelBoxR"); }
-const QImage& Kticks() { return Get(u"Kticks"); }
-const QImage& Kticks_m() { return Get(u"Kticks_m"); }
-const QImage& IledR01() { return Get(u"IledR01"); }
-const QImage& IledR11() { return Get(u"IledR11"); }
-const QImage& IledR21() { return Get(u"IledR21"); }
-const QImage& LED_lphp0() { return Get(u"LED_lphp0"); }
-const QImage& LED_lphp1() { return Get(u"LED_lphp1"); }
-const QImage& LED_Rect0() { return Get(u"LED_Rect0"); }
-const QImage& LED_Rect1() { return Get(u"LED_Rect1"); }
-const QImage& LED_px_sqr_0() { return Get(u"LED_px_sqr_0"); }
-const QImage& LED_px_sqr_1() { return Get(u"LED_px_sqr_1"); }
-const QImage& LED_px_rect_0() { return Get(u"LED_px_rect_0"); }
-const QImage& LED_px_rect_1() { return Get(u"LED_px_rect_1"); }
-const QImage& LED_px_rect_2() { return Get(u"LED_px_rect_2"); }
-const QImage& LED_Ch0() { return Get(u"LED_Ch0"); }
-const QImage& LED_Ch1() { return Get(u"LED_Ch1"); }
-const QImage& FiltLED_0() { return Get(u"FiltLED_0"); }
-const QImage& FiltLED_1() { return Get(u"FiltLED_1"); }
-const QImage& StripLed_ArpM() { return Get(u"StripLed_ArpM"); }
-const QImage& StripLed_ArpO() { return Get(u"StripLed_ArpO"); }
-const QImage& StripLed_GlideM() { return Get(u"StripLed_GlideM"); }
-const QImage& StripLed_LFOSh() { return Get(u"StripLed_LFOSh"); }
-const QImage& StripLed_oShape() { return Get(u"StripLed_oShape"); }
-const QImage& StripLed_TmSig() { return Get(u"StripLed_TmSig"); }
-const QImage& EnvBkNew() { return Get(u"EnvBkNew"); }
-const QImage& EnvNew() { return Get(u"EnvNew"); }
-const QImage& pxf_amp() { return Get(u"pxf_amp"); }
-const QImage& pxf_arp() { return Get(u"pxf_arp"); }
-const QImage& pxf_clk() { return Get(u"pxf_clk"); }
-const QImage& pxf_cntr() { return Get(u"pxf_cntr"); }
-const QImage& pxf_env3() { return Get(u"pxf_env3"); }
-const QImage& pxf_env4() { return Get(u"pxf_env4"); }
-const QImage& pxf_fx1() { return Get(u"pxf_fx1"); }
-const QImage& pxf_fx2() { return Get(u"pxf_fx2"); }
-const QImage& pxf_glide() { return Get(u"pxf_glide"); }
-const QImage& pxf_ins1() { return Get(u"pxf_ins1"); }
-const QImage& pxf_ins2() { return Get(u"pxf_ins2"); }
-const QImage& pxf_lfo1() { return Get(u"pxf_lfo1"); }
-const QImage& pxf_lfo2() { return Get(u"pxf_lfo2"); }
-const QImage& pxf_lfo3() { return Get(u"pxf_lfo3"); }
-const QImage& pxf_lfo4() { return Get(u"pxf_lfo4"); }
-const QImage& pxf_lpf() { return Get(u"pxf_lpf"); }
-const QImage& pxf_misc() { return Get(u"pxf_misc"); }
-const QImage& pxf_mix() { return Get(u"pxf_mix"); }
-const QImage& pxf_osc() { return Get(u"pxf_osc"); }
-const QImage& pxf_seq() { return Get(u"pxf_seq"); }
-const QImage& pxf_uni() { return Get(u"pxf_uni"); }
-const QImage& ButtSlvL() { return Get(u"ButtSlvL"); }
-const QImage& ButtSlvR() { return Get(u"ButtSlvR"); }
-const QImage& ButtSlvL18() { return Get(u"ButtSlvL18"); }
-const QImage& ButtSlvR18() { return Get(u"ButtSlvR18"); }
-const QImage& ButtDjL() { return Get(u"ButtDjL"); }
-const QImage& ButtDjR() { return Get(u"ButtDjR"); }
-const QImage& msButtSlvL() { return Get(u"msButtSlvL"); }
-const QImage& msButtSlvR() { return Get(u"msButtSlvR"); }
-const QImage& msButtSlvL18() { return Get(u"msButtSlvL18"); }
-const QImage& msButtSlvR18() { return Get(u"msButtSlvR18"); }
-const QImage& Arrowleft() { return Get(u"Arrowleft"); }
-const QImage& Arrowright() { return Get(u"Arrowright"); }
-const QImage& SliderVBlue() { return Get(u"SliderVBlue"); }
-const QImage& ThumbBlue() { return Get(u"ThumbBlue"); }
-const QImage& Top_Ver() { return Get(u"Top_Ver"); }
-const QImage& Bottom_Ver() { return Get(u"Bottom_Ver"); }
-const QImage& Left_Hor() { return Get(u"Left_Hor"); }
-const QImage& right_Hor() { return Get(u"right_Hor"); }
-const QImage& Thumb_Ver() { return Get(u"Thumb_Ver"); }
-const QImage& Thumb_Hor() { return Get(u"Thumb_Hor"); }
-const QImage& Scroll_Slv_VT() { return Get(u"Scroll_Slv_VT"); }
-const QImage& Scroll_Slv_VB() { return Get(u"Scroll_Slv_VB"); }
-const QImage& Scroll_Slv_HL() { return Get(u"Scroll_Slv_HL"); }
-const QImage& Scroll_Slv_HR() { return Get(u"Scroll_Slv_HR"); }
-const QImage& Scroll_Slv_V() { return Get(u"Scroll_Slv_V"); }
-const QImage& Scroll_Slv_H() { return Get(u"Scroll_Slv_H"); }
-const QImage& SeqKeyImg() { return Get(u"SeqKeyImg"); }
-const QImage& key_Au() { return Get(u"key_Au"); }
-const QImage& key_Ad() { return Get(u"key_Ad"); }
-const QImage& key_Bu() { return Get(u"key_Bu"); }
-const QImage& key_Bd() { return Get(u"key_Bd"); }
-const QImage& key_Cu() { return Get(u"key_Cu"); }
-const QImage& key_Cd() { return Get(u"key_Cd"); }
-const QImage& key_Du() { return Get(u"key_Du"); }
-const QImage& key_Dd() { return Get(u"key_Dd"); }
-const QImage& key_Eu() { return Get(u"key_Eu"); }
-const QImage& key_Ed() { return Get(u"key_Ed"); }
-const QImage& key_Fu() { return Get(u"key_Fu"); }
-const QImage& key_Fd() { return Get(u"key_Fd"); }
-const QImage& key_Gu() { return Get(u"key_Gu"); }
-const QImage& key_Gd() { return Get(u"key_Gd"); }
-const QImage& key_Su() { return Get(u"key_Su"); }
-const QImage& key_Sd() { return Get(u"key_Sd"); }
-const QImage& keyGB() { return Get(u"keyGB"); }
-const QImage& keyGC() { return Get(u"keyGC"); }
-const QImage& keyGD() { return Get(u"keyGD"); }
-const QImage& keyGS() { return Get(u"keyGS"); }
-const QImage& OctaveLG127() { return Get(u"OctaveLG127"); }
-const QImage& uOct127() { return Get(u"uOct127"); }
-const QImage& uOct127drk() { return Get(u"uOct127drk"); }
-const QImage& SideWood_L() { return Get(u"SideWood_L"); }
-const QImage& SideWood_R() { return Get(u"SideWood_R"); }
-const QImage& morphpic() { return Get(u"morphpic"); }
-const QImage& appSplash() { return Get(u"appSplash"); }
-const QImage& appSplash_mask() { return Get(u"appSplash_mask"); }
+const QImage& MoLCD() {
+  static const size_t index = IndexOf(u"MoLCD");
+  return At(index);
+}
+const QImage& MoLCD_sm() {
+  static const size_t index = IndexOf(u"MoLCD_sm");
+  return At(index);
+}
+const QImage& Plistrow() {
+  static const size_t index = IndexOf(u"Plistrow");
+  return At(index);
+}
+const QImage& LcdLogo() {
+  static const size_t index = IndexOf(u"LcdLogo");
+  return At(index);
+}
+const QImage& SendPh_up() {
+  static const size_t index = IndexOf(u"SendPh_up");
+  return At(index);
+}
+const QImage& ParGBack() {
+  static const size_t index = IndexOf(u"ParGBack");
+  return At(index);
+}
+const QImage& Img_Group_PX() {
+  static const size_t index = IndexOf(u"Img_Group_PX");
+  return At(index);
+}
+const QImage& Px_Label_Cnt() {
+  static const size_t index = IndexOf(u"Px_Label_Cnt");
+  return At(index);
+}
+const QImage& LabelBoxL() {
+  static const size_t index = IndexOf(u"LabelBoxL");
+  return At(index);
+}
+const QImage& LabelBoxR() {
+  static const size_t index = IndexOf(u"LabelBoxR");
+  return At(index);
+}
+const QImage& Kticks() {
+  static const size_t index = IndexOf(u"Kticks");
+  return At(index);
+}
+const QImage& Kticks_m() {
+  static const size_t index = IndexOf(u"Kticks_m");
+  return At(index);
+}
+const QImage& IledR01() {
+  static const size_t index = IndexOf(u"IledR01");
+  return At(index);
+}
+const QImage& IledR11() {
+  static const size_t index = IndexOf(u"IledR11");
+  return At(index);
+}
+const QImage& IledR21() {
+  static const size_t index = IndexOf(u"IledR21");
+  return At(index);
+}
+const QImage& LED_lphp0() {
+  static const size_t index = IndexOf(u"LED_lphp0");
+  return At(index);
+}
+const QImage& LED_lphp1() {
+  static const size_t index = IndexOf(u"LED_lphp1");
+  return At(index);
+}
+const QImage& LED_Rect0() {
+  static const size_t index = IndexOf(u"LED_Rect0");
+  return At(index);
+}
+const QImage& LED_Rect1() {
+  static const size_t index = IndexOf(u"LED_Rect1");
+  return At(index);
+}
+const QImage& LED_px_sqr_0() {
+  static const size_t index = IndexOf(u"LED_px_sqr_0");
+  return At(index);
+}
+const QImage& LED_px_sqr_1() {
+  static const size_t index = IndexOf(u"LED_px_sqr_1");
+  return At(index);
+}
+const QImage& LED_px_rect_0() {
+  static const size_t index = IndexOf(u"LED_px_rect_0");
+  return At(index);
+}
+const QImage& LED_px_rect_1() {
+  static const size_t index = IndexOf(u"LED_px_rect_1");
+  return At(index);
+}
+const QImage& LED_px_rect_2() {
+  static const size_t index = IndexOf(u"LED_px_rect_2");
+  return At(index);
+}
+const QImage& LED_Ch0() {
+  static const size_t index = IndexOf(u"LED_Ch0");
+  return At(index);
+}
+const QImage& LED_Ch1() {
+  static const size_t index = IndexOf(u"LED_Ch1");
+  return At(index);
+}
+const QImage& FiltLED_0() {
+  static const size_t index = IndexOf(u"FiltLED_0");
+  return At(index);
+}
+const QImage& FiltLED_1() {
+  static const size_t index = IndexOf(u"FiltLED_1");
+  return At(index);
+}
+const QImage& StripLed_ArpM() {
+  static const size_t index = IndexOf(u"StripLed_ArpM");
+  return At(index);
+}
+const QImage& StripLed_ArpO() {
+  static const size_t index = IndexOf(u"StripLed_ArpO");
+  return At(index);
+}
+const QImage& StripLed_GlideM() {
+  static const size_t index = IndexOf(u"StripLed_GlideM");
+  return At(index);
+}
+const QImage& StripLed_LFOSh() {
+  static const size_t index = IndexOf(u"StripLed_LFOSh");
+  return At(index);
+}
+const QImage& StripLed_oShape() {
+  static const size_t index = IndexOf(u"StripLed_oShape");
+  return At(index);
+}
+const QImage& StripLed_TmSig() {
+  static const size_t index = IndexOf(u"StripLed_TmSig");
+  return At(index);
+}
+const QImage& EnvBkNew() {
+  static const size_t index = IndexOf(u"EnvBkNew");
+  return At(index);
+}
+const QImage& EnvNew() {
+  static const size_t index = IndexOf(u"EnvNew");
+  return At(index);
+}
+const QImage& pxf_amp() {
+  static const size_t index = IndexOf(u"pxf_amp");
+  return At(index);
+}
+const QImage& pxf_arp() {
+  static const size_t index = IndexOf(u"pxf_arp");
+  return At(index);
+}
+const QImage& pxf_clk() {
+  static const size_t index = IndexOf(u"pxf_clk");
+  return At(index);
+}
+const QImage& pxf_cntr() {
+  static const size_t index = IndexOf(u"pxf_cntr");
+  return At(index);
+}
+const QImage& pxf_env3() {
+  static const size_t index = IndexOf(u"pxf_env3");
+  return At(index);
+}
+const QImage& pxf_env4() {
+  static const size_t index = IndexOf(u"pxf_env4");
+  return At(index);
+}
+const QImage& pxf_fx1() {
+  static const size_t index = IndexOf(u"pxf_fx1");
+  return At(index);
+}
+const QImage& pxf_fx2() {
+  static const size_t index = IndexOf(u"pxf_fx2");
+  return At(index);
+}
+const QImage& pxf_glide() {
+  static const size_t index = IndexOf(u"pxf_glide");
+  return At(index);
+}
+const QImage& pxf_ins1() {
+  static const size_t index = IndexOf(u"pxf_ins1");
+  return At(index);
+}
+const QImage& pxf_ins2() {
+  static const size_t index = IndexOf(u"pxf_ins2");
+  return At(index);
+}
+const QImage& pxf_lfo1() {
+  static const size_t index = IndexOf(u"pxf_lfo1");
+  return At(index);
+}
+const QImage& pxf_lfo2() {
+  static const size_t index = IndexOf(u"pxf_lfo2");
+  return At(index);
+}
+const QImage& pxf_lfo3() {
+  static const size_t index = IndexOf(u"pxf_lfo3");
+  return At(index);
+}
+const QImage& pxf_lfo4() {
+  static const size_t index = IndexOf(u"pxf_lfo4");
+  return At(index);
+}
+const QImage& pxf_lpf() {
+  static const size_t index = IndexOf(u"pxf_lpf");
+  return At(index);
+}
+const QImage& pxf_misc() {
+  static const size_t index = IndexOf(u"pxf_misc");
+  return At(index);
+}
+const QImage& pxf_mix() {
+  static const size_t index = IndexOf(u"pxf_mix");
+  return At(index);
+}
+const QImage& pxf_osc() {
+  static const size_t index = IndexOf(u"pxf_osc");
+  return At(index);
+}
+const QImage& pxf_seq() {
+  static const size_t index = IndexOf(u"pxf_seq");
+  return At(index);
+}
+const QImage& pxf_uni() {
+  static const size_t index = IndexOf(u"pxf_uni");
+  return At(index);
+}
+const QImage& ButtSlvL() {
+  static const size_t index = IndexOf(u"ButtSlvL");
+  return At(index);
+}
+const QImage& ButtSlvR() {
+  static const size_t index = IndexOf(u"ButtSlvR");
+  return At(index);
+}
+const QImage& ButtSlvL18() {
+  static const size_t index = IndexOf(u"ButtSlvL18");
+  return At(index);
+}
+const QImage& ButtSlvR18() {
+  static const size_t index = IndexOf(u"ButtSlvR18");
+  return At(index);
+}
+const QImage& ButtDjL() {
+  static const size_t index = IndexOf(u"ButtDjL");
+  return At(index);
+}
+const QImage& ButtDjR() {
+  static const size_t index = IndexOf(u"ButtDjR");
+  return At(index);
+}
+const QImage& msButtSlvL() {
+  static const size_t index = IndexOf(u"msButtSlvL");
+  return At(index);
+}
+const QImage& msButtSlvR() {
+  static const size_t index = IndexOf(u"msButtSlvR");
+  return At(index);
+}
+const QImage& msButtSlvL18() {
+  static const size_t index = IndexOf(u"msButtSlvL18");
+  return At(index);
+}
+const QImage& msButtSlvR18() {
+  static const size_t index = IndexOf(u"msButtSlvR18");
+  return At(index);
+}
+const QImage& Arrowleft() {
+  static const size_t index = IndexOf(u"Arrowleft");
+  return At(index);
+}
+const QImage& Arrowright() {
+  static const size_t index = IndexOf(u"Arrowright");
+  return At(index);
+}
+const QImage& SliderVBlue() {
+  static const size_t index = IndexOf(u"SliderVBlue");
+  return At(index);
+}
+const QImage& ThumbBlue() {
+  static const size_t index = IndexOf(u"ThumbBlue");
+  return At(index);
+}
+const QImage& Top_Ver() {
+  static const size_t index = IndexOf(u"Top_Ver");
+  return At(index);
+}
+const QImage& Bottom_Ver() {
+  static const size_t index = IndexOf(u"Bottom_Ver");
+  return At(index);
+}
+const QImage& Left_Hor() {
+  static const size_t index = IndexOf(u"Left_Hor");
+  return At(index);
+}
+const QImage& right_Hor() {
+  static const size_t index = IndexOf(u"right_Hor");
+  return At(index);
+}
+const QImage& Thumb_Ver() {
+  static const size_t index = IndexOf(u"Thumb_Ver");
+  return At(index);
+}
+const QImage& Thumb_Hor() {
+  static const size_t index = IndexOf(u"Thumb_Hor");
+  return At(index);
+}
+const QImage& Scroll_Slv_VT() {
+  static const size_t index = IndexOf(u"Scroll_Slv_VT");
+  return At(index);
+}
+const QImage& Scroll_Slv_VB() {
+  static const size_t index = IndexOf(u"Scroll_Slv_VB");
+  return At(index);
+}
+const QImage& Scroll_Slv_HL() {
+  static const size_t index = IndexOf(u"Scroll_Slv_HL");
+  return At(index);
+}
+const QImage& Scroll_Slv_HR() {
+  static const size_t index = IndexOf(u"Scroll_Slv_HR");
+  return At(index);
+}
+const QImage& Scroll_Slv_V() {
+  static const size_t index = IndexOf(u"Scroll_Slv_V");
+  return At(index);
+}
+const QImage& Scroll_Slv_H() {
+  static const size_t index = IndexOf(u"Scroll_Slv_H");
+  return At(index);
+}
+const QImage& SeqKeyImg() {
+  static const size_t index = IndexOf(u"SeqKeyImg");
+  return At(index);
+}
+const QImage& key_Au() {
+  static const size_t index = IndexOf(u"key_Au");
+  return At(index);
+}
+const QImage& key_Ad() {
+  static const size_t index = IndexOf(u"key_Ad");
+  return At(index);
+}
+const QImage& key_Bu() {
+  static const size_t index = IndexOf(u"key_Bu");
+  return At(index);
+}
+const QImage& key_Bd() {
+  static const size_t index = IndexOf(u"key_Bd");
+  return At(index);
+}
+const QImage& key_Cu() {
+  static const size_t index = IndexOf(u"key_Cu");
+  return At(index);
+}
+const QImage& key_Cd() {
+  static const size_t index = IndexOf(u"key_Cd");
+  return At(index);
+}
+const QImage& key_Du() {
+  static const size_t index = IndexOf(u"key_Du");
+  return At(index);
+}
+const QImage& key_Dd() {
+  static const size_t index = IndexOf(u"key_Dd");
+  return At(index);
+}
+const QImage& key_Eu() {
+  static const size_t index = IndexOf(u"key_Eu");
+  return At(index);
+}
+const QImage& key_Ed() {
+  static const size_t index = IndexOf(u"key_Ed");
+  return At(index);
+}
+const QImage& key_Fu() {
+  static const size_t index = IndexOf(u"key_Fu");
+  return At(index);
+}
+const QImage& key_Fd() {
+  static const size_t index = IndexOf(u"key_Fd");
+  return At(index);
+}
+const QImage& key_Gu() {
+  static const size_t index = IndexOf(u"key_Gu");
+  return At(index);
+}
+const QImage& key_Gd() {
+  static const size_t index = IndexOf(u"key_Gd");
+  return At(index);
+}
+const QImage& key_Su() {
+  static const size_t index = IndexOf(u"key_Su");
+  return At(index);
+}
+const QImage& key_Sd() {
+  static const size_t index = IndexOf(u"key_Sd");
+  return At(index);
+}
+const QImage& keyGB() {
+  static const size_t index = IndexOf(u"keyGB");
+  return At(index);
+}
+const QImage& keyGC() {
+  static const size_t index = IndexOf(u"keyGC");
+  return At(index);
+}
+const QImage& keyGD() {
+  static const size_t index = IndexOf(u"keyGD");
+  return At(index);
+}
+const QImage& keyGS() {
+  static const size_t index = IndexOf(u"keyGS");
+  return At(index);
+}
+const QImage& OctaveLG127() {
+  static const size_t index = IndexOf(u"OctaveLG127");
+  return At(index);
+}
+const QImage& uOct127() {
+  static const size_t index = IndexOf(u"uOct127");
+  return At(index);
+}
+const QImage& uOct127drk() {
+  static const size_t index = IndexOf(u"uOct127drk");
+  return At(index);
+}
+const QImage& SideWood_L() {
+  static const size_t index = IndexOf(u"SideWood_L");
+  return At(index);
+}
+const QImage& SideWood_R() {
+  static const size_t index = IndexOf(u"SideWood_R");
+  return At(index);
+}
+const QImage& morphpic() {
+  static const size_t index = IndexOf(u"morphpic");
+  return At(index);
+}
+const QImage& appSplash() {
+  static const size_t index = IndexOf(u"appSplash");
+  return At(index);
+}
+const QImage& appSplash_mask() {
+  static const size_t index = IndexOf(u"appSplash_mask");
+  return At(index);
+}
 
 const QCursor& MousePointer_Cross() {
   static const QCursor cursor(Qt::CrossCursor);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 
 #include "model/Additions_Module.h"
 #include "resources/PictureArt.h"
@@ -118,44 +119,68 @@ TEST(Pictures, WithMaskTakesAlphaFromTheMasksGreyLevel) {
   EXPECT_EQ(out.pixel(2, 0), qRgba(200, 100, 50, 255));
 }
 
-// Lays every picture out on one sheet, with the knob film below, for a
-// reviewer to look at.
-TEST(Pictures, ContactSheetForReview) {
-  const QString folder = carvelle_test::ShotsFolder();
-  if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  const int width = 1400;
-  QImage sheet(width, 2400, QImage::Format_ARGB32_Premultiplied);
-  sheet.fill(QColor(0x37, 0x37, 0x39));
+constexpr int kSheetWidth = 1400;
+
+// Lays out every picture for which `shown_size` gives a size, at that size,
+// in labelled rows on `sheet`; returns the y below the last row.
+int LayOut(QImage& sheet, const std::function<QSize(const QImage&)>& shown_size) {
   QPainter p(&sheet);
   QFont font("Liberation Sans");
   font.setPixelSize(10);
   p.setFont(font);
+  p.setPen(Qt::white);
   int x = 10, y = 10, row_height = 0;
   for (const QString& name : Names()) {
     const QImage& picture = Get(name);
-    QSize shown = picture.size();
-    if (shown.width() > 700 || shown.height() > 320) shown.scale(700, 320, Qt::KeepAspectRatio);
-    const int cell_w = std::max(shown.width(), 80) + 12;
-    if (x + cell_w > width) {
+    const QSize shown = shown_size(picture);
+    if (shown.isEmpty()) continue;
+    const int cell_w = std::max(shown.width(), 70) + 12;
+    if (x + cell_w > kSheetWidth) {
       x = 10;
       y += row_height + 22;
       row_height = 0;
     }
     p.drawImage(QRect(QPoint(x, y), shown), picture);
-    p.setPen(Qt::white);
     p.drawText(x, y + shown.height() + 12, name);
     x += cell_w;
     row_height = std::max(row_height, shown.height());
   }
-  y += row_height + 30;
+  return y + row_height + 30;
+}
+
+QImage Sheet(int height) {
+  QImage sheet(kSheetWidth, height, QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(QColor(0x37, 0x37, 0x39));
+  return sheet;
+}
+
+// Lays every picture out on one sheet, with the knob film below, and the
+// small pictures enlarged on a second sheet, for a reviewer to look at.
+TEST(Pictures, ContactSheetForReview) {
+  const QString folder = carvelle_test::ShotsFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
   ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
   const QImage& film = Additions_Module::KnobFilmImage;
-  for (int part = 0; part < 3; ++part) {
-    p.drawImage(QPoint(10, y), film.copy(part * 1220, 0, 1220, 56));
-    y += 62;
-  }
+
+  QImage sheet = Sheet(2400);
+  int y = LayOut(sheet, [](const QImage& picture) {
+    QSize shown = picture.size();
+    if (shown.width() > 700 || shown.height() > 320) shown.scale(700, 320, Qt::KeepAspectRatio);
+    return shown;
+  });
+  QPainter p(&sheet);
+  for (int part = 0; part < 3; ++part, y += 62) p.drawImage(QPoint(10, y), film.copy(part * 1220, 0, 1220, 56));
   p.end();
-  ASSERT_TRUE(sheet.copy(0, 0, width, y + 10).save(QDir(folder).filePath("pictures_contact_sheet.png")));
+  ASSERT_TRUE(sheet.copy(0, 0, kSheetWidth, y + 10).save(QDir(folder).filePath("pictures_contact_sheet.png")));
+
+  QImage zoom = Sheet(2000);
+  y = LayOut(zoom, [](const QImage& picture) {
+    return picture.width() > 100 || picture.height() > 100 ? QSize() : picture.size() * 3;
+  });
+  QPainter z(&zoom);
+  z.drawImage(QRect(10, y, 360 * 3, 56 * 3), film.copy(0, 0, 360, 56));
+  z.end();
+  ASSERT_TRUE(zoom.copy(0, 0, kSheetWidth, y + 56 * 3 + 10).save(QDir(folder).filePath("pictures_enlarged.png")));
 }
 
 }  // namespace

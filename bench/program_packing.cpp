@@ -1,0 +1,95 @@
+// Packing programs into SysEx dumps and back, beside a plain copy of the
+// same bytes. Bank exports pack 128 programs in a row, bank receives and
+// SysEx-file imports unpack as many.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <vector>
+
+#include "model/Declaration_Module.h"
+#include "model/Ulm_Format.h"
+#include "model/Ulm_Zip.h"
+#include "model/ZZZZZ.h"
+
+namespace {
+
+QByteArray Program(uint32_t seed) {
+  QByteArray bytes(4096, '\0');
+  uint32_t state = seed * 2654435761u + 1u;
+  for (char& c : bytes) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+// The plain copy a single program is measured against: a fresh byte string
+// holding the same 4096 bytes, as PackData and UnPackData return one.
+void BM_CopyProgram(benchmark::State& state) {
+  const QByteArray source = Program(1);
+  for (auto _ : state) benchmark::DoNotOptimize(QByteArray(source.constData(), source.size()));
+  state.SetBytesProcessed(state.iterations() * source.size());
+}
+BENCHMARK(BM_CopyProgram);
+
+void BM_PackProgram(benchmark::State& state) {
+  const QByteArray source = Program(2);
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_Zip::PackData(source));
+  state.SetBytesProcessed(state.iterations() * source.size());
+}
+BENCHMARK(BM_PackProgram);
+
+void BM_UnpackEditDump(benchmark::State& state) {
+  PX_program program;
+  program.SetData(Program(3));
+  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(program);
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_Zip::UnPackData(dump));
+  state.SetBytesProcessed(state.iterations() * 4096);
+}
+BENCHMARK(BM_UnpackEditDump);
+
+// A whole bank: 128 programs into the export queue, and back.
+void FillBank(int bank) {
+  for (int i = 0; i < 128; ++i) {
+    Declaration_Module::PX_PROG[bank][i].SetData(Program(static_cast<uint32_t>(i)));
+  }
+}
+
+// The plain copy a queue of dumps is measured against: 128 fresh byte
+// strings of dump size in a fresh queue.
+void BM_CopyBankQueue(benchmark::State& state) {
+  const QByteArray source = Program(4).repeated(2).left(4690);
+  QList<QByteArray> queue;
+  for (auto _ : state) {
+    queue.clear();
+    for (int i = 0; i < 128; ++i) queue.append(QByteArray(source.constData(), source.size()));
+    benchmark::DoNotOptimize(queue.data());
+  }
+  state.SetBytesProcessed(state.iterations() * 128 * 4096);
+}
+BENCHMARK(BM_CopyBankQueue);
+
+void BM_PackBankQueue(benchmark::State& state) {
+  FillBank(0);
+  for (auto _ : state) {
+    Ulm_Format::Format_Program_Bank(Declaration_Module::PX_PROG, 0, true);
+    benchmark::DoNotOptimize(Ulm_Format::Q_BANK_SYX.data());
+  }
+  state.SetBytesProcessed(state.iterations() * 128 * 4096);
+}
+BENCHMARK(BM_PackBankQueue);
+
+void BM_UnpackBankQueue(benchmark::State& state) {
+  FillBank(0);
+  Ulm_Format::Format_Program_Bank(Declaration_Module::PX_PROG, 0, true);
+  for (auto _ : state) {
+    for (const QByteArray& dump : Ulm_Format::Q_BANK_SYX) {
+      benchmark::DoNotOptimize(Declaration_Module::PX_PROG[1][0].setSysexDat(dump));
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * 128 * 4096);
+}
+BENCHMARK(BM_UnpackBankQueue);
+
+}  // namespace

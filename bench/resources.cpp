@@ -1,0 +1,60 @@
+// Cost of the picture accessors and of painting program rows, which run for
+// every visible control and row on every repaint.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "model/PX_program.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+// Fonts and pictures need a GUI application; one for the whole run.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "bench_resources";
+  static char* argv[] = {name, nullptr};
+  if (QGuiApplication::instance() == nullptr) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+  }
+}
+
+void BM_PictureAccessorCached(benchmark::State& state) {
+  EnsureApplication();
+  MoLCD();
+  for (auto _ : state) benchmark::DoNotOptimize(&ParGBack());
+}
+BENCHMARK(BM_PictureAccessorCached);
+
+void BM_PictureByNameCached(benchmark::State& state) {
+  EnsureApplication();
+  carvelle::Pictures::Get(u"uOct127drk");
+  for (auto _ : state) benchmark::DoNotOptimize(&carvelle::Pictures::Get(u"uOct127drk"));
+}
+BENCHMARK(BM_PictureByNameCached);
+
+void BM_DrawEveryPicture(benchmark::State& state) {
+  EnsureApplication();
+  for (auto _ : state) {
+    carvelle::Pictures::Reset();
+    for (const QString& name : carvelle::Pictures::Names()) benchmark::DoNotOptimize(&carvelle::Pictures::Get(name));
+  }
+}
+BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);
+
+void BM_PaintExpandedRow(benchmark::State& state) {
+  EnsureApplication();
+  PX_program program;
+  program.INITIALIZE();
+  QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter g(&row);
+    program.ROW_DRAW_exp(false, 0, 4, g, row.size(), 0);
+  }
+}
+BENCHMARK(BM_PaintExpandedRow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

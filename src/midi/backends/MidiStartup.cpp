@@ -1,0 +1,18 @@
+#include "midi/backends/MidiStartup.h"
+
+#include "midi/Module_MIDI.h"
+#include "midi/backends/RtMidiService.h"
+
+namespace carvelle {
+
+QString StartMidi(QObject* owner) {
+  auto* service = new RtMidiService();
+  service->setParent(owner);
+  QString message = Module_MIDI::MIDI_INITIALIZE(service);
+  if (!message.isEmpty() && !service->LastError().isEmpty()) {
+    message += QLatin1Char('\n') + service->LastError();
+  }
+  return message;
+}
+
+}  // namespace carvelle
