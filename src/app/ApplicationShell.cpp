@@ -12,6 +12,7 @@
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
+#include "model/EditBufferLink.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "model/VerU_Module.h"
@@ -123,6 +124,7 @@ void WireStartSteps() {
   });
   App::SetStartStep(StartStep::kEditBuffer, [](QString* error) {
     Declaration_Module::EVL_EDIT.INITIALIZE();
+    carvelle::ConnectEditBuffer();
     if (Declaration_Module::EVL_EDIT.OK()) return true;
     *error = "the basic program could not be loaded";
     return false;

@@ -1,0 +1,67 @@
+// Received NRPNs and program changes reach the edit buffer through the
+// ordinary single-parameter change, limited to each parameter's range, and
+// nothing is echoed back.
+#include "model/EditBufferLink.h"
+
+#include <gtest/gtest.h>
+
+#include "controls/param/KvoVirCont.h"
+#include "midi/MIDI_IO.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "support/EditBufferRig.h"
+#include "support/ProgramBytes.h"
+
+using carvelle_test::EditBufferRig;
+
+namespace {
+
+PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+
+
+}  // namespace
+
+TEST(EditBufferLink, ReceivedChangesAreAppliedLimitedAndNotEchoed) {
+  struct Case {
+    const char* name;
+    int nrpn, value;
+    int byte, stored;
+  };
+  const Case cases[] = {
+      {"cutoff of layer A", 172, 90, 172, 90},
+      {"cutoff above its range", 172, 16000, 172, 164},
+      {"16-bit START of layer B", 2048 + 7, 999, 2048 + 7, 3},
+      {"16-bit value above 999", 7, 16383, 8, 231},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    carvelle::ConnectEditBuffer();
+    MIDI_IO::Get().FirePar(c.nrpn, c.value);
+    EXPECT_EQ(Edit().DATA[c.byte], c.stored);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+    MIDI_IO::Get().SetReceivedChangeTarget(nullptr);
+  }
+}
+
+TEST(EditBufferLink, SwitchesAndProgramChangesFollowTheInstrument) {
+  EditBufferRig rig;
+  carvelle::EditBufferLink link;
+  link.Set_Sequencer_OnOff(0, true);
+  EXPECT_EQ(Edit().SequencerState, 1);
+  link.Set_Current_Layer(1);
+  EXPECT_EQ(Edit().EditB_ON, 1);
+  link.SetUnisonMaximum(16);
+  EXPECT_EQ(VerU_Module::ParV[124]->Max, 16);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  const QByteArray before = Edit().getData();
+  link.LoadStoredProgram(3, 7);  // never filled: the edit buffer stays
+  EXPECT_EQ(Edit().getData(), before);
+  ASSERT_TRUE(Declaration_Module::PX_PROG[3][7].SetData(carvelle_test::PatternProgram(33)));
+  link.LoadStoredProgram(3, 7);
+  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
+  EXPECT_TRUE(rig.SentSysex().empty());
+  link.LoadStoredProgram(12, 0);
+  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
+}
