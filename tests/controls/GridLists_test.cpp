@@ -66,6 +66,7 @@ class GridTest : public ::testing::Test {
   void SetUp() override {
     App::Reset();
     Bank_Module::Reset();
+    Bank_Module::SetExchangeTimerStarter([] {});
   }
   void TearDown() override { Bank_Module::Reset(); }
 };
