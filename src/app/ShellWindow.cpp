@@ -79,7 +79,13 @@ ShellWindow::ShellWindow(QWidget* parent)
 void ShellWindow::TimerIntr_Action() { intro_->ShowIntro(width(), height()); }
 
 void ShellWindow::Timer1_Action() {
+  first_request_done_ = true;
   if (request_) request_();
+}
+
+bool ShellWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && first_request_done_ && request_) request_();
+  return QMainWindow::event(event);
 }
 
 void ShellWindow::FilePreferences_Action() { PrefWin::Open(); }
