@@ -10,6 +10,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
 #include "midi/Ulm_MIDI_Module.h"
+#include "midi/ui/MidiWindows.h"
 #include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -228,6 +229,7 @@ QStringList ApplicationShell::Start() {
   }
   window_ = std::make_unique<ShellWindow>();
   window_->SetEditBufferRequest([] { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); });
+  carvelle::CreateMidiWindows(window_.get());
   WireQuitSteps(window_.get());
   WireQuestions(window_.get());
   window_->Place();
