@@ -76,7 +76,12 @@ ShellWindow::ShellWindow(QWidget* parent)
   connect(&timer_intr_, &QTimer::timeout, this, &ShellWindow::TimerIntr_Action);
 }
 
-void ShellWindow::TimerIntr_Action() { intro_->ShowIntro(width(), height()); }
+void ShellWindow::TimerIntr_Action() {
+  if (intro_started_) return;  // the intro runs once per run
+  intro_started_ = true;
+  timer_intr_.stop();
+  intro_->ShowIntro(width(), height());
+}
 
 void ShellWindow::Timer1_Action() {
   first_request_done_ = true;

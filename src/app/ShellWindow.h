@@ -53,5 +53,6 @@ class ShellWindow : public QMainWindow {
   std::function<void()> request_;
   QTimer timer_intr_;
   bool intro_shown_ = false;
+  bool intro_started_ = false;
   bool first_request_done_ = false;
 };

@@ -25,6 +25,7 @@ TEST(ShellWindow, IntroEndsWithTheFirstEditBufferRequest) {
   }
   for (int tick = 0; tick < 6; ++tick) intro->TimerStart_Action();
   EXPECT_EQ(requests, 0);
+  intro->TimerClose().stop();  // its action is driven here, not by the clock
   intro->TimerClose_Action();
   QTest::qWait(0);
   EXPECT_EQ(requests, 1);
