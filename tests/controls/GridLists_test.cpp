@@ -414,6 +414,24 @@ TEST_F(GridTest, PaintsTheVisibleRowsPlusOneCutOff) {
             190 * 24);
 }
 
+// A short list: style 0 frames the whole list; styles 1 and 2 fill the
+// empty area after the frame, so it shows only along the top and the rows.
+TEST_F(GridTest, FrameOfAShortListByStyle) {
+  for (int64_t style : {0, 1}) {
+    SCOPED_TRACE(style);
+    TestGrid grid;
+    grid.Style = style;
+    grid.resize(300, 300);
+    grid.show();
+    grid.Rows = 2;
+    grid.ResetTopIndex();
+    const QImage image = Grab(grid);
+    EXPECT_EQ(image.pixel(0, 5) & 0xFFFFFF, 0x7C7C7Cu);  // beside the rows
+    EXPECT_EQ(image.pixel(0, 290) & 0xFFFFFF, style == 0 ? 0x7C7C7Cu : 0u);
+    EXPECT_EQ(image.pixel(150, 299) & 0xFFFFFF, style == 0 ? 0x7C7C7Cu : 0u);
+  }
+}
+
 TEST_F(GridTest, SelectionLooks) {
   TestGrid grid;
   OpenStyle1(grid, 5);
