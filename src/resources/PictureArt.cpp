@@ -779,27 +779,40 @@ QImage Splash(QSize size) {
   p.drawImage(QPointF(body.left(), body.top()), Wood(QSize(28, int(body.height())), 0x51A5u, true));
   p.drawImage(QPointF(body.right() - 28, body.top()), Wood(QSize(28, int(body.height())), 0x7E11u, false));
   p.restore();
-  // A display window with a waveform.
-  const QRectF lcd(110, 110, size.width() - 220, 150);
-  p.setPen(QPen(QColor(0x0A, 0x0A, 0x0B), 2.0));
-  p.setBrush(Qt::NoBrush);
-  p.drawImage(lcd, Lcd(lcd.size().toSize()));
-  p.drawRoundedRect(lcd, 4, 4);
+  // The intro and about panel prints over this picture at fixed places:
+  // the version at (192, 202), the credit roll in (468, 178, 166, 61), the
+  // support lines in (255, 320, 299, 42), the OK button at (615, 430) and
+  // the copyright at (320, 576). The artwork keeps clear of them.
+  DrawLegend(p, QRectF(0, 36, size.width(), 80), QStringLiteral("CARVELLE"), QColor(0xF4, 0xF4, 0xF4), 64,
+             Qt::AlignCenter, true, 10.0);
+  p.setPen(QPen(QColor::fromRgb(kAmber), 3.0));
+  p.drawLine(QPointF(size.width() * 0.3, 124), QPointF(size.width() * 0.7, 124));
+  DrawLegend(p, QRectF(0, 130, size.width(), 26), QStringLiteral("EDITOR AND LIBRARIAN FOR THE ZIZIRAR I"),
+             QColor(0xB8, 0xBA, 0xC0), 16, Qt::AlignCenter, false, 3.0);
+  // A display window behind the credit roll.
+  const auto window = [&p](const QRectF& r) {
+    p.drawImage(r, Lcd(r.size().toSize()));
+    p.setPen(QPen(QColor(0x0A, 0x0A, 0x0B), 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, 4, 4);
+  };
+  window(QRectF(458, 170, 186, 78));
+  // A larger display with a waveform, left of the OK button.
+  const QRectF lcd(60, 392, 530, 130);
+  window(lcd);
   QPainterPath wave;
   for (int i = 0; i <= 400; ++i) {
     const double x = lcd.left() + 20 + (lcd.width() - 40) * i / 400.0;
     const double t = i / 400.0 * 6 * kPi;
     const double y = lcd.center().y() + 38 * std::sin(t) * std::exp(-i / 520.0) + 10 * std::sin(3 * t);
-    if (i == 0) wave.moveTo(x, y); else wave.lineTo(x, y);
+    if (i == 0) {
+      wave.moveTo(x, y);
+    } else {
+      wave.lineTo(x, y);
+    }
   }
   p.setPen(QPen(QColor(0x51, 0xC7, 0xFF), 2.0));
   p.drawPath(wave);
-  DrawLegend(p, QRectF(0, 300, size.width(), 80), QStringLiteral("CARVELLE"),
-             QColor(0xF4, 0xF4, 0xF4), 64, Qt::AlignCenter, true, 10.0);
-  p.setPen(QPen(QColor::fromRgb(kAmber), 3.0));
-  p.drawLine(QPointF(size.width() * 0.3, 392), QPointF(size.width() * 0.7, 392));
-  DrawLegend(p, QRectF(0, 402, size.width(), 30), QStringLiteral("EDITOR AND LIBRARIAN FOR THE ZIZIRAR I"),
-             QColor(0xB8, 0xBA, 0xC0), 18, Qt::AlignCenter, false, 3.0);
   return image;
 }
 
