@@ -1,6 +1,7 @@
 #include "files/NewRejModule.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include "files/SafeWrite.h"
@@ -39,6 +40,16 @@ QByteArray Load_PREFER(const QString& name) {
   QByteArray data;
   if (!SafeWrite::ReadFile(PREFER_FOLDER() + name, &data)) return QByteArray();
   return data;
+}
+
+bool SetAside(const QString& name, QString* kept_as) {
+  const QString path = PREFER_FOLDER() + name;
+  if (!QFile::exists(path)) return false;
+  QString aside = path + QStringLiteral(".damaged");
+  for (int n = 2; QFile::exists(aside); ++n) aside = path + QStringLiteral(".damaged-%1").arg(n);
+  if (!QFile::rename(path, aside)) return false;
+  if (kept_as) *kept_as = aside;
+  return true;
 }
 
 }  // namespace NewRejModule

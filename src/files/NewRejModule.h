@@ -31,4 +31,11 @@ bool Save_PREFER(const QString& name, const QByteArray& block, QString* error = 
 // The whole data-folder file `name`; empty when missing, empty or unreadable.
 QByteArray Load_PREFER(const QString& name);
 
+// Moves the data-folder file `name` aside as "<name>.damaged" (or
+// "<name>.damaged-2", -3, ... when such a file is already there), so that a
+// file the program cannot read is kept for the user instead of being
+// replaced at the next save. Returns false (the file stays where it was)
+// when it cannot be moved; the new name goes to *kept_as.
+bool SetAside(const QString& name, QString* kept_as = nullptr);
+
 }  // namespace NewRejModule

@@ -1,6 +1,11 @@
 #include "model/Declaration_Module_Shell.h"
 
+#include <QHash>
+
 #include "files/NewRejModule.h"
+#include "model/CategoryNames.h"
+#include "model/MenuItem.h"
+#include "model/ZZZZZ.h"
 
 namespace Declarations {
 
@@ -12,6 +17,13 @@ namespace Declaration_Module {
 
 namespace {
 
+// Categories offered by the pop-up: 0..29 (the library's slot 30 is not).
+constexpr int kMenuCategories = 30;
+// Only the User and Factory banks can take a category here.
+constexpr int64_t kLastCategoryBank = 7;
+constexpr int64_t kLastProgram = 127;
+
+QHash<QString, std::function<void(int)>> category_receivers;
 SettingsLinks links;
 carvelle::IniValues own_ini;
 carvelle::MidiPortValues own_midi;
@@ -120,12 +132,39 @@ QByteArray AssertString(const QByteArray& text, int64_t n) {
   return text + QByteArray(n - text.size(), ' ');
 }
 
+void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
+  if (bank > kLastCategoryBank) return;
+  BaseMenu = carvelle::MenuItem();
+  for (int i = 0; i < kMenuCategories; ++i) BaseMenu.AddItem(carvelle::CategoryName(i), i);
+  const int category = carvelle::PopUpMenu(BaseMenu, 0);
+  if (category < 0) return;
+  if (code == QLatin1String("BN")) {
+    // The row of a list always names a stored slot; anything else is refused.
+    if (bank < 0 || program < 0 || program > kLastProgram) return;
+    PX_program& stored = PX_PROG[bank][program];
+    stored.SetCat(category);
+    ZZZZZ::Send_Write_Program(stored, static_cast<int>(bank), static_cast<int>(program), true);
+    return;
+  }
+  const auto receiver = category_receivers.constFind(code);
+  if (receiver != category_receivers.constEnd() && *receiver) (*receiver)(category);
+}
+
+void SetCategoryReceiver(const QString& code, std::function<void(int category)> receiver) {
+  if (receiver) {
+    category_receivers.insert(code, std::move(receiver));
+  } else {
+    category_receivers.remove(code);
+  }
+}
+
 void SetSettingsLinks(SettingsLinks new_links) { links = std::move(new_links); }
 
 carvelle::IniValues& OwnIniValues() { return own_ini; }
 carvelle::MidiPortValues& OwnMidiPortValues() { return own_midi; }
 
 void ResetShell() {
+  category_receivers.clear();
   links = SettingsLinks();
   own_ini = carvelle::IniValues();
   own_midi = carvelle::MidiPortValues();

@@ -50,6 +50,16 @@ int64_t AssertSize(int64_t value, int64_t minimum, int64_t maximum);
 // `text` cut to its first n bytes or padded with blanks to n bytes.
 QByteArray AssertString(const QByteArray& text, int64_t n);
 
+// The category pop-up of the rename dialog (code "RN"), the write dialog
+// ("WR") and the program lists ("BN"). Banks above 7 (Add-on, offspring)
+// get no menu. The menu offers categories 0..29 by their names; the choice
+// goes to the dialog that registered for `code` ("RN", "WR"), or, for "BN",
+// becomes the category of the stored program (bank, program), which is then
+// written into its slot of the instrument. A dismissed menu changes nothing.
+void PopCatMenu(const QString& code, int64_t bank, int64_t program);
+// The dialogs that show a category register here; nullptr removes one.
+void SetCategoryReceiver(const QString& code, std::function<void(int category)> receiver);
+
 // Where the INI and MIDI port values come from and go to. The globals they
 // hold belong to the MIDI transport, the keyboard and the file dialogs; the
 // program wires these at start-up, and until then (and in tests) the values

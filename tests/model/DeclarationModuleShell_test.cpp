@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "files/NewRejModule.h"
 #include "model/App.h"
+#include "model/MenuItem.h"
 #include "model/ZZZZZ_MOKBox.h"
 
 namespace {
@@ -95,6 +97,80 @@ TEST(AppDataFolder, WholeFileReadsAndWrites) {
   EXPECT_TRUE(QFile::exists(NewRejModule::PREFER_FOLDER() + name));
   EXPECT_TRUE(NewRejModule::PREFER_FOLDER().endsWith("/Carvelle/"));
   QFile::remove(NewRejModule::PREFER_FOLDER() + name);
+}
+
+}  // namespace
+
+namespace {
+
+// Chooses a fixed category, or dismisses the menu with -1; counts showings.
+class CategoryChooser : public carvelle::MenuPresenter {
+ public:
+  explicit CategoryChooser(int choice) : choice_(choice) { carvelle::InstallMenuPresenter(this); }
+  ~CategoryChooser() override { carvelle::InstallMenuPresenter(nullptr); }
+  QPoint PointerPosition() const override { return QPoint(100, 100); }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    ++shown;
+    items = static_cast<int>(root.Items().size());
+    return choice_;
+  }
+  int shown = 0;
+  int items = 0;
+
+ private:
+  int choice_;
+};
+
+TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
+  Declaration_Module::ResetShell();
+  QList<int> renamed;
+  Declaration_Module::SetCategoryReceiver("RN", [&](int category) { renamed.append(category); });
+  {
+    CategoryChooser user(3);
+    Declaration_Module::PopCatMenu("RN", 0, 0);
+    EXPECT_EQ(renamed, QList<int>{3});
+    EXPECT_EQ(user.items, 30);  // categories 0..29
+
+    Declaration_Module::PopCatMenu("BN", 9, 0);  // Add-on bank: no menu at all
+    Declaration_Module::PopCatMenu("BN", 12, 0);
+    EXPECT_EQ(user.shown, 1);
+
+    PX_program& stored = Declaration_Module::PX_PROG[1][5];
+    stored.INITIALIZE();
+    Declaration_Module::PopCatMenu("BN", 1, 5);
+    EXPECT_EQ(stored.getData()[413], 3);
+  }
+  {
+    CategoryChooser user(-1);  // dismissed
+    Declaration_Module::PopCatMenu("RN", 0, 0);
+    EXPECT_EQ(renamed, QList<int>{3});
+  }
+  Declaration_Module::Reset();
+  Declaration_Module::ResetShell();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppDataFolder, DamagedFileIsKeptAsideNeverOverwritten) {
+  const QString name = "zizirar_i_user.dat";
+  const QString folder = NewRejModule::PREFER_FOLDER();
+  for (const QString& leftover : QDir(folder).entryList({name + "*"})) QFile::remove(folder + leftover);
+  EXPECT_FALSE(NewRejModule::SetAside(name));  // nothing there
+
+  QString first, second;
+  ASSERT_TRUE(NewRejModule::Save_PREFER(name, "truncated"));
+  ASSERT_TRUE(NewRejModule::SetAside(name, &first));
+  ASSERT_TRUE(NewRejModule::Save_PREFER(name, "again"));
+  ASSERT_TRUE(NewRejModule::SetAside(name, &second));
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(QFile::exists(folder + name));
+  QFile kept(first);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "truncated");
+  QFile::remove(first);
+  QFile::remove(second);
 }
 
 }  // namespace
