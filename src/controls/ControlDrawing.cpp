@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "resources/Pictures.h"
+
 namespace carvelle {
 
 QFont SystemFont(int size, bool bold) {
@@ -44,9 +46,8 @@ QImage BlankPicture(int width, int height) {
   return image;
 }
 
-const QImage& ControlPicture(const char* /*name*/) {
-  static const QImage kNone;
-  return kNone;
+const QImage& ControlPicture(const char* name) {
+  return Pictures::Get(QString::fromLatin1(name));
 }
 
 }  // namespace carvelle

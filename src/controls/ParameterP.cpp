@@ -5,8 +5,7 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-
-std::function<int()> ParameterP::WheelStep;
+#include "files/Preferences_Module.h"
 
 ParameterP::ParameterP(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
@@ -99,8 +98,9 @@ void ParameterP::Event_MouseDrag(int, int y) {
 
 bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
   if (IsWheel() || delta_y == 0) return false;
-  const int step = WheelStep ? WheelStep() : 0;
-  if (step == 0) return false;  // no wheel direction chosen yet
+  // The user's wheel direction: 1, -1, or 0 until the user chose.
+  const int64_t step = Preferences_Module::Pref_Control[0];
+  if (step == 0) return false;
   Increment(delta_y < 0 ? -step : step);
   return false;
 }

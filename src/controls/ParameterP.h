@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include <QString>
 
@@ -37,11 +36,6 @@ class ParameterP : public carvelle::CanvasControl {
   int64_t DragValue(int y) const;
   // The top of the thumb for the current value.
   double ThumbTop() const;
-
-  // How far one wheel notch steps, with its sign; read at every wheel
-  // event. Wired to the user's wheel-direction preference; 0 (no step)
-  // until the user chose.
-  static std::function<int()> WheelStep;
 
   QSize sizeHint() const override;
 

@@ -2,10 +2,13 @@
 
 // Helpers shared by the tests of the drawn controls.
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -68,15 +71,35 @@ inline int CountColour(const QImage& image, QRgb rgb, QRect area = QRect()) {
   return n;
 }
 
-// The bounding box of the pixels of `image` whose colour is `rgb`.
-inline QRect BoxOfColour(const QImage& image, QRgb rgb) {
+// The bounding box of the mostly opaque pixels of `image` whose colour lies
+// within `tolerance` of `rgb` in each channel (text edges are smoothed).
+inline QRect BoxOfColour(const QImage& image, QRgb rgb, int tolerance = 0) {
   QRect box;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF) &&
-          qAlpha(image.pixel(x, y)) == 255)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qAlpha(p) >= 128 && std::abs(qRed(p) - qRed(rgb)) <= tolerance &&
+          std::abs(qGreen(p) - qGreen(rgb)) <= tolerance &&
+          std::abs(qBlue(p) - qBlue(rgb)) <= tolerance)
         box |= QRect(x, y, 1, 1);
+    }
   return box;
+}
+
+// Where `text` lands when drawn in `font` with its left end at x and its
+// baseline at y, on a canvas of `size`: the reference for a control's
+// text placement, glyph bearings included.
+inline QRect TextBox(const QFont& font, const QString& text, int x, int y,
+                     QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(QColor(0xFF, 0xFF, 0xFF));
+  painter.drawText(QPoint(x, y), text);
+  painter.end();
+  return BoxOfColour(image.convertToFormat(QImage::Format_ARGB32), 0xFFFFFF,
+                     0x30);
 }
 
 }  // namespace controls_test

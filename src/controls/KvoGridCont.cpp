@@ -1,0 +1,216 @@
+#include "controls/KvoGridCont.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+
+#include "banks/Bank_Module.h"
+#include "model/App.h"
+
+namespace {
+
+struct Layout {
+  int64_t cols;
+  int64_t rows;
+  int64_t row_height;
+  std::vector<int64_t> widths, sizes, lefts, tops;
+  std::vector<QRgb> fore, fore_sel;
+};
+
+// DO NOT CHANGE without the hosts' layouts: they size themselves to these
+// rows.
+const Layout kLayouts[] = {
+    {5, 128, 46, {40, 140, 140, 20, 20, 20}, {12, 12, 11, 10, 10, 10},
+     {6, 6, 116, 90, 130, 170}, {13, 27, 41, 13, 13, 13},
+     {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0x009FEC, 0xE85757},
+     {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0x009FEC, 0xE85757}},
+    {1, 127, 22, {40, 140}, {12, 12}, {4, 64}, {13, 13},
+     {0xEFEFEF, 0xFFFFFF}, {0xFFFFFF, 0xFFFFFF}},
+    {1, 127, 22, {40, 140}, {12, 12}, {10, 140}, {13, 13},
+     {0xEFEFEF, 0xEFEFEF}, {0xFFFFFF, 0xFFFFFF}},
+};
+
+bool IsProgramDrag(const QMimeData* mime) {
+  return mime != nullptr &&
+         mime->text() == QLatin1String(Bank_Module::kProgramDragText);
+}
+
+}  // namespace
+
+KvoGridCont::KvoGridCont(QWidget* parent, int index)
+    : carvelle::GridList(parent, index) {}
+
+void KvoGridCont::Set_Style(int64_t style) {
+  Style = style;
+  if (style < 0 || style > 2) return;
+  const Layout& l = kLayouts[style];
+  Cols = l.cols;
+  Rows = l.rows;
+  RowHeight = l.row_height;
+  setWidths(l.widths);
+  setTextSizes(l.sizes);
+  setTextLefts(l.lefts);
+  setTextTops(l.tops);
+  for (size_t c = 0; c < l.fore.size(); ++c) {
+    setColors_Columns(static_cast<int>(c), carvelle::Rgb(l.fore[c]),
+                      carvelle::Rgb(l.fore_sel[c]));
+  }
+  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
+                 carvelle::Rgb(0x7C7C7C));
+}
+
+void KvoGridCont::Event_Open() {
+  const bool skip_layout = OpenMe && OpenMe();
+  if (!skip_layout) Set_Style(Style);
+  BackColor = carvelle::Rgb(0x202124);
+  if (Style == 0) setAcceptDrops(true);
+}
+
+QImage KvoGridCont::f_drawRow(int64_t row) const {
+  return DrawRowPicture(row, true, 0);
+}
+
+void KvoGridCont::Make_LIst() {
+  if (Style < 0 || Style > 2) {
+    LIST = carvelle::BlankPicture(width() - kStrip, height());
+    return;
+  }
+  LIST = ComposeRows(/*outline_first=*/Style != 0);
+}
+
+void KvoGridCont::RePaint(QPainter& painter) {
+  SetMax();
+  Make_LIst();
+  painter.drawImage(0, 0, LIST);
+  painter.fillRect(width() - kStrip, 0, kStrip, height(), BackColor);
+  if (scrollVisible) SLD = ScrollTrack();
+  PaintScrollBar(painter);
+}
+
+void KvoGridCont::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  RePaint(painter);
+}
+
+bool KvoGridCont::Event_MouseDown(int x, int y) {
+  drag_On = false;
+  drag_OBJ = false;
+  Bank_Module::dragprg_OBJ = false;
+  if (x < width() - 16 && App::is_DoubleClick(x, y)) {
+    emit mouse_DoubleClick();
+    return false;
+  }
+  setFocus(Qt::MouseFocusReason);
+  if (Rows == 0) return false;
+  if (x > width() - kStrip) {
+    drag_On = Scroll_MouseDown(y);
+    return drag_On;
+  }
+  setToolTip(QString());
+  const int64_t row = get_Row(x, y);
+  const int64_t offset =
+      RowHeight > 0 ? y - RowHeight * static_cast<int64_t>(
+                                          static_cast<double>(y) / RowHeight)
+                    : 0;
+  if (Style == 0) {
+    if (IsContextualClick()) {
+      emit Pop_Menu(static_cast<int>(row), static_cast<int>(find_column(x)),
+                    x, y);
+      Action();
+      return false;
+    }
+    if (x > TextLefts[3] && offset > 30) {
+      emit Pop(static_cast<int>(row), 2, x, y);
+      return false;
+    }
+  }
+  Row = row;
+  emit ValueChanged(static_cast<int>(row));
+  Action();
+  const Qt::KeyboardModifiers drag_keys = Qt::ShiftModifier |
+                                          Qt::AltModifier |
+                                          Qt::ControlModifier |
+                                          Qt::MetaModifier;
+  if (PressModifiers() & drag_keys) drag_OBJ = true;
+  return true;
+}
+
+void KvoGridCont::Event_MouseDrag(int x, int y) {
+  if (drag_On) {
+    ThumbDrag(y);
+    return;
+  }
+  if (!drag_OBJ) return;
+  Bank_Module::dragprg_OBJ = true;
+  drag_OBJ = false;
+  Bank_Drag_start(x, y, Index(), Row);
+}
+
+void KvoGridCont::Event_MouseUp(int, int) {
+  if (Style == 0 && !Bank_Module::dragprg_OBJ) {
+    Bank_Module::Exchange_SetSource_A(Index(), Row);
+  }
+}
+
+void KvoGridCont::Bank_Drag_start(int x, int y, int64_t index, int64_t row) {
+  Bank_Module::Exchange_SetSource_A(index, row);
+  Bank_Module::DPR.reset();
+  const int w = width() - kStrip;
+  const int h = static_cast<int>(RowHeight);
+  QImage picture = carvelle::BlankPicture(w, h);
+  {
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(0, 0), f_drawRow(Row), QRect(0, 0, w, h));
+  }
+  Bank_Module::DPR = Bank_Module::DragItem{
+      QString::fromLatin1(Bank_Module::kProgramDragText), picture,
+      QRect(x, y, picture.width(), picture.height())};
+  auto* drag = new QDrag(this);
+  auto* mime = new QMimeData;
+  mime->setText(QString::fromLatin1(Bank_Module::kProgramDragText));
+  drag->setMimeData(mime);
+  drag->setPixmap(QPixmap::fromImage(picture));
+  RunDrag(drag);
+}
+
+void KvoGridCont::RunDrag(QDrag* drag) {
+  drag->exec(Qt::MoveAction);
+  drag->deleteLater();
+}
+
+void KvoGridCont::Bank_Drag_End() {
+  if (!Bank_Module::DPR) return;
+  Bank_Module::Exchange_Execute();
+  Bank_Module::DPR.reset();
+}
+
+void KvoGridCont::dragEnterEvent(QDragEnterEvent* event) {
+  if (IsProgramDrag(event->mimeData())) {
+    event->acceptProposedAction();
+  }
+}
+
+void KvoGridCont::dragMoveEvent(QDragMoveEvent* event) {
+  if (!IsProgramDrag(event->mimeData())) return;
+  const QPoint p = event->position().toPoint();
+  Bank_Module::Exchange_SetSource_B(Index(), get_Row(p.x(), p.y()));
+  event->acceptProposedAction();
+}
+
+void KvoGridCont::dropEvent(QDropEvent* event) {
+  if (!IsProgramDrag(event->mimeData())) return;
+  Bank_Drag_End();
+  event->acceptProposedAction();
+}
+
+bool KvoGridCont::Event_KeyDown(int key) {
+  int64_t step = 0;
+  if (key == 28 || key == 30) step = -1;
+  if (key == 29 || key == 31) step = 1;
+  if (step == 0) return false;
+  bool scrolled = false;
+  if (MoveSelection(step, &scrolled)) Action();
+  return true;
+}
