@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "model/Declaration_Module.h"
+#include "model/ZZZZZ.h"
 
 namespace Bank_Module {
 
@@ -25,7 +29,10 @@ ProgramWriter program_writer;
 void Write(const PX_program& program, int64_t bank, int64_t slot) {
   if (program_writer) {
     program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
+    return;
   }
+  ZZZZZ::Send_Write_Program(program, static_cast<int>(bank),
+                            static_cast<int>(slot), true);
 }
 
 PX_program& Slot(int64_t bank, int64_t slot) {
@@ -81,12 +88,19 @@ void Exchange_Execute() {
   EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
   Slot(bank_a, slot_a).CopyFrom(EXCH_PROG_B);
   Slot(bank_b, slot_b).CopyFrom(EXCH_PROG_A);
-  if (exchange_timer_starter) exchange_timer_starter();
+  if (exchange_timer_starter) {
+    exchange_timer_starter();
+  } else if (QCoreApplication::instance() != nullptr) {
+    // No bank panel yet: the guard still ends after 500 ms.
+    QTimer::singleShot(500, &TimerEX_Action);
+  }
   EXCH_ENA = true;
   Write(EXCH_PROG_A, bank_b, slot_b);
   Write(EXCH_PROG_B, bank_a, slot_a);
   Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
 }
+
+void TimerEX_Action() { EXCH_ENA = false; }
 
 void SetExchangeTimerStarter(std::function<void()> start) {
   exchange_timer_starter = std::move(start);

@@ -60,17 +60,19 @@ QString ExchangeTwoProgNames();
 // pair is not ready.
 void Exchange_Execute();
 
-// Writes one program into a bank slot of the instrument and stores it
-// (ZZZZZ::Send_Write_Program with the bank views refreshed; it writes
-// user and factory banks only). Registered at start-up; unset, exchanges
-// change the editor's copy only.
+// Writes one program into a bank slot of the instrument and stores it.
+// Unset (the default), exchanges write with ZZZZZ::Send_Write_Program and
+// the bank views refreshed, which writes user and factory banks only.
+// Tests install their own.
 using ProgramWriter =
     std::function<void(const PX_program& program, int bank, int slot)>;
 void SetProgramWriter(ProgramWriter writer);
 
 // Started after an exchange: the bank lists' one-shot refresh timer, whose
-// tick clears EXCH_ENA. The bank panel registers it.
+// tick (TimerEX_Action) clears EXCH_ENA. The bank panel registers it;
+// until one does, a 500 ms single shot of the module's own runs the tick.
 void SetExchangeTimerStarter(std::function<void()> start);
+void TimerEX_Action();
 
 // Restores the start-up state (for tests).
 void Reset();

@@ -8,7 +8,9 @@
 #include "files/Preferences_Module.h"
 
 ParameterP::ParameterP(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {}
+    : carvelle::CanvasControl(parent, index) {
+  setFocusPolicy(Qt::ClickFocus);  // the arrow keys step it once clicked
+}
 
 QSize ParameterP::sizeHint() const {
   const QImage& track = carvelle::ControlPicture("SliderVBlue");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "midi/EchoGuard.h"
+#include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -40,7 +41,7 @@ void MIDI_IO::Reset() {
   g_instance = nullptr;
 }
 
-MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent) {
+MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
   PArMIDITimer.setInterval(10);
   PArMIDITimer.setSingleShot(true);
   SearchForIF.setInterval(1000);

@@ -63,8 +63,9 @@ class MIDI_IO : public QObject {
   // clamped to the parameter's range; a layer switch takes only 0 or 1.
   void FirePar(int n, int v);
 
-  // Where received changes go; null applies nothing. The target must stay
-  // alive while registered.
+  // Where received changes go: the edit buffer (carvelle::EditBufferTarget)
+  // unless another target is registered; null applies nothing. The target
+  // must stay alive while registered.
   void SetReceivedChangeTarget(carvelle::ReceivedChangeTarget* target) { target_ = target; }
   carvelle::ReceivedChangeTarget* ReceivedTarget() const { return target_; }
 
@@ -127,7 +128,7 @@ class MIDI_IO : public QObject {
   ~MIDI_IO() override;
   void Changed();
 
-  carvelle::ReceivedChangeTarget* target_ = nullptr;
+  carvelle::ReceivedChangeTarget* target_;
   carvelle::MidiSetupView* view_ = nullptr;
   Status status_ = Status::kInitial;
   bool status_visible_ = true;

@@ -18,8 +18,6 @@ class DumpRoutingTarget {
   virtual void ShowMessage(const QString& text) { (void)text; }
   // Every list that shows `bank` refreshes itself.
   virtual void UpdateProgramBanks(int bank) { (void)bank; }
-  // The edit buffer pushes its values to every open view.
-  virtual void Display_Sound() {}
 
   // The bank-receive window: its progress bar and status line, the next
   // request (sent after the window's request delay) and closing it.

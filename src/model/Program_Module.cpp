@@ -96,10 +96,8 @@ void Sound_Dump(const QByteArray& message) {
     Cur_SPr = program;
     (void)Declaration_Module::EVL_EDIT.SetData(bytes);
     (void)slot.SetData(bytes);
-    if (g_target) {
-      g_target->UpdateProgramBanks(bank);
-      g_target->Display_Sound();
-    }
+    if (g_target) g_target->UpdateProgramBanks(bank);
+    Declaration_Module::EVL_EDIT.Display_Sound();
     return;
   }
   (void)slot.SetData(bytes);
@@ -139,7 +137,7 @@ void Panel_Dump(const QByteArray& message) {
     WRITE_ADD_toSAVE = false;
     if (g_target) g_target->SaveToFile(ZZZZZ::Format_PX_Program_Edit(edit), edit.trimName());
   }
-  if (g_target) g_target->Display_Sound();
+  edit.Display_Sound();
 }
 
 void SetRequestedSlot(int bank, int program) {

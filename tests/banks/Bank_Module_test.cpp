@@ -20,6 +20,7 @@ class BankModuleTest : public ::testing::Test {
   void SetUp() override {
     Bank_Module::Reset();
     Declaration_Module::Reset();
+    Bank_Module::SetExchangeTimerStarter([] {});
     Bank_Module::SetProgramWriter(
         [this](const PX_program& program, int bank, int slot) {
           written.push_back({bank, slot, program.trimName()});
@@ -84,9 +85,31 @@ TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
   EXPECT_EQ(Bank_Module::Exch_Pr_B, -1);
   EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "");
+  Bank_Module::TimerEX_Action();  // the timer's tick ends the guard
+  EXPECT_FALSE(Bank_Module::EXCH_ENA);
   // Target slot first, each with the other's former program.
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},
                                            {0, 4, "Deep Bass"}}));
+}
+
+// Without a writer of its own the exchange writes through the program
+// dump path: only user and factory slots reach the instrument.
+TEST_F(BankModuleTest, AddOnSlotChangesInTheEditorOnly) {
+  Bank_Module::SetProgramWriter(nullptr);
+  Fill(1, 0, "User One");
+  Fill(9, 3, "Add On");
+  Bank_Module::Exchange_SetSource_A(9, 3);
+  Bank_Module::Exchange_SetSource_B(1, 0);
+  Declaration_Module::MIDIOutXBuffer.clear();
+  Bank_Module::Exchange_Execute();
+  EXPECT_EQ(NameAt(1, 0), "Add On");
+  EXPECT_EQ(NameAt(9, 3), "User One");
+  // One program dump, to bank 1 (the add-on slot sends nothing).
+  const QByteArray dump = Declaration_Module::MIDIOutXBuffer;
+  ASSERT_GT(dump.size(), 5);
+  EXPECT_EQ(static_cast<uint8_t>(dump[3]), 0x02);
+  EXPECT_EQ(static_cast<uint8_t>(dump[4]), 1);
+  EXPECT_EQ(static_cast<uint8_t>(dump[5]), 0);
 }
 
 TEST_F(BankModuleTest, PairNotReadyChangesNothing) {

@@ -66,6 +66,7 @@ class GridTest : public ::testing::Test {
   void SetUp() override {
     App::Reset();
     Bank_Module::Reset();
+    Bank_Module::SetExchangeTimerStarter([] {});
   }
   void TearDown() override { Bank_Module::Reset(); }
 };
@@ -411,6 +412,24 @@ TEST_F(GridTest, PaintsTheVisibleRowsPlusOneCutOff) {
   // From y = 198 down the list is black, its outline covered.
   EXPECT_EQ(controls_test::CountColour(image, 0x000000, QRect(0, 198, 190, 24)),
             190 * 24);
+}
+
+// A short list: style 0 frames the whole list; styles 1 and 2 fill the
+// empty area after the frame, so it shows only along the top and the rows.
+TEST_F(GridTest, FrameOfAShortListByStyle) {
+  for (int64_t style : {0, 1}) {
+    SCOPED_TRACE(style);
+    TestGrid grid;
+    grid.Style = style;
+    grid.resize(300, 300);
+    grid.show();
+    grid.Rows = 2;
+    grid.ResetTopIndex();
+    const QImage image = Grab(grid);
+    EXPECT_EQ(image.pixel(0, 5) & 0xFFFFFF, 0x7C7C7Cu);  // beside the rows
+    EXPECT_EQ(image.pixel(0, 290) & 0xFFFFFF, style == 0 ? 0x7C7C7Cu : 0u);
+    EXPECT_EQ(image.pixel(150, 299) & 0xFFFFFF, style == 0 ? 0x7C7C7Cu : 0u);
+  }
 }
 
 TEST_F(GridTest, SelectionLooks) {

@@ -4,10 +4,14 @@
 
 #include <vector>
 
+#include "controls/param/KvoVirCont.h"
+#include "midi/EditBufferTarget.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
+#include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -244,6 +248,44 @@ TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
   MIDI_Module::Runner_STOP();
   rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
   EXPECT_EQ(cursors.calls, (Calls{"stop 0", "stop 1", "ruler stop"}));
+}
+
+}  // namespace
+
+namespace {
+
+using carvelle_test::MidiTestRig;
+
+TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
+  MidiTestRig rig;
+  VerU_Module::Load_P6_Parameters();
+  Declaration_Module::EVL_EDIT.INITIALIZE();
+  MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
+  // A layer-A parameter whose range ends below 127, and its layer-B twin.
+  int n = -1;
+  for (int i = 1; i < 2048 && n < 0; ++i) {
+    const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(i)].get();
+    if (c && VerU_Module::PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0) n = i;
+  }
+  ASSERT_GE(n, 0);
+  const int max = VerU_Module::ParV[static_cast<size_t>(n)]->Max;
+  auto nrpn = [](int number, int value) {
+    return QByteArray::fromHex(QString("B0 63 %1 62 %2 06 %3 26 %4")
+                                   .arg(number / 128, 2, 16, QLatin1Char('0'))
+                                   .arg(number % 128, 2, 16, QLatin1Char('0'))
+                                   .arg(value / 128, 2, 16, QLatin1Char('0'))
+                                   .arg(value % 128, 2, 16, QLatin1Char('0'))
+                                   .remove(' ')
+                                   .toLatin1());
+  };
+  rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
+  MIDI_IO::Get().PArMIDITimer_Action();
+  const QByteArray data = Declaration_Module::EVL_EDIT.getData();
+  EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
+  EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
+  EXPECT_TRUE(rig.TakeSent().empty());
+  EXPECT_FALSE(Declarations::GONOT);
+  VerU_Module::Reset();
 }
 
 }  // namespace

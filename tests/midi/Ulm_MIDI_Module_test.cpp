@@ -93,7 +93,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(Program_Module::Cur_SPr, 17);
   EXPECT_TRUE(N_o_t_e_s::ON_LINE);
   EXPECT_FALSE(Declarations::GONOT);
-  EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2", "display"}));
+  EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
 
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
@@ -102,7 +102,7 @@ TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
   Ulm_MIDI_Module::Dump_Request(6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
-  EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127", "display"}));
+  EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
   EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toSAVE);
   EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toLIB);
 }

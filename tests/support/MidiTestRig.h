@@ -45,10 +45,9 @@ struct ChangeRecorder : carvelle::ReceivedChangeTarget {
 
 // Records what received dumps reach beyond the edit buffer and the banks.
 struct RoutingRecorder : carvelle::DumpRoutingTarget {
-  std::vector<QString> calls;  // "message ...", "banks 2", "display", ...
+  std::vector<QString> calls;  // "message ...", "banks 2", ...
   void ShowMessage(const QString& text) override { calls.push_back("message " + text); }
   void UpdateProgramBanks(int bank) override { calls.push_back(QString("banks %1").arg(bank)); }
-  void Display_Sound() override { calls.push_back("display"); }
   void ReceiveProgress(int value, const QString& status) override {
     calls.push_back(QString("progress %1 %2").arg(value).arg(status));
   }

@@ -1,0 +1,63 @@
+#include "midi/EditBufferTarget.h"
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+
+namespace carvelle {
+
+namespace {
+// The unison-mode control, whose maximum the instrument switches.
+constexpr int kUnisonControl = 124;
+}  // namespace
+
+int EditBufferTarget::ParameterIndex(int n) const {
+  if (n < 0 || n >= static_cast<int>(VerU_Module::PAMP.size())) return 0;
+  return VerU_Module::PAMP[static_cast<size_t>(n)];
+}
+
+bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
+  if (index < 0 || index >= static_cast<int>(VerU_Module::ParV.size())) return false;
+  const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(index)].get();
+  if (control == nullptr) return false;
+  *min = control->Min;
+  *max = control->Max;
+  return true;
+}
+
+void EditBufferTarget::SetParamChange_A(int index, int value) {
+  if (index >= 0 && index < 2048) Declaration_Module::EVL_EDIT.SetParamChange_A(index, value);
+}
+
+void EditBufferTarget::SetParamChange_B(int index, int value) {
+  if (index >= 2048 && index < 4096) Declaration_Module::EVL_EDIT.SetParamChange_B(index, value);
+}
+
+void EditBufferTarget::Set_Current_Layer(int layer) { VerU_Module::Set_Current_Layer(layer, false); }
+
+void EditBufferTarget::Set_Sequencer_OnOff(int layer, bool on) {
+  VerU_Module::Set_Sequencer_OnOff(layer, on ? 1 : 0, false);
+}
+
+void EditBufferTarget::SetUnisonMaximum(int maximum) {
+  if (KvoVirCont* control = VerU_Module::ParV[kUnisonControl].get()) control->Max = maximum;
+}
+
+void EditBufferTarget::MAIN_Parameter(int n, int v) {
+  if (main_parameter) main_parameter(n, v);
+}
+
+void EditBufferTarget::LoadStoredProgram(int bank, int program) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
+  edit.CopyFrom(stored);
+  edit.Display_Sound();
+}
+
+EditBufferTarget& EditBufferTarget::Default() {
+  static EditBufferTarget target;
+  return target;
+}
+
+}  // namespace carvelle

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "midi/MidiObservers.h"
+
+namespace carvelle {
+
+// Where received parameter changes and program selections go in the running
+// program: the edit buffer (Declaration_Module::EVL_EDIT) through its
+// single-parameter changes, the parameter table's map and ranges
+// (VerU_Module::PAMP, ParV), the layer and sequencer switches, and the
+// stored banks. MIDI_IO uses it unless another target is registered.
+class EditBufferTarget : public ReceivedChangeTarget {
+ public:
+  int ParameterIndex(int n) const override;
+  bool ParameterRange(int index, int* min, int* max) const override;
+  void SetParamChange_A(int index, int value) override;
+  void SetParamChange_B(int index, int value) override;
+  void Set_Current_Layer(int layer) override;
+  void Set_Sequencer_OnOff(int layer, bool on) override;
+  void SetUnisonMaximum(int maximum) override;
+  void MAIN_Parameter(int n, int v) override;
+  void LoadStoredProgram(int bank, int program) override;
+
+  // The global settings panel takes received global NRPNs here; until it
+  // registers they are dropped.
+  std::function<void(int n, int v)> main_parameter;
+
+  static EditBufferTarget& Default();
+};
+
+}  // namespace carvelle
