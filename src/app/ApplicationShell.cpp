@@ -9,13 +9,16 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
+#include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferLink.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
+#include "model/EditBufferLink.h"
 #include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
 
 namespace {
@@ -101,7 +104,15 @@ void WireMidi() {
       });
 }
 
-void WireStartSteps() {
+// The parameter of the arpeggiator switch of layer A; layer B's is 2048 on.
+constexpr int kArpSwitchA = 388;
+constexpr int kArpSwitchB = kArpSwitchA + 2048;
+
+void WireStartSteps(QObject* midi_owner) {
+  App::SetStartStep(StartStep::kUndoHistory, [](QString*) {
+    newUpdateModule::UNDO_PARAM.Constructor();
+    return true;
+  });
   App::SetStartStep(StartStep::kParameterQueue, [](QString*) {
     MIDI_Module::PRMC.Clear();
     return true;
@@ -114,8 +125,8 @@ void WireStartSteps() {
     MIDI_Module::Receive_TYPE = -1;
     return true;
   });
-  App::SetStartStep(StartStep::kMidi, [](QString* error) {
-    *error = Module_MIDI::MIDI_INITIALIZE(nullptr);
+  App::SetStartStep(StartStep::kMidi, [midi_owner](QString* error) {
+    *error = carvelle::StartMidi(midi_owner);
     return error->isEmpty();
   });
   App::SetStartStep(StartStep::kParameterTable, [](QString*) {
@@ -153,6 +164,25 @@ void WireQuitSteps(ShellWindow* window) {
 
 void WireMenuLinks() {
   App::MenuLinks links;
+  links.undo = [] { newUpdateModule::UNDO_PARAM.Function_Undo(); };
+  links.redo = [] { newUpdateModule::UNDO_PARAM.Function_Redo(); };
+  links.sequencer_on_off = [] {
+    const int state = Declaration_Module::EVL_EDIT.SequencerState == 0 ? 1 : 0;
+    VerU_Module::Set_Sequencer_OnOff(0, state, true);
+  };
+  // The switches record no undo step.
+  links.arp_on_off = [](int layer) {
+    PX_program& edit = Declaration_Module::EVL_EDIT;
+    if (layer == 0) {
+      const int value = edit.Arp_A_ON() ? 0 : 1;
+      edit.SetParamChange_A(kArpSwitchA, value);
+      MIDI_Module::Send_NRPN(kArpSwitchA, value);
+    } else {
+      const int value = edit.Arp_B_ON() ? 0 : 1;
+      edit.SetParamChange_B(kArpSwitchB, value);
+      MIDI_Module::Send_NRPN(kArpSwitchB, value);
+    }
+  };
   App::SetMenuLinks(std::move(links));
 }
 
@@ -181,7 +211,7 @@ ApplicationShell::ApplicationShell() {
   WireMidi();
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
-  WireStartSteps();
+  WireStartSteps(&midi_owner_);
   WireMenuLinks();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QStringList>
 
 #include <memory>
@@ -30,5 +31,6 @@ class ApplicationShell {
   static void ReportProblems(QWidget* parent, const QStringList& problems);
 
  private:
+  QObject midi_owner_;  // owns the MIDI service until quit
   std::unique_ptr<ShellWindow> window_;
 };

@@ -227,3 +227,27 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
+  ApplicationShell shell;
+  shell.Start();
+  ShellWindow* window = shell.MainWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  const bool b_before = edit.Arp_B_ON();
+  const bool a_before = edit.Arp_A_ON();
+  QTest::keyClick(window, Qt::Key_F7);
+  EXPECT_NE(edit.Arp_A_ON(), a_before);
+  EXPECT_EQ(edit.Arp_B_ON(), b_before);
+  QTest::keyClick(window, Qt::Key_F7);
+  EXPECT_EQ(edit.Arp_A_ON(), a_before);
+  QTest::keyClick(window, Qt::Key_F8);
+  EXPECT_NE(edit.Arp_B_ON(), b_before);
+  EXPECT_EQ(edit.Arp_A_ON(), a_before);
+  AnswerQuit(false);
+}
+
+}  // namespace
