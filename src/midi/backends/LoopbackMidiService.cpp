@@ -6,8 +6,13 @@ namespace carvelle {
 
 namespace {
 
-int IndexOf(const QStringList& names, const QString& name) {
-  return name.isEmpty() ? -1 : static_cast<int>(names.indexOf(name));
+// The listing index of an open port: where it was opened, while that row
+// still carries its name (two ports may share a name), else where its name
+// is listed now.
+int IndexOf(const QStringList& names, const QString& name, int opened_at) {
+  if (name.isEmpty()) return -1;
+  if (opened_at >= 0 && opened_at < names.size() && names[opened_at] == name) return opened_at;
+  return static_cast<int>(names.indexOf(name));
 }
 
 }  // namespace
@@ -23,6 +28,7 @@ bool LoopbackMidiService::OpenOutput(int index) {
     return false;
   }
   open_output_ = outputs_[index];
+  output_index_ = index;
   return true;
 }
 
@@ -37,6 +43,7 @@ bool LoopbackMidiService::OpenInput(PortRole role, int index) {
     return false;
   }
   slot = inputs_[index];
+  input_index_[static_cast<int>(role)] = index;
   return true;
 }
 
@@ -44,10 +51,10 @@ void LoopbackMidiService::CloseInput(PortRole role) {
   open_input_[static_cast<int>(role)].clear();
 }
 
-int LoopbackMidiService::OpenOutputIndex() const { return IndexOf(outputs_, open_output_); }
+int LoopbackMidiService::OpenOutputIndex() const { return IndexOf(outputs_, open_output_, output_index_); }
 
 int LoopbackMidiService::OpenInputIndex(PortRole role) const {
-  return IndexOf(inputs_, open_input_[static_cast<int>(role)]);
+  return IndexOf(inputs_, open_input_[static_cast<int>(role)], input_index_[static_cast<int>(role)]);
 }
 
 void LoopbackMidiService::Send(std::span<const uint8_t> bytes) {

@@ -69,6 +69,8 @@ class LoopbackMidiService : public MidiService {
   QStringList outputs_;
   QString open_output_;
   QString open_input_[2];
+  int output_index_ = -1;
+  int input_index_[2] = {-1, -1};
   bool available_ = true;
   QString last_error_;
   std::map<QString, PacketSink> peers_;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "midi/MIDI_IO.h"
+#include "midi/ui/MidiListClass.h"
+
+// The MIDI setup window: the status line, the instrument's input and output
+// port lists (page "MIDI PORTS"), the controller keyboard's list with its
+// check and the clock-thru check (page "MIDI IN - KEYBOARD CONTROLLER"),
+// "Poll" and "OK". It shows the state of the shared MIDI_IO object and
+// hands every user choice to it. Closing it hides it; it is never
+// destroyed while the program runs, and MIDI_IO's timers do not depend on
+// it anyway.
+class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
+  Q_OBJECT
+
+ public:
+  explicit MidiSetupWindow(QWidget* parent = nullptr);
+  ~MidiSetupWindow() override;
+
+  // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
+  void SetViews(int page);
+
+  void SetupStateChanged() override;
+  void PortsListed() override;
+  void ShowSetup() override;
+
+  QLabel* StatC;
+  QPushButton* MSButton1;
+  QPushButton* MSButton2;
+  MidiListClass* CB_IN;
+  MidiListClass* CB_OUT;
+  MidiListClass* CB_KB;
+  QCheckBox* ChKbd;
+  QCheckBox* MIDIClock1;
+  QPushButton* Gtt;
+  QPushButton* Welcl;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLabel* cbi_LB;
+  QLabel* cbo_LB;
+  QLabel* cbk_LB;
+  bool quitting_ = false;
+};

@@ -1,0 +1,163 @@
+#include "midi/Module_MIDI.h"
+
+#include <gtest/gtest.h>
+
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/N_o_t_e_s.h"
+#include "model/Declarations.h"
+#include "support/MidiTestRig.h"
+#include "support/SimulatedInstrument.h"
+
+namespace {
+
+using carvelle::PortRole;
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+
+// Starts MIDI over `service` with the saved names given.
+void Start(carvelle::LoopbackMidiService& service, const QString& in, const QString& out, const QString& kbd) {
+  carvelle_test::ResetMidiModules();
+  Module_MIDI::SetPortFile(
+      [&] {
+        MIDI_Module::MIDI_IN_STRING = in;
+        MIDI_Module::MIDI_OUT_STRING = out;
+        MIDI_Module::MIDI_KBD_STRING = kbd;
+        MIDI_Module::MIDI_IN_NUMBER = 7;  // indices from the file are not used
+      },
+      nullptr);
+  EXPECT_TRUE(Module_MIDI::MIDI_INITIALIZE(&service).isEmpty());
+}
+
+TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
+  struct Case {
+    const char* name;
+    QStringList inputs, outputs;
+    QString in, out, kbd;
+    int in_number, out_number, kbd_number;
+  };
+  const Case cases[] = {
+      {"letter case ignored", {"zizirar i:zizirar i"}, {"ZIZIRAR I:ZIZIRAR I"}, "Zizirar I:Zizirar I",
+       "Zizirar I:Zizirar I", "", 0, 0, -1},
+      {"the port listed last wins", {"A:A", "Keys", "A:A"}, {"A:A"}, "a:a", "a:a", "", 2, 0, -1},
+      {"instrument and keyboard on one port", {"A:A", "B:B"}, {}, "B:B", "", "b:b", 1, -1, 1},
+      {"no saved names", {"A:A"}, {"A:A"}, "", "", "", -1, -1, -1},
+      {"a name is not a part of another", {"Zizirar I:Zizirar I:Hub"}, {"Zizirar I"}, "Zizirar I:Zizirar I",
+       "Zizirar I:Zizirar I", "", -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    carvelle::LoopbackMidiService service;
+    service.SetPorts(c.inputs, c.outputs);
+    Start(service, c.in, c.out, c.kbd);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.in_number);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.out_number);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.kbd_number);
+    EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
+    EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
+    EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);
+    EXPECT_TRUE(MIDI_IO::Get().SearchForIF.isActive());  // the search follows a second later
+    carvelle_test::ResetMidiModules();
+  }
+}
+
+TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
+  struct Case {
+    const char* name;
+    bool macx;
+    QStringList inputs, outputs;
+    int in_number, out_number, probes;
+  };
+  const Case cases[] = {
+      {"two inputs, two outputs", true, {"X", "Zizirar I:Zizirar I", "Y", "ZIZIRAR I:ZIZIRAR I"},
+       {"Zizirar I:Zizirar I", "Q", "zizirar i:zizirar i"}, 3, 0, 1},
+      {"input only", true, {"Zizirar I:Zizirar I"}, {"Q"}, 0, -1, 0},
+      {"other path's name", true, {"Zizirar I"}, {"Zizirar I"}, -1, -1, 0},
+      {"windows names", false, {"Zizirar I", "Zizirar I MIDI"}, {"Zizirar I MIDI", "zizirar i"}, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    carvelle_test::ResetMidiModules();
+    Declarations::MACX = c.macx;
+    carvelle::LoopbackMidiService service;
+    service.SetPorts(c.inputs, c.outputs);
+    (void)Module_MIDI::MIDI_INITIALIZE(&service);
+    service.ClearSent();
+    MIDI_IO::Get().SearchForIF_Action();
+    EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
+    EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
+    EXPECT_EQ(static_cast<int>(service.Sent().size()), c.probes);
+    EXPECT_EQ(MIDI_IO::Get().StatusState(),
+              c.probes ? MIDI_IO::Status::kNotConnected : MIDI_IO::Status::kInitial);
+    Module_MIDI::CloseMidi();
+    carvelle_test::ResetMidiModules();
+  }
+}
+
+TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
+  MidiTestRig rig;
+  carvelle_test::SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
+  instrument.SetSilent(true);
+  MIDI_IO::Get().SearchForIF_Action();
+  rig.service().DeliverPending();
+  EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "Not Connected");
+  EXPECT_TRUE(MIDI_IO::Get().TimerConn.isActive());
+  const bool shown = MIDI_IO::Get().StatusVisible();
+  MIDI_IO::Get().TimerConn_Action();
+  EXPECT_NE(MIDI_IO::Get().StatusVisible(), shown);  // it blinks
+  instrument.SetSilent(false);
+  MIDI_Module::Poll();
+  rig.service().DeliverPending();
+  EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_EQ(MIDI_IO::Get().StatusColor(), 0xFFFFFFu);
+  EXPECT_TRUE(MIDI_IO::Get().StatusVisible());
+  EXPECT_FALSE(MIDI_IO::Get().TimerConn.isActive());
+  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+}
+
+TEST(MidiStartup, ClosingWritesThePortFileBeforeThePortsClose) {
+  MidiTestRig rig;
+  int open_when_written = -2;
+  Module_MIDI::SetPortFile(nullptr, [&] { open_when_written = rig.service().OpenOutputIndex(); });
+  Module_MIDI::CloseMidi();
+  EXPECT_EQ(open_when_written, 0);
+  EXPECT_EQ(rig.service().OpenOutputIndex(), -1);
+  EXPECT_EQ(rig.service().OpenInputIndex(PortRole::kInstrument), -1);
+}
+
+TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
+  struct Case {
+    const char* name;
+    bool clock_on;
+    std::vector<const char*> packets;
+    std::vector<const char*> passed;
+    int kbd_lights;
+  };
+  const Case cases[] = {
+      {"note", false, {"93 3C 40"}, {"93 3C 40"}, 1},
+      {"controller", false, {"B0 01 40"}, {"B0 01 40"}, 1},
+      {"clock, thru off", false, {"F8"}, {}, 0},
+      {"clock, thru on", true, {"F8"}, {"F8"}, 0},
+      {"sysex in one packet", true, {"F0 7E 01 F7"}, {}, 0},
+      // Data bytes of a SysEx message must never reach the instrument,
+      // where running status could make controllers of them.
+      {"sysex over packets", false, {"F0 7E", "01 02", "03 F7", "90 3C 40"}, {"90 3C 40"}, 1},
+      {"two notes in one packet", false, {"90 3C 40 90 3E 40"}, {"90 3C 40", "90 3E 40"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    rig.OpenKeyboard();
+    MIDI_Module::ClockOn = c.clock_on;
+    rig.TakeSent();
+    for (const char* p : c.packets) rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(p));
+    rig.service().DeliverPending();
+    std::vector<QByteArray> passed;
+    for (const char* p : c.passed) passed.push_back(Hex(p));
+    EXPECT_EQ(rig.TakeSent(), passed);
+    EXPECT_EQ(rig.lights().kbd, c.kbd_lights);
+    EXPECT_EQ(rig.lights().in, 0);
+  }
+}
+
+}  // namespace
