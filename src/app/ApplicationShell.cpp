@@ -9,6 +9,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
+#include "midi/ui/MidiWindows.h"
 #include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -223,6 +224,7 @@ QStringList ApplicationShell::Start() {
     if (!problems.contains(problem)) problems.append(problem);
   }
   window_ = std::make_unique<ShellWindow>();
+  carvelle::CreateMidiWindows(window_.get());
   WireQuitSteps(window_.get());
   WireQuestions(window_.get());
   window_->Place();

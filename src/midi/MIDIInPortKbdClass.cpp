@@ -2,6 +2,7 @@
 
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 
 MIDIInPortKbdClass::MIDIInPortKbdClass(carvelle::MidiService* service) {
@@ -9,7 +10,8 @@ MIDIInPortKbdClass::MIDIInPortKbdClass(carvelle::MidiService* service) {
 }
 
 void MIDIInPortKbdClass::Event_Read(carvelle::PortRole role, const QByteArray& packet) {
-  if (role != carvelle::PortRole::kKeyboard) return;
+  // The macOS path only; the Windows path has input devices of its own.
+  if (role != carvelle::PortRole::kKeyboard || !Declarations::MACX) return;
   bool channel_message = false;
   splitter_.Feed(
       std::span(reinterpret_cast<const uint8_t*>(packet.constData()), static_cast<size_t>(packet.size())),

@@ -36,6 +36,8 @@ MIDI_IO& MIDI_IO::Get() {
   return *g_instance;
 }
 
+MIDI_IO* MIDI_IO::Existing() { return g_instance; }
+
 void MIDI_IO::Reset() {
   delete g_instance;
   g_instance = nullptr;

@@ -34,6 +34,8 @@ class MIDI_IO : public QObject {
 
  public:
   static MIDI_IO& Get();
+  // The instance if one exists, else null; never creates one.
+  static MIDI_IO* Existing();
   // Destroys the instance; the next Get() makes a fresh one (for tests).
   static void Reset();
 

@@ -24,7 +24,11 @@ void Flash(void (carvelle::MidiActivityView::*light)()) {
 void MyWindowsMIDIInputMBS::DeviceData(int status, int data1, int data2) {
   const uint8_t buffer[3] = {static_cast<uint8_t>(status), static_cast<uint8_t>(data1),
                              static_cast<uint8_t>(data2)};
-  MIDI_Module::SysexFilter(std::span<const uint8_t>(buffer, 3));
+  // Only the bytes the message has: a padding byte would read as a second
+  // message under running status (a program change 0 after every one).
+  const size_t length =
+      status >= 0x80 ? 1 + carvelle::MidiStreamSplitter::DataLength(static_cast<uint8_t>(status)) : 3;
+  MIDI_Module::SysexFilter(std::span<const uint8_t>(buffer, length));
 }
 
 void MyWindowsMIDIInputMBS::DeviceLongData(const QByteArray& bytes) {

@@ -76,7 +76,8 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 MidiSetupWindow::~MidiSetupWindow() {
-  if (MIDI_IO::Get().View() == this) MIDI_IO::Get().SetView(nullptr);
+  MIDI_IO* io = MIDI_IO::Existing();
+  if (io && io->View() == this) io->SetView(nullptr);
 }
 
 void MidiSetupWindow::SetViews(int page) {
