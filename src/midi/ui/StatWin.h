@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+// A small floating pop-up with one line of text (the octave or the note
+// velocity of the computer-keyboard play). It closes itself one second
+// after it was created or after its timer was last restarted; the next use
+// creates a new one, centred on the main screen.
+class StatWin : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The open pop-up, or a new one (not yet shown) when none is open.
+  static StatWin* Get();
+
+  // Sets the text, restarts the one-second timer and shows the pop-up.
+  void ShowText(const QString& text);
+  // The timer's action: closes and destroys the pop-up.
+  void Timer1_Action();
+
+  QLabel* Stat;
+  QTimer Timer1;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  StatWin();
+  static QPointer<StatWin>& Instance();
+};
