@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "globals/Global_Module.h"
 #include "support/MidiTestRig.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -129,6 +130,30 @@ TEST(MidiSending, ProgramChangeIsTwoBytes) {
   MIDI_Module::Send_CC(0xB2, 32, 3);
   MIDI_Module::Send_PR(0xC2, 127);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("B2 20 03"), Hex("C2 7F")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MidiSending, ChannelChoiceTellsTheInstrumentOnTheOldChannelFirst) {
+  struct Case {
+    int old_channel, choice, new_channel;
+    const char* first;
+  };
+  const Case cases[] = {{0, 16, 15, "B0 63 20"}, {15, 0, 0, "BF 63 20"}, {4, 1, 0, "B4 63 20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    MidiTestRig rig;
+    Key_Piano_Module::MIDI_CH = c.old_channel;
+    Global_Module::SetMidiChan(c.choice);
+    const std::vector<QByteArray> sent = rig.TakeSent();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0], Hex(c.first));  // NRPN 4142 = 32 * 128 + 46
+    EXPECT_EQ(sent[1].right(1), Hex("2E"));
+    EXPECT_EQ(static_cast<uint8_t>(sent[3][2]), c.choice);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.new_channel);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "globals/Global_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 
 namespace {
@@ -37,6 +39,9 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
   auto* channel_caption = Caption(QStringLiteral("MIDI Global Channel:"), this);
   channel_caption->setGeometry(27, 180, 122, 20);
+  MChannel = new MChannelClass(this);
+  MChannel->setGeometry(152, 180, 110, 18);
+  MChannel->SetChannel(Key_Piano_Module::MIDI_CH + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);
@@ -63,6 +68,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   on_choice(CB_OUT, &MIDI_IO::OutputListAction);
   on_choice(CB_KB, &MIDI_IO::KeyboardListAction);
   connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
+  connect(MChannel, &MChannelClass::Changed, this, [](int channel) { Global_Module::SetMidiChan(channel); });
   connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ClockOn = on; });
   connect(Gtt, &QPushButton::clicked, this, [] { MIDI_Module::Poll(); });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);

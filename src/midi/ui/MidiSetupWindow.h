@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "controls/MChannelClass.h"
 #include "midi/MIDI_IO.h"
 #include "midi/ui/MidiListClass.h"
 
@@ -37,6 +38,7 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   MidiListClass* CB_KB;
   QCheckBox* ChKbd;
   QCheckBox* MIDIClock1;
+  MChannelClass* MChannel;
   QPushButton* Gtt;
   QPushButton* Welcl;
 
