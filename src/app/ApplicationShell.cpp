@@ -9,6 +9,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
+#include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiWindows.h"
 #include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
@@ -104,6 +105,9 @@ void WireMidi() {
         }
       });
 }
+
+// The request type that asks for the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
 
 // The parameter of the arpeggiator switch of layer A; layer B's is 2048 on.
 constexpr int kArpSwitchA = 388;
@@ -224,6 +228,7 @@ QStringList ApplicationShell::Start() {
     if (!problems.contains(problem)) problems.append(problem);
   }
   window_ = std::make_unique<ShellWindow>();
+  window_->SetEditBufferRequest([] { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); });
   carvelle::CreateMidiWindows(window_.get());
   WireQuitSteps(window_.get());
   WireQuestions(window_.get());

@@ -76,10 +76,21 @@ ShellWindow::ShellWindow(QWidget* parent)
   connect(&timer_intr_, &QTimer::timeout, this, &ShellWindow::TimerIntr_Action);
 }
 
-void ShellWindow::TimerIntr_Action() { intro_->ShowIntro(width(), height()); }
+void ShellWindow::TimerIntr_Action() {
+  if (intro_started_) return;  // the intro runs once per run
+  intro_started_ = true;
+  timer_intr_.stop();
+  intro_->ShowIntro(width(), height());
+}
 
 void ShellWindow::Timer1_Action() {
+  first_request_done_ = true;
   if (request_) request_();
+}
+
+bool ShellWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && first_request_done_ && request_) request_();
+  return QMainWindow::event(event);
 }
 
 void ShellWindow::FilePreferences_Action() { PrefWin::Open(); }

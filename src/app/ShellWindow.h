@@ -21,7 +21,8 @@ class ShellWindow : public QMainWindow {
   MenuBarApp* MenuBar() const { return menu_bar_; }
   IntroCon* IntroPanel() const { return intro_; }
 
-  // What the window's first timer asks of the instrument (its edit buffer).
+  // What the window asks of the instrument (its edit buffer): once when the
+  // intro ends, then each time the window becomes active again.
   void SetEditBufferRequest(std::function<void()> request) { request_ = std::move(request); }
 
   // Timer actions. TimerIntr (200 ms after the window opened, once) shows
@@ -43,6 +44,7 @@ class ShellWindow : public QMainWindow {
   protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -51,4 +53,6 @@ class ShellWindow : public QMainWindow {
   std::function<void()> request_;
   QTimer timer_intr_;
   bool intro_shown_ = false;
+  bool intro_started_ = false;
+  bool first_request_done_ = false;
 };
