@@ -62,4 +62,9 @@ namespace Miscellinous {
 // ("OFF", "DLY" .. "SPL"); no value-text kind leads here.
 QString ValDes_small_FX(int value);
 
+// A program chosen in the library is always sent as the instrument's edit
+// buffer and also becomes the program being edited (the copy flag of
+// PX_program::Send_Edit_Program).
+inline constexpr bool LIVEEDIT = true;
+
 }  // namespace Miscellinous

@@ -192,6 +192,17 @@ TEST(PXProgram, PropertyTexts) {
   }
 }
 
+TEST(PXProgram, ArpeggiatorTextsUseTheValueTexts) {
+  PX_program p = Loaded(PatternProgram());
+  p.DATA[387] = 2;
+  p.DATA[389] = 0;
+  EXPECT_EQ(p.Arp_ClockDiv(), QStringLiteral(" : 1/8 "));  // the text keeps its blank
+  EXPECT_TRUE(p.Arp_Mode().startsWith(QStringLiteral("Mode: ")));
+  EXPECT_GT(p.Arp_Mode().size(), 6);
+  p.DATA[387] = 13;
+  EXPECT_EQ(p.Arp_ClockDiv(), QStringLiteral(" : "));
+}
+
 TEST(PXProgram, CategoryNamesNeverFailOutsideTheList) {
   PX_program p = Loaded(PatternProgram());
   p.SetCat(0);

@@ -208,3 +208,20 @@ TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
   EXPECT_TRUE(captions.undo.isEmpty());
   EXPECT_EQ(Undo().UndoCount(), 1);
 }
+
+TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
+  EditBufferRig rig;
+  struct Compare : carvelle::DumpCompareView {
+    std::vector<QByteArray> shown;
+    void CompareMEM(const QByteArray& block) override { shown.push_back(block); }
+  } compare;
+  carvelle::ProgramViews::SetDumpCompare(&compare);
+  PX_program p;
+  const QByteArray reference = QByteArray::fromHex("F0013003F7");
+  p.TestData(PatternProgram(12), reference);
+  EXPECT_EQ(p.getData(), PatternProgram(12));
+  ASSERT_EQ(compare.shown.size(), 2u);
+  EXPECT_EQ(compare.shown[0], reference);
+  EXPECT_EQ(compare.shown[1], ZZZZZ::Format_PX_Program_Edit(p));
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
