@@ -28,8 +28,9 @@ const QStringList& Names();
 // unknown name.
 QSize DesignSize(QStringView name);
 
-// The file name the picture ships under when exported ("MoLCD.bmp",
-// "IledR0.png", "Zizirar I standalone Splash.bmp"); empty for an unknown name.
+// The file name the picture is known by ("MoLCD.bmp", "IledR0.png",
+// "Zizirar I standalone Splash.bmp"), for messages and saved copies; empty
+// for an unknown name.
 QString FileName(QStringView name);
 
 // The knob film (Additions_Module::KnobFilmImage, built at start-up from the
