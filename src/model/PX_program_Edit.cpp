@@ -44,10 +44,20 @@ int Limit(int n, int v) {
   return std::clamp(v, 0, 255);
 }
 
-// Sets the control's shown value without sending; the control limits it
-// to its range.
+// Sets the control's shown value without sending: through the control's
+// own setValueNS (limit, captions, repaint) where the control has one,
+// else the limited value is stored.
+template <typename T>
+void SetShownValue(T* c, int v) {
+  if constexpr (requires { c->setValueNS(v); }) {
+    c->setValueNS(v);
+  } else {
+    c->xValue = c->Max >= c->Min ? std::clamp(v, c->Min, c->Max) : v;
+  }
+}
+
 void SetControl(int n, int v) {
-  if (KvoVirCont* c = Control(n)) c->xValue = c->Max >= c->Min ? std::clamp(v, c->Min, c->Max) : v;
+  if (KvoVirCont* c = Control(n)) SetShownValue(c, v);
 }
 
 // Sets the echo guard for its lifetime and puts the previous state back on
