@@ -7,6 +7,7 @@
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
 #include "midi/Key_Piano_Module.h"
+#include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -15,10 +16,8 @@
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
-#include "model/EditBufferLink.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
-#include "model/EditBufferLink.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
@@ -55,32 +54,8 @@ void WireSettings() {
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
     Key_Piano_Module::MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
   };
-  links.collect_midi = [] {
-    carvelle::MidiPortValues values;
-    values.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
-    values.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
-    values.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
-    values.midi_in_string = MIDI_Module::MIDI_IN_STRING;
-    values.midi_kbd_string = MIDI_Module::MIDI_KBD_STRING;
-    values.midi_out_string = MIDI_Module::MIDI_OUT_STRING;
-    values.clock_on = MIDI_Module::ClockOn;
-    values.real_tm_cnt = MIDI_Module::RealTmCnt;
-    values.vsysex_on = MIDI_Module::VsysexOn;
-    values.xp_on = Declarations::XP_ON;
-    return values;
-  };
-  links.apply_midi = [](const carvelle::MidiPortValues& values) {
-    MIDI_Module::MIDI_IN_NUMBER = ToInt(values.midi_in_number);
-    MIDI_Module::MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
-    MIDI_Module::MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
-    MIDI_Module::MIDI_IN_STRING = values.midi_in_string;
-    MIDI_Module::MIDI_KBD_STRING = values.midi_kbd_string;
-    MIDI_Module::MIDI_OUT_STRING = values.midi_out_string;
-    MIDI_Module::ClockOn = values.clock_on;
-    MIDI_Module::RealTmCnt = values.real_tm_cnt;
-    MIDI_Module::VsysexOn = values.vsysex_on;
-    Declarations::XP_ON = values.xp_on;
-  };
+  links.collect_midi = Module_MIDI::PortValues;
+  links.apply_midi = Module_MIDI::ApplyPortValues;
   Declaration_Module::SetSettingsLinks(std::move(links));
 }
 

@@ -4,15 +4,19 @@
 
 namespace carvelle {
 
-// Raises the echo guard (Declarations::GONOT) for a scope and lowers it at
-// the end even when a handler throws, so that later edits still reach the
-// instrument. The guard is a plain flag, not a counter.
+// Raises the echo guard (Declarations::GONOT) for a scope and puts the
+// previous state back on every way out, exceptions included, so that later
+// edits still reach the instrument and a nested guard does not lower an
+// outer one early.
 class EchoGuard {
  public:
-  EchoGuard() { Declarations::GONOT = true; }
-  ~EchoGuard() { Declarations::GONOT = false; }
+  EchoGuard() : previous_(Declarations::GONOT) { Declarations::GONOT = true; }
+  ~EchoGuard() { Declarations::GONOT = previous_; }
   EchoGuard(const EchoGuard&) = delete;
   EchoGuard& operator=(const EchoGuard&) = delete;
+
+ private:
+  const bool previous_;
 };
 
 }  // namespace carvelle

@@ -1,7 +1,9 @@
 #include "midi/EditBufferTarget.h"
 
 #include "controls/param/KvoVirCont.h"
+#include "midi/MIDI_IO.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle {
@@ -17,20 +19,21 @@ int EditBufferTarget::ParameterIndex(int n) const {
 }
 
 bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
-  if (index < 0 || index >= static_cast<int>(VerU_Module::ParV.size())) return false;
+  if (index < 0 || index >= kProgramSize) return false;
   const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(index)].get();
-  if (control == nullptr) return false;
+  // A 16-bit pair has no byte range here: the change itself limits it to 0..999.
+  if (control == nullptr || control->is_MSB || control->Max <= control->Min) return false;
   *min = control->Min;
   *max = control->Max;
   return true;
 }
 
 void EditBufferTarget::SetParamChange_A(int index, int value) {
-  if (index >= 0 && index < 2048) Declaration_Module::EVL_EDIT.SetParamChange_A(index, value);
+  if (index >= 0 && index < kLayerSize) Declaration_Module::EVL_EDIT.SetParamChange_A(index, value);
 }
 
 void EditBufferTarget::SetParamChange_B(int index, int value) {
-  if (index >= 2048 && index < 4096) Declaration_Module::EVL_EDIT.SetParamChange_B(index, value);
+  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::EVL_EDIT.SetParamChange_B(index, value);
 }
 
 void EditBufferTarget::Set_Current_Layer(int layer) { VerU_Module::Set_Current_Layer(layer, false); }
@@ -48,6 +51,7 @@ void EditBufferTarget::MAIN_Parameter(int n, int v) {
 }
 
 void EditBufferTarget::LoadStoredProgram(int bank, int program) {
+  if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
   PX_program& edit = Declaration_Module::EVL_EDIT;
   const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
@@ -59,5 +63,7 @@ EditBufferTarget& EditBufferTarget::Default() {
   static EditBufferTarget target;
   return target;
 }
+
+void ConnectEditBuffer() { MIDI_IO::Get().SetReceivedChangeTarget(&EditBufferTarget::Default()); }
 
 }  // namespace carvelle

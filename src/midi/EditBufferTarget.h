@@ -30,4 +30,8 @@ class EditBufferTarget : public ReceivedChangeTarget {
   static EditBufferTarget& Default();
 };
 
+// Points the MIDI window's received-change queue at the edit buffer.
+// Called at start-up once the edit buffer exists.
+void ConnectEditBuffer();
+
 }  // namespace carvelle

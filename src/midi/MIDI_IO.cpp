@@ -14,6 +14,7 @@
 #include "midi/Module_MIDI.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
+#include "model/ProgramFormat.h"
 
 namespace {
 
@@ -24,9 +25,6 @@ constexpr int kNrpnSequencer = 4188;
 constexpr int kNrpnLayer = 4190;
 constexpr int kNrpnUnison = 4191;
 constexpr int kNrpnIgnored = 4192;
-constexpr int kLayerSize = 2048;
-constexpr int kBankCount = 12;
-constexpr int kProgramsPerBank = 128;
 
 
 }  // namespace
@@ -234,7 +232,7 @@ void MIDI_IO::PArMIDITimer_Action() {
     const int bank = Program_Module::Cur_SBn;
     const int program = Program_Module::Cur_SPr;
     // A selection naming no stored slot leaves the edit buffer alone.
-    if (bank >= 0 && bank < kBankCount && program >= 0 && program < kProgramsPerBank) {
+    if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
       target_->LoadStoredProgram(bank, program);
     }
   }
@@ -242,13 +240,13 @@ void MIDI_IO::PArMIDITimer_Action() {
 
 void MIDI_IO::FirePar(int n, int v) {
   if (target_ == nullptr || n < 0 || n == kNrpnIgnored) return;
-  if (n < 2 * kLayerSize) {
+  if (n < 2 * carvelle::kLayerSize) {
     const int index = target_->ParameterIndex(n);
     if (index == 0 && n != 0) return;
     int min = 0;
     int max = 0;
     if (target_->ParameterRange(index, &min, &max)) v = std::clamp(v, min, max);
-    if (n < kLayerSize) {
+    if (n < carvelle::kLayerSize) {
       target_->SetParamChange_A(index, v);
     } else {
       target_->SetParamChange_B(index, v);

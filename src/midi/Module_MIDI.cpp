@@ -1,5 +1,8 @@
 #include "midi/Module_MIDI.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -145,9 +148,13 @@ carvelle::MidiPortValues PortValues() {
 }
 
 void ApplyPortValues(const carvelle::MidiPortValues& v) {
-  MIDI_Module::MIDI_IN_NUMBER = static_cast<int>(v.midi_in_number);
-  MIDI_Module::MIDI_OUT_NUMBER = static_cast<int>(v.midi_out_number);
-  MIDI_Module::MIDI_KBD_NUMBER = static_cast<int>(v.midi_kbd_number);
+  // A port number from a damaged file must not wrap into another port.
+  const auto to_int = [](int64_t n) {
+    return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+  };
+  MIDI_Module::MIDI_IN_NUMBER = to_int(v.midi_in_number);
+  MIDI_Module::MIDI_OUT_NUMBER = to_int(v.midi_out_number);
+  MIDI_Module::MIDI_KBD_NUMBER = to_int(v.midi_kbd_number);
   MIDI_Module::MIDI_IN_STRING = v.midi_in_string;
   MIDI_Module::MIDI_KBD_STRING = v.midi_kbd_string;
   MIDI_Module::MIDI_OUT_STRING = v.midi_out_string;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/param/KvoVirCont.h"
+#include "midi/EchoGuard.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
@@ -44,34 +45,11 @@ int Limit(int n, int v) {
   return std::clamp(v, 0, 255);
 }
 
-// Sets the control's shown value without sending: through the control's
-// own setValueNS (limit, captions, repaint) where the control has one,
-// else the limited value is stored.
-template <typename T>
-void SetShownValue(T* c, int v) {
-  if constexpr (requires { c->setValueNS(v); }) {
-    c->setValueNS(v);
-  } else {
-    c->xValue = c->Max >= c->Min ? std::clamp(v, c->Min, c->Max) : v;
-  }
-}
-
 void SetControl(int n, int v) {
-  if (KvoVirCont* c = Control(n)) SetShownValue(c, v);
+  // The control limits the value, updates its caption and repaints.
+  if (KvoVirCont* c = Control(n)) c->setValueNS(v);
 }
 
-// Sets the echo guard for its lifetime and puts the previous state back on
-// every way out, exceptions included.
-class EchoGuard {
- public:
-  EchoGuard() : previous_(Declarations::GONOT) { Declarations::GONOT = true; }
-  ~EchoGuard() { Declarations::GONOT = previous_; }
-  EchoGuard(const EchoGuard&) = delete;
-  EchoGuard& operator=(const EchoGuard&) = delete;
-
- private:
-  bool previous_;
-};
 
 }  // namespace
 
@@ -263,7 +241,7 @@ void PX_program::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void PX_program::Display_Sound() {
-  const EchoGuard guard;
+  const carvelle::EchoGuard guard;
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
     if (KvoVirCont* c = Control(i)) c->xValue = DATA[static_cast<size_t>(i)];
   }

@@ -1,7 +1,7 @@
 // Received NRPNs and program changes reach the edit buffer through the
 // ordinary single-parameter change, limited to each parameter's range, and
 // nothing is echoed back.
-#include "model/EditBufferLink.h"
+#include "midi/EditBufferTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
 
 }  // namespace
 
-TEST(EditBufferLink, ReceivedChangesAreAppliedLimitedAndNotEchoed) {
+TEST(EditBufferTarget, ReceivedChangesAreAppliedLimitedAndNotEchoed) {
   struct Case {
     const char* name;
     int nrpn, value;
@@ -44,9 +44,9 @@ TEST(EditBufferLink, ReceivedChangesAreAppliedLimitedAndNotEchoed) {
   }
 }
 
-TEST(EditBufferLink, SwitchesAndProgramChangesFollowTheInstrument) {
+TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   EditBufferRig rig;
-  carvelle::EditBufferLink link;
+  carvelle::EditBufferTarget link;
   link.Set_Sequencer_OnOff(0, true);
   EXPECT_EQ(Edit().SequencerState, 1);
   link.Set_Current_Layer(1);
