@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "controls/param/ControlDefinition.h"
+
 class QPainter;
 
 // One parameter of a program, as the voice editor shows and edits it: its
@@ -32,10 +34,10 @@ class KvoVirCont {
   static constexpr int kKindDataOnly = -1;      // never drawn, data only
   static constexpr int kKindValueBox = 0;       // value text on a label; click opens its menu
   static constexpr int kKindLedToggle = 1;      // toggles when hit in its left 25 pixels
-  static constexpr int kKindKnob = 3;           // knob: press and drag
-  static constexpr int kKindSlider = 4;         // vertical position sets the value
+  static constexpr int kKindKnob = ControlDefinition::kKindKnob;           // knob: press and drag
+  static constexpr int kKindSlider = ControlDefinition::kKindSlider;         // vertical position sets the value
   static constexpr int kKindToggle = 5;         // toggles on a press, draws nothing
-  static constexpr int kKindDragOnly = 9;       // a press starts a drag that changes nothing
+  static constexpr int kKindDragOnly = ControlDefinition::kKindDragOnly;       // a press starts a drag that changes nothing
   static constexpr int kKindTwoButtons = 11;    // two small buttons, three states
   static constexpr int kKindPlainBox = 12;      // value box without input
   static constexpr int kKindABMode = 65;        // "Split A|B" / "Stack A+B" selector
@@ -51,7 +53,7 @@ class KvoVirCont {
   static constexpr int kKindTwoStates = 313;    // two states, split at half height
 
   // Slider thumb height in pixels.
-  static constexpr int kThumbSize = 31;
+  static constexpr int kThumbSize = ControlDefinition::kThumbSize;
 
   KvoVirCont() = default;
   KvoVirCont(const KvoVirCont&) = delete;
