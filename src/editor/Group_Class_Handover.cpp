@@ -5,6 +5,7 @@
 // and display panels are not made yet, so no press reaches them.
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"

@@ -329,11 +329,16 @@ class TransportOutput final : public carvelle::MidiOutput {
   void SendNrpn(int n, int v) override { Send_NRPN(n, v); }
   void SendSysex(const QByteArray& message) override { Send_sysex(message); }
   void SendEditBufferDump(const QByteArray& message) override { Send_sysexEB(message); }
+  void SendControlChange(int status, int data1, int data2) override { Send_CC(status, data1, data2); }
   void SendProgramChange(int status, int program) override { Send_PR(status, program); }
+  void RequestDump(int type, int bank, int program) override {
+    Ulm_MIDI_Module::Dump_Request(type, bank, program);
+  }
   void StartSequencerCursor() override { Runner_START(); }
   void StopSequencerCursor() override { Runner_STOP(); }
   void ResetNrpnReceiver() override { PAR_MSB = PAR_LSB = 255; }
   void SetSendChannel(int channel) override { Key_Piano_Module::MIDI_CH = channel; }
+  int SendChannel() const override { return Key_Piano_Module::MIDI_CH; }
 };
 
 }  // namespace

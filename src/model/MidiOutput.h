@@ -17,8 +17,12 @@ class MidiOutput {
   // A whole SysEx message (requests, program dumps) and an edit-buffer dump.
   virtual void SendSysex(const QByteArray& message) { (void)message; }
   virtual void SendEditBufferDump(const QByteArray& message) { (void)message; }
-  // A program change: status byte and program number.
+  // A control change and a program change, status byte included.
+  virtual void SendControlChange(int status, int data1, int data2) { (void)status, (void)data1, (void)data2; }
   virtual void SendProgramChange(int status, int program) { (void)status, (void)program; }
+  // Asks the instrument for a dump: 5 program `program` of `bank`, 6 the
+  // edit buffer, 14 the global parameters (Ulm_MIDI_Module::Dump_Request).
+  virtual void RequestDump(int type, int bank, int program) { (void)type, (void)bank, (void)program; }
   // The sequencer's play-step cursor follows the MIDI clock, or stops.
   virtual void StartSequencerCursor() {}
   virtual void StopSequencerCursor() {}
@@ -26,6 +30,7 @@ class MidiOutput {
   virtual void ResetNrpnReceiver() {}
   // The channel the editor sends on (0..15).
   virtual void SetSendChannel(int channel) { (void)channel; }
+  virtual int SendChannel() const { return 0; }
 };
 
 // Installs `output` (kept, not owned; nullptr for none).
