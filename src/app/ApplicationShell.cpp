@@ -8,6 +8,7 @@
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
 #include "files/Ulm_FileL_Module.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
@@ -196,6 +197,7 @@ ApplicationShell::ApplicationShell() {
   carvelle::QtFileDialogs::Install();
   Ulm_FileL_Module::InstallQuitSteps();
   WireStartSteps(&midi_owner_);
+  NewLibrary_Module::WireStartAndQuit();
   WireMenuLinks();
 }
 

@@ -10,15 +10,8 @@
 // DO NOT CHANGE THESE VALUES: users' files are written in these layouts.
 namespace carvelle::file_format {
 
-// Snapshot file ("pxsnap.ini") and snapshot export:
-//   file := start_tag record[N] end_tag, record := 4096 bytes
-// The program library file uses the same tags and records and follows the
-// end tag with its category names; it can be read as snapshots.
-inline constexpr char kLibraryStartTag[] = "PX______Libr>";
-inline constexpr char kLibraryEndTag[] = "<PX______Libr";
-inline constexpr int kTagLength = resource_layout::kBankMarkerLength;
-static_assert(sizeof(kLibraryStartTag) == kTagLength + 1);
-static_assert(sizeof(kLibraryEndTag) == kTagLength + 1);
+// The snapshot file ("pxsnap.ini") and the snapshot export are program
+// library files without the category names (library/LibraryFormat.h).
 
 // Program bank file: program_dump[128] for slots 0..127, back to back; the
 // reader also takes a file of 256 messages and uses the first 128.

@@ -2,9 +2,9 @@
 // lazy load and quit-time write, and the import of exported snapshots.
 #include <QFile>
 
-#include "files/FileFormats.h"
 #include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
+#include "library/LibraryFormat.h"
 #include "model/PX_program.h"
 
 namespace Ulm_FileL_Module {
@@ -14,7 +14,7 @@ bool SnapShots_Modified = false;
 
 namespace {
 
-namespace format = carvelle::file_format;
+namespace format = carvelle::LibraryFormat;
 
 // DO NOT CHANGE: the users' stored snapshots carry this name.
 const QString kSnapshotFile = QStringLiteral("pxsnap.ini");
@@ -23,8 +23,8 @@ carvelle::SnapshotList snapshot_list;
 // A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
 bool kept_snapshot_file = false;
 
-QByteArray StartTag() { return QByteArray(format::kLibraryStartTag); }
-QByteArray EndTag() { return QByteArray(format::kLibraryEndTag); }
+QByteArray StartTag() { return QByteArray(format::kStartMarker); }
+QByteArray EndTag() { return QByteArray(format::kEndMarker); }
 
 bool Fail(QString* error, const QString& why) {
   if (error) *error = why;
@@ -50,7 +50,7 @@ void SetSnapshotList(carvelle::SnapshotList list) { snapshot_list = std::move(li
 QByteArray SnapShotsText() {
   const int count = ListCount();
   QByteArray text = StartTag();
-  text.reserve(2 * format::kTagLength + qsizetype{count} * carvelle::kProgramSize);
+  text.reserve(2 * format::kMarkerSize + qsizetype{count} * carvelle::kProgramSize);
   for (int i = 0; i < count; ++i) text += snapshot_list.SnapPrg(i).getData();
   text += EndTag();
   return text;
@@ -77,7 +77,7 @@ bool PreLoad_SnapShots(QString* error) {
     return true;
   }
 
-  const qsizetype body = text.indexOf(StartTag()) + format::kTagLength;
+  const qsizetype body = text.indexOf(StartTag()) + format::kMarkerSize;
   AddRecords(text.mid(body), recoverable);
   // The next quit writes a fresh file in place of the damaged one.
   SnapShots_Modified = true;
