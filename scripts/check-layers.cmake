@@ -10,7 +10,8 @@
 
 # name | uses | path patterns (regular expressions, ','-separated)
 #   format    the program format: constants, packing, message layouts
-#   support   files, pictures and pure helpers that know no program
+#   support   safe writing, settings files, pictures and pure helpers that
+#             know no program
 #   table     the parameter table, the global values and the outgoing MIDI
 #             interface the model owns
 #   data      the data files shipped inside the program (built from the table)
@@ -21,10 +22,10 @@
 #   gui       windows, widgets and the program's start
 set(LAYERS
   "format|-|^model/ProgramFormat\\.h$,^model/ProgramBytes\\.h$,^model/MessageText\\.h$,^model/Ulm_Zip\\.,^model/Status\\.,^model/ModuleState\\.,^resources/ResourceLayouts\\.h$"
-  "support|format|^files/,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/Folders\\.,^controls/param/CaptionModule\\.,^globals/SampleClass\\."
+  "support|format|^files/SafeWrite\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/Folders\\.,^controls/param/CaptionModule\\.,^globals/SampleClass\\."
   "table|format support|^model/ParamDef\\.h$,^model/MidiOutput\\.,^model/VerU_Module\\.,^model/VerU_Par_Module\\.,^model/BasicProgramA\\."
   "data|format support table|^resources/ResourceFiles\\.,^resources/DefaultResources\\.,^resources/generator/"
-  "model|format support table data|^model/,^globals/,^banks/,^library/,^sequencer/,^templates/,^generators/"
+  "model|format support table data|^model/,^files/,^globals/,^banks/,^library/,^sequencer/,^templates/,^generators/"
   "midi|format support table data model|^midi/[^/]+$"
   "controls|format support table data model|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\."
   "platform|format support table data model midi|^midi/backends/"
