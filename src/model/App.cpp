@@ -151,12 +151,14 @@ QStringList App::RemoveSaveLeftovers() {
   using namespace Declaration_Module;
   QStringList removed = SafeWrite::RemoveLeftovers(
       NewRejModule::app_App_Path(), {INI_File_Name(), MIDI_File_Name(), PREF_File_Name()});
-  // Every file the program writes into its data folder ("Basic Program" by
-  // PX_program::SaveData); a new one joins here.
+  // Every file the program writes into its data folder: the banks, the sample
+  // list, "Basic Program" (PX_program::SaveData), the snapshots, the library
+  // and the phantom banks. A new file's name joins here.
   removed << SafeWrite::RemoveLeftovers(
       NewRejModule::PREFER_FOLDER(),
       {Data_User_File_Name(), Data_Factory_File_Name(), Data_AddOn_File_Name(),
-       Data_Sample_File(), QStringLiteral("Basic Program")});
+       Data_Sample_File(), QStringLiteral("Basic Program"), QStringLiteral("pxsnap.ini"),
+       QStringLiteral("proxlib.ini"), QStringLiteral("pxphantombanks.dat")});
   return removed;
 }
 
