@@ -5,6 +5,7 @@
 #include "library/SysexClass.h"
 #include "model/ProgramFormat.h"
 #include "model/Ulm_Zip.h"
+#include "model/ZZZZZ.h"
 
 namespace LibraryImport {
 
@@ -95,6 +96,24 @@ bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message) {
   const bool added = sysex.Load_To_PrgLibrary(data, message);
   if (added) ShowCategories();
   return added;
+}
+
+void fun_Delete_All() {
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  lib.Current_Cat = 0;
+  lib.ClearAll();
+  ShowCategories();
+}
+
+bool Drop_File_toLib(const QString& path, int, const QString&, int, QString* message) {
+  if (message) message->clear();
+  if (path.isEmpty()) return false;
+  const QByteArray data = ZZZZZ::Open_File(path);
+  if (data.isEmpty()) {
+    if (message) *message = QString("%1: the file is empty or cannot be read").arg(path);
+    return false;
+  }
+  return Import_Data(data, message);
 }
 
 void Reset() { display = nullptr; }

@@ -32,6 +32,13 @@ bool Load_Program_Single_to_Lib(const QByteArray& data, QString* message);
 // The program dumps of SysEx data, after the sort question.
 bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message);
 
+// Empties every category (the names stay), makes category 0 current and
+// shows it.
+void fun_Delete_All();
+// A file dropped on the library list: read whole and imported. The last
+// three arguments are not used. False for an empty path (no message).
+bool Drop_File_toLib(const QString& path, int action, const QString& kind, int bank, QString* message);
+
 // Restores the start-up state (tests).
 void Reset();
 
