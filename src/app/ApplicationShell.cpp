@@ -6,6 +6,7 @@
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
+#include "globals/SampleClass.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
@@ -21,6 +22,7 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
+#include "sequencer/PolySeqClass.h"
 
 namespace {
 
@@ -108,6 +110,12 @@ void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kMidi, [midi_owner](QString* error) {
     *error = carvelle::StartMidi(midi_owner);
     return error->isEmpty();
+  });
+  App::SetStartStep(StartStep::kSequencerDrawing, [](QString*) {
+    SeqX_Module::Constructor();
+    // The clock followers read the clock divide and the lengths through it.
+    MIDI_Module::SetSequencerClockSource(SeqX_Module::SEQ_EDIT.get());
+    return true;
   });
   App::SetStartStep(StartStep::kParameterTable, [](QString*) {
     VerU_Module::Load_P6_Parameters();
@@ -202,6 +210,8 @@ QStringList ApplicationShell::Start() {
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
+  // The sample names the instrument displays show, before any panel draws.
+  Sample_Module::LoadSamples();
   window_ = std::make_unique<ShellWindow>();
   window_->SetEditBufferRequest([] { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); });
   carvelle::CreateMidiWindows(window_.get());
