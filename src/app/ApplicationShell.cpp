@@ -6,10 +6,11 @@
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
-#include "globals/SampleClass.h"
+#include "globals/Sample_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
+#include "midi/SequencerClock.h"
 #include "midi/Module_MIDI.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiWindows.h"
@@ -114,7 +115,8 @@ void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kSequencerDrawing, [](QString*) {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    MIDI_Module::SetSequencerClockSource(SeqX_Module::SEQ_EDIT.get());
+    static const EditBufferSequencerClock clock;
+    MIDI_Module::SetSequencerClockSource(&clock);
     return true;
   });
   App::SetStartStep(StartStep::kParameterTable, [](QString*) {

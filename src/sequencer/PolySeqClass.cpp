@@ -61,18 +61,6 @@ bool PolySeqClass::is_Note(int layer, int track, int step) {
   return step <= SequencerLen(layer, 0) && get_Value_Vel(layer, track, step) > 0;
 }
 
-int PolySeqClass::getClockDivider(int layer) const {
-  return Declaration_Module::EVL_EDIT.getClockDivider(layer);
-}
-
-int PolySeqClass::EditB_ON() const { return Declaration_Module::EVL_EDIT.EditB_ON; }
-
-bool PolySeqClass::is_BPM_and_ClkDiv_the_same() const {
-  return Declaration_Module::EVL_EDIT.is_BPM_and_ClkDiv_the_same();
-}
-
-int PolySeqClass::get_ABmode() const { return Declaration_Module::EVL_EDIT.get_ABmode(); }
-
 namespace SeqX_Module {
 
 std::unique_ptr<PolySeqClass> SEQ_EDIT;

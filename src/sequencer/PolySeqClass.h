@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "midi/MidiObservers.h"
 #include "sequencer/SeqSurf_Class.h"
 
 // The drawing model of the poly sequencer: read-only access to the step
@@ -17,9 +16,8 @@
 //                                       bit 7 length flag
 // The flagged leading run of track 0's velocity bytes is the sequence.
 //
-// It is also what the clock followers read of the edit buffer each clock.
 // Identity object: not copyable.
-class PolySeqClass : public carvelle::SequencerClockSource {
+class PolySeqClass {
  public:
   static constexpr int kSteps = 64;
   static constexpr int kTracks = 6;
@@ -58,13 +56,6 @@ class PolySeqClass : public carvelle::SequencerClockSource {
 
   // The layer's drawing surface (0 A, any other B).
   SeqSurf_Class& Surface(int layer) { return *Seq_S[layer != 0 ? 1 : 0]; }
-
-  // carvelle::SequencerClockSource, read from the edit buffer.
-  int getClockDivider(int layer) const override;
-  int SeqLen(int layer) const override { return get_SequenceLen(layer); }
-  int EditB_ON() const override;
-  bool is_BPM_and_ClkDiv_the_same() const override;
-  int get_ABmode() const override;
 
   int SeqLen_A = 0;
   int SeqLen_B = 0;

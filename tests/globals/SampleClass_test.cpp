@@ -1,4 +1,4 @@
-#include "globals/SampleClass.h"
+#include "globals/Sample_Module.h"
 
 #include <gtest/gtest.h>
 
