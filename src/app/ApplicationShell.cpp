@@ -5,6 +5,7 @@
 #include "app/MesQ.h"
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
+#include "editor/PanelSequencerCursors.h"
 #include "files/Preferences_Module.h"
 #include "globals/Sample_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -117,6 +118,9 @@ void WireStartSteps(QObject* midi_owner) {
     // The clock followers read the clock divide and the lengths through it.
     static const EditBufferSequencerClock clock;
     MIDI_Module::SetSequencerClockSource(&clock);
+    // The sequencer panels' play-step cursors, for the whole run.
+    static PanelSequencerCursors cursors;
+    MIDI_Module::SetSequencerCursorView(&cursors);
     return true;
   });
   App::SetStartStep(StartStep::kParameterTable, [](QString*) {

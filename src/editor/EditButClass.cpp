@@ -19,14 +19,20 @@ EditButClass::EditButClass(int left, int top, int width, int height, const QStri
     : Left(left), Top(top), Height(height), Width(width), CommandX(command), Caption(caption) {}
 
 QImage EditButClass::Picture() const {
-  QImage image = carvelle::BlankPicture(Width, Height);
+  QImage skin = carvelle::BlankPicture(Width, Height);
   {
-    QPainter p(&image);
+    QPainter p(&skin);
     p.drawImage(0, 0, ButtDjL());
     p.drawImage(Width - kRightEdgeWidth, 0, ButtDjR());
   }
-  if (ButDown) image = carvelle::ChangeBrightnessAbsolute(image, kPressedBrightness);
+  if (ButDown) skin = carvelle::ChangeBrightnessAbsolute(skin, kPressedBrightness);
+  // The skin's rounded corners show the controls' ground, so the picture
+  // is opaque and a pressed face drawn over the panel leaves nothing behind
+  // when the button is drawn up again.
+  QImage image = carvelle::BlankPicture(Width, Height);
   QPainter p(&image);
+  p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
+  p.drawImage(0, 0, skin);
   const QFont font = carvelle::SystemFont(11);
   p.setFont(font);
   p.setPen(carvelle::Rgb(0xDDDDDD));
