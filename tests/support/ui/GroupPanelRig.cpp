@@ -4,6 +4,8 @@
 #include "files/Preferences_Module.h"
 #include "globals/Sample_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/Additions_Module.h"
+#include "resources/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "midi/SequencerClock.h"
 #include "sequencer/PolySeqClass.h"
@@ -17,6 +19,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   MIDI_Module::SetSequencerCursorView(&cursors_);
   Sample_Module::LoadSamples();
   Preferences_Module::Pref_Control[0] = 1;  // one wheel step, as start-up sets it
+  (void)Additions_Module::BuildKnobFilm(basicres());
   host.resize(1100, 800);
   carvelle::ProgramViews::SetEditor(this);
   for (int layer : {0, 1}) {
@@ -47,8 +50,18 @@ Group_Class& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({lay
 
 void GroupPanelRig::RefreshAll() { Declaration_Module::EVL_EDIT.Display_Sound(); }
 
+// As the main window shows a program: both displays, every panel, the
+// split zone, then the four instrument displays.
 void GroupPanelRig::Voice_Display() {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  if (auto* a = ParGroupA(0, 24)) static_cast<Group_Class*>(a)->set_LCD(edit.trimName(), edit.Category(), "U1  P1");
+  if (auto* b = ParGroupA(1, 24)) static_cast<Group_Class*>(b)->set_LCD(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ParamS_SetGroup();
+  if (auto* a = ParGroupA(0, 24)) a->ZoneS_SetValue(0, edit.DATA[409]);
+  for (int layer : {0, 1}) {
+    edit.Instrument_LCD_1(layer);
+    edit.Instrument_LCD_2(layer);
+  }
 }
 
 carvelle::GroupPanelView* GroupPanelRig::ParGroupA(int layer, int group) {
