@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
 constexpr int kYes = 1;
+constexpr int kNo = 2;
 
 // Slots are named as every list shows them, counted from 1.
 QString Slot(int bank, int slot) {
@@ -35,6 +36,7 @@ QString Library_Class::drag_ToBankProgram(const QString& kind, int bank, int slo
   const int last = std::min(slot + DRAG_COUNT() - 1, kLastSlot);
   QString question = "Replace: " + Slot(bank, slot);
   if (DRAG_COUNT() >= 2) question += "...  ..." + Slot(bank, last);
+  Declaration_Module::OKSelect = kNo;  // without a question box the answer is No
   ZZZZZ::MOKBox(question + "?", false, true, true);
   if (Declaration_Module::OKSelect != kYes) return QString();
   // Each program is stored and sent at once; the transport queues them.
