@@ -160,6 +160,14 @@ class Library_Class {
   // Appends the drag list to the genetics panel's top offspring, then
   // empties it.
   void drag_ToTopOffsptring();
+  // A drop of kind `kind` on slot `slot` of `bank`: asks before replacing
+  // and writes the dragged programs from that slot on, up to slot 127, each
+  // into the stored bank and the instrument at once; then empties the drag
+  // list. Drops of another kind, of an empty drag list, and a No change
+  // nothing. The Add-on banks (8..11) take no program dumps: such a drop is
+  // refused before any question. Returns the text to show for a refused
+  // drop, otherwise "".
+  QString drag_ToBankProgram(const QString& kind, int bank, int slot);
   // The picture that follows the pointer: one program's row, or for
   // several a 48-pixel card with the first and last names numbered from
   // `row` + 1. REQUIRES: the drag list is not empty.
