@@ -3,14 +3,12 @@
 #include <QMessageBox>
 
 #include "app/MesQ.h"
-#include "app/ShellWindow.h"
+#include "app/EditX.h"
 #include "controls/QtMenuPresenter.h"
-#include "files/Preferences_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
-#include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiWindows.h"
 #include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
@@ -81,9 +79,6 @@ void WireMidi() {
       });
 }
 
-// The request type that asks for the instrument's edit buffer.
-constexpr int kEditBufferRequest = 6;
-
 // The parameter of the arpeggiator switch of layer A; layer B's is 2048 on.
 constexpr int kArpSwitchA = 388;
 constexpr int kArpSwitchB = kArpSwitchA + 2048;
@@ -125,20 +120,13 @@ void WireStartSteps(QObject* midi_owner) {
   });
 }
 
-void WireQuitSteps(ShellWindow* window) {
+// The main window registers the window-bounds step itself.
+void WireQuitSteps() {
   Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [](QString* error) {
     PortFileError().clear();
     Module_MIDI::CloseMidi();
     *error = PortFileError();
     return error->isEmpty();
-  });
-  Additions_Module::SetQuitStep(QuitStep::kWindowBounds, [window](QString*) {
-    const QRect bounds = window->geometry();
-    Preferences_Module::ED_WIN_L = bounds.left();
-    Preferences_Module::ED_WIN_T = bounds.top();
-    Preferences_Module::ED_WIN_W = bounds.width();
-    Preferences_Module::ED_WIN_H = bounds.height();
-    return true;
   });
 }
 
@@ -202,10 +190,9 @@ QStringList ApplicationShell::Start() {
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  window_ = std::make_unique<ShellWindow>();
-  window_->SetEditBufferRequest([] { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); });
+  window_ = std::make_unique<EditX>();
   carvelle::CreateMidiWindows(window_.get());
-  WireQuitSteps(window_.get());
+  WireQuitSteps();
   WireQuestions(window_.get());
   window_->Place();
   window_->show();

@@ -27,6 +27,8 @@ class EditBufferRig {
   std::vector<std::pair<int, int>> SentNrpns();
   // The SysEx messages sent since the last look, reassembled from slices.
   std::vector<QByteArray> SentSysex();
+  // Other control changes sent since the last look (three bytes each).
+  std::vector<QByteArray> SentControls();
 
   QStringList log;
   RecordingEditor editor{&log};
@@ -36,6 +38,7 @@ class EditBufferRig {
   MidiTestRig midi_;
   std::vector<std::pair<int, int>> nrpns_;
   std::vector<QByteArray> sysex_;
+  std::vector<QByteArray> controls_;
 };
 
 }  // namespace carvelle_test

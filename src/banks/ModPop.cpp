@@ -1,0 +1,129 @@
+#include "banks/ModPop.h"
+
+#include "midi/MIDI_Module.h"
+#include "midi/Ulm_MIDI_Module.h"
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/PX_program.h"
+#include "model/Program_Module.h"
+#include "model/QSnapShots.h"
+
+namespace ModPop {
+
+namespace {
+
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+// The categories offered by the category pop-up: 0..29.
+constexpr int kOfferedCategories = 30;
+
+// Editor views (the numbers the view switch takes).
+constexpr int kBankView = 1;
+constexpr int kVoiceView = 2;
+constexpr int kMorpherView = 3;
+constexpr int kGeneticsView = 4;
+constexpr int kGlobalView = 6;
+
+Links& TheLinks() {
+  static Links links;
+  return links;
+}
+
+void Run(const std::function<void()>& action) {
+  if (action) action();
+}
+
+void Organize(int view) {
+  if (TheLinks().organize_edit) TheLinks().organize_edit(view);
+}
+
+}  // namespace
+
+void SetLinks(Links links) { TheLinks() = std::move(links); }
+
+void ProgramListMenu(int action, int bank, int slot) {
+  (void)bank, (void)slot;
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  switch (action) {
+    case 8: {
+      PX_program fresh;
+      fresh.INITIALIZE();
+      if (fresh.OK()) edit.Send_Edit_Program(fresh, true);
+      break;
+    }
+    case 11: {
+      const auto bank_index = static_cast<size_t>(Program_Module::Cur_SBn);
+      const auto slot_index = static_cast<size_t>(Program_Module::Cur_SPr);
+      if (Program_Module::Cur_SBn < 0 || Program_Module::Cur_SPr < 0 ||
+          bank_index >= Declaration_Module::PX_PROG.size() ||
+          slot_index >= Declaration_Module::PX_PROG[bank_index].size()) {
+        break;
+      }
+      const PX_program& current = Declaration_Module::PX_PROG[bank_index][slot_index];
+      if (current.OK()) edit.Send_Edit_Program(current, true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void EditorsListMenu(const QString& name) {
+  const Links& links = TheLinks();
+  if (name == QLatin1String("Receive")) {
+    Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0);
+  } else if (name == QLatin1String("Send")) {
+    PX_program& edit = Declaration_Module::EVL_EDIT;
+    edit.Send_Edit_Program(edit, true);
+  } else if (name == QLatin1String("Snap")) {
+    AccessPRO(800, 0, 0);
+  } else if (name == QLatin1String("Write")) {
+    Run(links.write_request);
+  } else if (name == QLatin1String("Global")) {
+    Organize(kGlobalView);
+  } else if (name == QLatin1String("Piano")) {
+    Run(links.show_piano);
+  } else if (name == QLatin1String("Pad")) {
+    Run(links.show_pad);
+  } else if (name == QLatin1String("MIDI")) {
+    MIDI_Module::Show_MIDI_Setup();
+  } else if (name == QLatin1String("Save All")) {
+    Run(links.save_all);
+  } else if (name == QLatin1String("Load All")) {
+    Run(links.load_all);
+  } else if (name == QLatin1String("Morpher")) {
+    AccessPRO(505, 0, 0);
+  } else if (name == QLatin1String("Genetics")) {
+    AccessPRO(503, 0, 0);
+  } else if (name == QLatin1String("Banks")) {
+    Organize(kBankView);
+  } else if (name == QLatin1String("Voice")) {
+    Organize(kVoiceView);
+  }
+}
+
+void AccessPRO(int code, int second, int third) {
+  (void)second, (void)third;
+  const Links& links = TheLinks();
+  switch (code) {
+    case 501: Run(links.show_bank_manager); break;
+    case 503: Organize(kGeneticsView); break;
+    case 505: Organize(kMorpherView); break;
+    case 506: Run(links.show_snapshots); break;
+    case 508: Run(links.show_phantom_banks); break;
+    case 800: QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT); break;
+    default: break;
+  }
+}
+
+int SetCategory() {
+  carvelle::MenuItem menu;
+  for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
+  const int chosen = carvelle::PopUpMenu(menu, 0);
+  return chosen >= 0 && chosen < kOfferedCategories ? chosen : -1;
+}
+
+void Reset() { TheLinks() = Links(); }
+
+}  // namespace ModPop
