@@ -15,7 +15,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/VerU_Module.h"
-#include "model/VerU_Par_Module.h"
+#include "support/PageLayout.h"
 
 namespace {
 
@@ -196,17 +196,9 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   EditX* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  // The page layout each voice shortcut leaves behind.
-  const auto layout_of = [](int page) {
-    const auto saved = VerU_Module::GrpLeft;
-    VerU_Par_Module::ConstructGroupLefts(page);
-    const auto laid_out = VerU_Module::GrpLeft;
-    VerU_Module::GrpLeft = saved;
-    return laid_out;
-  };
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(VerU_Module::GrpLeft, layout_of(page)) << "page " << page;
+    EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
   }
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // waits for the sequencer window
   QTest::keyClick(window, Qt::Key_F9);

@@ -23,24 +23,15 @@
 #include "model/ModuleNew.h"
 #include "model/QSnapShots.h"
 #include "model/VerU_Module.h"
-#include "model/VerU_Par_Module.h"
 #include "model/ZZZZZ.h"
 #include "support/EditBufferRig.h"
+#include "support/PageLayout.h"
 #include "support/TestEnvironment.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
 
 namespace {
-
-// The group lefts that page `page` lays out, leaving the current ones.
-std::array<int, 31> LayoutOf(int page) {
-  const auto saved = VerU_Module::GrpLeft;
-  VerU_Par_Module::ConstructGroupLefts(page);
-  const auto laid_out = VerU_Module::GrpLeft;
-  VerU_Module::GrpLeft = saved;
-  return laid_out;
-}
 
 void Activate(EditX& window) {
   QEvent activate(QEvent::WindowActivate);
@@ -228,11 +219,11 @@ TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   EXPECT_TRUE(frame->Hor_Scr()->isVisible());
 
   frame->Hor_Scr()->SetPosition(6, true);
-  EXPECT_EQ(VerU_Module::GrpLeft, LayoutOf(6));
+  EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(6));
   KvoBut* effect = frame->BUTB(4);
   EXPECT_EQ(effect->Caption, "EFFECT");
   QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(10, 7));
-  EXPECT_EQ(VerU_Module::GrpLeft, LayoutOf(4));
+  EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(4));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     for (int page = 0; page < TopFrame::kPages; ++page) {
       window->Groups_Changed(page);
