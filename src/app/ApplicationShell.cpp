@@ -5,6 +5,7 @@
 #include "app/MesQ.h"
 #include "app/EditX.h"
 #include "controls/QtMenuPresenter.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
@@ -180,6 +181,7 @@ ApplicationShell::ApplicationShell() {
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps(&midi_owner_);
+  NewLibrary_Module::WireStartAndQuit();
   WireMenuLinks();
 }
 
