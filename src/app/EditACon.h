@@ -4,44 +4,11 @@
 
 #include <array>
 
-#include "model/ProgramViews.h"
+#include "editor/Group_Class.h"
 
 class GF_CheckClass;
 class TopFrame;
 class Wood_Class;
-
-// A plain panel standing in for one parameter-group panel of the voice
-// editor until the drawn group panels take its place: it has the group's
-// size, shows the group's name and answers the calls the layer container
-// and the main window make of a group panel.
-class GroupStandIn : public QWidget, public carvelle::GroupPanelView {
-  Q_OBJECT
-
- public:
-  GroupStandIn(QWidget* parent, int group_type);
-
-  int GroupType = 0;
-  int GrpLayerInx = 0;
-  bool isVisible = false;
-  // Refreshes counted since creation (ParamS_SetGroup, reDraw).
-  int Refreshes = 0;
-
-  void InitializeGroups(int layer);
-  void setPosition(int left, int top);
-  void ShowMe();
-  void HideMe();
-  void reDraw(bool erase);
-  void ParamS_SetGroup();
-  // The display panel's texts.
-  void set_LCD(const QString& name, const QString& category, const QString& number);
-  QString LcdText() const { return lcd_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QString lcd_;
-};
 
 // The container of one layer's 24 group panels in the voice editor:
 // builds them for its layer, places them for the current page and
@@ -50,7 +17,7 @@ class EditACon : public QWidget {
   Q_OBJECT
 
  public:
-  using Panel = GroupStandIn;
+  using Panel = Group_Class;
   static constexpr int kGroups = 24;
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;

@@ -23,7 +23,7 @@
 #include "midi/ui/OnLineClass.h"
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Bank_Module.h"
-#include "banks/ModPop.h"
+#include "banks/ui/ModPop.h"
 #include "files/Preferences_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
@@ -130,8 +130,8 @@ EditX::EditX(QWidget* parent)
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { Groups_Changed(page); };
-  frame_links.voice_shown = [this] { return display_type_ == kVoiceView; };
-  frame_links.show_voice = [this] { OrganizeEdit(kVoiceView); };
+  frame_links.voice_shown = [] { return VerU_FunctionsModule::Display_Type == kVoiceView; };
+  frame_links.show_voice = [] { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); };
   dspl_->SetLinks(frame_links);
 
   message_ = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Carvelle"), text); };
@@ -152,6 +152,7 @@ EditX::~EditX() {
 EditX* EditX::Get() { return g_instance; }
 
 void EditX::RegisterSeams() {
+  VerU_FunctionsModule::SetHost(this);
   carvelle::ProgramViews::SetEditor(this);
   carvelle::ProgramViews::SetUndoMenu(this);
   Program_Module::SetDumpRoutingTarget(this);
@@ -169,7 +170,7 @@ void EditX::RegisterSeams() {
   App::SetMenuLinks(app_links);
 
   ModPop::Links pop_links;
-  pop_links.organize_edit = [this](int view) { OrganizeEdit(view); };
+  pop_links.organize_edit = [this](int view) { ShowView(view); };
   pop_links.show_snapshots = [this] { SNAP::Show(this); };
   ModPop::SetLinks(pop_links);
 
@@ -188,6 +189,7 @@ void EditX::RegisterSeams() {
 }
 
 void EditX::ForgetSeams() {
+  if (VerU_FunctionsModule::Host() == this) VerU_FunctionsModule::SetHost(nullptr);
   if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
   if (carvelle::ProgramViews::UndoMenu() == this) carvelle::ProgramViews::SetUndoMenu(nullptr);
   if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
@@ -209,9 +211,11 @@ void EditX::Event_Open() {
   dspl_->setBounds(dspl_->x(), dspl_->y(), dspl_->width(), kFrameHeightAtOpen);
   edp_a_->InitializeEdit(0);
   edp_b_->InitializeEdit(1);
-  ResizeAll();
+  // A new window shows no view until the switch below.
+  VerU_FunctionsModule::Display_Type = 0;
+  VerU_FunctionsModule::ResizeAll();
   Declaration_Module::EVL_EDIT.Display_Sound();
-  OrganizeEdit(kVoiceView);
+  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
   Groups_Changed(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
@@ -286,41 +290,76 @@ void EditX::TimerED_Action() {
 
 // Views and pages.
 
-void EditX::OrganizeEdit(int view) {
-  // Only the voice view exists so far; other views are skipped.
-  if (view != kVoiceView || display_type_ == kVoiceView) return;
-  display_type_ = kVoiceView;
-  ShowVoice();
+void EditX::ShowView(int view) {
+  using carvelle::EditorPart;
+  const EditorPart part = view == 1   ? EditorPart::kBanks
+                          : view == 3 ? EditorPart::kMorpher
+                          : view == 4 ? EditorPart::kGenetics
+                          : view == 6 ? EditorPart::kGlobals
+                                      : EditorPart::kLayerA;
+  if (view == kVoiceView || (view != 0 && Has(part))) VerU_FunctionsModule::OrganizeEdit(view, 0);
 }
 
-void EditX::ShowVoice() {
-  const int left = Declaration_Module::Wood_Width;
-  const int width = area_->width() - 2 * Declaration_Module::Wood_Width;
-  dspl_->setBounds(left, 0, width, kFrameHeight);
-  edp_a_->setBounds(left, kLayerATop, width, kLayerHeight);
-  edp_b_->setBounds(left, kLayerBTop, width, kLayerHeight);
-  edp_a_->show();
-  edp_b_->show();
-  edp_a_->ArrangeMe(0);
-  edp_b_->ArrangeMe(0);
+QWidget* EditX::Part(carvelle::EditorPart part) const {
+  using carvelle::EditorPart;
+  switch (part) {
+    case EditorPart::kTopStrip: return dspl_;
+    case EditorPart::kLayerA: return edp_a_;
+    case EditorPart::kLayerB: return edp_b_;
+    case EditorPart::kIntro: return intro_;
+    case EditorPart::kWoodL: return wood_l_;
+    case EditorPart::kWoodR: return wood_r_;
+    default: return nullptr;
+  }
 }
 
-void EditX::ResizeAll() {
-  wood_l_->ScaleMe();
-  wood_r_->ScaleMe();
-  if (display_type_ == kVoiceView) ShowVoice();
-  RefreshGroups();
+bool EditX::Has(carvelle::EditorPart part) const { return Part(part) != nullptr; }
+int EditX::WindowWidth() const { return area_->width(); }
+int EditX::WindowHeight() const { return area_->height(); }
+
+int EditX::PartWidth(carvelle::EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr ? widget->width() : Declaration_Module::Wood_Width;
 }
+
+bool EditX::IsVisible(carvelle::EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr && !widget->isHidden();
+}
+
+void EditX::SetVisible(carvelle::EditorPart part, bool visible) {
+  if (QWidget* widget = Part(part)) widget->setVisible(visible);
+}
+
+void EditX::SetTop(carvelle::EditorPart part, int top) {
+  if (QWidget* widget = Part(part)) widget->move(widget->x(), top);
+}
+
+void EditX::SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) {
+  // Qt moves or sizes nothing when the bounds are the current ones.
+  if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
+}
+
+void EditX::ArrangeMe(carvelle::EditorPart layer) {
+  EditACon* container = layer == carvelle::EditorPart::kLayerB ? edp_b_ : edp_a_;
+  container->ArrangeMe(0);
+}
+
+void EditX::ScaleWood(carvelle::EditorPart side) {
+  (side == carvelle::EditorPart::kWoodR ? wood_r_ : wood_l_)->ScaleMe();
+}
+
+void EditX::HideIntro() { intro_->HideMe(); }
 
 void EditX::Groups_Changed(int page) {
-  if (display_type_ != kVoiceView) OrganizeEdit(kVoiceView);
+  if (VerU_FunctionsModule::Display_Type != kVoiceView) VerU_FunctionsModule::OrganizeEdit(kVoiceView, 1000);
   VerU_Par_Module::ConstructGroupLefts(page);
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
 }
 
 void EditX::RefreshGroups() {
-  if (display_type_ != kVoiceView) return;
+  if (VerU_FunctionsModule::Display_Type != kVoiceView) return;
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
   edp_a_->RefreshMe();
@@ -330,7 +369,7 @@ void EditX::RefreshGroups() {
 void EditX::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // A new layout closes the intro and about panel; its timers run on.
-  if (intro_->isVisible()) intro_->HideMe();
+  if (!intro_->isHidden()) intro_->HideMe();
 }
 
 // The edit buffer in the voice view.
@@ -400,7 +439,7 @@ void EditX::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditX::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize) ResizeAll();
+  if (watched == area_ && event->type() == QEvent::Resize) VerU_FunctionsModule::ResizeAll();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.
   if (event->type() == QEvent::ShortcutOverride && IsTextField(qobject_cast<QWidget*>(watched)) &&

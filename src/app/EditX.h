@@ -9,6 +9,7 @@
 #include "midi/MidiObservers.h"
 #include "model/DumpRouting.h"
 #include "model/ProgramViews.h"
+#include "model/VerU_FunctionsModule.h"
 
 class EditACon;
 class IntroCon;
@@ -27,7 +28,8 @@ class EditX : public QMainWindow,
               public carvelle::EditorView,
               public carvelle::UndoMenuView,
               public carvelle::DumpRoutingTarget,
-              public carvelle::SequencerCursorView {
+              public carvelle::SequencerCursorView,
+              public carvelle::EditorViewsHost {
   Q_OBJECT
 
  public:
@@ -65,14 +67,11 @@ class EditX : public QMainWindow,
   // Shows page 0..8 of the voice view in both layers.
   void Groups_Changed(int page);
   // In the voice view: arranges and repaints both layers.
-  void RefreshGroups();
-  // Lays out the side panels, the top frame and the layer containers for
-  // the window's size, then refreshes the groups.
-  void ResizeAll();
-  // The editor view shown: 2 the voice view.
-  int Display_Type() const { return display_type_; }
-  // Switches the editor area to a view; only the voice view exists yet.
-  void OrganizeEdit(int view);
+  void RefreshGroups() override;
+  // Switches the editor area to a view (VerU_FunctionsModule::OrganizeEdit)
+  // when the window holds it; a view whose panel does not exist yet is
+  // not switched to, so the editor area never turns empty.
+  void ShowView(int view);
 
   void setBounds(int left, int top, int width, int height);
   void setSize(int width, int height);
@@ -96,6 +95,23 @@ class EditX : public QMainWindow,
   // UndoMenuView.
   void SetMenu_Undo(const QString& caption) override;
   void SetMenu_Redo(const QString& caption) override;
+  // EditorViewsHost: the containers the view switch and the layout place.
+  bool Has(carvelle::EditorPart part) const override;
+  int WindowWidth() const override;
+  int WindowHeight() const override;
+  int PartWidth(carvelle::EditorPart part) const override;
+  bool IsVisible(carvelle::EditorPart part) const override;
+  void SetVisible(carvelle::EditorPart part, bool visible) override;
+  void SetTop(carvelle::EditorPart part, int top) override;
+  void SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) override;
+  void ArrangeMe(carvelle::EditorPart layer) override;
+  void ScaleWood(carvelle::EditorPart side) override;
+  void HideIntro() override;
+  void InitializeGlobals() override {}
+  bool ShowGlobalWarning() override { return false; }
+  void RequestGlobals() override {}
+  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart) override { return nullptr; }
+
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
   void UpdateProgramBanks(int bank) override;
@@ -118,7 +134,7 @@ class EditX : public QMainWindow,
   void AddMenuHandlers();
   void RegisterSeams();
   void ForgetSeams();
-  void ShowVoice();
+  QWidget* Part(carvelle::EditorPart part) const;
   // Copies the window's bounds into the saved preferences.
   void StoreBounds() const;
 
@@ -134,7 +150,6 @@ class EditX : public QMainWindow,
   QTimer timer_intr_;
   QTimer timer_ed_;
   QTimer timer_ex_;
-  int display_type_ = 0;
   bool intro_started_ = false;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;

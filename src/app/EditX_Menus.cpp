@@ -5,7 +5,8 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
-#include "banks/ModPop.h"
+#include "banks/ui/ModPop.h"
+#include "library/ui/ProgSearch.h"
 #include "midi/MIDI_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -56,6 +57,9 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
   m->SetHandler("EditInitializeProgram", [] { ModPop::ProgramListMenu(8, 0, 0); });
+  // The bank view's form (into the selected slot) comes with the bank view.
+  m->SetHandler("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); });
+  m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("meuMIDISet", [] { MIDI_Module::Show_MIDI_Setup(); });
   m->SetHandler("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Receive")); });
   m->SetHandler("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
@@ -105,14 +109,14 @@ void EditX::SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b
   } else if (code == kPiano) {
     ModPop::EditorsListMenu(QStringLiteral("Piano"));
   } else if (code == kBankView) {
-    OrganizeEdit(kBankViewNumber);
+    ShowView(kBankViewNumber);
   } else if (code == kGlobalView) {
-    OrganizeEdit(kGlobalViewNumber);
+    ShowView(kGlobalViewNumber);
   } else if (code == kMidiSetup) {
     MIDI_Module::Show_MIDI_Setup();
   } else if (code >= kVoiceFirst && code <= kVoiceLast) {
     // The page argument is not read: the page laid out last stays.
-    OrganizeEdit(kVoiceView);
+    ShowView(kVoiceView);
   } else if (code == kSequencerBytes) {
     // The sequencer-byte window comes with the diagnostics windows.
   }

@@ -44,7 +44,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 constexpr int kFiles = 9;
 constexpr int kBanks = 10;
 constexpr int kTransfers = 11;
-constexpr int kLibrary = 12;
 constexpr int kBankManager = 13;
 constexpr int kSequencer = 14;
 constexpr int kGlobals = 16;
@@ -83,8 +82,9 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("FileMenu", "FileQuit", "Quit", "Cmd+Q", 0, Role::kQuit));
 
   r.push_back(Title("EditMenu", "&Edit"));
-  r.push_back(Cmd("EditMenu", "EditPasteProgram", "Paste Program", "Cmd+V", kLibrary));
-  r.push_back(Cmd("EditMenu", "EditCopyProgram", "Copy Program", "Cmd+C", kLibrary));
+  r.push_back(Cmd("EditMenu", "EditPasteProgram", "Paste Program", "Cmd+V"));
+  // Copying the edit buffer waits for the instrument's answer (a transfer job).
+  r.push_back(Cmd("EditMenu", "EditCopyProgram", "Copy Program", "Cmd+C", kTransfers));
   r.push_back(Cmd("EditMenu", "EditWriteProgram", "Write Program", "Cmd+W", kTransfers));
   r.push_back(Sep("EditMenu", "UntitledSeparator6"));
   r.push_back(Cmd("EditMenu", "EditUndo", "Undo", "Cmd+Z"));
@@ -102,7 +102,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("EditMenu", "EditRenameProgram", "Rename Program", "Cmd+N", kBanks));
   r.push_back(Cmd("EditMenu", "EditInitializeProgram", "Initialize Program", "Cmd+I"));
   r.push_back(Sep("EditMenu", "UntitledSeparator24"));
-  r.push_back(Cmd("EditMenu", "EditSearch", "Search", "Cmd+F", kLibrary));
+  r.push_back(Cmd("EditMenu", "EditSearch", "Search", "Cmd+F"));
 
   r.push_back(Title("MIDImnu", "MIDI"));
   r.push_back(Cmd("MIDImnu", "meuMIDISet", "MIDI Setup", "Cmd+M"));

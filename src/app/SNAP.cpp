@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "banks/ModPop.h"
+#include "banks/ui/ModPop.h"
+#include "library/NewLibrary_Module.h"
 #include "controls/List_BoxClass.h"
 #include "midi/EchoGuard.h"
 #include "midi/Key_Piano_Module.h"
@@ -117,6 +118,9 @@ SNAP::SNAP(QWidget* host)
 
 SNAP::~SNAP() {
   QSnapShots::SetView(nullptr);
+  if (carvelle::ProgramList(carvelle::ProgramListKind::kSnapshots) == this) {
+    carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
+  }
   if (g_snap == this) g_snap = nullptr;
 }
 
@@ -129,7 +133,22 @@ void SNAP::Event_Open() {
     SnapList(i);
   }
   QSnapShots::SetView(this);
+  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, this);
 }
+
+std::vector<PX_program> SNAP::SelectedPrograms(int bank) {
+  (void)bank;
+  std::vector<PX_program> programs;
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    const QTableWidgetItem* number = grid_->item(row, kNumber);
+    if (number == nullptr || !number->isSelected()) continue;
+    const int snap = number->text().toInt() - 1;
+    if (QSnapShots::IsValid(snap)) programs.push_back(QSnapShots::SnapPrg[static_cast<size_t>(snap)]);
+  }
+  return programs;
+}
+
+void SNAP::Append(const PX_program& program) { QSnapShots::AddSnapShot(program); }
 
 void SNAP::SnapList(int n) {
   if (n < 0 || n >= grid_->rowCount() || n >= QSnapShots::SnapPrgCount) return;
@@ -260,15 +279,27 @@ void SNAP::FileMenu_Choice(int tag) {
 }
 
 void SNAP::ContextMenu() {
-  // Copy and Paste go through the library's program clipboard and Rename
-  // through the rename dialog; they are offered greyed until those exist.
+  // Copy and Paste go through the library's program clipboard; Rename
+  // through the rename dialog, offered greyed until it exists.
   const bool valid = QSnapShots::IsValid(CurSnap);
   const QString label = valid ? QStringLiteral(" ") + QSnapShots::Label(CurSnap) : QString();
+  const Library_Class& library = NewLibrary_Module::PLIB;
   carvelle::MenuItem menu;
-  menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(false);
-  menu.AddItem(QStringLiteral("Paste"), kPaste).SetEnabled(false);
+  menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
+  menu.AddItem(library.COPY_COUNT() > 0 ? QStringLiteral("Paste ") + library.Copy_RangeString(true)
+                                        : QStringLiteral("Paste"),
+               kPaste)
+      .SetEnabled(library.COPY_COUNT() > 0);
   menu.AddItem(QStringLiteral("Rename") + label, kRename).SetEnabled(false);
-  (void)carvelle::PopUpMenu(menu, 0);
+  ContextMenu_Choice(carvelle::PopUpMenu(menu, 0));
+}
+
+void SNAP::ContextMenu_Choice(int tag) {
+  if (tag == kCopy && QSnapShots::IsValid(CurSnap)) {
+    NewLibrary_Module::PLIB.copy_Add_ProgramsFromSnap();
+  } else if (tag == kPaste) {
+    NewLibrary_Module::PLIB.copy_PasteToSnaps();
+  }
 }
 
 void SNAP::TimerStat_Action() { stat_->clear(); }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "library/ProgramLists.h"
 #include "model/QSnapShots.h"
 
 class List_BoxClass;
@@ -13,7 +14,7 @@ class QPushButton;
 // File, Edit and Send buttons and a status line. One instance, created on
 // first use and hidden (never destroyed) when closed before quit; rows of
 // snapshots added while it is hidden are appended at once.
-class SNAP : public QWidget, public QSnapShots::SnapshotsView {
+class SNAP : public QWidget, public QSnapShots::SnapshotsView, public carvelle::ProgramListLink {
   Q_OBJECT
 
  public:
@@ -45,6 +46,12 @@ class SNAP : public QWidget, public QSnapShots::SnapshotsView {
   // Fills row n from snapshot n.
   void SnapList(int n);
   void SnapAdded(int row) override;
+  // The library's clipboard reaches the list through these: copies of the
+  // selected rows' snapshots, and a program added as a new snapshot.
+  std::vector<PX_program> SelectedPrograms(int bank) override;
+  void Append(const PX_program& program) override;
+  // The contextual menu's choice: 1 Copy, 2 Paste, 3 Rename.
+  void ContextMenu_Choice(int tag);
 
   // Handlers. A cell click answers whether it consumed the click.
   bool SnGrid_CellClick(int row, int column, bool contextual);

@@ -22,6 +22,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/QSnapShots.h"
+#include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ.h"
 #include "support/EditBufferRig.h"
@@ -52,6 +53,7 @@ class EditXTest : public ::testing::Test {
     Add_MIDI_Module::Reset();
     App::Reset();
     Additions_Module::Reset();
+    VerU_FunctionsModule::Reset();
   }
   // Shows the window with an editor area of `width` x `height`.
   void ShowArea(int width, int height) {
@@ -84,7 +86,7 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
     SCOPED_TRACE(c.code);
     ModuleNew::SendCommandMessage(7, c.code, 0, 0);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    EXPECT_EQ(window->Display_Type(), EditX::kVoiceView);
+    EXPECT_EQ(VerU_FunctionsModule::Display_Type, EditX::kVoiceView);
     EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
   }
   EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // 800 added the edit buffer
@@ -201,9 +203,13 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
           EditACon::Panel* panel = layer->ParGroupA(group);
           EXPECT_EQ(panel->isVisible, shown);
           EXPECT_EQ(panel->x(), shown ? left : EditACon::kOffLeft);
-          if (shown) EXPECT_EQ(panel->y(), VerU_Module::GrpTop[static_cast<size_t>(group)]);
+          if (shown) {
+            EXPECT_EQ(panel->y(), VerU_Module::GrpTop[static_cast<size_t>(group)]);
+          }
         }
-        if (group == 19) EXPECT_FALSE(shown);
+        if (group == 19) {
+          EXPECT_FALSE(shown);
+        }
       }
     }
   }

@@ -12,7 +12,14 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "app/EditACon.h"
+#include "app/TopFrame.h"
+#include "controls/KvoBut.h"
 #include "controls/List_BoxClass.h"
+#include "controls/param/KvoVirCont.h"
+#include "editor/Group_Class.h"
+#include "files/Preferences_Module.h"
+#include "model/VerU_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -25,6 +32,60 @@ using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
 
 namespace {
+
+// A knob on a page shown by its page button edits, sends and undoes.
+TEST(RunningWindow, PageButtonKnobDragAndUndo) {
+  EditBufferRig rig;
+  ApplicationShell shell;
+  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->TimerIntr().stop();
+  Preferences_Module::Pref_Control[1] = 1;  // knobs follow the mouse vertically
+
+  QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
+  Group_Class* fx = window->EdP_A()->ParGroupA(8);
+  ASSERT_TRUE(fx->isVisible);
+  const KvoVirCont* knob = nullptr;
+  int n = -1;
+  for (int candidate : fx->CntNo) {
+    const KvoVirCont& c = *VerU_Module::ParV[static_cast<size_t>(candidate)];
+    if (c.Visible && c.CntType == KvoVirCont::kKindKnob && c.Max - c.Min > 40) {
+      knob = &c;
+      n = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(knob, nullptr);
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
+  fx->ParamS_SetGroup();
+  const QByteArray before = edit.getData();
+  rig.SentNrpns();
+  rig.SentSysex();
+
+  const QPoint centre(knob->Left + knob->Width / 2, knob->Top + knob->Height / 2);
+  QTest::mousePress(fx, Qt::LeftButton, {}, centre);
+  QTest::mouseMove(fx, centre - QPoint(0, 20));
+  QTest::mouseRelease(fx, Qt::LeftButton, {}, centre - QPoint(0, 20));
+  const auto nrpns = rig.SentNrpns();
+  ASSERT_EQ(nrpns.size(), 1u);
+  EXPECT_EQ(nrpns[0].first, knob->NRPN);
+  EXPECT_GT(edit.DATA[static_cast<size_t>(n)], knob->Min);
+  EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo " + knob->Caption);
+
+  QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.getData(), before);
+  EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
+
+  Additions_Module::QuitLinks links;
+  links.confirm = [] { return false; };
+  Additions_Module::SetQuitLinks(links);
+  App::Reset();
+  Preferences_Module::Reset();
+}
 
 TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   QSnapShots::Reset();

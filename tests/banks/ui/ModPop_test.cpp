@@ -2,7 +2,7 @@
 // the category pop-up.
 #include <gtest/gtest.h>
 
-#include "banks/ModPop.h"
+#include "banks/ui/ModPop.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/App.h"

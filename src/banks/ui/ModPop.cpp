@@ -1,5 +1,6 @@
-#include "banks/ModPop.h"
+#include "banks/ui/ModPop.h"
 
+#include "library/NewLibrary_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/CategoryNames.h"
@@ -38,14 +39,27 @@ void Organize(int view) {
   if (TheLinks().organize_edit) TheLinks().organize_edit(view);
 }
 
+bool IsStoredSlot(int bank, int slot) {
+  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::PX_PROG.size() &&
+         static_cast<size_t>(slot) < Declaration_Module::PX_PROG[static_cast<size_t>(bank)].size();
+}
+
 }  // namespace
 
 void SetLinks(Links links) { TheLinks() = std::move(links); }
 
 void ProgramListMenu(int action, int bank, int slot) {
-  (void)bank, (void)slot;
   PX_program& edit = Declaration_Module::EVL_EDIT;
   switch (action) {
+    case 1:
+      if (IsStoredSlot(bank, slot)) {
+        NewLibrary_Module::PLIB.copy_Add_OneProgram(
+            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
+      }
+      break;
+    case 3:
+      NewLibrary_Module::PLIB.copy_PasteToEdit();
+      break;
     case 8: {
       PX_program fresh;
       fresh.INITIALIZE();
@@ -53,14 +67,9 @@ void ProgramListMenu(int action, int bank, int slot) {
       break;
     }
     case 11: {
-      const auto bank_index = static_cast<size_t>(Program_Module::Cur_SBn);
-      const auto slot_index = static_cast<size_t>(Program_Module::Cur_SPr);
-      if (Program_Module::Cur_SBn < 0 || Program_Module::Cur_SPr < 0 ||
-          bank_index >= Declaration_Module::PX_PROG.size() ||
-          slot_index >= Declaration_Module::PX_PROG[bank_index].size()) {
-        break;
-      }
-      const PX_program& current = Declaration_Module::PX_PROG[bank_index][slot_index];
+      if (!IsStoredSlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr)) break;
+      const PX_program& current = Declaration_Module::PX_PROG[static_cast<size_t>(
+          Program_Module::Cur_SBn)][static_cast<size_t>(Program_Module::Cur_SPr)];
       if (current.OK()) edit.Send_Edit_Program(current, true);
       break;
     }

@@ -26,9 +26,11 @@ struct Links {
 void SetLinks(Links links);
 
 // Numbered program actions on a bank slot or the edit buffer. Built here:
-// 8 (the basic program becomes the edit buffer and goes to the instrument)
-// and 11 (the current bank program becomes the edit buffer). Other codes
-// belong to the bank view, the library and the file side.
+// 1 (the stored program at bank, slot becomes the only clipboard program),
+// 3 (the first clipboard program becomes the edit buffer and goes to the
+// instrument), 8 (the basic program likewise) and 11 (the current bank
+// program likewise). Other codes belong to the bank view, the transfers
+// and the file side.
 void ProgramListMenu(int action, int bank, int slot);
 
 // A command by name ("Receive", "Send", "Snap", "Global", "MIDI", "Voice",
