@@ -33,16 +33,23 @@ using carvelle_test::Hex;
 
 namespace {
 
-// A knob on a page shown by its page button edits, sends and undoes.
-TEST(RunningWindow, PageButtonKnobDragAndUndo) {
-  EditBufferRig rig;
-  ApplicationShell shell;
+// The running program's start-up over the test's loopback transport (its
+// MIDI step keeps the rig's service), with the main window in front.
+EditX* StartRunningProgram(ApplicationShell& shell) {
   App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
   shell.Start();
   EditX* window = shell.MainWindow();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   window->TimerIntr().stop();
+  return window;
+}
+
+// A knob on a page shown by its page button edits, sends and undoes.
+TEST(RunningWindow, PageButtonKnobDragAndUndo) {
+  EditBufferRig rig;
+  ApplicationShell shell;
+  EditX* window = StartRunningProgram(shell);
   Preferences_Module::Pref_Control[1] = 1;  // knobs follow the mouse vertically
 
   QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
@@ -91,12 +98,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   QSnapShots::Reset();
   EditBufferRig rig;
   ApplicationShell shell;
-  // The transport is the test's loopback; start-up keeps it.
-  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
-  shell.Start();
-  EditX* window = shell.MainWindow();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EditX* window = StartRunningProgram(shell);
   rig.SentSysex();
   rig.SentControls();
 
