@@ -4,7 +4,10 @@
 
 #include "app/MesQ.h"
 #include "app/EditX.h"
+#include "app/QtFileDialogs.h"
 #include "controls/QtMenuPresenter.h"
+#include "files/File_Manager.h"
+#include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
@@ -18,6 +21,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "model/VerU_Module.h"
+#include "model/QSnapShots.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
 
@@ -155,6 +159,28 @@ void WireMenuLinks() {
   App::SetMenuLinks(std::move(links));
 }
 
+// The snapshot list and its file: the stored list is read the first time
+// the list is needed, every change marks it for the quit-time write, and
+// the Snapshots window's File menu exports and imports it.
+void WireSnapshots() {
+  carvelle::SnapshotList list;
+  list.AddSnapShot = [](const PX_program& program) { QSnapShots::AddSnapShot(program); };
+  list.SnapPrgCount = [] { return QSnapShots::SnapPrgCount; };
+  list.SnapPrg = [](int i) -> const PX_program& { return QSnapShots::SnapPrg[static_cast<size_t>(i)]; };
+  Ulm_FileL_Module::SetSnapshotList(std::move(list));
+  QSnapShots::FileLinks links;
+  links.preload = [] {
+    QString error;
+    if (!Ulm_FileL_Module::PreLoad_SnapShots(&error) && EditX::Get() != nullptr) {
+      EditX::Get()->ShowMessage(error);
+    }
+  };
+  links.changed = [] { Ulm_FileL_Module::SnapShots_Modified = true; };
+  links.save_file = [] { (void)File_Manager::Save_Snap_Shots(); };
+  links.load_file = [] { (void)File_Manager::Load_Snap_Shots(); };
+  QSnapShots::SetFileLinks(std::move(links));
+}
+
 void WireQuestions(QWidget* parent) {
   Additions_Module::QuitLinks links;
   links.confirm = [parent] {
@@ -180,6 +206,9 @@ ApplicationShell::ApplicationShell() {
   WireMidi();
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
+  carvelle::QtFileDialogs::Install();
+  Ulm_FileL_Module::InstallQuitSteps();
+  WireSnapshots();
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
   WireMenuLinks();
@@ -189,6 +218,8 @@ ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
   QStringList problems = App::Event_Open();
+  // The bank lists show the stored banks from the first moment on.
+  problems << Ulm_FileL_Module::PreLoad_BankFiles();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }

@@ -6,6 +6,7 @@
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
 #include "banks/ui/ModPop.h"
+#include "files/Files_Module.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/MIDI_Module.h"
 #include "model/App.h"
@@ -43,6 +44,14 @@ constexpr int kGlobalViewNumber = 6;
 
 void EditX::AddMenuHandlers() {
   MenuEdit* m = menu_;
+  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::F_SAVE(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::F_SAVE(15); });
+  m->SetHandler("ProgramLoadSingleProgram", [this] {
+    // The dialog takes the focus; coming back must not fetch the
+    // instrument's edit buffer over the loaded program.
+    blockEDR = true;
+    ModPop::ProgramListMenu(15, 0, 0);
+  });
   m->SetHandler("FilePreferences", [] { PrefWin::Open(); });
   m->SetHandler("FileQuit", [this] { close(); });
   // The seven commands the application menu bar also has run their one

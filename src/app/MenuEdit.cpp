@@ -41,7 +41,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 }
 
 // Subsystems that enable their items when their issue lands.
-constexpr int kFiles = 9;
 constexpr int kBanks = 10;
 constexpr int kTransfers = 11;
 constexpr int kBankManager = 13;
@@ -58,18 +57,19 @@ std::vector<Row> BuildRows() {
   std::vector<Row> r;
   r.push_back(Title("FileMenu", "&File"));
   r.push_back(Cmd("FileMenu", "FileLoadAllSynthData", "Load All Zizirar I Data", "", kTransfers));
-  r.push_back(Cmd("FileMenu", "FileSaveAllSynthData", "Save All Zizirar I Data", "", kFiles));
+  r.push_back(Cmd("FileMenu", "FileSaveAllSynthData", "Save All Zizirar I Data"));
   r.push_back(Sep("FileMenu", "UntitledSeparator5"));
   r.push_back(Cmd("FileMenu", "FileLoadSysexFile", "Load Sysex File", "", kTransfers));
-  r.push_back(Cmd("FileMenu", "FileSaveAllDataasSysexfile", "Save All Data as Sysex file", "", kFiles));
+  r.push_back(Cmd("FileMenu", "FileSaveAllDataasSysexfile", "Save All Data as Sysex file"));
   r.push_back(Sep("FileMenu", "UntitledSeparator8"));
-  r.push_back(Cmd("FileMenu", "ProgramLoadSingleProgram", "Load Single Program", "Cmd+O", kFiles));
+  r.push_back(Cmd("FileMenu", "ProgramLoadSingleProgram", "Load Single Program", "Cmd+O"));
   r.push_back(Cmd("FileMenu", "ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", kTransfers));
   r.push_back(Sep("FileMenu", "UntitledSeparator"));
   r.push_back(Sub("FileMenu", "FileLoadProgramBankTo", "Load Program Bank to"));
   AddArray(r, "FileLoadProgramBankTo", "LoadProgramBanks", kTransfers);
   r.push_back(Sub("FileMenu", "FileSaveProgramBank", "Save Program Bank"));
-  AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", kFiles);
+  // The suggested file name is the transfers' bank name.
+  AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", kTransfers);
   r.push_back(Sep("FileMenu", "UntitledSeparator3"));
   r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0", kBanks));
   r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L",

@@ -1,5 +1,7 @@
 #include "banks/ui/ModPop.h"
 
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -9,6 +11,7 @@
 #include "model/PX_program.h"
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
+#include "model/ZZZZZ.h"
 
 namespace ModPop {
 
@@ -16,6 +19,8 @@ namespace {
 
 // The request type of the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
+// The data kind of the all-data file.
+constexpr int kAllData = 6;
 // The categories offered by the category pop-up: 0..29.
 constexpr int kOfferedCategories = 30;
 
@@ -60,6 +65,21 @@ void ProgramListMenu(int action, int bank, int slot) {
     case 3:
       NewLibrary_Module::PLIB.copy_PasteToEdit();
       break;
+    case 5:
+      if (IsStoredSlot(bank, slot)) {
+        // One save offers the raw program and then its edit-buffer dump.
+        const PX_program& stored =
+            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        (void)File_Manager::Save_Single_Program_As(stored.getData(), stored.trimName());
+        (void)File_Manager::Save_Single_Program_As(ZZZZZ::Format_PX_Program_Edit(stored), stored.trimName());
+      }
+      break;
+    case 6:
+      if (IsStoredSlot(bank, slot)) (void)File_Manager::Load_ROM_Program_As(QString(), bank, slot);
+      break;
+    case 15:
+      (void)File_Manager::Load_RAM_Program_As();
+      break;
     case 8: {
       PX_program fresh;
       fresh.INITIALIZE();
@@ -98,9 +118,9 @@ void EditorsListMenu(const QString& name) {
   } else if (name == QLatin1String("MIDI")) {
     MIDI_Module::Show_MIDI_Setup();
   } else if (name == QLatin1String("Save All")) {
-    Run(links.save_all);
+    Files_Module::F_SAVE(kAllData);
   } else if (name == QLatin1String("Load All")) {
-    Run(links.load_all);
+    if (Files_Module::CanLoad(kAllData)) Files_Module::F_LOAD(kAllData);
   } else if (name == QLatin1String("Morpher")) {
     AccessPRO(505, 0, 0);
   } else if (name == QLatin1String("Genetics")) {

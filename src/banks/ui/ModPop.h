@@ -20,13 +20,13 @@ struct Links {
   std::function<void()> show_piano;             // the on-screen keyboard
   std::function<void()> show_pad;               // the XY pad
   std::function<void()> write_request;          // "Write": the write job
-  std::function<void()> save_all;               // "Save All"
-  std::function<void()> load_all;               // "Load All"
 };
 void SetLinks(Links links);
 
 // Numbered program actions on a bank slot or the edit buffer. Built here:
 // 1 (the stored program at bank, slot becomes the only clipboard program),
+// 5 (two save dialogs: the raw program, then its edit-buffer dump),
+// 6 (a single-program file into the slot), 15 (one into the edit buffer),
 // 3 (the first clipboard program becomes the edit buffer and goes to the
 // instrument), 8 (the basic program likewise) and 11 (the current bank
 // program likewise). Other codes belong to the bank view, the transfers
