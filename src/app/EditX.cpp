@@ -156,7 +156,6 @@ void EditX::RegisterSeams() {
   carvelle::ProgramViews::SetEditor(this);
   carvelle::ProgramViews::SetUndoMenu(this);
   Program_Module::SetDumpRoutingTarget(this);
-  MIDI_Module::SetSequencerCursorView(this);
   MIDI_Module::SetActivityView(dspl_->M_INDI());
   MIDI_Module::SetOnlineIndicator(dspl_->STAT_OnLine());
   ModuleNew::SetCommandHandler([this](int64_t index, int64_t code, int64_t a, int64_t b) {
@@ -193,7 +192,6 @@ void EditX::ForgetSeams() {
   if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
   if (carvelle::ProgramViews::UndoMenu() == this) carvelle::ProgramViews::SetUndoMenu(nullptr);
   if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
-  MIDI_Module::SetSequencerCursorView(nullptr);
   MIDI_Module::SetActivityView(nullptr);
   MIDI_Module::SetOnlineIndicator(nullptr);
   ModuleNew::SetCommandHandler(nullptr);

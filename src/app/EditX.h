@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "midi/MidiObservers.h"
 #include "model/DumpRouting.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_FunctionsModule.h"
@@ -28,7 +27,6 @@ class EditX : public QMainWindow,
               public carvelle::EditorView,
               public carvelle::UndoMenuView,
               public carvelle::DumpRoutingTarget,
-              public carvelle::SequencerCursorView,
               public carvelle::EditorViewsHost {
   Q_OBJECT
 

@@ -30,6 +30,9 @@ class EditBufferRig {
   // Other control changes sent since the last look (three bytes each).
   std::vector<QByteArray> SentControls();
 
+  // The loopback MIDI under the edit path (for a simulated instrument).
+  MidiTestRig& midi() { return midi_; }
+
   QStringList log;
   RecordingEditor editor{&log};
 
