@@ -49,6 +49,9 @@ int run_Pos_A = 0, run_Pos_B = 0, run_Tick_A = 0, run_Tick_B = 0, run_mTick_A = 
 
 namespace {
 
+// Banks 0..11 are the stored banks (User, Factory, Add-on).
+constexpr int kStoredBanks = 12;
+
 carvelle::MidiActivityView* g_activity = nullptr;
 carvelle::OnlineIndicatorView* g_online = nullptr;
 carvelle::KeyboardView* g_keyboard = nullptr;
@@ -96,8 +99,12 @@ void Controller(int c, int x) {
     case 6: VAL_MSB = x; break;
     case 38: NrpnComplete(x); break;
     case 32:
-      Program_Module::Cur_SBn = x;
-      SelectProgram();
+      // Only a stored bank can become current: the current bank indexes
+      // the stored banks everywhere.
+      if (x < kStoredBanks) {
+        Program_Module::Cur_SBn = x;
+        SelectProgram();
+      }
       break;
     default: break;
   }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The phantom store, reached as FileH::PhC.
+#include "banks/PhantomClass.h"
