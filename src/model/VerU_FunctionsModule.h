@@ -1,17 +1,142 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "model/CopyGroupClass.h"
 
+namespace carvelle {
+
+// The containers of the main window that the view switch and the layout
+// place. DO NOT REORDER without checking the hosts' tables.
+enum class EditorPart : uint8_t {
+  kTopStrip = 0,  // DSPL, the display strip over the editor area
+  kLayerA,        // EdP_A, the group panels of layer A
+  kLayerB,        // EdP_B
+  kBanks,         // PRBK, the bank view
+  kGlobals,       // GlbC, the global view
+  kGenetics,      // SndMut, the genetics view
+  kMorpher,       // Morpher
+  kIntro,         // IntroPanel
+  kWoodL,         // the side panels
+  kWoodR,
+};
+
+// The genetics and morpher panels as the view switch uses them: their
+// one-time preparation and the settings file of their generator object.
+class GeneratorViewHooks {
+ public:
+  virtual ~GeneratorViewHooks() = default;
+  // The panel's one-time preparation has run (its Loaded).
+  virtual bool Loaded() const = 0;
+  // Runs the preparation (the panel's OpenMe), which sets Loaded.
+  virtual void OpenMe() = 0;
+  // The generator object's Pref_Loaded, and setting it.
+  virtual bool Pref_Loaded() const = 0;
+  virtual void SetPref_Loaded() = 0;
+  // Reads the panel's settings file into the generator object; false when
+  // it is missing or too short (the object keeps what it had).
+  virtual bool File_Load_Instance() = 0;
+  // Shows the loaded exclusions in the panel's filter (LoadPref) and gives
+  // the loaded pad settings to its XY pad (LoadPad).
+  virtual void ApplyLoadedSettings() = 0;
+  // The pad's current settings into the generator object (SavePad), then
+  // the settings file written (File_Save_Instance).
+  virtual void SaveSettings() = 0;
+  // The pad's layer-sync check box, set without a click.
+  virtual void SetPadSync(bool on) = 0;
+};
+
+// The main window as the view switch and the layout see it. Registered by
+// the window that hosts the editor; each container that does not exist yet
+// answers Has() false and is skipped.
+class EditorViewsHost {
+ public:
+  virtual ~EditorViewsHost() = default;
+  virtual bool Has(EditorPart part) const = 0;
+  virtual int WindowWidth() const = 0;
+  virtual int WindowHeight() const = 0;
+  // Width of a side panel (the wood), Declaration_Module::Wood_Width while
+  // the panel is absent.
+  virtual int PartWidth(EditorPart part) const = 0;
+  virtual bool IsVisible(EditorPart part) const = 0;
+  virtual void SetVisible(EditorPart part, bool visible) = 0;
+  virtual void SetTop(EditorPart part, int top) = 0;
+  // Moves and sizes a container; only edges that differ change.
+  virtual void SetBounds(EditorPart part, int left, int top, int width, int height) = 0;
+  // EditACon::ArrangeMe of a layer container.
+  virtual void ArrangeMe(EditorPart layer) = 0;
+  // EditX::RefreshGroups.
+  virtual void RefreshGroups() = 0;
+  // Wood_Class::ScaleMe of a side panel.
+  virtual void ScaleWood(EditorPart side) = 0;
+  // IntroCon::HideMe.
+  virtual void HideIntro() = 0;
+  // Glob_Con::InitializeGlobals.
+  virtual void InitializeGlobals() = 0;
+  // Shows the global-settings reminder modally; true when the user ticked
+  // "Don't show this again ".
+  virtual bool ShowGlobalWarning() = 0;
+  // Asks the instrument for its global parameters.
+  virtual void RequestGlobals() = 0;
+  // The genetics (kGenetics) or morpher (kMorpher) panel, or nullptr.
+  virtual GeneratorViewHooks* Generator(EditorPart part) = 0;
+};
+
+}  // namespace carvelle
+
+// The switch of the editor area between its views, the layout of the main
+// window for its size, and the group clipboard.
+//
+// View codes: 1 banks, 2 voice (both layers' group panels), 3 morpher,
+// 4 genetics, 6 globals; 0 before the first switch. There is no view 5.
 namespace VerU_FunctionsModule {
 
 // The group clipboard: one slot per group number 0..30 (groups 1 and 2
 // share slot 1), empty until that group is copied; not saved.
 extern std::array<std::optional<CopyGroupClass>, 31> GroupCopy;
 
-// Empties every slot (tests).
+// The view shown; only OrganizeEdit writes it.
+extern int Display_Type;
+// The user ticked "Don't show this again " in the global-settings
+// reminder; stays set until the program quits.
+extern bool GlbNoShow;
+
+// The window that hosts the views, or nullptr (then nothing is laid out).
+// `host` must stay valid until it is unset.
+void SetHost(carvelle::EditorViewsHost* host);
+carvelle::EditorViewsHost* Host();
+
+// Shows view `view` in the editor area: nothing when it is already shown;
+// otherwise hides every other view (genetics, voice, banks, globals,
+// morpher, in this order) and shows this one. `page` is not read: the voice
+// view comes up with the page laid out last.
+void OrganizeEdit(int view, int page);
+// Lays the top strip, the visible views and the side panels out for the
+// window's current size.
+void ResizeAll();
+
+void showBank();
+void showVoice();
+void showMorpher();
+void showGenerator();
+void showGlobal();
+void hideBank();
+void hideVoice();
+void hideMorpher();
+void hideGenerator();
+void hideGlobal();
+
+// The editor area: from the right side panel's width to the window's width
+// less both side panels, below the 26-pixel top strip.
+int Edit_Left();
+int Edit_Top();
+int Edit_Width();
+int Edit_Height();
+
+// Empties every slot, the view back to 0, the reminder flag cleared, no
+// host (tests).
 void Reset();
 
 }  // namespace VerU_FunctionsModule

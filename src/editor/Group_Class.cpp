@@ -1,0 +1,309 @@
+#include "editor/Group_Class.h"
+
+#include <QPaintEvent>
+
+#include "controls/param/KvoVirCont.h"
+#include "model/Declaration_Module.h"
+#include "model/PX_program.h"
+#include "model/VerU_Module.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+constexpr int kDisplayKind = 24;
+constexpr int kSequencerKind = 17;
+
+std::function<void(int, int)>& SampleWindowOpener() {
+  static std::function<void(int, int)> opener;
+  return opener;
+}
+
+KvoVirCont* Control(int n) {
+  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
+  return VerU_Module::ParV[static_cast<size_t>(n)].get();
+}
+
+// The instrument display's wheel bands: category above y 44, sample select
+// from 44 to 63 (layer-A numbers of instrument 1; instrument 2 adds 65).
+constexpr int kCategory1 = 36;
+constexpr int kSelect1 = 35;
+constexpr int kInstrumentStep = 65;
+
+}  // namespace
+
+Group_Class::Group_Class(QWidget* parent, int index) : carvelle::CanvasControl(parent, index) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Group_Class::~Group_Class() {
+  if (bgh) bgh->end();
+}
+
+int Group_Class::LayerBase() const { return GrpLayerInx == 0 ? 0 : carvelle::kLayerParameterCount; }
+
+void Group_Class::NewBuffer(int width, int height) {
+  if (bgh) {
+    bgh->end();
+    bgh.reset();
+  }
+  if (width < 1 || height < 1) {
+    width = 2;
+    height = 2;
+  }
+  BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  BUFF.fill(Qt::black);
+  bgh = std::make_unique<QPainter>(&BUFF);
+}
+
+void Group_Class::SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener) {
+  SampleWindowOpener() = std::move(opener);
+}
+
+void Group_Class::InitializeGroups(int layer) {
+  GrpLayerInx = layer;
+  switch (GroupType) {
+    case 1: init_INST1(); break;
+    case 2: init_INST2(); break;
+    case 3: init_OSC(); break;
+    case 4: init_FLT(); break;
+    case 5: init_AMP(); break;
+    case 6: init_ENV3(); break;
+    case 7: init_ENV4(); break;
+    case 8: init_FX1(); break;
+    case 9: init_FX2(); break;
+    case 10: init_LFO1(); break;
+    case 11: init_LFO2(); break;
+    case 12: init_LFO3(); break;
+    case 13: init_LFO4(); break;
+    case 14: init_GLID(); break;
+    case 15: init_CLK(); break;
+    case 16: init_ARP(); break;
+    case 17: init_SEQ(); break;
+    case 18: init_MIX(); break;
+    case 20: init_MISC(); break;
+    case 21: init_UNI(); break;
+    case 22: init_CNT(); break;
+    case 23: init_MODS(); break;
+    case 24: init_LCD(); break;
+    default: break;  // 19 and unknown kinds stay empty
+  }
+  if (GroupType == kDisplayKind && layer > 0) {
+    ParEnd = -1;
+    return;
+  }
+  ParEnd = static_cast<int>(CntNo.size()) - 1;
+}
+
+void Group_Class::ParamS_SetGroup() {
+  switch (GroupType) {
+    case kSequencerKind: ParamS_SetGroup_seq(); return;
+    case 1: ParamS_SetValue_Ins_1(); return;
+    case 2: ParamS_SetValue_Ins_2(); return;
+    case 4: SetEnvelopesFLT(); break;
+    case 5: SetEnvelopesVCA(); break;
+    case 6: SetEnvelopesENV3(); break;
+    case 7: SetEnvelopesENV4(); break;
+    case 10: Set_LFO(LayerBase() + 255, true); break;
+    case 11: Set_LFO(LayerBase() + 267, true); break;
+    case 12: Set_LFO(LayerBase() + 279, true); break;
+    case 13: Set_LFO(LayerBase() + 291, true); break;
+    default: break;
+  }
+  SetGroupFromBytes();
+  reDraw(false);
+}
+
+void Group_Class::SetGroupFromBytes() {
+  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
+    const int n = CntNo[static_cast<size_t>(i)];
+    KvoVirCont* control = Control(n);
+    if (control == nullptr) continue;
+    control->setValueNS(data[static_cast<size_t>(n)]);
+    Draw_BackG(n, false);
+  }
+}
+
+void Group_Class::Par_SetValue(int n, int v, bool redraw) {
+  KvoVirCont* control = Control(n);
+  if (control == nullptr) return;
+  control->setValueNS(v);
+  Draw_BackG(n, redraw);
+}
+
+void Group_Class::Draw_BackG(int n, bool refresh) {
+  KvoVirCont* control = Control(n);
+  if (control == nullptr || !bgh) return;
+  control->GetImage(*bgh);
+  if (refresh) reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
+}
+
+void Group_Class::setSize() {
+  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(VerU_Module::GrpWidth.size())) ? GroupType : 0;
+  const int width = VerU_Module::GrpWidth[static_cast<size_t>(kind)];
+  const int height = VerU_Module::GrpHeight[static_cast<size_t>(kind)];
+  resize(std::max(width, 0), std::max(height, 0));
+  NewBuffer(width, height);
+  mWidth = this->width();
+  mHeight = this->height();
+}
+
+void Group_Class::setPosition(int left, int top) {
+  mLeft = left;
+  mTop = top;
+  if (x() != left || y() != top) move(left, top);
+}
+
+void Group_Class::ShowMe() {
+  setVisible(true);
+  isVisible = true;
+  ParamS_SetGroup();
+}
+
+void Group_Class::HideMe() {
+  setVisible(false);
+  isVisible = false;
+}
+
+void Group_Class::reDraw(bool /*erase*/) { update(); }
+
+void Group_Class::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
+  update(x, y, width, height);
+}
+
+void Group_Class::Sync_setValue(bool refresh_now) {
+  if (!bgh) return;
+  const QImage& lamp = VerU_Module::PAR_SYNC ? LED_Ch1() : LED_Ch0();
+  bgh->drawImage(30, 304, lamp);
+  if (refresh_now) reDrawRect(30, 304, lamp.width(), lamp.height(), false);
+}
+
+bool Group_Class::Layer_Sync_IsMe(int x, int y) const {
+  return x > 30 && x < 130 && y > 304 && y < 328;
+}
+
+void Group_Class::ParSync_Click() { VerU_Module::set_PAR_SYNC(!VerU_Module::PAR_SYNC); }
+
+bool Group_Class::is_LeftCorner(int x, int y) const {
+  return width() > 60 && x < 20 && y < 20 &&
+         Declaration_Module::EVL_EDIT.Group_FilterCopyOK(GroupType);
+}
+
+int Group_Class::FindControl(int x, int y) const {
+  for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
+    const int n = CntNo[static_cast<size_t>(i)];
+    const KvoVirCont* c = Control(n);
+    if (c == nullptr || !c->Visible) continue;
+    if (c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height) return n;
+  }
+  return -1;
+}
+
+bool Group_Class::MouseDown(int x, int y, bool contextual) {
+  // 1, 2: the group's copy-and-paste menu.
+  if (contextual || is_LeftCorner(x, y)) {
+    Declaration_Module::EVL_EDIT.Group_PopParMenu(GrpLayerInx, GroupType, x, y);
+    return false;
+  }
+  // 3, 4: the envelope graph.
+  Down_ENV = false;
+  if (GroupType >= 4 && GroupType <= 7 && Env_CNT && Env_CNT->IsMe(x, y)) {
+    Down_ENV = true;
+    return Env_CNT->Mouse_Down(x - Env_CNT->Left, y - Env_CNT->Top);
+  }
+  // 5..7: the drawn controls of the sequencer and display panels.
+  if (GroupType == kSequencerKind || GroupType == kDisplayKind) {
+    if (const std::optional<bool> answer = PressDrawnControls(x, y)) return *answer;
+  }
+  // 8: the instrument display opens the sample window, then the press goes on.
+  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y) && !Declaration_Module::Win_Sample &&
+      SampleWindowOpener()) {
+    SampleWindowOpener()(GrpLayerInx, GroupType);
+  }
+  // 9: the parameter control under the pointer.
+  const int n = FindControl(x, y);
+  if (n == -1) return false;
+  CurControl = n;
+  KvoVirCont* c = Control(n);
+  if (c == nullptr || !c->Visible) return false;
+  return c->MouseDown(x - c->Left, y - c->Top);
+}
+
+void Group_Class::MouseDrag(int x, int y) {
+  if (Down_ENV) {
+    if (Env_CNT) Env_CNT->Mouse_Drag(x - Env_CNT->Left, y - Env_CNT->Top);
+    Envelope_Paint();
+    return;
+  }
+  if (KvoVirCont* c = Control(CurControl)) c->MouseDrag(x - c->Left, y - c->Top);
+}
+
+void Group_Class::MouseUp(int x, int y) {
+  if (Down_ENV && Env_CNT) {
+    Env_CNT->DragOn = false;
+    Env_CNT->Down = false;
+    Envelope_Paint();
+  }
+  if (GroupType == kSequencerKind || GroupType == kDisplayKind) ReleaseDrawnControls(x, y);
+  if (KvoVirCont* c = Control(CurControl)) c->MouseUp(x - c->Left, y - c->Top);
+}
+
+void Group_Class::MouseMove(int x, int y) {
+  msX = x;
+  msY = y;
+  if (is_LeftCorner(x, y)) {
+    setCursor(MousePointer_Cross());
+  } else {
+    unsetCursor();
+  }
+}
+
+// The wheel acts where the event says the pointer is. Working at the last
+// move position instead would edit a control the pointer has left, after a
+// page switch or a panel move without a pointer move.
+bool Group_Class::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
+  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y) && y < 64) {
+    const int offset = (GroupType == 2 ? kInstrumentStep : 0) + LayerBase();
+    const int n = (y < 44 ? kCategory1 : kSelect1) + offset;
+    if (KvoVirCont* c = Control(n)) c->MouseWheel(delta_y);
+    return false;
+  }
+  const int n = FindControl(x, y);
+  if (n == -1) return false;
+  KvoVirCont* c = Control(n);
+  if (c == nullptr || !c->Visible) return false;
+  return c->MouseWheel(delta_y);
+}
+
+void Group_Class::paintEvent(QPaintEvent* event) {
+  if (!isVisible || BUFF.isNull()) return;
+  QPainter p(this);
+  const QRect r = event->rect();
+  p.drawImage(r.topLeft(), BUFF, r);
+}
+
+void Group_Class::Event_Open() {
+  if (BUFF.isNull()) setSize();
+}
+
+bool Group_Class::Event_MouseDown(int x, int y) { return MouseDown(x, y, IsContextualClick()); }
+void Group_Class::Event_MouseDrag(int x, int y) { MouseDrag(x, y); }
+void Group_Class::Event_MouseUp(int x, int y) { MouseUp(x, y); }
+void Group_Class::Event_MouseMove(int x, int y) { MouseMove(x, y); }
+bool Group_Class::Event_MouseWheel(int x, int y, int delta_x, int delta_y) {
+  return MouseWheel(x, y, delta_x, delta_y);
+}
+
+void Group_Class::ScanGroup(int lo, int hi) {
+  const int b = LayerBase();
+  for (int i = lo; i <= hi; ++i) {
+    const KvoVirCont* c = Control(i);
+    if (c != nullptr && c->Group == GroupType) CntNo.push_back(b + i);
+  }
+}
+
+void Group_Class::AppendList(std::initializer_list<int> numbers) {
+  const int b = LayerBase();
+  for (int n : numbers) CntNo.push_back(b + n);
+}

@@ -1,0 +1,259 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "controls/CanvasControl.h"
+#include "controls/param/EnvClass.h"
+#include "controls/param/OLEDClass.h"
+#include "model/ProgramViews.h"
+
+class KvoVirCont;
+class SimpleControlClass;
+class EditButClass;
+class ZoneKeyClass_V;
+
+// One parameter-group panel of one layer of the voice editor: kind 1..24
+// (GroupType), layer 0 A or 1 B (GrpLayerInx). Each layer container holds
+// 24 of them, panel i showing kind i.
+//
+// The panel composes everything it shows into its own picture BUFF through
+// the painter bgh: the static ground, title and labels (made once by the
+// kind's init_* routine), then the parameter controls of VerU_Module::ParV,
+// which are no widgets and draw themselves into bgh at their own Left, Top.
+// paintEvent only copies BUFF. The mouse goes to the control under the
+// pointer in coordinates relative to that control.
+//
+// The panels are created by their layer container, built once by
+// InitializeGroups and then only shown, hidden, moved and refreshed. Not
+// copyable.
+//
+// Where the source files are: Group_Class.cpp the common model, painting
+// and input; Group_Class_Layouts.cpp the init_* routines and ground
+// painters; Group_Class_Handover.cpp the kind-specific routines of the
+// envelope, LFO, sequencer, instrument and display panels.
+class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelView {
+  Q_OBJECT
+
+ public:
+  explicit Group_Class(QWidget* parent = nullptr, int index = -1);
+  ~Group_Class() override;
+
+  // --- Model. ------------------------------------------------------------
+  int GroupType = 0;     // kind 1..24; equal to the panel's index in its container
+  int GrpLayerInx = 0;   // 0 A, 1 B; parameter numbers are layer * 2048 + layer-A number
+  std::vector<int> CntNo;  // parameter numbers shown, in hit-test and refresh order
+  int ParEnd = -1;       // last index of CntNo in use; -1 for none (and the layer-B display)
+  int CurControl = 0;    // parameter number of the control of the last successful hit
+  // The panel is shown. Hides QWidget::isVisible() on purpose: painting and
+  // some redraws follow this flag, set only by ShowMe and HideMe.
+  bool isVisible = false;
+  int mLeft = 0;         // position last given to setPosition
+  int mTop = 0;
+  int mWidth = 0;        // size set by setSize
+  int mHeight = 0;
+  QImage BUFF;           // the whole panel, 32 bits per pixel
+  // Painter open on BUFF for as long as BUFF exists; every drawing of the
+  // panel goes through it. Null while BUFF is null.
+  std::unique_ptr<QPainter> bgh;
+  int msX = 0;           // last pointer position seen without a button held
+  int msY = 0;
+  bool Down_ENV = false;  // the press under way started on the envelope graph
+  float ScaleWN = 1.0f;  // scale of the key-zone picture of the display panel
+  int run_mLeft = 0;     // x of the sequencer step cursor
+
+  // Sub-objects; each exists only on the kinds whose build makes it.
+  std::unique_ptr<EnvClass> Env_CNT;        // kinds 4..7
+  std::unique_ptr<OLEDClass> OLED;          // kind 24
+  // The drawn controls of the sequencer and display panels. Shared
+  // pointers so that this header needs only their declarations; each is
+  // owned by this panel alone.
+  std::shared_ptr<ZoneKeyClass_V> Zones;       // kind 24, layer A
+  std::shared_ptr<SimpleControlClass> sControl;  // kind 24, layer A
+  std::shared_ptr<SimpleControlClass> SeqPolyBut;  // kind 17
+  std::shared_ptr<EditButClass> ButtonSeq_A;   // kind 17; kind 24 of layer B
+  std::shared_ptr<EditButClass> ButtonSeq_B;   // kind 24 of layer B
+
+  // --- Building, refreshing, geometry. -----------------------------------
+  // Builds the panel for layer 0 or 1 by the routine of GroupType; kind 19
+  // and kinds outside 1..24 build nothing. ParEnd follows CntNo (-1 for the
+  // layer-B display panel).
+  void InitializeGroups(int layer);
+  // Every control of the panel from the edit buffer, then one repaint.
+  void ParamS_SetGroup();
+  // Shows parameter n (0..4095) with value v without sending; draws it
+  // into BUFF and, with `redraw`, repaints its rectangle. Works while the
+  // panel is hidden.
+  void Par_SetValue(int n, int v, bool redraw) override;
+  // Draws control n into BUFF; with `refresh` repaints its rectangle.
+  void Draw_BackG(int n, bool refresh);
+  // Sizes the panel for its kind (VerU_Module::GrpWidth/GrpHeight) with a
+  // fresh BUFF (2 x 2 when a side is below 1).
+  void setSize();
+  // Moves the panel inside its container; only changed edges move.
+  void setPosition(int left, int top);
+  // Visible and refreshed from the edit buffer, resp. invisible.
+  void ShowMe();
+  void HideMe();
+  // Ask for a repaint of all or part of the panel.
+  void reDraw(bool erase);
+  void reDrawRect(int x, int y, int width, int height, bool erase);
+
+  // Layer-sync lamp of the layer-A display panel, at (30, 304).
+  void Sync_setValue(bool refresh_now) override;
+  // Strictly inside 30 < x < 130 and 304 < y < 328.
+  bool Layer_Sync_IsMe(int x, int y) const;
+  // Switches layer sync (VerU_Module::set_PAR_SYNC), which redraws the lamp.
+  void ParSync_Click();
+  // The copy corner: panel wider than 60, x < 20, y < 20, and a kind whose
+  // group can be copied (not 19 or 24).
+  bool is_LeftCorner(int x, int y) const;
+
+  // --- Input. --------------------------------------------------------------
+  // Parameter number of the first visible control of CntNo[0..ParEnd]
+  // strictly containing (x, y), or -1.
+  int FindControl(int x, int y) const;
+  // The panel's handlers, panel coordinates; public so that tests and
+  // hosts can drive them without a window system. A press answers whether
+  // its drags and its release should follow.
+  bool MouseDown(int x, int y, bool contextual);
+  void MouseDrag(int x, int y);
+  void MouseUp(int x, int y);
+  void MouseMove(int x, int y);
+  // `delta_y` > 0 when the wheel turned toward the user. Acts at (x, y).
+  bool MouseWheel(int x, int y, int delta_x, int delta_y);
+
+  // Opens the sample window of (layer, instrument 1 or 2), where one
+  // exists; set by the window that owns it. Unset, a press on the
+  // instrument display opens nothing.
+  static void SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener);
+
+  // --- Layouts (Group_Class_Layouts.cpp). ------------------------------------
+  void init_INST1();
+  void init_INST2();
+  void init_OSC();
+  void init_FLT();
+  void init_AMP();
+  void init_ENV3();
+  void init_ENV4();
+  void init_FX1();
+  void init_FX2();
+  void init_LFO1();
+  void init_LFO2();
+  void init_LFO3();
+  void init_LFO4();
+  void init_GLID();
+  void init_CLK();
+  void init_ARP();
+  void init_SEQ();
+  void init_MIX();
+  void init_MISC();
+  void init_UNI();
+  void init_CNT();
+  void init_MODS();
+  // One ground band 172 high from the top-left 50 x 172 tiles of
+  // Img_Group_PX with its dark frame; always at x 0, `x` and `height` are
+  // not read.
+  void Img_Group_BKG(QPainter& g, int x, int y, int width, int height);
+  // The 341-high ground of the sequencer panel: two rows of tiles, one frame.
+  void Img_Group_BKG2(QPainter& g, int x, int y, int width, int height);
+  // A dark caption plate with rounded ends centred on left..left + width.
+  void PrintCap_BKG_LT(QPainter& g, const QString& caption, int left, int top, int width);
+  // The same plate on the top edge, centred on the panel's width + shift.
+  void PrintCap_BKG(QPainter& g, const QString& caption, int shift);
+  // Left end of a plate's text: (width - text_width) / 2 + left, truncated
+  // toward zero. The plate runs from that - 10 to that + text_width + 12.
+  static int CaptionPlateX(double text_width, int left, int width);
+  // x of the title picture of `kind` on a panel `width` wide; fractional
+  // where the centring divides an odd number. Kinds without a title: 0.
+  static double TitleX(int kind, int width);
+
+  // --- Kind-specific routines (Group_Class_Handover.cpp). --------------------
+  // Envelope panels (4..7).
+  void SetEnvelopesFLT();
+  void SetEnvelopesVCA();
+  void SetEnvelopesENV3();
+  void SetEnvelopesENV4();
+  void Envelope_SetValue(int point, int v) override;
+  void Envelope_Paint();
+  // LFO panels (10..13).
+  void Set_LFO(int sync_parameter, bool redraw) override;
+  void EraseBack(int x, int y, int width, int height, bool redraw);
+  // Sequencer panel (17).
+  void ParamS_SetGroup_seq();
+  void SeqPolyBut_Click();
+  void SeqPolyBut_Set(int state) override;
+  void PaintSeqPlay();
+  void runner_Pulse(int step);
+  void runner_Stop();
+  void runner_ON();
+  void runner_OFF();
+  // Instrument panels (1, 2).
+  void ParamS_SetValue_Ins_1();
+  void ParamS_SetValue_Ins_2();
+  void draw_Instrument_LCD(int group, int category, int sample) override;
+  bool isInstrumentLCD(int x, int y) const;
+  void iSet_SampleLoopState_1(bool redraw) override;
+  void iSet_SampleLoopState_2(bool redraw) override;
+  void iSet_Stretch_1(bool redraw) override;
+  void iSet_Stretch_2(bool redraw) override;
+  void iSet_FixVel_1(bool redraw) override;
+  void iSet_FixVel_2(bool redraw) override;
+  void iSet_xFade_1(bool redraw) override;
+  void iSet_xFade_2(bool redraw) override;
+  void iSet_MinMax_1(bool redraw) override;
+  void iSet_MinMax_2(bool redraw) override;
+  void EraseBackPar(int n, bool paint);
+  // Display panel (24).
+  void init_LCD();
+  void set_LCD(const QString& name, const QString& category, const QString& number);
+  void set_Prog(const QString& text);
+  void RenderLCD();
+  void sLCD_Click();
+  void ZoneS_SetValue(int left_key, int right_key) override;
+  void ZoneS_Click();
+  void sControl_SetValue(int layer) override;
+  void sControl_Click();
+
+  // Presses and releases on the drawn controls of the sequencer panel and
+  // the display panels (the press steps after the envelope graph). A press
+  // answers what the handler returns, or nothing when the point is on none
+  // of them and the press goes on to the parameter controls.
+  std::optional<bool> PressDrawnControls(int x, int y);
+  void ReleaseDrawnControls(int x, int y);
+  // Makes the sequencer panel's on/off switch and "EDIT" button.
+  void MakeSeqControls();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void Event_Open() override;
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseDrag(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
+  void Event_MouseMove(int x, int y) override;
+  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+
+ private:
+  // A new BUFF of width x height (2 x 2 when a side is below 1) with bgh
+  // open on it.
+  void NewBuffer(int width, int height);
+  // The generic refresh of CntNo[0..ParEnd] from single bytes.
+  void SetGroupFromBytes();
+  // Appends b + i for each i in lo..hi whose layer-A entry has group GroupType.
+  void ScanGroup(int lo, int hi);
+  // Appends b + each listed number.
+  void AppendList(std::initializer_list<int> numbers);
+  // Common start of a layout: picture of the kind's size, one ground band,
+  // title at (title_x, 3).
+  void BeginLayout(const QImage& title, double title_x);
+  // The envelope frame and graph of kinds 4..7 for attack parameter p1.
+  void MakeEnvelope(int p1);
+  // The layer base, 0 or 2048.
+  int LayerBase() const;
+};
