@@ -6,6 +6,7 @@
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
@@ -192,6 +193,7 @@ ApplicationShell::ApplicationShell() {
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps(&midi_owner_);
+  NewLibrary_Module::WireStartAndQuit();
   WireMenuLinks();
 }
 
