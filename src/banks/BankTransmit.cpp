@@ -6,7 +6,7 @@
 #include "banks/Transmit_Support.h"
 #include "banks/WinSend_supportModule.h"
 #include "midi/MIDI_Module.h"
-#include "model/ProgramViews.h"
+#include "library/NewLibrary_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -149,9 +149,7 @@ void TransmitSession::Event_Open() {
 }
 
 void TransmitSession::Event_Close() {
-  if (auto* lists = ProgramViews::BankLists()) {
-    for (int bank = 0; bank < kStoredBanks; ++bank) lists->UpdateProgramBanks(bank);
-  }
+  for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
   Program_Module::Receive_ON = false;
   MIDI_Module::Receive_TYPE = 0;
 }

@@ -1,9 +1,9 @@
 #include "banks/WinPrgSendQueue.h"
 
 #include "banks/WinSend_supportModule.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/ProgramViews.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -212,7 +212,7 @@ void ProgramWriteQueue::CloseNow() {
   // Whatever ends the window (the last tick, DONE, Cancel after a finished
   // transfer), the stored bank takes exactly the programs that went out.
   refreshTheBank_Prg();
-  if (auto* lists = ProgramViews::BankLists()) lists->UpdateProgramBanks(bank_);
+  NewLibrary_Module::UpdateProgramBanks(bank_);
   View().CloseWindow();
 }
 

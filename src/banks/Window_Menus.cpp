@@ -5,6 +5,7 @@
 
 #include "banks/BankClass.h"
 #include "banks/BankTransmit.h"
+#include "library/NewLibrary_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
@@ -68,7 +69,7 @@ void Menu_Transmit_All_user() {
 }
 
 void Menu_Transmit_All_Factory_Banks_Categorized() {
-  ZZZZZ::MOKBox(QStringLiteral("Send Banks to ") + carvelle::kSynthName + "? ", true, true, true);
+  ZZZZZ::MOKBox(QStringLiteral("Send Banks to ") + NewLibrary_Module::SYNTH_NAME + "? ", true, true, true);
   if (Declaration_Module::OKSelect != 1) return;
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory, ShippedFactoryBanks(),
                                       {4, 5, 6, 7}, true);

@@ -1,9 +1,8 @@
 #include "banks/WriteSlots.h"
 
+#include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/ProgramViews.h"
-#include "model/Program_Module.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -12,16 +11,6 @@ namespace {
 
 constexpr int kLastWritableBank = 7;
 constexpr int kLastSlot = 127;
-
-// The written slot becomes the current program; the instrument already
-// holds it, so nothing is sent.
-void SelectWrittenSlot(int bank, int slot) {
-  Program_Module::Cur_SBn = bank;
-  Program_Module::Cur_SPr = slot;
-  PX_program& edit = Declaration_Module::EVL_EDIT;
-  edit.CopyFrom(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
-  edit.Display_Sound();
-}
 
 }  // namespace
 
@@ -37,7 +26,10 @@ bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   ZZZZZ::Send_Write_Program(edit, bank, slot, true);
-  SelectWrittenSlot(bank, slot);
+  NewLibrary_Module::UpdateProgramBanks(bank);
+  // The instrument already holds the slot: selecting it sends nothing.
+  NewLibrary_Module::SelectBankProgram(bank, slot, false);
+  edit.Display_Sound();
   return true;
 }
 

@@ -49,6 +49,8 @@ QString BankName(int bank, BankNameForm form) {
     case BankNameForm::kLetter: return Letter(group) + number;
     case BankNameForm::kLetterColon: return "Bank " + Letter(group) + ": " + number;
     case BankNameForm::kWords: return "Bank " + Word(group) + ' ' + number;
+    case BankNameForm::kGroupWord:
+      return (group == Group::kAddOn ? QStringLiteral("AddOn") : Word(group)) + ' ' + number;
     case BankNameForm::kSynthFile: return QString(kSynthName) + " Bank " + Letter(group) + number;
   }
   return QString();

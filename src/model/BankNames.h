@@ -18,6 +18,7 @@ enum class BankNameForm {
   kLetter,        // "U1", "F2", "A4"
   kLetterColon,   // "Bank U: 1", "Bank F: 2", "Bank A: 4"
   kWords,         // "Bank User 1", "Bank Factory 2", "Bank Addon 4"
+  kGroupWord,     // "User 1", "Factory 2", "AddOn 4"
   kSynthFile,     // "Zizirar I Bank U1": the suggested name of a bank file
 };
 

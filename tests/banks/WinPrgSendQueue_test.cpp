@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "banks/WinSend_supportModule.h"
+#include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "support/MidiTestRig.h"
@@ -136,6 +137,28 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
   EXPECT_EQ(rig.Stored(3, 8), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(5, 8), TransferRig::EditorProgram(5, 8));
   EXPECT_EQ(rig.refreshes.banks.back(), 3);
+}
+
+TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
+  TransferRig rig;
+  Program_Module::Cur_SBn = 0;
+  NewLibrary_Module::PLIB.COPY = Clipboard(5);
+  NewLibrary_Module::PLIB.copy_PasteToBank(5, 126);
+  EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
+  EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
+  ASSERT_EQ(WriteQueue().DATA_COUNT(), 2);
+  WriteQueue().Transmit_Start_PRG();
+  rig.RunQueue();
+  EXPECT_EQ(rig.TakeWrites(), (Writes{{5, 126}, {5, 127}}));
+  EXPECT_EQ(rig.Stored(5, 127), TransferRig::EditorProgram(11, 1));
+  EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
+
+  NewLibrary_Module::PLIB.COPY = Clipboard(1);
+  NewLibrary_Module::PLIB.copy_PasteToBank(2, 0);
+  EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
+  EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
+  WriteQueue().PushCAN_Action();
+  EXPECT_TRUE(rig.TakeWrites().empty());
 }
 
 TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {

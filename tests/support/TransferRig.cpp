@@ -4,6 +4,7 @@
 #include "banks/FileH.h"
 #include "banks/Transmit_Support.h"
 #include "banks/WinSend_supportModule.h"
+#include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/ProgramBytes.h"
@@ -17,6 +18,7 @@ void ResetTransfers() {
   Transmit_Support::Reset();
   WinSend_supportModule::Reset();
   FileH::PhC.Reset();
+  NewLibrary_Module::Reset();
   carvelle::ProgramViews::SetBankLists(nullptr);
   ZZZZZ::SetYesNoHandler(nullptr);
   ZZZZZ::SetMOKBoxHandler(nullptr);

@@ -8,7 +8,7 @@
 #include "banks/FileH.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
-#include "model/BankNames.h"
+#include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Program_Module.h"
@@ -76,7 +76,7 @@ writesnd::writesnd(QWidget* parent)
 void writesnd::set_Type(bool phantom) {
   FileH::PhC.WRITE_TYPE = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
-                         : QStringLiteral("Write Program to ") + carvelle::kSynthName);
+                         : QStringLiteral("Write Program to ") + NewLibrary_Module::SYNTH_NAME);
   write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
   write_phan_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
   write_phan_->setVisible(phantom);
