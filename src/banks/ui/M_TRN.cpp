@@ -33,7 +33,8 @@ M_TRN::M_TRN(QWidget* parent)
       tm_(new QSlider(Qt::Horizontal, this)),
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       push_close_(new QPushButton(QStringLiteral("Close"), this)),
-      start_com_(new QPushButton(QStringLiteral("Start"), this)) {
+      start_com_(new QPushButton(QStringLiteral("Start"), this)),
+      timer_fire_([] { carvelle::Transmitter().TimerFireT_Action(); }) {
   setWindowTitle(QStringLiteral("Transmit"));
   setObjectName(QStringLiteral("M_TRN"));
   setFixedSize(425, 107);
@@ -69,18 +70,13 @@ M_TRN::M_TRN(QWidget* parent)
   start_com_->setGeometry(313, 78, 86, 20);
   start_com_->setDefault(true);
 
-  for (QTimer* timer : {&timer_fire_, &timer_close_}) {
-    timer->setSingleShot(true);
-    // A coarse timer drifts by several milliseconds a tick, which adds up
-    // over 128 programs.
-    timer->setTimerType(Qt::PreciseTimer);
-  }
+  timer_close_.setSingleShot(true);
+  timer_close_.setTimerType(Qt::PreciseTimer);
 
   auto& session = carvelle::Transmitter();
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartCom_Action(); });
   connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushClose_Action(); });
   connect(tm_, &QSlider::valueChanged, this, [&session](int value) { session.TM_ValueChanged(value); });
-  connect(&timer_fire_, &QTimer::timeout, this, [&session] { session.TimerFireT_Action(); });
   connect(&timer_close_, &QTimer::timeout, this, [&session] { session.TimerCloseT_Action(); });
 }
 
@@ -98,12 +94,12 @@ void M_TRN::SetSpoolPeriod(int ms) {
 
 void M_TRN::SetStartEnabled(bool enabled) { start_com_->setEnabled(enabled); }
 
-void M_TRN::ArmFireTimer(int ms) { timer_fire_.start(ms); }
+void M_TRN::ArmFireTimer(int ms) { timer_fire_.Arm(ms); }
 
 void M_TRN::ArmCloseTimer(int ms) { timer_close_.start(ms); }
 
 void M_TRN::StopTimers() {
-  timer_fire_.stop();
+  timer_fire_.Stop();
   timer_close_.stop();
 }
 

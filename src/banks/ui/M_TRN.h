@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "banks/TransmitView.h"
+#include "banks/ui/PacedTimer.h"
 
 class QLabel;
 class QProgressBar;
@@ -44,7 +45,7 @@ class M_TRN : public QDialog, public carvelle::TransmitView {
   QPushButton* ButTM() const { return but_tm_; }
   QPushButton* PushClose() const { return push_close_; }
   QPushButton* StartCom() const { return start_com_; }
-  QTimer& TimerFireT() { return timer_fire_; }
+  QTimer& TimerFireT() { return timer_fire_.Timer(); }
   QTimer& TimerCloseT() { return timer_close_; }
 
  public slots:
@@ -61,7 +62,7 @@ class M_TRN : public QDialog, public carvelle::TransmitView {
   QPushButton* but_tm_;
   QPushButton* push_close_;
   QPushButton* start_com_;
-  QTimer timer_fire_;
+  PacedTimer timer_fire_;
   QTimer timer_close_;
   bool closing_ = false;
 };

@@ -35,7 +35,8 @@ WinPrgSend::WinPrgSend(QWidget* parent)
       tm_(new QSlider(Qt::Horizontal, this)),
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       lb_(new QListWidget(this)),
-      but_done_(new QPushButton(QStringLiteral("DONE"), this)) {
+      but_done_(new QPushButton(QStringLiteral("DONE"), this)),
+      timer_spool_([] { carvelle::WriteQueue().Transmit_Continue_PRG(); }) {
   setObjectName(QStringLiteral("WinPrgSend"));
   setWindowTitle(QStringLiteral("Send"));
   setModal(true);
@@ -73,16 +74,12 @@ WinPrgSend::WinPrgSend(QWidget* parent)
   but_tm_->hide();
   lb_->hide();
 
-  timer_spool_.setSingleShot(true);
-  timer_spool_.setTimerType(Qt::PreciseTimer);
-
   auto& queue = carvelle::WriteQueue();
   connect(push_ok_, &QPushButton::clicked, this, [&queue] { queue.Transmit_Start_PRG(); });
   connect(push_can_, &QPushButton::clicked, this, [&queue] { queue.PushCAN_Action(); });
   connect(push_more_, &QPushButton::clicked, this, [&queue] { queue.PushMORE_Action(); });
   connect(but_done_, &QPushButton::clicked, this, [&queue] { queue.Transmit_Stop_Prg(); });
   connect(tm_, &QSlider::valueChanged, this, [&queue](int value) { queue.TM_ValueChanged(value); });
-  connect(&timer_spool_, &QTimer::timeout, this, [&queue] { queue.Transmit_Continue_PRG(); });
 }
 
 void WinPrgSend::SetLabelA(const QString& text) { label_a_->setText(text); }
@@ -110,9 +107,9 @@ void WinPrgSend::SetExpanded(bool expanded) {
   setFixedSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight);
 }
 
-void WinPrgSend::ArmTimer(int ms) { timer_spool_.start(ms); }
+void WinPrgSend::ArmTimer(int ms) { timer_spool_.Arm(ms); }
 
-void WinPrgSend::StopTimer() { timer_spool_.stop(); }
+void WinPrgSend::StopTimer() { timer_spool_.Stop(); }
 
 void WinPrgSend::ShowModal() {
   closing_ = false;

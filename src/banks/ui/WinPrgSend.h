@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "banks/WinPrgSendQueue.h"
+#include "banks/ui/PacedTimer.h"
 
 class QLabel;
 class QListWidget;
@@ -51,7 +52,7 @@ class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
   QPushButton* ButTM() const { return but_tm_; }
   QListWidget* LB() const { return lb_; }
   QPushButton* ButDone() const { return but_done_; }
-  QTimer& TimerSpool() { return timer_spool_; }
+  QTimer& TimerSpool() { return timer_spool_.Timer(); }
 
  public slots:
   // Escape acts as Cancel.
@@ -73,6 +74,6 @@ class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
   QPushButton* but_tm_;
   QListWidget* lb_;
   QPushButton* but_done_;
-  QTimer timer_spool_;
+  PacedTimer timer_spool_;
   bool closing_ = false;
 };
