@@ -5,7 +5,6 @@
 #include "banks/TransmitView.h"
 #include "banks/Transmit_Support.h"
 #include "banks/WinSend_supportModule.h"
-#include "midi/MIDI_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
@@ -151,7 +150,7 @@ void TransmitSession::Event_Open() {
 void TransmitSession::Event_Close() {
   for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
   Program_Module::Receive_ON = false;
-  MIDI_Module::Receive_TYPE = 0;
+  Program_Module::Receive_TYPE = 0;
 }
 
 void TransmitSession::CloseNow() {

@@ -2,8 +2,8 @@
 
 #include "banks/WinSend_supportModule.h"
 #include "library/NewLibrary_Module.h"
-#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/MidiOutput.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -121,7 +121,7 @@ QString ProgramWriteQueue::StatusLine(int k) const {
 }
 
 void ProgramWriteQueue::Send(int k) {
-  MIDI_Module::Send_sysex(dumps_[static_cast<size_t>(k)]);
+  Midi().SendSysex(dumps_[static_cast<size_t>(k)]);
   sent_[static_cast<size_t>(slots_[static_cast<size_t>(k)])] = true;
 }
 
