@@ -141,6 +141,11 @@ class Library_Class {
   // The first clipboard program goes to the instrument's edit buffer and
   // becomes the editor's edit buffer.
   void copy_PasteToEdit();
+  // The clipboard into consecutive slots of `bank` from `slot` (the last at
+  // most 127) through the program write queue, after its confirmation, then
+  // the bank's lists refresh. Nothing for a negative slot or an empty
+  // clipboard. Defined in Library_Class_Writes.cpp.
+  void copy_PasteToBank(int bank, int slot);
   // "" for an empty clipboard; with `range`: one name, "A and B" or
   // "A ... Z"; without: the first name. Names are trimmed.
   QString Copy_RangeString(bool range) const;
