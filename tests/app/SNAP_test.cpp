@@ -17,6 +17,7 @@
 #include "controls/KvoBut.h"
 #include "controls/List_BoxClass.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "files/Preferences_Module.h"
 #include "files/Ulm_FileL_Module.h"
