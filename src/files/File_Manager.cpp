@@ -121,7 +121,7 @@ std::optional<QByteArray> File_Load_As(const QString& title, const QString& filt
   if (path.isEmpty()) return QByteArray();
   Chosen(path);
   QByteArray data;
-  if (!SafeWrite::ReadFile(path, &data, error)) return std::nullopt;
+  if (!SafeWrite::ReadFile(path, &data).Report(error)) return std::nullopt;
   return data;
 }
 
@@ -131,7 +131,7 @@ bool File_Save_As(const QByteArray& data, const QString& title, const QString& f
       Files_Module::ChooseSaveFile(Request(title, filter, FileH::checkFileName(name)));
   if (path.isEmpty()) return false;
   Chosen(path);
-  return Migration_Module::Save_File(path, data, error);
+  return Migration_Module::Save_File(path, data).Report(error);
 }
 
 bool Save_Single_Program_As(const QByteArray& data, const QString& name) {
@@ -200,7 +200,7 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
-  if (!SafeWrite::ReadFile(path, &bytes, &error)) {
+  if (!SafeWrite::ReadFile(path, &bytes).Report(&error)) {
     Files_Module::Tell(error);
     return false;
   }

@@ -12,12 +12,12 @@ namespace Migration_Module {
 
 QString& Default_Path() { return Declaration_Module::OwnIniValues().default_path; }
 
-bool Save_File(const QString& path, const QByteArray& data, QString* error) {
-  return SafeWrite::WriteFile(path, data, error);
+carvelle::Status Save_File(const QString& path, const QByteArray& data) {
+  return SafeWrite::WriteFile(path, data);
 }
 
-bool Save_Settings(const QString& path, const QByteArray& data, QString* error) {
-  return Save_File(path, data, error);
+carvelle::Status Save_Settings(const QString& path, const QByteArray& data) {
+  return Save_File(path, data);
 }
 
 QString GetFolderPath(const QUrl& item) { return item.isLocalFile() ? item.toLocalFile() : QString(); }
@@ -55,9 +55,8 @@ bool Save_File_As(int kind, const QString& name, const QByteArray& data) {
   request.suggested_name = FileH::checkFileName(name);
   const QString path = Files_Module::ChooseSaveFile(request);
   if (path.isEmpty()) return false;
-  QString error;
-  if (!Save_File(path, bytes, &error)) {
-    Files_Module::Tell(error);
+  if (const carvelle::Status saved = Save_File(path, bytes); !saved.ok()) {
+    Files_Module::Tell(saved.reason());
     return false;
   }
   return true;
@@ -73,9 +72,8 @@ QByteArray Load_File_As(int kind, const QString& name) {
   if (path.isEmpty()) return QByteArray();
   Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
   QByteArray data;
-  QString error;
-  if (!SafeWrite::ReadFile(path, &data, &error)) {
-    Files_Module::Tell(error);
+  if (const carvelle::Status read = SafeWrite::ReadFile(path, &data); !read.ok()) {
+    Files_Module::Tell(read.reason());
     return QByteArray();
   }
   return data;

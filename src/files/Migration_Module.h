@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "files/PX_FileTypes.h"
+#include "model/Status.h"
 
 // The whole-file write, the paths of chosen and dropped files, and the
 // dialogs of saving and loading by data kind.
@@ -17,11 +18,10 @@ QString& Default_Path();
 
 // Writes `data` as the whole file at `path`, replacing any file there: the
 // new bytes go to a temporary file that replaces the old one only once it
-// is complete. Returns false with the reason in *error, the old file
-// untouched, on failure.
-bool Save_File(const QString& path, const QByteArray& data, QString* error = nullptr);
+// is complete. On failure the old file is untouched.
+carvelle::Status Save_File(const QString& path, const QByteArray& data);
 // The same write, for files in the data folder.
-bool Save_Settings(const QString& path, const QByteArray& data, QString* error = nullptr);
+carvelle::Status Save_Settings(const QString& path, const QByteArray& data);
 
 // The native path of a dropped or chosen file item; empty for an item that
 // is no local file.

@@ -32,13 +32,13 @@ QString app_Pref_Path() {
 
 QString PREFER_FOLDER() { return Made(QStandardPaths::AppDataLocation) + FILE_SEP(); }
 
-bool Save_PREFER(const QString& name, const QByteArray& block, QString* error) {
-  return SafeWrite::WriteFile(PREFER_FOLDER() + name, block, error);
+carvelle::Status Save_PREFER(const QString& name, const QByteArray& block) {
+  return SafeWrite::WriteFile(PREFER_FOLDER() + name, block);
 }
 
 QByteArray Load_PREFER(const QString& name) {
   QByteArray data;
-  if (!SafeWrite::ReadFile(PREFER_FOLDER() + name, &data)) return QByteArray();
+  if (!SafeWrite::ReadFile(PREFER_FOLDER() + name, &data).ok()) return QByteArray();
   return data;
 }
 

@@ -7,6 +7,8 @@
 // reads and writes of raw blocks in the data folder. A data-folder file is
 // always read whole and written whole; what it holds belongs to its owner.
 // Stateless.
+#include "model/Status.h"
+
 namespace NewRejModule {
 
 // "/": the separator every folder path below ends with.
@@ -25,8 +27,8 @@ QString PREFER_FOLDER();
 
 // Writes `block` as the data-folder file `name`, creating the folder when
 // missing. The old file is replaced only once the new one is complete.
-// Returns false (old file untouched, reason in *error) on failure.
-bool Save_PREFER(const QString& name, const QByteArray& block, QString* error = nullptr);
+// On failure the old file is untouched.
+carvelle::Status Save_PREFER(const QString& name, const QByteArray& block);
 
 // The whole data-folder file `name`; empty when missing, empty or unreadable.
 QByteArray Load_PREFER(const QString& name);

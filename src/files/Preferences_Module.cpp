@@ -37,15 +37,12 @@ bool ReadWrite_PREF(bool read, QString* error) {
   static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Pref_Control)>);
   if (read) {
     QStringList lines;
-    switch (carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, error)) {
-      case carvelle::SettingsRead::kMissing:
-        return true;
-      case carvelle::SettingsRead::kFailed:
-        return false;
-      case carvelle::SettingsRead::kTooLong:
-      case carvelle::SettingsRead::kRead:
-        break;
+    carvelle::SettingsRead found;
+    if (!carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found)
+             .Report(error)) {
+      return false;
     }
+    if (found == carvelle::SettingsRead::kMissing) return true;
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
     for (int i = 0; i < carvelle::kPrefColorLines; ++i) PrefColor[i] = values.colors[i];
     Pref_Control = values.control;
@@ -62,7 +59,7 @@ bool ReadWrite_PREF(bool read, QString* error) {
   values.win_top = ED_WIN_T;
   values.win_width = ED_WIN_W;
   values.win_height = ED_WIN_H;
-  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), error);
+  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values)).Report(error);
 }
 
 void set_EditXposition(QRect* window, const QSize& available) {

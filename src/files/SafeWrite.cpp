@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -68,46 +69,46 @@ QString WriteAll(QSaveFile& file, const QByteArray& data) {
 
 }  // namespace
 
-bool WriteFile(const QString& path, const QByteArray& data, QString* error) {
+carvelle::Status WriteFile(const QString& path, const QByteArray& data) {
+  using carvelle::Status;
   const QFileInfo info(path);
   if (!QDir().mkpath(info.absolutePath())) {
-    if (error) *error = QString("Could not create the folder %1.").arg(info.absolutePath());
-    return false;
+    return Status::Error(QString("Could not create the folder %1.").arg(info.absolutePath()));
   }
   // Unbuffered: every byte reaches the temporary file inside write(), so a
   // failure (a full disk, a size limit) shows in write()'s result instead of
   // in a later flush whose error commit() may drop.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    if (error) *error = Failed(path, file.errorString());
-    return false;
+    return Status::Error(Failed(path, file.errorString()));
   }
   const QString reason = WriteAll(file, data);
   if (!reason.isEmpty()) {
     // QSaveFile removes its temporary file; the old file stays as it was.
     file.cancelWriting();
-    if (error) *error = Failed(path, reason);
-    return false;
+    return Status::Error(Failed(path, reason));
   }
   if (!file.commit()) {
-    if (error) *error = QString("Could not save %1: %2").arg(path, file.errorString());
-    return false;
+    return Status::Error(QString("Could not save %1: %2").arg(path, file.errorString()));
   }
-  return true;
+  return Status::Ok();
 }
 
-bool WriteText(const QString& path, const QString& text, QString* error) {
-  return WriteFile(path, text.toUtf8(), error);
+carvelle::Status WriteText(const QString& path, const QString& text) {
+  return WriteFile(path, text.toUtf8());
 }
 
-bool ReadFile(const QString& path, QByteArray* data, QString* error) {
+carvelle::Status ReadFile(const QString& path, QByteArray* data) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QString("Could not read %1: %2").arg(path, file.errorString());
-    return false;
+    return carvelle::Status::Error(QString("Could not read %1: %2").arg(path, file.errorString()));
   }
-  *data = file.readAll();
-  return true;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return carvelle::Status::Error(QString("Could not read %1: %2").arg(path, file.errorString()));
+  }
+  *data = std::move(bytes);
+  return carvelle::Status::Ok();
 }
 
 QStringList RemoveLeftovers(const QString& folder, const QStringList& names) {

@@ -29,19 +29,12 @@ bool Reads(const QString& line, const char* word) {
 
 }  // namespace
 
-SettingsRead ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
-                               QString* error) {
-  QFile file(path);
-  if (!file.exists()) return SettingsRead::kMissing;
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QString("Could not read %1: %2").arg(path, file.errorString());
-    return SettingsRead::kFailed;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = QString("Could not read %1: %2").arg(path, file.errorString());
-    return SettingsRead::kFailed;
-  }
+Status ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
+                         SettingsRead* found) {
+  *found = SettingsRead::kMissing;
+  if (!QFile::exists(path)) return Status::Ok();
+  QByteArray bytes;
+  if (Status read = SafeWrite::ReadFile(path, &bytes); !read.ok()) return read;
   QStringList read = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
   // A final line end closes the last line; it does not open another one.
   if (read.size() > 1 && read.last().isEmpty()) read.removeLast();
@@ -50,13 +43,15 @@ SettingsRead ReadSettingsLines(const QString& path, int capacity, QStringList* l
   }
   if (read.size() > capacity) {
     *lines = read.mid(0, capacity);
-    return SettingsRead::kTooLong;
+    *found = SettingsRead::kTooLong;
+    return Status::Ok();
   }
   *lines = read;
-  return SettingsRead::kRead;
+  *found = SettingsRead::kRead;
+  return Status::Ok();
 }
 
-bool WriteSettingsLines(const QString& path, const QStringList& lines, QString* error) {
+Status WriteSettingsLines(const QString& path, const QStringList& lines) {
   QString text;
   for (QString line : lines) {
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -65,7 +60,7 @@ bool WriteSettingsLines(const QString& path, const QStringList& lines, QString* 
     text += line;
     text += QLatin1Char('\n');
   }
-  return SafeWrite::WriteText(path, text, error);
+  return SafeWrite::WriteText(path, text);
 }
 
 int64_t TextToNumber(const QString& text) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Status.h"
+
 // The three small settings files of the application folder share one shape:
 // text, one value per line, lines numbered from 0. This header holds the
 // line reader and writer they share and the codecs of each file. Values
@@ -13,23 +15,25 @@
 // (Declaration_Module, Preferences_Module) copy them in and out.
 namespace carvelle {
 
+// What a successful read found.
 enum class SettingsRead {
   kMissing,  // no file: nothing read, nothing may change
-  kFailed,   // the file exists but could not be read: nothing may change
   kTooLong,  // more lines than the reader holds: only the first ones kept
   kRead,     // every line read
 };
 
 // Reads the text lines of `path` (UTF-8; "\n" or "\r\n" line ends) into
-// *lines, at most `capacity` of them. An empty file gives one empty line.
-// *lines is written only for kRead and kTooLong.
-SettingsRead ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
-                               QString* error = nullptr);
+// *lines, at most `capacity` of them, and stores in *found what it found.
+// An empty file gives one empty line. *lines is written only for kRead and
+// kTooLong. Fails, with nothing written, when the file exists but cannot
+// be read.
+Status ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
+                         SettingsRead* found);
 
 // Writes each line followed by "\n", through the atomic writer: a failed
 // write leaves the old file as it was. Line breaks inside a line are turned
 // into blanks, so a value can never shift the numbered lines after it.
-bool WriteSettingsLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+Status WriteSettingsLines(const QString& path, const QStringList& lines);
 
 // The number that `text` begins with: optional blanks, an optional sign,
 // digits; a fraction is dropped toward zero; empty or non-numeric text

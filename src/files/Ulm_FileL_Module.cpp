@@ -185,7 +185,7 @@ bool PreSave(BankFile file, QString* error) {
                                       "aside, so it was left as it is.")
                            .arg(FileName(file)));
   }
-  return NewRejModule::Save_PREFER(FileName(file), BankFileText(FirstBank(file)), error);
+  return NewRejModule::Save_PREFER(FileName(file), BankFileText(FirstBank(file))).Report(error);
 }
 
 }  // namespace

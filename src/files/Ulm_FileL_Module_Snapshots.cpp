@@ -101,7 +101,7 @@ bool PreSave_SnapShots(QString* error) {
                                       "was left as it is.")
                            .arg(kSnapshotFile));
   }
-  return NewRejModule::Save_PREFER(kSnapshotFile, SnapShotsText(), error);
+  return NewRejModule::Save_PREFER(kSnapshotFile, SnapShotsText()).Report(error);
 }
 
 bool Load_Snap_File(const QByteArray& file_text, QString* error) {

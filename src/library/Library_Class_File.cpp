@@ -232,14 +232,10 @@ bool Library_Class::PreSave_Lib(QString* error) {
   bool backup_ok = true;
   if (QFile::exists(folder + kAutoCopy)) {
     QByteArray previous;
-    backup_ok = SafeWrite::ReadFile(folder + kAutoCopy, &previous) &&
-                SafeWrite::WriteFile(folder + kAutoCopyBackup, previous);
+    backup_ok = SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
+                SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
   }
-  QString write_error;
-  if (!SafeWrite::WriteFile(folder + kAutoCopy, file_Collect(), &write_error)) {
-    if (error) *error = write_error;
-    return false;
-  }
+  if (!SafeWrite::WriteFile(folder + kAutoCopy, file_Collect()).Report(error)) return false;
   if (!backup_ok) {
     if (error) *error = QString("the library was saved, but its previous copy could not be kept as %1")
                             .arg(kAutoCopyBackup);

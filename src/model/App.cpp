@@ -227,13 +227,16 @@ std::optional<QByteArray> App::Preference_File_Load_Bin(const QString& name) {
   QFile file(folder + name);
   if (!file.exists() || file.size() == 0) return QByteArray();
   QByteArray data;
-  if (!SafeWrite::ReadFile(folder + name, &data)) return std::nullopt;
+  if (!SafeWrite::ReadFile(folder + name, &data).ok()) return std::nullopt;
   return data;
 }
 
-bool App::Preference_File_Save_Bin(const QString& name, const QByteArray& block) {
+carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block) {
   const QString folder = path_Preferences();
-  if (folder.isEmpty()) return false;
+  if (folder.isEmpty()) {
+    return carvelle::Status::Error(
+        QString("Could not save %1: the user's data folder could not be found.").arg(name));
+  }
   return SafeWrite::WriteFile(folder + name, block);
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "model/Status.h"
+
 // The application object: start-up in its fixed order, the menu commands
 // of the application menu bar, the data-folder file helpers and the shared
 // double-click test. One per process; its state is static, reached as
@@ -101,9 +103,9 @@ class App {
   // empty (or no data folder exists); std::nullopt when reading failed.
   static std::optional<QByteArray> Preference_File_Load_Bin(const QString& name);
 
-  // Writes `block` as the data-folder file `name`. Returns false on failure
-  // (the old file is kept); most callers have nothing to do about it.
-  static bool Preference_File_Save_Bin(const QString& name, const QByteArray& block);
+  // Writes `block` as the data-folder file `name`. On failure the old file
+  // is kept; most callers have nothing to do about it.
+  static carvelle::Status Preference_File_Save_Bin(const QString& name, const QByteArray& block);
 
   // The software double click of the canvas lists: true for a press within
   // one pixel of the previous press in each direction and less than 30 ticks

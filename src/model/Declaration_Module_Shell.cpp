@@ -64,10 +64,11 @@ bool ReadWriteIni(const QString& mode, QString* error) {
   const QString path = NewRejModule::app_App_Path() + INI_File_Name();
   if (mode == QLatin1String("R")) {
     QStringList lines;
-    const carvelle::SettingsRead result =
-        carvelle::ReadSettingsLines(path, carvelle::kIniCapacity, &lines, error);
+    carvelle::SettingsRead result;
+    if (!carvelle::ReadSettingsLines(path, carvelle::kIniCapacity, &lines, &result).Report(error)) {
+      return false;
+    }
     if (result == carvelle::SettingsRead::kMissing) return true;
-    if (result == carvelle::SettingsRead::kFailed) return false;
     for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
     if (result == carvelle::SettingsRead::kTooLong) {
       if (error) *error = QString("%1 has more than %2 lines; its values were not taken.")
@@ -79,8 +80,8 @@ bool ReadWriteIni(const QString& mode, QString* error) {
     return true;
   }
   if (mode == QLatin1String("W")) {
-    return carvelle::WriteSettingsLines(path, carvelle::IniLines(Declarations::ssA, CollectIni()),
-                                        error);
+    return carvelle::WriteSettingsLines(path, carvelle::IniLines(Declarations::ssA, CollectIni()))
+        .Report(error);
   }
   return true;
 }
@@ -89,9 +90,11 @@ bool ReadWriteMIDI(const QString& mode, QString* error) {
   const QString path = NewRejModule::app_App_Path() + MIDI_File_Name();
   if (mode == QLatin1String("R")) {
     QStringList lines;
-    const carvelle::SettingsRead result =
-        carvelle::ReadSettingsLines(path, carvelle::kMidiPortCapacity, &lines, error);
-    if (result == carvelle::SettingsRead::kFailed) return false;
+    carvelle::SettingsRead result;
+    if (!carvelle::ReadSettingsLines(path, carvelle::kMidiPortCapacity, &lines, &result)
+             .Report(error)) {
+      return false;
+    }
     if (result != carvelle::SettingsRead::kRead) return true;
     carvelle::MidiPortValues values = CollectMidi();
     carvelle::ApplyMidiPortLines(lines, &values);
@@ -99,7 +102,7 @@ bool ReadWriteMIDI(const QString& mode, QString* error) {
     return true;
   }
   if (mode == QLatin1String("W")) {
-    return carvelle::WriteSettingsLines(path, carvelle::MidiPortLines(CollectMidi()), error);
+    return carvelle::WriteSettingsLines(path, carvelle::MidiPortLines(CollectMidi())).Report(error);
   }
   return true;
 }

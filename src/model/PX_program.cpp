@@ -134,7 +134,7 @@ void PX_program::setBNPR(int bank, int slot) {
   PR = slot;
 }
 
-bool PX_program::SaveData() const {
+carvelle::Status PX_program::SaveData() const {
   return SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QStringLiteral("Basic Program"), getData());
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/ProgramFormat.h"
+#include "model/Status.h"
 
 class QPainter;
 class VoiceClass;
@@ -89,8 +90,7 @@ class PX_program {
   // Writes this program into instrument bank BN, slot PR (banks 0..7 only).
   void Write();
   // Stores the bytes as the file "Basic Program" in the data folder.
-  // Returns false when the file could not be written.
-  bool SaveData() const;
+  carvelle::Status SaveData() const;
   // Loads `block` (as SetData) and hands `reference` and this program's
   // edit-buffer dump to the dump-comparison view, one after the other.
   void TestData(const QByteArray& block, const QByteArray& reference);

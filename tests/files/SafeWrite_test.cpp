@@ -21,8 +21,8 @@ QByteArray Contents(const QString& path) {
 TEST(SafeWrite, WritesCreatesFoldersAndReadsBack) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/a/b/file.dat";
-  QString error;
-  ASSERT_TRUE(SafeWrite::WriteFile(path, QByteArray("\x00\x01\xff", 3), &error)) << error.toStdString();
+  const carvelle::Status written = SafeWrite::WriteFile(path, QByteArray("\x00\x01\xff", 3));
+  ASSERT_TRUE(written.ok()) << written.reason().toStdString();
   QByteArray back;
   ASSERT_TRUE(SafeWrite::ReadFile(path, &back));
   EXPECT_EQ(back, QByteArray("\x00\x01\xff", 3));
@@ -34,12 +34,12 @@ TEST(SafeWrite, FailedWriteKeepsOldFileAndSaysWhy) {
   const QString path = dir.path() + "/keep.ini";
   ASSERT_TRUE(SafeWrite::WriteText(path, "old"));
   // The folder of the target is a file: the write must fail and say so.
-  QString error;
-  EXPECT_FALSE(SafeWrite::WriteText(path + "/inside.ini", "new", &error));
-  EXPECT_FALSE(error.isEmpty());
+  const carvelle::Status inside = SafeWrite::WriteText(path + "/inside.ini", "new");
+  EXPECT_FALSE(inside.ok());
+  EXPECT_TRUE(inside.reason().contains(path)) << inside.reason().toStdString();
   // A target that is a folder cannot be replaced either.
   QDir().mkpath(dir.path() + "/folder");
-  EXPECT_FALSE(SafeWrite::WriteText(dir.path() + "/folder", "new", &error));
+  EXPECT_FALSE(SafeWrite::WriteText(dir.path() + "/folder", "new").ok());
   QByteArray back;
   ASSERT_TRUE(SafeWrite::ReadFile(path, &back));
   EXPECT_EQ(back, "old");
@@ -47,10 +47,10 @@ TEST(SafeWrite, FailedWriteKeepsOldFileAndSaysWhy) {
 
 TEST(SafeWrite, MissingFileLeavesDataUntouched) {
   QByteArray data("unchanged");
-  QString error;
-  EXPECT_FALSE(SafeWrite::ReadFile("/nonexistent/carvelle/file", &data, &error));
+  const carvelle::Status read = SafeWrite::ReadFile("/nonexistent/carvelle/file", &data);
+  EXPECT_FALSE(read.ok());
   EXPECT_EQ(data, "unchanged");
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(read.reason().contains("/nonexistent/carvelle/file")) << read.reason().toStdString();
 }
 
 // A full disk must never pass for a save. Small writes fit the writer's
@@ -68,9 +68,8 @@ TEST(SafeWrite, FullDiskFailsWithAMessageAndKeepsTheOldFile) {
     const QString path = dir.path() + "/kvoulmpx.ini";
     ASSERT_TRUE(SafeWrite::WriteText(path, "old contents\n"));
     const QString report = carvelle_test::RunWithFileSizeLimit(c.room, [&] {
-      QString error;
-      if (SafeWrite::WriteFile(path, QByteArray(c.size, 'n'), &error)) return QString("saved");
-      return error;
+      const carvelle::Status written = SafeWrite::WriteFile(path, QByteArray(c.size, 'n'));
+      return written.ok() ? QString("saved") : written.reason();
     });
     EXPECT_NE(report, "saved");
     EXPECT_NE(report, "child failed");

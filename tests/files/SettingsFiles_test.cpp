@@ -93,12 +93,15 @@ TEST(SettingsText, ReaderCountsLinesAsTheyWereWritten) {
     SCOPED_TRACE(c.name);
     WriteRaw(path, c.bytes);
     QStringList lines;
-    EXPECT_EQ(carvelle::ReadSettingsLines(path, 10, &lines), carvelle::SettingsRead::kRead);
+    carvelle::SettingsRead found;
+    EXPECT_TRUE(carvelle::ReadSettingsLines(path, 10, &lines, &found).ok());
+    EXPECT_EQ(found, carvelle::SettingsRead::kRead);
     EXPECT_EQ(lines, c.lines);
   }
   QStringList untouched = {"kept"};
-  EXPECT_EQ(carvelle::ReadSettingsLines(dir.filePath("none"), 10, &untouched),
-            carvelle::SettingsRead::kMissing);
+  carvelle::SettingsRead found;
+  EXPECT_TRUE(carvelle::ReadSettingsLines(dir.filePath("none"), 10, &untouched, &found).ok());
+  EXPECT_EQ(found, carvelle::SettingsRead::kMissing);
   EXPECT_EQ(untouched, QStringList{"kept"});
 }
 
