@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/MesQ.h"
+#include "app/ShellVoiceEditor.h"
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
@@ -142,8 +143,9 @@ void WireQuitSteps(ShellWindow* window) {
   });
 }
 
-void WireMenuLinks() {
+void WireMenuLinks(std::function<void(int)> groups_changed) {
   App::MenuLinks links;
+  links.groups_changed = std::move(groups_changed);
   links.undo = [] { newUpdateModule::UNDO_PARAM.Function_Undo(); };
   links.redo = [] { newUpdateModule::UNDO_PARAM.Function_Redo(); };
   links.sequencer_on_off = [] {
@@ -192,7 +194,9 @@ ApplicationShell::ApplicationShell() {
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps(&midi_owner_);
-  WireMenuLinks();
+  WireMenuLinks([this](int page) {
+    if (window_) window_->VoiceEditor()->Groups_Changed(page);
+  });
 }
 
 ApplicationShell::~ApplicationShell() = default;

@@ -11,6 +11,7 @@
 #include "app/IntroCon.h"
 #include "app/MenuBarApp.h"
 #include "app/PrefWin.h"
+#include "app/ShellVoiceEditor.h"
 #include "files/Preferences_Module.h"
 #include "model/App.h"
 
@@ -25,7 +26,7 @@ constexpr int kIntroDelay = 200;
 }  // namespace
 
 ShellWindow::ShellWindow(QWidget* parent)
-    : QMainWindow(parent), menu_bar_(new MenuBarApp(this)), intro_(nullptr) {
+    : QMainWindow(parent), menu_bar_(new MenuBarApp(this)), intro_(nullptr), voice_editor_(nullptr) {
   setObjectName("EditX");
   setWindowTitle("Carvelle");
   resize(kDesignWidth, kDesignHeight);
@@ -61,6 +62,7 @@ ShellWindow::ShellWindow(QWidget* parent)
   palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
   ground->setPalette(palette);
   setCentralWidget(ground);
+  voice_editor_ = new ShellVoiceEditor(ground);
 
   intro_ = new IntroCon(this);
   IntroCon::Links links;
@@ -103,6 +105,7 @@ void ShellWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (intro_shown_) return;
   intro_shown_ = true;  // the intro runs once per run
+  voice_editor_->Open();
   timer_intr_.start();
 }
 

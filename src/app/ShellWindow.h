@@ -7,6 +7,7 @@
 
 class IntroCon;
 class MenuBarApp;
+class ShellVoiceEditor;
 
 // The program's main window until the editor window takes its place: the
 // application menu bar with the Carvelle menu (preferences, about, quit),
@@ -20,6 +21,8 @@ class ShellWindow : public QMainWindow {
 
   MenuBarApp* MenuBar() const { return menu_bar_; }
   IntroCon* IntroPanel() const { return intro_; }
+  // The voice editor with both layers' group panels.
+  ShellVoiceEditor* VoiceEditor() const { return voice_editor_; }
 
   // What the window asks of the instrument (its edit buffer): once when the
   // intro ends, then each time the window becomes active again.
@@ -50,6 +53,7 @@ class ShellWindow : public QMainWindow {
  private:
   MenuBarApp* menu_bar_;
   IntroCon* intro_;
+  ShellVoiceEditor* voice_editor_;
   std::function<void()> request_;
   QTimer timer_intr_;
   bool intro_shown_ = false;
