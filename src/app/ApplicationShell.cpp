@@ -7,6 +7,7 @@
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
@@ -194,6 +195,7 @@ ApplicationShell::ApplicationShell() {
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   WireStartSteps(&midi_owner_);
+  NewLibrary_Module::WireStartAndQuit();
   WireMenuLinks([this](int page) {
     if (window_) window_->VoiceEditor()->Groups_Changed(page);
   });

@@ -110,6 +110,9 @@ class BankListsView {
  public:
   virtual ~BankListsView() = default;
   virtual void UpdateProgramBanks(int bank) = 0;
+  // Program (bank, slot) became the current program: the list of `bank`
+  // selects its row, every other bank list clears its selection.
+  virtual void SelectProgram(int bank, int slot) { (void)bank, (void)slot; }
 };
 
 // The registry. A view registers itself when it opens and removes itself

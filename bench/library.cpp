@@ -1,0 +1,99 @@
+// The library file of a big library: loading its image, collecting and
+// writing it, and the program search's name match, each beside the plain
+// work on the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "files/SafeWrite.h"
+#include "library/Library_Class.h"
+#include "library/NewLibrary_Module.h"
+
+namespace {
+
+constexpr int kPrograms = 10000;
+
+// A library of 10,000 programs spread over the categories.
+const QByteArray& BigImage() {
+  static const QByteArray image = [] {
+    Library_Class lib;
+    for (int k = 0; k < kPrograms; ++k) {
+      QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
+      (void)lib.AddItem(record, k % Library_Class::kCategories);
+    }
+    return lib.file_Collect();
+  }();
+  return image;
+}
+
+void BM_FileLoad(benchmark::State& state) {
+  const QByteArray& image = BigImage();
+  for (auto _ : state) {
+    Library_Class lib;
+    benchmark::DoNotOptimize(lib.file_Load(image));
+  }
+  state.SetBytesProcessed(state.iterations() * image.size());
+}
+BENCHMARK(BM_FileLoad)->Unit(benchmark::kMillisecond);
+
+void BM_PlainCopyOfTheImage(benchmark::State& state) {
+  const QByteArray& image = BigImage();
+  for (auto _ : state) {
+    QByteArray copy(image.constData(), image.size());
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(state.iterations() * image.size());
+}
+BENCHMARK(BM_PlainCopyOfTheImage)->Unit(benchmark::kMillisecond);
+
+void BM_CollectAndAtomicWrite(benchmark::State& state) {
+  Library_Class lib;
+  (void)lib.file_Load(BigImage());
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.file_Collect()));
+  }
+}
+BENCHMARK(BM_CollectAndAtomicWrite)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWrite(benchmark::State& state) {
+  const QByteArray& image = BigImage();
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    QFile file(folder.filePath("plain"));
+    (void)file.open(QIODevice::WriteOnly);
+    benchmark::DoNotOptimize(file.write(image));
+  }
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+
+QStringList Names() {
+  QStringList names;
+  for (int k = 0; k < kPrograms; ++k) names << QString("Program %1 name").arg(k);
+  return names;
+}
+
+void BM_FindWholeName(benchmark::State& state) {
+  const QStringList names = Names();
+  const QString wanted = "PROGRAM 9999 NAME";  // the last one, other letter case
+  for (auto _ : state) benchmark::DoNotOptimize(NewLibrary_Module::FindWholeName(names, wanted));
+}
+BENCHMARK(BM_FindWholeName)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCaseInsensitiveLoop(benchmark::State& state) {
+  const QStringList names = Names();
+  const QString wanted = "PROGRAM 9999 NAME";
+  for (auto _ : state) {
+    int found = -1;
+    for (int k = 0; k < names.size() && found < 0; ++k) {
+      if (QString::compare(names[k], wanted, Qt::CaseInsensitive) == 0) found = k;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_PlainCaseInsensitiveLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

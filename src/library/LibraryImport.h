@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Filling the library from files and emptying it: the rules behind the
+// library list's New, Load, Import and file drops. The list carries these
+// under the same names; the window shows *message when it is not empty (a
+// cancelled dialog leaves it empty). Every load adds to what the library
+// holds, checks the whole data first and adds nothing when it refuses it.
+namespace LibraryImport {
+
+// The window that shows the library: its current category and the bank.
+class LibraryDisplay {
+ public:
+  virtual ~LibraryDisplay() = default;
+  virtual void DISPLAY_CATS() = 0;
+  virtual void DISPLAY_BANK() = 0;
+};
+// nullptr removes the display; a registered one must stay valid until then.
+void SetDisplay(LibraryDisplay* display);
+
+// Tries a library file, then a single program, then SysEx program dumps.
+// Data that starts like a library file is read only as one. True when
+// programs were added.
+bool Import_Data(const QByteArray& data, QString* message);
+// One program: a 4096-byte record, a 4688-byte edit-buffer dump or a
+// 4690-byte program dump. It goes to the category of its byte 413 (0 when
+// that is above 30), which becomes the current category. False for any
+// other length or a damaged dump (with the reason when the length fitted).
+bool Load_Program_Single_to_Lib(const QByteArray& data, QString* message);
+// The program dumps of SysEx data, after the sort question.
+bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message);
+
+// Restores the start-up state (tests).
+void Reset();
+
+}  // namespace LibraryImport

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "library/LibraryFormat.h"
+#include "model/PX_program.h"
+
+// The program library: whole 4096-byte program records sorted into 31
+// categories (0..30), one name per category, the category the library list
+// shows, and the editor-wide program clipboard and drag list. There is one,
+// NewLibrary_Module::PLIB; it is an identity object and is not copied.
+//
+// Indexes count from 0 within a category. Some operations take (index,
+// category) and others (category, index); callers rely on both orders.
+// A read of a record that does not exist gives a neutral result (an empty
+// block, "", 0, false) and reports nothing; a category outside 0..30 is
+// never used as an index.
+class Library_Class {
+ public:
+  static constexpr int ItemSize = carvelle::LibraryFormat::kRecordSize;
+  static constexpr int kCategories = carvelle::LibraryFormat::kCategories;
+
+  // Empty categories with their default names; nothing is loaded.
+  Library_Class();
+  Library_Class(const Library_Class&) = delete;
+  Library_Class& operator=(const Library_Class&) = delete;
+
+  // Block c holds the records of category c back to back.
+  std::array<QByteArray, kCategories> DATAS;
+  // The last library file image handed to file_Load.
+  QByteArray DATA_FILE;
+  std::array<QString, kCategories> Cat_Label;
+  // The category the library list shows.
+  int Current_Cat = 0;
+  // The program clipboard and the drag list. Each entry owns its bytes.
+  std::vector<PX_program> COPY;
+  std::vector<PX_program> DRAG;
+  int COPY_COUNT() const { return static_cast<int>(COPY.size()); }
+  int DRAG_COUNT() const { return static_cast<int>(DRAG.size()); }
+
+  // ---- Records ----
+
+  // Writes `category` into byte 413 of `record` (the caller's block changes
+  // too) and appends a copy to the category. Returns false and changes
+  // nothing for a record that is not 4096 bytes or a category outside 0..30.
+  bool AddItem(QByteArray& record, int category);
+  // Removes record `index`; nothing when it does not exist.
+  void DeleteItem(int index, int category);
+  // Removes every listed record; repeats, any order and indexes beyond the
+  // count do no harm. The others keep their order.
+  void DeleteItemS(const std::vector<int>& indexes, int category);
+  // A copy of the record, or an empty block when it does not exist.
+  QByteArray getItem(int index, int category) const;
+  // The record's 20 name bytes, blanks kept. Name bytes below 20 become
+  // blanks in the stored record first. "" when the record does not exist.
+  QString get_Name(int category, int index);
+  // Stores `name` in the record's name bytes: printable ASCII, cut to 20
+  // characters, padded with blanks (as PX_program::SetNameA). Nothing when
+  // the record does not exist.
+  void set_Name(int category, int index, const QString& name);
+  // Copies the first 4096 bytes of `record` over the stored record, byte
+  // 413 included. Nothing when the record does not exist or the block is
+  // shorter than 4096 bytes.
+  void ReplaceItem(int category, int index, const QByteArray& record);
+  int getCatSize(int category) const;
+  // Empties the category; its name stays.
+  void ClearCat(int category);
+  // Empties every category; the names stay.
+  void ClearAll();
+  // True when any category holds a whole record.
+  bool hasData() const;
+  // Sends the record to the instrument's edit buffer, which also becomes
+  // the editor's edit buffer; nothing when the record does not exist.
+  void SEND_Item(int index, int category);
+  // Byte 413 / arpeggiator / unison of layer A; 0 / false for no record.
+  int get_Cat(int category, int index) const;
+  bool getPar_Arp(int category, int index) const;
+  bool getPar_Uni(int category, int index) const;
+
+  // ---- Files (Library_Class_File.cpp) ----
+
+  // The whole library file image of the current contents.
+  QByteArray file_Collect() const;
+  // The name section alone: cat_FormatHeader of 0..30 joined.
+  QByteArray cat_getCategories() const;
+  // The tag of `category` followed by its name's UTF-8 bytes.
+  QByteArray cat_FormatHeader(int category) const;
+  // The bytes strictly between the first `start` tag and the first `end`
+  // tag found from the fifth byte on; empty unless both exist in order.
+  static QByteArray GET_DATA_FROM_BLOCK(const QByteArray& start, const QByteArray& end,
+                                        const QByteArray& text);
+  // The name of `category` in the name section of the last loaded file,
+  // or its default name when that section has none.
+  QString get_CategoryName(int category) const;
+
+  // Loads a whole library file image: its records are added after those
+  // already in each category (by their byte 413; a byte above 30 files the
+  // record under category 0) and the 31 names are taken from the file, or
+  // the defaults where it has none. The image is checked whole before
+  // anything changes: a foreign or damaged image, or one without programs,
+  // changes nothing and returns false with the reason in *message. On
+  // success *message tells how many records had no valid category, or is
+  // empty. True when at least one record was added.
+  bool file_Load(const QByteArray& text, QString* message = nullptr);
+
+  // The start-up load of the automatic copy proxlib.ini. A missing or empty
+  // file gives an empty library. A file that cannot be read, or is no
+  // library the program can read, is moved aside (NewRejModule::SetAside),
+  // the library starts empty, and false comes back with a message that
+  // says where the file was kept. When it could not be moved aside, the
+  // quit save leaves it alone. A copy of an empty library restores the
+  // category names.
+  bool PreLoad_Lib(QString* error = nullptr);
+  // Writes proxlib.ini at quit. The previous copy is kept as
+  // proxlib.ini.bak; the write is atomic. Returns false with the reason on
+  // failure, or when the file found at start-up could not be read nor
+  // moved aside (it is then left as it is).
+  bool PreSave_Lib(QString* error = nullptr);
+
+  // ---- Clipboard and drag list (Library_Class_Clipboard.cpp) ----
+
+  // Adding with `restart` empties the list first; every entry is a copy.
+  void copy_Add_Programs(const std::vector<PX_program>& programs, bool restart);
+  // Copies of records `rows` of `category`; rows that do not exist add
+  // nothing.
+  void copy_Add_ProgramsFromLib(const std::vector<int>& rows, int category, bool restart);
+  void copy_Add_OneProgram(const PX_program& program, bool restart);
+  // The first clipboard program goes to the instrument's edit buffer and
+  // becomes the editor's edit buffer.
+  void copy_PasteToEdit();
+  // "" for an empty clipboard; with `range`: one name, "A and B" or
+  // "A ... Z"; without: the first name. Names are trimmed.
+  QString Copy_RangeString(bool range) const;
+  // The selected programs of the snapshots window / of loaded bank `bank`
+  // of the bank loader replace the clipboard.
+  void copy_Add_ProgramsFromSnap();
+  void copy_Add_ProgramsFromPstLoader(int bank);
+  // Every clipboard program is appended to the snapshots.
+  void copy_PasteToSnaps();
+
+  void drag_Add_Programs(const std::vector<PX_program>& programs, bool restart);
+  void drag_Add_Program(const PX_program& program, bool restart);
+  // Adds the drag list to `category`, or with a negative category each
+  // program to the category its byte 413 names (0 when that is above 30);
+  // then empties the drag list.
+  void drag_ToLib(int category);
+  // Appends the drag list to the genetics panel's top offspring, then
+  // empties it.
+  void drag_ToTopOffsptring();
+  // The picture that follows the pointer: one program's row, or for
+  // several a 48-pixel card with the first and last names numbered from
+  // `row` + 1. REQUIRES: the drag list is not empty.
+  QImage get_DragPicture(int row, int width, int height) const;
+  // A pop-up menu of categories 0..29 at the pointer; the chosen category
+  // or -1.
+  int pop_Category() const;
+  // Does nothing.
+  void Untitled() {}
+
+ private:
+  // file_Load; with `accept_empty` an image without records also counts
+  // (its names are taken), as the automatic copy of an empty library must.
+  bool Load(const QByteArray& text, bool accept_empty, QString* message);
+  // Offset of byte `byte` of record `index`, or -1 when it lies outside.
+  int Offset(int category, int index, int byte) const;
+  static bool ValidCategory(int category) { return category >= 0 && category < kCategories; }
+
+  // The name section of the last loaded file.
+  QByteArray CAT_DATA;
+  // The automatic copy found at start-up could be neither read nor moved
+  // aside: the quit save must not replace it.
+  QString save_blocked_;
+};

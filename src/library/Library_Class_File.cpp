@@ -1,0 +1,248 @@
+// The library file: writing the image, reading it back, and the automatic
+// copy in the data folder.
+#include "library/Library_Class.h"
+
+#include <QFile>
+
+#include <array>
+#include <optional>
+
+#include "files/NewRejModule.h"
+#include "files/SafeWrite.h"
+#include "model/App.h"
+#include "model/CategoryNames.h"
+
+namespace {
+
+namespace Format = carvelle::LibraryFormat;
+using carvelle::kCategoryByte;
+
+// The automatic copy in the data folder and the previous copy kept beside.
+const QString kAutoCopy = QStringLiteral("proxlib.ini");
+const QString kAutoCopyBackup = QStringLiteral("proxlib.ini.bak");
+
+const QByteArray kStart = QByteArray::fromRawData(Format::kStartMarker, Format::kMarkerSize);
+const QByteArray kEnd = QByteArray::fromRawData(Format::kEndMarker, Format::kMarkerSize);
+
+// A library file image checked whole, ready to be added.
+struct ParsedImage {
+  std::array<QByteArray, Format::kCategories> blocks;
+  std::array<QString, Format::kCategories> names;  // empty: the default name
+  QByteArray name_section;
+  int records = 0;
+  int refiled = 0;  // records whose category byte was above 30
+};
+
+// Finds the end marker where the records end: only at a record boundary and
+// only where the name section (or the end of the file) follows, so that a
+// program whose bytes hold the marker text cannot cut the library short.
+// Returns its offset, or -1.
+qsizetype FindEndMarker(const QByteArray& text) {
+  const QByteArray first_tag = Format::Tag(0);
+  for (qsizetype at = Format::kMarkerSize; at + Format::kMarkerSize <= text.size();
+       at += Format::kRecordSize) {
+    if (text.mid(at, Format::kMarkerSize) != kEnd) continue;
+    const qsizetype after = at + Format::kMarkerSize;
+    if (after == text.size() || text.mid(after, Format::kTagSize) == first_tag) return at;
+  }
+  return -1;
+}
+
+// The names after the end marker: all 31 tags in order, or nothing at all.
+// A name runs to the next tag; the last one to the end of the file.
+QString ParseNames(const QByteArray& section, ParsedImage* image) {
+  if (section.isEmpty()) return QString();
+  qsizetype tag_at = 0;
+  for (int i = 0; i < Format::kCategories; ++i) {
+    const qsizetype name_at = tag_at + Format::kTagSize;
+    qsizetype end = section.size();
+    if (i < Format::kLastCategory) {
+      end = section.indexOf(Format::Tag(i + 1), name_at);
+      if (end < 0) {
+        return QString("library file: the category names stop after %1 (the file is cut short "
+                       "or damaged)")
+            .arg(QString::fromLatin1(Format::Tag(i)));
+      }
+    }
+    image->names[static_cast<size_t>(i)] = QString::fromUtf8(section.mid(name_at, end - name_at));
+    tag_at = end;
+  }
+  image->name_section = section;
+  return QString();
+}
+
+// Checks the whole image before anything is added. Returns the problem, or
+// an empty text when the image can be loaded.
+QString ParseImage(const QByteArray& text, ParsedImage* image) {
+  const int shortest = 2 * Format::kMarkerSize;
+  if (text.size() < shortest) {
+    return QString("library file: %1 bytes, a library has at least %2").arg(text.size()).arg(shortest);
+  }
+  if (!text.startsWith(kStart)) return QString("library file: no start marker (not a library file)");
+  const qsizetype end = FindEndMarker(text);
+  if (end < 0) {
+    return QString("library file: no end marker after a whole number of programs (the file is cut "
+                   "short or damaged)");
+  }
+  const QString names_problem = ParseNames(text.mid(end + Format::kMarkerSize), image);
+  if (!names_problem.isEmpty()) return names_problem;
+
+  image->records = static_cast<int>((end - Format::kMarkerSize) / Format::kRecordSize);
+  for (int k = 0; k < image->records; ++k) {
+    QByteArray record = text.mid(Format::kMarkerSize + static_cast<qsizetype>(k) * Format::kRecordSize,
+                                 Format::kRecordSize);
+    int category = static_cast<uint8_t>(record[kCategoryByte]);
+    if (category > Format::kLastCategory) {
+      // A category byte is never an index: such a record is kept, unfiled.
+      category = 0;
+      record[kCategoryByte] = 0;
+      ++image->refiled;
+    }
+    image->blocks[static_cast<size_t>(category)].append(record);
+  }
+  return QString();
+}
+
+QString RefiledNote(int refiled) {
+  if (refiled == 0) return QString();
+  return QString("library file: %1 program(s) had a category number above 30 and were put in \"%2\"")
+      .arg(refiled)
+      .arg(carvelle::DefaultCategoryName(0));
+}
+
+}  // namespace
+
+QByteArray Library_Class::cat_FormatHeader(int category) const {
+  if (!ValidCategory(category)) return QByteArray();
+  return Format::Tag(category) + Cat_Label[static_cast<size_t>(category)].toUtf8();
+}
+
+QByteArray Library_Class::cat_getCategories() const {
+  QByteArray section;
+  for (int i = 0; i < kCategories; ++i) section += cat_FormatHeader(i);
+  return section;
+}
+
+QByteArray Library_Class::file_Collect() const {
+  qsizetype size = 2 * Format::kMarkerSize;
+  for (const QByteArray& block : DATAS) size += block.size();
+  const QByteArray names = cat_getCategories();
+  QByteArray image;
+  image.reserve(size + names.size());
+  image += kStart;
+  for (const QByteArray& block : DATAS) image += block;
+  image += kEnd;
+  image += names;
+  return image;
+}
+
+QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& start, const QByteArray& end,
+                                              const QByteArray& text) {
+  // The end tag is looked for from the fifth byte on.
+  constexpr qsizetype kEndSearchFrom = 4;
+  const qsizetype s = text.indexOf(start);
+  const qsizetype e = text.indexOf(end, kEndSearchFrom);
+  if (s < 0 || e < 0 || s >= e) return QByteArray();
+  const qsizetype from = s + start.size();
+  if (from > e) return QByteArray();
+  return text.mid(from, e - from);
+}
+
+QString Library_Class::get_CategoryName(int category) const {
+  if (!ValidCategory(category) || CAT_DATA.isEmpty()) return carvelle::DefaultCategoryName(category);
+  ParsedImage parsed;
+  if (!ParseNames(CAT_DATA, &parsed).isEmpty()) return carvelle::DefaultCategoryName(category);
+  const QString& name = parsed.names[static_cast<size_t>(category)];
+  return name.isEmpty() ? carvelle::DefaultCategoryName(category) : name;
+}
+
+bool Library_Class::file_Load(const QByteArray& text, QString* message) {
+  return Load(text, false, message);
+}
+
+bool Library_Class::Load(const QByteArray& text, bool accept_empty, QString* message) {
+  ParsedImage parsed;
+  QString problem = ParseImage(text, &parsed);
+  if (problem.isEmpty() && parsed.records == 0 && !accept_empty) {
+    problem = QString("library file: it holds no programs");
+  }
+  if (!problem.isEmpty()) {
+    if (message) *message = problem;
+    return false;
+  }
+  DATA_FILE = text;
+  CAT_DATA = parsed.name_section;
+  for (int i = 0; i < kCategories; ++i) {
+    DATAS[static_cast<size_t>(i)].append(parsed.blocks[static_cast<size_t>(i)]);
+    const QString& name = parsed.names[static_cast<size_t>(i)];
+    Cat_Label[static_cast<size_t>(i)] = name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
+  }
+  if (message) *message = RefiledNote(parsed.refiled);
+  return parsed.records > 0 || accept_empty;
+}
+
+bool Library_Class::PreLoad_Lib(QString* error) {
+  save_blocked_.clear();
+  const std::optional<QByteArray> data = App::Preference_File_Load_Bin(kAutoCopy);
+  if (data && data->isEmpty()) return true;  // a first start: nothing saved yet
+
+  QString problem;
+  if (!data) {
+    problem = QStringLiteral("it could not be read");
+  } else {
+    QString note;
+    if (Load(*data, true, &note)) {
+      if (note.isEmpty()) return true;
+      if (error) *error = note;
+      return false;
+    }
+    problem = note;
+  }
+  QString kept_as;
+  if (NewRejModule::SetAside(kAutoCopy, &kept_as)) {
+    if (error) {
+      *error = QString("%1 was not loaded (%2); it was kept as %3 and the library starts empty")
+                   .arg(kAutoCopy, problem, kept_as);
+    }
+  } else {
+    save_blocked_ = problem;
+    if (error) {
+      *error = QString("%1 was not loaded (%2) and could not be moved aside; it will not be "
+                       "replaced when the program quits")
+                   .arg(kAutoCopy, problem);
+    }
+  }
+  return false;
+}
+
+bool Library_Class::PreSave_Lib(QString* error) {
+  if (!save_blocked_.isEmpty()) {
+    if (error) {
+      *error = QString("%1 was left as it is: it could not be read at start-up (%2)")
+                   .arg(kAutoCopy, save_blocked_);
+    }
+    return false;
+  }
+  const QString folder = App::path_Preferences();
+  if (folder.isEmpty()) {
+    if (error) *error = QStringLiteral("no data folder to write the library into");
+    return false;
+  }
+  // One previous copy is kept beside the new one.
+  bool backup_ok = true;
+  if (QFile::exists(folder + kAutoCopy)) {
+    QFile::remove(folder + kAutoCopyBackup);
+    backup_ok = QFile::copy(folder + kAutoCopy, folder + kAutoCopyBackup);
+  }
+  QString write_error;
+  if (!SafeWrite::WriteFile(folder + kAutoCopy, file_Collect(), &write_error)) {
+    if (error) *error = write_error;
+    return false;
+  }
+  if (!backup_ok) {
+    if (error) *error = QString("the library was saved, but its previous copy could not be kept as %1")
+                            .arg(kAutoCopyBackup);
+    return false;
+  }
+  return true;
+}

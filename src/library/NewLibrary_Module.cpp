@@ -1,0 +1,122 @@
+#include "library/NewLibrary_Module.h"
+
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Ulm_MIDI_Module.h"
+#include "model/Additions_Module.h"
+#include "model/App.h"
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/Program_Module.h"
+#include "model/VerU_Module.h"
+
+namespace NewLibrary_Module {
+
+Library_Class PLIB;
+int RowsHeight = 48;
+bool Win_Lib_prg = false;
+
+namespace {
+
+constexpr int kLastUserBank = 3;
+constexpr int kFirstAddOnBank = 8;
+constexpr int kFirstFactoryBank = 4;
+
+// Row heights of the three view modes.
+constexpr int kExpandedHeight = 48;
+constexpr int kNamesOnlyHeight = 20;
+constexpr int kNamesAndCategoriesHeight = 32;
+
+// Messages of a selection.
+constexpr int kControlStatus = 0xB0;
+constexpr int kProgramChangeStatus = 0xC0;
+constexpr int kBankSelectLsb = 32;
+constexpr int kProgramRequest = 5;
+
+// The three forms share one rule; each gives its User, Factory and Add-on
+// prefixes.
+QString BankName(int b, const char* user, const char* factory, const char* add_on) {
+  if (b <= kLastUserBank) return QString::fromLatin1(user) + QString::number(b + 1);
+  if (b >= kFirstAddOnBank) return QString::fromLatin1(add_on) + QString::number(b - kFirstAddOnBank + 1);
+  return QString::fromLatin1(factory) + QString::number(b - kFirstFactoryBank + 1);
+}
+
+void EmptyLibrary() {
+  PLIB.ClearAll();
+  for (int i = 0; i < Library_Class::kCategories; ++i) PLIB.Cat_Label[static_cast<size_t>(i)] = Default_Category(i);
+  PLIB.Current_Cat = 0;
+  PLIB.COPY.clear();
+  PLIB.DRAG.clear();
+  PLIB.DATA_FILE.clear();
+}
+
+}  // namespace
+
+QString Default_Category(int n) { return carvelle::DefaultCategoryName(n); }
+
+QString Bank_Name_Short(int b) { return BankName(b, "U", "F", "A"); }
+QString Bank_Name_Long(int b) { return BankName(b, "User ", "Factory ", "AddOn "); }
+QString Bank_Name_Buttons(int b) { return BankName(b, "U-", "F-", "A-"); }
+
+QString Bank_Prog_Name_Short(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
+QString Format_BankProg(int b, int p) { return Bank_Prog_Name_Short(b, p); }
+
+int RowHeightOfMode(int mode) {
+  if (mode == 0) return kExpandedHeight;
+  if (mode == 1) return kNamesOnlyHeight;
+  return kNamesAndCategoriesHeight;
+}
+
+void SelectBankProgram(int bank, int slot, bool send) {
+  if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
+  Program_Module::Cur_SBn = bank;
+  Program_Module::Cur_SPr = slot;
+  VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  edit.CopyFrom(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  edit.Display_Sound();
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
+  if (!send) return;
+  const int channel = Key_Piano_Module::MIDI_CH;
+  MIDI_Module::Send_CC(kControlStatus + channel, kBankSelectLsb, bank);
+  MIDI_Module::Send_PR(kProgramChangeStatus + channel, slot);
+  Ulm_MIDI_Module::Dump_Request(kProgramRequest, bank, slot);
+}
+
+void UpdateProgramBanks(int bank) {
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+}
+
+int FindWholeName(const QStringList& names, const QString& text) {
+  if (text.isEmpty()) return -1;
+  for (int row = 0; row < names.size(); ++row) {
+    if (names[row].compare(text, Qt::CaseInsensitive) == 0) return row;
+  }
+  return -1;
+}
+
+bool CreateLibrary(QString* error) {
+  EmptyLibrary();
+  carvelle::SetCategoryNameSource([](int number) {
+    if (number < 0 || number >= Library_Class::kCategories) return QString();
+    return PLIB.Cat_Label[static_cast<size_t>(number)];
+  });
+  return PLIB.PreLoad_Lib(error);
+}
+
+bool SaveLibrary(QString* error) { return PLIB.PreSave_Lib(error); }
+
+void WireStartAndQuit() {
+  App::SetStartStep(App::StartStep::kLibrary, CreateLibrary);
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveLibrary, SaveLibrary);
+}
+
+void Reset() {
+  EmptyLibrary();
+  carvelle::SetCategoryNameSource(nullptr);
+  RowsHeight = kExpandedHeight;
+  Win_Lib_prg = false;
+}
+
+}  // namespace NewLibrary_Module

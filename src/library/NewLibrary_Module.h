@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "library/Library_Class.h"
+
+// What the program library and every bank view share: the one library, the
+// instrument's name as dialogs write it, the row height of the program
+// lists, the names of banks and slots, and the selection of a stored bank
+// program as the current program. Module state, alive until quit.
+namespace NewLibrary_Module {
+
+// The instrument's name in dialog titles, menu texts and suggested file
+// names.
+inline constexpr char SYNTH_NAME[] = "Zizirar I";
+
+// The one program library. Start-up fills it (CreateLibrary), quit saves it
+// (SaveLibrary); it is never replaced.
+extern Library_Class PLIB;
+
+// Row height of the current view mode of the program lists: 48 expanded,
+// 20 names only, 32 names and categories. Not saved: every run starts at 48.
+extern int RowsHeight;
+// True once the bank manager window exists (hiding it does not clear it).
+extern bool Win_Lib_prg;
+
+// The default name of library category n: 0 "- Not Assigned -" to 29
+// "Arpeggiator"; empty for any other number, 30 included.
+QString Default_Category(int n);
+
+// The forms of a bank's name. b <= 3 is a User bank, b >= 8 an Add-on bank,
+// anything else a Factory bank; numbers are written without leading zeros.
+//   Short:   "U1" .. "U4", "F1" .. "F4", "A1" .. "A4"
+//   Long:    "User 1", "Factory 1", "AddOn 1"
+//   Buttons: "U-1", "F-1", "A-1"
+QString Bank_Name_Short(int b);
+QString Bank_Name_Long(int b);
+QString Bank_Name_Buttons(int b);
+// Bank_Name_Short, "  P ", then slot p itself (from 0): "F1  P 127".
+QString Bank_Prog_Name_Short(int b, int p);
+QString Format_BankProg(int b, int p);
+
+// The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
+int RowHeightOfMode(int mode);
+
+// Makes stored program (bank, slot) the current program: the sequencer
+// stops (nothing sent), the edit buffer takes a copy and is shown, the
+// bank lists mark the slot, and with `send` the instrument gets CC 32 with
+// the bank, a program change to the slot and a dump request for it, on the
+// editor's channel. Nothing at all for slot -1 or a slot outside the
+// stored banks (bank 0..11, slot 0..127).
+void SelectBankProgram(int bank, int slot, bool send);
+// Every list that shows `bank` repaints. No data changes, nothing is sent.
+void UpdateProgramBanks(int bank);
+
+// The program search's match: the index of the first of `names` that
+// equals `text`, letter case ignored; only whole names match. -1 when none
+// does, and always for the empty text.
+int FindWholeName(const QStringList& names, const QString& text);
+
+// Start-up: empties the library, gives the categories their default names,
+// installs the library's names as the category names of the whole editor,
+// and loads the automatic copy (Library_Class::PreLoad_Lib). False with a
+// message when the copy was refused or only partly usable.
+bool CreateLibrary(QString* error);
+// Quit: writes the automatic copy (Library_Class::PreSave_Lib).
+bool SaveLibrary(QString* error);
+// Fills the library's start-up and quit steps.
+void WireStartAndQuit();
+
+// Restores the start-up state (tests): an empty library with default names,
+// empty clipboard and drag list, row height 48.
+void Reset();
+
+}  // namespace NewLibrary_Module

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class BrelSearchCombo;
+class KvoBut;
+class QLabel;
+
+// The program search: a small modal window that finds a program of the
+// User and Factory banks by its whole name and makes it the current
+// program. One exists at a time; Show creates it when none is open and
+// otherwise brings it to the front. Closing it ends it.
+class ProgSearch : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The open search window, created when there is none.
+  static ProgSearch* Show(QWidget* parent = nullptr);
+  // The open search window, or nullptr.
+  static ProgSearch* Current();
+
+  explicit ProgSearch(QWidget* parent = nullptr);
+  ~ProgSearch() override;
+
+  QLabel* STAT = nullptr;
+  BrelSearchCombo* SearchBox_prg = nullptr;
+  KvoBut* ButSend = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SearchBox_prg_FOUND(int bank, int slot, const QString& name);
+};

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "library/Library_Class.h"
+#include "library/ProgramLists.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+PX_program Named(const QString& name, int category = 0, uint32_t seed = 1) {
+  PX_program p;
+  (void)p.SetData(carvelle_test::PatternProgram(seed));
+  p.SetNameA(name);
+  p.SetCat(category);
+  return p;
+}
+
+// A window list: its selection and what was appended to it.
+struct FakeList : carvelle::ProgramListLink {
+  std::vector<PX_program> selected;
+  std::vector<int> asked_banks;
+  std::vector<PX_program> appended;
+  std::vector<PX_program> SelectedPrograms(int bank) override {
+    asked_banks.push_back(bank);
+    return selected;
+  }
+  void Append(const PX_program& program) override { appended.push_back(program); }
+};
+
+TEST(LibraryClipboard, RangeStringNamesTheClipboard) {
+  struct Case {
+    std::vector<const char*> names;
+    const char *range, *single;
+  } const cases[] = {
+      {{}, "", ""},
+      {{" Pad "}, "Pad", "Pad"},
+      {{"Pad", "Bass"}, "Pad and Bass", "Pad"},
+      {{"Pad", "Bass", "Lead"}, "Pad ... Lead", "Pad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    Library_Class lib;
+    for (const char* name : c.names) lib.copy_Add_OneProgram(Named(name), false);
+    EXPECT_EQ(lib.Copy_RangeString(true), c.range);
+    EXPECT_EQ(lib.Copy_RangeString(false), c.single);
+  }
+}
+
+TEST(LibraryClipboard, EntriesOwnTheirBytes) {
+  Library_Class lib;
+  PX_program source = Named("Before");
+  lib.copy_Add_OneProgram(source, true);
+  source.SetNameA("After");  // an edit of the source after copying
+  EXPECT_EQ(lib.COPY[0].trimName(), "Before");
+
+  // Restart replaces, no restart appends; library rows that do not exist
+  // add nothing.
+  QByteArray record = Named("In library", 6).getData();
+  ASSERT_TRUE(lib.AddItem(record, 6));
+  lib.copy_Add_ProgramsFromLib({0, 5, 0}, 6, true);
+  ASSERT_EQ(lib.COPY_COUNT(), 2);
+  EXPECT_EQ(lib.COPY[1].getData(), record);
+  lib.copy_Add_Programs({Named("One"), Named("Two")}, false);
+  EXPECT_EQ(lib.Copy_RangeString(true), "In library ... Two");
+}
+
+TEST(LibraryClipboard, OtherWindowsListsFillAndTakeTheClipboard) {
+  FakeList snapshots, loader;
+  snapshots.selected = {Named("Snap A"), Named("Snap B")};
+  loader.selected = {Named("Loaded")};
+  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, &snapshots);
+  carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, &loader);
+
+  Library_Class lib;
+  lib.copy_Add_OneProgram(Named("Old"), true);
+  lib.copy_Add_ProgramsFromSnap();
+  EXPECT_EQ(lib.Copy_RangeString(true), "Snap A and Snap B");
+  lib.copy_Add_ProgramsFromPstLoader(3);
+  EXPECT_EQ(lib.Copy_RangeString(true), "Loaded");
+  EXPECT_EQ(loader.asked_banks, std::vector<int>{3});
+
+  lib.copy_PasteToSnaps();
+  lib.copy_PasteToSnaps();  // pasting never empties the clipboard
+  ASSERT_EQ(snapshots.appended.size(), 2u);
+  EXPECT_EQ(snapshots.appended[1].trimName(), "Loaded");
+
+  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
+  carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, nullptr);
+  lib.copy_Add_ProgramsFromSnap();  // no window: an empty clipboard
+  EXPECT_EQ(lib.COPY_COUNT(), 0);
+}
+
+TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
+  Library_Class lib;
+  lib.drag_Add_Programs({Named("Own 3", 3), Named("Own 9", 9), Named("Stray", 200)}, true);
+  lib.drag_ToLib(-1);
+  EXPECT_EQ(lib.getCatSize(3), 1);
+  EXPECT_EQ(lib.getCatSize(9), 1);
+  ASSERT_EQ(lib.getCatSize(0), 1);  // a category the library lacks is never an index
+  EXPECT_EQ(lib.get_Cat(0, 0), 0);
+  EXPECT_EQ(lib.DRAG_COUNT(), 0);
+
+  lib.drag_Add_Program(Named("A", 3), true);
+  lib.drag_Add_Program(Named("B", 9), false);
+  lib.drag_ToLib(4);
+  ASSERT_EQ(lib.getCatSize(4), 2);
+  EXPECT_EQ(lib.get_Cat(4, 1), 4);
+  EXPECT_EQ(lib.get_Name(4, 1).trimmed(), "B");
+
+  FakeList top;
+  carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, &top);
+  lib.drag_Add_Programs({Named("Kid 1"), Named("Kid 2")}, true);
+  lib.drag_ToTopOffsptring();
+  carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
+  EXPECT_EQ(top.appended.size(), 2u);
+  EXPECT_EQ(lib.DRAG_COUNT(), 0);
+}
+
+TEST(LibraryDragList, PictureIsTheRowForOneAndACardForSeveral) {
+  Library_Class lib;
+  lib.drag_Add_Program(Named("Solo"), true);
+  const QImage one = lib.get_DragPicture(9, 300, 20);
+  EXPECT_EQ(one.size(), QSize(300, 20));
+  EXPECT_EQ(one, lib.DRAG[0].Drag_Program(-1, -1, 300, 20));
+
+  lib.drag_Add_Programs({Named("Second"), Named("Third")}, false);
+  const QImage card = lib.get_DragPicture(9, 300, 20);
+  EXPECT_EQ(card.size(), QSize(300, 48));  // the row height plays no part
+  // The two text lines carry the card's text colour.
+  int text_pixels = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 300; ++x) text_pixels += card.pixelColor(x, y) == QColor(0xEC, 0xB6, 0x13);
+  }
+  EXPECT_GT(text_pixels, 20);
+}
+
+}  // namespace

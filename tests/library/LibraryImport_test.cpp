@@ -1,0 +1,182 @@
+#include "library/LibraryImport.h"
+
+#include <gtest/gtest.h>
+
+#include "library/NewLibrary_Module.h"
+#include "library/SysexClass.h"
+#include "model/ZZZZZ.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+PX_program Program(uint32_t seed, int category) {
+  PX_program p;
+  (void)p.SetData(carvelle_test::PatternProgram(seed));
+  p.SetNameA(QString("Sound %1").arg(seed));
+  p.SetCat(category);
+  return p;
+}
+
+// 128 program dumps of bank 1, program k in category k % 31.
+QByteArray BankFile() {
+  QByteArray file;
+  for (int k = 0; k < 128; ++k) file += ZZZZZ::Format_PX_Program(Program(k, k % 31), 1, k);
+  return file;
+}
+
+struct DisplayCounter : LibraryImport::LibraryDisplay {
+  int cats = 0, banks = 0;
+  void DISPLAY_CATS() override { ++cats; }
+  void DISPLAY_BANK() override { ++banks; }
+};
+
+class LibraryImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewLibrary_Module::Reset();
+    LibraryImport::SetDisplay(&display);
+    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
+      questions << text;
+      return answer;
+    });
+  }
+  void TearDown() override {
+    ZZZZZ::SetMOKBoxHandler(nullptr);
+    LibraryImport::Reset();
+    NewLibrary_Module::Reset();
+  }
+  int Total() const {
+    int total = 0;
+    for (int c = 0; c < 31; ++c) total += lib.getCatSize(c);
+    return total;
+  }
+
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  DisplayCounter display;
+  QStringList questions;
+  int answer = 1;  // OK
+  QString message;
+};
+
+TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutAQuestion) {
+  const PX_program p = Program(3, 9);
+  struct Case {
+    const char* name;
+    QByteArray data;
+  } const cases[] = {
+      {"record", p.getData()},
+      {"edit-buffer dump", ZZZZZ::Format_PX_Program_Edit(p)},
+      {"program dump", ZZZZZ::Format_PX_Program(p, 2, 17)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewLibrary_Module::Reset();
+    ASSERT_TRUE(LibraryImport::Import_Data(c.data, &message)) << message.toStdString();
+    EXPECT_EQ(lib.getItem(0, 9), p.getData());
+    EXPECT_EQ(lib.Current_Cat, 9);  // the list follows the new program
+  }
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(display.cats, 3);
+}
+
+TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
+  const QByteArray bank = BankFile();
+  ASSERT_EQ(bank.size(), 600320);
+
+  answer = 1;  // OK: each program by its own category
+  ASSERT_TRUE(LibraryImport::Import_Data(bank, &message));
+  EXPECT_EQ(questions, QStringList{"Sort bank programs into corresponding library categories?"});
+  EXPECT_EQ(Total(), 128);
+  EXPECT_EQ(lib.getCatSize(0), 5);  // programs 0, 31, 62, 93, 124
+  EXPECT_EQ(lib.getItem(1, 0), Program(31, 0).getData());
+
+  NewLibrary_Module::Reset();
+  lib.Current_Cat = 12;
+  answer = 2;  // NO: all into the current category
+  ASSERT_TRUE(LibraryImport::Import_Data(bank, &message));
+  EXPECT_EQ(lib.getCatSize(12), 128);
+  EXPECT_EQ(static_cast<uint8_t>(lib.getItem(127, 12)[413]), 12);
+
+  NewLibrary_Module::Reset();
+  answer = 0;  // Cancel
+  EXPECT_FALSE(LibraryImport::Import_Data(bank, &message));
+  EXPECT_EQ(message, "");  // a cancel says nothing
+  EXPECT_EQ(Total(), 0);
+}
+
+TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
+  const QByteArray first = ZZZZZ::Format_PX_Program(Program(1, 4), 0, 0);
+  const QByteArray second = ZZZZZ::Format_PX_Program(Program(2, 4), 0, 1);
+  const QByteArray edit = ZZZZZ::Format_PX_Program_Edit(Program(3, 4));
+  QByteArray damaged = first;
+  damaged[100] = static_cast<char>(0x81);  // a body byte with its top bit set
+
+  QByteArray mixed = "stray" + first + QByteArray::fromHex("F0 7E 00 F7") + edit + "junk" + damaged + second;
+  ASSERT_TRUE(LibraryImport::Import_Data(mixed, &message));
+  ASSERT_EQ(lib.getCatSize(4), 2);
+  EXPECT_EQ(lib.getItem(0, 4), Program(1, 4).getData());
+  EXPECT_EQ(lib.getItem(1, 4), Program(2, 4).getData());
+  EXPECT_TRUE(message.contains("1 damaged")) << message.toStdString();
+
+  // Edit-buffer dumps alone, or no SysEx at all: nothing added, nothing asked.
+  questions.clear();
+  const QByteArray refused[] = {edit + edit, QByteArray(5000, 'x'), damaged + damaged};
+  for (const QByteArray& data : refused) {
+    EXPECT_FALSE(LibraryImport::Import_Data(data, &message));
+    EXPECT_FALSE(message.isEmpty());
+  }
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(Total(), 2);
+}
+
+TEST_F(LibraryImportTest, RefusedDataChangesNothingAndSaysWhatWasFound) {
+  Library_Class source;
+  QByteArray record = Program(5, 3).getData();
+  ASSERT_TRUE(source.AddItem(record, 3));
+  const QByteArray library_file = source.file_Collect();
+  QByteArray wrong_number = ZZZZZ::Format_PX_Program(Program(6, 3), 0, 0);
+  wrong_number[3] = 0x03;  // an edit-buffer number in a program dump's length
+
+  struct Case {
+    const char* name;
+    QByteArray data;
+    const char* says;
+  } const cases[] = {
+      {"damaged library file", library_file.left(library_file.size() - 3), "library file:"},
+      {"program dump with another number", wrong_number, "program dump"},
+      {"nothing known", QByteArray(4097, 'a'), "4097 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(LibraryImport::Import_Data(c.data, &message));
+    EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+    EXPECT_EQ(Total(), 0);
+  }
+  // The whole library file loads, and twice holds every program twice.
+  ASSERT_TRUE(LibraryImport::Import_Data(library_file, &message));
+  ASSERT_TRUE(LibraryImport::Import_Data(library_file, &message));
+  EXPECT_EQ(lib.getCatSize(3), 2);
+  EXPECT_EQ(display.banks, 2);
+}
+
+TEST_F(LibraryImportTest, CategoryAbove30IsNeverAnIndex) {
+  const QByteArray record = carvelle_test::WithByte(Program(7, 0).getData(), 413, 200);
+  ASSERT_TRUE(LibraryImport::Import_Data(record, &message));
+  EXPECT_EQ(lib.getCatSize(0), 1);
+  EXPECT_EQ(lib.get_Cat(0, 0), 0);
+  EXPECT_TRUE(message.contains("200")) << message.toStdString();
+}
+
+TEST(SysexClass, ExtractKeepsProgramDumpLengthRunsOnly) {
+  const QByteArray dump = ZZZZZ::Format_PX_Program(Program(1, 0), 0, 0);
+  SysexClass sysex;
+  // A run with a second F0 before its F7 is taken whole from the first F0.
+  sysex.Extract(QByteArray::fromHex("F0 01") + dump + QByteArray::fromHex("F0 11 F7") + dump);
+  ASSERT_EQ(sysex.Count(), 1);
+  EXPECT_EQ(sysex.SYX[0], dump);
+  EXPECT_EQ(sysex.syxType(0), SysexClass::kProgramDump);
+  EXPECT_EQ(sysex.syxType(1), SysexClass::kOther);
+}
+
+}  // namespace

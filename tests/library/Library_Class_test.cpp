@@ -1,0 +1,444 @@
+#include "library/Library_Class.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "files/NewRejModule.h"
+#include "library/NewLibrary_Module.h"
+#include "model/Additions_Module.h"
+#include "model/CategoryNames.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+using carvelle_test::PatternProgram;
+
+// A program record with a readable name and category.
+QByteArray Record(uint32_t seed, int category, const QString& name = QString()) {
+  PX_program p;
+  (void)p.SetData(PatternProgram(seed));
+  p.SetNameA(name.isEmpty() ? QString("Prog %1").arg(seed) : name);
+  p.SetCat(category);
+  return p.getData();
+}
+
+void Add(Library_Class& lib, uint32_t seed, int category, const QString& name = QString()) {
+  QByteArray record = Record(seed, category, name);
+  ASSERT_TRUE(lib.AddItem(record, category));
+}
+
+QByteArray DefaultNameSection() {
+  QByteArray section;
+  for (int i = 0; i <= 30; ++i) {
+    section += "CATEGORY" + QByteArray::number(i).rightJustified(2, '0') +
+               carvelle::DefaultCategoryName(i).toUtf8();
+  }
+  return section;
+}
+
+// Everything a refused load must leave as it was.
+QByteArray Snapshot(const Library_Class& lib) { return lib.file_Collect(); }
+
+QString DataFile(const QString& name) { return NewRejModule::PREFER_FOLDER() + name; }
+
+void RemoveDataFiles() {
+  QDir folder(NewRejModule::PREFER_FOLDER());
+  for (const QString& name : folder.entryList({"proxlib.ini*"}, QDir::Files | QDir::Dirs)) {
+    QFileInfo info(folder.filePath(name));
+    if (info.isDir()) {
+      QDir(info.filePath()).removeRecursively();
+    } else {
+      QFile::remove(info.filePath());
+    }
+  }
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// ---- Names of banks, slots and categories ----
+
+TEST(NewLibraryModule, BankAndSlotNamesFollowOneRuleForEveryBank) {
+  struct Case {
+    int bank;
+    const char *shorter, *longer, *button;
+  } const cases[] = {
+      {-1, "U0", "User 0", "U-0"},       {0, "U1", "User 1", "U-1"},
+      {3, "U4", "User 4", "U-4"},        {4, "F1", "Factory 1", "F-1"},
+      {5, "F2", "Factory 2", "F-2"},     {7, "F4", "Factory 4", "F-4"},
+      {8, "A1", "AddOn 1", "A-1"},       {11, "A4", "AddOn 4", "A-4"},
+      {12, "A5", "AddOn 5", "A-5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bank);
+    EXPECT_EQ(NewLibrary_Module::Bank_Name_Short(c.bank), c.shorter);
+    EXPECT_EQ(NewLibrary_Module::Bank_Name_Long(c.bank), c.longer);
+    EXPECT_EQ(NewLibrary_Module::Bank_Name_Buttons(c.bank), c.button);
+  }
+  // The slot label counts slots from 0, unlike the rows of the lists.
+  EXPECT_EQ(NewLibrary_Module::Bank_Prog_Name_Short(0, 0), "U1  P 0");
+  EXPECT_EQ(NewLibrary_Module::Format_BankProg(4, 127), "F1  P 127");
+  EXPECT_EQ(NewLibrary_Module::Default_Category(29), "Arpeggiator");
+  EXPECT_EQ(NewLibrary_Module::Default_Category(30), "");
+  EXPECT_EQ(NewLibrary_Module::Default_Category(-1), "");
+  EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(0), 48);
+  EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(1), 20);
+  EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(7), 32);
+}
+
+// ---- Records ----
+
+TEST(LibraryClass, AddItemFilesTheRecordUnderItsCategoryAndMarksTheCallersBlock) {
+  Library_Class lib;
+  QByteArray record = Record(1, 5);
+  ASSERT_TRUE(lib.AddItem(record, 12));
+  EXPECT_EQ(static_cast<uint8_t>(record[413]), 12);  // the caller's block changed too
+  EXPECT_EQ(lib.getCatSize(12), 1);
+  EXPECT_EQ(lib.getItem(0, 12), record);
+
+  // Neither a wrong size nor a category the library lacks is ever stored.
+  const QByteArray before = Snapshot(lib);
+  QByteArray shorter = record.left(4095);
+  QByteArray good = Record(2, 0);
+  EXPECT_FALSE(lib.AddItem(shorter, 3));
+  EXPECT_FALSE(lib.AddItem(good, 31));
+  EXPECT_FALSE(lib.AddItem(good, -1));
+  EXPECT_EQ(Snapshot(lib), before);
+}
+
+TEST(LibraryClass, DeleteItemsKeepsTheOthersInOrder) {
+  Library_Class lib;
+  for (uint32_t seed = 0; seed < 4; ++seed) Add(lib, seed, 7);
+  lib.DeleteItemS({2, 0, 2, 99}, 7);
+  ASSERT_EQ(lib.getCatSize(7), 2);
+  EXPECT_EQ(lib.getItem(0, 7), Record(1, 7));
+  EXPECT_EQ(lib.getItem(1, 7), Record(3, 7));
+  lib.DeleteItem(2, 7);  // beyond the count: nothing
+  EXPECT_EQ(lib.getCatSize(7), 2);
+  lib.DeleteItem(0, 7);
+  EXPECT_EQ(lib.getItem(0, 7), Record(3, 7));
+}
+
+TEST(LibraryClass, NamesArePaddedCutAndCleanedOfControlBytes) {
+  Library_Class lib;
+  Add(lib, 1, 2);
+  lib.set_Name(2, 0, "Ten chars!");
+  EXPECT_EQ(lib.get_Name(2, 0), "Ten chars!          ");
+  lib.set_Name(2, 0, "Twenty-five characters xx");
+  EXPECT_EQ(lib.get_Name(2, 0), "Twenty-five characte");
+
+  QByteArray record = lib.getItem(0, 2);
+  record[418] = 0;
+  record[419] = 19;
+  record[420] = 20;
+  record[421] = 31;
+  lib.ReplaceItem(2, 0, record);
+  const QString name = lib.get_Name(2, 0);
+  EXPECT_EQ(name[0], ' ');
+  EXPECT_EQ(name[1], ' ');
+  EXPECT_EQ(name[2].unicode(), 20);
+  EXPECT_EQ(name[3].unicode(), 31);
+  const QByteArray stored = lib.getItem(0, 2);  // the blanks are kept in the record
+  EXPECT_EQ(stored[418], ' ');
+  EXPECT_EQ(stored[419], ' ');
+  EXPECT_EQ(stored[420], 20);
+}
+
+TEST(LibraryClass, RecordsThatDoNotExistReadNeutralAndChangeNothing) {
+  Library_Class lib;
+  QByteArray arp_and_unison = carvelle_test::FilledProgram(1);
+  ASSERT_TRUE(lib.AddItem(arp_and_unison, 4));
+  for (int i = 0; i < 2; ++i) Add(lib, 10 + i, 4);
+  const QByteArray before = Snapshot(lib);
+  struct Case {
+    const char* name;
+    int category, index;
+  } const cases[] = {{"index = count", 4, 3}, {"negative index", 4, -1},
+                     {"category 31", 31, 0},  {"negative category", -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(lib.getItem(c.index, c.category).isEmpty());
+    EXPECT_EQ(lib.get_Name(c.category, c.index), "");
+    EXPECT_EQ(lib.get_Cat(c.category, c.index), 0);
+    EXPECT_FALSE(lib.getPar_Arp(c.category, c.index));
+    EXPECT_FALSE(lib.getPar_Uni(c.category, c.index));
+    lib.set_Name(c.category, c.index, "x");
+    lib.ReplaceItem(c.category, c.index, Record(9, 4));
+    lib.DeleteItem(c.index, c.category);
+  }
+  EXPECT_EQ(Snapshot(lib), before);
+  EXPECT_TRUE(lib.getPar_Arp(4, 0));
+  EXPECT_TRUE(lib.getPar_Uni(4, 0));
+  EXPECT_EQ(lib.get_Cat(4, 0), 4);
+}
+
+TEST(LibraryClass, HasDataLooksAtEveryCategoryAndClearingKeepsTheNames) {
+  Library_Class lib;
+  EXPECT_FALSE(lib.hasData());
+  Add(lib, 1, 30);
+  EXPECT_TRUE(lib.hasData());
+  lib.Cat_Label[27] = "My FX";
+  lib.ClearAll();
+  EXPECT_FALSE(lib.hasData());
+  EXPECT_EQ(lib.Cat_Label[27], "My FX");
+  EXPECT_EQ(lib.Cat_Label[1], "Piano");
+}
+
+// ---- The file image ----
+
+TEST(LibraryFile, EmptyLibraryIsTheMarkersAndTheDefaultNames) {
+  Library_Class lib;
+  const QByteArray image = lib.file_Collect();
+  EXPECT_EQ(image, QByteArray("PX______Libr><PX______Libr") + DefaultNameSection());
+  EXPECT_EQ(image.size(), 544);
+  EXPECT_TRUE(image.endsWith("CATEGORY30"));
+}
+
+TEST(LibraryFile, RecordsAreWrittenInCategoryOrderAndReadBackInPlace) {
+  Library_Class lib;
+  Add(lib, 1, 5);
+  Add(lib, 2, 0);
+  Add(lib, 3, 0);
+  const QByteArray image = lib.file_Collect();
+  ASSERT_EQ(image.size(), 544 + 3 * 4096);
+  EXPECT_EQ(image.mid(13, 4096), Record(2, 0));
+  EXPECT_EQ(image.mid(13 + 4096, 4096), Record(3, 0));
+  EXPECT_EQ(image.mid(13 + 2 * 4096, 4096), Record(1, 5));
+
+  Library_Class copy;
+  QString message;
+  ASSERT_TRUE(copy.file_Load(image, &message));
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(copy.file_Collect(), image);
+  // Loading adds: a second load doubles every category.
+  ASSERT_TRUE(copy.file_Load(image));
+  EXPECT_EQ(copy.getCatSize(0), 4);
+  EXPECT_EQ(copy.getItem(2, 0), Record(2, 0));
+  EXPECT_EQ(copy.getCatSize(5), 2);
+}
+
+TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
+  Library_Class lib;
+  Add(lib, 1, 3, "<PX______Libr");
+  Add(lib, 2, 5, "CATEGORY05");
+  // A record that starts with the end marker, at a record boundary.
+  QByteArray trap = Record(3, 0);
+  trap.replace(0, 13, "<PX______Libr");
+  ASSERT_TRUE(lib.AddItem(trap, 0));
+  Add(lib, 4, 0);
+  lib.Cat_Label[27] = QString::fromUtf8("Klänge");
+  lib.Cat_Label[30] = "Mine";
+  lib.Cat_Label[0] = "";  // reads back as the default name
+  const QByteArray image = lib.file_Collect();
+
+  Library_Class copy;
+  ASSERT_TRUE(copy.file_Load(image));
+  EXPECT_EQ(copy.getCatSize(0), 2);
+  EXPECT_EQ(copy.Cat_Label[27], QString::fromUtf8("Klänge"));
+  EXPECT_EQ(copy.Cat_Label[30], "Mine");
+  EXPECT_EQ(copy.Cat_Label[0], "- Not Assigned -");
+  copy.Cat_Label[0] = "";
+  EXPECT_EQ(copy.file_Collect(), image);
+}
+
+TEST(LibraryFile, CategoryByteAbove30FilesTheRecordUnderNotAssigned) {
+  Library_Class source;
+  for (uint32_t seed = 1; seed <= 3; ++seed) Add(source, seed, 2);
+  QByteArray image = source.file_Collect();
+  image[13 + 4096 + 413] = 31;  // the second of three records
+
+  Library_Class lib;
+  lib.Cat_Label[4] = "Renamed";
+  QString message;
+  ASSERT_TRUE(lib.file_Load(image, &message));
+  EXPECT_EQ(lib.getCatSize(2), 2);
+  ASSERT_EQ(lib.getCatSize(0), 1);
+  EXPECT_EQ(lib.get_Cat(0, 0), 0);
+  EXPECT_TRUE(message.contains("1 program(s)")) << message.toStdString();
+  EXPECT_EQ(lib.Cat_Label[4], "Pads");  // the file's names were read
+}
+
+TEST(LibraryFile, ImageWithoutNamesGivesTheDefaultNames) {
+  Library_Class source;
+  Add(source, 1, 9);
+  const QByteArray image = source.file_Collect();
+  const QByteArray no_names = image.left(13 + 4096 + 13);
+
+  Library_Class lib;
+  lib.Cat_Label[9] = "Renamed";
+  ASSERT_TRUE(lib.file_Load(no_names));
+  EXPECT_EQ(lib.Cat_Label[9], "Strings");
+  EXPECT_EQ(lib.getCatSize(9), 1);
+}
+
+TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
+  Library_Class source;
+  Add(source, 1, 2);
+  Add(source, 2, 6);
+  source.Cat_Label[6] = "Synths";
+  const QByteArray image = source.file_Collect();
+  const qsizetype names_at = 13 + 2 * 4096 + 13;
+
+  Library_Class lib;
+  Add(lib, 7, 6);
+  lib.Cat_Label[6] = "Mine";
+  const QByteArray before = Snapshot(lib);
+  auto expect_refused = [&](const QByteArray& bytes) {
+    QString message;
+    EXPECT_FALSE(lib.file_Load(bytes, &message));
+    EXPECT_TRUE(message.startsWith("library file: ")) << message.toStdString();
+    EXPECT_EQ(Snapshot(lib), before);
+  };
+
+  // Every truncation. Cutting the names off whole leaves a well-formed
+  // image without names, which is allowed; so are cuts inside the last
+  // name, which runs to the end of the file (it is empty here).
+  for (qsizetype length = 0; length < image.size(); ++length) {
+    if (length == names_at) continue;
+    SCOPED_TRACE(length);
+    expect_refused(image.left(length));
+  }
+  // One wrong byte in a marker or a tag.
+  std::vector<qsizetype> fixed;
+  for (qsizetype i = 0; i < 13; ++i) fixed.push_back(i);
+  for (qsizetype i = names_at - 13; i < names_at; ++i) fixed.push_back(i);
+  for (int c = 0; c <= 30; ++c) {
+    const qsizetype tag = image.indexOf("CATEGORY" + QByteArray::number(c).rightJustified(2, '0'), names_at);
+    ASSERT_GE(tag, 0);
+    for (qsizetype i = tag; i < tag + 10; ++i) fixed.push_back(i);
+  }
+  for (const qsizetype i : fixed) {
+    SCOPED_TRACE(i);
+    QByteArray damaged = image;
+    damaged[i] = static_cast<char>(damaged[i] ^ 0x20);
+    expect_refused(damaged);
+  }
+  // A payload that is not whole records, and one without any record.
+  QByteArray partial = image;
+  partial.insert(names_at - 13, QByteArray(100, 'x'));
+  expect_refused(partial);
+  expect_refused(Library_Class().file_Collect());
+}
+
+TEST(LibraryFile, CutBetweenTagsNeedsBothInOrder) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } const cases[] = {
+      {"abc<S>middle<E>rest", "middle"},
+      {"<S><E>", ""},
+      {"<E>xx<S>yy", ""},         // end before start
+      {"<S>no end", ""},          // no end tag
+      {"<E>x<S>y<E>z", "y"},      // the first end tag counts from the fifth byte
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Library_Class::GET_DATA_FROM_BLOCK("<S>", "<E>", c.text), QByteArray(c.expected));
+  }
+}
+
+// ---- The automatic copy ----
+
+class AutomaticCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveDataFiles();
+    NewLibrary_Module::Reset();
+  }
+  void TearDown() override {
+    RemoveDataFiles();
+    NewLibrary_Module::Reset();
+    Additions_Module::Reset();
+  }
+  Library_Class& lib = NewLibrary_Module::PLIB;
+};
+
+TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
+  QString error;
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error));  // first start: no file
+  Add(lib, 1, 27);
+  lib.Cat_Label[27] = "Noises";
+  EXPECT_EQ(carvelle::CategoryName(27), "Noises");  // the whole editor sees the new name
+  ASSERT_TRUE(NewLibrary_Module::SaveLibrary(&error)) << error.toStdString();
+  const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
+
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error)) << error.toStdString();
+  EXPECT_EQ(lib.getCatSize(27), 1);
+  EXPECT_EQ(lib.Cat_Label[27], "Noises");
+
+  // An empty library keeps its names too.
+  lib.ClearAll();
+  ASSERT_TRUE(NewLibrary_Module::SaveLibrary(&error));
+  EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), saved);  // one previous copy kept
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error));
+  EXPECT_FALSE(lib.hasData());
+  EXPECT_EQ(lib.Cat_Label[27], "Noises");
+}
+
+TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } const cases[] = {
+      {"99 bytes", QByteArray(99, 'z')},
+      {"100 bytes", QByteArray(100, 'z')},
+      {"cut short", Library_Class().file_Collect().left(400)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveDataFiles();
+    {
+      QFile file(DataFile("proxlib.ini"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    QString error;
+    EXPECT_FALSE(NewLibrary_Module::CreateLibrary(&error));
+    EXPECT_TRUE(error.contains("proxlib.ini.damaged")) << error.toStdString();
+    EXPECT_FALSE(lib.hasData());
+
+    Add(lib, 1, 3);
+    ASSERT_TRUE(NewLibrary_Module::SaveLibrary(&error)) << error.toStdString();
+    EXPECT_EQ(ReadAll(DataFile("proxlib.ini.damaged")), c.bytes);
+    EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.file_Collect());
+  }
+}
+
+TEST_F(AutomaticCopy, UnreadableCopyIsSetAside) {
+  ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // a folder cannot be read as a file
+  QString error;
+  EXPECT_FALSE(NewLibrary_Module::CreateLibrary(&error));
+  EXPECT_TRUE(error.contains("could not be read")) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(DataFile("proxlib.ini.damaged")).isDir());
+}
+
+TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
+  QString error;
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error));
+  Add(lib, 1, 3);
+  ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // the write cannot replace a folder
+
+  NewLibrary_Module::WireStartAndQuit();
+  bool phantom_saved = false;
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePhantomBanks, [&](QString*) {
+    phantom_saved = true;
+    return true;
+  });
+  QStringList reported;
+  Additions_Module::QuitLinks links;
+  links.quit_despite = [&](const QStringList& failures) {
+    reported = failures;
+    return true;
+  };
+  Additions_Module::SetQuitLinks(links);
+  EXPECT_FALSE(Additions_Module::QuitApp());
+  EXPECT_TRUE(phantom_saved);
+  ASSERT_EQ(reported.size(), 1);
+  EXPECT_TRUE(reported[0].startsWith("library: ")) << reported[0].toStdString();
+}
+
+}  // namespace

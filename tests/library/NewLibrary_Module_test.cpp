@@ -1,0 +1,70 @@
+#include "library/NewLibrary_Module.h"
+
+#include <gtest/gtest.h>
+
+#include "midi/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/ProgramViews.h"
+#include "model/Program_Module.h"
+#include "support/MidiTestRig.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+
+struct BankListsRecorder : carvelle::BankListsView {
+  std::vector<QString> calls;
+  void UpdateProgramBanks(int bank) override { calls.push_back(QString("update %1").arg(bank)); }
+  void SelectProgram(int bank, int slot) override { calls.push_back(QString("select %1/%2").arg(bank).arg(slot)); }
+};
+
+class BankSelection : public ::testing::Test {
+ protected:
+  BankSelection() {
+    (void)Declaration_Module::PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    carvelle::ProgramViews::SetBankLists(&lists_);
+    Key_Piano_Module::MIDI_CH = 5;
+    rig_.TakeSent();
+  }
+  ~BankSelection() override {
+    carvelle::ProgramViews::SetBankLists(nullptr);
+    Declaration_Module::Reset();
+    Program_Module::Reset();
+    Declarations::GONOT = false;
+    Key_Piano_Module::MIDI_CH = 0;
+  }
+  MidiTestRig rig_;
+  BankListsRecorder lists_;
+};
+
+TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) {
+  Declarations::GONOT = true;  // the guard stops echoes, never a selection
+  NewLibrary_Module::SelectBankProgram(3, 9, true);
+  EXPECT_EQ(Program_Module::Cur_SBn, 3);
+  EXPECT_EQ(Program_Module::Cur_SPr, 9);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
+  EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
+  EXPECT_EQ(rig_.TakeSent(),
+            (std::vector<QByteArray>{Hex("B5 20 03"), Hex("C5 09"), Hex("F0 01 30 05 03 09 F7")}));
+}
+
+TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
+  NewLibrary_Module::SelectBankProgram(3, 9, false);
+  EXPECT_EQ(Program_Module::Cur_SPr, 9);
+  EXPECT_TRUE(rig_.TakeSent().empty());
+
+  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
+    NewLibrary_Module::SelectBankProgram(bank, slot, true);
+  }
+  EXPECT_EQ(Program_Module::Cur_SBn, 3);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit);
+  EXPECT_TRUE(rig_.TakeSent().empty());
+  EXPECT_EQ(lists_.calls.size(), 1u);
+}
+
+}  // namespace
