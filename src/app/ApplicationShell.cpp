@@ -3,10 +3,12 @@
 #include <QMessageBox>
 
 #include "app/MesQ.h"
+#include "app/QtFileDialogs.h"
 #include "app/ShellVoiceEditor.h"
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "files/Preferences_Module.h"
+#include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
@@ -194,6 +196,8 @@ ApplicationShell::ApplicationShell() {
   WireMidi();
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
+  carvelle::QtFileDialogs::Install();
+  Ulm_FileL_Module::InstallQuitSteps();
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
   WireMenuLinks([this](int page) {
@@ -205,6 +209,8 @@ ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
   QStringList problems = App::Event_Open();
+  // The bank lists show the stored banks from the first moment on.
+  problems << Ulm_FileL_Module::PreLoad_BankFiles();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }

@@ -1,0 +1,92 @@
+// Cost of the start-up load of the three bank data files (12 banks of 128
+// programs) beside a plain read of the same bytes, and of splitting large
+// SysEx files into messages. The loads should stay within three times the
+// read; each split should stay linear and under 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "files/NewRejModule.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/VerU_Module.h"
+
+namespace {
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "bench_data_files";
+  static char* argv[] = {name, nullptr};
+  if (QGuiApplication::instance() == nullptr) {
+    static QTemporaryDir data;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+    static QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("Carvelle");
+    VerU_Module::Load_P6_Parameters();
+  }
+}
+
+// Twelve banks of distinct programs, stored as the three data files.
+void WriteStoredFiles() {
+  for (int bank = 0; bank < 12; ++bank) {
+    for (int slot = 0; slot < 128; ++slot) {
+      QByteArray program(4096, '\0');
+      for (int i = 0; i < 4096; ++i) program[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
+      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(program);
+    }
+  }
+  Ulm_FileL_Module::PreSave_User();
+  Ulm_FileL_Module::PreSave_Factory();
+  Ulm_FileL_Module::PreSave_AddOn();
+}
+
+const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
+
+void BM_ReadThreeBankFiles(benchmark::State& state) {
+  EnsureApplication();
+  WriteStoredFiles();
+  for (auto _ : state) {
+    for (const QString& name : kFiles) benchmark::DoNotOptimize(NewRejModule::Load_PREFER(name));
+  }
+  state.SetBytesProcessed(state.iterations() * 3 * 2097178);
+}
+BENCHMARK(BM_ReadThreeBankFiles)->Unit(benchmark::kMillisecond);
+
+void BM_PreLoadThreeBankFiles(benchmark::State& state) {
+  EnsureApplication();
+  WriteStoredFiles();
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::PreLoad_BankFiles());
+  state.SetBytesProcessed(state.iterations() * 3 * 2097178);
+}
+BENCHMARK(BM_PreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
+
+void BM_SplitAllBanksSysexFile(benchmark::State& state) {
+  EnsureApplication();
+  WriteStoredFiles();
+  const QByteArray file = Ulm_FileL_Module::SaveAllBanksasSysexFile();
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
+  state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_SplitAllBanksSysexFile)->Unit(benchmark::kMillisecond);
+
+void BM_SplitFileWithoutF0(benchmark::State& state) {
+  const QByteArray file(3 * 1024 * 1024, 'x');
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
+  state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_SplitFileWithoutF0)->Unit(benchmark::kMillisecond);
+
+void BM_SplitFileWithAnOpenF0(benchmark::State& state) {
+  QByteArray file(3 * 1024 * 1024, 'x');
+  file[0] = '\xF0';
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
+  state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_SplitFileWithAnOpenF0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

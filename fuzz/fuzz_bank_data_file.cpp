@@ -1,0 +1,73 @@
+// Bank data files (stored in the data folder, or opened as All Banks Data)
+// as a damaged disk or a foreign file would deliver them. Invariants: an
+// opened file never changes the stored banks; one the loader takes is
+// handed over as exactly the four banks between the tags; a stored file
+// that loads saves back to the same payload, and one that is refused
+// leaves the default banks in its place.
+#include "FuzzSupport.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "resources/DefaultResources.h"
+#include "resources/ResourceFiles.h"
+#include "resources/ResourceLayouts.h"
+
+namespace {
+
+namespace layout = carvelle::resource_layout;
+
+class Loader : public carvelle::BankLoader {
+ public:
+  void Load_BanksToBanks(const QByteArray& bytes, const QString&, int) override { data = bytes; }
+  void Load_SysexToBanks(const QString&, int) override {}
+  QByteArray data;
+};
+
+Loader g_loader;
+
+QByteArray Tagged(const QByteArray& payload) {
+  return QByteArray(layout::kBankStartMarker) + payload + QByteArray(layout::kBankEndMarker);
+}
+
+}  // namespace
+
+namespace carvelle_fuzz {
+
+void Setup() {
+  VerU_Module::Load_P6_Parameters();
+  Ulm_FileL_Module::SetBankLoader(&g_loader);
+}
+
+std::vector<QByteArray> Seeds() {
+  const QByteArray banks = carvelle::DefaultResources::UserBanks();
+  return {banks, banks.left(layout::kBankMarkerLength + 3 * 4096) + banks.right(13),
+          QByteArray("xx") + banks + QByteArray("yy")};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  const QByteArray text = carvelle_fuzz::Bytes(data, size);
+
+  const QByteArray before = Ulm_FileL_Module::Save_Synth_All_Banks();
+  g_loader.data.clear();
+  const bool handed = Ulm_FileL_Module::Load_Synth_All(text);
+  Check(Ulm_FileL_Module::Save_Synth_All_Banks() == before, "an opened file changed the banks");
+  Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
+  if (handed) {
+    Check(g_loader.data.size() == layout::kBankPayloadSize, "a partial payload was handed over");
+    Check(text.contains(Tagged(g_loader.data)), "the payload is not the file's");
+  }
+
+  if (Ulm_FileL_Module::PreLoad_User(text)) {
+    if (!text.isEmpty()) {
+      Check(text.contains(Ulm_FileL_Module::Save_Synth_All_Banks()),
+            "a loaded file does not save back to its payload");
+    }
+  } else {
+    Check(Ulm_FileL_Module::Save_Synth_All_Banks() == zizirar_i_user().left(layout::kBankFileSize),
+          "a refused file did not leave the default banks");
+  }
+  return 0;
+}

@@ -1,0 +1,56 @@
+// Single program files, dropped or opened. Invariants: a refused file
+// changes no byte of the edit buffer; an accepted one reads as 4096 bytes,
+// which for a raw file are the file's own and for a framed message equal an
+// independent unpacking of the message between the first F0 and the
+// first F7 from byte 15 on.
+#include "FuzzSupport.h"
+#include "IndependentUnpack.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "model/ZZZZZ.h"
+#include "support/ProgramBytes.h"
+
+namespace carvelle_fuzz {
+
+void Setup() {
+  VerU_Module::Load_P6_Parameters();
+  Declaration_Module::EVL_EDIT.INITIALIZE();
+}
+
+std::vector<QByteArray> Seeds() {
+  const QByteArray record = carvelle_test::PatternProgram(7);
+  PX_program program;
+  program.SetData(record);
+  return {record, QByteArray(1, '\0') + record, carvelle_test::EditDumpOf(record),
+          QByteArray(1, '\0') + carvelle_test::EditDumpOf(record), program.Format_Program_ROM(3, 9),
+          QByteArray(1, '\xF0') + program.Format_Program_ROM(3, 9)};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
+  QByteArray record = "untouched";
+  if (Ulm_FileL_Module::ReadProgramFile(bytes, &record)) {
+    Check(record.size() == 4096, "an accepted file did not read as one program");
+    if (bytes.size() == 4096) Check(record == bytes, "a raw program was changed");
+    if (bytes.size() == 4097) Check(record == bytes.mid(1), "the lead byte was not skipped");
+    if (bytes.size() > 4097) {
+      const qsizetype start = bytes.indexOf('\xF0');
+      const qsizetype end = bytes.indexOf('\xF7', 14);
+      Check(start >= 0 && end > start, "a message was read without its frame");
+      Check(carvelle_fuzz::IndependentUnpack(bytes.mid(start, end - start + 1)) == record,
+            "the program differs from an independent unpacking");
+    }
+  } else {
+    Check(record == "untouched", "a refused file wrote a program");
+  }
+
+  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  if (!Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false)) {
+    Check(Declaration_Module::EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
+  }
+  return 0;
+}

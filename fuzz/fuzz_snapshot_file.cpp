@@ -1,0 +1,80 @@
+// Snapshot files: the stored "pxsnap.ini" and the snapshot import.
+// Invariants: a refused import adds nothing; an accepted one adds whole
+// programs whose bytes stand between the tags of the input, in order; the
+// stored file's load adds whole programs and never throws the list into a
+// state its own save cannot write.
+#include <QFile>
+
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "files/NewRejModule.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/PX_program.h"
+#include "model/VerU_Module.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+std::vector<PX_program> g_list;
+
+carvelle::SnapshotList Link() {
+  carvelle::SnapshotList link;
+  link.AddSnapShot = [](const PX_program& program) {
+    if (!Ulm_FileL_Module::SnapShots_PreLoaded) Ulm_FileL_Module::PreLoad_SnapShots();
+    g_list.push_back(program);
+    Ulm_FileL_Module::SnapShots_Modified = true;
+  };
+  link.SnapPrgCount = [] { return static_cast<int>(g_list.size()); };
+  link.SnapPrg = [](int i) -> const PX_program& { return g_list[static_cast<size_t>(i)]; };
+  return link;
+}
+
+}  // namespace
+
+namespace carvelle_fuzz {
+
+void Setup() { VerU_Module::Load_P6_Parameters(); }
+
+std::vector<QByteArray> Seeds() {
+  const QByteArray start = "PX______Libr>";
+  const QByteArray end = "<PX______Libr";
+  const QByteArray a = carvelle_test::PatternProgram(1);
+  const QByteArray b = carvelle_test::PatternProgram(2);
+  return {start + a + b + end, start + a + end + "CATEGORY01Piano", start + a + b.left(99)};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  const QByteArray text = carvelle_fuzz::Bytes(data, size);
+
+  // The import, after the stored file was looked for.
+  Ulm_FileL_Module::Reset();
+  Ulm_FileL_Module::SetSnapshotList(Link());
+  Ulm_FileL_Module::SnapShots_PreLoaded = true;
+  g_list.clear();
+  if (Ulm_FileL_Module::Load_Snap_File(text)) {
+    Check(!g_list.empty(), "an accepted import added nothing");
+    QByteArray records;
+    for (const PX_program& p : g_list) records += p.getData();
+    Check(text.contains("PX______Libr>" + records + "<PX______Libr"),
+          "the snapshots are not the input's records");
+  } else {
+    Check(g_list.empty(), "a refused import added snapshots");
+  }
+
+  // The same bytes as the stored file.
+  Ulm_FileL_Module::Reset();
+  Ulm_FileL_Module::SetSnapshotList(Link());
+  g_list.clear();
+  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", text);
+  Ulm_FileL_Module::PreLoad_SnapShots();
+  for (const PX_program& p : g_list) Check(p.OK(), "a snapshot without a whole program");
+  Check(Ulm_FileL_Module::SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
+        "the list does not save as whole records");
+  // A damaged file was moved aside; the next input starts without it.
+  QFile::remove(NewRejModule::PREFER_FOLDER() + "pxsnap.ini.damaged");
+  return 0;
+}

@@ -1,0 +1,84 @@
+// SysEx files: the split into messages, the program bank file reader and
+// the all-banks import. Invariants: every split message runs from an F0 to
+// the first F7 after it; a refused bank file leaves the slots untouched
+// and an accepted one reads each 4690-byte message as an independent
+// unpacking does; the import hands the loader only well-formed program
+// dumps of banks 0..11, slots 0..127.
+#include "FuzzSupport.h"
+#include "IndependentUnpack.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+class Loader : public carvelle::BankLoader {
+ public:
+  void Load_BanksToBanks(const QByteArray&, const QString&, int) override {}
+  void Load_SysexToBanks(const QString&, int) override { messages = Ulm_FileL_Module::SysexCol; }
+  QList<QByteArray> messages;
+};
+
+Loader g_loader;
+
+}  // namespace
+
+namespace carvelle_fuzz {
+
+void Setup() {
+  VerU_Module::Load_P6_Parameters();
+  Ulm_FileL_Module::SetBankLoader(&g_loader);
+}
+
+std::vector<QByteArray> Seeds() {
+  PX_program program;
+  QByteArray bank;
+  for (int slot = 0; slot < 128; ++slot) {
+    program.SetData(carvelle_test::PatternProgram(slot));
+    bank += program.Format_Program_ROM(4, slot);
+  }
+  return {bank, bank.left(3 * 4690) + QByteArray::fromHex("F07E7F0601F7"),
+          QByteArray::fromHex("00F00102F7AAF0F7")};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
+
+  const int count = Ulm_FileL_Module::SortSysexFile(bytes);
+  Check(count == Ulm_FileL_Module::SysexCol.size(), "the count differs from the list");
+  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+    Check(message.front() == '\xF0' && message.back() == '\xF7', "a message without its frame");
+    Check(message.indexOf('\xF7') == message.size() - 1, "a message runs past its first F7");
+  }
+
+  std::array<QByteArray, 128> programs;
+  programs[0] = "untouched";
+  if (Ulm_FileL_Module::ReadBankFile(bytes, &programs)) {
+    for (int slot = 0; slot < 128; ++slot) {
+      const QByteArray& message = Ulm_FileL_Module::SysexCol[slot];
+      const QByteArray expected =
+          message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
+      Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");
+    }
+  } else {
+    Check(programs[0] == "untouched", "a refused bank file wrote a slot");
+  }
+
+  g_loader.messages.clear();
+  if (Ulm_FileL_Module::LoadSysexFileToBanks(bytes)) {
+    Check(!g_loader.messages.isEmpty(), "the loader was given nothing");
+    for (const QByteArray& message : g_loader.messages) {
+      Check(!carvelle_fuzz::IndependentUnpack(message).isEmpty(), "not a program dump");
+      Check(message.size() == 4690, "not a program dump");
+      Check(static_cast<uint8_t>(message[4]) < 12 && static_cast<uint8_t>(message[5]) < 128,
+            "a bank or slot the loader cannot file");
+    }
+  } else {
+    Check(g_loader.messages.isEmpty(), "a refused file reached the loader");
+  }
+  return 0;
+}

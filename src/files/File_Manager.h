@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The open and save dialogs of program, bank, snapshot and library files,
+// and the commands that read and write those files through them. Refused
+// files and failed writes are reported to the user by message box, naming
+// the file and the numbers; a cancelled dialog stays silent. Everything
+// runs on the GUI thread; the dialogs are modal.
+namespace File_Manager {
+
+// The native path chosen in the last dialog of this module; empty after a
+// cancel.
+extern QString FILEMAN_FileName;
+
+// Open dialog starting at Migration_Module::Default_Path. Returns the whole
+// chosen file (empty when cancelled or when the file is empty), or no
+// block (reason in *error) when it could not be read. A chosen file
+// becomes FILEMAN_FileName and Default_Path.
+std::optional<QByteArray> File_Load_As(const QString& title, const QString& filter,
+                                       const QString& name, QString* error = nullptr);
+
+// Save dialog starting at Default_Path, suggesting FileH::checkFileName of
+// `name`; writes `data` whole to the chosen file. True when written; false
+// when cancelled (*error stays empty) or when the write failed (reason in
+// *error, the old file untouched).
+bool File_Save_As(const QByteArray& data, const QString& title, const QString& filter,
+                  const QString& name, QString* error = nullptr);
+
+// Single program files: saves `data` (a 4096-byte program or its 4688-byte
+// edit-buffer dump) as chosen.
+bool Save_Single_Program_As(const QByteArray& data, const QString& name);
+// Loads a chosen single-program file into the edit buffer, or into the
+// stored and instrument slot (bank 0..7, prog 0..127). True when a program
+// was loaded. The text argument is not read.
+bool Load_RAM_Program_As(const QString& text = QString());
+bool Load_ROM_Program_As(const QString& text, int bank, int prog);
+
+// Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
+// not complete!" when a program holds no data); loads one into the bank
+// loader with `bank` as its preselected destination.
+bool Save_Single_Bank_As(int bank, const QString& name);
+bool Load_Single_Bank_As(int bank, const QString& text = QString());
+
+// Snapshot export and import ("Nothing to save." for an empty list).
+bool Save_Snap_Shots(const QString& name = QString());
+bool Load_Snap_Shots(const QString& text = QString());
+
+// The drop kinds.
+inline constexpr char kDropProgEdit[] = "ProgEdit";  // single program into the edit buffer
+inline constexpr char kDropAllData[] = "AllData";    // All Banks Data file to the bank loader
+inline constexpr char kDropBankData[] = "BankData";  // program bank file into stored bank `bank`
+
+// Loads a dropped file by its kind. True when something was loaded; a
+// refused file is reported. `index` is not read.
+bool Drop_File(const QString& path, int index, const QString& kind, int bank);
+
+// Restores the start-up state (tests).
+void Reset();
+
+}  // namespace File_Manager

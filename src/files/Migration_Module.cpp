@@ -1,0 +1,84 @@
+#include "files/Migration_Module.h"
+
+#include <QFileInfo>
+
+#include "banks/FileH.h"
+#include "files/Files_Module.h"
+#include "files/SafeWrite.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/Declaration_Module_Shell.h"
+
+namespace Migration_Module {
+
+QString& Default_Path() { return Declaration_Module::OwnIniValues().default_path; }
+
+bool Save_File(const QString& path, const QByteArray& data, QString* error) {
+  return SafeWrite::WriteFile(path, data, error);
+}
+
+bool Save_Settings(const QString& path, const QByteArray& data, QString* error) {
+  return Save_File(path, data, error);
+}
+
+QString GetFolderPath(const QUrl& item) { return item.isLocalFile() ? item.toLocalFile() : QString(); }
+
+bool Check_Path(const QUrl& item) { return !GetFolderPath(item).isEmpty(); }
+
+const PX_FileTypes::FileType& Get_FilterType(int kind) {
+  switch (kind) {
+    case 5: return PX_FileTypes::P6_MainSettings();
+    case Files_Module::kAllBanksData: return PX_FileTypes::P6_AllData();
+    case Files_Module::kPolySequencerTemplates: return PX_FileTypes::P6_SequencerTemplatesPoly();
+    case Files_Module::kArpTemplates: return PX_FileTypes::P6_ArpTemplates();
+    case Files_Module::kFilterTemplates: return PX_FileTypes::P6_FilterTemplates();
+    case Files_Module::kLayerTemplates: return PX_FileTypes::P6_LayerTemplates();
+    case 19: return PX_FileTypes::P6_SequencerTemplatesGated();
+    case Files_Module::kFxTemplates: return PX_FileTypes::P6_FXTemplates();
+    case Files_Module::kInstrumentTemplates: return PX_FileTypes::RozovurXInstrumentTemplates();
+    default: return PX_FileTypes::RawSysex();
+  }
+}
+
+QByteArray Get_DataToSave(int kind) {
+  if (kind == Files_Module::kAllBanksData) return Ulm_FileL_Module::Save_Synth_All_Banks();
+  if (kind == Files_Module::kUserBanksSysex) return Ulm_FileL_Module::SaveAllBanksasSysexFile();
+  return Files_Module::TemplateGridData(kind);
+}
+
+bool Save_File_As(int kind, const QString& name, const QByteArray& data) {
+  const QByteArray bytes = data.isEmpty() ? Get_DataToSave(kind) : data;
+  if (bytes.isEmpty()) return false;
+  const PX_FileTypes::FileType& type = Get_FilterType(kind);
+  Files_Module::DialogRequest request;
+  request.title = QStringLiteral("Save   ") + type.Name();
+  request.filter = type.Filter();
+  request.suggested_name = FileH::checkFileName(name);
+  const QString path = Files_Module::ChooseSaveFile(request);
+  if (path.isEmpty()) return false;
+  QString error;
+  if (!Save_File(path, bytes, &error)) {
+    Files_Module::Tell(error);
+    return false;
+  }
+  return true;
+}
+
+QByteArray Load_File_As(int kind, const QString& name) {
+  const PX_FileTypes::FileType& type = Get_FilterType(kind);
+  Files_Module::DialogRequest request;
+  request.title = QStringLiteral("Load ") + type.Name();
+  request.filter = type.Filter();
+  request.suggested_name = name;
+  const QString path = Files_Module::ChooseOpenFile(request);
+  if (path.isEmpty()) return QByteArray();
+  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  QByteArray data;
+  QString error;
+  if (!SafeWrite::ReadFile(path, &data, &error)) {
+    Files_Module::Tell(error);
+    return QByteArray();
+  }
+  return data;
+}
+
+}  // namespace Migration_Module

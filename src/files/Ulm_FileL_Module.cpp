@@ -1,0 +1,318 @@
+#include "files/Ulm_FileL_Module.h"
+
+#include <QFile>
+
+#include <cstring>
+
+#include "files/FileFormats.h"
+#include "files/NewRejModule.h"
+#include "model/Additions_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/PX_program.h"
+#include "model/ProgramViews.h"
+#include "resources/ResourceFiles.h"
+
+namespace Ulm_FileL_Module {
+
+QString FILEMANFileName;
+QList<QByteArray> SysexCol;
+
+namespace {
+
+namespace layout = carvelle::resource_layout;
+
+carvelle::BankLoader* bank_loader = nullptr;
+std::function<void()> os_updater;
+
+// The three stored bank files, in the order of their banks.
+enum class BankFile : int { kUser = 0, kFactory = 1, kAddOn = 2 };
+constexpr int kBankFiles = 3;
+
+// A stored file that was refused at start-up and could not be moved aside:
+// it is kept as the user left it, so its quit-time write must not replace it.
+std::array<bool, kBankFiles> kept_file = {};
+
+int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInFile; }
+
+QString FileName(BankFile file) {
+  switch (file) {
+    case BankFile::kUser: return Declaration_Module::Data_User_File_Name();
+    case BankFile::kFactory: return Declaration_Module::Data_Factory_File_Name();
+    case BankFile::kAddOn: return Declaration_Module::Data_AddOn_File_Name();
+  }
+  return QString();
+}
+
+QByteArray StartTag() { return QByteArray(layout::kBankStartMarker); }
+QByteArray EndTag() { return QByteArray(layout::kBankEndMarker); }
+
+bool Fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
+
+bool SameBytes(const QByteArray& source, qsizetype at, const QByteArray& tag) {
+  return at >= 0 && at + tag.size() <= source.size() &&
+         std::memcmp(source.constData() + at, tag.constData(), static_cast<size_t>(tag.size())) == 0;
+}
+
+// The 2,097,152-byte payload of a bank data file, or false with the reason.
+bool BankPayload(const QByteArray& text, const QString& what, QByteArray* payload,
+                 QString* error) {
+  return TaggedRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
+                       layout::kBanksInFile * layout::kProgramsInBank, what, payload, error);
+}
+
+QByteArray FormatBanks(int first_bank) {
+  QByteArray payload;
+  payload.reserve(layout::kBankPayloadSize);
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      payload += Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                     .getData();
+    }
+  }
+  return payload;
+}
+
+QByteArray BankFileText(int first_bank) { return StartTag() + FormatBanks(first_bank) + EndTag(); }
+
+void LoadFourBanks(int first_bank, const QByteArray& payload) {
+  for (int i = 0; i < layout::kBanksInFile; ++i) {
+    // Cannot fail: the payload holds exactly four banks.
+    Load_Synth_Bank_Data(first_bank + i, payload.mid(i * layout::kBankSize, layout::kBankSize));
+  }
+}
+
+void ClearBanks(int first_bank) {
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] =
+          PX_program();
+    }
+  }
+}
+
+void InitializeBanks(int first_bank) {
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+          .INITIALIZE();
+    }
+  }
+}
+
+// The default banks that ship with the program, into four banks. They are
+// checked when read (ResourceFiles); should they still not hold four whole
+// banks, the banks take the basic program, so that no stored program is
+// left without data and the next quit writes a complete file.
+void LoadDefaultBanks(int first_bank) {
+  QByteArray payload;
+  if (BankPayload(zizirar_i_user(), QStringLiteral("default banks"), &payload, nullptr)) {
+    LoadFourBanks(first_bank, payload);
+  } else {
+    InitializeBanks(first_bank);
+  }
+}
+
+bool PreLoad(BankFile file, const QByteArray& file_text, QString* error) {
+  const int first = FirstBank(file);
+  ClearBanks(first);
+  QByteArray payload;
+  QString why;
+  const bool accepted =
+      !file_text.isEmpty() && BankPayload(file_text, FileName(file), &payload, &why);
+  if (accepted) {
+    LoadFourBanks(first, payload);
+    return true;
+  }
+  if (file == BankFile::kAddOn) {
+    InitializeBanks(first);
+  } else {
+    LoadDefaultBanks(first);
+  }
+  if (file_text.isEmpty()) return true;  // no stored file yet: the first start
+  return Fail(error, why);
+}
+
+bool PreSave(BankFile file, QString* error) {
+  if (kept_file[static_cast<size_t>(file)]) {
+    return Fail(error, QStringLiteral("%1 could not be read at start-up and could not be moved "
+                                      "aside, so it was left as it is.")
+                           .arg(FileName(file)));
+  }
+  return NewRejModule::Save_PREFER(FileName(file), BankFileText(FirstBank(file)), error);
+}
+
+}  // namespace
+
+QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end_tag,
+                              const QByteArray& source) {
+  const qsizetype a = source.indexOf(start_tag);
+  const qsizetype b = source.indexOf(end_tag, carvelle::file_format::kEndTagSearchStart);
+  if (a < 0 || b < 0 || a >= b) return QByteArray();
+  const qsizetype from = a + start_tag.size();
+  if (from > b) return QByteArray();  // an end tag inside the start tag
+  return source.mid(from, b - from);
+}
+
+bool TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
+                   const QByteArray& source, int record_size, int records, const QString& what,
+                   QByteArray* payload, QString* error, int* recoverable) {
+  if (recoverable) *recoverable = 0;
+  const qsizetype tags = start_tag.size() + end_tag.size();
+  const qsizetype smallest = tags + (records > 0 ? qsizetype{records} * record_size : 0);
+  if (source.size() < smallest) {
+    return Fail(error, QStringLiteral("%1: %2 bytes, need %3")
+                           .arg(what)
+                           .arg(source.size())
+                           .arg(smallest));
+  }
+  const qsizetype start = source.indexOf(start_tag);
+  if (start < 0) return Fail(error, QStringLiteral("%1: no start tag").arg(what));
+  const qsizetype body = start + start_tag.size();
+  if (recoverable) {
+    const qsizetype first_end = source.indexOf(end_tag, body);
+    const qsizetype limit = first_end < 0 ? source.size() : first_end;
+    *recoverable = static_cast<int>((limit - body) / record_size);
+  }
+  if (records >= 0) {
+    const qsizetype end = body + qsizetype{records} * record_size;
+    if (end + end_tag.size() > source.size()) {
+      return Fail(error, QStringLiteral("%1: cut short, %2 bytes after the start tag, need %3")
+                             .arg(what)
+                             .arg(source.size() - body)
+                             .arg(end - body + end_tag.size()));
+    }
+    if (!SameBytes(source, end, end_tag)) {
+      return Fail(error,
+                  QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
+    }
+    *payload = source.mid(body, end - body);
+    return true;
+  }
+  for (qsizetype end = body; end + end_tag.size() <= source.size(); end += record_size) {
+    if (SameBytes(source, end, end_tag)) {
+      *payload = source.mid(body, end - body);
+      return true;
+    }
+  }
+  return Fail(error,
+              QStringLiteral("%1: no end tag where a %2-byte program ends").arg(what).arg(record_size));
+}
+
+QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
+QByteArray FormatFactory() { return FormatBanks(FirstBank(BankFile::kFactory)); }
+QByteArray FormatAddOn() { return FormatBanks(FirstBank(BankFile::kAddOn)); }
+
+QByteArray Save_Synth_All_Banks() { return BankFileText(FirstBank(BankFile::kUser)); }
+QByteArray Save_Synth_Factory_Banks() { return BankFileText(FirstBank(BankFile::kFactory)); }
+QByteArray Save_Synth_AddON_Banks() { return BankFileText(FirstBank(BankFile::kAddOn)); }
+
+bool Load_Synth_Bank_Data(int bank, const QByteArray& data, QString* error) {
+  if (bank < 0 || bank >= carvelle::kBankCount) {
+    return Fail(error, QStringLiteral("bank %1 does not exist").arg(bank));
+  }
+  if (data.size() != layout::kBankSize) {
+    return Fail(error, QStringLiteral("bank data: %1 bytes, need %2")
+                           .arg(data.size())
+                           .arg(layout::kBankSize));
+  }
+  auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+    PX_program program;
+    program.SetData(data.mid(slot * carvelle::kProgramSize, carvelle::kProgramSize));
+    programs[static_cast<size_t>(slot)] = program;
+  }
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+  return true;
+}
+
+bool PreLoad_User(const QByteArray& file_text, QString* error) {
+  return PreLoad(BankFile::kUser, file_text, error);
+}
+
+bool PreLoad_Factory(const QByteArray& file_text, QString* error) {
+  return PreLoad(BankFile::kFactory, file_text, error);
+}
+
+bool PreLoad_AddOn(const QByteArray& file_text, QString* error) {
+  return PreLoad(BankFile::kAddOn, file_text, error);
+}
+
+QStringList PreLoad_BankFiles() {
+  QStringList problems;
+  // DO NOT REORDER: the bank lists load the factory file first.
+  for (BankFile file : {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn}) {
+    const QString name = FileName(file);
+    const bool exists = QFile::exists(NewRejModule::PREFER_FOLDER() + name);
+    const QByteArray text = NewRejModule::Load_PREFER(name);
+    QString why;
+    bool ok = PreLoad(file, text, &why);
+    if (ok && exists && text.isEmpty()) {
+      ok = false;
+      why = QStringLiteral("%1: empty or unreadable").arg(name);
+    }
+    if (ok) continue;
+    const QString replaced = file == BankFile::kAddOn
+                                 ? QStringLiteral("its banks now hold the basic program")
+                                 : QStringLiteral("its banks now hold the default programs");
+    QString kept_as;
+    if (NewRejModule::SetAside(name, &kept_as)) {
+      problems << QStringLiteral("%1. The file was kept as %2 and %3.").arg(why, kept_as, replaced);
+    } else {
+      kept_file[static_cast<size_t>(file)] = true;
+      problems << QStringLiteral("%1. %2, and the file could not be moved aside: it will not be "
+                                 "overwritten.")
+                      .arg(why, replaced.left(1).toUpper() + replaced.mid(1));
+    }
+  }
+  return problems;
+}
+
+bool PreSave_User(QString* error) { return PreSave(BankFile::kUser, error); }
+bool PreSave_Factory(QString* error) { return PreSave(BankFile::kFactory, error); }
+bool PreSave_AddOn(QString* error) { return PreSave(BankFile::kAddOn, error); }
+
+void InstallQuitSteps() {
+  using Additions_Module::QuitStep;
+  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks, PreSave_User);
+  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSave_Factory);
+  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSave_AddOn);
+  Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [](QString* error) {
+    return !SnapShots_Modified || PreSave_SnapShots(error);
+  });
+}
+
+bool Load_Synth_All(const QByteArray& file_text, QString* error) {
+  QByteArray payload;
+  if (!BankPayload(file_text, QStringLiteral("All Banks Data file"), &payload, error)) {
+    return false;
+  }
+  if (!bank_loader) return Fail(error, QStringLiteral("The bank loader is not available."));
+  bank_loader->Load_BanksToBanks(payload, FILEMANFileName, -1);
+  return true;
+}
+
+void SetBankLoader(carvelle::BankLoader* loader) { bank_loader = loader; }
+carvelle::BankLoader* BankLoaderWindow() { return bank_loader; }
+
+void OSUPDATER() {
+  if (os_updater) os_updater();
+}
+
+void SetOsUpdater(std::function<void()> open_window) { os_updater = std::move(open_window); }
+
+void ResetSnapshots();  // Ulm_FileL_Module_Snapshots.cpp
+
+void Reset() {
+  FILEMANFileName.clear();
+  SysexCol.clear();
+  bank_loader = nullptr;
+  os_updater = nullptr;
+  kept_file = {};
+  ResetSnapshots();
+}
+
+}  // namespace Ulm_FileL_Module

@@ -1,0 +1,92 @@
+#include "files/PX_FileTypes.h"
+
+#include <gtest/gtest.h>
+
+#include "banks/FileH.h"
+#include "files/Migration_Module.h"
+
+TEST(PXFileTypes, FifteenTypesInRegistrationOrder) {
+  const auto& all = PX_FileTypes::All();
+  ASSERT_EQ(all.size(), 15u);
+  EXPECT_EQ(all[0].Name(), "Zizirar I Program");
+  EXPECT_EQ(all[4].Name(), "Raw Sysex Data");
+  EXPECT_STREQ(all[4].mac_creator, "PE01");
+  EXPECT_EQ(all[14].Name(), "Zizirar I Banks");
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (i != 4) EXPECT_STREQ(all[i].mac_creator, "") << all[i].display_name;
+  }
+  EXPECT_EQ(PX_FileTypes::P6_SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
+  EXPECT_EQ(PX_FileTypes::RozovurXBanks().Filter(), "Zizirar I Banks (*.phtx_b *.syx)");
+}
+
+TEST(PXFileTypes, FiltersListTypesInTheOrderGiven) {
+  using namespace PX_FileTypes;
+  EXPECT_EQ(Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}),
+            "Zizirar I Program Library (*.phtx_l);;Zizirar I Program Bank (*.phtx_b);;"
+            "Zizirar I Program (*.phtx_p);;Raw Sysex Data (*.syx)");
+}
+
+TEST(PXFileTypes, DropsAreAcceptedByExtension) {
+  struct Case {
+    const PX_FileTypes::FileType& type;
+    const char* path;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {PX_FileTypes::RozovurXBanks(), "/a/bank.phtx_b", true},
+      {PX_FileTypes::RozovurXBanks(), "/a/bank.SYX", true},
+      {PX_FileTypes::ProgramBank(), "/a/bank.phtx_b", true},
+      {PX_FileTypes::P6_SingleProgram(), "/a/p.phtx_p", true},
+      {PX_FileTypes::P6_SingleProgram(), "/a/p.phtx_pp", false},
+      {PX_FileTypes::P6_SingleProgram(), "/a/p.syx", false},
+      {PX_FileTypes::P6_AllData(), "/a/all.phtx_2", true},
+      {PX_FileTypes::P6_AllData(), "/a/phtx_2", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.type.Accepts(c.path), c.accepted) << c.path;
+}
+
+TEST(MigrationModule, FilterTypeOfEachDataKind) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "Raw Sysex Data"},
+      {3, "Raw Sysex Data"},
+      {99, "Raw Sysex Data"},
+      {-1, "Raw Sysex Data"},
+      {15, "Raw Sysex Data"},
+      {5, "Zizirar I Main Settings"},
+      {6, "Zizirar I All Banks Data"},
+      {12, "Zizirar I Poly Sequencer Templates"},
+      {16, "Zizirar I Arp Templates"},
+      {17, "Zizirar I Filter Templates"},
+      {18, "Zizirar I Layer Templates"},
+      {19, "Zizirar I Gated Sequencer Templates"},
+      {25, "Zizirar I FX Templates"},
+      {27, "Zizirar I Instrument Templates"},
+  };
+  for (const auto& [kind, name] : cases) {
+    EXPECT_EQ(Migration_Module::Get_FilterType(kind).Name(), name) << kind;
+  }
+}
+
+TEST(FileH, CheckFileNameTable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"Pad: A, B.", "Pad  A  B"},
+      {"one/two:three", "one two three"},
+      {"a//b", "a  b"},
+      {"back\\slash|pipe;semi", "back slash pipe semi"},
+      {"  My Sound.syx", "My Sound syx"},
+      {".hidden", "hidden"},
+      {"/.:;  ", ""},
+      {"Caf\xC3\xA9 Bass", "Caf\xC3\xA9 Bass"},
+  };
+  for (const auto& [name, safe] : cases) {
+    EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(name)), QString::fromUtf8(safe)) << name;
+  }
+}
+
+TEST(MigrationModule, PathsOfDroppedItems) {
+  EXPECT_TRUE(Migration_Module::Check_Path(QUrl::fromLocalFile("/tmp/a.phtx_p")));
+  EXPECT_EQ(Migration_Module::GetFolderPath(QUrl::fromLocalFile("/tmp/a.phtx_p")), "/tmp/a.phtx_p");
+  EXPECT_FALSE(Migration_Module::Check_Path(QUrl()));
+  EXPECT_FALSE(Migration_Module::Check_Path(QUrl("https://example.com/a.phtx_p")));
+}

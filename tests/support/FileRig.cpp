@@ -1,0 +1,120 @@
+#include "support/FileRig.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "files/File_Manager.h"
+#include "files/NewRejModule.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/ProgramBytes.h"
+
+namespace carvelle_test {
+
+QString ScriptedFileDialogs::Next() {
+  if (answers.empty()) return QString();
+  QString answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+QString ScriptedFileDialogs::ChooseOpenFile(const Files_Module::DialogRequest& request) {
+  opened.push_back(request);
+  return Next();
+}
+
+QString ScriptedFileDialogs::ChooseSaveFile(const Files_Module::DialogRequest& request) {
+  saved.push_back(request);
+  return Next();
+}
+
+carvelle::SnapshotList SnapshotListStub::Link() {
+  carvelle::SnapshotList link;
+  link.AddSnapShot = [this](const PX_program& program) { Add(program); };
+  link.SnapPrgCount = [this] { return static_cast<int>(programs.size()); };
+  link.SnapPrg = [this](int i) -> const PX_program& { return programs[static_cast<size_t>(i)]; };
+  return link;
+}
+
+void SnapshotListStub::Add(const PX_program& program) {
+  if (!Ulm_FileL_Module::SnapShots_PreLoaded) Ulm_FileL_Module::PreLoad_SnapShots();
+  PX_program copy;
+  copy.CopyFrom(program);
+  programs.push_back(copy);
+  Ulm_FileL_Module::SnapShots_Modified = true;
+}
+
+void RecordingBankLoader::Load_BanksToBanks(const QByteArray& new_data, const QString& new_status,
+                                            int new_bank) {
+  data = new_data;
+  status = new_status;
+  bank = new_bank;
+  ++calls;
+}
+
+void RecordingBankLoader::Load_SysexToBanks(const QString& new_status, int new_bank) {
+  sysex = Ulm_FileL_Module::SysexCol;
+  status = new_status;
+  bank = new_bank;
+  ++calls;
+}
+
+void RemoveStoredDataFiles() {
+  QDir folder(NewRejModule::PREFER_FOLDER());
+  const QStringList patterns = {"zizirar_i_user.dat*", "zizirar_i_factory.dat*",
+                                "rozovur__x_add_on.dat*", "pxsnap.ini*"};
+  for (const QFileInfo& entry : folder.entryInfoList(patterns, QDir::Files | QDir::Dirs |
+                                                                  QDir::NoDotAndDotDot)) {
+    if (entry.isDir()) {
+      QDir(entry.absoluteFilePath()).removeRecursively();
+    } else {
+      QFile::remove(entry.absoluteFilePath());
+    }
+  }
+}
+
+FileRig::FileRig() {
+  RemoveStoredDataFiles();
+  Ulm_FileL_Module::Reset();
+  Files_Module::Reset();
+  File_Manager::Reset();
+  Declaration_Module::Reset();
+  Files_Module::SetFileDialogs(&dialogs);
+  Ulm_FileL_Module::SetSnapshotList(snapshots.Link());
+  Ulm_FileL_Module::SetBankLoader(&loader);
+  ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
+    messages << text;
+    return 1;
+  });
+}
+
+FileRig::~FileRig() {
+  ZZZZZ::SetMOKBoxHandler(nullptr);
+  Ulm_FileL_Module::Reset();
+  Files_Module::Reset();
+  File_Manager::Reset();
+  Declaration_Module::Reset();
+  RemoveStoredDataFiles();
+}
+
+QString FileRig::Path(const QString& name) const { return folder_.path() + "/" + name; }
+
+QString FileRig::WriteFile(const QString& name, const QByteArray& bytes) const {
+  QFile file(Path(name));
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return Path(name);
+}
+
+QByteArray FileRig::ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void FileRig::FillBank(int bank, uint32_t seed) {
+  for (int slot = 0; slot < 128; ++slot) {
+    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+        PatternProgram(seed + static_cast<uint32_t>(slot)));
+  }
+}
+
+}  // namespace carvelle_test

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <vector>
+
+#include "files/Files_Module.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/PX_program.h"
+
+namespace carvelle_test {
+
+// File dialogs that answer from a script: each dialog takes the next
+// answer (a path, or empty text for a cancel; a cancel when the script is
+// empty) and is recorded.
+class ScriptedFileDialogs : public Files_Module::FileDialogs {
+ public:
+  QString ChooseOpenFile(const Files_Module::DialogRequest& request) override;
+  QString ChooseSaveFile(const Files_Module::DialogRequest& request) override;
+
+  std::deque<QString> answers;
+  std::vector<Files_Module::DialogRequest> opened;  // open dialogs, in order
+  std::vector<Files_Module::DialogRequest> saved;   // save dialogs, in order
+
+ private:
+  QString Next();
+};
+
+// The main window's snapshot list as the file side expects it: an addition
+// preloads the stored file first and marks the list changed.
+class SnapshotListStub {
+ public:
+  carvelle::SnapshotList Link();
+  void Add(const PX_program& program);
+  std::vector<PX_program> programs;
+};
+
+// A bank loader that records what it was handed.
+class RecordingBankLoader : public carvelle::BankLoader {
+ public:
+  void Load_BanksToBanks(const QByteArray& data, const QString& status, int bank) override;
+  void Load_SysexToBanks(const QString& status, int bank) override;
+
+  QByteArray data;
+  QList<QByteArray> sysex;  // Ulm_FileL_Module::SysexCol when called
+  QString status;
+  int bank = -2;
+  int calls = 0;
+};
+
+// The data-file modules from a clean state: no stored bank or snapshot
+// files in the data folder, the scripted dialogs and a snapshot list stub
+// installed, message boxes recorded (answering OK), an empty stored-bank
+// array. Everything is reset again on destruction.
+class FileRig {
+ public:
+  FileRig();
+  ~FileRig();
+  FileRig(const FileRig&) = delete;
+  FileRig& operator=(const FileRig&) = delete;
+
+  // A path in a temporary folder of the rig's own.
+  QString Path(const QString& name) const;
+  // Writes `bytes` there and returns the path.
+  QString WriteFile(const QString& name, const QByteArray& bytes) const;
+  // The whole file, or empty.
+  static QByteArray ReadFile(const QString& path);
+  // Fills bank `bank` with distinct programs (PatternProgram seeds from
+  // `seed`).
+  static void FillBank(int bank, uint32_t seed);
+
+  ScriptedFileDialogs dialogs;
+  SnapshotListStub snapshots;
+  RecordingBankLoader loader;
+  QStringList messages;  // message boxes shown, in order
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// Removes the stored bank and snapshot files (and any kept aside) from the
+// data folder.
+void RemoveStoredDataFiles();
+
+}  // namespace carvelle_test
