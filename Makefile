@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: run test build-release build-test bench deps clean
+.PHONY: run test build-release build-test bench fuzz deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,13 @@ bench: deps
 	  -DCARVELLE_TESTS=OFF -DCARVELLE_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# libFuzzer harnesses (clang, ASan + UBSan) in build/fuzz, FUZZ_SECONDS each.
+# Not part of `make test`.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@bash scripts/install-deps.sh fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

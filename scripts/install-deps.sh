@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Carvelle needs.
 # Idempotent: does nothing (and prints nothing) when everything is present.
+# With the argument "fuzz" it also installs what `make fuzz` needs: clang and
+# its runtime libraries (libFuzzer, the sanitizers).
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

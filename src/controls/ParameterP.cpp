@@ -6,6 +6,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "files/Preferences_Module.h"
+#include "model/SaturatingMath.h"
 
 ParameterP::ParameterP(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {
@@ -69,7 +70,7 @@ double ParameterP::ThumbTop() const {
 }
 
 void ParameterP::Increment(int64_t step) {
-  const int64_t v = Value + step;
+  const int64_t v = carvelle::SaturatingAdd(Value, step);
   if (v < Min || v > Max || v == mValue) return;
   Value = v;
   emit ValueChanged();
@@ -103,7 +104,7 @@ bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
   // The user's wheel direction: 1, -1, or 0 until the user chose.
   const int64_t step = Preferences_Module::Pref_Control[0];
   if (step == 0) return false;
-  Increment(delta_y < 0 ? -step : step);
+  Increment(delta_y < 0 ? carvelle::SaturatingNegate(step) : step);
   return false;
 }
 

@@ -96,13 +96,18 @@ QString LineAt(const QStringList& lines, int index) {
   return index >= 0 && index < lines.size() ? lines[index] : QString();
 }
 
+int64_t NumberInRange(const QString& text, const SettingsRange& range) {
+  const int64_t value = TextToNumber(text);
+  return value >= range.min && value <= range.max ? value : range.fallback;
+}
+
 IniValues IniValuesFromLines(const QStringList& lines) {
   IniValues values;
-  values.midi_in_number = TextToNumber(LineAt(lines, kIniInLine));
-  values.midi_out_number = TextToNumber(LineAt(lines, kIniOutLine));
-  values.midi_kbd_number = TextToNumber(LineAt(lines, kIniKbdLine));
-  values.midi_ch = TextToNumber(LineAt(lines, kIniChannelLine));
-  values.midi_volume = TextToNumber(LineAt(lines, kIniVolumeLine));
+  values.midi_in_number = NumberInRange(LineAt(lines, kIniInLine), kPortIndexRange);
+  values.midi_out_number = NumberInRange(LineAt(lines, kIniOutLine), kPortIndexRange);
+  values.midi_kbd_number = NumberInRange(LineAt(lines, kIniKbdLine), kPortIndexRange);
+  values.midi_ch = NumberInRange(LineAt(lines, kIniChannelLine), kChannelRange);
+  values.midi_volume = NumberInRange(LineAt(lines, kIniVolumeLine), kVelocityRange);
   values.default_path = LineAt(lines, kIniPathLine);
   return values;
 }
@@ -121,9 +126,9 @@ QStringList IniLines(const std::array<QString, kIniCapacity>& kept, const IniVal
 }
 
 void ApplyMidiPortLines(const QStringList& lines, MidiPortValues* values) {
-  values->midi_in_number = TextToNumber(LineAt(lines, 0));
-  values->midi_out_number = TextToNumber(LineAt(lines, 1));
-  values->midi_kbd_number = TextToNumber(LineAt(lines, 2));
+  values->midi_in_number = NumberInRange(LineAt(lines, 0), kPortIndexRange);
+  values->midi_out_number = NumberInRange(LineAt(lines, 1), kPortIndexRange);
+  values->midi_kbd_number = NumberInRange(LineAt(lines, 2), kPortIndexRange);
   values->midi_in_string = LineAt(lines, 3);
   values->midi_kbd_string = LineAt(lines, 4);
   values->midi_out_string = LineAt(lines, 5);
@@ -150,12 +155,13 @@ PreferenceValues PreferenceValuesFromLines(const QStringList& lines) {
   PreferenceValues values;
   for (int i = 0; i < kPrefColorLines; ++i) values.colors[i] = LineAt(lines, i);
   for (int i = 0; i < kPrefControlCount; ++i) {
-    values.control[i] = TextToNumber(LineAt(lines, kPrefControlFirstLine + i));
+    values.control[i] = NumberInRange(LineAt(lines, kPrefControlFirstLine + i),
+                                      i == 0 ? kWheelStepRange : kOptionRange);
   }
-  values.win_left = TextToNumber(LineAt(lines, kPrefBoundsFirstLine));
-  values.win_top = TextToNumber(LineAt(lines, kPrefBoundsFirstLine + 1));
-  values.win_width = TextToNumber(LineAt(lines, kPrefBoundsFirstLine + 2));
-  values.win_height = TextToNumber(LineAt(lines, kPrefBoundsFirstLine + 3));
+  values.win_left = NumberInRange(LineAt(lines, kPrefBoundsFirstLine), kWindowRange);
+  values.win_top = NumberInRange(LineAt(lines, kPrefBoundsFirstLine + 1), kWindowRange);
+  values.win_width = NumberInRange(LineAt(lines, kPrefBoundsFirstLine + 2), kWindowRange);
+  values.win_height = NumberInRange(LineAt(lines, kPrefBoundsFirstLine + 3), kWindowRange);
   return values;
 }
 

@@ -39,6 +39,33 @@ int64_t TextToNumber(const QString& text);
 // Line `index` of `lines`, or empty text when the file did not reach it.
 QString LineAt(const QStringList& lines, int index);
 
+// The values a numbered line may hold, and what it reads as otherwise. Each
+// number is limited to what its use allows when it is read, so nothing
+// downstream can overflow on a hand-edited or damaged file.
+struct SettingsRange {
+  int64_t min;
+  int64_t max;
+  int64_t fallback;  // what a value outside min..max reads as
+};
+// A port index: -1 means no port; no system lists more ports than this.
+inline constexpr SettingsRange kPortIndexRange{-1, 65535, 0};
+// A MIDI channel goes into a status byte: 0..15 only.
+inline constexpr SettingsRange kChannelRange{0, 15, 0};
+// The keyboards' note velocity is a data byte. 100 is also its start value.
+inline constexpr int64_t kDefaultVelocity = 100;
+inline constexpr SettingsRange kVelocityRange{0, 127, kDefaultVelocity};
+// The wheel step: 1 (scrolling down raises), -1 (the reverse), 0 (inert).
+// 1 is also its start value.
+inline constexpr SettingsRange kWheelStepRange{-1, 1, 1};
+// The other editor options are stored and written back; int is their type.
+inline constexpr SettingsRange kOptionRange{INT32_MIN, INT32_MAX, 0};
+// A window coordinate or side; Qt allows no widget larger than this.
+inline constexpr SettingsRange kWindowRange{-16777215, 16777215, 0};
+
+// The number of `text` (as TextToNumber) when it lies in range.min..max,
+// else range.fallback.
+int64_t NumberInRange(const QString& text, const SettingsRange& range);
+
 // zezid.ini: 50 lines. Lines 0, 1 and 48 are carried through untouched.
 inline constexpr int kIniLineCount = 50;
 inline constexpr int kIniCapacity = 101;
@@ -82,8 +109,8 @@ inline constexpr int kPrefCapacity = 101;
 inline constexpr int kPrefColorLines = 6;
 inline constexpr int kPrefControlCount = 21;
 struct PreferenceValues {
-  std::array<QString, kPrefColorLines> colors;          // lines 0..5, unchanged text
-  std::array<int64_t, kPrefControlCount> control = {};  // lines 6..26
+  std::array<QString, kPrefColorLines> colors;                       // lines 0..5, unchanged text
+  std::array<int64_t, kPrefControlCount> control = {};               // lines 6..26
   int64_t win_left = 0, win_top = 0, win_width = 0, win_height = 0;  // lines 30..33
 };
 PreferenceValues PreferenceValuesFromLines(const QStringList& lines);

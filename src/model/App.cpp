@@ -8,6 +8,7 @@
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "files/SafeWrite.h"
+#include "files/SettingsFiles.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
@@ -21,9 +22,7 @@ namespace {
 
 using StartStep = App::StartStep;
 
-// The keyboard's velocity and octave offset until the keyboard's own module
-// holds them; the INI file may replace the velocity.
-constexpr int64_t kDefaultVelocity = 100;
+// The keyboard's octave offset until the keyboard's own module holds it.
 constexpr int64_t kDefaultOctave = 48;
 
 // Ticks of the double-click test: 60 per second.
@@ -42,7 +41,7 @@ App::Step BuiltInStep(StartStep step) {
       };
     case StartStep::kKeyboardDefaults:
       return [](QString*) {
-        Declaration_Module::OwnIniValues().midi_volume = kDefaultVelocity;
+        Declaration_Module::OwnIniValues().midi_volume = carvelle::kDefaultVelocity;
         return true;
       };
     case StartStep::kReadIni:
@@ -148,7 +147,23 @@ QStringList App::Event_Open() {
   return problems;
 }
 
+QStringList App::RemoveSaveLeftovers() {
+  using namespace Declaration_Module;
+  QStringList removed = SafeWrite::RemoveLeftovers(
+      NewRejModule::app_App_Path(), {INI_File_Name(), MIDI_File_Name(), PREF_File_Name()});
+  // Every file the program writes into its data folder: the banks, the sample
+  // list, "Basic Program" (PX_program::SaveData), the snapshots, the library
+  // and the phantom banks. A new file's name joins here.
+  removed << SafeWrite::RemoveLeftovers(
+      NewRejModule::PREFER_FOLDER(),
+      {Data_User_File_Name(), Data_Factory_File_Name(), Data_AddOn_File_Name(),
+       Data_Sample_File(), QStringLiteral("Basic Program"), QStringLiteral("pxsnap.ini"),
+       QStringLiteral("proxlib.ini"), QStringLiteral("pxphantombanks.dat")});
+  return removed;
+}
+
 void App::StartMeUp(QStringList* problems) {
+  RemoveSaveLeftovers();
   Run(StartStep::kKeyboardDefaults, problems);
   Run(StartStep::kReadIni, problems);
   Run(StartStep::kReadPreferences, problems);

@@ -57,9 +57,15 @@ class App {
   // line per failed step, for the main window to show once.
   static QStringList Event_Open();
 
-  // The settings and pictures part of start-up: keyboard defaults, INI
-  // file, preferences file, knob film. Called by Event_Open.
+  // The settings and pictures part of start-up: the leftovers of
+  // interrupted saves, keyboard defaults, INI file, preferences file, knob
+  // film. Called by Event_Open.
   static void StartMeUp(QStringList* problems);
+
+  // Removes the temporary files that a save of one of the program's own
+  // files, interrupted by a kill or a crash, left in the settings folder or
+  // the data folder; no other file. Returns the paths removed.
+  static QStringList RemoveSaveLeftovers();
 
   // The application's cancel-close: true keeps the program running.
   static bool Event_CancelClose();

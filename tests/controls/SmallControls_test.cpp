@@ -3,6 +3,8 @@
 // group selector.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -320,6 +322,32 @@ TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
   other.show();
   QTest::keyClick(&other, Qt::Key_Down);
   EXPECT_EQ(other.Value, 0);
+}
+
+// Any wheel step a preferences file can hold keeps the value in Min..Max.
+TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  const int64_t steps[] = {kMax64, kMin64, kMin64 + 1, 2147483648LL, -2147483649LL, 3, -3};
+  for (const int64_t step : steps) {
+    for (const int angle : {120, -120}) {
+      SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
+      Preferences_Module::Pref_Control[0] = step;
+      ParameterP knob;
+      knob.CntType = 2;
+      knob.Min = 0;
+      knob.Max = 10;
+      knob.show();
+      knob.Value = 5;
+      Wheel(knob, angle);
+      EXPECT_GE(knob.Value, 0);
+      EXPECT_LE(knob.Value, 10);
+      knob.Value = kMax64;  // even from the end of the type
+      Wheel(knob, angle);
+      knob.Value = kMin64;
+      Wheel(knob, angle);
+    }
+  }
 }
 
 class GroupPrgTest : public ::testing::Test {

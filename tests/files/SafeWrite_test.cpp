@@ -4,7 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+}  // namespace
 
 TEST(SafeWrite, WritesCreatesFoldersAndReadsBack) {
   QTemporaryDir dir;
@@ -39,4 +51,63 @@ TEST(SafeWrite, MissingFileLeavesDataUntouched) {
   EXPECT_FALSE(SafeWrite::ReadFile("/nonexistent/carvelle/file", &data, &error));
   EXPECT_EQ(data, "unchanged");
   EXPECT_FALSE(error.isEmpty());
+}
+
+// A full disk must never pass for a save. Small writes fit the writer's
+// buffers, so a failure that only a later flush sees would be lost: each
+// size must fail at once, name the file and leave the old file and no
+// temporary file behind.
+TEST(SafeWrite, FullDiskFailsWithAMessageAndKeepsTheOldFile) {
+  struct Case {
+    int size;
+    int64_t room;  // bytes a file may grow to
+  } const cases[] = {{133, 0}, {133, 64}, {16384, 0}, {16384, 8192}, {20000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " bytes, room for " << c.room);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/kvoulmpx.ini";
+    ASSERT_TRUE(SafeWrite::WriteText(path, "old contents\n"));
+    const QString report = carvelle_test::RunWithFileSizeLimit(c.room, [&] {
+      QString error;
+      if (SafeWrite::WriteFile(path, QByteArray(c.size, 'n'), &error)) return QString("saved");
+      return error;
+    });
+    EXPECT_NE(report, "saved");
+    EXPECT_NE(report, "child failed");
+    EXPECT_TRUE(report.contains(path)) << report.toStdString();
+    EXPECT_EQ(Contents(path), "old contents\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kvoulmpx.ini"});
+  }
+  // With room enough the same write goes through.
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/big.dat";
+  const QString report = carvelle_test::RunWithFileSizeLimit(16384, [&] {
+    return SafeWrite::WriteFile(path, QByteArray(16384, 'n')) ? QString("saved") : QString("no");
+  });
+  EXPECT_EQ(report, "saved");
+  EXPECT_EQ(Contents(path), QByteArray(16384, 'n'));
+}
+
+// Only the temporary files of the named files go: six letters after the
+// name and a dot, nothing else that merely looks alike.
+TEST(SafeWrite, RemoveLeftoversTakesOnlyTemporaryFilesOfTheNamedFiles) {
+  QTemporaryDir dir;
+  const QStringList leftovers = {"zezid.ini.SiEohC", "kvoulmpx.ini.MhIUao", "Basic Program.abcdef"};
+  const QStringList kept = {"zezid.ini",          "zezid.ini.SiEoh",     "zezid.ini.SiEohCx",
+                            "zezid.ini.Si3ohC",   "zezid.iniXSiEohC",    "other.ini.SiEohC",
+                            "xzezid.ini.SiEohC",  "zezid.ini.SiEohC.x",  "Basic Program"};
+  for (const QString& name : leftovers + kept) ASSERT_TRUE(SafeWrite::WriteText(dir.filePath(name), name));
+  QDir().mkpath(dir.filePath("carvpf.ini.FOLDER"));
+  ASSERT_TRUE(QFile::link(dir.filePath("zezid.ini"), dir.filePath("carvpf.ini.Linked")));
+
+  QStringList removed = SafeWrite::RemoveLeftovers(
+      dir.path(), {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "Basic Program"});
+  removed.sort();
+  QStringList expected;
+  for (const QString& name : leftovers) expected << dir.filePath(name);
+  expected.sort();
+  EXPECT_EQ(removed, expected);
+  for (const QString& name : kept) EXPECT_EQ(Contents(dir.filePath(name)), name.toUtf8()) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath("carvpf.ini.FOLDER")).isDir());
+  EXPECT_TRUE(QFileInfo(dir.filePath("carvpf.ini.Linked")).isSymLink());
 }

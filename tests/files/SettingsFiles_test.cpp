@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
@@ -288,6 +291,79 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
     EXPECT_EQ(window, c.expected);
   }
   Preferences_Module::Reset();
+}
+
+// Every numbered line of the three files, with values at, just beyond and far
+// beyond what its use allows: in range it is taken, outside it reads as the
+// line's default, so no later arithmetic can overflow on a hand-edited file.
+TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
+  enum class File { kIni, kPorts, kPrefs };
+  struct Line {
+    const char* name;
+    File file;
+    int line;
+    int64_t min, max, fallback;
+    std::function<int64_t()> read;
+  };
+  const auto ini = [] { return Declaration_Module::OwnIniValues(); };
+  const auto ports = [] { return Declaration_Module::OwnMidiPortValues(); };
+  using Preferences_Module::Pref_Control;
+  const Line lines[] = {
+      {"ini input port", File::kIni, 2, -1, 65535, 0, [&] { return ini().midi_in_number; }},
+      {"ini output port", File::kIni, 3, -1, 65535, 0, [&] { return ini().midi_out_number; }},
+      {"ini keyboard port", File::kIni, 4, -1, 65535, 0, [&] { return ini().midi_kbd_number; }},
+      {"ini channel", File::kIni, 29, 0, 15, 0, [&] { return ini().midi_ch; }},
+      {"ini velocity", File::kIni, 32, 0, 127, 100, [&] { return ini().midi_volume; }},
+      {"port file input", File::kPorts, 0, -1, 65535, 0, [&] { return ports().midi_in_number; }},
+      {"port file output", File::kPorts, 1, -1, 65535, 0, [&] { return ports().midi_out_number; }},
+      {"port file keyboard", File::kPorts, 2, -1, 65535, 0,
+       [&] { return ports().midi_kbd_number; }},
+      {"wheel step", File::kPrefs, 6, -1, 1, 1, [] { return Pref_Control[0]; }},
+      {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0, [] { return Pref_Control[1]; }},
+      {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0, [] { return Pref_Control[20]; }},
+      {"window left", File::kPrefs, 30, -16777215, 16777215, 0,
+       [] { return Preferences_Module::ED_WIN_L; }},
+      {"window top", File::kPrefs, 31, -16777215, 16777215, 0,
+       [] { return Preferences_Module::ED_WIN_T; }},
+      {"window width", File::kPrefs, 32, -16777215, 16777215, 0,
+       [] { return Preferences_Module::ED_WIN_W; }},
+      {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
+       [] { return Preferences_Module::ED_WIN_H; }},
+  };
+  for (const Line& l : lines) {
+    struct Value {
+      QByteArray text;
+      int64_t expected;
+    };
+    const Value values[] = {
+        {QByteArray::number(static_cast<qlonglong>(l.min)), l.min},
+        {QByteArray::number(static_cast<qlonglong>(l.max)), l.max},
+        {QByteArray::number(static_cast<qlonglong>(l.min) - 1), l.fallback},
+        {QByteArray::number(static_cast<qlonglong>(l.max) + 1), l.fallback},
+        {"2147483648", l.max >= 2147483648LL ? 2147483648LL : l.fallback},
+        {"60666666666666666666", l.fallback},
+        {"-9223372036854775808", l.fallback},
+    };
+    for (const Value& v : values) {
+      SCOPED_TRACE(std::string(l.name) + " = " + v.text.toStdString());
+      SetUp();
+      switch (l.file) {
+        case File::kIni:
+          WriteRaw(Path("zezid.ini"), NumberedLines(50, {{l.line, v.text}}));
+          ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));
+          break;
+        case File::kPorts:
+          WriteRaw(Path("kvoulmpx.ini"), NumberedLines(10, {{l.line, v.text}}));
+          ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+          break;
+        case File::kPrefs:
+          WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));
+          ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+          break;
+      }
+      EXPECT_EQ(l.read(), v.expected);
+    }
+  }
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include "controls/param/KvoVirCont.h"
 #include "files/Preferences_Module.h"
 #include "model/ModuleNew.h"
-#include "model/newUpdateModule.h"
+#include "model/SaturatingMath.h"
 #include "model/ValueMenus.h"
+#include "model/newUpdateModule.h"
 
 namespace {
 
@@ -195,12 +196,14 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
 
 bool KvoVirCont::MouseWheel(int delta) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  const int step = static_cast<int>(Preferences_Module::Pref_Control[0]);
+  // Any step lands inside int; Send_Change then limits it to Min..Max.
+  const int64_t step = Preferences_Module::Pref_Control[0];
   if (delta < 0) {
-    chValue = xValue - step;
+    chValue = carvelle::SaturatingToInt(
+        carvelle::SaturatingAdd(xValue, carvelle::SaturatingNegate(step)));
     Send_Change();
   } else if (delta > 0) {
-    chValue = xValue + step;
+    chValue = carvelle::SaturatingToInt(carvelle::SaturatingAdd(xValue, step));
     Send_Change();
   }
   return false;

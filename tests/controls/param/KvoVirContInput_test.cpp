@@ -2,6 +2,7 @@
 // path: what reaches the edit buffer, the instrument and the undo history.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -258,6 +259,29 @@ TEST_F(KvoVirContInput, WheelStepsByThePreferenceWithinTheRange) {
   Show(408, 0);
   Par(408).MouseWheel(1);  // switches step too
   EXPECT_EQ(Stored(408), 1);
+}
+
+// A wheel step from a hand-edited preferences file can be any 64-bit
+// number: the control lands on the end of its range, never past it.
+TEST_F(KvoVirContInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  struct Case {
+    int64_t pref;
+    int delta, stored;
+  };
+  const Case cases[] = {
+      {2147483648LL, 120, 127}, {2147483648LL, -120, 0}, {-2147483649LL, 120, 0},
+      {kMax64, 120, 127},       {kMax64, -120, 0},       {kMin64, 120, 0},
+      {kMin64, -120, 127},      {-127, -120, 127},       {128, 120, 127},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pref " << c.pref << " delta " << c.delta);
+    Preferences_Module::Pref_Control[0] = c.pref;
+    Show(140, 64);  // "OSC 1 RATE", 0..127
+    Par(140).MouseWheel(c.delta);
+    EXPECT_EQ(Stored(140), c.stored);
+  }
 }
 
 TEST_F(KvoVirContInput, UnchangedValueSendsNothing) {

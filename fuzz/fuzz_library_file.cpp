@@ -8,9 +8,26 @@
 
 #include <QByteArray>
 
+#include "FuzzSupport.h"
 #include "library/LibraryImport.h"
 #include "library/Library_Class.h"
 #include "library/NewLibrary_Module.h"
+
+namespace carvelle_fuzz {
+
+void Setup() {}
+
+// A library image of two programs, as the library writes it.
+std::vector<QByteArray> Seeds() {
+  Library_Class lib;
+  QByteArray first(Library_Class::ItemSize, '\x11');
+  QByteArray second(Library_Class::ItemSize, '\x22');
+  (void)lib.AddItem(first, 3);
+  (void)lib.AddItem(second, 0);
+  return {lib.file_Collect()};
+}
+
+}  // namespace carvelle_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -1,0 +1,151 @@
+// The three settings files, read, used and written back. The first byte
+// picks the file; the rest is its contents. Invariants: every number read
+// lies in the range its use allows, and a file read and written, then read
+// and written again, gives the same bytes the second time.
+#include <QRect>
+#include <array>
+#include <QStringList>
+
+#include "FuzzSupport.h"
+#include "files/NewRejModule.h"
+#include "files/Preferences_Module.h"
+#include "files/SettingsFiles.h"
+#include "model/Declaration_Module_Shell.h"
+
+namespace {
+
+enum class Kind { kIni, kPorts, kPrefs };
+
+QString Path(Kind kind) {
+  switch (kind) {
+    case Kind::kIni: return NewRejModule::app_App_Path() + Declaration_Module::INI_File_Name();
+    case Kind::kPorts: return NewRejModule::app_App_Path() + Declaration_Module::MIDI_File_Name();
+    case Kind::kPrefs: return NewRejModule::app_App_Path() + Declaration_Module::PREF_File_Name();
+  }
+  return QString();
+}
+
+bool In(int64_t value, const carvelle::SettingsRange& range) {
+  return value >= range.min && value <= range.max;
+}
+
+void Read(Kind kind) {
+  QString error;
+  switch (kind) {
+    case Kind::kIni: (void)Declaration_Module::ReadWriteIni("R", &error); break;
+    case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("R", &error); break;
+    case Kind::kPrefs: (void)Preferences_Module::ReadWrite_PREF(true, &error); break;
+  }
+}
+
+// What the program does with the values it read, as far as it reaches
+// without a window: range checks and the main window's placement.
+void Use(Kind kind) {
+  using carvelle::kPortIndexRange;
+  switch (kind) {
+    case Kind::kIni: {
+      const carvelle::IniValues& v = Declaration_Module::OwnIniValues();
+      carvelle_fuzz::Check(In(v.midi_in_number, kPortIndexRange) &&
+                               In(v.midi_out_number, kPortIndexRange) &&
+                               In(v.midi_kbd_number, kPortIndexRange),
+                           "INI port index out of range");
+      carvelle_fuzz::Check(In(v.midi_ch, carvelle::kChannelRange), "INI channel out of range");
+      carvelle_fuzz::Check(In(v.midi_volume, carvelle::kVelocityRange),
+                           "INI velocity out of range");
+      break;
+    }
+    case Kind::kPorts: {
+      const carvelle::MidiPortValues& v = Declaration_Module::OwnMidiPortValues();
+      carvelle_fuzz::Check(In(v.midi_in_number, kPortIndexRange) &&
+                               In(v.midi_out_number, kPortIndexRange) &&
+                               In(v.midi_kbd_number, kPortIndexRange),
+                           "port file index out of range");
+      break;
+    }
+    case Kind::kPrefs: {
+      carvelle_fuzz::Check(In(Preferences_Module::Pref_Control[0], carvelle::kWheelStepRange),
+                           "wheel step out of range");
+      for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
+        QRect window(7, 9, 800, 600);
+        Preferences_Module::set_EditXposition(&window, screen);
+      }
+      break;
+    }
+  }
+}
+
+QByteArray Write(Kind kind) {
+  switch (kind) {
+    case Kind::kIni: (void)Declaration_Module::ReadWriteIni("W"); break;
+    case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("W"); break;
+    case Kind::kPrefs: (void)Preferences_Module::ReadWrite_PREF(false); break;
+  }
+  return carvelle_fuzz::ReadRaw(Path(kind));
+}
+
+void ResetSettings() {
+  Declaration_Module::ResetShell();
+  Preferences_Module::Reset();
+}
+
+}  // namespace
+
+namespace carvelle_fuzz {
+
+void Setup() {}
+
+std::vector<QByteArray> Seeds() {
+  // Each file as the program writes it, from values that reach every line.
+  std::vector<QByteArray> seeds;
+  std::array<QString, carvelle::kIniCapacity> kept;
+  kept[0] = "first line";
+  kept[1] = "second";
+  kept[48] = "kept 48";
+  carvelle::IniValues ini;
+  ini.midi_in_number = 2;
+  ini.midi_out_number = -1;
+  ini.midi_kbd_number = 1;
+  ini.midi_ch = 9;
+  ini.midi_volume = 100;
+  ini.default_path = "/home/user/Sounds/bank.syx";
+  carvelle::MidiPortValues ports;
+  ports.midi_in_number = 1;
+  ports.midi_in_string = "Zizirar I:Zizirar I";
+  ports.midi_out_string = "Zizirar I:Zizirar I";
+  ports.midi_kbd_string = "USB Keys";
+  ports.clock_on = ports.vsysex_on = true;
+  carvelle::PreferenceValues prefs;
+  prefs.colors[0] = "#204060";
+  prefs.control[0] = -1;
+  prefs.control[1] = 2;
+  prefs.control[2] = 11;
+  prefs.win_width = 1200;
+  prefs.win_height = 800;
+  const QStringList files[] = {carvelle::IniLines(kept, ini), carvelle::MidiPortLines(ports),
+                               carvelle::PreferenceLines(prefs)};
+  for (int kind = 0; kind < 3; ++kind) {
+    QByteArray seed(1, static_cast<char>(kind));
+    for (const QString& line : files[kind]) seed += line.toUtf8() + "\n";
+    seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const Kind kind = static_cast<Kind>(data[0] % 3);
+  ResetSettings();
+  carvelle_fuzz::WriteRaw(Path(kind), carvelle_fuzz::Bytes(data + 1, size - 1));
+  Read(kind);
+  Use(kind);
+  const QByteArray first = Write(kind);
+
+  ResetSettings();
+  Read(kind);
+  Use(kind);
+  const QByteArray second = Write(kind);
+  carvelle_fuzz::Check(first == second, "a settings file read and written twice changed");
+  return 0;
+}

@@ -1,0 +1,104 @@
+// The settings files against a full disk at quit and against the leftovers
+// of a save that a kill interrupted, seen at the next start.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "files/NewRejModule.h"
+#include "files/Preferences_Module.h"
+#include "files/SafeWrite.h"
+#include "model/Additions_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module_Shell.h"
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+class SaveAtQuitAndStart : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAll(); }
+  void TearDown() override {
+    for (const QString& folder : {Config(), Data()}) QDir(folder).removeRecursively();
+    ResetAll();
+  }
+  static void ResetAll() {
+    Additions_Module::Reset();
+    App::Reset();
+    Declaration_Module::ResetShell();
+    Preferences_Module::Reset();
+  }
+  static QString Config() { return NewRejModule::app_App_Path(); }
+  static QString Data() { return NewRejModule::PREFER_FOLDER(); }
+  static QStringList FilesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+  }
+};
+
+// The INI file cannot be written (its start path makes it too large for the
+// room left); quit names that file, and the MIDI port file and the
+// preferences written before and after it are saved.
+TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
+  for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
+    ASSERT_TRUE(SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
+  }
+  Declaration_Module::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
+  Declaration_Module::OwnMidiPortValues().midi_in_string = "Synth In";
+  Preferences_Module::Pref_Control[20] = 4321;
+
+  const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
+    QStringList shown;
+    Additions_Module::QuitLinks links;
+    links.quit_despite = [&shown](const QStringList& failures) {
+      shown = failures;
+      return true;
+    };
+    Additions_Module::SetQuitLinks(links);
+    Additions_Module::QuitApp();
+    return shown.join(QLatin1Char('\n'));
+  });
+  const QStringList failures = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(failures.size(), 1) << report.toStdString();
+  EXPECT_TRUE(failures[0].contains(Config() + "zezid.ini")) << report.toStdString();
+  EXPECT_EQ(Contents(Config() + "zezid.ini"), "old zezid.ini\n");
+  EXPECT_TRUE(Contents(Config() + "kvoulmpx.ini").contains("Synth In"));
+  EXPECT_TRUE(Contents(Config() + "carvpf.ini").contains("\n4321\n"));
+  EXPECT_EQ(FilesIn(Config()), (QStringList{"carvpf.ini", "kvoulmpx.ini", "zezid.ini"}));
+}
+
+// A kill between writing and renaming leaves "<file>.XXXXXX" beside the
+// file. The next start removes those of our own files in both folders and
+// touches nothing else.
+TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
+  const QStringList config_leftovers = {"zezid.ini.SiEohC", "kvoulmpx.ini.MhIUao",
+                                        "carvpf.ini.qwErty"};
+  const QStringList data_leftovers = {"zizirar_i_user.dat.AbCdEf", "Basic Program.XyZabc"};
+  const QStringList config_kept = {"kvoulmpx.ini", "zezid.ini.backup1", "notes.txt.AbCdEf"};
+  const QStringList data_kept = {"My sounds.syx", "My sounds.syx.AbCdEf", "zizirar_i_user.dat"};
+  for (const QString& name : config_leftovers + config_kept) {
+    ASSERT_TRUE(SafeWrite::WriteText(Config() + name, name));
+  }
+  for (const QString& name : data_leftovers + data_kept) {
+    ASSERT_TRUE(SafeWrite::WriteText(Data() + name, name));
+  }
+
+  QStringList problems;
+  App::StartMeUp(&problems);
+
+  QStringList expected_config = config_kept;
+  expected_config.sort();
+  QStringList expected_data = data_kept;
+  expected_data.sort();
+  EXPECT_EQ(FilesIn(Config()), expected_config);
+  EXPECT_EQ(FilesIn(Data()), expected_data);
+  for (const QString& name : data_kept) EXPECT_EQ(Contents(Data() + name), name.toUtf8());
+}
+
+}  // namespace
