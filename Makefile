@@ -31,7 +31,7 @@ bench: deps
 	@cmake -S . -B build/bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release \
 	  -DCARVELLE_TESTS=OFF -DCARVELLE_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
 # libFuzzer harnesses (clang, ASan + UBSan) in build/fuzz, FUZZ_SECONDS each.
 # Not part of `make test`.

@@ -1,0 +1,137 @@
+// The voice editor's 48 group panels: a whole program shown on all of them,
+// against a bare copy of their pictures, and one value shown with its
+// repaint. A frame at 60 Hz is 16 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "controls/param/KvoVirCont.h"
+#include "editor/Group_Class.h"
+#include "model/Additions_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_group_panels";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Both layers' panels, all built and shown, registered as the editor.
+class Panels : public carvelle::EditorView {
+ public:
+  Panels() {
+    App();
+    Additions_Module::BuildKnobFilm(basicres());
+    VerU_Module::Load_P6_Parameters();
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    for (int layer = 0; layer < 2; ++layer) {
+      for (int kind = 1; kind <= 24; ++kind) {
+        auto panel = std::make_unique<Group_Class>(&host, kind);
+        panel->GroupType = kind;
+        panel->setSize();
+        panel->InitializeGroups(layer);
+        panel->ShowMe();
+        panels[layer][kind] = std::move(panel);
+      }
+    }
+    carvelle::ProgramViews::SetEditor(this);
+  }
+  ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
+
+  void Voice_Display() override {
+    for (auto& layer : panels) {
+      for (int kind = 1; kind <= 24; ++kind) layer[kind]->ParamS_SetGroup();
+    }
+  }
+  carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
+    return panels[layer == 0 ? 0 : 1][group].get();
+  }
+
+  // Every panel's picture copied into a window-size picture, as the screen
+  // repaint after a refresh does.
+  void PaintAll(QImage& window) {
+    QPainter p(&window);
+    for (int layer = 0; layer < 2; ++layer) {
+      for (int kind = 1; kind <= 24; ++kind) {
+        const Group_Class& panel = *panels[layer][kind];
+        p.drawImage(VerU_Module::GrpLeft[kind] < 0 ? 0 : VerU_Module::GrpLeft[kind],
+                    layer * 344 + VerU_Module::GrpTop[kind], panel.BUFF);
+      }
+    }
+  }
+
+  QWidget host;
+  std::array<std::array<std::unique_ptr<Group_Class>, 25>, 2> panels;
+};
+
+Panels& Shared() {
+  static Panels panels;
+  return panels;
+}
+
+// Two programs that differ in every byte, each inside its parameter's range.
+std::array<std::array<uint8_t, 4096>, 2> TwoPrograms() {
+  std::array<std::array<uint8_t, 4096>, 2> programs{};
+  for (int n = 0; n < 4096; ++n) {
+    const KvoVirCont& c = *VerU_Module::ParV[static_cast<size_t>(n)];
+    const int lo = std::max(c.Min, 0);
+    const int hi = std::min(std::max(c.Max, lo + 1), 255);
+    programs[0][static_cast<size_t>(n)] = static_cast<uint8_t>(lo);
+    programs[1][static_cast<size_t>(n)] = static_cast<uint8_t>(hi);
+  }
+  return programs;
+}
+
+void BM_ShowProgramOnAllPanels(benchmark::State& state) {
+  Panels& panels = Shared();
+  const auto programs = TwoPrograms();
+  QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
+  int i = 0;
+  for (auto _ : state) {
+    Declaration_Module::EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
+    Declaration_Module::EVL_EDIT.Display_Sound();
+    panels.PaintAll(window);
+    i ^= 1;
+  }
+}
+BENCHMARK(BM_ShowProgramOnAllPanels)->Unit(benchmark::kMillisecond);
+
+void BM_BlitAllPanelPictures(benchmark::State& state) {
+  Panels& panels = Shared();
+  QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) panels.PaintAll(window);
+}
+BENCHMARK(BM_BlitAllPanelPictures)->Unit(benchmark::kMillisecond);
+
+// One knob value shown and its rectangle copied to the screen picture.
+void BM_ParSetValueWithRepaint(benchmark::State& state) {
+  Panels& panels = Shared();
+  Group_Class& lfo = *panels.panels[0][10];
+  const KvoVirCont& knob = *VerU_Module::ParV[253];
+  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
+  int v = 0;
+  for (auto _ : state) {
+    lfo.Par_SetValue(253, v, true);
+    QPainter p(&window);
+    p.drawImage(rect.topLeft(), lfo.BUFF, rect);
+    v = (v + 1) % 255;
+  }
+}
+BENCHMARK(BM_ParSetValueWithRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
