@@ -35,12 +35,13 @@ class Panels : public carvelle::EditorView {
  public:
   Panels() {
     App();
+    host = std::make_unique<QWidget>();
     Additions_Module::BuildKnobFilm(basicres());
     VerU_Module::Load_P6_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel = std::make_unique<Group_Class>(&host, kind);
+        auto panel = std::make_unique<Group_Class>(host.get(), kind);
         panel->GroupType = kind;
         panel->setSize();
         panel->InitializeGroups(layer);
@@ -74,7 +75,7 @@ class Panels : public carvelle::EditorView {
     }
   }
 
-  QWidget host;
+  std::unique_ptr<QWidget> host;  // made once the application exists
   std::array<std::array<std::unique_ptr<Group_Class>, 25>, 2> panels;
 };
 
