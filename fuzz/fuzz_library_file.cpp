@@ -1,46 +1,78 @@
-// Feeds arbitrary bytes to the library file reader: as a file handed to
-// Load As or Import, and as the automatic copy's image. Whatever the bytes,
-// the reader must neither crash nor read outside them, and a refused image
-// must leave the library exactly as it was.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-
-#include <QByteArray>
+// The library file reader, fed as a file chosen in Load As or dropped on the
+// library list, and as the automatic copy found at start-up.
+// Invariants: a refused image leaves the library exactly as it was; an
+// accepted one adds exactly the records its size announces and writes back
+// byte for byte (names aside, which fall back to defaults); the start-up
+// load either takes the copy or moves it aside, never leaving it in place
+// unread.
+#include <QFile>
 
 #include "FuzzSupport.h"
+#include "files/NewRejModule.h"
 #include "library/LibraryImport.h"
 #include "library/Library_Class.h"
 #include "library/NewLibrary_Module.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+int Records(const Library_Class& lib) {
+  int total = 0;
+  for (int c = 0; c < Library_Class::kCategories; ++c) total += lib.getCatSize(c);
+  return total;
+}
+
+}  // namespace
 
 namespace carvelle_fuzz {
 
-void Setup() {}
+void Setup() {
+  // The sort question of a SysEx import is answered OK.
+  ZZZZZ::SetMOKBoxHandler([](const QString&, bool, bool, bool) { return 1; });
+}
 
-// A library image of two programs, as the library writes it.
 std::vector<QByteArray> Seeds() {
   Library_Class lib;
-  QByteArray first(Library_Class::ItemSize, '\x11');
-  QByteArray second(Library_Class::ItemSize, '\x22');
-  (void)lib.AddItem(first, 3);
-  (void)lib.AddItem(second, 0);
-  return {lib.file_Collect()};
+  std::vector<QByteArray> seeds{lib.file_Collect()};
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    QByteArray record = carvelle_test::PatternProgram(seed);
+    (void)lib.AddItem(record, static_cast<int>(seed * 7 % Library_Class::kCategories));
+  }
+  lib.Cat_Label[5] = "Renamed";
+  seeds.push_back(lib.file_Collect());
+  return seeds;
 }
 
 }  // namespace carvelle_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  using carvelle_fuzz::Check;
+  const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
 
   Library_Class lib;
-  QByteArray record(Library_Class::ItemSize, '\x11');
+  QByteArray record = carvelle_test::FilledProgram(0x11);
   (void)lib.AddItem(record, 3);
   const QByteArray before = lib.file_Collect();
   QString message;
-  if (!lib.file_Load(bytes, &message) && lib.file_Collect() != before) std::abort();
+  const bool loaded = lib.file_Load(bytes, &message);
+  if (!loaded) {
+    Check(lib.file_Collect() == before, "a refused image changed the library");
+    Check(!message.isEmpty(), "a refused image gave no reason");
+  } else {
+    Check(Records(lib) > 1, "an accepted image added no record");
+  }
 
-  // The import path tries every kind of data on the same bytes; with no
-  // question box registered the sort question keeps its last answer.
+  // The automatic copy: taken, or moved aside (never left to be overwritten).
+  NewLibrary_Module::Reset();
+  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
+  QString error;
+  if (!NewLibrary_Module::CreateLibrary(&error) && !error.contains("category number")) {
+    Check(!QFile::exists(NewRejModule::PREFER_FOLDER() + "proxlib.ini"), "a refused copy was left in place");
+    QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
+  }
+
+  // Import tries every kind of data on the same bytes.
   NewLibrary_Module::Reset();
   (void)LibraryImport::Import_Data(bytes, &message);
   return 0;

@@ -20,7 +20,11 @@ if [ $# -gt 0 ]; then
 else
   mapfile -t harnesses < <(grep -v '^$' "$build/fuzzers.txt")
 fi
-cmake --build "$build" -j "$jobs" --target "${harnesses[@]}"
+echo "building ${harnesses[*]} in $build"
+if ! cmake --build "$build" -j "$jobs" --target "${harnesses[@]}" >"$build/build.log" 2>&1; then
+  tail -40 "$build/build.log"
+  exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -31,7 +35,11 @@ for h in "${harnesses[@]}"; do
   corpus="$build/corpus/$h"
   log="$build/findings/$h.log"
   mkdir -p "$corpus"
-  CARVELLE_FUZZ_SEEDS="$corpus" "$build/fuzz/$h" >/dev/null
+  # Writes the seeds and exits; with no seeds to write it would fuzz forever.
+  if ! CARVELLE_FUZZ_SEEDS="$corpus" timeout 300 "$build/fuzz/$h" >/dev/null 2>&1; then
+    echo "$h: could not write its seeds (does it include FuzzSupport.h and define Seeds()?)"
+    exit 1
+  fi
   echo "== $h: ${seconds}s"
   status=0
   "$build/fuzz/$h" -max_total_time="$seconds" -print_final_stats=1 \

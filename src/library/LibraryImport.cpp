@@ -1,10 +1,17 @@
 #include "library/LibraryImport.h"
 
+#include <optional>
+
+#include "files/File_Manager.h"
+#include "files/PX_FileTypes.h"
 #include "library/LibraryFormat.h"
 #include "library/NewLibrary_Module.h"
 #include "library/SysexClass.h"
+#include "model/Declaration_Module.h"
 #include "model/ProgramFormat.h"
 #include "model/Ulm_Zip.h"
+#include "model/ZZZZZ.h"
+#include "model/ZZZZZ_MOKBox.h"
 
 namespace LibraryImport {
 
@@ -13,6 +20,12 @@ namespace {
 using carvelle::kCategoryByte;
 
 LibraryDisplay* display = nullptr;
+
+// Answers of the question box.
+constexpr int kCancel = 0;
+constexpr int kOk = 1;
+
+QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
 
 void ShowCategories() {
   if (display) display->DISPLAY_CATS();
@@ -95,6 +108,70 @@ bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message) {
   const bool added = sysex.Load_To_PrgLibrary(data, message);
   if (added) ShowCategories();
   return added;
+}
+
+bool fun_New_Library(QString* message) {
+  if (message) message->clear();
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  if (lib.hasData()) {
+    ZZZZZ::MOKBox("Would you like to save changes to the library?", true, true, true);
+    const int answer = Declaration_Module::OKSelect;
+    if (answer == kCancel) return false;
+    // The library is emptied only once it was written: a cancelled or
+    // failed save keeps every program.
+    if (answer == kOk && !lib.file_Save_Library_As(QString(), message)) return false;
+  }
+  fun_Delete_All();
+  return true;
+}
+
+bool Load_LibraryPrg_As(const QString&, QString* message) {
+  if (message) message->clear();
+  const std::optional<QByteArray> data =
+      File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(), message);
+  if (!data) return false;
+  if (data->isEmpty()) return true;  // cancelled
+  // Load reads SysEx before a single program: one program dump is then
+  // added after the sort question.
+  if (!LooksLikeLibraryFile(*data) && data->size() != carvelle::kProgramSize &&
+      data->contains(static_cast<char>(carvelle::kSysexStart))) {
+    QString note;
+    const bool added = Load_LibraryPrgSysex_File(*data, &note);
+    if (added || note.isEmpty()) {  // added, or the question was cancelled
+      if (message) *message = note;
+      return added;
+    }
+  }
+  return Import_Data(*data, message);
+}
+
+bool Load_LibraryPrg_Import_As(const QString&, QString* message) {
+  if (message) message->clear();
+  using namespace PX_FileTypes;
+  const std::optional<QByteArray> data = File_Manager::File_Load_As(
+      ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}), QString(),
+      message);
+  if (!data) return false;
+  if (data->isEmpty()) return true;  // cancelled
+  return Import_Data(*data, message);
+}
+
+void fun_Delete_All() {
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  lib.Current_Cat = 0;
+  lib.ClearAll();
+  ShowCategories();
+}
+
+bool Drop_File_toLib(const QString& path, int, const QString&, int, QString* message) {
+  if (message) message->clear();
+  if (path.isEmpty()) return false;
+  const QByteArray data = ZZZZZ::Open_File(path);
+  if (data.isEmpty()) {
+    if (message) *message = QString("%1: the file is empty or cannot be read").arg(path);
+    return false;
+  }
+  return Import_Data(data, message);
 }
 
 void Reset() { display = nullptr; }

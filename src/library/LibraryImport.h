@@ -32,6 +32,26 @@ bool Load_Program_Single_to_Lib(const QByteArray& data, QString* message);
 // The program dumps of SysEx data, after the sort question.
 bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message);
 
+// New: when the library holds programs, asks whether to save it first
+// (Cancel, OK, NO). It is emptied after NO, or after OK once the save
+// dialog wrote the file; a cancelled or failed save keeps everything.
+// True when the library was emptied.
+bool fun_New_Library(QString* message);
+// Load (library files only in the dialog's filter): a library file, else
+// SysEx program dumps (after the sort question), else one program. True
+// also for a cancelled dialog.
+bool Load_LibraryPrg_As(const QString& unused, QString* message);
+// Import (library, bank, single-program and SysEx files): Import_Data of
+// the chosen file. True also for a cancelled dialog.
+bool Load_LibraryPrg_Import_As(const QString& unused, QString* message);
+
+// Empties every category (the names stay), makes category 0 current and
+// shows it.
+void fun_Delete_All();
+// A file dropped on the library list: read whole and imported. The last
+// three arguments are not used. False for an empty path (no message).
+bool Drop_File_toLib(const QString& path, int action, const QString& kind, int bank, QString* message);
+
 // Restores the start-up state (tests).
 void Reset();
 

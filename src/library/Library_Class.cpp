@@ -54,10 +54,14 @@ void Library_Class::DeleteItemS(const std::vector<int>& indexes, int category) {
   if (!ValidCategory(category)) return;
   QByteArray& block = DATAS[static_cast<size_t>(category)];
   const int count = getCatSize(category);
+  std::vector<bool> deleted(static_cast<size_t>(count), false);
+  for (const int index : indexes) {
+    if (index >= 0 && index < count) deleted[static_cast<size_t>(index)] = true;
+  }
   QByteArray kept;
   kept.reserve(block.size());
   for (int i = 0; i < count; ++i) {
-    if (std::find(indexes.begin(), indexes.end(), i) != indexes.end()) continue;
+    if (deleted[static_cast<size_t>(i)]) continue;
     kept.append(block.constData() + static_cast<qsizetype>(i) * ItemSize, ItemSize);
   }
   block = kept;

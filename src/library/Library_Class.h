@@ -122,6 +122,14 @@ class Library_Class {
   // moved aside (it is then left as it is).
   bool PreSave_Lib(QString* error = nullptr);
 
+  // Save As: the message "Nothing to save." for an image under 1000 bytes
+  // (no record), otherwise the save dialog. True when the file was written;
+  // false for a cancel (*message empty) or a failed write (the reason).
+  bool file_Save_Library_As(const QString& suggested_name, QString* message = nullptr);
+  // Load As: the open dialog, then file_Load. False for a cancel (no
+  // message) or a refused or unreadable file (the reason).
+  bool file_Load_Library_As(QString* message = nullptr);
+
   // ---- Clipboard and drag list (Library_Class_Clipboard.cpp) ----
 
   // Adding with `restart` empties the list first; every entry is a copy.

@@ -231,8 +231,9 @@ bool Library_Class::PreSave_Lib(QString* error) {
   // One previous copy is kept beside the new one.
   bool backup_ok = true;
   if (QFile::exists(folder + kAutoCopy)) {
-    QFile::remove(folder + kAutoCopyBackup);
-    backup_ok = QFile::copy(folder + kAutoCopy, folder + kAutoCopyBackup);
+    QByteArray previous;
+    backup_ok = SafeWrite::ReadFile(folder + kAutoCopy, &previous) &&
+                SafeWrite::WriteFile(folder + kAutoCopyBackup, previous);
   }
   QString write_error;
   if (!SafeWrite::WriteFile(folder + kAutoCopy, file_Collect(), &write_error)) {

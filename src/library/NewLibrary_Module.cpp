@@ -1,5 +1,7 @@
 #include "library/NewLibrary_Module.h"
 
+#include "files/Files_Module.h"
+#include "library/LibraryImport.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -110,6 +112,12 @@ bool SaveLibrary(QString* error) { return PLIB.PreSave_Lib(error); }
 void WireStartAndQuit() {
   App::SetStartStep(App::StartStep::kLibrary, CreateLibrary);
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveLibrary, SaveLibrary);
+  // The librarian's SysEx load of the file commands.
+  Files_Module::SetLibrarySysexImport([](const QByteArray& data) {
+    QString message;
+    (void)LibraryImport::Load_LibraryPrgSysex_File(data, &message);
+    if (!message.isEmpty()) Files_Module::Tell(message);
+  });
 }
 
 void Reset() {

@@ -66,7 +66,8 @@ int FindWholeName(const QStringList& names, const QString& text);
 bool CreateLibrary(QString* error);
 // Quit: writes the automatic copy (Library_Class::PreSave_Lib).
 bool SaveLibrary(QString* error);
-// Fills the library's start-up and quit steps.
+// Fills the library's start-up and quit steps and takes the librarian's
+// SysEx load of the file commands.
 void WireStartAndQuit();
 
 // Restores the start-up state (tests): an empty library with default names,

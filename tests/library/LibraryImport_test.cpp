@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "library/NewLibrary_Module.h"
 #include "library/SysexClass.h"
 #include "model/ZZZZZ.h"
@@ -166,6 +169,27 @@ TEST_F(LibraryImportTest, CategoryAbove30IsNeverAnIndex) {
   EXPECT_EQ(lib.getCatSize(0), 1);
   EXPECT_EQ(lib.get_Cat(0, 0), 0);
   EXPECT_TRUE(message.contains("200")) << message.toStdString();
+}
+
+TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("one.phtx_p");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ZZZZZ::Format_PX_Program(Program(8, 14), 0, 0));
+  }
+  EXPECT_FALSE(LibraryImport::Drop_File_toLib("", 0, "Library", 0, &message));
+  EXPECT_FALSE(LibraryImport::Drop_File_toLib(folder.filePath("missing"), 0, "Library", 0, &message));
+  EXPECT_TRUE(message.contains("missing"));
+  ASSERT_TRUE(LibraryImport::Drop_File_toLib(path, 0, "Library", 0, &message));
+  EXPECT_EQ(lib.getCatSize(14), 1);
+
+  lib.Cat_Label[14] = "Mine";
+  LibraryImport::fun_Delete_All();
+  EXPECT_EQ(Total(), 0);
+  EXPECT_EQ(lib.Current_Cat, 0);
+  EXPECT_EQ(lib.Cat_Label[14], "Mine");
 }
 
 TEST(SysexClass, ExtractKeepsProgramDumpLengthRunsOnly) {

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "library/LibraryImport.h"
+#include "library/NewLibrary_Module.h"
+#include "model/ZZZZZ.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/FileRig.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+using carvelle_test::FileRig;
+
+class LibraryDialogs : public ::testing::Test {
+ protected:
+  LibraryDialogs() {
+    NewLibrary_Module::Reset();
+    // Questions answer from a script; messages are recorded.
+    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool show_cancel, bool, bool show_no) {
+      asked << text;
+      if (!show_cancel && !show_no) return 1;
+      return answers.empty() ? 0 : answers.takeFirst();
+    });
+  }
+  ~LibraryDialogs() override { NewLibrary_Module::Reset(); }
+
+  void AddProgram(int category) {
+    QByteArray record = carvelle_test::PatternProgram(static_cast<uint32_t>(category));
+    ASSERT_TRUE(lib.AddItem(record, category));
+  }
+
+  FileRig rig;
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  QList<int> answers;
+  QStringList asked;
+  QString message;
+};
+
+TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
+  EXPECT_FALSE(lib.file_Save_Library_As("", &message));
+  EXPECT_EQ(message, "Nothing to save.");
+  EXPECT_TRUE(rig.dialogs.saved.empty());
+
+  AddProgram(4);
+  rig.dialogs.answers = {rig.Path("mine.phtx_l")};
+  ASSERT_TRUE(lib.file_Save_Library_As("", &message)) << message.toStdString();
+  ASSERT_EQ(rig.dialogs.saved.size(), 1u);
+  EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
+  EXPECT_EQ(FileRig::ReadFile(rig.Path("mine.phtx_l")), lib.file_Collect());
+
+  EXPECT_FALSE(lib.file_Save_Library_As("", &message));  // cancelled: no message
+  EXPECT_EQ(message, "");
+}
+
+TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
+  AddProgram(4);
+  const QByteArray image = lib.file_Collect();
+  NewLibrary_Module::Reset();
+  rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
+                         rig.WriteFile("lib.phtx_l", image)};
+  EXPECT_FALSE(lib.file_Load_Library_As(&message));  // cancelled
+  EXPECT_EQ(message, "");
+  EXPECT_FALSE(lib.file_Load_Library_As(&message));
+  EXPECT_TRUE(message.startsWith("library file:")) << message.toStdString();
+  EXPECT_FALSE(lib.hasData());
+  ASSERT_TRUE(lib.file_Load_Library_As(&message));
+  EXPECT_EQ(lib.getCatSize(4), 1);
+  EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program Library");
+}
+
+TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
+  struct Case {
+    const char* name;
+    QList<int> answers;
+    QString save_path;  // empty: the save dialog is cancelled
+    bool emptied;
+  } const cases[] = {
+      {"Cancel", {0}, "", false},
+      {"OK, save cancelled", {1}, "", false},
+      {"OK, saved", {1}, "saved", true},
+      {"NO", {2}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewLibrary_Module::Reset();
+    AddProgram(7);
+    lib.Cat_Label[7] = "Kept name";
+    lib.Current_Cat = 7;
+    asked.clear();
+    answers = c.answers;
+    rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
+    EXPECT_EQ(LibraryImport::fun_New_Library(&message), c.emptied);
+    EXPECT_EQ(asked, QStringList{"Would you like to save changes to the library?"});
+    EXPECT_EQ(lib.hasData(), !c.emptied);
+    EXPECT_EQ(lib.Cat_Label[7], "Kept name");
+    EXPECT_EQ(lib.Current_Cat, c.emptied ? 0 : 7);
+  }
+  // An empty library is emptied without a question.
+  asked.clear();
+  EXPECT_TRUE(LibraryImport::fun_New_Library(&message));
+  EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
+  PX_program p;
+  (void)p.SetData(carvelle_test::PatternProgram(3));
+  p.SetCat(5);
+  const QString path = rig.WriteFile("one.syx", ZZZZZ::Format_PX_Program(p, 0, 3));
+
+  answers = {1};
+  rig.dialogs.answers = {path};
+  ASSERT_TRUE(LibraryImport::Load_LibraryPrg_As("", &message));
+  EXPECT_EQ(asked, QStringList{"Sort bank programs into corresponding library categories?"});
+  EXPECT_EQ(lib.getCatSize(5), 1);
+
+  asked.clear();
+  rig.dialogs.answers = {path};
+  ASSERT_TRUE(LibraryImport::Load_LibraryPrg_Import_As("", &message));
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(lib.getCatSize(5), 2);
+  EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
+
+  // A cancelled sort question adds nothing, not even as a single program.
+  answers = {0};
+  rig.dialogs.answers = {path};
+  EXPECT_FALSE(LibraryImport::Load_LibraryPrg_As("", &message));
+  EXPECT_EQ(lib.getCatSize(5), 2);
+}
+
+}  // namespace
