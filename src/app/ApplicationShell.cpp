@@ -7,12 +7,15 @@
 #include "app/ShellVoiceEditor.h"
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
+#include "editor/PanelSequencerCursors.h"
 #include "files/Preferences_Module.h"
 #include "files/Ulm_FileL_Module.h"
+#include "globals/Sample_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
+#include "midi/SequencerClock.h"
 #include "midi/Module_MIDI.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiWindows.h"
@@ -25,6 +28,7 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
+#include "sequencer/PolySeqClass.h"
 
 namespace {
 
@@ -112,6 +116,16 @@ void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kMidi, [midi_owner](QString* error) {
     *error = carvelle::StartMidi(midi_owner);
     return error->isEmpty();
+  });
+  App::SetStartStep(StartStep::kSequencerDrawing, [](QString*) {
+    SeqX_Module::Constructor();
+    // The clock followers read the clock divide and the lengths through it.
+    static const EditBufferSequencerClock clock;
+    MIDI_Module::SetSequencerClockSource(&clock);
+    // The sequencer panels' play-step cursors, for the whole run.
+    static PanelSequencerCursors cursors;
+    MIDI_Module::SetSequencerCursorView(&cursors);
+    return true;
   });
   App::SetStartStep(StartStep::kParameterTable, [](QString*) {
     VerU_Module::Load_P6_Parameters();
@@ -214,6 +228,8 @@ QStringList ApplicationShell::Start() {
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
+  // The sample names the instrument displays show, before any panel draws.
+  Sample_Module::LoadSamples();
   window_ = std::make_unique<ShellWindow>();
   window_->SetEditBufferRequest([] { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); });
   carvelle::CreateMidiWindows(window_.get());

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -36,7 +37,8 @@ class ZoneKeyClass_V;
 //
 // Where the source files are: Group_Class.cpp the common model, painting
 // and input; Group_Class_Layouts.cpp the init_* routines and ground
-// painters; Group_Class_Handover.cpp the kind-specific routines of the
+// painters; Group_Class_Envelopes.cpp, _Lfo.cpp, _Sequencer.cpp,
+// _Instruments.cpp and _Display.cpp the kind-specific routines of the
 // envelope, LFO, sequencer, instrument and display panels.
 class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelView {
   Q_OBJECT
@@ -174,7 +176,7 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // where the centring divides an odd number. Kinds without a title: 0.
   static double TitleX(int kind, int width);
 
-  // --- Kind-specific routines (Group_Class_Handover.cpp). --------------------
+  // --- Kind-specific routines. -------------------------------------------------
   // Envelope panels (4..7).
   void SetEnvelopesFLT();
   void SetEnvelopesVCA();
@@ -190,10 +192,17 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void SeqPolyBut_Click();
   void SeqPolyBut_Set(int state) override;
   void PaintSeqPlay();
+  // The play-step cursor: a 2 x 2 dot at (30 + 6 x step, 60) on the
+  // miniature's top row; run_mLeft is the x of the dot last drawn.
   void runner_Pulse(int step);
   void runner_Stop();
-  void runner_ON();
-  void runner_OFF();
+  void runner_ON(int x);
+  void runner_OFF(int x);
+  // x of the cursor dot of a step: 30 + 6 x step.
+  static int CursorX(int step);
+  // The sequencer button's caption for a sequence whose last step is
+  // `len` (-1..63): "1 STEP" for 0, otherwise len + 1 and " STEPS".
+  static QString StepsCaption(int len);
   // Instrument panels (1, 2).
   void ParamS_SetValue_Ins_1();
   void ParamS_SetValue_Ins_2();
@@ -210,8 +219,14 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void iSet_MinMax_1(bool redraw) override;
   void iSet_MinMax_2(bool redraw) override;
   void EraseBackPar(int n, bool paint);
+  // The instrument display's three lines for a sample choice: group and
+  // category, then the sample's two name lines (empty outside the list).
+  static QStringList InstrumentLcdLines(int group, int category, int sample);
   // Display panel (24).
   void init_LCD();
+  // The display panel's ground: two rows of tiles and dark bands on top,
+  // bottom and left. Only `top` and `width` are read; it is 344 high.
+  void Img_Group_LCD(QPainter& g, int left, int top, int width, int height);
   void set_LCD(const QString& name, const QString& category, const QString& number);
   void set_Prog(const QString& text);
   void RenderLCD();
@@ -240,6 +255,13 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
 
  private:
+  // A press on a drawn button: marks it down and draws it pressed; true
+  // when it was hit.
+  bool PressButton(EditButClass& button, int x, int y);
+  // A release: runs the button's command when on it, and draws a pressed
+  // button up again.
+  void ReleaseButton(EditButClass& button, int x, int y);
+  void PaintCursor(int x, unsigned rgb);
   // A new BUFF of width x height (2 x 2 when a side is below 1) with bgh
   // open on it.
   void NewBuffer(int width, int height);

@@ -1,7 +1,113 @@
 #include "globals/SampleClass.h"
 
+#include <QStringList>
+
+#include "resources/ResourceLayouts.h"
+
+namespace layout = carvelle::resource_layout;
+
+static_assert(SampleClass::kGroups == layout::kSampleGroups);
+static_assert(SampleClass::kCategories == layout::kSampleCategories);
+
+namespace {
+
+const QStringList& Categories() {
+  // DO NOT REORDER: the instrument numbers its categories in this order.
+  static const QStringList names = {
+      "Ambience", "Base",       "Brass",      "Choir", "Cinematic", "Drums",
+      "Effects",  "Ethnic",     "Guitar",     "Keyboard", "Percussion", "Perc Tonal",
+      "Piano",    "Strings",    "Synth",      "Solo Vox", "Winds"};
+  return names;
+}
+
+// The sample-names message starts F0 01 30 69.
+const QByteArray& Header() {
+  static const QByteArray header("\xF0\x01\x30\x69", 4);
+  return header;
+}
+
+int Count(const QByteArray& b, int index) {
+  const int at = layout::kSampleCountOffset + 2 * index;
+  return uint8_t(b[at]) * 128 + uint8_t(b[at + 1]);
+}
+
+}  // namespace
+
 QString SampleClass::SampleGroup(int group) {
   if (group == 0) return QStringLiteral("F");
   if (group >= 1 && group <= 8) return QLatin1Char('U') + QString::number(group);
   return QLatin1Char('P') + QString::number(group - 8);
+}
+
+QString SampleClass::SampleGroupNames(int group) {
+  if (group == 0) return QStringLiteral("FACTORY");
+  if (group >= 1 && group <= 8) return QStringLiteral("USER ") + QString::number(group);
+  return QStringLiteral("PURCHASED ") + QString::number(group - 8);
+}
+
+QString SampleClass::CategoryNames(int category) {
+  if (category >= 0 && category < kCategories) return Categories().at(category);
+  if (category == kCategories) return Categories().at(1);  // the instrument's 17 is "Base" again
+  return {};
+}
+
+QString SampleClass::CategoryNamesNum(int category) {
+  const QString name = CategoryNames(category);
+  if (name.isEmpty()) return {};
+  return QString::number(category + 1) + QStringLiteral(". ") + name;
+}
+
+bool SampleClass::CheckSampleData(const QByteArray& b, QString* error) {
+  auto fail = [error](const QString& message) {
+    if (error) *error = QStringLiteral("sample list: ") + message;
+    return false;
+  };
+  if (b.size() < layout::kSampleRecordsOffset + 1) {
+    return fail(QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleRecordsOffset + 1));
+  }
+  if (!b.startsWith(Header())) return fail(QStringLiteral("not a sample-names message"));
+  if (uint8_t(b.back()) != 0xF7) return fail(QStringLiteral("no end byte F7"));
+  qsizetype records = 0;
+  for (int i = 0; i < kGroups * kCategories; ++i) records += Count(b, i);
+  const qsizetype need = layout::kSampleRecordsOffset + records * layout::kSampleRecordSize + 1;
+  if (b.size() < need) return fail(QStringLiteral("%1 bytes, its counts need %2").arg(b.size()).arg(need));
+  return true;
+}
+
+bool SampleClass::LoadSampleData(const QByteArray& block, QString* error) {
+  if (!CheckSampleData(block, error)) return false;
+  data_ = block;
+  int sum = 0;
+  for (int k = 0; k < kGroups * kCategories; ++k) {
+    SAM_start[k] = sum;
+    SAMinCAT[k] = Count(block, k);
+    sum += SAMinCAT[k];
+  }
+  return true;
+}
+
+int SampleClass::get_Cat_Count(int group, int category) const {
+  if (group < 0 || group >= kGroups || category < 0 || category >= kCategories) return 0;
+  return SAMinCAT[group * kCategories + category];
+}
+
+int SampleClass::Offset_Sample(int group, int category, int sample) const {
+  if (group < 0 || group >= kGroups || category < 0 || category >= kCategories || sample < 0) return -1;
+  const qsizetype offset =
+      (qsizetype(sample) + SAM_start[group * kCategories + category]) * layout::kSampleRecordSize +
+      layout::kSampleRecordsOffset;
+  // The whole record must lie before the closing F7.
+  if (offset + layout::kSampleRecordSize >= data_.size()) return -1;
+  return int(offset);
+}
+
+QString SampleClass::Line(qsizetype from) const {
+  if (from < 0 || from >= data_.size()) return {};
+  return QString::fromLatin1(data_.mid(from, layout::kSampleLineLength));
+}
+
+QString SampleClass::SampleName_Line_A(int offset) const { return Line(offset); }
+
+QString SampleClass::SampleName_Line_B(int offset) const {
+  return QStringLiteral("  ") + (offset < 0 ? QString() : Line(qsizetype(offset) + layout::kSampleLineBOffset));
 }

@@ -1,13 +1,67 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <array>
 
-// The instrument's sample list. So far it only names the sample groups,
-// which the value texts of the instruments' GROUP parameters show.
+// The instrument's sample list: the sample-names message kept whole, with
+// the counts and first record numbers of every (group, category) worked out
+// when it is loaded. Names are cut out of the message on demand.
+//
+// Groups are 0..40 (0 factory, 1..8 user, 9..40 purchased), categories
+// 0..16. A program's sample choice bytes come from files and the
+// instrument, so every lookup checks its group, category and record against
+// the loaded data and answers empty text (or -1) outside them; nothing here
+// reads past the message.
 class SampleClass {
  public:
+  static constexpr int kGroups = 41;
+  static constexpr int kCategories = 17;
+
   // Short label of a sample group: 0 "F" (factory), 1..8 "U1".."U8" (user),
   // every other value "P" + (group - 8) (purchased: 9 "P1", 40 "P32").
   // Depends on no sample data.
   static QString SampleGroup(int group);
+  // Long label: "FACTORY", "USER " + g, "PURCHASED " + (g - 8).
+  static QString SampleGroupNames(int group);
+  // The category's name, "Ambience" (0) .. "Winds" (16); 17 is "Base" as
+  // well; any other number the empty text.
+  static QString CategoryNames(int category);
+  // The numbered name: category + 1, then ". " and the name ("1. Ambience",
+  // "18. Base"); empty where CategoryNames is.
+  static QString CategoryNamesNum(int category);
+
+  // Takes a sample-names message (F0 01 30 69, the count table, the records,
+  // F7) and works out the table. A block that is no such message, or whose
+  // counts need more records than it holds, is refused: the table keeps
+  // what it had and *error (when given) says why.
+  [[nodiscard]] bool LoadSampleData(const QByteArray& block, QString* error = nullptr);
+  // Whether `block` would be accepted by LoadSampleData.
+  [[nodiscard]] static bool CheckSampleData(const QByteArray& block, QString* error = nullptr);
+
+  // Samples of (group, category); 0 outside the table.
+  int get_Cat_Count(int group, int category) const;
+  // Byte offset in DATA of the 64-byte record of sample `sample` of
+  // (group, category): (sample + start(group, category)) x 64 + 1398.
+  // -1 when group, category or sample lies outside the table or the record
+  // does not end before the message's F7. A sample number past its
+  // category's count names a later record, as on the instrument.
+  int Offset_Sample(int group, int category, int sample) const;
+  // The first name line of the record at `offset`: its 21 bytes as stored,
+  // cut at the end of the data; empty for a negative offset.
+  QString SampleName_Line_A(int offset) const;
+  // Two blanks, then the 21 bytes at offset + 22 (the second name line).
+  QString SampleName_Line_B(int offset) const;
+
+  // The whole message as loaded (empty until a load succeeded).
+  const QByteArray& DATA() const { return data_; }
+
+ private:
+  QString Line(qsizetype from) const;
+
+  QByteArray data_;
+  // Element g * 17 + c: the count of (g, c) and the record number of its
+  // first sample.
+  std::array<int, kGroups * kCategories> SAMinCAT{};
+  std::array<int, kGroups * kCategories> SAM_start{};
 };

@@ -28,6 +28,9 @@ class EditBufferRig {
   // The SysEx messages sent since the last look, reassembled from slices.
   std::vector<QByteArray> SentSysex();
 
+  // The loopback MIDI under the edit path (for a simulated instrument).
+  MidiTestRig& midi() { return midi_; }
+
   QStringList log;
   RecordingEditor editor{&log};
 

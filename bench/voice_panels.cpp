@@ -1,0 +1,110 @@
+// The voice editor's live paths, each against a 16 ms frame: one step of an
+// envelope-graph drag (value stored, NRPN sent, graph and knob redrawn) and
+// one MIDI clock that moves a sequencer panel's step cursor.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "editor/Group_Class.h"
+#include "editor/PanelSequencerCursors.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SequencerClock.h"
+#include "model/Additions_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "resources/ResourceFiles.h"
+#include "sequencer/PolySeqClass.h"
+
+namespace {
+
+// The panels of one kind for both layers, registered as the editor.
+class Panels : public carvelle::EditorView {
+ public:
+  explicit Panels(int kind) {
+    for (int layer : {0, 1}) {
+      auto* panel = new Group_Class(&host_, kind);
+      panel->GroupType = kind;
+      panel->setSize();
+      panel->InitializeGroups(layer);
+      panels_[layer] = panel;
+    }
+    host_.resize(1100, 400);
+    host_.show();
+    panels_[0]->ShowMe();
+    panels_[1]->ShowMe();
+    carvelle::ProgramViews::SetEditor(this);
+  }
+  ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
+  void Voice_Display() override {}
+  carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
+    return group == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
+  }
+  Group_Class& panel(int layer) { return *panels_[layer]; }
+
+ private:
+  QWidget host_;
+  Group_Class* panels_[2] = {};
+};
+
+void StartEditor() {
+  (void)Additions_Module::BuildKnobFilm(basicres());
+  if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+  newUpdateModule::UNDO_PARAM.Constructor();
+  Declaration_Module::EVL_EDIT.INITIALIZE();
+  SeqX_Module::Constructor();
+}
+
+}  // namespace
+
+// A press on the amplifier's attack handle, then drag steps one pixel
+// apart, back and forth: each changes the attack by one.
+static void BM_EnvelopeDragStep(benchmark::State& state) {
+  StartEditor();
+  Panels panels(5);
+  Group_Class& panel = panels.panel(0);
+  const EnvClass& g = *panel.Env_CNT;
+  const int x = g.Left + g.Eleft + g.XX[1];
+  const int y = g.Top + g.ETop + g.YY[1];
+  panel.MouseDown(x, y, false);
+  int dx = 1;
+  int step = 1;
+  for (auto _ : state) {
+    panel.MouseDrag(x + dx, y);
+    dx += step;
+    if (dx == 60 || dx == 0) step = -step;
+  }
+  panel.MouseUp(x + dx, y);
+}
+BENCHMARK(BM_EnvelopeDragStep)->Unit(benchmark::kMicrosecond);
+
+// Clocks at one clock a step, so that every clock moves the cursor.
+static void BM_ClockMovesTheCursor(benchmark::State& state) {
+  StartEditor();
+  Panels panels(17);
+  static const EditBufferSequencerClock clock;
+  PanelSequencerCursors cursors;
+  MIDI_Module::SetSequencerClockSource(&clock);
+  MIDI_Module::SetSequencerCursorView(&cursors);
+  Declaration_Module::EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
+  Declaration_Module::EVL_EDIT.DATA[2048 + 387] = 11;
+  for (int s = 0; s < 16; ++s) Declaration_Module::EVL_EDIT.DATA[503 + s] |= 0x80;
+  SeqX_Module::SEQ_EDIT->SequencerLen(0, 0);
+  MIDI_Module::Runner_START();
+  for (auto _ : state) MIDI_Module::Runner_RUN_A();
+  MIDI_Module::Runner_STOP();
+  MIDI_Module::SetSequencerCursorView(nullptr);
+  MIDI_Module::SetSequencerClockSource(nullptr);
+}
+BENCHMARK(BM_ClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "midi/MidiObservers.h"
+
+// What the MIDI-clock followers read each clock: the edit buffer's clock
+// divides, tempos, A/B mode and edited layer, and the sequence lengths the
+// sequencer drawing model last kept (SeqX_Module::SEQ_EDIT; 0 while it does
+// not exist).
+class EditBufferSequencerClock : public carvelle::SequencerClockSource {
+ public:
+  int getClockDivider(int layer) const override;
+  int SeqLen(int layer) const override;
+  int EditB_ON() const override;
+  bool is_BPM_and_ClkDiv_the_same() const override;
+  int get_ABmode() const override;
+};

@@ -1,0 +1,125 @@
+#include "sequencer/SeqSurf_Class.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "sequencer/PolySeqClass.h"
+
+namespace {
+
+constexpr QRgb kWhiteRow = 0xFF67655C;
+constexpr QRgb kBlackRow = 0xFF5E5851;
+constexpr QRgb kGrid = 0xFF5F5B54;
+constexpr QRgb kBar = 0xFFF0A302;
+// Black laid through a mask of 0x5B: it covers (255 - 91) / 255 of what
+// lies below.
+constexpr int kShadeAlpha = 255 - 0x5B;
+// The view shows 50 notes; its first row is at most row 78 (notes 49..0).
+constexpr int kLowestFirstRow = 78;
+constexpr int kRowsAboveTopNote = 6;
+
+bool IsBlackKey(int note) {
+  switch (note % 12) {
+    case 1: case 3: case 6: case 8: case 10: return true;
+    default: return false;
+  }
+}
+
+int RowY(int note) { return SeqSurf_Class::kNoteHeight * (127 - note); }
+
+}  // namespace
+
+void NoteSmClass::initialize(int layer, int track, int step) {
+  LAYER = layer;
+  TRACK = track;
+  STP = step;
+}
+
+void NoteSmClass::setNote(PolySeqClass& model) {
+  ON = false;
+  noteValue = 0;
+  const int last = model.SequencerLen(LAYER, 0);
+  if (STP > last) return;
+  if (model.is_Tie(LAYER, TRACK, STP)) return;  // drawn as part of the bar before it
+  uWIDTH = 1;
+  if (STP < 63 && model.is_Tie(LAYER, TRACK, STP + 1)) uWIDTH += model.get_NoteLength(LAYER, TRACK, STP);
+  noteValue = model.get_Value_Note(LAYER, TRACK, STP);
+  Velocity = model.get_Value_Vel(LAYER, TRACK, STP);
+  ON = Velocity > 0;
+}
+
+void NoteSmClass::DrawMe_SM(QPainter& g, const PolySeqClass& model) {
+  if (!ON) return;
+  noteValue = model.get_Value_Note(LAYER, TRACK, STP);
+  g.fillRect(SeqSurf_Class::kStepWidth * STP, RowY(noteValue), SeqSurf_Class::kStepWidth * uWIDTH,
+             SeqSurf_Class::kNoteHeight, QColor::fromRgb(kBar));
+}
+
+SeqSurf_Class::SeqSurf_Class(PolySeqClass& model, int layer)
+    : model_(model),
+      LAYER(layer),
+      BGRD(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied),
+      SURFACE(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied),
+      SHADE(kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+  {
+    QPainter p(&BGRD);
+    for (int note = 0; note < 128; ++note) {
+      p.fillRect(0, RowY(note), kWidth, kNoteHeight, QColor::fromRgb(IsBlackKey(note) ? kBlackRow : kWhiteRow));
+    }
+    p.setPen(QColor::fromRgb(kGrid));
+    for (int step = 0; step < 64; ++step) p.drawLine(kStepWidth * step, 0, kStepWidth * step, kHeight);
+  }
+  SHADE.fill(QColor(0, 0, 0, kShadeAlpha));
+  SURFACE.fill(Qt::black);
+  for (int step = 0; step < 64; ++step) {
+    for (int track = 0; track < 6; ++track) Cell(track, step).initialize(layer, track, step);
+  }
+}
+
+void SeqSurf_Class::SETNOTES(int last) {
+  Most_Top_Note = 1;
+  for (int step = 0; step <= last && step < 64; ++step) {
+    for (int track = 0; track < 6; ++track) Cell(track, step).setNote(model_);
+  }
+}
+
+int SeqSurf_Class::Center_it(int last) {
+  SETNOTES(last);
+  int top = 1;
+  for (int step = 0; step <= last && step < 64; ++step) {
+    for (int track = 0; track < 6; ++track) {
+      const NoteSmClass& cell = Cell(track, step);
+      if (cell.ON) top = std::max(top, cell.noteValue);
+    }
+  }
+  return top;
+}
+
+void SeqSurf_Class::RENDER() {
+  QPainter p(&SURFACE);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, BGRD);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const int last = model_.SequencerLen(LAYER, 0);
+  Most_Top_Note = Center_it(last);
+  for (int step = 0; step <= last; ++step) {
+    for (int track = 0; track < 6; ++track) Cell(track, step).DrawMe_SM(p, model_);
+  }
+  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, SHADE);
+}
+
+void SeqSurf_Class::PaintSequencer(QPainter& g, int left, int top, int, int) {
+  RENDER();
+  const int first_row = std::min(121 - Most_Top_Note, kLowestFirstRow);
+  // A note above 121 puts the first rows above the surface: they show the
+  // top row's ground rather than anything outside the picture.
+  const int missing = std::max(0, -first_row);
+  if (missing > 0) g.fillRect(left, top, Max_Width, kNoteHeight * missing, QColor::fromRgb(kWhiteRow));
+  const int source_y = kNoteHeight * std::max(0, first_row);
+  g.drawImage(QPoint(left, top + kNoteHeight * missing), SURFACE,
+              QRect(0, source_y, Max_Width, kViewHeight - kNoteHeight * missing));
+  g.setPen(Qt::black);
+  g.setBrush(Qt::NoBrush);
+  // The outline's outer edge is (left - 1, top - 1) .. (left + Max_Width, top + 250).
+  g.drawRect(QRect(left - 1, top - 1, Max_Width + 1, kViewHeight + 1));
+}

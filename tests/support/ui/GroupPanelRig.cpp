@@ -1,0 +1,72 @@
+#include "support/ui/GroupPanelRig.h"
+
+#include "editor/Group_Class.h"
+#include "files/Preferences_Module.h"
+#include "globals/Sample_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Additions_Module.h"
+#include "resources/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "midi/SequencerClock.h"
+#include "sequencer/PolySeqClass.h"
+
+namespace carvelle_test {
+
+GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
+  SeqX_Module::Constructor();
+  static const EditBufferSequencerClock clock;
+  MIDI_Module::SetSequencerClockSource(&clock);
+  MIDI_Module::SetSequencerCursorView(&cursors_);
+  Sample_Module::LoadSamples();
+  Preferences_Module::Pref_Control[0] = 1;  // one wheel step, as start-up sets it
+  (void)Additions_Module::BuildKnobFilm(basicres());
+  host.resize(1100, 800);
+  carvelle::ProgramViews::SetEditor(this);
+  for (int layer : {0, 1}) {
+    int top = layer * 372;
+    for (int kind : kinds) {
+      auto* panel = new Group_Class(&host, kind);
+      panel->GroupType = kind;
+      panel->setSize();
+      panel->InitializeGroups(layer);
+      panel->setPosition(0, top);
+      panels_[{layer, kind}] = panel;
+    }
+  }
+  host.show();
+  for (auto& [key, panel] : panels_) panel->ShowMe();
+}
+
+GroupPanelRig::~GroupPanelRig() {
+  carvelle::ProgramViews::SetEditor(nullptr);
+  MIDI_Module::SetSequencerClockSource(nullptr);
+  MIDI_Module::SetSequencerCursorView(nullptr);
+  SeqX_Module::Reset();
+  Sample_Module::Reset();
+  Preferences_Module::Pref_Control[0] = 0;
+}
+
+Group_Class& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
+
+void GroupPanelRig::RefreshAll() { Declaration_Module::EVL_EDIT.Display_Sound(); }
+
+// As the main window shows a program: both displays, every panel, the
+// split zone, then the four instrument displays.
+void GroupPanelRig::Voice_Display() {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  if (auto* a = ParGroupA(0, 24)) static_cast<Group_Class*>(a)->set_LCD(edit.trimName(), edit.Category(), "U1  P1");
+  if (auto* b = ParGroupA(1, 24)) static_cast<Group_Class*>(b)->set_LCD(edit.LayerNameB(), "", "");
+  for (auto& [key, panel] : panels_) panel->ParamS_SetGroup();
+  if (auto* a = ParGroupA(0, 24)) a->ZoneS_SetValue(0, edit.DATA[409]);
+  for (int layer : {0, 1}) {
+    edit.Instrument_LCD_1(layer);
+    edit.Instrument_LCD_2(layer);
+  }
+}
+
+carvelle::GroupPanelView* GroupPanelRig::ParGroupA(int layer, int group) {
+  const auto found = panels_.find({layer != 0 ? 1 : 0, group});
+  return found == panels_.end() ? nullptr : found->second;
+}
+
+}  // namespace carvelle_test

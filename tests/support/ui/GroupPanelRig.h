@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+#include "editor/PanelSequencerCursors.h"
+#include "model/ProgramViews.h"
+#include "support/EditBufferRig.h"
+
+class Group_Class;
+
+namespace carvelle_test {
+
+// Real group panels of both layers for the listed kinds, built and shown
+// over the edit path of EditBufferRig (parameter table, edit buffer,
+// loopback MIDI), with the sequencer drawing model and the built-in sample
+// list. The rig is the registered editor, so the edit buffer's stores
+// reach these panels. Everything is reset on destruction.
+class GroupPanelRig : public carvelle::EditorView {
+ public:
+  explicit GroupPanelRig(std::initializer_list<int> kinds);
+  ~GroupPanelRig() override;
+
+  Group_Class& panel(int layer, int kind);
+  // Shows the edit buffer anew, as a program load does: the parameter
+  // table takes every byte, then every panel refreshes.
+  void RefreshAll();
+
+  void Voice_Display() override;
+  carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
+
+  EditBufferRig edit;
+  QWidget host;
+
+ private:
+  PanelSequencerCursors cursors_;
+  std::map<std::pair<int, int>, Group_Class*> panels_;
+};
+
+}  // namespace carvelle_test
