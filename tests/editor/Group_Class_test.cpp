@@ -233,7 +233,14 @@ TEST_F(GroupPanels, SourceLabelsAreCentredOverTheirSelectors) {
 
 TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
   Group_Class& lfo = editor.Panel(0, 10);
-  // 252 FREQUENCY (90, 24) 82 x 65 lies over 257 SYNC FREQ (90, 24) 82 x 38.
+  // 252 FREQUENCY (90, 24) 82 x 65 lies over 257 SYNC FREQ (90, 24) 82 x 38;
+  // both shown here, whatever the clock-sync switch says.
+  KvoVirCont& frequency = *VerU_Module::ParV[252];
+  KvoVirCont& synced = *VerU_Module::ParV[257];
+  const bool was_frequency = frequency.Visible;
+  const bool was_synced = synced.Visible;
+  frequency.Visible = true;
+  synced.Visible = true;
   const struct {
     int x, y, hit;
   } cases[] = {{90, 30, -1}, {91, 30, 252}, {100, 24, -1}, {100, 25, 252}, {171, 30, 252}, {172, 30, -1},
@@ -242,11 +249,10 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_EQ(lfo.FindControl(c.x, c.y), c.hit);
   }
-  KvoVirCont& frequency = *VerU_Module::ParV[252];
-  const bool was = frequency.Visible;
   frequency.Visible = false;
   EXPECT_EQ(lfo.FindControl(100, 30), 257);
-  frequency.Visible = was;
+  frequency.Visible = was_frequency;
+  synced.Visible = was_synced;
   EXPECT_EQ(editor.Panel(0, 19).FindControl(100, 100), -1);
   EXPECT_EQ(editor.Panel(1, 24).FindControl(40, 190), -1);  // the layer-B display lists nothing
 }
@@ -299,6 +305,7 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
   auto& data = Declaration_Module::EVL_EDIT.DATA;
   Group_Class& lfo = editor.Panel(0, 10);
+  Declaration_Module::EVL_EDIT.SetParamChange_A(253, 100);
   const uint8_t frequency = data[252];
   const uint8_t amount = data[253];
   lfo.MouseMove(120, 50);         // last seen over FREQUENCY ...
