@@ -262,9 +262,9 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   Group_Class& lfo = editor.Panel(0, 10);
 
   // A contextual click on a knob opens the group menu, not the knob.
-  EXPECT_FALSE(lfo.MouseDown(120, 50, true));
+  EXPECT_FALSE(lfo.MouseDown(120, 120, true));
   EXPECT_EQ(menus.opened, QStringList{"Copy LFO 1"});
-  EXPECT_FALSE(VerU_Module::ParV[252]->DragOn);
+  EXPECT_FALSE(VerU_Module::ParV[253]->DragOn);
 
   // The copy corner opens it too, except on kinds 19 and 24.
   menus.opened.clear();
@@ -281,13 +281,13 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 
   // A knob press answers true; a later press on bare ground keeps CurControl,
   // and the release goes to it.
-  EXPECT_TRUE(lfo.MouseDown(120, 50, false));
-  EXPECT_EQ(lfo.CurControl, 252);
-  EXPECT_TRUE(VerU_Module::ParV[252]->DragOn);
+  EXPECT_TRUE(lfo.MouseDown(120, 120, false));  // AMOUNT
+  EXPECT_EQ(lfo.CurControl, 253);
+  EXPECT_TRUE(VerU_Module::ParV[253]->DragOn);
   EXPECT_FALSE(lfo.MouseDown(340, 15, false));
-  EXPECT_EQ(lfo.CurControl, 252);
+  EXPECT_EQ(lfo.CurControl, 253);
   lfo.MouseUp(340, 15);
-  EXPECT_FALSE(VerU_Module::ParV[252]->DragOn);
+  EXPECT_FALSE(VerU_Module::ParV[253]->DragOn);
 
   // A press on the envelope graph's handle starts a graph drag.
   Group_Class& amp = editor.Panel(0, 5);
