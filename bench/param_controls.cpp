@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "model/Additions_Module.h"
 #include "model/VerU_Module.h"
 #include "resources/ResourceFiles.h"
@@ -50,6 +51,7 @@ BENCHMARK(BM_AllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  carvelle::ParameterControls::Install();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 
 // The parameter table is built inside start-up, before the main window
-// opens; this measures that build (aim: well under 2 ms).
+// opens; this measures that build with the controls made from it (aim:
+// well under 2 ms).
 static void BM_LoadParameterTable(benchmark::State& state) {
+  carvelle::ParameterControls::Install();
   for (auto _ : state) {
     VerU_Module::Load_P6_Parameters();
     benchmark::DoNotOptimize(VerU_Module::ParV[4095].get());

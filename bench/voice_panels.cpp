@@ -13,6 +13,7 @@
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
@@ -103,6 +104,7 @@ BENCHMARK(BM_ClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  carvelle::ParameterControls::Install();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

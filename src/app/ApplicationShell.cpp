@@ -7,6 +7,7 @@
 #include "app/ShellVoiceEditor.h"
 #include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/PanelSequencerCursors.h"
 #include "files/Preferences_Module.h"
 #include "files/Ulm_FileL_Module.h"
@@ -92,9 +93,6 @@ void WireMidi() {
 // The request type that asks for the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
 
-// The parameter of the arpeggiator switch of layer A; layer B's is 2048 on.
-constexpr int kArpSwitchA = 388;
-constexpr int kArpSwitchB = kArpSwitchA + 2048;
 
 void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kUndoHistory, [](QString*) {
@@ -170,18 +168,7 @@ void WireMenuLinks(std::function<void(int)> groups_changed) {
     VerU_Module::Set_Sequencer_OnOff(0, state, true);
   };
   // The switches record no undo step.
-  links.arp_on_off = [](int layer) {
-    PX_program& edit = Declaration_Module::EVL_EDIT;
-    if (layer == 0) {
-      const int value = edit.Arp_A_ON() ? 0 : 1;
-      edit.SetParamChange_A(kArpSwitchA, value);
-      MIDI_Module::Send_NRPN(kArpSwitchA, value);
-    } else {
-      const int value = edit.Arp_B_ON() ? 0 : 1;
-      edit.SetParamChange_B(kArpSwitchB, value);
-      MIDI_Module::Send_NRPN(kArpSwitchB, value);
-    }
-  };
+  links.arp_on_off = [](int layer) { VerU_Module::Toggle_Arp(layer); };
   App::SetMenuLinks(std::move(links));
 }
 
@@ -206,6 +193,10 @@ void WireQuestions(QWidget* parent) {
 }  // namespace
 
 ApplicationShell::ApplicationShell() {
+  // The model sends through the transport; the parameter controls follow
+  // the parameter table.
+  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::ParameterControls::Install();
   WireSettings();
   WireMidi();
   MesQ::Install();

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"

@@ -8,6 +8,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
 #include "editor/PanelWindowLinks.h"

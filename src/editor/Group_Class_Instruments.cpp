@@ -10,6 +10,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "globals/Sample_Module.h"
 #include "model/Declaration_Module.h"

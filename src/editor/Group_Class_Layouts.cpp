@@ -7,6 +7,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "model/VerU_Module.h"
 #include "resources/Pictures.h"

@@ -3,6 +3,7 @@
 // "CLK SYNC" switch is on.
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "model/VerU_Module.h"
 #include "resources/Pictures.h"

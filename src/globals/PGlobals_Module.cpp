@@ -2,7 +2,13 @@
 
 #include <QString>
 
-#include "globals/Global_Module.h"
+#include "model/ProgramFormat.h"
+
+namespace Global_Module {
+
+std::array<std::unique_ptr<VirMainCont>, 101> MprV;
+
+}  // namespace Global_Module
 
 namespace PGlobals_Module {
 
@@ -31,7 +37,7 @@ struct Row {
 constexpr Row kSettings[] = {
     {0, "Coarse", 30, 60, 64, 65, 0, 24, 3, 1, 4140},
     {1, "Fine", 100, 60, 64, 65, 0, 100, 3, 2, 4141},
-    {2, "MIDI Channel:", 330, 50, 100, 24, 0, 16, 0, 3, 4142},
+    {2, "MIDI Channel:", 330, 50, 100, 24, 0, 16, 0, 3, carvelle::kNrpnMidiChannel},
     {16, "Multi Mode", 350, 106, 40, 24, 0, 1, 1, 8, 4119},
     {17, "Local Control", 330, 78, 100, 24, 0, 2, 0, 70, 4107},
     {25, "Alt. Tunings", 560, 50, 140, 24, 0, 64, 0, 17, 4116},
@@ -67,6 +73,10 @@ void ConstructMain() {
                                                r.left, r.top, r.width, r.height, r.min, r.max,
                                                r.kind, r.text, r.nrpn);
   }
+}
+
+void Reset() {
+  for (auto& control : Global_Module::MprV) control.reset();
 }
 
 }  // namespace PGlobals_Module

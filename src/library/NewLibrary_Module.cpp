@@ -2,13 +2,11 @@
 
 #include "files/Files_Module.h"
 #include "library/LibraryImport.h"
-#include "midi/Key_Piano_Module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Ulm_MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
@@ -80,10 +78,11 @@ void SelectBankProgram(int bank, int slot, bool send) {
   edit.Display_Sound();
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
   if (!send) return;
-  const int channel = Key_Piano_Module::MIDI_CH;
-  MIDI_Module::Send_CC(kControlStatus + channel, kBankSelectLsb, bank);
-  MIDI_Module::Send_PR(kProgramChangeStatus + channel, slot);
-  Ulm_MIDI_Module::Dump_Request(kProgramRequest, bank, slot);
+  carvelle::MidiOutput& midi = carvelle::Midi();
+  const int channel = midi.SendChannel();
+  midi.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
+  midi.SendProgramChange(kProgramChangeStatus + channel, slot);
+  midi.RequestDump(kProgramRequest, bank, slot);
 }
 
 void UpdateProgramBanks(int bank) {

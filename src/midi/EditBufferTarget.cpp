@@ -1,6 +1,5 @@
 #include "midi/EditBufferTarget.h"
 
-#include "controls/param/KvoVirCont.h"
 #include "midi/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramFormat.h"
@@ -9,7 +8,7 @@
 namespace carvelle {
 
 namespace {
-// The unison-mode control, whose maximum the instrument switches.
+// The table row of the unison mode, whose maximum the instrument switches.
 constexpr int kUnisonControl = 124;
 }  // namespace
 
@@ -20,11 +19,11 @@ int EditBufferTarget::ParameterIndex(int n) const {
 
 bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
   if (index < 0 || index >= kProgramSize) return false;
-  const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(index)].get();
+  const ParamDef& def = VerU_Module::ParD[static_cast<size_t>(index)];
   // A 16-bit pair has no byte range here: the change itself limits it to 0..999.
-  if (control == nullptr || control->is_MSB || control->Max <= control->Min) return false;
-  *min = control->Min;
-  *max = control->Max;
+  if (def.is_MSB || def.Max <= def.Min) return false;
+  *min = def.Min;
+  *max = def.Max;
   return true;
 }
 
@@ -43,7 +42,7 @@ void EditBufferTarget::Set_Sequencer_OnOff(int layer, bool on) {
 }
 
 void EditBufferTarget::SetUnisonMaximum(int maximum) {
-  if (KvoVirCont* control = VerU_Module::ParV[kUnisonControl].get()) control->Max = maximum;
+  VerU_Module::ParD[kUnisonControl].Max = maximum;
 }
 
 void EditBufferTarget::MAIN_Parameter(int n, int v) {

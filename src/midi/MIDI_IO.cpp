@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "midi/EchoGuard.h"
+#include "model/EchoGuard.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"

@@ -33,7 +33,6 @@ int xInterval = 10;
 int Win_MIDI_IO = 0;
 
 QByteArray SYSEXSTR;
-int Receive_TYPE = 0;
 
 ColClass PRMC;
 QByteArray sMIDIMes;
@@ -322,6 +321,32 @@ void SetKeyboardView(carvelle::KeyboardView* view) { g_keyboard = view; }
 carvelle::KeyboardView* KeyboardViewOrNull() { return g_keyboard; }
 void SetSequencerCursorView(carvelle::SequencerCursorView* view) { g_cursors = view; }
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source) { g_clock = source; }
+
+namespace {
+
+class TransportOutput final : public carvelle::MidiOutput {
+ public:
+  void SendNrpn(int n, int v) override { Send_NRPN(n, v); }
+  void SendSysex(const QByteArray& message) override { Send_sysex(message); }
+  void SendEditBufferDump(const QByteArray& message) override { Send_sysexEB(message); }
+  void SendControlChange(int status, int data1, int data2) override { Send_CC(status, data1, data2); }
+  void SendProgramChange(int status, int program) override { Send_PR(status, program); }
+  void RequestDump(int type, int bank, int program) override {
+    Ulm_MIDI_Module::Dump_Request(type, bank, program);
+  }
+  void StartSequencerCursor() override { Runner_START(); }
+  void StopSequencerCursor() override { Runner_STOP(); }
+  void ResetNrpnReceiver() override { PAR_MSB = PAR_LSB = 255; }
+  void SetSendChannel(int channel) override { Key_Piano_Module::MIDI_CH = channel; }
+  int SendChannel() const override { return Key_Piano_Module::MIDI_CH; }
+};
+
+}  // namespace
+
+carvelle::MidiOutput& Output() {
+  static TransportOutput output;
+  return output;
+}
 
 void Reset() {
   MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;

@@ -10,6 +10,8 @@
 
 #include "midi/ColClass.h"
 #include "midi/MidiObservers.h"
+#include "model/MidiOutput.h"
+#include "model/Program_Module.h"
 
 // The MIDI transport: its state, sending, the classification of what the
 // instrument sends, the received-parameter queue and the MIDI-clock step
@@ -41,7 +43,9 @@ extern int Win_MIDI_IO;   // 1 while the MIDI setup window exists
 
 // ---- Transfers ----
 extern QByteArray SYSEXSTR;  // the operating-system update being sent
-extern int Receive_TYPE;     // kind of the bank receive under way, 0 none
+// Kind of the bank receive under way, 0 none; kept by the model with the
+// receive it steers (Program_Module::Receive_TYPE).
+inline int& Receive_TYPE = Program_Module::Receive_TYPE;
 
 // ---- Receiving ----
 extern ColClass PRMC;       // received NRPN pairs waiting for the queue timer
@@ -113,6 +117,12 @@ carvelle::KeyboardView* KeyboardViewOrNull();
 void SetSequencerCursorView(carvelle::SequencerCursorView* view);
 // Without a clock source the followers never arm.
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
+
+// The transport as the model's outgoing side (carvelle::MidiOutput): NRPNs
+// and SysEx go out through the senders above, the sequencer cursor through
+// the clock followers, the channel to Key_Piano_Module::MIDI_CH. Start-up
+// installs it with carvelle::SetMidiOutput.
+carvelle::MidiOutput& Output();
 
 // Restores every start-up value and unregisters all views (for tests).
 void Reset();

@@ -4,25 +4,18 @@
 
 #include "banks/Bank_Module.h"
 #include "midi/MIDI_IO.h"
-#include "midi/EchoGuard.h"
+#include "model/EchoGuard.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DumpRouting.h"
+#include "model/MessageText.h"
 #include "model/Program_Module.h"
 
 namespace Ulm_MIDI_Module {
 
-QString Display_Excl(const QByteArray& message) {
-  QString text;
-  text.reserve(message.size() * 3);
-  for (const char c : message) {
-    if (!text.isEmpty()) text.append(QLatin1Char(' '));
-    text.append(QString::number(static_cast<uint8_t>(c), 16).toUpper());
-  }
-  return text;
-}
+QString Display_Excl(const QByteArray& message) { return carvelle::HexBytes(message); }
 
 namespace {
 

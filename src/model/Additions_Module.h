@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "resources/ResourceLayouts.h"
+
 class QPainter;
 
 // The knob film, the quit sequence and the cell colours of the offspring
@@ -21,16 +23,13 @@ extern QImage KnobFilmImage;
 // went through.
 extern bool QUITED;
 
-// Byte layout of the resource file that carries the knob film:
-// 4096 unused bytes, the encoded colour picture (605274 bytes), the encoded
-// mask picture (605274 bytes). DO NOT CHANGE: the resource file has it.
-inline constexpr int64_t kFilmColourOffset = 4096;
-inline constexpr int64_t kFilmPictureSize = 605274;
-inline constexpr int64_t kFilmMaskOffset = kFilmColourOffset + kFilmPictureSize;
-static_assert(kFilmMaskOffset == 609370);
-// Size of the film the knobs expect: 61 frames of 56 x 56 in one row.
-inline constexpr int kFilmWidth = 3651;
-inline constexpr int kFilmHeight = 56;
+// Byte layout of the resource file that carries the knob film, and the
+// film's size (resources/ResourceLayouts.h).
+using carvelle::resource_layout::kFilmColourOffset;
+using carvelle::resource_layout::kFilmHeight;
+using carvelle::resource_layout::kFilmMaskOffset;
+using carvelle::resource_layout::kFilmPictureSize;
+using carvelle::resource_layout::kFilmWidth;
 
 // Builds KnobFilmImage from the resource bytes: the colour picture, and the
 // mask picture drawn unscaled from the top-left corner into its alpha

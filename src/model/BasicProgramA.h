@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include "resources/ResourceFiles.h"
-
 // The basic program: the 4096 bytes every new program starts from
 // (PX_program::INITIALIZE). This is the one place the program reads it.
 //

@@ -2,10 +2,9 @@
 // one NRPN, to the instrument.
 #include <algorithm>
 
-#include "controls/param/KvoVirCont.h"
-#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/MidiOutput.h"
 #include "model/ModuleNew.h"
 #include "model/ValueMenus.h"
 #include "model/VerU_Module.h"
@@ -21,8 +20,8 @@ constexpr int kMenuKind = 99;
 // Parameters 0..406 of each layer are mirrored by layer sync; 407 up (layer
 // mode, split point, name, category, sequencer data) stay in their layer.
 constexpr int kMirroredCount = 407;
-constexpr int kArpA = 388;
-constexpr int kArpB = 388 + 2048;
+constexpr int kArpA = carvelle::kArpSwitchByte;
+constexpr int kArpB = carvelle::kLayerSize + carvelle::kArpSwitchByte;
 
 void Store(int n, int value) {
   if (n < carvelle::kLayerSize) {
@@ -38,15 +37,15 @@ bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
 
 void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
   if (n < 0 || n >= carvelle::kProgramSize) return;
-  const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(n)].get();
-  if (control == nullptr) return;
-  if (control->is_MSB) {
+  const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+  if (def.is_MSB) {
     SendParamChangeMSB(n, nrpn, value, send);
     return;
   }
-  if (control->is_LSB) return;
+  if (def.is_LSB) return;
   if (kind == kMenuKind) {
-    value = VerU_Module::Menu_Parameter(menu_kind, 0, control->xValue, control->Min, control->Max);
+    const int shown = VerU_Module::Controls().ShownValue(n, 0);
+    value = VerU_Module::Menu_Parameter(menu_kind, 0, shown, def.Min, def.Max);
     if (value < 0) return;
   }
   if (n == kArpA && value > 0) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
@@ -60,12 +59,12 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   } else {
     Store(n, value);
   }
-  if (send && !Declarations::GONOT) MIDI_Module::Send_NRPN(nrpn, value);
+  if (send && !Declarations::GONOT) carvelle::Midi().SendNrpn(nrpn, value);
 }
 
 void SendParamChangeMSB(int n, int nrpn, int value, bool send) {
   Store(n, value);
-  if (send && !Declarations::GONOT) MIDI_Module::Send_NRPN(nrpn, value);
+  if (send && !Declarations::GONOT) carvelle::Midi().SendNrpn(nrpn, value);
 }
 
 }  // namespace ModuleNew

@@ -9,6 +9,7 @@
 #include "model/Declarations.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
+#include "resources/ResourceFiles.h"
 #include "files/NewRejModule.h"
 
 using carvelle::kLayerSize;
@@ -21,7 +22,6 @@ namespace {
 // Bytes of the record read by the field readers (layer A numbering).
 constexpr int kBpm = 386;
 constexpr int kClockDivide = 387;
-constexpr int kArpOn = 388;
 constexpr int kArpMode = 389;
 constexpr int kAbMode = 407;
 
@@ -168,8 +168,8 @@ bool PX_program::iGet_Instrument_xfade_1(int layer) const { return LayerByte(lay
 bool PX_program::iGet_Instrument_xfade_2(int layer) const { return LayerByte(layer, 95) > 0; }
 bool PX_program::is_Unison(int layer) const { return LayerByte(layer, 358) > 0; }
 
-bool PX_program::Arp_A_ON() const { return LayerByte(0, kArpOn) > 0; }
-bool PX_program::Arp_B_ON() const { return LayerByte(1, kArpOn) > 0; }
+bool PX_program::Arp_A_ON() const { return LayerByte(0, carvelle::kArpSwitchByte) > 0; }
+bool PX_program::Arp_B_ON() const { return LayerByte(1, carvelle::kArpSwitchByte) > 0; }
 int PX_program::get_ABmode() const { return DATA[kAbMode]; }
 bool PX_program::is_BPM_the_same() const { return LayerByte(0, kBpm) == LayerByte(1, kBpm); }
 bool PX_program::is_BPM_and_ClkDiv_the_same() const {

@@ -3,11 +3,10 @@
 // sends.
 #include <algorithm>
 
-#include "controls/param/KvoVirCont.h"
-#include "midi/EchoGuard.h"
-#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EchoGuard.h"
+#include "model/MidiOutput.h"
 #include "model/ModuleNew.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
@@ -24,30 +23,26 @@ namespace {
 constexpr int kInstrument2Offset = 65;  // instrument 2 numbers = instrument 1's + 65
 constexpr int kPairMax = 999;           // every 16-bit pair runs 0..999
 constexpr int kDisplayGroup = 24;
-constexpr int kArpByte = 388;
 constexpr int kFirstEnvelopeStage = 205;
 constexpr int kFirstLfoSync = 255;
 constexpr int kLfoStride = 12;  // LFO k's numbers = LFO 1's + 12 (k - 1)
 
-KvoVirCont* Control(int n) { return VerU_Module::ParV[static_cast<size_t>(n)].get(); }
+const carvelle::ParamDef& Def(int n) { return VerU_Module::ParD[static_cast<size_t>(n)]; }
 
-int GroupOf(int n) {
-  const KvoVirCont* c = Control(n);
-  return c ? c->Group : 0;
-}
+int GroupOf(int n) { return Def(n).Group; }
 
 // Limits a value to what parameter n can hold: its range when it has one,
 // a byte otherwise, 0..999 for a 16-bit pair.
 int Limit(int n, int v) {
-  const KvoVirCont* c = Control(n);
-  if (c && c->is_MSB) return std::clamp(v, 0, kPairMax);
-  if (c && c->Max > c->Min) return std::clamp(v, c->Min, c->Max);
+  const carvelle::ParamDef& d = Def(n);
+  if (d.is_MSB) return std::clamp(v, 0, kPairMax);
+  if (d.Max > d.Min) return std::clamp(v, d.Min, d.Max);
   return std::clamp(v, 0, 255);
 }
 
 void SetControl(int n, int v) {
   // The control limits the value, updates its caption and repaints.
-  if (KvoVirCont* c = Control(n)) c->setValueNS(v);
+  VerU_Module::Controls().ShowValue(n, v);
 }
 
 
@@ -62,7 +57,7 @@ void PX_program::SetParamChange_A(int n, int v) {
   const int group = ModuleNew::CurParNoA;
   if (group == 1) return Set_Instrument_A_1(n, v);
   if (group == 2) return Set_Instrument_A_2(n, v);
-  if (const KvoVirCont* c = Control(n); c && c->is_ENV) Set_Envelopes_A(n, v);
+  if (Def(n).is_ENV) Set_Envelopes_A(n, v);
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // A-B mode, 16 voices and split point belong to the display panel.
   if (n == 409) {
@@ -76,7 +71,7 @@ void PX_program::SetParamChange_A(int n, int v) {
     if (auto* lcd = Panel(0, kDisplayGroup)) lcd->Par_SetValue(n, v, true);
     return;
   }
-  if (n == kArpByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  if (n == carvelle::kArpSwitchByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
   SetControl(n, v);
   if (group >= 1 && group <= 23) {
     if (auto* panel = Panel(0, group)) panel->Par_SetValue(n, v, true);
@@ -94,10 +89,10 @@ void PX_program::SetParamChange_B(int n, int v) {
   const int group = ModuleNew::CurParNoB;
   if (group == 1) return Set_Instrument_B_1(n, v);
   if (group == 2) return Set_Instrument_B_2(n, v);
-  if (const KvoVirCont* c = Control(n); c && c->is_ENV) Set_Envelopes_B(n, v);
+  if (Def(n).is_ENV) Set_Envelopes_B(n, v);
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   SetControl(n, v);
-  if (n == kLayerSize + kArpByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  if (n == kLayerSize + carvelle::kArpSwitchByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
   if (group >= 1 && group <= 23) {
     if (auto* panel = Panel(1, group)) panel->Par_SetValue(n, v, true);
   }
@@ -183,7 +178,7 @@ void PX_program::SetInstrument(int layer, int instrument, int n, int v) {
   const int base = InstrumentBase(layer, instrument);
   carvelle::GroupPanelView* panel = Panel(layer, instrument);
   const bool first = instrument == 1;
-  if (const KvoVirCont* c = Control(n); c && c->is_MSB) {
+  if (Def(n).is_MSB) {
     LM_set(n, v);
     Set_MSBLSB_Param(n);
     if ((n == base + kStart || n == base + kEnd) && panel) {
@@ -228,7 +223,7 @@ void PX_program::Set_MSBLSB_Param(int n) {
 
 void PX_program::SetArp(int layer, int on, bool apply) {
   const int value = on != 0 ? 1 : 0;
-  const int n = layer > 0 ? kLayerSize + kArpByte : kArpByte;
+  const int n = layer > 0 ? kLayerSize + carvelle::kArpSwitchByte : carvelle::kArpSwitchByte;
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(value);
   if (!apply) return;
   if (layer > 0) {
@@ -243,7 +238,7 @@ void PX_program::SetArp(int layer, int on, bool apply) {
 void PX_program::Display_Sound() {
   const carvelle::EchoGuard guard;
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
-    if (KvoVirCont* c = Control(i)) c->xValue = DATA[static_cast<size_t>(i)];
+    VerU_Module::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
   }
   if (auto* editor = carvelle::ProgramViews::Editor()) editor->Voice_Display();
   if (auto* sequencer = carvelle::ProgramViews::SequencerWindow()) sequencer->Sequencer_SetValue_All();
@@ -295,7 +290,7 @@ void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
     Declaration_Module::EVL_EDIT.CopyFrom(program);
     Declaration_Module::EVL_EDIT.Display_Sound();
   }
-  MIDI_Module::Send_sysexEB(Declaration_Module::MIDIOutXBuffer);
+  carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
 }
 
 void PX_program::Send_Edit(const QString& undo_text) {
@@ -304,14 +299,14 @@ void PX_program::Send_Edit(const QString& undo_text) {
   Declaration_Module::MIDIOutXBuffer = dump;
   if (!undo_text.isEmpty()) newUpdateModule::UNDO_PARAM.Add_Data(undo_text);
   Display_Sound();
-  MIDI_Module::Send_sysexEB(Declaration_Module::MIDIOutXBuffer);
+  carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
 }
 
 void PX_program::Send_UNDO(const QByteArray& block) {
   if (!SetData(block)) return;
   Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_PX_Program_Edit(*this);
   Display_Sound();
-  MIDI_Module::Send_sysexEB(Declaration_Module::MIDIOutXBuffer);
+  carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
 }
 
 void PX_program::Write() { ZZZZZ::Send_Write_Program(*this, BN, PR, true); }

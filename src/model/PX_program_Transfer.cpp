@@ -1,7 +1,6 @@
 // Moving layers and groups between programs, templates into programs, and
 // the group copy and paste of the group panels' context menu. These only
 // change bytes; the caller (or Send_Edit) shows and sends.
-#include "controls/param/KvoVirCont.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "model/PX_program.h"
@@ -36,8 +35,7 @@ constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
 constexpr int kGroupScanEnd = 406;    // Fun_SetGroup looks at 0..406
 
 int GroupOf(int n) {
-  const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
-  return c ? c->Group : 0;
+  return VerU_Module::ParD[static_cast<size_t>(n)].Group;
 }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerSize; }

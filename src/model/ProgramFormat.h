@@ -18,6 +18,7 @@ inline constexpr int kCategoryByte = 413;
 inline constexpr int kNameOffset = 418;       // layer B name: + kLayerSize
 inline constexpr int kNameLength = 20;
 inline constexpr int kNameUnusedAbove = 200;  // first name byte above this: slot never filled
+inline constexpr int kArpSwitchByte = 388;    // arpeggiator on when above 0; layer B: + kLayerSize
 
 // Packed form: groups of seven record bytes, each preceded by a byte that
 // holds their top bits (bit k = bit 7 of the group's k-th byte). The last
@@ -45,6 +46,12 @@ inline constexpr int kEditDumpSize = kEditDumpBody + kPackedSize + 1;
 inline constexpr int kProgramDumpSize = kProgramDumpBody + kPackedSize + 1;
 static_assert(kEditDumpSize == 4688);
 static_assert(kProgramDumpSize == 4690);
+
+// NRPN numbers above the program parameters. DO NOT CHANGE: the
+// instrument's own.
+inline constexpr int kNrpnMidiChannel = 4142;   // global setting "MIDI Channel:"
+inline constexpr int kNrpnSequencerRun = 4188;  // poly sequencer run, 0 or 1
+inline constexpr int kNrpnEditedLayer = 4190;   // layer being edited, 0 or 1
 
 // The stored banks: 12 instrument banks of 128 programs (User 0..3,
 // Factory 4..7, Add-on 8..11); only banks 0..7 can be written as dumps.

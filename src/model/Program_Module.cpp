@@ -1,11 +1,10 @@
 #include "model/Program_Module.h"
 
 #include "banks/Add_MIDI_Module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/Ulm_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/DumpRouting.h"
+#include "model/MessageText.h"
 #include "model/ProgramFormat.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
@@ -15,6 +14,7 @@ namespace Program_Module {
 int Cur_SBn = 0;
 int Cur_SPr = 0;
 bool Receive_ON = false;
+int Receive_TYPE = 0;
 
 namespace {
 
@@ -36,7 +36,7 @@ bool ReportShortDump(const QByteArray& message) {
   if (g_target) {
     g_target->ShowMessage(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
                               .arg(message.size())
-                              .arg(Ulm_MIDI_Module::Display_Excl(message)));
+                              .arg(carvelle::HexBytes(message)));
   }
   return true;
 }
@@ -52,7 +52,7 @@ int LastBankOf(int receive_type) {
 }
 
 void NextOfBankReceive(int bank, int program) {
-  const int type = MIDI_Module::Receive_TYPE;
+  const int type = Receive_TYPE;
   if (g_target == nullptr) return;
   if (type >= 1 && type <= 12) {
     if (program < kPrograms - 1) {
@@ -152,6 +152,7 @@ void Reset() {
   Cur_SBn = 0;
   Cur_SPr = 0;
   Receive_ON = false;
+  Receive_TYPE = 0;
   g_target = nullptr;
   g_requested_bank = g_requested_program = -1;
 }

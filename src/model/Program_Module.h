@@ -14,6 +14,7 @@ namespace Program_Module {
 extern int Cur_SBn;       // current bank, 0..11
 extern int Cur_SPr;       // current program, 0..127
 extern bool Receive_ON;   // true while a bank receive runs
+extern int Receive_TYPE;   // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
 
 // Pops up a menu of `items` at screen position (x, y) and waits: "-" adds a
 // separator, an empty text adds nothing but keeps its index. Returns the

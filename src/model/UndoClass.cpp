@@ -1,6 +1,5 @@
 #include "model/UndoClass.h"
 
-#include "controls/param/KvoVirCont.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
@@ -51,8 +50,8 @@ void UndoClass::Add_Param(int n) {
   if (n == previous_ParNo) return;
   previous_ParNo = n;
   QString caption;
-  if (n >= 0 && n < static_cast<int>(VerU_Module::ParV.size()) && VerU_Module::ParV[static_cast<size_t>(n)]) {
-    caption = VerU_Module::ParV[static_cast<size_t>(n)]->Caption;
+  if (n >= 0 && n < static_cast<int>(VerU_Module::ParD.size())) {
+    caption = VerU_Module::ParD[static_cast<size_t>(n)].Caption;
   }
   Record(caption);
 }

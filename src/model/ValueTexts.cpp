@@ -245,12 +245,9 @@ constexpr std::array<const char*, 4> kBoosts = {"0 dB ", "+3 dB", "+6 dB", "+9 d
 constexpr std::array<const char*, 6> kLoopModes = {"Regular",     "Pitched",       "Sync",
                                                    "Reg+FwdPlay", "Pitch+FwdPlay", "Sync+FwdPlay"};
 
-// The voice count the instrument reported (8 or 16), kept as the Max of the
-// control at ParV[124], which defines no parameter; 0 until reported.
-int VoiceCountSwitch() {
-  const std::unique_ptr<KvoVirCont>& holder = ParV[124];
-  return holder ? holder->Max : 0;
-}
+// The voice count the instrument reported (8 or 16), kept as the Max of
+// table row 124, which defines no parameter; 0 until reported.
+int VoiceCountSwitch() { return ParD[124].Max; }
 
 }  // namespace
 

@@ -1,12 +1,10 @@
 #include "model/VerU_Module.h"
 
-#include "globals/Global_Module.h"
 #include "model/VerU_Par_Module.h"
 
 namespace VerU_Module {
 
-std::array<std::unique_ptr<KvoVirCont>, 4101> ParV;
-std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+std::array<carvelle::ParamDef, 4101> ParD;
 std::array<int, 6001> PAMP{};
 std::array<QString, 201> GrpName;
 std::array<QString, 201> GrpNameS;
@@ -15,15 +13,22 @@ std::array<int, 31> GrpTop{};
 std::array<int, 101> GrpWidth{};
 std::array<int, 101> GrpHeight{};
 
+namespace {
+carvelle::ParameterControlsView g_no_controls;
+carvelle::ParameterControlsView* g_controls = nullptr;
+}  // namespace
+
+void SetParameterControls(carvelle::ParameterControlsView* controls) { g_controls = controls; }
+
+carvelle::ParameterControlsView& Controls() { return g_controls ? *g_controls : g_no_controls; }
+
 void Load_P6_Parameters() {
-  for (int i = 0; i < carvelle::kParameterCount; ++i) {
-    ParV[i] = std::make_unique<KvoVirCont>();
-  }
+  ParD.fill(carvelle::ParamDef{});
   VerU_Par_Module::ConstructPar();
   PAMP.fill(0);
-  // Several controls can carry one NRPN number; the highest index wins.
+  // Several parameters can carry one NRPN number; the highest index wins.
   for (int j = 0; j < carvelle::kParameterCount; ++j) {
-    const int nrpn = ParV[j]->NRPN;
+    const int nrpn = ParD[j].NRPN;
     if (nrpn >= 0 && nrpn < static_cast<int>(PAMP.size())) PAMP[nrpn] = j;
   }
   // Every undefined row (and the category) carries NRPN 0, or 2048 in layer
@@ -31,11 +36,11 @@ void Load_P6_Parameters() {
   // back to parameter 0 and its layer-B twin.
   PAMP[0] = 0;
   PAMP[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
+  Controls().TableBuilt();
 }
 
 void Reset() {
-  for (auto& control : ParV) control.reset();
-  for (auto& control : GateV) control.reset();
+  ParD.fill(carvelle::ParamDef{});
   PAMP.fill(0);
   GrpName.fill(QString());
   GrpNameS.fill(QString());
@@ -44,7 +49,7 @@ void Reset() {
   GrpWidth.fill(0);
   GrpHeight.fill(0);
   VerU_Par_Module::Reset();
-  Global_Module::Reset();
+  Controls().TableReset();
 }
 
 }  // namespace VerU_Module

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "controls/param/KvoVirCont.h"
+#include "model/ParamDef.h"
 
 namespace carvelle {
 
@@ -17,20 +17,40 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 
 }  // namespace carvelle
 
-// The parameter table: one KvoVirCont per program parameter, the map from
+namespace carvelle {
+
+// The drawn controls of the program parameters (controls/param). The table
+// tells them when it has been built or emptied, and the model shows values
+// through them; the model includes nothing of theirs. Start-up installs the
+// one implementation (carvelle::ParameterControls::Install).
+class ParameterControlsView {
+ public:
+  virtual ~ParameterControlsView() = default;
+  // The table was built (Load_P6_Parameters) or emptied (Reset).
+  virtual void TableBuilt() {}
+  virtual void TableReset() {}
+  // Shows `v` on parameter n's control, limited to its range, without
+  // sending and without an undo step.
+  virtual void ShowValue(int n, int v) { (void)n, (void)v; }
+  // Stores `v` as the value parameter n's control shows, drawing nothing.
+  virtual void StoreShownValue(int n, int v) { (void)n, (void)v; }
+  // The value parameter n's control shows; `fallback` without a control.
+  virtual int ShownValue(int n, int fallback) const { (void)n; return fallback; }
+};
+
+}  // namespace carvelle
+
+// The parameter table: one definition per program parameter, the map from
 // NRPN numbers back to parameters, and the editor groups' names and panel
 // geometry. Built once at start-up by Load_P6_Parameters and read by
 // everything that shows, edits, sends or receives a parameter. The row
-// definitions themselves are in VerU_Par_Module.
+// definitions themselves are in VerU_Par_Module. The drawn controls of the
+// parameters (ParV, GateV) are declared in controls/param/ParameterControls.h.
 namespace VerU_Module {
 
-// Entries 0..4095 hold the parameter controls, index = parameter number,
-// created by Load_P6_Parameters and kept until quit; 4096..4100 stay empty.
-extern std::array<std::unique_ptr<KvoVirCont>, 4101> ParV;
-
-// The knobs of the sequencer and template knob groups, by the parameter
-// number they edit; empty after start-up, filled by those groups.
-extern std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+// Entries 0..4095 hold the parameter definitions, index = parameter number,
+// set by Load_P6_Parameters; 4096..4100 stay empty.
+extern std::array<carvelle::ParamDef, 4101> ParD;
 
 // Reverse map: PAMP[nrpn] is the parameter whose control carries that NRPN
 // number, 0 where none does. Entries from 4096 up stay 0; receivers look up
@@ -48,15 +68,20 @@ extern std::array<int, 101> GrpHeight;
 // x of a group panel that the current page does not show.
 inline constexpr int kHiddenLeft = -2000;
 
-// Builds the whole table: 4096 new controls in ParV, their definitions
-// (VerU_Par_Module::ConstructPar, which also lays out page 1 and builds the
-// global-parameter table), then PAMP. Called once at start-up, before any
-// window exists and before MIDI is opened. Calling it again rebuilds the
-// table from new objects: pointers taken from ParV before stay invalid.
+// Builds the whole table: the definitions (VerU_Par_Module::ConstructPar,
+// which also lays out page 1), then PAMP; then the installed controls
+// build theirs (ParV and the global-setting controls). Called once at
+// start-up, before any window exists and before MIDI is opened. Calling it
+// again rebuilds the table: pointers taken from ParV before stay invalid.
 void Load_P6_Parameters();
 
-// Empties ParV, GateV, PAMP, the group arrays and the global-setting
-// controls the build made (for tests).
+// Installs the parameter controls (kept, not owned; nullptr for none).
+void SetParameterControls(carvelle::ParameterControlsView* controls);
+// The installed controls, or a stand-in that shows nothing.
+carvelle::ParameterControlsView& Controls();
+
+// Empties ParD, PAMP and the group arrays; the installed controls empty
+// ParV, GateV and the global-setting controls (for tests).
 void Reset();
 
 // Layer, sequencer, arpeggiator and sync switches (VerU_Module_Switches.cpp).
@@ -77,6 +102,13 @@ void Set_Sequencer_OnOff(int layer, int state, bool send);
 void Set_Current_Layer(int layer, bool send);
 // The edit buffer's SetArp(layer, state, apply).
 void Set_Arp_OnOff(int layer, int state, bool apply);
+// The "Arp A On/Off" and "Arp B On/Off" commands: switches the arpeggiator
+// of `layer` (0 A, anything else B) of the edit buffer over: 0 when it was
+// on (its byte above 0), else 1. The value goes into that layer only, layer
+// sync notwithstanding, with the parameter's side effects (switching on
+// switches the sequencer off, unsent), then out as the parameter's NRPN.
+// Records no undo step.
+void Toggle_Arp(int layer);
 // "Layer A" for 0, "Layer B" for any other value.
 QString LayerName(int layer);
 // Sets one sync flag, clears the other, updates the pads' check boxes and

@@ -1,6 +1,7 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
-#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
+#include "model/ProgramFormat.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 
@@ -11,9 +12,6 @@ bool PadLayer_SYNC = false;
 
 namespace {
 
-// NRPN numbers above the program parameters.
-constexpr int kNrpnSequencerRun = 4188;
-constexpr int kNrpnEditedLayer = 4190;
 constexpr int kSequencerGroup = 17;
 constexpr int kDisplayGroup = 24;
 
@@ -37,24 +35,38 @@ void Set_Sequencer_OnOff(int /*layer*/, int state, bool send) {
   }
   Declaration_Module::EVL_EDIT.SequencerState = state;
   if (state != 0) {
-    MIDI_Module::Runner_START();
+    carvelle::Midi().StartSequencerCursor();
   } else {
-    MIDI_Module::Runner_STOP();
+    carvelle::Midi().StopSequencerCursor();
   }
-  if (send) MIDI_Module::Send_NRPN(kNrpnSequencerRun, state);
+  if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnSequencerRun, state);
 }
 
 void Set_Current_Layer(int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
   Declaration_Module::EVL_EDIT.EditB_ON = layer;
-  MIDI_Module::Runner_STOP();
+  carvelle::Midi().StopSequencerCursor();
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->sControl_SetValue(layer);
-  if (send) MIDI_Module::Send_NRPN(kNrpnEditedLayer, layer);
+  if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
 void Set_Arp_OnOff(int layer, int state, bool apply) {
   Declaration_Module::EVL_EDIT.SetArp(layer, state, apply);
+}
+
+void Toggle_Arp(int layer) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  if (layer == 0) {
+    const int value = edit.Arp_A_ON() ? 0 : 1;
+    edit.SetParamChange_A(carvelle::kArpSwitchByte, value);
+    carvelle::Midi().SendNrpn(carvelle::kArpSwitchByte, value);
+  } else {
+    const int n = carvelle::kLayerSize + carvelle::kArpSwitchByte;
+    const int value = edit.Arp_B_ON() ? 0 : 1;
+    edit.SetParamChange_B(n, value);
+    carvelle::Midi().SendNrpn(n, value);
+  }
 }
 
 QString LayerName(int layer) {

@@ -4,8 +4,7 @@
 #include <cassert>
 #include <span>
 
-#include "globals/PGlobals_Module.h"
-#include "midi/MIDI_Module.h"
+#include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Par_Module {
@@ -15,9 +14,9 @@ int OLED_Top = 10;
 
 namespace {
 
-using VerU_Module::ParV;
+using carvelle::ParamDef;
 
-// One row of the table, in the argument order of KvoVirCont::InitializeMe;
+// One row of the table, in the argument order of ParamDef::InitializeMe;
 // the NRPN number is the parameter number in every row defined this way.
 struct Row {
   int no;
@@ -29,9 +28,9 @@ struct Row {
   int text;
 };
 
-KvoVirCont& At(int n) {
-  assert(n >= 0 && n < carvelle::kParameterCount && ParV[n]);
-  return *ParV[n];
+ParamDef& At(int n) {
+  assert(n >= 0 && n < carvelle::kParameterCount);
+  return VerU_Module::ParD[static_cast<size_t>(n)];
 }
 
 void Define(const Row& r, int offset = 0, int group = -1) {
@@ -324,7 +323,7 @@ void groupSet_INSTR_1() {
 void groupSet_INSTR_2() {
   for (const Row& r : kInstrument1) Define(r, kInstrument2Offset, 2);
   // Instrument 2's GROUP is a value box where instrument 1's is data only.
-  At(34 + kInstrument2Offset).CntType = KvoVirCont::kKindValueBox;
+  At(34 + kInstrument2Offset).CntType = ParamDef::kKindValueBox;
   for (int n : kInstrumentHidden) At(n + kInstrument2Offset).Visible = false;
 }
 
@@ -395,9 +394,9 @@ void groupSet_SEQ_POLY() {
       const QString step = QStringLiteral("Seq Step ") + QString::number(i + 1) + word;
       for (int k = 0; k < kSeqTracks; ++k) {
         const int n = start + kSeqTrackStride * k + i;
-        KvoVirCont& control = At(n);
+        ParamDef& control = At(n);
         control.InitializeMe(n, 29, step + QString::number(k + 1), 1000, 30 * i + 40, 100, 30, 0,
-                             255, KvoVirCont::kKindDataOnly, 0, n);
+                             255, ParamDef::kKindDataOnly, 0, n);
         control.seq_Note = k;
         control.seq_mode = mode;
         control.seq_index = i;
@@ -495,8 +494,7 @@ void ConstructGroupLefts(int page) {
 
 void ConstructPar() {
   // No NRPN number has arrived yet.
-  MIDI_Module::PAR_MSB = 255;
-  MIDI_Module::PAR_LSB = 255;
+  carvelle::Midi().ResetNrpnReceiver();
   ConstructGroups();
   groupSet_INSTR_1();
   groupSet_INSTR_2();
@@ -521,7 +519,7 @@ void ConstructPar() {
   // The name characters get their fields set directly: xIndex stays 0,
   // and they stay invisible.
   for (int n = kFirstNameChar; n <= kLastNameChar; ++n) {
-    KvoVirCont& control = At(n);
+    ParamDef& control = At(n);
     control.Min = 20;
     control.Max = 127;
     control.NRPN = n;
@@ -535,13 +533,12 @@ void ConstructPar() {
   // NoCap, the sequencer fields and hidden flags stay at their defaults.
   constexpr int kB = carvelle::kLayerParameterCount;
   for (int i = 0; i < kB; ++i) {
-    const KvoVirCont& a = At(i);
+    const ParamDef& a = At(i);
     At(i + kB).InitializeMe(a.xIndex + kB, a.Group, a.Caption, a.Left, a.Top, a.Width, a.Height,
                             a.Min, a.Max, a.CntType, a.Param, a.NRPN + kB);
   }
 
   Set_ParMSBMSB();
-  PGlobals_Module::ConstructMain();
 }
 
 void Reset() {

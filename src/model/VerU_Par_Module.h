@@ -1,9 +1,9 @@
 #pragma once
 
-// The rows of the parameter table (VerU_Module::ParV) and the layout of the
-// editor groups and pages. Every function here expects ParV to hold a
-// control at every index 0..4095 (VerU_Module::Load_P6_Parameters creates
-// them first); only Load_P6_Parameters and the page choice call into it.
+// The rows of the parameter table (VerU_Module::ParD) and the layout of the
+// editor groups and pages. Every function here fills or reads the fresh
+// definitions VerU_Module::Load_P6_Parameters provides; only
+// Load_P6_Parameters and the page choice call into it.
 namespace VerU_Par_Module {
 
 // Where the imitation of the instrument's display (240 x 62) sits in the
@@ -18,8 +18,9 @@ extern int OLED_Top;
 // mixer, filter, amplifier, envelopes 3/4, effects, LFOs 1..4, modulation,
 // controls, unison, clock/arpeggiator/sequencer, miscellaneous), the
 // category row 413, the name characters 418..437, the sequencer bytes, the
-// layer-B copy of all 2048 layer-A controls, Set_ParMSBMSB, and the global
-// parameters.
+// layer-B copy of all 2048 layer-A definitions and Set_ParMSBMSB. The
+// global settings' controls are built by their own module
+// (PGlobals_Module::ConstructMain) when the controls follow the table.
 void ConstructPar();
 
 // Marks the 16-bit pairs (is_MSB on the high byte, is_LSB on the low one)

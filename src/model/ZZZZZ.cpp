@@ -5,8 +5,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/MidiOutput.h"
 #include "model/PX_program.h"
-#include "midi/MIDI_Module.h"
 #include "model/ProgramViews.h"
 #include "model/Ulm_Zip.h"
 #include "model/newUpdateModule.h"
@@ -51,7 +51,7 @@ void Send_Write_Program(const PX_program& program, int bank, int prog, bool upda
   if (update) {
     if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
   }
-  MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+  carvelle::Midi().SendSysex(Declaration_Module::MIDIOutXBuffer);
 }
 
 QByteArray Open_File(const QString& path) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <utility>
 
-#include "model/Additions_Module.h"
 #include "model/BasicProgramA.h"
 #include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
@@ -18,6 +17,7 @@
 namespace carvelle::DefaultResources {
 
 namespace layout = carvelle::resource_layout;
+using carvelle::ParamDef;
 
 namespace {
 
@@ -88,11 +88,10 @@ QByteArray BasicProgram() {
   // fine tunings, pans and offsets centred, everything else at its lowest
   // value (switches off, sequencer empty).
   for (int n = 0; n < kProgramSize; ++n) {
-    const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(n)].get();
-    if (control == nullptr || control->Max <= control->Min) continue;
-    const int value = std::clamp(NeutralValue(control->Param, control->Min, control->Max), control->Min,
-                                 control->Max);
-    if (control->Max > 255) {
+    const ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+    if (def.Max <= def.Min) continue;
+    const int value = std::clamp(NeutralValue(def.Param, def.Min, def.Max), def.Min, def.Max);
+    if (def.Max > 255) {
       // A 16-bit pair: high byte, then low byte.
       if (n + 1 < kProgramSize) {
         program[n] = char(value / 256);
@@ -130,11 +129,11 @@ QByteArray UserBanks() {
 }
 
 QByteArray Basicres() {
-  const QByteArray colour = EncodedInSlot(PictureArt::KnobFilmColour(), int(Additions_Module::kFilmPictureSize));
+  const QByteArray colour = EncodedInSlot(PictureArt::KnobFilmColour(), int(layout::kFilmPictureSize));
   const QByteArray mask = EncodedInSlot(PictureArt::KnobFilmMask().convertToFormat(QImage::Format_Grayscale8),
-                                        int(Additions_Module::kFilmPictureSize));
+                                        int(layout::kFilmPictureSize));
   if (colour.isEmpty() || mask.isEmpty()) return {};
-  QByteArray file(Additions_Module::kFilmColourOffset, '\0');
+  QByteArray file(layout::kFilmColourOffset, '\0');
   file.append(colour);
   file.append(mask);
   return file;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "resources/ResourceLayouts.h"
+
 // The pictures every window paints its controls from.
 //
 // Each picture is drawn by our own code the first time it is asked for and
@@ -37,14 +39,14 @@ QString FileName(QStringView name);
 // basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
 // lowest value and frame 60 for the highest.
 inline constexpr int kKnobFrames = 61;
-inline constexpr int kKnobFrameSize = 56;
+inline constexpr int kKnobFrameSize = carvelle::resource_layout::kFilmFrameSize;
 
 // Left edge of frame `frame` in the knob film: 60 * frame minus the number
 // of the values 6, 18, 30, 42, 54 below `frame` (frame 7 at 419, frame 60 at
 // 3595). The film is KnobFrameX(60) + 56 = 3651 pixels wide.
 // REQUIRES: 0 <= frame <= 60
 int KnobFrameX(int frame);
-inline constexpr int kKnobFilmWidth = 3651;
+inline constexpr int kKnobFilmWidth = carvelle::resource_layout::kFilmWidth;
 
 // Forgets every cached picture (for tests).
 void Reset();

@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 
-#include "model/Additions_Module.h"
 #include "model/ProgramFormat.h"
 #include "resources/DefaultResources.h"
 #include "resources/Pictures.h"
@@ -50,12 +49,12 @@ QString CheckProgram(const QByteArray& b) {
 }
 
 QString CheckBasicres(const QByteArray& b) {
-  using Additions_Module::kFilmMaskOffset;
-  using Additions_Module::kFilmPictureSize;
+  using layout::kFilmMaskOffset;
+  using layout::kFilmPictureSize;
   if (b.size() < kFilmMaskOffset + kFilmPictureSize) {
     return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(kFilmMaskOffset + kFilmPictureSize);
   }
-  for (const int64_t offset : {Additions_Module::kFilmColourOffset, kFilmMaskOffset}) {
+  for (const int64_t offset : {layout::kFilmColourOffset, kFilmMaskOffset}) {
     const QImage picture = QImage::fromData(b.mid(offset, kFilmPictureSize));
     if (picture.width() < carvelle::Pictures::kKnobFilmWidth ||
         picture.height() < carvelle::Pictures::kKnobFrameSize) {

@@ -26,9 +26,18 @@ static_assert(sizeof(kBankStartMarker) == kBankMarkerLength + 1);
 static_assert(sizeof(kBankEndMarker) == kBankMarkerLength + 1);
 static_assert(kBankSize == 0x80000 && kBankPayloadSize == 0x200000);
 
-// The knob film file ("basicres.dat") has its layout beside its reader,
-// Additions_Module::BuildKnobFilm: 4096 unused bytes, then the colour and
-// the mask picture, each an encoded image padded to 605,274 bytes.
+// Knob film file ("basicres.dat"), read by Additions_Module::BuildKnobFilm:
+//   file := unused[4096] colour_picture[605274] mask_picture[605274]
+// each picture an encoded image padded to its slot.
+inline constexpr int64_t kFilmColourOffset = 4096;
+inline constexpr int64_t kFilmPictureSize = 605274;
+inline constexpr int64_t kFilmMaskOffset = kFilmColourOffset + kFilmPictureSize;
+static_assert(kFilmMaskOffset == 609370);
+// The film the knobs expect: 61 frames of 56 x 56 in one row.
+inline constexpr int kFilmFrames = 61;
+inline constexpr int kFilmFrameSize = 56;
+inline constexpr int kFilmWidth = 3651;
+inline constexpr int kFilmHeight = kFilmFrameSize;
 
 // Sample names message ("zizirar_i_smp.dat"), as the instrument sends it:
 //   message := F0 01 30 69 count_table record[sum of counts] F7

@@ -14,6 +14,7 @@
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"

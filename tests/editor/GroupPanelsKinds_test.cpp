@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
 #include "editor/PanelWindowLinks.h"

@@ -52,7 +52,7 @@ TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   link.Set_Current_Layer(1);
   EXPECT_EQ(Edit().EditB_ON, 1);
   link.SetUnisonMaximum(16);
-  EXPECT_EQ(VerU_Module::ParV[124]->Max, 16);
+  EXPECT_EQ(VerU_Module::ParD[124].Max, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   const QByteArray before = Edit().getData();

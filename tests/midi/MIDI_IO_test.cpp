@@ -11,6 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
 

@@ -10,6 +10,7 @@
 #include "model/Declarations.h"
 #include "model/ModuleNew.h"
 #include "model/ProgramViews.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
@@ -206,6 +207,43 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   VerU_Module::Set_Sequencer_OnOff(1, 0, false);
   EXPECT_EQ(Edit().SequencerState, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
+}
+
+// The "Arp A On/Off" and "Arp B On/Off" commands store into their own layer
+// only, with or without layer sync, and send that layer's NRPN.
+TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
+  enum Sync { kNone, kEditor, kPad };
+  struct Case {
+    int layer;
+    Sync sync;
+    int before;
+  };
+  for (int layer : {0, 1}) {
+    for (Sync sync : {kNone, kEditor, kPad}) {
+      for (int before : {0, 5}) {
+        const Case c{layer, sync, before};
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " sync " << c.sync << " byte " << c.before);
+        EditBufferRig rig;
+        if (c.sync == kEditor) VerU_Module::set_PAR_SYNC(true);
+        if (c.sync == kPad) VerU_Module::set_PAD_SYNC(true);
+        const int n = c.layer == 0 ? 388 : 2436;
+        const int twin = c.layer == 0 ? 2436 : 388;
+        Edit().DATA[n] = static_cast<uint8_t>(c.before);
+        Edit().DATA[twin] = 3;
+        Edit().SequencerState = 1;
+        const int after = c.before > 0 ? 0 : 1;
+
+        VerU_Module::Toggle_Arp(c.layer);
+
+        EXPECT_EQ(Edit().DATA[n], after);
+        EXPECT_EQ(Edit().DATA[twin], 3);
+        EXPECT_EQ(rig.SentNrpns(), (Nrpns{{n, after}}));
+        EXPECT_EQ(Edit().SequencerState, after == 1 ? 0 : 1);
+        EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+        VerU_Module::ResetSwitches();
+      }
+    }
+  }
 }
 
 TEST(Switches, CurrentLayerKnowsTwoLayers) {

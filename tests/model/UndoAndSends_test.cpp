@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "model/Ulm_Zip.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ.h"
 #include "model/newUpdateModule.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 
 namespace {
@@ -127,15 +128,12 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
 // The unison texts follow the voice count that the instrument reported.
 class UnisonTexts : public testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = std::move(VerU_Module::ParV[124]);
-    VerU_Module::ParV[124] = std::make_unique<KvoVirCont>();
-  }
-  void TearDown() override { VerU_Module::ParV[124] = std::move(saved_); }
-  void SetVoiceCount(int voices) { VerU_Module::ParV[124]->Max = voices; }
+  void SetUp() override { saved_ = VerU_Module::ParD[124].Max; }
+  void TearDown() override { VerU_Module::ParD[124].Max = saved_; }
+  void SetVoiceCount(int voices) { VerU_Module::ParD[124].Max = voices; }
 
  private:
-  std::unique_ptr<KvoVirCont> saved_;
+  int saved_ = 0;
 };
 
 TEST_F(UnisonTexts, EightVoicesEndWithChordAtEight) {
@@ -161,7 +159,7 @@ TEST_F(UnisonTexts, SixteenVoicesAlsoBeforeTheInstrumentReported) {
 }
 
 TEST_F(UnisonTexts, NoTableYetCountsAsSixteenVoices) {
-  VerU_Module::ParV[124].reset();
+  VerU_Module::ParD[124] = carvelle::ParamDef{};
   EXPECT_EQ(VerU_Module::SndValDes(20, 16), "Chord");
 }
 

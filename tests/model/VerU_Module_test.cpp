@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "controls/param/ParameterControls.h"
 #include "globals/Global_Module.h"
+#include "globals/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/VerU_Par_Module.h"
 

@@ -10,6 +10,7 @@
 #include "model/Additions_Module.h"
 #include "model/BasicProgramA.h"
 #include "model/ProgramFormat.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
 #include "resources/Pictures.h"

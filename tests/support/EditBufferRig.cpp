@@ -9,6 +9,7 @@
 #include "model/Declarations.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_FunctionsModule.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 

@@ -2,6 +2,7 @@
 
 #include "controls/param/EnvClass.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle_test {

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include "controls/param/ParameterControls.h"
+#include "midi/MIDI_Module.h"
+
 namespace carvelle_test {
 
 void PrepareIsolatedEnvironment() {
@@ -20,6 +23,11 @@ void PrepareIsolatedEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+}
+
+void InstallStartupSeams() {
+  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::ParameterControls::Install();
 }
 
 QString ShotsFolder() {

@@ -10,6 +10,10 @@ namespace carvelle_test {
 // created. The folders live until the process ends.
 void PrepareIsolatedEnvironment();
 
+// Connects what start-up connects for every test: the model sends through
+// the MIDI transport and the parameter controls follow the parameter table.
+void InstallStartupSeams();
+
 // The folder named by CARVELLE_SHOTS, or an empty string. Tests that render
 // pictures or widgets save them there as PNG for a reviewer to look at.
 QString ShotsFolder();

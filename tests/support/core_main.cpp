@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
   QGuiApplication::setOrganizationName("Carvelle");
+  carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Carvelle");
   QApplication::setOrganizationName("Carvelle");
+  carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

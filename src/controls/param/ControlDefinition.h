@@ -3,14 +3,16 @@
 #include <QString>
 #include <cmath>
 
+#include "model/ParamDef.h"
+
 // Definition of a drawn control, shared by the program parameters'
 // KvoVirCont and the global settings' VirMainCont, which carry the same
 // definition fields under the same names.
 namespace ControlDefinition {
 
-inline constexpr int kKindKnob = 3;      // knob: press and drag
-inline constexpr int kKindSlider = 4;    // vertical position sets the value
-inline constexpr int kKindDragOnly = 9;  // a press starts a drag that changes nothing
+inline constexpr int kKindKnob = carvelle::ParamDef::kKindKnob;
+inline constexpr int kKindSlider = carvelle::ParamDef::kKindSlider;
+inline constexpr int kKindDragOnly = carvelle::ParamDef::kKindDragOnly;
 inline constexpr int kThumbSize = 31;    // slider thumb, pixels
 
 // Thumb place of a slider showing `value`; a range narrower than 61 values

@@ -13,4 +13,14 @@ void KvoVirCont::Reserved(int index, int group, const QString& caption, int min,
   ControlDefinition::Reserve(*this, index, group, caption, min, max);
 }
 
+void KvoVirCont::Define(const carvelle::ParamDef& d) {
+  if (d.Initialized) {
+    InitializeMe(d.xIndex, d.Group, d.Caption, d.Left, d.Top, d.Width, d.Height, d.Min, d.Max,
+                 d.CntType, d.Param, d.NRPN);
+  } else {
+    Reserved(d.xIndex, d.Group, d.Caption, d.Min, d.Max);
+  }
+  static_cast<carvelle::ParamDef&>(*this) = d;
+}
+
 void KvoVirCont::MoveSlider(int value) { ThumbPosition = ControlDefinition::SliderThumb(Max, value, Range); }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "controls/param/ControlDefinition.h"
+#include "model/ParamDef.h"
 
 class QPainter;
 
@@ -16,41 +17,22 @@ class QPainter;
 // It is no widget: the group canvas that shows it draws its picture and
 // forwards the mouse to it, in coordinates relative to (Left, Top).
 //
-// The parameter table creates one object per program parameter at start-up
-// and owns it in VerU_Module::ParV (index = parameter number); the sequencer
-// and template knob groups own further objects in VerU_Module::GateV.
+// One object per program parameter is made from the parameter table's
+// definition (VerU_Module::ParD) and owned in VerU_Module::ParV (index =
+// parameter number, controls/param/ParameterControls.h); the sequencer and
+// template knob groups own further objects in VerU_Module::GateV.
 // Objects are identities, reached by pointer, and are not copied.
 //
-// The field names are the ones the rest of the program uses everywhere;
-// every field starts at 0, false, empty or a null picture.
+// The definition fields are the table's (carvelle::ParamDef), under the
+// names the rest of the program uses everywhere; every field starts at 0,
+// false, empty or a null picture.
 //
 // KvoVirCont.cpp holds the definition (InitializeMe, Reserved) and the pure
 // arithmetic the definition needs; drawing and input live in their own
 // source files of this folder.
-class KvoVirCont {
+class KvoVirCont : public carvelle::ParamDef {
  public:
-  // Control kinds (CntType). They come from the parameter table and select
-  // the look and the input of a control.
-  static constexpr int kKindDataOnly = -1;      // never drawn, data only
-  static constexpr int kKindValueBox = 0;       // value text on a label; click opens its menu
-  static constexpr int kKindLedToggle = 1;      // toggles when hit in its left 25 pixels
-  static constexpr int kKindKnob = ControlDefinition::kKindKnob;           // knob: press and drag
-  static constexpr int kKindSlider = ControlDefinition::kKindSlider;         // vertical position sets the value
-  static constexpr int kKindToggle = 5;         // toggles on a press, draws nothing
-  static constexpr int kKindDragOnly = ControlDefinition::kKindDragOnly;       // a press starts a drag that changes nothing
-  static constexpr int kKindTwoButtons = 11;    // two small buttons, three states
-  static constexpr int kKindPlainBox = 12;      // value box without input
-  static constexpr int kKindABMode = 65;        // "Split A|B" / "Stack A+B" selector
-  static constexpr int kKindSwitch = 101;       // centred on/off switch
-  static constexpr int kKindSideButtons = 102;  // two buttons left and right of the centre
-  static constexpr int kKindSmallLed = 103;     // toggles on a press, one small LED
-  static constexpr int kKindStrip5 = 305;       // LED strips: 5, 3, 4, 5 rows, 2x7, 4 rows
-  static constexpr int kKindStrip3 = 306;
-  static constexpr int kKindStrip4 = 307;
-  static constexpr int kKindStripShape = 308;
-  static constexpr int kKindStripDivide = 309;
-  static constexpr int kKindStripOscShape = 310;
-  static constexpr int kKindTwoStates = 313;    // two states, split at half height
+  // Control kinds (CntType): carvelle::ParamDef::kKind*.
 
   // Slider thumb height in pixels.
   static constexpr int kThumbSize = ControlDefinition::kThumbSize;
@@ -77,37 +59,22 @@ class KvoVirCont {
   // geometry keep what they held.
   void Reserved(int index, int group, const QString& caption, int min, int max);
 
+  // Takes a parameter's definition from the table: InitializeMe or Reserved
+  // as the table row was made (the drawing state follows), then the whole
+  // definition as the table holds it.
+  void Define(const carvelle::ParamDef& d);
+
   // Slider thumb position for a value: trunc((Max - value) / Range + 1.0)
   // in double precision. With Range 0 (a range narrower than 61 values) the
   // quotient has no finite value; the thumb then stays at 1.
   void MoveSlider(int value);
 
-  // --- Definition, set by the parameter table. -------------------------
-  int xIndex = 0;        // parameter number 0..4095 (index in ParV or GateV)
-  int Group = 0;         // editor group (VerU_Module::GrpName etc.)
-  QString Caption;       // label drawn with the control
-  int Left = 0;          // place and size on the group panel, pixels
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  float mLeft = 0.0f;    // the geometry as given to InitializeMe, for scaling
+  // --- Definition (carvelle::ParamDef), set by the parameter table; and
+  // the geometry as given to InitializeMe, for scaling. -----------------
+  float mLeft = 0.0f;
   float mTop = 0.0f;
   float mWidth = 0.0f;
   float mHeight = 0.0f;
-  int Min = 0;           // value range, both ends included
-  int Max = 0;
-  int CntType = 0;       // control kind, kKind* above
-  int Param = 0;         // value-text kind (VerU_Module::SndValDes)
-  int NRPN = 0;          // number under which the value travels on MIDI
-  bool Visible = false;  // drawn and answering the mouse
-  bool NoCap = false;    // paints no caption of its own
-  int seq_mode = 0;      // sequencer bytes, layer A only: 0 note, 1 velocity
-  int seq_Note = 0;      //   track index 0..5
-  int seq_index = 0;     //   step index 0..63
-  bool is_MSB = false;   // holds the whole value of a 16-bit pair (high byte n, low n + 1)
-  bool is_LSB = false;   // the low byte of such a pair; never stored or sent by itself
-  bool is_ENV = false;   // attack, decay, sustain or release of an envelope
-  bool is_LFOsync = false;
 
   // --- Shown value and editing state. ----------------------------------
   int xValue = 0;        // the value shown

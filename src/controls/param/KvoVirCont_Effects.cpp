@@ -4,6 +4,7 @@
 #include <array>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 
 namespace {

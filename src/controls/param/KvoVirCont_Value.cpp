@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "model/ModuleNew.h"
 #include "model/newUpdateModule.h"
 #include "model/ValueTexts.h"
+#include "model/VerU_Module.h"
 
 namespace {
 
@@ -15,6 +17,16 @@ int Limited(int value, int min, int max) {
   if (value > max) value = max;
   if (value < min) value = min;
   return value;
+}
+
+// The table's definition of the parameter `control` shows, when it is one
+// of the parameter controls: caption, visibility and range changes go to
+// both, so the edit path and the undo texts see them.
+carvelle::ParamDef* TableEntry(const KvoVirCont& control) {
+  const int n = control.xIndex;
+  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
+  if (VerU_Module::ParV[static_cast<size_t>(n)].get() != &control) return nullptr;
+  return &VerU_Module::ParD[static_cast<size_t>(n)];
 }
 
 }  // namespace
@@ -38,11 +50,13 @@ void KvoVirCont::setValueWS(int value) {
 
 void KvoVirCont::SetCaption(const QString& caption) {
   Caption = caption;
+  if (carvelle::ParamDef* def = TableEntry(*this)) def->Caption = caption;
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
 }
 
 void KvoVirCont::SetVisible(bool flag) {
   Visible = flag;
+  if (carvelle::ParamDef* def = TableEntry(*this)) def->Visible = flag;
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
 }
 
@@ -50,6 +64,10 @@ void KvoVirCont::set_MinMAx(int min, int max) {
   Min = min;
   Max = max;
   Range = max - min;
+  if (carvelle::ParamDef* def = TableEntry(*this)) {
+    def->Min = min;
+    def->Max = max;
+  }
   setValueNS(xValue);
 }
 

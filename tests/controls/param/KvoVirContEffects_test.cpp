@@ -3,6 +3,7 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "model/Declaration_Module.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"

@@ -10,6 +10,7 @@
 #include "files/Preferences_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
+#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "model/ProgramViews.h"
