@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"

@@ -13,6 +13,7 @@
 
 #include "app/ShellWindow.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
