@@ -25,8 +25,11 @@ class Loader : public carvelle::BankLoader {
 
 Loader g_loader;
 
-QByteArray Tagged(const QByteArray& payload) {
-  return QByteArray(layout::kBankStartMarker) + payload + QByteArray(layout::kBankEndMarker);
+// The bytes after the first start tag of `text`, as long as `length`.
+QByteArray AfterStartTag(const QByteArray& text, qsizetype length) {
+  const qsizetype start = text.indexOf(layout::kBankStartMarker);
+  if (start < 0) return QByteArray();
+  return text.mid(start + layout::kBankMarkerLength, length);
 }
 
 }  // namespace
@@ -57,12 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {
     Check(g_loader.data.size() == layout::kBankPayloadSize, "a partial payload was handed over");
-    Check(text.contains(Tagged(g_loader.data)), "the payload is not the file's");
+    Check(AfterStartTag(text, layout::kBankPayloadSize) == g_loader.data,
+          "the payload is not the file's");
   }
 
   if (Ulm_FileL_Module::PreLoad_User(text)) {
     if (!text.isEmpty()) {
-      Check(text.contains(Ulm_FileL_Module::Save_Synth_All_Banks()),
+      Check(AfterStartTag(text, layout::kBankPayloadSize) == Ulm_FileL_Module::FormatUser(),
             "a loaded file does not save back to its payload");
     }
   } else {

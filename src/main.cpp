@@ -2,7 +2,7 @@
 
 #include "app/ApplicationShell.h"
 #include "app/CarvelleApplication.h"
-#include "app/ShellWindow.h"
+#include "app/EditX.h"
 
 int main(int argc, char* argv[]) {
   CarvelleApplication app(argc, argv);

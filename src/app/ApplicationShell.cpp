@@ -3,13 +3,12 @@
 #include <QMessageBox>
 
 #include "app/MesQ.h"
+#include "app/EditX.h"
 #include "app/QtFileDialogs.h"
-#include "app/ShellVoiceEditor.h"
-#include "app/ShellWindow.h"
 #include "controls/QtMenuPresenter.h"
 #include "controls/param/ParameterControls.h"
 #include "editor/PanelSequencerCursors.h"
-#include "files/Preferences_Module.h"
+#include "files/File_Manager.h"
 #include "files/Ulm_FileL_Module.h"
 #include "globals/Sample_Module.h"
 #include "library/NewLibrary_Module.h"
@@ -18,7 +17,6 @@
 #include "midi/MIDI_Module.h"
 #include "midi/SequencerClock.h"
 #include "midi/Module_MIDI.h"
-#include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiWindows.h"
 #include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
@@ -27,6 +25,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "model/VerU_Module.h"
+#include "model/QSnapShots.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
 #include "sequencer/PolySeqClass.h"
@@ -90,9 +89,6 @@ void WireMidi() {
       });
 }
 
-// The request type that asks for the instrument's edit buffer.
-constexpr int kEditBufferRequest = 6;
-
 
 void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kUndoHistory, [](QString*) {
@@ -141,26 +137,18 @@ void WireStartSteps(QObject* midi_owner) {
   });
 }
 
-void WireQuitSteps(ShellWindow* window) {
+// The main window registers the window-bounds step itself.
+void WireQuitSteps() {
   Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [](QString* error) {
     PortFileError().clear();
     Module_MIDI::CloseMidi();
     *error = PortFileError();
     return error->isEmpty();
   });
-  Additions_Module::SetQuitStep(QuitStep::kWindowBounds, [window](QString*) {
-    const QRect bounds = window->geometry();
-    Preferences_Module::ED_WIN_L = bounds.left();
-    Preferences_Module::ED_WIN_T = bounds.top();
-    Preferences_Module::ED_WIN_W = bounds.width();
-    Preferences_Module::ED_WIN_H = bounds.height();
-    return true;
-  });
 }
 
-void WireMenuLinks(std::function<void(int)> groups_changed) {
+void WireMenuLinks() {
   App::MenuLinks links;
-  links.groups_changed = std::move(groups_changed);
   links.undo = [] { newUpdateModule::UNDO_PARAM.Function_Undo(); };
   links.redo = [] { newUpdateModule::UNDO_PARAM.Function_Redo(); };
   links.sequencer_on_off = [] {
@@ -170,6 +158,28 @@ void WireMenuLinks(std::function<void(int)> groups_changed) {
   // The switches record no undo step.
   links.arp_on_off = [](int layer) { VerU_Module::Toggle_Arp(layer); };
   App::SetMenuLinks(std::move(links));
+}
+
+// The snapshot list and its file: the stored list is read the first time
+// the list is needed, every change marks it for the quit-time write, and
+// the Snapshots window's File menu exports and imports it.
+void WireSnapshots() {
+  carvelle::SnapshotList list;
+  list.AddSnapShot = [](const PX_program& program) { QSnapShots::AddSnapShot(program); };
+  list.SnapPrgCount = [] { return QSnapShots::SnapPrgCount; };
+  list.SnapPrg = [](int i) -> const PX_program& { return QSnapShots::SnapPrg[static_cast<size_t>(i)]; };
+  Ulm_FileL_Module::SetSnapshotList(std::move(list));
+  QSnapShots::FileLinks links;
+  links.preload = [] {
+    QString error;
+    if (!Ulm_FileL_Module::PreLoad_SnapShots(&error) && EditX::Get() != nullptr) {
+      EditX::Get()->ShowMessage(error);
+    }
+  };
+  links.changed = [] { Ulm_FileL_Module::SnapShots_Modified = true; };
+  links.save_file = [] { (void)File_Manager::Save_Snap_Shots(); };
+  links.load_file = [] { (void)File_Manager::Load_Snap_Shots(); };
+  QSnapShots::SetFileLinks(std::move(links));
 }
 
 void WireQuestions(QWidget* parent) {
@@ -203,11 +213,10 @@ ApplicationShell::ApplicationShell() {
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   carvelle::QtFileDialogs::Install();
   Ulm_FileL_Module::InstallQuitSteps();
+  WireSnapshots();
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
-  WireMenuLinks([this](int page) {
-    if (window_) window_->VoiceEditor()->Groups_Changed(page);
-  });
+  WireMenuLinks();
 }
 
 ApplicationShell::~ApplicationShell() = default;
@@ -221,10 +230,9 @@ QStringList ApplicationShell::Start() {
   }
   // The sample names the instrument displays show, before any panel draws.
   Sample_Module::LoadSamples();
-  window_ = std::make_unique<ShellWindow>();
-  window_->SetEditBufferRequest([] { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); });
+  window_ = std::make_unique<EditX>();
   carvelle::CreateMidiWindows(window_.get());
-  WireQuitSteps(window_.get());
+  WireQuitSteps();
   WireQuestions(window_.get());
   window_->Place();
   window_->show();

@@ -6,7 +6,7 @@
 #include <memory>
 
 class QWidget;
-class ShellWindow;
+class EditX;
 
 // Starts and ends the program. The constructor does the early start-up:
 // it connects the start-up and quit steps, the menu commands and the
@@ -25,12 +25,12 @@ class ApplicationShell {
   QStringList Start();
 
   // The main window; nullptr before Start().
-  ShellWindow* MainWindow() const { return window_.get(); }
+  EditX* MainWindow() const { return window_.get(); }
 
   // Tells the user once what start-up could not do.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
 
  private:
   QObject midi_owner_;  // owns the MIDI service until quit
-  std::unique_ptr<ShellWindow> window_;
+  std::unique_ptr<EditX> window_;
 };

@@ -8,6 +8,21 @@ bool WRITE_ADD_toWRITE = false;
 bool WRITE_ADD_toCOPY = false;
 bool WRITE_ADD_toSAVE = false;
 
+namespace {
+
+std::function<void()>& AnswerTimerStarter() {
+  static std::function<void()> start;
+  return start;
+}
+
+}  // namespace
+
+void StartAnswerTimer() {
+  if (AnswerTimerStarter()) AnswerTimerStarter()();
+}
+
+void SetAnswerTimerStarter(std::function<void()> start) { AnswerTimerStarter() = std::move(start); }
+
 void Reset() {
   WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
 }

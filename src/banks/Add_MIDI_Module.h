@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Jobs that wait for the instrument's edit buffer. Each request sets its
 // flag and asks for the edit buffer; the edit-buffer dump clears the flag
 // and runs the job (Program_Module::Panel_Dump), or the job's time-out
@@ -12,7 +14,15 @@ extern bool WRITE_ADD_toWRITE;  // open the write dialog
 extern bool WRITE_ADD_toCOPY;   // copy to the library clipboard
 extern bool WRITE_ADD_toSAVE;   // save to a file
 
-// Clears every flag (start-up, the job time-out, tests).
+// Starts the main window's one-second answer timer (TimerED), whose
+// time-out reports a job that got no edit buffer and clears every flag.
+// Each job request calls it after it has set its flag and sent the
+// request; nothing happens until the main window registered its timer.
+void StartAnswerTimer();
+void SetAnswerTimerStarter(std::function<void()> start);
+
+// Clears every flag (start-up, the job time-out, tests); the timer
+// starter stays registered.
 void Reset();
 
 }  // namespace Add_MIDI_Module

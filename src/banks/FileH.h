@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The phantom store, FileH::PhC.
+#include "banks/PhantomClass.h"
+
 // File services of the phantom banks that other subsystems share.
 namespace FileH {
 

@@ -57,11 +57,60 @@ bool SameBytes(const QByteArray& source, qsizetype at, const QByteArray& tag) {
          std::memcmp(source.constData() + at, tag.constData(), static_cast<size_t>(tag.size())) == 0;
 }
 
-// The 2,097,152-byte payload of a bank data file, or false with the reason.
-bool BankPayload(const QByteArray& text, const QString& what, QByteArray* payload,
-                 QString* error) {
-  return TaggedRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
-                       layout::kBanksInFile * layout::kProgramsInBank, what, payload, error);
+// TaggedRecords without the copy: where the records stand in `source`.
+bool FindRecords(const QByteArray& start_tag, const QByteArray& end_tag, const QByteArray& source,
+                 int record_size, int records, const QString& what, qsizetype* offset,
+                 qsizetype* length, QString* error, int* recoverable) {
+  if (recoverable) *recoverable = 0;
+  const qsizetype tags = start_tag.size() + end_tag.size();
+  const qsizetype smallest = tags + (records > 0 ? qsizetype{records} * record_size : 0);
+  if (source.size() < smallest) {
+    return Fail(error, QStringLiteral("%1: %2 bytes, need %3")
+                           .arg(what)
+                           .arg(source.size())
+                           .arg(smallest));
+  }
+  const qsizetype start = source.indexOf(start_tag);
+  if (start < 0) return Fail(error, QStringLiteral("%1: no start tag").arg(what));
+  const qsizetype body = start + start_tag.size();
+  if (recoverable) {
+    const qsizetype first_end = source.indexOf(end_tag, body);
+    const qsizetype limit = first_end < 0 ? source.size() : first_end;
+    *recoverable = static_cast<int>((limit - body) / record_size);
+  }
+  qsizetype end = body + qsizetype{records} * record_size;
+  if (records >= 0) {
+    if (end + end_tag.size() > source.size()) {
+      return Fail(error, QStringLiteral("%1: cut short, %2 bytes after the start tag, need %3")
+                             .arg(what)
+                             .arg(source.size() - body)
+                             .arg(end - body + end_tag.size()));
+    }
+    if (!SameBytes(source, end, end_tag)) {
+      return Fail(error,
+                  QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
+    }
+  } else {
+    for (end = body; !SameBytes(source, end, end_tag); end += record_size) {
+      if (end + end_tag.size() > source.size()) {
+        return Fail(error, QStringLiteral("%1: no end tag where a %2-byte program ends")
+                               .arg(what)
+                               .arg(record_size));
+      }
+    }
+  }
+  *offset = body;
+  *length = end - body;
+  return true;
+}
+
+// Where the 2,097,152-byte payload of a bank data file starts in `text`,
+// or false with the reason.
+bool BankPayload(const QByteArray& text, const QString& what, qsizetype* offset, QString* error) {
+  qsizetype length = 0;
+  return FindRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
+                     layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, error,
+                     nullptr);
 }
 
 QByteArray FormatBanks(int first_bank) {
@@ -78,19 +127,13 @@ QByteArray FormatBanks(int first_bank) {
 
 QByteArray BankFileText(int first_bank) { return StartTag() + FormatBanks(first_bank) + EndTag(); }
 
-void LoadFourBanks(int first_bank, const QByteArray& payload) {
+// Loads four banks from the payload at `offset` of `text`, which the caller
+// found whole.
+void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
   for (int i = 0; i < layout::kBanksInFile; ++i) {
-    // Cannot fail: the payload holds exactly four banks.
-    Load_Synth_Bank_Data(first_bank + i, payload.mid(i * layout::kBankSize, layout::kBankSize));
-  }
-}
-
-void ClearBanks(int first_bank) {
-  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
-    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] =
-          PX_program();
-    }
+    const QByteArray bank = QByteArray::fromRawData(
+        text.constData() + offset + qsizetype{i} * layout::kBankSize, layout::kBankSize);
+    Load_Synth_Bank_Data(first_bank + i, bank);
   }
 }
 
@@ -108,9 +151,10 @@ void InitializeBanks(int first_bank) {
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
 void LoadDefaultBanks(int first_bank) {
-  QByteArray payload;
-  if (BankPayload(zizirar_i_user(), QStringLiteral("default banks"), &payload, nullptr)) {
-    LoadFourBanks(first_bank, payload);
+  const QByteArray& defaults = zizirar_i_user();
+  qsizetype offset = 0;
+  if (BankPayload(defaults, QStringLiteral("default banks"), &offset, nullptr)) {
+    LoadFourBanks(first_bank, defaults, offset);
   } else {
     InitializeBanks(first_bank);
   }
@@ -118,13 +162,12 @@ void LoadDefaultBanks(int first_bank) {
 
 bool PreLoad(BankFile file, const QByteArray& file_text, QString* error) {
   const int first = FirstBank(file);
-  ClearBanks(first);
-  QByteArray payload;
+  qsizetype offset = 0;
   QString why;
   const bool accepted =
-      !file_text.isEmpty() && BankPayload(file_text, FileName(file), &payload, &why);
+      !file_text.isEmpty() && BankPayload(file_text, FileName(file), &offset, &why);
   if (accepted) {
-    LoadFourBanks(first, payload);
+    LoadFourBanks(first, file_text, offset);
     return true;
   }
   if (file == BankFile::kAddOn) {
@@ -160,46 +203,14 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end
 bool TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
                    const QByteArray& source, int record_size, int records, const QString& what,
                    QByteArray* payload, QString* error, int* recoverable) {
-  if (recoverable) *recoverable = 0;
-  const qsizetype tags = start_tag.size() + end_tag.size();
-  const qsizetype smallest = tags + (records > 0 ? qsizetype{records} * record_size : 0);
-  if (source.size() < smallest) {
-    return Fail(error, QStringLiteral("%1: %2 bytes, need %3")
-                           .arg(what)
-                           .arg(source.size())
-                           .arg(smallest));
+  qsizetype offset = 0;
+  qsizetype length = 0;
+  if (!FindRecords(start_tag, end_tag, source, record_size, records, what, &offset, &length, error,
+                   recoverable)) {
+    return false;
   }
-  const qsizetype start = source.indexOf(start_tag);
-  if (start < 0) return Fail(error, QStringLiteral("%1: no start tag").arg(what));
-  const qsizetype body = start + start_tag.size();
-  if (recoverable) {
-    const qsizetype first_end = source.indexOf(end_tag, body);
-    const qsizetype limit = first_end < 0 ? source.size() : first_end;
-    *recoverable = static_cast<int>((limit - body) / record_size);
-  }
-  if (records >= 0) {
-    const qsizetype end = body + qsizetype{records} * record_size;
-    if (end + end_tag.size() > source.size()) {
-      return Fail(error, QStringLiteral("%1: cut short, %2 bytes after the start tag, need %3")
-                             .arg(what)
-                             .arg(source.size() - body)
-                             .arg(end - body + end_tag.size()));
-    }
-    if (!SameBytes(source, end, end_tag)) {
-      return Fail(error,
-                  QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
-    }
-    *payload = source.mid(body, end - body);
-    return true;
-  }
-  for (qsizetype end = body; end + end_tag.size() <= source.size(); end += record_size) {
-    if (SameBytes(source, end, end_tag)) {
-      *payload = source.mid(body, end - body);
-      return true;
-    }
-  }
-  return Fail(error,
-              QStringLiteral("%1: no end tag where a %2-byte program ends").arg(what).arg(record_size));
+  *payload = source.mid(offset, length);
+  return true;
 }
 
 QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
@@ -221,9 +232,10 @@ bool Load_Synth_Bank_Data(int bank, const QByteArray& data, QString* error) {
   }
   auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    PX_program program;
-    program.SetData(data.mid(slot * carvelle::kProgramSize, carvelle::kProgramSize));
-    programs[static_cast<size_t>(slot)] = program;
+    // Only the program bytes come from the file; filled in place, as this
+    // runs for 1,536 programs at every start.
+    programs[static_cast<size_t>(slot)].SetData(QByteArray::fromRawData(
+        data.constData() + slot * carvelle::kProgramSize, carvelle::kProgramSize));
   }
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
   return true;
@@ -286,12 +298,13 @@ void InstallQuitSteps() {
 }
 
 bool Load_Synth_All(const QByteArray& file_text, QString* error) {
-  QByteArray payload;
-  if (!BankPayload(file_text, QStringLiteral("All Banks Data file"), &payload, error)) {
+  qsizetype offset = 0;
+  if (!BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset, error)) {
     return false;
   }
   if (!bank_loader) return Fail(error, QStringLiteral("The bank loader is not available."));
-  bank_loader->Load_BanksToBanks(payload, FILEMANFileName, -1);
+  bank_loader->Load_BanksToBanks(file_text.mid(offset, layout::kBankPayloadSize),
+                                 FILEMANFileName, -1);
   return true;
 }
 

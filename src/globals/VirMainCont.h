@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "model/ParamDef.h"
+
 // One global setting of the instrument (master tuning, MIDI channel, pedal
 // modes ...), as the global settings panel shows and edits it: its
 // definition, its shown value and its drawing state. It is no widget: the
@@ -11,7 +13,7 @@
 // Owned by Global_Module::MprV (index = the setting's place in the
 // instrument's global-parameters dump); created at start-up, never copied.
 // Every field starts at 0, false, empty or a null picture.
-class VirMainCont {
+class VirMainCont : public carvelle::ParamDef {
  public:
   VirMainCont() = default;
   VirMainCont(const VirMainCont&) = delete;
@@ -31,24 +33,15 @@ class VirMainCont {
   // stored, xValue 0, Visible false.
   void Reserved(int index, int group, const QString& caption, int min, int max);
 
-  int xIndex = 0;     // index in Global_Module::MprV and MAIN_PAR
-  int Group = 0;      // 77 for every global setting
-  QString Caption;
-  int Left = 0;       // place and size on the global settings panel
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
+  // The definition fields (xIndex = index in Global_Module::MprV and
+  // MAIN_PAR, Group 77, Caption, Left/Top/Width/Height on the panel, Min,
+  // Max, CntType 0 value field with menu, 1 LED switch, 3 knob, Param the
+  // value-text kind of Global_Module::MainValDes, NRPN, Visible, NoCap) are
+  // carvelle::ParamDef's.
   float mLeft = 0.0f;
   float mTop = 0.0f;
   float mWidth = 0.0f;
   float mHeight = 0.0f;
-  int Min = 0;
-  int Max = 0;
-  int CntType = 0;    // 0 value field with menu, 1 LED switch, 3 knob (4, 5, 9, 101 unused)
-  int Param = 0;      // value-text kind (Global_Module::MainValDes)
-  int NRPN = 0;
-  bool Visible = false;
-  bool NoCap = false;
 
   int xValue = 0;
   QString xCaption;
@@ -75,7 +68,4 @@ class VirMainCont {
   QImage KnobFilmShadow;
   int xCC = 0;
   int FlaG = 0;
-  int seq_mode = 0;
-  int seq_Note = 0;
-  int seq_index = 0;
 };

@@ -114,6 +114,7 @@ bool fun_New_Library(QString* message) {
   if (message) message->clear();
   Library_Class& lib = NewLibrary_Module::PLIB;
   if (lib.hasData()) {
+    Declaration_Module::OKSelect = kCancel;  // without a question box: Cancel
     ZZZZZ::MOKBox("Would you like to save changes to the library?", true, true, true);
     const int answer = Declaration_Module::OKSelect;
     if (answer == kCancel) return false;

@@ -141,6 +141,11 @@ class Library_Class {
   // The first clipboard program goes to the instrument's edit buffer and
   // becomes the editor's edit buffer.
   void copy_PasteToEdit();
+  // The clipboard into consecutive slots of `bank` from `slot` (the last at
+  // most 127) through the program write queue, after its confirmation, then
+  // the bank's lists refresh. Nothing for a negative slot or an empty
+  // clipboard. Defined in Library_Class_Writes.cpp.
+  void copy_PasteToBank(int bank, int slot);
   // "" for an empty clipboard; with `range`: one name, "A and B" or
   // "A ... Z"; without: the first name. Names are trimmed.
   QString Copy_RangeString(bool range) const;
@@ -160,6 +165,14 @@ class Library_Class {
   // Appends the drag list to the genetics panel's top offspring, then
   // empties it.
   void drag_ToTopOffsptring();
+  // A drop of kind `kind` on slot `slot` of `bank`: asks before replacing
+  // and writes the dragged programs from that slot on, up to slot 127, each
+  // into the stored bank and the instrument at once; then empties the drag
+  // list. Drops of another kind, of an empty drag list, and a No change
+  // nothing. The Add-on banks (8..11) take no program dumps: such a drop is
+  // refused before any question. Returns the text to show for a refused
+  // drop, otherwise "".
+  QString drag_ToBankProgram(const QString& kind, int bank, int slot);
   // The picture that follows the pointer: one program's row, or for
   // several a 48-pixel card with the first and last names numbered from
   // `row` + 1. REQUIRES: the drag list is not empty.

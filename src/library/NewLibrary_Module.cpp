@@ -4,6 +4,7 @@
 #include "library/LibraryImport.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
+#include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
@@ -19,10 +20,6 @@ bool Win_Lib_prg = false;
 
 namespace {
 
-constexpr int kLastUserBank = 3;
-constexpr int kFirstAddOnBank = 8;
-constexpr int kFirstFactoryBank = 4;
-
 // Row heights of the three view modes.
 constexpr int kExpandedHeight = 48;
 constexpr int kNamesOnlyHeight = 20;
@@ -33,14 +30,6 @@ constexpr int kControlStatus = 0xB0;
 constexpr int kProgramChangeStatus = 0xC0;
 constexpr int kBankSelectLsb = 32;
 constexpr int kProgramRequest = 5;
-
-// The three forms share one rule; each gives its User, Factory and Add-on
-// prefixes.
-QString BankName(int b, const char* user, const char* factory, const char* add_on) {
-  if (b <= kLastUserBank) return QString::fromLatin1(user) + QString::number(b + 1);
-  if (b >= kFirstAddOnBank) return QString::fromLatin1(add_on) + QString::number(b - kFirstAddOnBank + 1);
-  return QString::fromLatin1(factory) + QString::number(b - kFirstFactoryBank + 1);
-}
 
 void EmptyLibrary() {
   PLIB.ClearAll();
@@ -55,9 +44,9 @@ void EmptyLibrary() {
 
 QString Default_Category(int n) { return carvelle::DefaultCategoryName(n); }
 
-QString Bank_Name_Short(int b) { return BankName(b, "U", "F", "A"); }
-QString Bank_Name_Long(int b) { return BankName(b, "User ", "Factory ", "AddOn "); }
-QString Bank_Name_Buttons(int b) { return BankName(b, "U-", "F-", "A-"); }
+QString Bank_Name_Short(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLetter); }
+QString Bank_Name_Long(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kGroupWord); }
+QString Bank_Name_Buttons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLetterDash); }
 
 QString Bank_Prog_Name_Short(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
 QString Format_BankProg(int b, int p) { return Bank_Prog_Name_Short(b, p); }

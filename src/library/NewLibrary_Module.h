@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "library/Library_Class.h"
+#include "model/BankNames.h"
 
 // What the program library and every bank view share: the one library, the
 // instrument's name as dialogs write it, the row height of the program
@@ -13,7 +16,7 @@ namespace NewLibrary_Module {
 
 // The instrument's name in dialog titles, menu texts and suggested file
 // names.
-inline constexpr char SYNTH_NAME[] = "Zizirar I";
+inline constexpr const char* SYNTH_NAME = carvelle::kSynthName;
 
 // The one program library. Start-up fills it (CreateLibrary), quit saves it
 // (SaveLibrary); it is never replaced.
@@ -53,6 +56,19 @@ int RowHeightOfMode(int mode);
 void SelectBankProgram(int bank, int slot, bool send);
 // Every list that shows `bank` repaints. No data changes, nothing is sent.
 void UpdateProgramBanks(int bank);
+
+// Entry points of the program write queue (carvelle::WriteQueue): each
+// queues programs for slots of `bank`, shows the queue's window and returns
+// when it has closed. The bank is the one the user acted on, never read
+// from the current bank later. Defined in Library_Class_Writes.cpp.
+//   The clipboard, entry k into slot first + k, slots first..last.
+void EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2);
+//   Library entries indices[k] of `category` into slot first + k.
+void EXE_WriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
+                              const QString& line2, const std::vector<int>& indices);
+//   One initialised program into each of `targets`.
+void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+                                     const std::vector<int>& targets);
 
 // The program search's match: the index of the first of `names` that
 // equals `text`, letter case ignored; only whole names match. -1 when none

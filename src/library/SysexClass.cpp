@@ -78,6 +78,7 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* message) {
     return false;
   }
 
+  Declaration_Module::OKSelect = kCancel;  // without a question box: Cancel
   ZZZZZ::MOKBox("Sort bank programs into corresponding library categories?", true, true, true);
   const int answer = Declaration_Module::OKSelect;
   if (answer == kCancel) {

@@ -48,6 +48,12 @@ int run_Pos_A = 0, run_Pos_B = 0, run_Tick_A = 0, run_Tick_B = 0, run_mTick_A = 
 
 namespace {
 
+// Banks 0..11 are the stored banks (User, Factory, Add-on).
+constexpr int kStoredBanks = 12;
+// The instrument selected a bank beyond them: its program changes name no
+// stored slot until it selects one of the twelve again.
+bool g_foreign_bank = false;
+
 carvelle::MidiActivityView* g_activity = nullptr;
 carvelle::OnlineIndicatorView* g_online = nullptr;
 carvelle::KeyboardView* g_keyboard = nullptr;
@@ -95,8 +101,13 @@ void Controller(int c, int x) {
     case 6: VAL_MSB = x; break;
     case 38: NrpnComplete(x); break;
     case 32:
-      Program_Module::Cur_SBn = x;
-      SelectProgram();
+      // Only a stored bank can become current: the current bank indexes
+      // the stored banks everywhere.
+      g_foreign_bank = x >= kStoredBanks;
+      if (!g_foreign_bank) {
+        Program_Module::Cur_SBn = x;
+        SelectProgram();
+      }
       break;
     default: break;
   }
@@ -139,6 +150,7 @@ bool Classify(std::span<const uint8_t> m) {
   switch (st & 0xF0) {
     case 0xB0: Controller(m[1], m[2]); break;
     case 0xC0:
+      if (g_foreign_bank) break;
       Program_Module::Cur_SPr = m[1];
       SelectProgram();
       break;
@@ -366,6 +378,7 @@ void Reset() {
   PAR_MSB = PAR_LSB = 255;
   VAL_MSB = VAL_LSB = 0;
   PAR_ON = 0;
+  g_foreign_bank = false;
   running_A = running_B = false;
   run_Pos_A = run_Pos_B = run_Tick_A = run_Tick_B = run_mTick_A = run_mTick_B = 0;
   g_activity = nullptr;

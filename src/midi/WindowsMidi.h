@@ -12,10 +12,12 @@
 
 namespace carvelle {
 
-// Device objects in the shape the Windows port layer works with (a listing
-// object, input devices that raise short-data and long-data events, an
-// output device), written over MidiService so that the layer runs wherever
-// the service does. Every call on a device that is not open does nothing;
+// Device objects in the shape the Windows port layer (MIDI_PC_Module) works
+// with (a listing object, input devices that raise short-data and long-data
+// events, an output device), written over MidiService so that the layer runs
+// wherever the service does. It is kept so that layer stays built and
+// tested; the running program takes the other path (MIDI_OSX_Module,
+// Declarations::MACX set at start-up) on every platform. Every call on a device that is not open does nothing;
 // LastError() is 0 after a call that worked.
 
 // A listing of the input and output devices at the time it was made.

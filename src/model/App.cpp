@@ -214,6 +214,8 @@ bool App::ParametersArpBOnOff_Action() {
 
 void App::SetMenuLinks(MenuLinks links) { menu_links = std::move(links); }
 
+const App::MenuLinks& App::GetMenuLinks() { return menu_links; }
+
 QString App::path_Preferences() {
   const QString path = NewRejModule::PREFER_FOLDER();
   return path.size() < kShortestDataPath ? QString() : path;

@@ -91,6 +91,7 @@ class App {
     std::function<void(int layer)> arp_on_off;       // layer 0: A, 1: B
   };
   static void SetMenuLinks(MenuLinks links);
+  static const MenuLinks& GetMenuLinks();
 
   // The data folder path ending with "/", or empty text when the user's
   // folder cannot be found.

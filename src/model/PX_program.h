@@ -91,7 +91,6 @@ class PX_program {
   // Stores the bytes as the file "Basic Program" in the data folder.
   // Returns false when the file could not be written.
   bool SaveData() const;
-  void Tests() {}
   // Loads `block` (as SetData) and hands `reference` and this program's
   // edit-buffer dump to the dump-comparison view, one after the other.
   void TestData(const QByteArray& block, const QByteArray& reference);

@@ -75,6 +75,9 @@ void UndoClass::Add_Data(const QString& description) {
 
 void UndoClass::Function_Undo() {
   previous_ParNo = -1;
+  // After a whole program replaced the edit buffer the menu reads "Can't
+  // Undo": undo stays refused until the next recorded step.
+  if (reseted_) return;
   const int k = UndoCount();
   if (k == 0) return;
   const QByteArray snapshot = DATA_U.right(kSnapshotSize);
@@ -82,19 +85,29 @@ void UndoClass::Function_Undo() {
   if (k == 1) previous_Desc = -1;
   DATA_R.append(EditBufferBytes());
   Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
-  SetUndoCaption(k < 3 ? QStringLiteral("Undo ")
-                       : QStringLiteral("Undo ") + Description[static_cast<size_t>(k - 2)]);
-  SetRedoCaption(QStringLiteral("Redo ") + Description[static_cast<size_t>(k - 1)]);
+  ShowCaptions();
 }
 
 void UndoClass::Function_Redo() {
   previous_ParNo = -1;
+  if (reseted_) return;
   const int k = RedoCount();
   if (k == 0) return;
   const QByteArray snapshot = DATA_R.right(kSnapshotSize);
   DATA_R.truncate((k - 1) * kSnapshotSize);
   DATA_U.append(EditBufferBytes());
   Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
+  ShowCaptions();
+}
+
+void UndoClass::ShowCaptions() {
+  // Each caption names the step its command would take, or says there is
+  // none: the step on top of a stack is described at its undo index.
+  const int undo = UndoCount();
+  SetUndoCaption(undo > 0 ? QStringLiteral("Undo ") + Description[static_cast<size_t>(undo - 1)]
+                          : QStringLiteral("Can't Undo"));
+  SetRedoCaption(RedoCount() > 0 ? QStringLiteral("Redo ") + Description[static_cast<size_t>(undo)]
+                                 : QStringLiteral("Can't Redo"));
 }
 
 void UndoClass::ResetTotal() {

@@ -30,13 +30,16 @@ class UndoClass {
   void Add_Data(const QString& description);
 
   // Restores the last snapshot (the current state goes to the redo stack)
-  // through the edit buffer's Send_UNDO. Nothing when there is none.
+  // through the edit buffer's Send_UNDO. Nothing when there is none, or
+  // while the history is marked reset. The captions then name the steps
+  // that Undo and Redo would take next ("Can't Undo" when there is none).
   void Function_Undo();
   // The reverse of Function_Undo.
   void Function_Redo();
 
   // Marks the history reset after a whole program replaced the edit
-  // buffer: captions "Can't Undo " and "Can't Redo "; the stacks stay.
+  // buffer: captions "Can't Undo " and "Can't Redo ", and Undo and Redo do
+  // nothing until the next recorded step; the stacks stay.
   void ResetTotal();
   // Marks it reset and empties the undo stack: captions "Undo", "Redo".
   void Reset();
@@ -50,6 +53,7 @@ class UndoClass {
   static constexpr qsizetype kSnapshotSize = 4096;
 
   void Data_U_Add();
+  void ShowCaptions();
   void Record(const QString& description);
 
   QByteArray DATA_U;

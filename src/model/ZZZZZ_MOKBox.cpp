@@ -9,6 +9,7 @@ namespace ZZZZZ {
 namespace {
 
 MOKBoxHandler handler;
+YesNoHandler yes_no;
 
 }  // namespace
 
@@ -19,5 +20,9 @@ void MOKBox(const QString& text, bool show_cancel, bool show_ok, bool show_no) {
 }
 
 void SetMOKBoxHandler(MOKBoxHandler new_handler) { handler = std::move(new_handler); }
+
+bool AskYesNo(const QString& text) { return yes_no ? yes_no(text) : false; }
+
+void SetYesNoHandler(YesNoHandler new_handler) { yes_no = std::move(new_handler); }
 
 }  // namespace ZZZZZ

@@ -22,4 +22,11 @@ using MOKBoxHandler =
     std::function<int(const QString& text, bool show_cancel, bool show_ok, bool show_no)>;
 void SetMOKBoxHandler(MOKBoxHandler handler);
 
+// The program's Yes/No questions (the platform's question box with the
+// buttons Yes and No): true for Yes. With no handler registered the answer
+// is No, so nothing is replaced or sent without a yes.
+bool AskYesNo(const QString& text);
+using YesNoHandler = std::function<bool(const QString& text)>;
+void SetYesNoHandler(YesNoHandler handler);
+
 }  // namespace ZZZZZ

@@ -6,14 +6,16 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/MenuBarApp.h"
-#include "app/ShellWindow.h"
+#include "app/EditX.h"
+#include "app/MenuEdit.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/VerU_Module.h"
+#include "support/PageLayout.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   // Without a MIDI service the program starts offline and says so once.
   ASSERT_EQ(problems.filter("MIDI").size(), 1);
   EXPECT_TRUE(problems.filter("MIDI").first().contains("Couldn't create a MIDI Client"));
-  ShellWindow* window = shell.MainWindow();
+  EditX* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);  // read after the built-in 1
@@ -184,37 +186,36 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   ApplicationShell shell;
   shell.Start();
-  QList<int> pages;
   QList<int> layers;
   int switches = 0;
-  App::MenuLinks links;
-  links.groups_changed = [&](int page) { pages.append(page); };
+  App::MenuLinks links = App::GetMenuLinks();
   links.show_sequencer = [&](int layer) { layers.append(layer); };
   links.sequencer_on_off = [&] { ++switches; };
   App::SetMenuLinks(links);
 
-  ShellWindow* window = shell.MainWindow();
+  EditX* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QTest::keyClick(window, Qt::Key_5, Qt::ControlModifier);
-  QTest::keyClick(window, Qt::Key_6, Qt::ControlModifier);
-  QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
-  QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+  for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
+    QTest::keyClick(window, key, Qt::ControlModifier);
+    EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
+  }
+  QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // waits for the sequencer window
   QTest::keyClick(window, Qt::Key_F9);
-  EXPECT_EQ(pages, (QList<int>{4, 5, 0}));
-  EXPECT_EQ(layers, QList<int>{1});
+  EXPECT_TRUE(layers.isEmpty());
   EXPECT_EQ(switches, 1);
 
-  MenuBarApp* bar = window->MenuBar();
+  MenuEdit* bar = window->Menu();
   struct Item {
     const char* name;
     const char* caption;
     const char* shortcut;
   } const items[] = {
       {"EditUndo", "Undo", "Ctrl+Z"},          {"EditRedo", "Redo", "Ctrl+Y"},
-      {"VoiceAMPLPF", "AMP/LPF", "Ctrl+3"},    {"VoiceCONTROLS", "CONTROLS", "Ctrl+9"},
+      {"ParametersAMPLPF", "AMP/LPF", "Ctrl+3"}, {"ParametersCONTROLS", "CONTROLS", "Ctrl+9"},
       {"ParametersSequencerA", "Show Sequencer A", "Ctrl+-"},
-      {"ParametersArpAOnOff", "Arp A On/Off", "F7"}, {"ParametersArpBOnOff", "Arp B On/Off", "F8"},
+      {"ParametersArpAOnOff", "Arp A On/Off         [7]", "F7"},
+      {"ParametersArpBOnOff", "Arp B On/Off         [8]", "F8"},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.name);
@@ -233,7 +234,7 @@ namespace {
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   ApplicationShell shell;
   shell.Start();
-  ShellWindow* window = shell.MainWindow();
+  EditX* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   PX_program& edit = Declaration_Module::EVL_EDIT;

@@ -71,8 +71,9 @@ class GroupPanels : public ::testing::Test {
   void SetUp() override {
     Preferences_Module::Pref_Control[0] = 1;  // one wheel notch, one step
     Preferences_Module::Pref_Control[1] = 1;  // knobs follow vertical drags
-    if (Additions_Module::KnobFilmImage.isNull())
+    if (Additions_Module::KnobFilmImage.isNull()) {
       ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+    }
   }
 
   carvelle_test::EditBufferRig rig;

@@ -6,10 +6,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
@@ -18,6 +15,7 @@
 #include "resources/ResourceFiles.h"
 #include "resources/ResourceLayouts.h"
 #include "support/FileRig.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::FileRig;
@@ -231,33 +229,27 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   const QByteArray old_file = DataFile("zizirar_i_user.dat");
   FileRig::FillBank(0, 9999);
   Ulm_FileL_Module::InstallQuitSteps();
-  QStringList listed;
-  Additions_Module::QuitLinks links;
-  links.quit_despite = [&listed](const QStringList& failures) {
-    listed = failures;
-    return true;
-  };
-  Additions_Module::SetQuitLinks(links);
 
   // Files may not grow beyond 1 MB while the quit runs: every bank file
   // write fails the way a full disk makes it fail.
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit small = old_limit;
-  small.rlim_cur = 1 << 20;
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool stay = Additions_Module::QuitApp();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  const QString listed = carvelle_test::RunWithFileSizeLimit(1 << 20, [] {
+    QStringList failures;
+    Additions_Module::QuitLinks links;
+    links.quit_despite = [&failures](const QStringList& failed) {
+      failures = failed;
+      return true;
+    };
+    Additions_Module::SetQuitLinks(links);
+    const bool stay = Additions_Module::QuitApp();
+    return QString(stay ? "stayed\n" : "quit\n") + failures.join("\n");
+  });
   Additions_Module::Reset();
 
-  EXPECT_FALSE(stay);
+  EXPECT_TRUE(listed.startsWith("quit\n")) << listed.toStdString();
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), old_file);
-  const QString all = listed.join("\n");
-  EXPECT_TRUE(all.contains("User banks")) << all.toStdString();
-  EXPECT_TRUE(all.contains("Factory banks")) << all.toStdString();
-  EXPECT_TRUE(all.contains("Add-on banks")) << all.toStdString();
+  EXPECT_TRUE(listed.contains("User banks")) << listed.toStdString();
+  EXPECT_TRUE(listed.contains("Factory banks")) << listed.toStdString();
+  EXPECT_TRUE(listed.contains("Add-on banks")) << listed.toStdString();
 }
 
 TEST(BankDataFile, OneBankLoadsFromExactlyOneBankOfData) {

@@ -162,12 +162,14 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
 
   Undo().Function_Redo();
   EXPECT_EQ(Edit().getData(), now);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo three"));
+  EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo"));
   Undo().Function_Undo();
   EXPECT_EQ(Edit().getData(), third);
   Undo().Function_Undo();
   Undo().Function_Undo();
   EXPECT_EQ(Edit().getData(), first);
-  EXPECT_EQ(captions.undo, QStringLiteral("Undo "));
+  EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo"));  // nothing left to undo
   EXPECT_EQ(captions.redo, QStringLiteral("Redo one"));
   rig.SentSysex();
   Undo().Function_Undo();  // nothing left
@@ -208,6 +210,19 @@ TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
   Undo().ResetTotal();
   EXPECT_TRUE(captions.undo.isEmpty());
   EXPECT_EQ(Undo().UndoCount(), 1);
+
+  // While the menu reads "Can't Undo " the command keeps to it; the next
+  // recorded step makes the history usable again.
+  const QByteArray loaded = Edit().getData();
+  Undo().Function_Undo();
+  EXPECT_EQ(Edit().getData(), loaded);
+  EXPECT_TRUE(rig.SentSysex().empty());
+  Undo().Add_Data(QStringLiteral("b"));
+  Edit().DATA[7] = static_cast<uint8_t>(Edit().DATA[7] + 1);
+  Undo().Function_Undo();
+  EXPECT_EQ(Edit().getData(), loaded);
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo a"));
 }
 
 TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {

@@ -60,6 +60,9 @@ void EditBufferRig::Take() {
                at(i + 7) == 0x06 && at(i + 10) == 0x26) {
       nrpns_.emplace_back(at(i + 2) * 128 + at(i + 5), at(i + 8) * 128 + at(i + 11));
       i += 12;
+    } else if ((at(i) & 0xF0) == 0xB0 && i + 2 < bytes.size()) {
+      controls_.push_back(bytes.mid(i, 3));
+      i += 3;
     } else {
       ADD_FAILURE() << "unexpected MIDI byte " << std::hex << int(at(i)) << " at " << std::dec << i;
       ++i;
@@ -70,6 +73,11 @@ void EditBufferRig::Take() {
 std::vector<std::pair<int, int>> EditBufferRig::SentNrpns() {
   Take();
   return std::exchange(nrpns_, {});
+}
+
+std::vector<QByteArray> EditBufferRig::SentControls() {
+  Take();
+  return std::exchange(controls_, {});
 }
 
 std::vector<QByteArray> EditBufferRig::SentSysex() {

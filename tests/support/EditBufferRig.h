@@ -27,6 +27,8 @@ class EditBufferRig {
   std::vector<std::pair<int, int>> SentNrpns();
   // The SysEx messages sent since the last look, reassembled from slices.
   std::vector<QByteArray> SentSysex();
+  // Other control changes sent since the last look (three bytes each).
+  std::vector<QByteArray> SentControls();
 
   // The loopback MIDI under the edit path (for a simulated instrument).
   MidiTestRig& midi() { return midi_; }
@@ -39,6 +41,7 @@ class EditBufferRig {
   MidiTestRig midi_;
   std::vector<std::pair<int, int>> nrpns_;
   std::vector<QByteArray> sysex_;
+  std::vector<QByteArray> controls_;
 };
 
 }  // namespace carvelle_test

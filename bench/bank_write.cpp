@@ -1,0 +1,74 @@
+// Time to write one bank of 128 programs into the instrument through the
+// transmit window's timers at the default 10 ms spool period. The ideal is
+// 128 ticks, 1.28 s, from Start to the end of the bank; "ratio" is the time
+// measured divided by that and should stay at or below 1.05 (coarse timers
+// drift by milliseconds a tick, which adds up over a bank).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include "banks/BankClass.h"
+#include "banks/BankTransmit.h"
+#include "banks/WinSend_supportModule.h"
+#include "banks/ui/M_TRN.h"
+#include "model/Declaration_Module.h"
+#include "support/MidiTestRig.h"
+#include "support/SimulatedInstrument.h"
+
+namespace {
+
+constexpr double kIdealSeconds = 1.28;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_bank_write";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
+  App();
+  carvelle_test::MidiTestRig rig;
+  carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
+  for (int slot = 0; slot < 128; ++slot) {
+    auto program = carvelle_test::SimulatedInstrument::PatternProgram(5, slot);
+    (void)Declaration_Module::PX_PROG[0][static_cast<size_t>(slot)].SetData(
+        QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
+  }
+  M_TRN::SetWaitForClose(false);
+  M_TRN& window = M_TRN::Get();
+  carvelle::Transmitter().SetView(&window);
+  double worst = 0;
+  size_t received = 0;
+  for (auto _ : state) {
+    WinSend_supportModule::TimerSpoolPeriod = 10;
+    BankClass bank(0);
+    bank.Write_Bank(0, true);
+    QElapsedTimer clock;
+    clock.start();
+    window.StartCom()->click();
+    while (carvelle::Transmitter().IsOpen() && !window.TimerCloseT().isActive()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    state.SetIterationTime(seconds);
+    worst = std::max(worst, seconds / kIdealSeconds);
+    carvelle::Transmitter().PushClose_Action();
+    while (carvelle::Transmitter().IsOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    received = instrument.SysexReceived().size();
+    instrument.ClearReceived();
+    rig.TakeSent();
+  }
+  state.counters["ratio"] = worst;
+  state.counters["dumps_received"] = static_cast<double>(received);
+  carvelle::Transmitter().SetView(nullptr);
+}
+BENCHMARK(BM_WriteBankAtSpoolPeriod)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

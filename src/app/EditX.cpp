@@ -1,0 +1,458 @@
+#include "app/EditX.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "app/EditACon.h"
+#include "app/IntroCon.h"
+#include "app/MenuEdit.h"
+#include "app/PrefWin.h"
+#include "app/SNAP.h"
+#include "app/TopFrame.h"
+#include "app/Wood_Class.h"
+#include "midi/ui/MIDIIndicator.h"
+#include "midi/ui/OnLineClass.h"
+#include "banks/Add_MIDI_Module.h"
+#include "banks/Bank_Module.h"
+#include "banks/ui/ModPop.h"
+#include "files/Preferences_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Ulm_MIDI_Module.h"
+#include "model/Additions_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/ModuleNew.h"
+#include "model/Program_Module.h"
+#include "model/VerU_Module.h"
+#include "model/VerU_Par_Module.h"
+
+namespace {
+
+// The window's size before the preferences place it.
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 746;
+// Timer periods.
+constexpr int kEditBufferDelay = 100;
+constexpr int kIntroDelay = 200;
+constexpr int kAnswerTimeout = 1000;
+constexpr int kExchangeDelay = 500;
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+// The top frame's height at open and in every layout; the layer
+// containers' tops and height.
+constexpr int kFrameHeightAtOpen = 24;
+constexpr int kFrameHeight = 26;
+constexpr int kLayerATop = 26;
+constexpr int kLayerBTop = 370;
+constexpr int kLayerHeight = 344;
+// The display group (the imitation of the instrument's display).
+constexpr int kDisplayGroup = 24;
+constexpr int kLastParameterGroup = 23;
+// Byte of the split point.
+constexpr int kSplitPoint = 409;
+
+EditX* g_instance = nullptr;
+
+// The keys whose commands must not take a key press from a text field.
+bool IsTextEditingShortcut(const QKeyEvent* key) {
+  if (!(key->modifiers() & Qt::ControlModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_C: case Qt::Key_V: case Qt::Key_A:
+    case Qt::Key_W: case Qt::Key_N: case Qt::Key_F:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsTextField(const QWidget* widget) {
+  if (widget == nullptr) return false;
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+  return qobject_cast<const QTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+}  // namespace
+
+EditX::EditX(QWidget* parent)
+    : QMainWindow(parent),
+      area_(new QWidget(this)),
+      menu_(new MenuEdit(this)),
+      edp_b_(new EditACon(area_)),
+      edp_a_(new EditACon(area_)),
+      dspl_(new TopFrame(area_)),
+      wood_l_(new Wood_Class(area_)),
+      wood_r_(new Wood_Class(area_)),
+      intro_(nullptr) {
+  g_instance = this;
+  setObjectName(QStringLiteral("EditX"));
+  setWindowTitle(QStringLiteral("Carvelle"));
+  setMinimumSize(380, 64);
+  setMaximumSize(3000, 1050);
+  resize(kDesignWidth, kDesignHeight);
+  setMenuBar(menu_);
+  area_->setAutoFillBackground(true);
+  QPalette ground = area_->palette();
+  ground.setColor(QPalette::Window, QColor(0x20, 0x21, 0x24));
+  area_->setPalette(ground);
+  setCentralWidget(area_);
+
+  // The right panel paints the right-hand wood.
+  wood_r_->woodType = 1;
+  edp_a_->SetFrame(dspl_, wood_l_);
+  edp_b_->SetFrame(dspl_, wood_l_);
+  intro_ = new IntroCon(this);
+
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(kEditBufferDelay);
+  connect(&timer1_, &QTimer::timeout, this, &EditX::Timer1_Action);
+  timer_intr_.setSingleShot(true);
+  timer_intr_.setInterval(kIntroDelay);
+  connect(&timer_intr_, &QTimer::timeout, this, &EditX::TimerIntr_Action);
+  timer_ed_.setSingleShot(true);
+  timer_ed_.setInterval(kAnswerTimeout);
+  connect(&timer_ed_, &QTimer::timeout, this, &EditX::TimerED_Action);
+  timer_ex_.setSingleShot(true);
+  timer_ex_.setInterval(kExchangeDelay);
+  connect(&timer_ex_, &QTimer::timeout, this, [] { Bank_Module::TimerEX_Action(); });
+
+  TopFrame::Links frame_links;
+  frame_links.groups_changed = [this](int page) { Groups_Changed(page); };
+  frame_links.voice_shown = [] { return VerU_FunctionsModule::Display_Type == kVoiceView; };
+  frame_links.show_voice = [] { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); };
+  dspl_->SetLinks(frame_links);
+
+  message_ = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Carvelle"), text); };
+  open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+  RegisterSeams();
+  AddMenuHandlers();
+  qApp->installEventFilter(this);
+  Event_Open();
+}
+
+EditX::~EditX() {
+  qApp->removeEventFilter(this);
+  ForgetSeams();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+EditX* EditX::Get() { return g_instance; }
+
+void EditX::RegisterSeams() {
+  VerU_FunctionsModule::SetHost(this);
+  carvelle::ProgramViews::SetEditor(this);
+  carvelle::ProgramViews::SetUndoMenu(this);
+  Program_Module::SetDumpRoutingTarget(this);
+  MIDI_Module::SetActivityView(dspl_->M_INDI());
+  MIDI_Module::SetOnlineIndicator(dspl_->STAT_OnLine());
+  ModuleNew::SetCommandHandler([this](int64_t index, int64_t code, int64_t a, int64_t b) {
+    SendCommandMessage(index, code, a, b);
+  });
+  Bank_Module::SetExchangeTimerStarter([this] { timer_ex_.start(); });
+  Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
+
+  App::MenuLinks app_links = App::GetMenuLinks();
+  app_links.groups_changed = [this](int page) { Groups_Changed(page); };
+  App::SetMenuLinks(app_links);
+
+  ModPop::Links pop_links;
+  pop_links.organize_edit = [this](int view) { ShowView(view); };
+  pop_links.show_snapshots = [this] { SNAP::Show(this); };
+  ModPop::SetLinks(pop_links);
+
+  IntroCon::Links intro_links;
+  intro_links.show_main_window = [this] {
+    show();
+    raise();
+  };
+  intro_links.start_first_request = [this] { timer1_.start(); };
+  intro_->SetLinks(intro_links);
+
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, [this](QString*) {
+    StoreBounds();
+    return true;
+  });
+}
+
+void EditX::ForgetSeams() {
+  if (VerU_FunctionsModule::Host() == this) VerU_FunctionsModule::SetHost(nullptr);
+  if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
+  if (carvelle::ProgramViews::UndoMenu() == this) carvelle::ProgramViews::SetUndoMenu(nullptr);
+  if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
+  MIDI_Module::SetActivityView(nullptr);
+  MIDI_Module::SetOnlineIndicator(nullptr);
+  ModuleNew::SetCommandHandler(nullptr);
+  Bank_Module::SetExchangeTimerStarter(nullptr);
+  Add_MIDI_Module::SetAnswerTimerStarter(nullptr);
+  App::MenuLinks app_links = App::GetMenuLinks();
+  app_links.groups_changed = nullptr;
+  App::SetMenuLinks(app_links);
+  ModPop::SetLinks(ModPop::Links());
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
+                                [](QString*) { return true; });
+}
+
+void EditX::Event_Open() {
+  dspl_->setBounds(dspl_->x(), dspl_->y(), dspl_->width(), kFrameHeightAtOpen);
+  edp_a_->InitializeEdit(0);
+  edp_b_->InitializeEdit(1);
+  // A new window shows no view until the switch below.
+  VerU_FunctionsModule::Display_Type = 0;
+  VerU_FunctionsModule::ResizeAll();
+  Declaration_Module::EVL_EDIT.Display_Sound();
+  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  Groups_Changed(0);
+  if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
+  intro_->raise();
+}
+
+void EditX::Place() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = geometry();
+  Preferences_Module::set_EditXposition(&frame, screen->availableSize());
+  setGeometry(frame);
+}
+
+void EditX::StoreBounds() const {
+  const QRect bounds = geometry();
+  Preferences_Module::ED_WIN_L = bounds.left();
+  Preferences_Module::ED_WIN_T = bounds.top();
+  Preferences_Module::ED_WIN_W = bounds.width();
+  Preferences_Module::ED_WIN_H = bounds.height();
+}
+
+void EditX::setBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+void EditX::setSize(int width, int height) { resize(width, height); }
+
+QUrl EditX::HelpAddress() { return QUrl(IntroCon::WebAddress() + QStringLiteral("/help")); }
+
+// Start-up and activation.
+
+void EditX::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_once_) return;
+  shown_once_ = true;
+  timer_intr_.start();  // the intro runs once per run
+}
+
+void EditX::TimerIntr_Action() {
+  if (intro_started_) return;
+  intro_started_ = true;
+  timer_intr_.stop();
+  intro_->ShowIntro(width(), height());
+}
+
+void EditX::Timer1_Action() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); }
+
+bool EditX::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  return QMainWindow::event(event);
+}
+
+void EditX::Event_Activate() {
+  if (Declaration_Module::Win_split && close_split_) close_split_();
+  if (!blockEDR) timer1_.start();
+  blockEDR = false;
+  setFocus();
+}
+
+void EditX::TimerED_Action() {
+  if (Add_MIDI_Module::WRITE_ADD_toLIB || Add_MIDI_Module::WRITE_ADD_toPHAN ||
+      Add_MIDI_Module::WRITE_ADD_toCOPY) {
+    ShowMessage(QStringLiteral("Check connection."));
+  }
+  if (Add_MIDI_Module::WRITE_ADD_toSAVE || Add_MIDI_Module::WRITE_ADD_toWRITE) {
+    ShowMessage(QStringLiteral("Check connection."));
+  }
+  if (Add_MIDI_Module::WRITE_ADD_toWRITE && write_dialog_) write_dialog_();
+  Add_MIDI_Module::Reset();
+}
+
+// Views and pages.
+
+void EditX::ShowView(int view) {
+  using carvelle::EditorPart;
+  const EditorPart part = view == 1   ? EditorPart::kBanks
+                          : view == 3 ? EditorPart::kMorpher
+                          : view == 4 ? EditorPart::kGenetics
+                          : view == 6 ? EditorPart::kGlobals
+                                      : EditorPart::kLayerA;
+  if (view == kVoiceView || (view != 0 && Has(part))) VerU_FunctionsModule::OrganizeEdit(view, 0);
+}
+
+QWidget* EditX::Part(carvelle::EditorPart part) const {
+  using carvelle::EditorPart;
+  switch (part) {
+    case EditorPart::kTopStrip: return dspl_;
+    case EditorPart::kLayerA: return edp_a_;
+    case EditorPart::kLayerB: return edp_b_;
+    case EditorPart::kIntro: return intro_;
+    case EditorPart::kWoodL: return wood_l_;
+    case EditorPart::kWoodR: return wood_r_;
+    default: return nullptr;
+  }
+}
+
+bool EditX::Has(carvelle::EditorPart part) const { return Part(part) != nullptr; }
+int EditX::WindowWidth() const { return area_->width(); }
+int EditX::WindowHeight() const { return area_->height(); }
+
+int EditX::PartWidth(carvelle::EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr ? widget->width() : Declaration_Module::Wood_Width;
+}
+
+bool EditX::IsVisible(carvelle::EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr && !widget->isHidden();
+}
+
+void EditX::SetVisible(carvelle::EditorPart part, bool visible) {
+  if (QWidget* widget = Part(part)) widget->setVisible(visible);
+}
+
+void EditX::SetTop(carvelle::EditorPart part, int top) {
+  if (QWidget* widget = Part(part)) widget->move(widget->x(), top);
+}
+
+void EditX::SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) {
+  // Qt moves or sizes nothing when the bounds are the current ones.
+  if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
+}
+
+void EditX::ArrangeMe(carvelle::EditorPart layer) {
+  EditACon* container = layer == carvelle::EditorPart::kLayerB ? edp_b_ : edp_a_;
+  container->ArrangeMe(0);
+}
+
+void EditX::ScaleWood(carvelle::EditorPart side) {
+  (side == carvelle::EditorPart::kWoodR ? wood_r_ : wood_l_)->ScaleMe();
+}
+
+void EditX::HideIntro() { intro_->HideMe(); }
+
+void EditX::Groups_Changed(int page) {
+  if (VerU_FunctionsModule::Display_Type != kVoiceView) VerU_FunctionsModule::OrganizeEdit(kVoiceView, 1000);
+  VerU_Par_Module::ConstructGroupLefts(page);
+  edp_a_->ArrangeMe(0);
+  edp_b_->ArrangeMe(0);
+}
+
+void EditX::RefreshGroups() {
+  if (VerU_FunctionsModule::Display_Type != kVoiceView) return;
+  edp_a_->ArrangeMe(0);
+  edp_b_->ArrangeMe(0);
+  edp_a_->RefreshMe();
+  edp_b_->RefreshMe();
+}
+
+void EditX::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A new layout closes the intro and about panel; its timers run on.
+  if (!intro_->isHidden()) intro_->HideMe();
+}
+
+// The edit buffer in the voice view.
+
+void EditX::Voice_Display() {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  EditACon::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
+  EditACon::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
+  lcd_a->set_LCD(edit.trimName(), edit.Category(),
+                 Declaration_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
+  lcd_b->set_LCD(edit.LayerNameB(), QString(), QString());
+  for (EditACon* layer : {edp_a_, edp_b_}) {
+    for (int group = 1; group <= kLastParameterGroup; ++group) {
+      EditACon::Panel* panel = layer->ParGroupA(group);
+      if (panel->isVisible) panel->ParamS_SetGroup();
+    }
+  }
+  lcd_a->ParamS_SetGroup();
+  edit.Instrument_LCD_1(0);
+  edit.Instrument_LCD_1(1);
+  edit.Instrument_LCD_2(0);
+  edit.Instrument_LCD_2(1);
+  lcd_a->ZoneS_SetValue(0, edit.DATA[kSplitPoint]);
+}
+
+carvelle::GroupPanelView* EditX::ParGroupA(int layer, int group) {
+  EditACon* container = layer == 0 ? edp_a_ : edp_b_;
+  return container->ParGroupA(group);
+}
+
+void EditX::SetMenu_Undo(const QString& caption) {
+  if (QAction* item = menu_->Item(QStringLiteral("EditUndo"))) item->setText(caption);
+}
+
+void EditX::SetMenu_Redo(const QString& caption) {
+  if (QAction* item = menu_->Item(QStringLiteral("EditRedo"))) item->setText(caption);
+}
+
+void EditX::ShowMessage(const QString& text) {
+  if (message_) message_(text);
+}
+
+void EditX::UpdateProgramBanks(int bank) {
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+}
+
+// Keys, closing and the text-field guard.
+
+void EditX::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Home) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    if (isFullScreen()) showNormal();
+    menuBar()->setVisible(!isFullScreen());
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
+  if (!event->text().isEmpty() &&
+      Key_Piano_Module::isShortcut(event->text(), false, command)) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool EditX::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && event->type() == QEvent::Resize) VerU_FunctionsModule::ResizeAll();
+  // A text field keeps its editing keys: the override hands the key to it
+  // instead of to a menu command of the same key.
+  if (event->type() == QEvent::ShortcutOverride && IsTextField(qobject_cast<QWidget*>(watched)) &&
+      IsTextEditingShortcut(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void EditX::closeEvent(QCloseEvent* event) {
+  if (App::Event_CancelClose()) {
+    event->ignore();
+    return;
+  }
+  StoreBounds();
+  event->accept();
+  QCoreApplication::quit();
+}

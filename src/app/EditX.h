@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+#include "model/DumpRouting.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_FunctionsModule.h"
+
+class EditACon;
+class IntroCon;
+class MenuEdit;
+class TopFrame;
+class Wood_Class;
+
+// The program's main window: the top frame, the two layer containers of
+// the voice editor between two wooden side panels, the intro and about
+// panel and the menu bar MenuEdit. Created once by start-up after MIDI,
+// alive until quit; closing it quits the program. It registers every seam
+// the core offers a main window: the editor views, the Undo and Redo
+// captions, the command dispatch, the dump routing, the intro's links,
+// the exchange and answer timers and the sequencer cursor.
+class EditX : public QMainWindow,
+              public carvelle::EditorView,
+              public carvelle::UndoMenuView,
+              public carvelle::DumpRoutingTarget,
+              public carvelle::EditorViewsHost {
+  Q_OBJECT
+
+ public:
+  // The voice view's number in the editor's view switch.
+  static constexpr int kVoiceView = 2;
+
+  explicit EditX(QWidget* parent = nullptr);
+  ~EditX() override;
+
+  // The one main window, or nullptr when there is none.
+  static EditX* Get();
+
+  // Controls, by their names.
+  EditACon* EdP_A() const { return edp_a_; }
+  EditACon* EdP_B() const { return edp_b_; }
+  TopFrame* DSPL() const { return dspl_; }
+  Wood_Class* WoodL() const { return wood_l_; }
+  Wood_Class* WoodR() const { return wood_r_; }
+  IntroCon* IntroPanel() const { return intro_; }
+  MenuEdit* Menu() const { return menu_; }
+  QWidget* EditArea() const { return area_; }
+  QTimer& Timer1() { return timer1_; }
+  QTimer& TimerIntr() { return timer_intr_; }
+  QTimer& TimerED() { return timer_ed_; }
+  QTimer& TimerEX() { return timer_ex_; }
+
+  // While set, the next activation does not ask for the edit buffer.
+  bool blockEDR = true;
+
+  // Timer actions; the timers only call these.
+  void Timer1_Action();
+  void TimerIntr_Action();
+  void TimerED_Action();
+
+  // Shows page 0..8 of the voice view in both layers.
+  void Groups_Changed(int page);
+  // In the voice view: arranges and repaints both layers.
+  void RefreshGroups() override;
+  // Switches the editor area to a view (VerU_FunctionsModule::OrganizeEdit)
+  // when the window holds it; a view whose panel does not exist yet is
+  // not switched to, so the editor area never turns empty.
+  void ShowView(int view);
+
+  void setBounds(int left, int top, int width, int height);
+  void setSize(int width, int height);
+  // Places the window from the saved size (see Preferences_Module).
+  void Place();
+
+  // The command dispatch of the canvas buttons (command codes).
+  void SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b);
+
+  // Seams for the plain message box and the web browser (tests replace
+  // them); and the Write Program dialog, which the transfers bring.
+  void SetMessageBox(std::function<void(const QString&)> show) { message_ = std::move(show); }
+  void SetUrlOpener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
+  void SetWriteDialog(std::function<void()> show) { write_dialog_ = std::move(show); }
+  // Closes the split-point picker; an activation calls it while the picker
+  // is open (Declaration_Module::Win_split). The keyboard windows set it.
+  void SetSplitPickerCloser(std::function<void()> close) { close_split_ = std::move(close); }
+  // The online help page.
+  static QUrl HelpAddress();
+
+  // EditorView.
+  void Voice_Display() override;
+  carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
+  // UndoMenuView.
+  void SetMenu_Undo(const QString& caption) override;
+  void SetMenu_Redo(const QString& caption) override;
+  // EditorViewsHost: the containers the view switch and the layout place.
+  bool Has(carvelle::EditorPart part) const override;
+  int WindowWidth() const override;
+  int WindowHeight() const override;
+  int PartWidth(carvelle::EditorPart part) const override;
+  bool IsVisible(carvelle::EditorPart part) const override;
+  void SetVisible(carvelle::EditorPart part, bool visible) override;
+  void SetTop(carvelle::EditorPart part, int top) override;
+  void SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) override;
+  void ArrangeMe(carvelle::EditorPart layer) override;
+  void ScaleWood(carvelle::EditorPart side) override;
+  void HideIntro() override;
+  void InitializeGlobals() override {}
+  bool ShowGlobalWarning() override { return false; }
+  void RequestGlobals() override {}
+  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart) override { return nullptr; }
+
+  // DumpRoutingTarget.
+  void ShowMessage(const QString& text) override;
+  void UpdateProgramBanks(int bank) override;
+
+  // Menu commands that carry decisions of their own.
+  void DisplayFullScreen_Action();
+  void PasteLayer_Action(int layer);
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Event_Open();
+  void Event_Activate();
+  void AddMenuHandlers();
+  void RegisterSeams();
+  void ForgetSeams();
+  QWidget* Part(carvelle::EditorPart part) const;
+  // Copies the window's bounds into the saved preferences.
+  void StoreBounds() const;
+
+  QWidget* area_;
+  MenuEdit* menu_;
+  EditACon* edp_b_;
+  EditACon* edp_a_;
+  TopFrame* dspl_;
+  Wood_Class* wood_l_;
+  Wood_Class* wood_r_;
+  IntroCon* intro_;
+  QTimer timer1_;
+  QTimer timer_intr_;
+  QTimer timer_ed_;
+  QTimer timer_ex_;
+  bool intro_started_ = false;
+  bool shown_once_ = false;
+  std::function<void(const QString&)> message_;
+  std::function<void(const QUrl&)> open_url_;
+  std::function<void()> write_dialog_;
+  std::function<void()> close_split_;
+};

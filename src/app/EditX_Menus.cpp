@@ -1,0 +1,132 @@
+// The main window's menu handlers and its command dispatch.
+#include <QAction>
+
+#include "app/EditX.h"
+#include "app/IntroCon.h"
+#include "app/MenuEdit.h"
+#include "app/PrefWin.h"
+#include "banks/ui/ModPop.h"
+#include "files/Files_Module.h"
+#include "library/ui/ProgSearch.h"
+#include "midi/MIDI_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+
+namespace {
+
+// The voice pages' items, page 0..8 in order.
+constexpr const char* kPageItems[] = {
+    "ParametersInstrument", "ParametersOscillator", "ParametersAMPLPF",
+    "ParametersENV3ENV4",   "ParametersEFFECT",     "ParametersAROSEQ",
+    "ParametersLFO",        "ParametersMODULATION", "ParametersCONTROLS"};
+
+// Command codes of the canvas buttons.
+constexpr int64_t kSendEditBuffer = 70;
+constexpr int64_t kReceiveEditBuffer = 71;
+constexpr int64_t kBankView = 99;
+constexpr int64_t kWrite = 104;
+constexpr int64_t kGlobalView = 106;
+constexpr int64_t kPiano = 200;
+constexpr int64_t kGenetics = 503;
+constexpr int64_t kMorpher = 505;
+constexpr int64_t kPhantomBanks = 508;
+constexpr int64_t kAddSnapshot = 800;
+constexpr int64_t kVoiceFirst = 1000;
+constexpr int64_t kVoiceLast = 1020;
+constexpr int64_t kMidiSetup = 1061;
+constexpr int64_t kSequencerBytes = 5030;
+
+// The bank view and the global view.
+constexpr int kBankViewNumber = 1;
+constexpr int kGlobalViewNumber = 6;
+
+}  // namespace
+
+void EditX::AddMenuHandlers() {
+  MenuEdit* m = menu_;
+  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::F_SAVE(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::F_SAVE(15); });
+  m->SetHandler("ProgramLoadSingleProgram", [this] {
+    // The dialog takes the focus; coming back must not fetch the
+    // instrument's edit buffer over the loaded program.
+    blockEDR = true;
+    ModPop::ProgramListMenu(15, 0, 0);
+  });
+  m->SetHandler("FilePreferences", [] { PrefWin::Open(); });
+  m->SetHandler("FileQuit", [this] { close(); });
+  // The seven commands the application menu bar also has run their one
+  // handler, the application's.
+  m->SetHandler("EditUndo", [] { App::EditUndo_Action(); });
+  m->SetHandler("EditRedo", [] { App::EditRedo_Action(); });
+  m->SetHandler("ParametersSequencerOnOff", [] { App::ParametersSequencerOnOff_Action(); });
+  m->SetHandler("ParametersArpAOnOff", [] { App::ParametersArpAOnOff_Action(); });
+  m->SetHandler("ParametersArpBOnOff", [] { App::ParametersArpBOnOff_Action(); });
+  m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::EVL_EDIT.CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::EVL_EDIT.CopyLayer(1); });
+  m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
+  m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
+  m->SetHandler("EditInitializeProgram", [] { ModPop::ProgramListMenu(8, 0, 0); });
+  // The bank view's form (into the selected slot) comes with the bank view.
+  m->SetHandler("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); });
+  m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
+  m->SetHandler("meuMIDISet", [] { MIDI_Module::Show_MIDI_Setup(); });
+  m->SetHandler("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Receive")); });
+  m->SetHandler("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
+  for (int page = 0; page < static_cast<int>(std::size(kPageItems)); ++page) {
+    m->SetHandler(kPageItems[page], [this, page] { Groups_Changed(page); });
+  }
+  m->SetHandler("SnapShotAddSnapshot", [] { ModPop::AccessPRO(800, 0, 0); });
+  m->SetHandler("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); });
+  m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
+  m->SetHandler("HelpHelpOnLine", [this] {
+    if (open_url_) open_url_(HelpAddress());
+  });
+  m->SetHandler("AppleAbout", [this] { intro_->ShowAbout(width(), height()); });
+  // Every command reaches the program through the window as well, so its
+  // shortcut works while the menu bar is hidden in full screen.
+  for (QAction* action : m->CommandItems()) addAction(action);
+}
+
+void EditX::PasteLayer_Action(int layer) {
+  // Before the first Copy Layer the clipboard is empty: nothing happens.
+  if (!Declaration_Module::COPY_LAYER.HasData()) return;
+  Declaration_Module::EVL_EDIT.Import_Layer(layer, Declaration_Module::COPY_LAYER.getData(), true);
+}
+
+void EditX::DisplayFullScreen_Action() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+  menuBar()->setVisible(!isFullScreen());
+}
+
+void EditX::SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b) {
+  (void)index, (void)a, (void)b;
+  // The first case that matches acts; every other code does nothing.
+  if (code == kReceiveEditBuffer) {
+    ModPop::EditorsListMenu(QStringLiteral("Receive"));
+  } else if (code == kSendEditBuffer) {
+    ModPop::EditorsListMenu(QStringLiteral("Send"));
+  } else if (code == kAddSnapshot) {
+    ModPop::AccessPRO(800, 0, 0);
+  } else if (code == kWrite) {
+    ModPop::EditorsListMenu(QStringLiteral("Write"));
+  } else if (code == kGenetics || code == kMorpher || code == kPhantomBanks) {
+    ModPop::AccessPRO(static_cast<int>(code), 0, 0);
+  } else if (code == kPiano) {
+    ModPop::EditorsListMenu(QStringLiteral("Piano"));
+  } else if (code == kBankView) {
+    ShowView(kBankViewNumber);
+  } else if (code == kGlobalView) {
+    ShowView(kGlobalViewNumber);
+  } else if (code == kMidiSetup) {
+    MIDI_Module::Show_MIDI_Setup();
+  } else if (code >= kVoiceFirst && code <= kVoiceLast) {
+    // The page argument is not read: the page laid out last stays.
+    ShowView(kVoiceView);
+  } else if (code == kSequencerBytes) {
+    // The sequencer-byte window comes with the diagnostics windows.
+  }
+}

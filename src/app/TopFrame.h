@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class HorScrollClass;
+class KvoBut;
+class MIDIIndicator;
+class OnLineClass;
+class QTimer;
+
+// The section bar of the top frame: "BANKS", "VOICE", "GLOBALS" and
+// "MIDI", each sending its command code through the command dispatch.
+class ParBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ParBar(QWidget* parent = nullptr);
+
+  // Only indexes 0 ("VOICE") and 5 ("GLOBALS") exist.
+  KvoBut* BUT(int index) const;
+  KvoBut* BUTB() const { return banks_; }
+  KvoBut* BUTG() const { return midi_; }
+
+ private:
+  KvoBut* banks_;
+  KvoBut* voice_;
+  KvoBut* globals_;
+  KvoBut* midi_;
+};
+
+// The strip across the top of the main window: the section bar, the
+// on-line indicator and the MIDI activity lights, the nine page buttons
+// and a page scroll bar shown only on a frame wider than 1220 pixels.
+class TopFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPages = 9;
+  // The page scroll bar shows on frames wider than this.
+  static constexpr int kScrollBarWidth = 1220;
+
+  explicit TopFrame(QWidget* parent = nullptr);
+
+  // What a page button and the scroll bar lead to: the voice view at a
+  // page, and whether the voice view is shown now with a way to show it.
+  struct Links {
+    std::function<void(int page)> groups_changed;
+    std::function<bool()> voice_shown;
+    std::function<void()> show_voice;
+  };
+  void SetLinks(Links links) { links_ = std::move(links); }
+
+  ParBar* ParamBar() const { return bar_; }
+  KvoBut* BUTB(int index) const { return pages_.at(static_cast<size_t>(index)); }
+  HorScrollClass* Hor_Scr() const { return scroll_; }
+  MIDIIndicator* M_INDI() const { return lights_; }
+  OnLineClass* STAT_OnLine() const { return online_; }
+  QTimer& TimerONLINE();
+
+  void BUTB_Changed(int index);
+  void Hor_Scr_Changed();
+  void TimerONLINE_Action();
+  // Sets each bound only where it differs.
+  void setBounds(int left, int top, int width, int height);
+  void reDraw(bool erase);
+
+  // The page buttons' captions, page 0..8.
+  static const std::array<const char*, kPages>& PageCaptions();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  ParBar* bar_;
+  std::array<KvoBut*, kPages> pages_{};
+  HorScrollClass* scroll_;
+  MIDIIndicator* lights_;
+  OnLineClass* online_;
+  Links links_;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+#include "model/PX_program.h"
+
+namespace carvelle {
+
+// The program write queue's window as the queue sees it: the two text lines
+// (Label_A, Label_B), the expanded view with its interval slider, caption and
+// list of sent lines, the DONE and OK buttons and the one-shot spool timer.
+// The window implements it and forwards its events to carvelle::WriteQueue().
+class WriteQueueView {
+ public:
+  virtual ~WriteQueueView() = default;
+  virtual void SetLabelA(const QString& text) = 0;
+  virtual void SetLabelB(const QString& text) = 0;
+  virtual void ClearList() = 0;
+  virtual void AddListRow(const QString& text) = 0;
+  virtual void SetDoneVisible(bool visible) = 0;
+  virtual void SetOkVisible(bool visible) = 0;
+  // The slider's value and the caption `ms` + " mS".
+  virtual void SetSpoolPeriod(int ms) = 0;
+  virtual void SetExpanded(bool expanded) = 0;
+  virtual void ArmTimer(int ms) = 0;
+  virtual void StopTimer() = 0;
+  // Shows the window modally; the running program returns when it closed,
+  // a test view at once.
+  virtual void ShowModal() = 0;
+  virtual void CloseWindow() = 0;
+};
+
+// The program write queue (the window WinPrgSend): a run of program dumps
+// for slots of one User or Factory bank, sent one per spool period after
+// OK. The queue keeps the bank it was filled for; when the window closes,
+// exactly the programs that were sent are stored in that bank of the stored
+// banks. One instance, carvelle::WriteQueue().
+class ProgramWriteQueue {
+ public:
+  static constexpr int kSlots = 128;
+  static constexpr int kSliderMin = 1;
+  static constexpr int kSliderMax = 1000;
+  static constexpr int kSliderStart = 150;
+
+  // The view that shows the window; nullptr shows nothing.
+  void SetView(WriteQueueView* view);
+
+  // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
+  // one dump per target slot and shows the window; it returns when the view
+  // returns from ShowModal. A bank outside 0..7 is refused with a message
+  // and nothing is queued or shown; slots outside 0..127 are skipped.
+  //
+  // `programs[k]` into slot first + k, for slots first..last (the clipboard
+  // paste). Programs that hold no data are skipped.
+  void EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2,
+                              const std::vector<PX_program>& programs);
+  // `entries[k]` (4096-byte library records) into slot first + k.
+  void EXE_WriteProgramsFromLib(int bank, int first, int last, const QString& line1, const QString& line2,
+                                const std::vector<QByteArray>& entries);
+  // One initialised program into each of `targets`, in that order.
+  void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+                                       const std::vector<int>& targets);
+
+  // Event handlers of the window.
+  void Transmit_Start_PRG();     // OK
+  void Transmit_Continue_PRG();  // spool timer tick
+  void Transmit_Stop_Prg();      // DONE, and the end of a transfer
+  void PushCAN_Action();         // Cancel, and a click on the window
+  void PushMORE_Action();
+  void a_More(bool on);
+  void TM_ValueChanged(int value);
+
+  // State, for the window and tests.
+  bool IsOpen() const { return open_; }
+  bool isMore() const { return is_more_; }
+  bool TimerArmed() const { return timer_armed_; }
+  int Bank() const { return bank_; }
+  int DATA_COUNT() const { return static_cast<int>(slots_.size()); }
+  int DATA_INCR() const { return incr_; }
+  const std::vector<QString>& DATA_NAM() const { return names_; }
+
+  // Forgets the queue and the view (tests).
+  void Reset();
+
+ private:
+  WriteQueueView& View();
+  bool Begin(int bank, const QString& line1, const QString& line2);
+  void Add(const PX_program& program, int slot);
+  void Show();
+  void Send(int k);
+  QString StatusLine(int k) const;
+  void refreshTheBank_Prg();
+  void CloseNow();
+  void Event_Open();
+
+  WriteQueueView* view_ = nullptr;
+  int bank_ = -1;
+  std::vector<QByteArray> dumps_;  // DATA_DAT
+  std::vector<QString> names_;     // DATA_NAM
+  std::vector<int> slots_;         // the slot of each entry
+  std::vector<PX_program> backup_;  // BCKP, by slot
+  std::vector<bool> sent_;          // by slot: its dump went out
+  int incr_ = 0;
+  bool is_more_ = false;
+  bool timer_armed_ = false;
+  bool open_ = false;
+};
+
+// The one program write queue.
+ProgramWriteQueue& WriteQueue();
+
+}  // namespace carvelle

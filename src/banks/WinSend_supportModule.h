@@ -1,0 +1,14 @@
+#pragma once
+
+// The pause between two program dumps of a paced write: the bank transmit
+// window (slider 0..100) and the program write queue (slider 1..1000) both
+// set it. It lasts for the run and is never saved.
+namespace WinSend_supportModule {
+
+// Milliseconds; 10 at start.
+extern int TimerSpoolPeriod;
+
+// Restores the start-up value (for tests).
+void Reset();
+
+}  // namespace WinSend_supportModule

@@ -1,0 +1,158 @@
+#include "banks/ui/ModPop.h"
+
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
+#include "library/NewLibrary_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Ulm_MIDI_Module.h"
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/PX_program.h"
+#include "model/Program_Module.h"
+#include "model/QSnapShots.h"
+#include "model/ZZZZZ.h"
+
+namespace ModPop {
+
+namespace {
+
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+// The data kind of the all-data file.
+constexpr int kAllData = 6;
+// The categories offered by the category pop-up: 0..29.
+constexpr int kOfferedCategories = 30;
+
+// Editor views (the numbers the view switch takes).
+constexpr int kBankView = 1;
+constexpr int kVoiceView = 2;
+constexpr int kMorpherView = 3;
+constexpr int kGeneticsView = 4;
+constexpr int kGlobalView = 6;
+
+Links& TheLinks() {
+  static Links links;
+  return links;
+}
+
+void Run(const std::function<void()>& action) {
+  if (action) action();
+}
+
+void Organize(int view) {
+  if (TheLinks().organize_edit) TheLinks().organize_edit(view);
+}
+
+bool IsStoredSlot(int bank, int slot) {
+  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::PX_PROG.size() &&
+         static_cast<size_t>(slot) < Declaration_Module::PX_PROG[static_cast<size_t>(bank)].size();
+}
+
+}  // namespace
+
+void SetLinks(Links links) { TheLinks() = std::move(links); }
+
+void ProgramListMenu(int action, int bank, int slot) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  switch (action) {
+    case 1:
+      if (IsStoredSlot(bank, slot)) {
+        NewLibrary_Module::PLIB.copy_Add_OneProgram(
+            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
+      }
+      break;
+    case 3:
+      NewLibrary_Module::PLIB.copy_PasteToEdit();
+      break;
+    case 5:
+      if (IsStoredSlot(bank, slot)) {
+        // One save offers the raw program and then its edit-buffer dump.
+        const PX_program& stored =
+            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        (void)File_Manager::Save_Single_Program_As(stored.getData(), stored.trimName());
+        (void)File_Manager::Save_Single_Program_As(ZZZZZ::Format_PX_Program_Edit(stored), stored.trimName());
+      }
+      break;
+    case 6:
+      if (IsStoredSlot(bank, slot)) (void)File_Manager::Load_ROM_Program_As(QString(), bank, slot);
+      break;
+    case 15:
+      (void)File_Manager::Load_RAM_Program_As();
+      break;
+    case 8: {
+      PX_program fresh;
+      fresh.INITIALIZE();
+      if (fresh.OK()) edit.Send_Edit_Program(fresh, true);
+      break;
+    }
+    case 11: {
+      if (!IsStoredSlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr)) break;
+      const PX_program& current = Declaration_Module::PX_PROG[static_cast<size_t>(
+          Program_Module::Cur_SBn)][static_cast<size_t>(Program_Module::Cur_SPr)];
+      if (current.OK()) edit.Send_Edit_Program(current, true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void EditorsListMenu(const QString& name) {
+  const Links& links = TheLinks();
+  if (name == QLatin1String("Receive")) {
+    Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0);
+  } else if (name == QLatin1String("Send")) {
+    PX_program& edit = Declaration_Module::EVL_EDIT;
+    edit.Send_Edit_Program(edit, true);
+  } else if (name == QLatin1String("Snap")) {
+    AccessPRO(800, 0, 0);
+  } else if (name == QLatin1String("Write")) {
+    Run(links.write_request);
+  } else if (name == QLatin1String("Global")) {
+    Organize(kGlobalView);
+  } else if (name == QLatin1String("Piano")) {
+    Run(links.show_piano);
+  } else if (name == QLatin1String("Pad")) {
+    Run(links.show_pad);
+  } else if (name == QLatin1String("MIDI")) {
+    MIDI_Module::Show_MIDI_Setup();
+  } else if (name == QLatin1String("Save All")) {
+    Files_Module::F_SAVE(kAllData);
+  } else if (name == QLatin1String("Load All")) {
+    if (Files_Module::CanLoad(kAllData)) Files_Module::F_LOAD(kAllData);
+  } else if (name == QLatin1String("Morpher")) {
+    AccessPRO(505, 0, 0);
+  } else if (name == QLatin1String("Genetics")) {
+    AccessPRO(503, 0, 0);
+  } else if (name == QLatin1String("Banks")) {
+    Organize(kBankView);
+  } else if (name == QLatin1String("Voice")) {
+    Organize(kVoiceView);
+  }
+}
+
+void AccessPRO(int code, int second, int third) {
+  (void)second, (void)third;
+  const Links& links = TheLinks();
+  switch (code) {
+    case 501: Run(links.show_bank_manager); break;
+    case 503: Organize(kGeneticsView); break;
+    case 505: Organize(kMorpherView); break;
+    case 506: Run(links.show_snapshots); break;
+    case 508: Run(links.show_phantom_banks); break;
+    case 800: QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT); break;
+    default: break;
+  }
+}
+
+int SetCategory() {
+  carvelle::MenuItem menu;
+  for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
+  const int chosen = carvelle::PopUpMenu(menu, 0);
+  return chosen >= 0 && chosen < kOfferedCategories ? chosen : -1;
+}
+
+void Reset() { TheLinks() = Links(); }
+
+}  // namespace ModPop

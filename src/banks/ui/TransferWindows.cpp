@@ -1,0 +1,53 @@
+#include "banks/ui/TransferWindows.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "banks/Window_Menus.h"
+#include "banks/ui/M_TRN.h"
+#include "banks/ui/WinPrgSend.h"
+#include "banks/ui/writesnd.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_MOKBox.h"
+
+namespace carvelle {
+
+void InstallTransferWindows(QWidget* parent) {
+  QPointer<QWidget> owner(parent);
+  ZZZZZ::SetYesNoHandler([owner](const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Carvelle"), text, QMessageBox::Yes | QMessageBox::No,
+                    owner.data());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  });
+  (void)M_TRN::Get();
+  (void)WinPrgSend::Get();
+  (void)writesnd::Get();
+}
+
+void TransmitFactoryPresets() {
+  ZZZZZ::MOKBox(QString::fromLatin1(Window_Menus::kFactoryPresetsQuestion), true, true, false);
+  if (Declaration_Module::OKSelect == 1) Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+}
+
+void AddTransmitBankItems(QMenu* menu) {
+  for (int bank = 0; bank < 4; ++bank) {
+    menu->addAction(QStringLiteral("Program Bank U-%1").arg(bank + 1), [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
+  }
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("All User Banks"), [] { Window_Menus::Menu_Transmit_All_user(); });
+  menu->addSeparator();
+  for (int bank = 4; bank < 8; ++bank) {
+    menu->addAction(QStringLiteral("Program Bank F-%1").arg(bank - 3), [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
+  }
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("All Factory Presets"), [] { TransmitFactoryPresets(); });
+  menu->addSeparator();
+  for (int bank = 8; bank < 12; ++bank) {
+    QAction* item = menu->addAction(QStringLiteral("Program Bank A-%1").arg(bank - 7));
+    item->setEnabled(false);
+  }
+}
+
+}  // namespace carvelle

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+
+class List_BoxClass;
+class PhantomBankListClass;
+class PhantomListBox;
+class QLabel;
+class QLineEdit;
+
+// What both panels of the write dialog share: the name field, the category
+// label with its pop-up, the three captions, and the rule that fits the
+// bank list (four rows) and the program list (whole rows above a 6-pixel
+// margin) to the panel's height.
+class WritePanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 409;
+  static constexpr int kRowHeight = 22;
+  static constexpr int kListsTop = 60;
+
+  explicit WritePanel(QWidget* parent = nullptr);
+
+  int categX = 0;  // the category the write stores
+  QLineEdit* sper() const { return sper_; }
+  QLabel* Categ() const { return categ_; }
+
+  // Shows category n: its number in categX, its name in Categ.
+  void SetCategory(int n);
+  // The number of whole program rows a panel `height` pixels high shows.
+  static int ProgramRows(int height);
+
+ protected:
+  void FitLists(QWidget* bank_list, QWidget* program_list);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QLabel* label3_;
+  QLineEdit* sper_;
+  QLabel* categ11_;
+  QLabel* categ_;
+  QLabel* label1_;
+};
+
+// The instrument panel: one of the eight User and Factory banks and one of
+// its 128 slots.
+class WriteProgContainer : public WritePanel {
+  Q_OBJECT
+
+ public:
+  explicit WriteProgContainer(QWidget* parent = nullptr);
+
+  List_BoxClass* Combo_BNK() const { return combo_bnk_; }
+  List_BoxClass* Combo_PRG() const { return combo_prg_; }
+
+  // Selects bank row `bank` (none for a bank outside 0..7, which also
+  // empties the program list) and program row `slot`.
+  void Preselect(int bank, int slot);
+  // Writes the edit buffer into the selected slot (carvelle::
+  // WriteEditBufferToSlot). False when no bank or slot is selected or
+  // nothing was written.
+  bool Action();
+  void resizeMe();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Combo_BNK_Change();
+
+  List_BoxClass* combo_bnk_;
+  List_BoxClass* combo_prg_;
+};
+
+// The phantom panel: a phantom bank and slot, listed by the phantom store.
+class WritePhantomContainer : public WritePanel {
+  Q_OBJECT
+
+ public:
+  explicit WritePhantomContainer(QWidget* parent = nullptr);
+
+  PhantomBankListClass* Combo_Bank() const { return combo_bank_; }
+  PhantomListBox* Combo_Prog() const { return combo_prog_; }
+
+  // Stores the edit buffer into the selected phantom slot; false when the
+  // store refused.
+  bool action();
+  void resizeMe();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  PhantomBankListClass* combo_bank_;
+  PhantomListBox* combo_prog_;
+};

@@ -1,0 +1,292 @@
+#include "banks/BankTransmit.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "banks/BankClass.h"
+#include "banks/Transmit_Support.h"
+#include "banks/WinSend_supportModule.h"
+#include "banks/Window_Menus.h"
+#include "model/Declaration_Module.h"
+#include "resources/ResourceFiles.h"
+#include "support/TransferRig.h"
+
+namespace {
+
+using carvelle::Transmitter;
+using carvelle::TransmitSession;
+using carvelle_test::TransferRig;
+using Writes = std::vector<std::pair<int, int>>;
+
+Writes WholeBanks(std::vector<int> banks) {
+  Writes writes;
+  for (int bank : banks) {
+    for (int slot = 0; slot < 128; ++slot) writes.emplace_back(bank, slot);
+  }
+  return writes;
+}
+
+QByteArray ShippedProgram(int factory_bank, int slot) {
+  return zizirar_i_user().mid(13 + (factory_bank - 4) * 0x80000 + slot * 4096, 4096);
+}
+
+class BankWrite : public ::testing::Test {
+ protected:
+  TransferRig rig_;
+};
+
+TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
+  Declaration_Module::PX_PROG[2][5] = PX_program();  // never filled
+  const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
+  rig_.yes_no = {true};
+
+  Window_Menus::Menu_Transmit_Bank(2);
+  EXPECT_EQ(rig_.questions, QStringList{"This will replace User Bank 3. Are you sure?"});
+  EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
+  EXPECT_EQ(rig_.transmit_view.shows, 1);
+  EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes out before Start";
+
+  rig_.transmit_view.statuses.clear();
+  Transmitter().StartCom_Action();
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{2, 0}})) << "program 0 goes out at Start";
+  EXPECT_FALSE(rig_.transmit_view.start_enabled);
+  EXPECT_EQ(rig_.transmit_view.fire_ms, 10);
+  Transmitter().StartCom_Action();  // a second press does nothing
+  rig_.RunTransmit();
+
+  Writes expected = WholeBanks({2});
+  expected.erase(expected.begin());            // slot 0 went out at Start
+  expected.erase(expected.begin() + 4);        // slot 5 is empty
+  EXPECT_EQ(rig_.TakeWrites(), expected);
+  EXPECT_EQ(rig_.transmit_view.progress, 128);
+  EXPECT_EQ(rig_.transmit_view.statuses[1], "Writing  to: U3  P2   Ed 2 1");
+  EXPECT_EQ(rig_.transmit_view.statuses[5], "...");
+  EXPECT_EQ(rig_.transmit_view.closes, 1);
+  EXPECT_FALSE(Transmitter().IsOpen());
+  EXPECT_EQ(rig_.refreshes.banks.size(), 12u) << "closing refreshes all twelve banks";
+  for (int slot = 0; slot < 128; ++slot) {
+    SCOPED_TRACE(slot);
+    if (slot == 5) {
+      EXPECT_EQ(rig_.Instrument(2, 5), instruments_slot5);
+      EXPECT_TRUE(rig_.Stored(2, 5).isEmpty());
+    } else {
+      EXPECT_EQ(rig_.Instrument(2, slot), TransferRig::EditorProgram(2, slot));
+      EXPECT_EQ(rig_.Stored(2, slot), TransferRig::EditorProgram(2, slot));
+    }
+  }
+}
+
+TEST_F(BankWrite, AllUserBanksFollowOneAnotherAfterOneStart) {
+  Window_Menus::Menu_Transmit_All_user();
+  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_EQ(rig_.transmit_view.title, "Transmit All User Program  Banks");
+  Transmitter().StartCom_Action();
+  rig_.RunTransmit();
+  EXPECT_EQ(rig_.TakeWrites(), WholeBanks({0, 1, 2, 3}));
+  for (int bank = 0; bank < 4; ++bank) {
+    EXPECT_EQ(rig_.Instrument(bank, 127), TransferRig::EditorProgram(bank, 127));
+  }
+  EXPECT_FALSE(Transmitter().IsOpen());
+}
+
+TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
+  struct Case {
+    const char* name;
+    int programs_before_close;  // program-timer ticks after Start
+    bool in_pause;              // close while the end timer runs
+    Writes sent;
+  };
+  const Case cases[] = {
+      {"before Start", -1, false, {}},
+      {"mid-bank", 3, false, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
+      {"in the pause between banks", 128, true, WholeBanks({0})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransferRig rig;
+    Window_Menus::Menu_Transmit_All_user();
+    if (c.programs_before_close >= 0) {
+      Transmitter().StartCom_Action();
+      for (int i = 0; i < c.programs_before_close; ++i) {
+        rig.transmit_view.fire_ms = -1;
+        Transmitter().TimerFireT_Action();
+      }
+      ASSERT_EQ(rig.transmit_view.close_ms >= 0, c.in_pause);
+    }
+    Transmitter().PushClose_Action();
+    rig.RunTransmit();
+    EXPECT_EQ(rig.TakeWrites(), c.sent);
+    EXPECT_FALSE(Transmitter().IsOpen());
+    EXPECT_EQ(rig.transmit_view.closes, 1);
+    EXPECT_EQ(rig.refreshes.banks.size(), 12u);
+  }
+}
+
+TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
+  struct Case {
+    const char* name;
+    void (*command)();
+    std::deque<bool> yes_no;
+    std::deque<int> box;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {"No to one bank", [] { Window_Menus::Menu_Transmit_Bank(4); }, {false}, {},
+       "This will replace Factory Bank 1. Are you sure?"},
+      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {true}, {1}, "Add-On Bank 2"},
+      {"Add-on group", [] { BankClass(8).Write_Banks_ADDON(true); }, {true}, {1}, "Only the User"},
+      {"Cancel to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); }, {},
+       {0}, "Send Banks to Zizirar I? "},
+      {"NO to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); }, {},
+       {2}, "Send Banks to Zizirar I? "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransferRig rig;
+    rig.yes_no = c.yes_no;
+    rig.box_answers = c.box;
+    c.command();
+    ASSERT_EQ(rig.questions.size(), 1);
+    EXPECT_TRUE(rig.questions[0].startsWith(c.asked)) << rig.questions[0].toStdString();
+    EXPECT_EQ(rig.transmit_view.shows, 0);
+    Transmitter().StartCom_Action();
+    rig.RunTransmit();
+    EXPECT_TRUE(rig.TakeWrites().empty());
+    for (int bank = 0; bank < 12; ++bank) {
+      EXPECT_EQ(rig.Stored(bank, 64), TransferRig::EditorProgram(bank, 64));
+    }
+  }
+}
+
+TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
+  rig_.box_answers = {1};
+  Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+  EXPECT_EQ(rig_.transmit_view.title, "Transmit Factory Program  Banks");
+  EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
+  Transmitter().StartCom_Action();
+  for (int i = 0; i < 2; ++i) {
+    rig_.transmit_view.fire_ms = -1;
+    Transmitter().TimerFireT_Action();
+  }
+  Transmitter().PushClose_Action();
+  rig_.RunTransmit();
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{4, 0}, {4, 1}, {4, 2}}));
+  EXPECT_EQ(rig_.Stored(4, 2), ShippedProgram(4, 2));
+  EXPECT_EQ(rig_.Instrument(4, 2), ShippedProgram(4, 2));
+  EXPECT_EQ(rig_.Stored(4, 3), TransferRig::EditorProgram(4, 3));
+  EXPECT_EQ(rig_.Stored(7, 0), TransferRig::EditorProgram(7, 0));
+}
+
+TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
+  auto staged = std::make_unique<BankClass>(1);
+  (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
+  Transmit_Support::P5_Bank[1] = std::move(staged);
+  rig_.yes_no = {true};
+  Window_Menus::Menu_Transmit_Bank(1);
+  Transmitter().PushClose_Action();
+  ASSERT_NE(Transmit_Support::P5_Bank[1], nullptr);
+  EXPECT_EQ(Transmit_Support::P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
+
+  // The loader's own send takes the staged bank; its empty slots send nothing.
+  BankClass(1).Send_Selected({1}, {4}, true);
+  EXPECT_EQ(rig_.transmit_view.title, "Transmit Programs to Banks U-2 , ");
+  Transmitter().StartCom_Action();
+  rig_.RunTransmit();
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{4, 7}}));
+  EXPECT_EQ(rig_.Instrument(4, 7), TransferRig::EditorProgram(9, 9));
+}
+
+TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
+  Window_Menus::Menu_Transmit_All_user();
+  Transmitter().StartCom_Action();
+  Transmitter().TM_ValueChanged(40);
+  EXPECT_EQ(rig_.transmit_view.spool, 40);
+  rig_.transmit_view.fire_ms = -1;
+  Transmitter().TimerFireT_Action();
+  EXPECT_EQ(rig_.transmit_view.fire_ms, 40) << "the next pause already uses the new period";
+  Transmitter().PushClose_Action();
+  rig_.RunTransmit();
+
+  struct Case {
+    int before, after;
+  };
+  for (const Case& c : {Case{150, 100}, Case{10, 10}, Case{0, 0}, Case{-5, 100}}) {
+    SCOPED_TRACE(c.before);
+    TransferRig rig;
+    WinSend_supportModule::TimerSpoolPeriod = c.before;
+    Window_Menus::Menu_Transmit_All_user();
+    EXPECT_EQ(WinSend_supportModule::TimerSpoolPeriod, c.after);
+    EXPECT_EQ(rig.transmit_view.spool, c.after);
+    Transmitter().PushClose_Action();
+  }
+}
+
+TEST(BankNames, EveryFormFromOneRule) {
+  struct Case {
+    int bank;
+    const char *dest, *sm, *ext, *menu, *file;
+  };
+  const Case cases[] = {
+      {0, "Bank User 1", "U-1", "Bank U: 1", "U 1", "Zizirar I Bank U1"},
+      {3, "Bank User 4", "U-4", "Bank U: 4", "U 4", "Zizirar I Bank U4"},
+      {5, "Bank Factory 2", "F-2", "Bank F: 2", "F 2", "Zizirar I Bank F2"},
+      {8, "Bank Addon 1", "A-1", "Bank A: 1", "A 1", "Zizirar I Bank A1"},
+      {11, "Bank Addon 4", "A-4", "Bank A: 4", "A 4", "Zizirar I Bank A4"},
+      {-1, "Bank User 0", "U-0", "Bank U: 0", "U 0", "Zizirar I Bank U0"},
+      {12, "Bank Addon 5", "A-5", "Bank A: 5", "A 5", "Zizirar I Bank A5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bank);
+    EXPECT_EQ(Transmit_Support::get_BankDest_Format(c.bank), c.dest);
+    EXPECT_EQ(Transmit_Support::get_BankDest_Format_sm(c.bank), c.sm);
+    EXPECT_EQ(Transmit_Support::get_BankDest_Format_Ext(c.bank), c.ext);
+    EXPECT_EQ(Window_Menus::GetBankName(c.bank), c.menu);
+    EXPECT_EQ(Window_Menus::GetSynthBankName(c.bank), c.file);
+  }
+}
+
+TEST_F(BankWrite, ProgramRangesNameTheirEnds) {
+  struct Case {
+    int bank, first, last;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 9, 9, "U1  P10  Ed 0 9"},
+      {0, 9, 10, "U1  P10  Ed 0 9 and U1  P11  Ed 0 10"},
+      {0, 9, 20, "U1  P10  Ed 0 9... to U1  P21  Ed 0 20"},
+      {-3, -1, 200, "U1  P1  Ed 0 0... to U1  P128  Ed 0 127"},
+      {9, 0, 1, "A2  P1  Ed 9 0 and A2  P2  Ed 9 1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Window_Menus::String_ProgramRange(c.bank, c.first, c.bank, c.last), c.text);
+  }
+}
+
+TEST(ProgramRange, SelectedRowsOrTheirNumbers) {
+  struct List : Window_Menus::ProgramRangeList {
+    std::vector<bool> selected;
+    QStringList numbers;
+    int RowCount() const override { return static_cast<int>(selected.size()); }
+    int ListIndex() const override {
+      for (size_t i = 0; i < selected.size(); ++i) {
+        if (selected[i]) return static_cast<int>(i);
+      }
+      return -1;
+    }
+    bool Selected(int row) const override { return selected[static_cast<size_t>(row)]; }
+    QString Cell(int row, int) const override { return numbers.value(row); }
+  };
+  List list;
+  list.selected = {false, false, true, false, false, true, true};
+  list.numbers = {"0", "1", "12.9", "3", "4", "x", "-7.5"};
+  EXPECT_EQ(Window_Menus::Get_ProgramRange(list, -1), (std::vector<int>{2, 5, 6}));
+  EXPECT_EQ(Window_Menus::Get_ProgramRange(list, 0), (std::vector<int>{12, 0, -7}));
+  list.selected.assign(7, false);
+  EXPECT_TRUE(Window_Menus::Get_ProgramRange(list, -1).empty());
+}
+
+}  // namespace

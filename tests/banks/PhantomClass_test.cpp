@@ -1,0 +1,102 @@
+#include "banks/PhantomClass.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "banks/FileH.h"
+#include "model/Declaration_Module.h"
+#include "support/TransferRig.h"
+
+namespace {
+
+using carvelle_test::TransferRig;
+
+// A list as the phantom store fills it.
+struct FakeList : carvelle::PhantomListView {
+  std::vector<QStringList> rows;
+  int selected = -1;
+  void ClearRows() override { rows.clear(), selected = -1; }
+  void AddRow(const QStringList& cells) override { rows.push_back(cells); }
+  void SetRow(int row, const QStringList& cells) override { rows[static_cast<size_t>(row)] = cells; }
+  int RowCount() const override { return static_cast<int>(rows.size()); }
+  int SelectedRow() const override { return selected; }
+  void SelectRow(int row) override { selected = row < RowCount() ? row : -1; }
+};
+
+QByteArray BankOf(int seed) {
+  QByteArray bank;
+  for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(seed, s);
+  return bank;
+}
+
+class PhantomStore : public ::testing::Test {
+ protected:
+  PhantomStore() {
+    FileH::PhC.BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    (void)Declaration_Module::EVL_EDIT.SetData(TransferRig::EditorProgram(6, 6));
+  }
+  PhantomClass& store() { return FileH::PhC; }
+  TransferRig rig_;
+  FakeList banks_, programs_;
+};
+
+TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
+  store().populate(&banks_, &programs_);
+  ASSERT_EQ(banks_.rows.size(), 2u);
+  EXPECT_EQ(banks_.rows[1], (QStringList{"2.", "Leads"}));
+  EXPECT_EQ(banks_.selected, 0);
+  EXPECT_EQ(programs_.rows.size(), 128u);
+  EXPECT_EQ(programs_.rows[4][0], "005");
+  EXPECT_EQ(programs_.rows[4][1].trimmed(), "Ed 0 4");
+  EXPECT_EQ(store().phan_PROG, -1);
+
+  banks_.selected = 1;
+  store().Select_Bank();
+  programs_.selected = 9;
+  store().phan_PROG = 9;
+  FakeList other_banks, other_programs;
+  store().populate(&other_banks, &other_programs);
+  EXPECT_EQ(other_banks.selected, 1);
+  EXPECT_EQ(other_programs.selected, 9);
+  EXPECT_EQ(other_programs.rows[9][1].trimmed(), "Ed 1 9");
+}
+
+TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
+  store().populate(&banks_, &programs_);
+  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false)) << "not active";
+  store().ACTIVE = true;
+  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false)) << "no slot";
+  EXPECT_TRUE(rig_.questions.isEmpty());
+
+  store().phan_PROG = 2;
+  rig_.yes_no = {false};
+  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false));
+  EXPECT_EQ(rig_.questions, QStringList{"Replace 003  Ed 0 2?"});
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 6 6") << "No changes nothing";
+  EXPECT_EQ(store().BANKS[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
+
+  rig_.yes_no = {true};
+  EXPECT_TRUE(store().EXE_AddCurrentProg("New", 3, false));
+  const QByteArray written = store().BANKS[0].data.mid(2 * 4096, 4096);
+  EXPECT_EQ(written, Declaration_Module::EVL_EDIT.getData());
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "New");
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 3);
+  EXPECT_EQ(programs_.rows[2][1].trimmed(), "New");
+  EXPECT_EQ(programs_.selected, 2);
+  EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes to the instrument";
+}
+
+TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
+  store().ACTIVE = true;
+  rig_.box_answers = {1, 1};
+  FileH::PhC.BANKS.clear();
+  store().populate(&banks_, &programs_);
+  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
+  FileH::PhC.BANKS = {{"Pads", BankOf(0)}};
+  store().populate(&banks_, &programs_);
+  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
+  EXPECT_EQ(rig_.questions, (QStringList{"No banks avaiable!", "Select program destination."}));
+}
+
+}  // namespace

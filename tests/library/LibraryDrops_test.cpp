@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "library/NewLibrary_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/MidiTestRig.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+using carvelle_test::MidiTestRig;
+
+PX_program Named(const QString& name, uint32_t seed) {
+  PX_program p;
+  (void)p.SetData(carvelle_test::PatternProgram(seed));
+  p.SetNameA(name);
+  return p;
+}
+
+class DropOnBankSlots : public ::testing::Test {
+ protected:
+  DropOnBankSlots() {
+    NewLibrary_Module::Reset();
+    for (int bank : {0, 2, 9}) {
+      for (int slot = 0; slot < 128; ++slot) {
+        Declaration_Module::PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
+      }
+    }
+    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
+      questions << text;
+      return answer;
+    });
+    rig_.TakeSent();
+  }
+  ~DropOnBankSlots() override {
+    ZZZZZ::SetMOKBoxHandler(nullptr);
+    Declaration_Module::Reset();
+    NewLibrary_Module::Reset();
+  }
+  // Program dumps sent since the last call (the transport slices them).
+  int Dumps() {
+    QByteArray sent;
+    for (const QByteArray& packet : rig_.TakeSent()) sent += packet;
+    return static_cast<int>(sent.count(char(0xF0)));
+  }
+  void Drag(int count) {
+    for (int k = 0; k < count; ++k) lib.drag_Add_Program(Named(QString("D%1").arg(k), k + 1), k == 0);
+  }
+
+  MidiTestRig rig_;
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  QStringList questions;
+  int answer = 1;
+};
+
+TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
+  struct Case {
+    const char* name;
+    int count, slot;
+    const char* question;
+    int written;
+  } const cases[] = {
+      {"four at 126", 4, 126, "Replace: U1  P127 Old 126...  ...U1  P128 Old 127?", 2},
+      {"three at 127", 3, 127, "Replace: U1  P128 Old 127...  ...U1  P128 Old 127?", 1},
+      {"one at 0", 1, 0, "Replace: U1  P1 Old 0?", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drag(c.count);
+    questions.clear();
+    EXPECT_EQ(lib.drag_ToBankProgram("Obj_Library", 0, c.slot), "");
+    EXPECT_EQ(questions, QStringList{c.question});
+    EXPECT_EQ(Dumps(), c.written);
+    EXPECT_EQ(Declaration_Module::PX_PROG[0][c.slot].trimName(), "D0");
+    EXPECT_EQ(lib.DRAG_COUNT(), 0);
+    for (int slot = c.slot; slot < 128; ++slot) {
+      Declaration_Module::PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
+    }
+  }
+}
+
+TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
+  Drag(2);
+  struct Case {
+    const char* name;
+    const char* kind;
+    int bank;
+    bool asked, refused;
+  } const cases[] = {
+      {"bank drag", "Obj_Bank", 0, false, false},
+      {"other kind", "text", 0, false, false},
+      {"answer No", "Obj_Program", 2, true, false},
+      {"Add-on bank", "Obj_Program", 9, false, true},
+  };
+  answer = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    questions.clear();
+    EXPECT_EQ(lib.drag_ToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
+    EXPECT_EQ(questions.size(), c.asked ? 1 : 0);
+    EXPECT_EQ(Dumps(), 0);
+    EXPECT_EQ(Declaration_Module::PX_PROG[c.bank][5].trimName(), "Old 5");
+    EXPECT_EQ(lib.DRAG_COUNT(), 2);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "support/TransferRig.h"
+
+#include "banks/BankTransmit.h"
+#include "banks/FileH.h"
+#include "banks/Transmit_Support.h"
+#include "banks/WinSend_supportModule.h"
+#include "library/NewLibrary_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/ProgramBytes.h"
+
+namespace carvelle_test {
+namespace {
+
+void ResetTransfers() {
+  carvelle::Transmitter().Reset();
+  carvelle::WriteQueue().Reset();
+  Transmit_Support::Reset();
+  WinSend_supportModule::Reset();
+  FileH::PhC.Reset();
+  NewLibrary_Module::Reset();
+  carvelle::ProgramViews::SetBankLists(nullptr);
+  ZZZZZ::SetYesNoHandler(nullptr);
+  ZZZZZ::SetMOKBoxHandler(nullptr);
+}
+
+}  // namespace
+
+TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
+  ResetTransfers();
+  for (int bank = 0; bank < 12; ++bank) {
+    for (int slot = 0; slot < 128; ++slot) {
+      (void)Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+          EditorProgram(bank, slot));
+    }
+  }
+  carvelle::Transmitter().SetView(&transmit_view);
+  carvelle::WriteQueue().SetView(&queue_view);
+  carvelle::ProgramViews::SetBankLists(&refreshes);
+  ZZZZZ::SetYesNoHandler([this](const QString& text) {
+    questions << text;
+    if (yes_no.empty()) return false;
+    const bool answer = yes_no.front();
+    yes_no.pop_front();
+    return answer;
+  });
+  ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
+    questions << text;
+    if (box_answers.empty()) return 0;
+    const int answer = box_answers.front();
+    box_answers.pop_front();
+    return answer;
+  });
+  midi.TakeSent();
+}
+
+TransferRig::~TransferRig() { ResetTransfers(); }
+
+QByteArray TransferRig::EditorProgram(int bank, int slot) {
+  PX_program program;
+  (void)program.SetData(PatternProgram(static_cast<uint32_t>(1000 + bank * 128 + slot)));
+  program.SetNameA(QStringLiteral("Ed %1 %2").arg(bank).arg(slot));
+  return program.getData();
+}
+
+QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
+  return QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size()));
+}
+
+QByteArray TransferRig::Stored(int bank, int slot) const {
+  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return program.OK() ? program.getData() : QByteArray();
+}
+
+std::vector<std::pair<int, int>> TransferRig::TakeWrites() {
+  std::vector<std::pair<int, int>> writes;
+  for (const QByteArray& message : instrument.SysexReceived()) {
+    if (message.size() == 4690 && static_cast<uint8_t>(message[3]) == 0x02) {
+      writes.emplace_back(static_cast<uint8_t>(message[4]), static_cast<uint8_t>(message[5]));
+    }
+  }
+  instrument.ClearReceived();
+  midi.TakeSent();
+  return writes;
+}
+
+void TransferRig::RunTransmit(int max_ticks) {
+  auto& session = carvelle::Transmitter();
+  for (int tick = 0; tick < max_ticks; ++tick) {
+    if (transmit_view.fire_ms >= 0) {
+      transmit_view.fire_ms = -1;
+      session.TimerFireT_Action();
+    } else if (transmit_view.close_ms >= 0) {
+      transmit_view.close_ms = -1;
+      session.TimerCloseT_Action();
+    } else {
+      return;
+    }
+  }
+}
+
+void TransferRig::RunQueue(int max_ticks) {
+  for (int tick = 0; tick < max_ticks && queue_view.timer_ms >= 0; ++tick) {
+    queue_view.timer_ms = -1;
+    carvelle::WriteQueue().Transmit_Continue_PRG();
+  }
+}
+
+}  // namespace carvelle_test
