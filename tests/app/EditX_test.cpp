@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "app/ApplicationShell.h"
@@ -312,6 +313,15 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
     for (QAction* action : bar->Items(row.name)) EXPECT_EQ(action->isEnabled(), row.subsystem == 0);
   }
   EXPECT_FALSE(bar->Item("HelpDebugNRPN")->isVisible());
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    int index = 0;
+    for (QAction* title : bar->actions()) {
+      QMenu* menu = title->menu();
+      if (menu == nullptr) continue;
+      menu->adjustSize();
+      menu->grab().save(carvelle_test::ShotsFolder() + QString("/EditX_menu%1.png").arg(index++));
+    }
+  }
 
   QList<QUrl> opened;
   window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
