@@ -33,24 +33,15 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
+#include "support/RecordingViews.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 
 namespace {
 
-using Nrpns = std::vector<std::pair<int, int>>;
+using carvelle_test::RecordingMenus;
 
-class RecordingMenus : public carvelle::MenuPresenter {
- public:
-  RecordingMenus() { carvelle::InstallMenuPresenter(this); }
-  ~RecordingMenus() override { carvelle::InstallMenuPresenter(nullptr); }
-  QPoint PointerPosition() const override { return {}; }
-  int PopUp(const carvelle::MenuItem& root, QPoint) override {
-    opened.append(root.entries().empty() ? QString() : root.entries().front().caption());
-    return -1;
-  }
-  QStringList opened;
-};
+using Nrpns = std::vector<std::pair<int, int>>;
 
 bool IsLight(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) > 160 && qBlue(pixel) > 160; }
 
