@@ -10,6 +10,9 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckCla
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel = new Panel(this, i);
     panel->GroupType = i;
+    // Sized for its kind now: Qt runs a widget's open event only at its
+    // first show, after InitializeEdit has drawn into the picture.
+    panel->setSize();
     panel->hide();
     groups_[static_cast<size_t>(i)] = panel;
   }

@@ -267,8 +267,7 @@ bool EditX::event(QEvent* event) {
 }
 
 void EditX::Event_Activate() {
-  // The split-point picker closes here once it exists (its window comes
-  // with the on-screen keyboard).
+  if (Declaration_Module::Win_split && close_split_) close_split_();
   if (!blockEDR) timer1_.start();
   blockEDR = false;
   setFocus();

@@ -84,6 +84,9 @@ class EditX : public QMainWindow,
   void SetMessageBox(std::function<void(const QString&)> show) { message_ = std::move(show); }
   void SetUrlOpener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
   void SetWriteDialog(std::function<void()> show) { write_dialog_ = std::move(show); }
+  // Closes the split-point picker; an activation calls it while the picker
+  // is open (Declaration_Module::Win_split). The keyboard windows set it.
+  void SetSplitPickerCloser(std::function<void()> close) { close_split_ = std::move(close); }
   // The online help page.
   static QUrl HelpAddress();
 
@@ -153,4 +156,5 @@ class EditX : public QMainWindow,
   std::function<void(const QString&)> message_;
   std::function<void(const QUrl&)> open_url_;
   std::function<void()> write_dialog_;
+  std::function<void()> close_split_;
 };

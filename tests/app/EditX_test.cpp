@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "app/ApplicationShell.h"
@@ -143,6 +144,19 @@ TEST_F(EditXTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   EXPECT_FALSE(window->Timer1().isActive());
   Activate(*window);
   EXPECT_TRUE(window->Timer1().isActive());
+  window->Timer1().stop();
+
+  // An open split-point picker closes on every activation, a closed one is
+  // left alone.
+  int closed = 0;
+  window->SetSplitPickerCloser([&] { ++closed; });
+  Activate(*window);
+  EXPECT_EQ(closed, 0);
+  Declaration_Module::Win_split = true;
+  Activate(*window);
+  Activate(*window);
+  EXPECT_EQ(closed, 2);
+  Declaration_Module::Win_split = false;
   window->Timer1().stop();
 }
 
@@ -299,6 +313,15 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
     for (QAction* action : bar->Items(row.name)) EXPECT_EQ(action->isEnabled(), row.subsystem == 0);
   }
   EXPECT_FALSE(bar->Item("HelpDebugNRPN")->isVisible());
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    int index = 0;
+    for (QAction* title : bar->actions()) {
+      QMenu* menu = title->menu();
+      if (menu == nullptr) continue;
+      menu->adjustSize();
+      menu->grab().save(carvelle_test::ShotsFolder() + QString("/EditX_menu%1.png").arg(index++));
+    }
+  }
 
   QList<QUrl> opened;
   window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
