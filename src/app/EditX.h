@@ -116,6 +116,8 @@ class EditX : public QMainWindow,
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
   void UpdateProgramBanks(int bank) override;
+  // The requested edit buffer, offered in the single-program save dialog.
+  void SaveToFile(const QByteArray& dump, const QString& name) override;
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreen_Action();

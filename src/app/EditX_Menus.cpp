@@ -5,7 +5,9 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
+#include "banks/Window_Menus.h"
 #include "banks/ui/ModPop.h"
+#include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/MIDI_Module.h"
@@ -52,6 +54,9 @@ void EditX::AddMenuHandlers() {
     blockEDR = true;
     ModPop::ProgramListMenu(15, 0, 0);
   });
+  m->SetArrayHandler("SaveProgramBanks", [](int bank) {
+    (void)File_Manager::Save_Single_Bank_As(bank, Window_Menus::GetSynthBankName(bank));
+  });
   m->SetHandler("FilePreferences", [] { PrefWin::Open(); });
   m->SetHandler("FileQuit", [this] { close(); });
   // The seven commands the application menu bar also has run their one
@@ -85,6 +90,10 @@ void EditX::AddMenuHandlers() {
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
   for (QAction* action : m->CommandItems()) addAction(action);
+}
+
+void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
+  (void)File_Manager::Save_Single_Program_As(dump, name);
 }
 
 void EditX::PasteLayer_Action(int layer) {

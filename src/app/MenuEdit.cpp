@@ -68,8 +68,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Sub("FileMenu", "FileLoadProgramBankTo", "Load Program Bank to"));
   AddArray(r, "FileLoadProgramBankTo", "LoadProgramBanks", kTransfers);
   r.push_back(Sub("FileMenu", "FileSaveProgramBank", "Save Program Bank"));
-  // The suggested file name is the transfers' bank name.
-  AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", kTransfers);
+  AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", 0);
   r.push_back(Sep("FileMenu", "UntitledSeparator3"));
   r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0", kBanks));
   r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L",
