@@ -80,7 +80,7 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
   } const cases[] = {
       {0, {}},    {70, {edit_dump}}, {71, {request}}, {99, {}},   {503, {}},  {505, {}},
       {508, {}},  {776, {}},         {1000, {}},      {1020, {}}, {1021, {}}, {5030, {}},
-      {800, {}},
+      {800, {}},  {104, {request}},  // "Write" asks the instrument for its program first
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
