@@ -81,7 +81,7 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
   } const cases[] = {
       {0, {}},    {70, {edit_dump}}, {71, {request}}, {99, {}},   {503, {}},  {505, {}},
       {508, {}},  {776, {}},         {1000, {}},      {1020, {}}, {1021, {}}, {5030, {}},
-      {800, {}},
+      {800, {}},  {104, {request}},  // "Write" asks the instrument for its program first
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -121,10 +121,11 @@ TEST_F(EditXTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
                  Add_MIDI_Module::WRITE_ADD_toCOPY || Add_MIDI_Module::WRITE_ADD_toSAVE ||
                  Add_MIDI_Module::WRITE_ADD_toWRITE);
   }
-  // A job request starts the main window's one-second timer.
+  // A job request starts the main window's answer timer, which leaves room
+  // for a whole edit-buffer dump over a slow link.
   Add_MIDI_Module::StartAnswerTimer();
   EXPECT_TRUE(window->TimerED().isActive());
-  EXPECT_EQ(window->TimerED().interval(), 1000);
+  EXPECT_EQ(window->TimerED().interval(), 3500);
 }
 
 TEST_F(EditXTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
