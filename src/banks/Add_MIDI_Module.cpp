@@ -1,4 +1,5 @@
 #include "banks/Add_MIDI_Module.h"
+#include "model/ModuleState.h"
 
 #include "model/MidiOutput.h"
 
@@ -43,5 +44,9 @@ void SetAnswerTimerStarter(std::function<void()> start) { AnswerTimerStarter() =
 void Reset() {
   WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Add_MIDI_Module

@@ -8,6 +8,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
+#include "model/ModuleState.h"
 
 namespace carvelle {
 namespace {
@@ -54,6 +55,10 @@ TransmitSession& Transmitter() {
   static TransmitSession session;
   return session;
 }
+
+namespace {
+const carvelle::ModuleState kState([] { Transmitter().Reset(); });
+}  // namespace
 
 void TransmitSession::SetView(TransmitView* view) { view_ = view; }
 

@@ -7,6 +7,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ.h"
+#include "model/ModuleState.h"
 
 namespace Bank_Module {
 
@@ -124,5 +125,9 @@ void Reset() {
   exchange_timer_starter = nullptr;
   program_writer = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Bank_Module

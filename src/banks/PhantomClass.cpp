@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/ZZZZZ_MOKBox.h"
+#include "model/ModuleState.h"
 
 namespace FileH {
 
@@ -19,6 +20,10 @@ constexpr int kProgramBytes = 4096;
 QStringList ProgramRow(int slot, const PX_program& program) {
   return {QStringLiteral("%1").arg(slot + 1, 3, 10, QLatin1Char('0')), program.Name(), program.Category()};
 }
+
+namespace {
+const carvelle::ModuleState kState([] { FileH::PhC.Reset(); });
+}  // namespace
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "banks/Transmit_Support.h"
 
 #include "model/BankNames.h"
+#include "model/ModuleState.h"
 
 namespace Transmit_Support {
 
@@ -19,5 +20,9 @@ QString get_BankDest_Format_Ext(int bank) {
 void Reset() {
   for (auto& slot : P5_Bank) slot.reset();
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Transmit_Support

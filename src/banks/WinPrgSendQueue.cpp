@@ -6,6 +6,7 @@
 #include "model/MidiOutput.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
+#include "model/ModuleState.h"
 
 namespace carvelle {
 namespace {
@@ -36,6 +37,10 @@ ProgramWriteQueue& WriteQueue() {
   static ProgramWriteQueue queue;
   return queue;
 }
+
+namespace {
+const carvelle::ModuleState kState([] { WriteQueue().Reset(); });
+}  // namespace
 
 void ProgramWriteQueue::SetView(WriteQueueView* view) { view_ = view; }
 

@@ -1,4 +1,5 @@
 #include "editor/PanelWindowLinks.h"
+#include "model/ModuleState.h"
 
 namespace carvelle::PanelWindowLinks {
 
@@ -16,5 +17,9 @@ void Set(Links links) { TheLinks() = std::move(links); }
 const Links& Get() { return TheLinks(); }
 
 void Reset() { TheLinks() = Links{}; }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace carvelle::PanelWindowLinks

@@ -15,6 +15,7 @@
 #include "model/ProgramFormat.h"
 #include "model/ProgramViews.h"
 #include "model/ZZZZZ.h"
+#include "model/ModuleState.h"
 
 namespace File_Manager {
 
@@ -221,5 +222,9 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
 }
 
 void Reset() { FILEMAN_FileName.clear(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace File_Manager

@@ -5,6 +5,7 @@
 #include "files/Migration_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
+#include "model/ModuleState.h"
 
 namespace Files_Module {
 
@@ -108,5 +109,9 @@ void Reset() {
   grids.clear();
   library_import = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Files_Module

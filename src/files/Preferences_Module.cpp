@@ -2,6 +2,7 @@
 
 #include "files/NewRejModule.h"
 #include "files/SettingsFiles.h"
+#include "model/ModuleState.h"
 
 namespace Preferences_Module {
 
@@ -87,5 +88,9 @@ void Reset() {
   PrefColor = {};
   ED_WIN_L = ED_WIN_T = ED_WIN_W = ED_WIN_H = 0;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Preferences_Module

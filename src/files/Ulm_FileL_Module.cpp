@@ -12,6 +12,7 @@
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
 #include "resources/ResourceFiles.h"
+#include "model/ModuleState.h"
 
 namespace Ulm_FileL_Module {
 
@@ -327,5 +328,9 @@ void Reset() {
   kept_file = {};
   ResetSnapshots();
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Ulm_FileL_Module

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "model/ProgramFormat.h"
 #include "resources/ResourceLayouts.h"
 
 namespace layout = carvelle::resource_layout;
@@ -20,9 +21,8 @@ const QStringList& Categories() {
   return names;
 }
 
-// The sample-names message starts F0 01 30 69.
 const QByteArray& Header() {
-  static const QByteArray header("\xF0\x01\x30\x69", 4);
+  static const QByteArray header = carvelle::SysexHead(carvelle::kMsgSampleNames);
   return header;
 }
 
@@ -66,7 +66,7 @@ bool SampleClass::CheckSampleData(const QByteArray& b, QString* error) {
     return fail(QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleRecordsOffset + 1));
   }
   if (!b.startsWith(Header())) return fail(QStringLiteral("not a sample-names message"));
-  if (uint8_t(b.back()) != 0xF7) return fail(QStringLiteral("no end byte F7"));
+  if (uint8_t(b.back()) != carvelle::kSysexEnd) return fail(QStringLiteral("no end byte F7"));
   qsizetype records = 0;
   for (int i = 0; i < kGroups * kCategories; ++i) records += Count(b, i);
   const qsizetype need = layout::kSampleRecordsOffset + records * layout::kSampleRecordSize + 1;

@@ -4,6 +4,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "resources/ResourceFiles.h"
 #include "resources/ResourceLayouts.h"
+#include "model/ModuleState.h"
 
 namespace layout = carvelle::resource_layout;
 
@@ -28,5 +29,9 @@ void LoadSamples() {
 }
 
 void Reset() { SAMPLES.reset(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Sample_Module

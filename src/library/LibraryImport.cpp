@@ -12,6 +12,7 @@
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
+#include "model/ModuleState.h"
 
 namespace LibraryImport {
 
@@ -176,5 +177,9 @@ bool Drop_File_toLib(const QString& path, int, const QString&, int, QString* mes
 }
 
 void Reset() { display = nullptr; }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace LibraryImport

@@ -11,6 +11,7 @@
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
+#include "model/ModuleState.h"
 
 namespace NewLibrary_Module {
 
@@ -114,5 +115,9 @@ void Reset() {
   RowsHeight = kExpandedHeight;
   Win_Lib_prg = false;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace NewLibrary_Module

@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "model/App.h"
+#include "model/ModuleState.h"
 
 namespace Key_Piano_Module {
 
@@ -40,5 +41,9 @@ void Reset() {
   MIDI_CH = 0;
   VPiano_Win = false;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Key_Piano_Module

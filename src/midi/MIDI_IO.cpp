@@ -15,6 +15,7 @@
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
 #include "model/ProgramFormat.h"
+#include "model/ModuleState.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ void MIDI_IO::Reset() {
   delete g_instance;
   g_instance = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&MIDI_IO::Reset);
+}  // namespace
 
 MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
   PArMIDITimer.setInterval(10);

@@ -11,6 +11,7 @@
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
+#include "model/ModuleState.h"
 
 namespace MIDI_Module {
 
@@ -389,5 +390,9 @@ void Reset() {
   g_sysex_receiver = nullptr;
   g_splitter.Reset();
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace MIDI_Module

@@ -6,6 +6,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
 #include "midi/Module_MIDI.h"
+#include "model/ModuleState.h"
 
 namespace MIDI_OSX_Module {
 
@@ -158,5 +159,9 @@ void Reset() {
   realDestinations.clear();
   realSources.clear();
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace MIDI_OSX_Module

@@ -5,6 +5,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
+#include "model/ModuleState.h"
 
 namespace MIDI_PC_Module {
 
@@ -139,5 +140,9 @@ void Reset() {
   MIDI_PC_OUTPUT_OUT.reset();
   MIDI_PC_CLIENT.reset();
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace MIDI_PC_Module

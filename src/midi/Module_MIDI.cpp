@@ -9,6 +9,7 @@
 #include "midi/MIDI_PC_Module.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
+#include "model/ModuleState.h"
 
 namespace Module_MIDI {
 
@@ -176,5 +177,9 @@ void Reset() {
   g_read_port_file = nullptr;
   g_write_port_file = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Module_MIDI

@@ -1,6 +1,7 @@
 #include "midi/N_o_t_e_s.h"
 
 #include "midi/MIDI_Module.h"
+#include "model/ModuleState.h"
 
 namespace N_o_t_e_s {
 
@@ -14,6 +15,10 @@ void OnLine_test(int expected_reply_bytes) {
 }
 
 void Reset() { ON_LINE = false; }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace N_o_t_e_s
 

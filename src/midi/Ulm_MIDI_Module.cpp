@@ -11,6 +11,7 @@
 #include "model/Declarations.h"
 #include "model/DumpRouting.h"
 #include "model/MessageText.h"
+#include "model/ProgramFormat.h"
 #include "model/Program_Module.h"
 
 namespace Ulm_MIDI_Module {
@@ -19,28 +20,21 @@ QString Display_Excl(const QByteArray& message) { return carvelle::HexBytes(mess
 
 namespace {
 
-// DO NOT CHANGE: message numbers of the instrument's SysEx messages.
-constexpr uint8_t kProgramDump = 0x02;
-constexpr uint8_t kEditBufferDump = 0x03;
-constexpr uint8_t kProgramRequest = 0x05;
-constexpr uint8_t kEditBufferRequest = 0x06;
-constexpr uint8_t kGlobalsRequest = 0x0E;
-constexpr uint8_t kGlobalsDump = 0x0F;
-constexpr uint8_t kSampleNamesDump = 0x69;
-constexpr uint8_t kEnd = 0xF7;
+using carvelle::kMsgEditDump;
+using carvelle::kMsgProgramDump;
+using carvelle::kSysexEnd;
 // A global-parameters dump holds at least one value and at most 101 bytes
 // after its header (the closing F7 included), all the settings have room for.
 constexpr int kGlobalsDumpMin = 4 + 2;
 constexpr int kGlobalsDumpMax = 4 + 101;
 // A sample-names dump holds its header and count table (1398 bytes) and F7.
 constexpr int kSampleNamesDumpMin = 1398 + 1;
-constexpr int kEditBufferDumpSize = 4688;
 constexpr int kGlobalsDumpSize = 40;
 
 
 bool HasFrame(const QByteArray& message) {
   return message.size() >= 5 && message.startsWith(Declarations::QHEAD) &&
-         static_cast<uint8_t>(message.back()) == kEnd;
+         static_cast<uint8_t>(message.back()) == kSysexEnd;
 }
 
 }  // namespace
@@ -50,9 +44,9 @@ void MIDIExclRec(const QByteArray& message) {
   // short dump still reaches the user; everything else needs the frame.
   if (message.size() < 4 || !message.startsWith(Declarations::QHEAD)) return;
   const uint8_t number = static_cast<uint8_t>(message[3]);
-  const bool is_dump = number == kProgramDump || number == kEditBufferDump;
+  const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
-  if (Bank_Module::EXCH_ENA && number == kProgramDump) {
+  if (Bank_Module::EXCH_ENA && number == kMsgProgramDump) {
     // The echo of a program the bank panel has just written.
     Bank_Module::EXCH_ENA = false;
     return;
@@ -60,21 +54,21 @@ void MIDIExclRec(const QByteArray& message) {
   carvelle::DumpRoutingTarget* target = Program_Module::DumpTarget();
   carvelle::EchoGuard guard;
   switch (number) {
-    case kProgramDump:
+    case kMsgProgramDump:
       N_o_t_e_s::ON_LINE = true;
       Program_Module::Sound_Dump(message);
       break;
-    case kEditBufferDump:
+    case kMsgEditDump:
       N_o_t_e_s::ON_LINE = true;
       Program_Module::Panel_Dump(message);
       break;
-    case kGlobalsDump:
+    case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin || message.size() > kGlobalsDumpMax) return;
       N_o_t_e_s::ON_LINE = true;
       if (MIDI_Module::Win_MIDI_IO == 1) MIDI_IO::Get().SetOnLine();
       if (target) target->Main_Dump(message);
       break;
-    case kSampleNamesDump:
+    case carvelle::kMsgSampleNames:
       if (message.size() < kSampleNamesDumpMin) return;
       if (target) target->SaveSamples(message);
       break;
@@ -89,23 +83,23 @@ void Dump_Request(int type, int bank, int prog) {
   buffer = Declarations::QHEAD;
   switch (type) {
     case 5:
-      buffer.append(static_cast<char>(kProgramRequest));
+      buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));
       buffer.append(static_cast<char>(bank));
       buffer.append(static_cast<char>(prog));
       Program_Module::SetRequestedSlot(bank, prog);
       break;
     case 6:
-      N_o_t_e_s::OnLine_test(kEditBufferDumpSize);
-      buffer.append(static_cast<char>(kEditBufferRequest));
+      N_o_t_e_s::OnLine_test(carvelle::kEditDumpSize);
+      buffer.append(static_cast<char>(carvelle::kMsgEditRequest));
       break;
     case 14:
       N_o_t_e_s::OnLine_test(kGlobalsDumpSize);
-      buffer.append(static_cast<char>(kGlobalsRequest));
+      buffer.append(static_cast<char>(carvelle::kMsgGlobalsRequest));
       break;
     default:
       return;
   }
-  buffer.append(static_cast<char>(kEnd));
+  buffer.append(static_cast<char>(kSysexEnd));
   MIDI_Module::Send_sysex(buffer);
 }
 

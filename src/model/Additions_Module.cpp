@@ -8,6 +8,7 @@
 
 #include "files/Preferences_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/ModuleState.h"
 
 namespace Additions_Module {
 
@@ -180,5 +181,9 @@ void Reset() {
   links = QuitLinks();
   steps = BuiltInSteps();
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Additions_Module

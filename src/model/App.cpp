@@ -13,6 +13,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "resources/ResourceFiles.h"
+#include "model/ModuleState.h"
 
 int64_t App::DB_X = 0;
 int64_t App::DB_Y = 0;
@@ -261,3 +262,7 @@ void App::Reset() {
   steps = BuiltInSteps();
   menu_links = MenuLinks();
 }
+
+namespace {
+const carvelle::ModuleState kState(&App::Reset);
+}  // namespace

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/ModuleState.h"
 
 namespace Declaration_Module {
 
@@ -35,5 +36,9 @@ void Reset() {
   TimeIntRP = 0;
   Wood_Width = 33;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Declaration_Module

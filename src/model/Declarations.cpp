@@ -1,4 +1,5 @@
 #include "model/Declarations.h"
+#include "model/ModuleState.h"
 
 namespace Declarations {
 
@@ -13,5 +14,9 @@ void Reset() {
   MACX = true;
   XP_ON = false;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Declarations

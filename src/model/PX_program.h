@@ -149,6 +149,9 @@ class PX_program {
   // REQUIRES: 0 <= n <= 2047 for _A, 2048 <= n <= 4095 for _B.
   void SetParamChange_A(int n, int v);
   void SetParamChange_B(int n, int v);
+  // The change path of both: `layer` 0 (A) or 1 (B), `n` the byte of the
+  // whole program.
+  void SetParamChange(int layer, int n, int v);
   void Set_Envelopes_A(int n, int v);
   void Set_Envelopes_B(int n, int v);
   void set_LFO_1_sync(int layer);

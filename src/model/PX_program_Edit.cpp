@@ -52,55 +52,48 @@ void SetControl(int n, int v) {
 
 void PX_program::SetParamChange_A(int n, int v) {
   Q_ASSERT(n >= 0 && n < kLayerSize);
+  SetParamChange(0, n, v);
+}
+
+void PX_program::SetParamChange_B(int n, int v) {
+  Q_ASSERT(n >= kLayerSize && n < carvelle::kProgramSize);
+  SetParamChange(1, n, v);
+}
+
+void PX_program::SetParamChange(int layer, int n, int v) {
+  const bool a = layer == 0;
+  const int local = n - layer * kLayerSize;
   v = Limit(n, v);
-  ModuleNew::CurParNoA = GroupOf(n);
-  const int group = ModuleNew::CurParNoA;
-  if (group == 1) return Set_Instrument_A_1(n, v);
-  if (group == 2) return Set_Instrument_A_2(n, v);
-  if (Def(n).is_ENV) Set_Envelopes_A(n, v);
+  int& current_group = a ? ModuleNew::CurParNoA : ModuleNew::CurParNoB;
+  current_group = GroupOf(n);
+  const int group = current_group;
+  if (group == 1) return a ? Set_Instrument_A_1(n, v) : Set_Instrument_B_1(n, v);
+  if (group == 2) return a ? Set_Instrument_A_2(n, v) : Set_Instrument_B_2(n, v);
+  if (Def(n).is_ENV) a ? Set_Envelopes_A(n, v) : Set_Envelopes_B(n, v);
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
-  // A-B mode, 16 voices and split point belong to the display panel.
-  if (n == 409) {
+  // A-B mode, 16 voices and split point are layer A bytes that belong to the
+  // display panel.
+  if (a && local == 409) {
     if (auto* lcd = Panel(0, kDisplayGroup)) {
       lcd->Par_SetValue(409, v, true);
       lcd->ZoneS_SetValue(0, v);
     }
     return;
   }
-  if (n == 407 || n == 408) {
+  if (a && (local == 407 || local == 408)) {
     if (auto* lcd = Panel(0, kDisplayGroup)) lcd->Par_SetValue(n, v, true);
     return;
   }
-  if (n == carvelle::kArpSwitchByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  // Switching an arpeggiator on switches the sequencer off.
+  if (local == carvelle::kArpSwitchByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
   SetControl(n, v);
   if (group >= 1 && group <= 23) {
-    if (auto* panel = Panel(0, group)) panel->Par_SetValue(n, v, true);
+    if (auto* panel = Panel(layer, group)) panel->Par_SetValue(n, v, true);
   }
-  if (n == kFirstLfoSync) set_LFO_1_sync(0);
-  if (n == kFirstLfoSync + kLfoStride) set_LFO_2_sync(0);
-  if (n == kFirstLfoSync + 2 * kLfoStride) set_LFO_3_sync(0);
-  if (n == kFirstLfoSync + 3 * kLfoStride) set_LFO_4_sync(0);
-}
-
-void PX_program::SetParamChange_B(int n, int v) {
-  Q_ASSERT(n >= kLayerSize && n < carvelle::kProgramSize);
-  v = Limit(n, v);
-  ModuleNew::CurParNoB = GroupOf(n);
-  const int group = ModuleNew::CurParNoB;
-  if (group == 1) return Set_Instrument_B_1(n, v);
-  if (group == 2) return Set_Instrument_B_2(n, v);
-  if (Def(n).is_ENV) Set_Envelopes_B(n, v);
-  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
-  SetControl(n, v);
-  if (n == kLayerSize + carvelle::kArpSwitchByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
-  if (group >= 1 && group <= 23) {
-    if (auto* panel = Panel(1, group)) panel->Par_SetValue(n, v, true);
-  }
-  const int sync = kLayerSize + kFirstLfoSync;
-  if (n == sync) set_LFO_1_sync(1);
-  if (n == sync + kLfoStride) set_LFO_2_sync(1);
-  if (n == sync + 2 * kLfoStride) set_LFO_3_sync(1);
-  if (n == sync + 3 * kLfoStride) set_LFO_4_sync(1);
+  if (local == kFirstLfoSync) set_LFO_1_sync(layer);
+  if (local == kFirstLfoSync + kLfoStride) set_LFO_2_sync(layer);
+  if (local == kFirstLfoSync + 2 * kLfoStride) set_LFO_3_sync(layer);
+  if (local == kFirstLfoSync + 3 * kLfoStride) set_LFO_4_sync(layer);
 }
 
 namespace {

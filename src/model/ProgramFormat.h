@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 
 // Byte layout of a program and of the SysEx messages that carry it, shared
@@ -39,6 +41,18 @@ inline constexpr int kSysexHeaderSize = 3;
 
 inline constexpr uint8_t kMsgProgramDump = 0x02;  // header, 02, bank, slot, packed, F7
 inline constexpr uint8_t kMsgEditDump = 0x03;     // header, 03, packed, F7
+inline constexpr uint8_t kMsgProgramRequest = 0x05;  // header, 05, bank, slot, F7
+inline constexpr uint8_t kMsgEditRequest = 0x06;     // header, 06, F7
+inline constexpr uint8_t kMsgGlobalsRequest = 0x0E;  // header, 0E, F7
+inline constexpr uint8_t kMsgGlobalsDump = 0x0F;     // header, 0F, values, F7
+inline constexpr uint8_t kMsgSampleNames = 0x69;     // header, 69, counts, records, F7
+
+// The first bytes of message `number`: F0 01 30 <number>.
+inline QByteArray SysexHead(uint8_t number) {
+  const char head[] = {static_cast<char>(kSysexStart), static_cast<char>(kMakerId),
+                       static_cast<char>(kModelId), static_cast<char>(number)};
+  return QByteArray(head, sizeof head);
+}
 
 inline constexpr int kEditDumpBody = kSysexHeaderSize + 1;        // 4
 inline constexpr int kProgramDumpBody = kSysexHeaderSize + 1 + 2;  // 6

@@ -1,4 +1,5 @@
 #include "model/ProgramViews.h"
+#include "model/ModuleState.h"
 
 #include <array>
 
@@ -72,6 +73,10 @@ void Reset() {
   dump_compare = nullptr;
   bank_lists = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace ProgramViews
 }  // namespace carvelle

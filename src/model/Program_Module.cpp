@@ -8,6 +8,7 @@
 #include "model/ProgramFormat.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
+#include "model/ModuleState.h"
 
 namespace Program_Module {
 
@@ -18,13 +19,12 @@ int Receive_TYPE = 0;
 
 namespace {
 
-// DO NOT CHANGE: the lengths of the instrument's dumps.
-constexpr int kProgramDumpSize = 4690;
-constexpr int kEditBufferDumpSize = 4688;
+using carvelle::kEditDumpSize;
+using carvelle::kProgramDumpSize;
 // Dumps this short are shown to the user; other wrong lengths are ignored.
 constexpr int kShortDumpLimit = 15;
-constexpr int kBanks = 12;
-constexpr int kPrograms = 128;
+constexpr int kBanks = carvelle::kBankCount;
+constexpr int kPrograms = carvelle::kProgramsPerBank;
 
 carvelle::DumpRoutingTarget* g_target = nullptr;
 int g_requested_bank = -1;
@@ -111,7 +111,7 @@ void Sound_Dump(const QByteArray& message) {
 }
 
 void Panel_Dump(const QByteArray& message) {
-  if (ReportShortDump(message) || message.size() != kEditBufferDumpSize) return;
+  if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = Ulm_Zip::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   PX_program& edit = Declaration_Module::EVL_EDIT;
@@ -156,5 +156,9 @@ void Reset() {
   g_target = nullptr;
   g_requested_bank = g_requested_program = -1;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Program_Module

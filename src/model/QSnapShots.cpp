@@ -1,4 +1,5 @@
 #include "model/QSnapShots.h"
+#include "model/ModuleState.h"
 
 namespace QSnapShots {
 
@@ -76,5 +77,9 @@ void Reset() {
   Links() = FileLinks();
   View() = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace QSnapShots

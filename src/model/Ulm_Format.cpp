@@ -1,6 +1,7 @@
 #include "model/Ulm_Format.h"
 
 #include "model/PX_program.h"
+#include "model/ModuleState.h"
 
 namespace Ulm_Format {
 
@@ -23,5 +24,9 @@ void Format_Program_Bank(
 }
 
 void Reset() { Q_BANK_SYX.clear(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Ulm_Format

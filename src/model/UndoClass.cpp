@@ -4,10 +4,15 @@
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
+#include "model/ModuleState.h"
 
 namespace newUpdateModule {
 UndoClass UNDO_PARAM;
 }
+
+namespace {
+const carvelle::ModuleState kState([] { newUpdateModule::UNDO_PARAM.Constructor(); });
+}  // namespace
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "model/ProgramFormat.h"
+
 // The undo history of the edit buffer: whole 4096-byte snapshots of
 // Declaration_Module::EVL_EDIT with a description each. A caller records a
 // step before it changes the edit buffer (after it, for Add_Data from
@@ -50,7 +52,7 @@ class UndoClass {
   bool Reseted() const { return reseted_; }
 
  private:
-  static constexpr qsizetype kSnapshotSize = 4096;
+  static constexpr qsizetype kSnapshotSize = carvelle::kProgramSize;  // one whole program
 
   void Data_U_Add();
   void ShowCaptions();

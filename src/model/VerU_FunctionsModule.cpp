@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
+#include "model/ModuleState.h"
 
 using carvelle::EditorPart;
 
@@ -177,5 +178,9 @@ void Reset() {
   GlbNoShow = false;
   host_ = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace VerU_FunctionsModule

@@ -4,6 +4,7 @@
 #include "model/ProgramFormat.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
+#include "model/ModuleState.h"
 
 namespace VerU_Module {
 
@@ -89,5 +90,9 @@ void ResetSwitches() {
   PAR_SYNC = false;
   PadLayer_SYNC = false;
 }
+
+namespace {
+const carvelle::ModuleState kState(&ResetSwitches);
+}  // namespace
 
 }  // namespace VerU_Module

@@ -143,10 +143,7 @@ QByteArray SampleList() {
   constexpr int kPerCategory = 4;  // factory group only
   constexpr int kRecords = kPerCategory * layout::kSampleCategories;
   QByteArray message(layout::kSampleRecordsOffset + kRecords * layout::kSampleRecordSize + 1, ' ');
-  message[0] = char(0xF0);
-  message[1] = 0x01;
-  message[2] = 0x30;
-  message[3] = 0x69;
+  message.replace(0, carvelle::kSysexHeaderSize + 1, carvelle::SysexHead(carvelle::kMsgSampleNames));
   for (int i = layout::kSampleCountOffset; i < layout::kSampleRecordsOffset; ++i) message[i] = 0;
   for (int c = 0; c < layout::kSampleCategories; ++c) {
     message[layout::kSampleCountOffset + 2 * c + 1] = char(kPerCategory);  // group 0
@@ -157,7 +154,7 @@ QByteArray SampleList() {
     PutText(message, offset, line_a, layout::kSampleLineLength);
     PutText(message, offset + layout::kSampleLineBOffset, QStringLiteral("Factory"), layout::kSampleLineLength);
   }
-  message[message.size() - 1] = char(0xF7);
+  message[message.size() - 1] = char(carvelle::kSysexEnd);
   return message;
 }
 

@@ -68,7 +68,8 @@ QString CheckSamples(const QByteArray& b) {
   if (b.size() < layout::kSampleRecordsOffset + 1) {
     return QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleRecordsOffset + 1);
   }
-  if (!b.startsWith(QByteArray("\xF0\x01\x30\x69", 4)) || uint8_t(b.back()) != 0xF7) {
+  if (!b.startsWith(carvelle::SysexHead(carvelle::kMsgSampleNames)) ||
+      uint8_t(b.back()) != carvelle::kSysexEnd) {
     return QStringLiteral("not a sample-names message");
   }
   qsizetype records = 0;

@@ -1,6 +1,7 @@
 #include "sequencer/PolySeqClass.h"
 
 #include "model/Declaration_Module.h"
+#include "model/ModuleState.h"
 
 namespace {
 
@@ -68,5 +69,9 @@ std::unique_ptr<PolySeqClass> SEQ_EDIT;
 void Constructor() { SEQ_EDIT = std::make_unique<PolySeqClass>(); }
 
 void Reset() { SEQ_EDIT.reset(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace SeqX_Module

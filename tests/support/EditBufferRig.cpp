@@ -14,28 +14,15 @@
 #include "model/newUpdateModule.h"
 
 namespace carvelle_test {
-namespace {
-
-void ResetEditModules() {
-  carvelle::ProgramViews::Reset();
-  Declarations::Reset();
-  VerU_Module::ResetSwitches();
-  VerU_FunctionsModule::Reset();
-  newUpdateModule::UNDO_PARAM.Constructor();
-  Declaration_Module::Reset();
-}
-
-}  // namespace
-
 EditBufferRig::EditBufferRig() {
-  ResetEditModules();
   if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
   EXPECT_TRUE(Declaration_Module::EVL_EDIT.SetData(PatternProgram()));
   carvelle::ProgramViews::SetEditor(&editor);
   midi_.TakeSent();
 }
 
-EditBufferRig::~EditBufferRig() { ResetEditModules(); }
+// midi_, destroyed next, brings every module back to its start-up state.
+EditBufferRig::~EditBufferRig() = default;
 
 QStringList EditBufferRig::PanelCalls() const {
   static const QRegularExpression panel(QStringLiteral("^[AB]\\d+ "));

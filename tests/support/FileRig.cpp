@@ -6,6 +6,7 @@
 #include "files/File_Manager.h"
 #include "files/NewRejModule.h"
 #include "model/Declaration_Module.h"
+#include "model/ModuleState.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/ProgramBytes.h"
 
@@ -75,10 +76,6 @@ void RemoveStoredDataFiles() {
 
 FileRig::FileRig() {
   RemoveStoredDataFiles();
-  Ulm_FileL_Module::Reset();
-  Files_Module::Reset();
-  File_Manager::Reset();
-  Declaration_Module::Reset();
   Files_Module::SetFileDialogs(&dialogs);
   Ulm_FileL_Module::SetSnapshotList(snapshots.Link());
   Ulm_FileL_Module::SetBankLoader(&loader);
@@ -90,10 +87,7 @@ FileRig::FileRig() {
 
 FileRig::~FileRig() {
   ZZZZZ::SetMOKBoxHandler(nullptr);
-  Ulm_FileL_Module::Reset();
-  Files_Module::Reset();
-  File_Manager::Reset();
-  Declaration_Module::Reset();
+  carvelle::ResetAllModules();  // drops the seams that point into this rig
   RemoveStoredDataFiles();
 }
 

@@ -11,28 +11,19 @@
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/ModuleState.h"
 #include "model/Program_Module.h"
 
 namespace carvelle_test {
 
 void ResetMidiModules() {
-  MIDI_OSX_Module::Reset();
-  MIDI_PC_Module::Reset();
-  MIDI_Module::Reset();
-  MIDI_IO::Reset();
-  Module_MIDI::Reset();
-  N_o_t_e_s::Reset();
-  Key_Piano_Module::Reset();
-  Program_Module::Reset();
-  Declarations::Reset();
-  Declaration_Module::Reset();
-  Bank_Module::Reset();
-  Add_MIDI_Module::Reset();
+  carvelle::ResetAllModules();
   carvelle::SetMidiService(nullptr);
 }
 
+// The test runner has brought every module to its start-up state; other
+// rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
-  ResetMidiModules();
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
   MIDI_Module::MIDI_IN_STRING = kInstrumentPort;
   MIDI_Module::MIDI_OUT_STRING = kInstrumentPort;
@@ -43,6 +34,7 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   Program_Module::SetDumpRoutingTarget(&routing_);
 }
 
+// The ports must close while the service still lives.
 MidiTestRig::~MidiTestRig() { ResetMidiModules(); }
 
 std::vector<QByteArray> MidiTestRig::TakeSent() {

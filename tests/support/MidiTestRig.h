@@ -98,7 +98,7 @@ class MidiTestRig {
   RoutingRecorder routing_;
 };
 
-// Resets every MIDI module and flag the transport uses.
+// Brings every module to its start-up state and drops the MIDI service.
 void ResetMidiModules();
 
 // Bytes from hex text ("B0 63 20").

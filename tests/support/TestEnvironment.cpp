@@ -5,8 +5,11 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <gtest/gtest.h>
+
 #include "controls/param/ParameterControls.h"
 #include "midi/MIDI_Module.h"
+#include "model/ModuleState.h"
 
 namespace carvelle_test {
 
@@ -28,6 +31,21 @@ void PrepareIsolatedEnvironment() {
 void InstallStartupSeams() {
   carvelle::SetMidiOutput(&MIDI_Module::Output());
   carvelle::ParameterControls::Install();
+}
+
+namespace {
+
+class ModuleResets : public ::testing::EmptyTestEventListener {
+ public:
+  // Runs before the test's fixture is made and after it is gone.
+  void OnTestStart(const ::testing::TestInfo&) override { carvelle::ResetAllModules(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { carvelle::ResetAllModules(); }
+};
+
+}  // namespace
+
+void StartEachTestFromStartUpState() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ModuleResets);  // gtest owns it
 }
 
 QString ShotsFolder() {

@@ -14,6 +14,11 @@ void PrepareIsolatedEnvironment();
 // the MIDI transport and the parameter controls follow the parameter table.
 void InstallStartupSeams();
 
+// Brings every module to its start-up state (carvelle::ResetAllModules)
+// before each test and again after it, so that no test depends on what an
+// earlier one left behind. Call after InitGoogleTest.
+void StartEachTestFromStartUpState();
+
 // The folder named by CARVELLE_SHOTS, or an empty string. Tests that render
 // pictures or widgets save them there as PNG for a reviewer to look at.
 QString ShotsFolder();

@@ -12,14 +12,7 @@
 namespace carvelle_test {
 namespace {
 
-void ResetTransfers() {
-  carvelle::Transmitter().Reset();
-  carvelle::WriteQueue().Reset();
-  Transmit_Support::Reset();
-  WinSend_supportModule::Reset();
-  FileH::PhC.Reset();
-  NewLibrary_Module::Reset();
-  carvelle::ProgramViews::SetBankLists(nullptr);
+void DropHandlers() {
   ZZZZZ::SetYesNoHandler(nullptr);
   ZZZZZ::SetMOKBoxHandler(nullptr);
 }
@@ -27,7 +20,6 @@ void ResetTransfers() {
 }  // namespace
 
 TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
-  ResetTransfers();
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
       (void)Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
@@ -54,7 +46,8 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   midi.TakeSent();
 }
 
-TransferRig::~TransferRig() { ResetTransfers(); }
+// midi, destroyed next, brings every module back to its start-up state.
+TransferRig::~TransferRig() { DropHandlers(); }
 
 QByteArray TransferRig::EditorProgram(int bank, int slot) {
   PX_program program;

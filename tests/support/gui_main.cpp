@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Carvelle");
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
+  carvelle_test::StartEachTestFromStartUpState();
   return RUN_ALL_TESTS();
 }
