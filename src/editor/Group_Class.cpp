@@ -52,7 +52,11 @@ void Group_Class::NewBuffer(int width, int height) {
     width = 2;
     height = 2;
   }
-  BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  // A picture of the same size is cleared in place: building a panel after
+  // setSize would otherwise allocate its picture twice.
+  if (BUFF.size() != QSize(width, height) || BUFF.format() != QImage::Format_ARGB32_Premultiplied) {
+    BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  }
   BUFF.fill(Qt::black);
   bgh = std::make_unique<QPainter>(&BUFF);
 }
