@@ -60,6 +60,27 @@ QByteArray PhantomSlotBefore() { return TransferRig::EditorProgram(0, 2); }
 class WindowWithInstrument {
  public:
   WindowWithInstrument() {
+    Files_Module::SetFileDialogs(&dialogs);
+    window = std::make_unique<EditX>();
+    window->SetMessageBox([this](const QString& text) { messages << text; });
+    window->SetWriteDialog([this] { write_dialogs.push_back(Declaration_Module::EVL_EDIT.getData()); });
+    StartAfresh();
+  }
+  ~WindowWithInstrument() {
+    window.reset();
+    Files_Module::SetFileDialogs(nullptr);
+    Add_MIDI_Module::Reset();
+    VerU_FunctionsModule::Reset();
+  }
+
+  // Everything a case looks at back to the start; the window stays.
+  void StartAfresh() {
+    window->TimerED().stop();
+    Add_MIDI_Module::Reset();
+    NewLibrary_Module::Reset();
+    FileH::PhC.Reset();
+    rig.instrument.SetSilent(false);
+    rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();
     std::copy(answer.begin(), answer.end(), rig.instrument.EditBuffer().begin());
     (void)Declaration_Module::EVL_EDIT.SetData(EditorsOwn());
@@ -72,17 +93,11 @@ class WindowWithInstrument {
     PX_program before;
     (void)before.SetData(ClipboardBefore());
     NewLibrary_Module::PLIB.copy_Add_OneProgram(before, true);
-    Files_Module::SetFileDialogs(&dialogs);
-    window = std::make_unique<EditX>();
-    window->SetMessageBox([this](const QString& text) { messages << text; });
-    window->SetWriteDialog([this] { write_dialogs.push_back(Declaration_Module::EVL_EDIT.getData()); });
+    dialogs.saved.clear();
+    messages.clear();
+    write_dialogs.clear();
+    rig.questions.clear();
     rig.instrument.ClearReceived();
-  }
-  ~WindowWithInstrument() {
-    window.reset();
-    Files_Module::SetFileDialogs(nullptr);
-    Add_MIDI_Module::Reset();
-    VerU_FunctionsModule::Reset();
   }
 
   // The edit-buffer requests the instrument received; then forgets them.
@@ -118,10 +133,11 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
       {"PC", Answer::kNone, 1},      {"W", Answer::kNone, 1},    {"LPWCS", Answer::kNone, 2},
       {"LPWCS", Answer::kLate, 2},
   };
+  WindowWithInstrument w;
   for (const Case& c : cases) {
     const QString requests = QString::fromLatin1(c.requests);
     SCOPED_TRACE(requests.toStdString() + " answer " + std::to_string(static_cast<int>(c.answer)));
-    WindowWithInstrument w;
+    w.StartAfresh();
     w.rig.instrument.SetSilent(c.answer == Answer::kNone);
     w.rig.instrument.SetLate(c.answer == Answer::kLate);
     w.rig.yes_no = {true};  // the phantom slot's "Replace ...?"
