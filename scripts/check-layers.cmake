@@ -29,7 +29,7 @@ set(LAYERS
   "midi|format support table data model|^midi/[^/]+$"
   "controls|format support table data model|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\."
   "platform|format support table data model midi|^midi/backends/"
-  "gui|format support table data model midi controls platform|^app/,^controls/,^[a-z]+/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
+  "gui|format support table data model midi controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
 )
 
 if(NOT SOURCE_DIR)
