@@ -85,6 +85,9 @@ void SeqGP::ShowMe(int layer) {
 
 void SeqGP::ResizeMe() {
   editor_->setGeometry(0, 0, width(), height());
+  // Laid out now, also while the window is still hidden (its resize event
+  // would only come at the first show, after the editor was scrolled).
+  editor_->ResizeMe();
   editor_->setVisible(true);
 }
 

@@ -59,8 +59,9 @@ QListWidget* SeqPFun::MakeList(const std::vector<QString>& entries, const QRect&
   }
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Font sizes are the design's pixel sizes.
   QFont font = list->font();
-  font.setPointSize(11);
+  font.setPixelSize(11);
   list->setFont(font);
   // Cells on 0x3D3D3D with grid lines; the selected row's text black.
   list->setStyleSheet(QStringLiteral(
@@ -89,7 +90,7 @@ SeqPFun::SeqPFun(QWidget* parent)
   riffs->setGeometry(382, 0, 100, 20);
   for (QLabel* label : std::initializer_list<QLabel*>{functions, riffs}) {
     QFont font = label->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #000000;"));
   }
@@ -128,6 +129,7 @@ SeqPFun::SeqPFun(QWidget* parent)
   scr_end_ = new HorScrollClass(this);
   scr_end_->setGeometry(27, 279, 536, 15);
   for (HorScrollClass* scroller : std::initializer_list<HorScrollClass*>{scr_start_, scr_end_}) {
+    scroller->Orient = 1;  // horizontal
     scroller->Max = 63;
     scroller->LargeChange = 2;
   }
@@ -257,7 +259,7 @@ void SeqPFun::paintEvent(QPaintEvent*) {
   // The system sans-serif.
   QFont font(QStringLiteral("Helvetica"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(11);
+  font.setPixelSize(11);
   font.setBold(true);
   g.setFont(font);
   g.drawText(10, 20, QStringLiteral("Include Tracks:"));

@@ -66,6 +66,10 @@ void SqS_Surface_Control::ResizeSurf(int width, int height) {
   resize(width, height);
   BSURF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   BSURF.fill(Qt::black);
+  // A larger surface may show more rows and steps than the old position
+  // leaves below the grid's end.
+  pLeft = std::clamp(pLeft, 0, std::max(0, Max_HOR()));
+  pTop = std::clamp(pTop, 0, std::max(0, Max_VER()));
   SET_SURFACE();
 }
 
