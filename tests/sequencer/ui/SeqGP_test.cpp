@@ -10,6 +10,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
@@ -158,6 +159,14 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   EXPECT_EQ(a->SeqPE()->SHC()->Marker(), 5);
   cursors.ruler_Stop();
   EXPECT_EQ(a->SeqPE()->SHC()->Marker(), -1);
+
+  // Keys go to the shared shortcuts ("7": arpeggiator A); "Play Notes" sets
+  // the preview.
+  const uint8_t arp = Byte(388);
+  QTest::keyClick(a, Qt::Key_7);
+  EXPECT_NE(Byte(388), arp);
+  QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
+  EXPECT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
   a->close();
   EXPECT_EQ(cursors.SequencerWindowLayer(), -1);
 }
@@ -182,6 +191,18 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   const int row = 50;  // an empty row inside the tinted columns, and outside
   EXPECT_NE(SurfacePixel(a, 10 * 30 + 15, row), SurfacePixel(a, 20 * 30 + 15, row));
   SaveShot(dialog, "SeqPFun");
+
+  // The scrollers set the range as the model stores it.
+  dialog->ScrStart()->SetPosition(5, true);
+  EXPECT_EQ(dialog->StartCap()->xCaption, "6");
+  dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
+  EXPECT_EQ(Declaration_Module::EVL_SEQ->SeqFunStart, 2);
+  EXPECT_EQ(dialog->StartCap()->xCaption, "3");
+  EXPECT_EQ(dialog->EndCap()->xCaption, "3");
+  EXPECT_EQ(dialog->ScrStart()->Value, 2);
+  dialog->ScrStart()->SetPosition(0, true);
+  dialog->ScrEnd()->SetPosition(15, true);
+  EXPECT_EQ(dialog->EndCap()->xCaption, "16");
 
   // No track: the message until the status timer's tick.
   auto click_row = [](QListWidget* list, const QString& text) {
