@@ -30,6 +30,9 @@
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
 #include "sequencer/PolySeqClass.h"
+#include "sequencer/SeqPolyClass.h"
+#include "sequencer/ui/SeqGP.h"
+#include "editor/PanelWindowLinks.h"
 
 namespace {
 
@@ -133,6 +136,10 @@ void WireStartSteps(QObject* midi_owner) {
     *error = "the basic program could not be loaded";
     return false;
   });
+  App::SetStartStep(StartStep::kSequencerModel, [](QString*) {
+    Declaration_Module::Make_EVL_SEQ();
+    return true;
+  });
   App::SetStartStep(StartStep::kKnobFilm, [](QString* error) {
     return Additions_Module::BuildKnobFilm(basicres(), error);
   });
@@ -158,7 +165,12 @@ void WireMenuLinks() {
   };
   // The switches record no undo step.
   links.arp_on_off = [](int layer) { VerU_Module::Toggle_Arp(layer); };
+  links.show_sequencer = [](int layer) { newUpdateModule::ShowSequencer(layer); };
   App::SetMenuLinks(std::move(links));
+  // The sequencer panels' EDIT buttons open the same window.
+  carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
+  panel_links.show_sequencer = [](int layer) { newUpdateModule::ShowSequencer(layer); };
+  carvelle::PanelWindowLinks::Set(std::move(panel_links));
 }
 
 // The snapshot list and its file: the stored list is read the first time

@@ -41,6 +41,9 @@ constexpr int64_t kVoiceFirst = 1000;
 constexpr int64_t kVoiceLast = 1020;
 constexpr int64_t kMidiSetup = 1061;
 constexpr int64_t kSequencerBytes = 5030;
+// The sequencer panels' EDIT buttons.
+constexpr int64_t kShowSequencerA = 100;
+constexpr int64_t kShowSequencerB = 200;
 
 // The bank view and the global view.
 constexpr int kBankViewNumber = 1;
@@ -67,6 +70,8 @@ void EditX::AddMenuHandlers() {
   // handler, the application's.
   m->SetHandler("EditUndo", [] { App::EditUndo_Action(); });
   m->SetHandler("EditRedo", [] { App::EditRedo_Action(); });
+  m->SetHandler("ParametersSequencerA", [] { App::ParametersSequencerA_Action(); });
+  m->SetHandler("ParametersSequencerB", [] { App::ParametersSequencerB_Action(); });
   m->SetHandler("ParametersSequencerOnOff", [] { App::ParametersSequencerOnOff_Action(); });
   m->SetHandler("ParametersArpAOnOff", [] { App::ParametersArpAOnOff_Action(); });
   m->SetHandler("ParametersArpBOnOff", [] { App::ParametersArpBOnOff_Action(); });
@@ -163,6 +168,10 @@ void EditX::SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b
   } else if (code >= kVoiceFirst && code <= kVoiceLast) {
     // The page argument is not read: the page laid out last stays.
     ShowView(kVoiceView);
+  } else if (code == kShowSequencerA) {
+    App::ParametersSequencerA_Action();
+  } else if (code == kShowSequencerB) {
+    App::ParametersSequencerB_Action();
   } else if (code == kSequencerBytes) {
     // The sequencer-byte window comes with the diagnostics windows.
   }

@@ -44,7 +44,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 constexpr int kBanks = 10;
 constexpr int kTransfers = 11;
 constexpr int kBankManager = 13;
-constexpr int kSequencer = 14;
 constexpr int kGlobals = 16;
 constexpr int kTemplates = 17;
 constexpr int kGenerators = 19;
@@ -166,8 +165,8 @@ std::vector<Row> BuildRows() {
 
   r.push_back(Title("VoicesMenu", "Sequencer"));
   const char* vm = "VoicesMenu";
-  r.push_back(Cmd(vm, "ParametersSequencerA", "Show Sequencer A", "Cmd+-", kSequencer));
-  r.push_back(Cmd(vm, "ParametersSequencerB", "Show Sequencer B", "Cmd+=", kSequencer));
+  r.push_back(Cmd(vm, "ParametersSequencerA", "Show Sequencer A", "Cmd+-"));
+  r.push_back(Cmd(vm, "ParametersSequencerB", "Show Sequencer B", "Cmd+="));
   r.push_back(Sep(vm, "UntitledSeparator25"));
   r.push_back(Cmd(vm, "ParametersSequencerOnOff", "Sequencer On/Off  [9]", "F9"));
   r.push_back(Cmd(vm, "ParametersArpAOnOff", "Arp A On/Off         [7]", "F7"));

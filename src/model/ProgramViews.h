@@ -66,6 +66,9 @@ class SequencerWindowView {
  public:
   virtual ~SequencerWindowView() = default;
   virtual void Sequencer_SetValue_All() = 0;
+  // The functions' step range changed: the note surface marks the range
+  // SeqFunStart..SeqFunEnd of the sequencer model and is rebuilt.
+  virtual void MarkStepRange() {}
 };
 
 // The template windows, refreshed in this order.

@@ -3,29 +3,20 @@
 #include <array>
 #include <memory>
 
+#include "sequencer/SeqStepLayout.h"
 #include "sequencer/SeqSurf_Class.h"
 
 // The drawing model of the poly sequencer: read-only access to the step
-// bytes of the edit buffer, the last known sequence length of each layer
-// (which the MIDI-clock followers wrap on) and one drawing surface per
-// layer. It changes no sequencer byte.
-//
-// Step layout in the program (layer B: + 2048), track t = 0..5, step 0..63:
-//   note byte      439 + 128 t + step   bits 0..6 note, bit 7 tie
-//   velocity byte  503 + 128 t + step   bits 0..6 velocity (0 = rest),
-//                                       bit 7 length flag
-// The flagged leading run of track 0's velocity bytes is the sequence.
+// bytes of the edit buffer (laid out as SeqStepLayout says), the piano
+// roll's geometry, the last known sequence length of each layer (which the
+// MIDI-clock followers wrap on), one drawing surface per layer and the note
+// preview. It changes sequencer bytes only through the two resets.
 //
 // Identity object: not copyable.
 class PolySeqClass {
  public:
-  static constexpr int kSteps = 64;
-  static constexpr int kTracks = 6;
-  static constexpr int kNoteBase = 439;
-  static constexpr int kVelocityBase = 503;
-  static constexpr int kTrackStride = 128;
-  static_assert(kVelocityBase == kNoteBase + kSteps);
-  static_assert(kNoteBase + kTracks * kTrackStride == 1207);  // layer A's sequencer ends at 1206
+  static constexpr int kSteps = SeqStepLayout::kSteps;
+  static constexpr int kTracks = SeqStepLayout::kTracks;
 
   PolySeqClass();
   PolySeqClass(const PolySeqClass&) = delete;
@@ -57,6 +48,44 @@ class PolySeqClass {
   // The layer's drawing surface (0 A, any other B).
   SeqSurf_Class& Surface(int layer) { return *Seq_S[layer != 0 ? 1 : 0]; }
 
+  // Vertical zoom 0..9: N_Height = 22 - 2 zoom; other values change nothing.
+  void Scale_Vertical(int zoom);
+  // The highest first visible step and note row of the piano roll.
+  int Max_HOR() const { return kSteps - CS_Width / N_Width; }
+  int Max_VER() const { return 128 - CS_Height / N_Height; }
+
+  // Sounds one preview note while a note is dragged: nothing when the
+  // preview is off, for notes 0 and 1, or when that note already sounds;
+  // otherwise the sounding one is silenced first. Notes go out on the
+  // editor's channel, read at each message.
+  void Play_Note_ON(int note, int velocity);
+  // Sends a note-off for every preview note still sounding, in note order.
+  // Pending note-offs always go out, also after the preview was switched
+  // off, so no note is left hanging.
+  void Play_Note_OFF();
+
+  // Resets steps first..last of a track: on track 0 those inside the
+  // sequence become rests that keep the length flag (note 60, velocity
+  // byte 128) and the later ones note 60, velocity byte 0; tracks 1..5 get
+  // note 60, velocity byte 0. The length never changes. Edit buffer only.
+  // REQUIRES: 0 <= track <= 5; steps outside 0..63 are left out.
+  void fun_ResetTrack(int layer, int track, int first, int last);
+  // fun_ResetTrack over steps 0..63 of the six tracks.
+  void fun_ResetAllTracks(int layer);
+
+  std::array<bool, 128> NotesPlayed{};
+  int CS_Width = 946;
+  int CS_Left = 70;
+  int CS_Top = 0;
+  int seq_Width = 1024;
+  int seq_Height = 748;
+  int TRACK_A = 0;
+  int TRACK_B = 0;
+  int N_Height = 18;
+  int N_Width = 30;
+  int CS_Height = 484;
+  bool PlayNotes_Enabled = false;
+  bool dont_update = false;
   int SeqLen_A = 0;
   int SeqLen_B = 0;
   std::array<std::unique_ptr<SeqSurf_Class>, 2> Seq_S;

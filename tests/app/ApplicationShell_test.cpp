@@ -200,9 +200,9 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
     QTest::keyClick(window, key, Qt::ControlModifier);
     EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
   }
-  QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // waits for the sequencer window
+  QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
   QTest::keyClick(window, Qt::Key_F9);
-  EXPECT_TRUE(layers.isEmpty());
+  EXPECT_EQ(layers, QList<int>{1});
   EXPECT_EQ(switches, 1);
 
   MenuEdit* bar = window->Menu();

@@ -1,0 +1,154 @@
+#include "sequencer/PolySeq_Functions_Module.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "model/Declaration_Module.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/SeqPolyClass.h"
+#include "sequencer/SeqStepLayout.h"
+
+namespace PolySeq_Functions_Module {
+
+namespace {
+
+std::unique_ptr<std::mt19937> seeded;
+
+bool AnyTrackChosen(const SeqPolyClass& model) {
+  for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
+    if (model.Track_E[static_cast<size_t>(track)]) return true;
+  }
+  return false;
+}
+
+// Runs `apply` on every chosen track between one undo step taken before
+// and one dump sent after.
+void OnChosenTracks(SeqPolyClass& model, const QString& undo_text, const std::function<void(int track)>& apply) {
+  newUpdateModule::UNDO_PARAM.Add_mParams(0, undo_text);
+  for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
+    if (model.Track_E[static_cast<size_t>(track)]) apply(track);
+  }
+  Declaration_Module::EVL_EDIT.Send_Edit(QString());
+}
+
+}  // namespace
+
+std::vector<int> MakeChord(const QString& name) {
+  struct Entry {
+    const char* name;
+    std::vector<int> appended;
+  };
+  static const std::vector<Entry> table = {
+      {"Basic", {4}},
+      {"Major", {4, 7}},
+      {"Minor", {3, 7}},
+      {"Major(2)", {7, 12, 16, 19}},
+      {"Minor(2)", {7, 12, 15, 19}},
+      {"Major 7", {4, 7, 10}},
+      {"Minor 7", {3, 7, 10}},
+      {"Major 7 (2)", {7, 10, 12, 16, 19}},
+      {"Minor 7 (2)", {7, 10, 12, 15, 19}},
+      {"Roll Up", {1, 2, 3, 4}},
+      {"Roll Down", {-1, -2, -3, -4}},
+  };
+  std::vector<int> list = {0};
+  for (const Entry& entry : table) {
+    if (name == QLatin1String(entry.name)) {
+      list.insert(list.end(), entry.appended.begin(), entry.appended.end());
+      return list;
+    }
+  }
+  if (name == QLatin1String("Transpose Up")) return {1};
+  if (name == QLatin1String("Transpose Down")) return {-1};
+  return list;
+}
+
+std::vector<int> RandomizeSteps(int count, int range) {
+  const int half = range / 2;
+  std::vector<int> list = {0};
+  if (count < 0) return list;
+  std::mt19937 fresh;
+  if (!seeded) fresh.seed(std::random_device{}());
+  std::mt19937& generator = seeded ? *seeded : fresh;
+  std::uniform_int_distribution<int> draw(-std::abs(half), std::abs(half));
+  for (int i = 0; i <= count; ++i) list.push_back(draw(generator));
+  return list;
+}
+
+void SeedRandom(uint32_t seed) { seeded = std::make_unique<std::mt19937>(seed); }
+
+void Reset() { seeded.reset(); }
+
+const std::vector<QString>& FunctionNames() {
+  static const std::vector<QString> names = {
+      QStringLiteral("Reset Track"),       QStringLiteral("Transpose Up"),      QStringLiteral("Transpose Dn"),
+      QStringLiteral("Transpose Oct. Up"), QStringLiteral("Transpose Oct. Dn"), QStringLiteral("Randomize"),
+      QStringLiteral("Shift Left"),        QStringLiteral("Shift Right"),       QStringLiteral("Cycle Left"),
+      QStringLiteral("Cycle Right")};
+  return names;
+}
+
+const std::vector<QString>& RiffNames() {
+  static const std::vector<QString> names = {
+      QStringLiteral("Basic"),       QStringLiteral("Major"),       QStringLiteral("Minor"),
+      QStringLiteral("Major(2)"),    QStringLiteral("Minor(2)"),    QStringLiteral("Major 7"),
+      QStringLiteral("Minor 7"),     QStringLiteral("Major 7 (2)"), QStringLiteral("Minor 7 (2)"),
+      QStringLiteral("Roll Up"),     QStringLiteral("Roll Down")};
+  return names;
+}
+
+bool ApplyFunction(int layer, const QString& name) {
+  SeqPolyClass* model = Declaration_Module::EVL_SEQ.get();
+  if (model == nullptr) return false;
+  const bool from_last_step = model->SeqFunStart == SeqStepLayout::kSteps - 1;
+  if ((name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right")) && from_last_step) return true;
+
+  std::function<void(int)> apply;
+  if (name == QLatin1String("Transpose Up")) {
+    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, 1); };
+  } else if (name == QLatin1String("Transpose Dn")) {
+    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, -1); };
+  } else if (name == QLatin1String("Transpose Oct. Up")) {
+    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, 12); };
+  } else if (name == QLatin1String("Transpose Oct. Dn")) {
+    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, -12); };
+  } else if (name == QLatin1String("Randomize")) {
+    // A list of its own for every track.
+    apply = [&](int t) {
+      model->PS_ApplySteps(layer, t, RandomizeSteps(model->SeqFunEnd - model->SeqFunStart, 12));
+    };
+  } else if (name == QLatin1String("Cycle Left") || name == QLatin1String("Shift Left")) {
+    apply = [&](int t) { model->PS_ApplyCycle_Left(layer, t); };
+  } else if (name == QLatin1String("Cycle Right")) {
+    apply = [&](int t) { model->PS_ApplyCycle_Right(layer, t); };
+  } else if (name == QLatin1String("Shift Right")) {
+    apply = [&](int t) { model->PS_ApplyShift_Right(layer, t); };
+  } else if (name == QLatin1String("Reset Track")) {
+    apply = [&](int t) { model->PS_ApplyResetTrack(layer, t); };
+  }
+  if (!apply || !AnyTrackChosen(*model)) return false;
+
+  OnChosenTracks(*model, name, apply);
+  // Each bound is read just before its own call.
+  if (name == QLatin1String("Shift Left")) {
+    model->Fun_set_Range_L(layer, model->SeqFunStart - 1);
+    model->Fun_set_Range_R(layer, model->SeqFunEnd - 1);
+  } else if (name == QLatin1String("Shift Right")) {
+    model->Fun_set_Range_L(layer, model->SeqFunStart + 1);
+    model->Fun_set_Range_R(layer, model->SeqFunEnd + 1);
+  }
+  return true;
+}
+
+bool ApplyRiff(int layer, const QString& name) {
+  SeqPolyClass* model = Declaration_Module::EVL_SEQ.get();
+  if (model == nullptr || !AnyTrackChosen(*model)) return false;
+  const std::vector<int> intervals = MakeChord(name);
+  OnChosenTracks(*model, QStringLiteral("riffs"),
+                 [&](int t) { model->PS_ApplyRiffSeqence(layer, t, intervals); });
+  return true;
+}
+
+}  // namespace PolySeq_Functions_Module
