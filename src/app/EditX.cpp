@@ -25,6 +25,9 @@
 #include "banks/Bank_Module.h"
 #include "banks/ui/ModPop.h"
 #include "files/Preferences_Module.h"
+#include "keyboard/KeyStateWatcher.h"
+#include "keyboard/SplitW.h"
+#include "keyboard/VPiano.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -171,6 +174,7 @@ void EditX::RegisterSeams() {
   ModPop::Links pop_links;
   pop_links.organize_edit = [this](int view) { ShowView(view); };
   pop_links.show_snapshots = [this] { SNAP::Show(this); };
+  pop_links.show_piano = [] { VPiano::Show(); };
   ModPop::SetLinks(pop_links);
 
   IntroCon::Links intro_links;
@@ -267,8 +271,7 @@ bool EditX::event(QEvent* event) {
 }
 
 void EditX::Event_Activate() {
-  // The split-point picker closes here once it exists (its window comes
-  // with the on-screen keyboard).
+  if (Declaration_Module::Win_split) SplitW::CloseIfOpen();
   if (!blockEDR) timer1_.start();
   blockEDR = false;
   setFocus();
@@ -429,7 +432,7 @@ void EditX::keyPressEvent(QKeyEvent* event) {
   }
   const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
   if (!event->text().isEmpty() &&
-      Key_Piano_Module::isShortcut(event->text(), false, command)) {
+      Key_Piano_Module::isShortcut(carvelle::KeyTextOf(*event), false, command)) {
     event->accept();
     return;
   }
