@@ -10,15 +10,20 @@
 #include <QTest>
 
 #include "app/ApplicationShell.h"
+#include "app/EditACon.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
 #include "controls/Label_Class.h"
 #include "controls/ParameterP.h"
+#include "editor/Group_Class.h"
 #include "keyboard/GrandPiano_Class.h"
+#include "keyboard/PianoKeySelectClass.h"
+#include "keyboard/SplitW.h"
 #include "midi/KeyState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "model/App.h"
+#include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "resources/Pictures.h"
 #include "support/EditBufferRig.h"
@@ -236,6 +241,33 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   QTest::keyClick(window, Qt::Key_7);
   QTest::keyClick(window, Qt::Key_7, Qt::AltModifier);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{388, 1}, {388, 0}}));
+}
+
+TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
+  Group_Class* display = nullptr;
+  for (int i = 1; i <= EditACon::kGroups && display == nullptr; ++i) {
+    Group_Class* panel = window->EdP_A()->ParGroupA(i);
+    if (panel != nullptr && panel->GroupType == 24) display = panel;
+  }
+  ASSERT_NE(display, nullptr);
+  display->ZoneS_Click();
+  SplitW* split = SplitW::Existing();
+  ASSERT_NE(split, nullptr);
+  EXPECT_TRUE(split->isVisible());
+  EXPECT_EQ(split->pos(), window->geometry().topLeft() + QPoint(350, 200));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(split));
+
+  // A pick sets the split point; typing in the strip still plays.
+  QTest::mouseClick(split->PianoKey, Qt::LeftButton, {}, QPoint(318, 40));
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{409, 60}}));
+  EXPECT_EQ(rig.SentControls().size(), 16u);  // All Notes Off first
+  QTest::keyClick(split, Qt::Key_C);
+  EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_FALSE(Declaration_Module::Win_split);
+  EXPECT_EQ(SplitW::Existing(), nullptr);
 }
 
 }  // namespace
