@@ -28,7 +28,6 @@
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/SplitW.h"
 #include "keyboard/VPiano.h"
-#include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/Additions_Module.h"
@@ -430,13 +429,7 @@ void EditX::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty() &&
-      Key_Piano_Module::isShortcut(carvelle::KeyTextOf(*event), false, command)) {
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(*event, false)) QMainWindow::keyPressEvent(event);
 }
 
 bool EditX::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "midi/Key_Piano_Module.h"
+
 namespace carvelle {
 
 namespace {
@@ -49,6 +51,13 @@ QString KeyTextOf(const QKeyEvent& event) {
   }
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(static_cast<char16_t>(key)));
   return text;
+}
+
+bool HandToShortcuts(QKeyEvent& event, bool with_undo) {
+  const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
+  if (!Key_Piano_Module::isShortcut(KeyTextOf(event), with_undo, command)) return false;
+  event.accept();
+  return true;
 }
 
 KeyStateWatcher& KeyStateWatcher::Install() {

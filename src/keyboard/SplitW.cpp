@@ -132,12 +132,7 @@ void SplitW::closeEvent(QCloseEvent* event) {
 }
 
 void SplitW::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (Key_Piano_Module::isShortcut(carvelle::KeyTextOf(*event), false, command)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void SplitW::mousePressEvent(QMouseEvent* event) { event->accept(); }

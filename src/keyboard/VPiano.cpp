@@ -276,9 +276,8 @@ void VPiano::closeEvent(QCloseEvent* event) {
 }
 
 void VPiano::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  (void)Key_Piano_Module::isShortcut(carvelle::KeyTextOf(*event), true, command);
-  event->accept();
+  (void)carvelle::HandToShortcuts(*event, true);
+  event->accept();  // handled whatever the answer
 }
 
 void VPiano::resizeEvent(QResizeEvent* event) {

@@ -6,7 +6,6 @@
 #include <QScreen>
 
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/Key_Piano_Module.h"
 
 QPointer<StatWin>& StatWin::Instance() {
   static QPointer<StatWin> instance;
@@ -62,10 +61,5 @@ bool StatWin::event(QEvent* event) {
 }
 
 void StatWin::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (Key_Piano_Module::isShortcut(carvelle::KeyTextOf(*event), false, command)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
