@@ -12,6 +12,8 @@
 #include "files/File_Manager.h"
 #include "files/Ulm_FileL_Module.h"
 #include "globals/Sample_Module.h"
+#include "keyboard/KeyStateWatcher.h"
+#include "keyboard/KeyboardWindows.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
@@ -19,6 +21,7 @@
 #include "midi/SequencerClock.h"
 #include "midi/Module_MIDI.h"
 #include "midi/ui/MidiWindows.h"
+#include "midi/ui/StatWin.h"
 #include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -47,6 +50,14 @@ int ToInt(int64_t value) {
   return static_cast<int>(Declaration_Module::AssertSize(value, INT32_MIN, INT32_MAX));
 }
 
+// The computer keyboard: the key state the player polls, and the pop-up
+// that shows its octave and velocity steps.
+void WireKeyboard() {
+  carvelle::KeyStateWatcher::Install();
+  carvelle::InstallKeyboardWindows();
+  Key_Piano_Module::SetTextPopup([](const QString& text) { StatWin::Get()->ShowText(text); });
+}
+
 // The settings files read into and write from the transport's globals.
 void WireSettings() {
   Declaration_Module::SettingsLinks links;
@@ -56,6 +67,7 @@ void WireSettings() {
     values.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
     values.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
     values.midi_ch = Key_Piano_Module::MIDI_CH;
+    values.midi_volume = Key_Piano_Module::MIDIVolume;
     return values;
   };
   links.apply_ini = [](const carvelle::IniValues& values) {
@@ -65,6 +77,8 @@ void WireSettings() {
     MIDI_Module::MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
     Key_Piano_Module::MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
+    // The settings reader has limited the velocity to 0..127.
+    Key_Piano_Module::MIDIVolume = ToInt(values.midi_volume);
   };
   links.collect_midi = Module_MIDI::PortValues;
   links.apply_midi = Module_MIDI::ApplyPortValues;
@@ -105,6 +119,11 @@ void WireStartSteps(QObject* midi_owner) {
   });
   App::SetStartStep(StartStep::kPlatformFlag, [](QString*) {
     Declarations::MACX = true;  // the CoreMIDI-style port layer
+    return true;
+  });
+  App::SetStartStep(StartStep::kKeyboardDefaults, [](QString*) {
+    Key_Piano_Module::MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    Key_Piano_Module::octave = Key_Piano_Module::kDefaultOctave;
     return true;
   });
   App::SetStartStep(StartStep::kReceiveType, [](QString*) {
@@ -222,6 +241,7 @@ ApplicationShell::ApplicationShell() {
   carvelle::ParameterControls::Install();
   WireSettings();
   WireMidi();
+  WireKeyboard();
   MesQ::Install();
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   carvelle::QtFileDialogs::Install();

@@ -30,7 +30,9 @@
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
 #include "files/Preferences_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "keyboard/KeyStateWatcher.h"
+#include "keyboard/SplitW.h"
+#include "keyboard/VPiano.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -180,6 +182,7 @@ void EditX::RegisterSeams() {
   ModPop::Links pop_links;
   pop_links.organize_edit = [this](int view) { ShowView(view); };
   pop_links.show_snapshots = [this] { SNAP::Show(this); };
+  pop_links.show_piano = [] { VPiano::Show(); };
   ModPop::SetLinks(pop_links);
 
   IntroCon::Links intro_links;
@@ -276,7 +279,13 @@ bool EditX::event(QEvent* event) {
 }
 
 void EditX::Event_Activate() {
-  if (Declaration_Module::Win_split && close_split_) close_split_();
+  if (Declaration_Module::Win_split) {
+    if (close_split_) {
+      close_split_();
+    } else {
+      SplitW::CloseIfOpen();
+    }
+  }
   if (!blockEDR) timer1_.start();
   blockEDR = false;
   setFocus();
@@ -456,13 +465,7 @@ void EditX::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty() &&
-      Key_Piano_Module::isShortcut(event->text(), false, command)) {
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(*event, false)) QMainWindow::keyPressEvent(event);
 }
 
 bool EditX::eventFilter(QObject* watched, QEvent* event) {

@@ -95,6 +95,7 @@ void EditX::AddMenuHandlers() {
   }
   m->SetHandler("SnapShotAddSnapshot", [] { ModPop::AccessPRO(800, 0, 0); });
   m->SetHandler("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); });
+  m->SetHandler("OptionsVPiano", [] { ModPop::EditorsListMenu(QStringLiteral("Piano")); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
   m->SetHandler("HelpHelpOnLine", [this] {
     if (open_url_) open_url_(HelpAddress());

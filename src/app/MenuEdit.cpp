@@ -49,7 +49,6 @@ constexpr int kTemplates = 17;
 constexpr int kGenerators = 19;
 constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
-constexpr int kKeyboard = 22;
 constexpr int kDiagnostics = 23;
 
 std::vector<Row> BuildRows() {
@@ -198,7 +197,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Title("OptionMenu", "Options"));
   r.push_back(Cmd("OptionMenu", "DisplayFullScreen", "Full Screen (Esc Key to exit)"));
   r.push_back(Sep("OptionMenu", "UntitledSeparator2"));
-  r.push_back(Cmd("OptionMenu", "OptionsVPiano", "V-Piano", "Cmd+P", kKeyboard));
+  r.push_back(Cmd("OptionMenu", "OptionsVPiano", "V-Piano", "Cmd+P"));
   r.push_back(Cmd("OptionMenu", "OptionsMousePad", "X-Y Pad", "Cmd+Shift+P", kPatchMaker));
 
   r.push_back(Title("HelpMenu", "Help"));

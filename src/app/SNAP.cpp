@@ -12,6 +12,7 @@
 #include "banks/ui/ModPop.h"
 #include "library/NewLibrary_Module.h"
 #include "controls/List_BoxClass.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "midi/EchoGuard.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Additions_Module.h"
@@ -329,11 +330,7 @@ bool SNAP::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SNAP::keyPressEvent(QKeyEvent* event) {
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), false)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void SNAP::paintEvent(QPaintEvent*) {

@@ -99,6 +99,8 @@ void ParameterP::Event_MouseDrag(int, int y) {
   emit ValueChanged();
 }
 
+void ParameterP::Event_MouseUp(int x, int y) { emit MouseUp(x, y); }
+
 bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
   if (IsWheel() || delta_y == 0) return false;
   // The user's wheel direction: 1, -1, or 0 until the user chose.

@@ -54,11 +54,14 @@ class ParameterP : public carvelle::CanvasControl {
 
  signals:
   void ValueChanged();
+  // The mouse was released after a tracked press (kinds 30 and 31).
+  void MouseUp(int x, int y);
 
  protected:
   void Event_Open() override;
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseDrag(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
   bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
   bool Event_KeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,8 @@
 #include "midi/Key_Piano_Module.h"
 
+#include "files/SettingsFiles.h"
+#include "midi/KeyState.h"
+#include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/App.h"
 #include "model/ModuleState.h"
@@ -7,6 +10,8 @@
 namespace Key_Piano_Module {
 
 int MIDI_CH = 0;
+int MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+int octave = kDefaultOctave;
 bool VPiano_Win = false;
 
 namespace {
@@ -14,6 +19,17 @@ namespace {
 constexpr int kControlChange = 0xB0;
 constexpr int kAllNotesOff = 123;
 constexpr int kChannels = 16;
+
+std::function<void(const QString&)>& TextPopup() {
+  static std::function<void(const QString&)> show;
+  return show;
+}
+
+// The first byte of the key text, 0 for an empty text.
+char FirstByte(const QString& key) {
+  const QByteArray bytes = key.toUtf8();
+  return bytes.isEmpty() ? '\0' : bytes.at(0);
+}
 
 }  // namespace
 
@@ -23,23 +39,47 @@ void Set_Silence() {
   }
 }
 
+bool CommandHeld(bool command) {
+  if (command) return true;
+  const carvelle::KeyState* state = carvelle::CurrentKeyState();
+  return state != nullptr && state->CommandDown();
+}
+
 bool isShortcut(const QString& key, bool with_undo, bool command) {
-  const QString k = key.left(1).toLower();
-  if (command) {
-    if (!with_undo) return false;
-    if (k == QLatin1String("z")) return App::EditUndo_Action();
-    if (k == QLatin1String("y")) return App::EditRedo_Action();
-    return false;
+  const bool command_held = CommandHeld(command);
+  if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
+    return App::EditUndo_Action();
   }
-  if (k == QLatin1String("7")) return App::ParametersArpAOnOff_Action();
-  if (k == QLatin1String("8")) return App::ParametersArpBOnOff_Action();
-  if (k == QLatin1String("9")) return App::ParametersSequencerOnOff_Action();
+  if (Key_Play_Module::PlayNoteON(key)) return true;
+  return Shortcut_MAC(key, with_undo, command_held);
+}
+
+bool Shortcut_MAC(const QString& key, bool with_undo, bool command) {
+  switch (FirstByte(key)) {
+    case '7': return App::ParametersArpAOnOff_Action();
+    case '8': return App::ParametersArpBOnOff_Action();
+    case '9': return App::ParametersSequencerOnOff_Action();
+    default: break;
+  }
+  if (!with_undo || !CommandHeld(command)) return false;
+  const QString lower = key.toLower();
+  if (lower == QLatin1String("z")) return App::EditUndo_Action();
+  if (lower == QLatin1String("y")) return App::EditRedo_Action();
   return false;
+}
+
+void SetTextPopup(std::function<void(const QString&)> show) { TextPopup() = std::move(show); }
+
+void ShowText(const QString& text) {
+  if (TextPopup()) TextPopup()(text);
 }
 
 void Reset() {
   MIDI_CH = 0;
+  MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+  octave = kDefaultOctave;
   VPiano_Win = false;
+  Key_Play_Module::Reset();
 }
 
 namespace {

@@ -2,26 +2,59 @@
 
 #include <QString>
 
-// The editor's MIDI channel, the on-screen keyboard's window flag, All
-// Notes Off and the computer keyboard's shortcuts.
+#include <functional>
+
+// The keyboard settings the whole program shares (MIDI channel, note
+// velocity, octave of the computer keyboard, whether the on-screen piano
+// exists), the shortcut keys every window hands its key presses to, and All
+// Notes Off. Module state lives from start-up to quit.
 namespace Key_Piano_Module {
 
-// The MIDI channel the editor sends on and listens to for notes: 0..15.
+// The MIDI channel of every channel message the editor sends and of the
+// notes it listens to: 0..15, shown to the user as MIDI_CH + 1.
 extern int MIDI_CH;
-// True while the on-screen keyboard window exists.
+// Velocity of the notes played from the computer keyboard and the on-screen
+// piano: 0..127 (100 at start-up, then the INI file's).
+extern int MIDIVolume;
+// Note number of the computer keyboard's "z": a multiple of 12 in 0..120
+// (48 at start-up, not saved).
+extern int octave;
+// True once the on-screen piano window exists; never cleared, because the
+// window hides instead of closing. Code that lights piano keys tests it, so
+// that no window is created as a side effect.
 extern bool VPiano_Win;
 
-// All Notes Off (CC 123) on each of the 16 MIDI channels.
+// The octave at start-up (the velocity's is carvelle::kDefaultVelocity).
+inline constexpr int kDefaultOctave = 48;
+
+// All Notes Off (CC 123) on each of the 16 MIDI channels, 0 first. Leaves
+// the held-key marks and the piano's lit keys as they are.
 void Set_Silence();
 
-// Offers a typed key to the editor's toggle keys: "7" switches
-// arpeggiator A, "8" arpeggiator B, "9" the sequencer (as their menu
-// items do); with `with_undo` and `command` held, "z" undoes and "y"
-// redoes. Answers true when the key was used. Playing notes from the
-// computer keyboard comes with the on-screen keyboard.
+// The entry point of every window's key-down: answers true when the key was
+// used. `key` is the typed text (letters in lower case unless Shift or Caps
+// Lock). `with_undo` says whether Command-z and Command-y undo and redo in
+// the calling window. The Command key counts as held when `command` is true
+// or the installed key state says it is held.
+// In order: Command-z undoes (with `with_undo`); a player key plays
+// (Key_Play_Module::PlayNoteON); then the toggle and undo keys
+// (Shortcut_MAC).
 bool isShortcut(const QString& key, bool with_undo, bool command = false);
 
-// Restores the start-up values (for tests).
+// "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any
+// modifiers; with `with_undo` and Command held, "z"/"Z" undoes and "y"/"Y"
+// redoes. True when one of them acted.
+bool Shortcut_MAC(const QString& key, bool with_undo, bool command = false);
+
+// True when the Command key is held now, by `command` or the key state.
+bool CommandHeld(bool command);
+
+// Shows a short text in the status pop-up (the octave and velocity steps).
+// The window layer registers the pop-up; unset, texts are dropped.
+void SetTextPopup(std::function<void(const QString&)> show);
+void ShowText(const QString& text);
+
+// Restores the start-up values (for tests). Keeps the pop-up link.
 void Reset();
 
 }  // namespace Key_Piano_Module

@@ -6,6 +6,7 @@
 
 #include "model/EchoGuard.h"
 #include "midi/EditBufferTarget.h"
+#include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -58,6 +59,7 @@ MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBuff
   connect(&SearchForIF, &QTimer::timeout, this, &MIDI_IO::SearchForIF_Action);
   connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
   connect(&WinMIDITimer, &QTimer::timeout, this, &MIDI_IO::WinMIDITimer_Action);
+  connect(&TimerNote, &QTimer::timeout, this, &MIDI_IO::TimerNote_Action);
   MIDI_Module::Win_MIDI_IO = 1;
   TimerConn.start();
 }
@@ -139,6 +141,10 @@ void MIDI_IO::TimerConn_Action() {
 
 void MIDI_IO::WinMIDITimer_Action() {
   if (MIDI_PC_Module::MIDI_PC_CLIENT) MIDI_PC_Module::MIDI_PC_CLIENT->Idle();
+}
+
+void MIDI_IO::TimerNote_Action() {
+  if (!Key_Play_Module::PollKeys()) TimerNote.stop();
 }
 
 void MIDI_IO::DisplayDevices() {

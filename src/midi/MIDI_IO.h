@@ -99,6 +99,10 @@ class MIDI_IO : public QObject {
   void TimerConn_Action();
   // Windows path: lets the service deliver its input.
   void WinMIDITimer_Action();
+  // Every 10 ms while the computer keyboard holds notes: ends the notes of
+  // released keys (Key_Play_Module::PollKeys) and switches itself off on the
+  // first tick that finds no key held.
+  void TimerNote_Action();
 
   // ---- Port lists ----
   // Rows selected in the input, output and keyboard lists (-1 none) and

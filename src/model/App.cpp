@@ -23,9 +23,6 @@ namespace {
 
 using StartStep = App::StartStep;
 
-// The keyboard's octave offset until the keyboard's own module holds it.
-constexpr int64_t kDefaultOctave = 48;
-
 // Ticks of the double-click test: 60 per second.
 constexpr int64_t kTicksPerSecond = 60;
 constexpr int64_t kDoubleClickTicks = 30;
@@ -40,11 +37,6 @@ App::Step BuiltInStep(StartStep step) {
         Preferences_Module::Pref_Control[0] = 1;  // scrolling down raises values
         return true;
       };
-    case StartStep::kKeyboardDefaults:
-      return [](QString*) {
-        Declaration_Module::OwnIniValues().midi_volume = carvelle::kDefaultVelocity;
-        return true;
-      };
     case StartStep::kReadIni:
       return [](QString* error) { return Declaration_Module::ReadWriteIni("R", error); };
     case StartStep::kReadPreferences:
@@ -56,6 +48,7 @@ App::Step BuiltInStep(StartStep step) {
         Declarations::QHEAD = QByteArray::fromHex("F00130");
         return true;
       };
+    case StartStep::kKeyboardDefaults:
     case StartStep::kUndoHistory:
     case StartStep::kSequencerDrawing:
     case StartStep::kParameterTable:

@@ -572,20 +572,43 @@ QImage SliderThumb(QSize size) {
 
 // ---- Keys --------------------------------------------------------------
 
-// The black-key notches of a white key, as cut widths on its left and right
-// upper corner, for the letters C D E F G A B.
+// The black-key notches of a white key: how far the black keys on its left
+// and right reach into it, in pixels.
 struct Notches {
-  double left, right;
+  int left, right;
 };
 
-Notches NotchesFor(QChar letter, double cut) {
+// The on-screen piano: an octave of 126 pixels, white keys 18 apart, black
+// keys 11 wide at 11, 32, 65, 84 and 104. Each white key is drawn after the
+// black key on its left, so it must be transparent exactly where that black
+// key lies; pressed, it is drawn over the black key on its right, so it must
+// be transparent there too.
+Notches PianoNotches(QChar letter) {
   switch (letter.unicode()) {
-    case 'C': case 'F': return {0, cut};
-    case 'E': case 'B': return {cut, 0};
-    default: return {cut, cut};  // D, G, A
+    case 'C': return {0, 7};
+    case 'D': return {4, 4};
+    case 'E': return {7, 0};
+    case 'F': return {0, 7};
+    case 'G': return {4, 6};
+    case 'A': return {5, 4};
+    default: return {7, 0};  // B
   }
 }
 
+// The key picker: an octave of 63 pixels, white keys 9 apart, black keys 8
+// wide at 6, 15, 33, 42 and 51. A highlight picture serves keys of one shape:
+// C and F ("C"), D, G and A ("D"), E and B ("B").
+Notches PickerNotches(QChar letter) {
+  switch (letter.unicode()) {
+    case 'C': return {0, 3};
+    case 'D': return {5, 3};
+    default: return {5, 0};  // B
+  }
+}
+
+// The outline of a white key `size` wide and high whose notches are
+// `black_height` rows deep; pixel columns and rows are whole, so the notches
+// stay fully transparent.
 QPainterPath WhiteKeyShape(QSizeF size, Notches n, double black_height, double radius) {
   QPainterPath path;
   const double w = size.width(), h = size.height();
@@ -606,10 +629,8 @@ QPainterPath WhiteKeyShape(QSizeF size, Notches n, double black_height, double r
 QImage WhiteKey(QSize size, QChar letter, bool pressed) {
   QImage image = Blank(size);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPainterPath shape =
-      WhiteKeyShape(QSizeF(size.width() - 1, size.height() - 1), NotchesFor(letter, 6), 63, 3)
-          .translated(0.5, 0.5);
+  constexpr int kBlackHeight = 63;
+  const Notches n = PianoNotches(letter);
   QLinearGradient g(0, 0, 0, size.height());
   if (pressed) {
     g.setColorAt(0.0, QColor(0xC9, 0xC4, 0xB8));
@@ -619,9 +640,19 @@ QImage WhiteKey(QSize size, QChar letter, bool pressed) {
     g.setColorAt(0.85, QColor(0xFA, 0xF9, 0xF5));
     g.setColorAt(1.0, QColor(0xCF, 0xCD, 0xC6));
   }
-  p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.0));
-  p.setBrush(g);
-  p.drawPath(shape);
+  // Body: the full-width lower part and the upper part between the notches,
+  // filled on whole pixels.
+  const int w = size.width(), h = size.height();
+  p.fillRect(QRect(n.left, 0, w - n.left - n.right, kBlackHeight), g);
+  p.fillRect(QRect(0, kBlackHeight, w, h - kBlackHeight - 2), g);
+  p.fillRect(QRect(1, h - 2, w - 2, 2), g);
+  // Edges: a dark line on the right (the gap to the next key) and at the
+  // bottom, a light one on the left.
+  const QColor gap(0x55, 0x55, 0x55);
+  p.fillRect(QRect(w - n.right - 1, 0, 1, kBlackHeight), gap);
+  p.fillRect(QRect(w - 1, kBlackHeight, 1, h - kBlackHeight - 1), gap);
+  p.fillRect(QRect(1, h - 1, w - 2, 1), gap);
+  p.fillRect(QRect(n.left, 0, 1, kBlackHeight), QColor(0xFF, 0xFF, 0xFF, pressed ? 0x60 : 0xC0));
   return image;
 }
 
@@ -644,7 +675,7 @@ QImage BlackKey(QSize size, bool pressed) {
 }
 
 // Highlight shapes of the key picker (white keys 9 wide, black keys 8 wide
-// and 28 high).
+// and 29 high), transparent where the neighbouring black keys lie.
 QImage PickerHighlight(QSize size, QChar letter) {
   QImage image = Blank(size);
   QPainter p(&image);
@@ -653,10 +684,11 @@ QImage PickerHighlight(QSize size, QChar letter) {
     p.fillRect(image.rect(), fill.darker(120));
     return image;
   }
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(fill);
-  p.drawPath(WhiteKeyShape(QSizeF(size), NotchesFor(letter, 4), 28, 1.5));
+  constexpr int kBlackHeight = 29;
+  const Notches n = PickerNotches(letter);
+  const int w = size.width(), h = size.height();
+  p.fillRect(QRect(n.left, 0, w - n.left - n.right, kBlackHeight), fill);
+  p.fillRect(QRect(0, kBlackHeight, w, h - kBlackHeight), fill);
   return image;
 }
 
@@ -690,6 +722,30 @@ QImage Keyboard(QSize size, double white, double black_w, double black_h, bool d
   }
   for (const double c : black_centres) {
     p.fillRect(QRectF(c - black_w / 2, 0, black_w, black_h), ebony);
+  }
+  return image;
+}
+
+// The key picker's strip of keys 0..127: octaves of 63 pixels, white keys
+// 9 apart with a grey gap line on their left, black keys 8 wide and 29 high
+// at 6, 15, 33, 42 and 51 within the octave.
+QImage PickerStrip(QSize size) {
+  QImage image = Blank(size, 0xFFF2F1EC);
+  QPainter p(&image);
+  constexpr int kOctave = 63;
+  constexpr int kWhite = 9;
+  constexpr int kBlackOffsets[] = {6, 15, 33, 42, 51};
+  const QColor gap(0x7A, 0x7A, 0x7A);
+  const QColor ebony(0x1E, 0x1E, 0x21);
+  for (int octave = 0; octave * kOctave < size.width(); ++octave) {
+    for (int white = 0; white < 7; ++white) {
+      p.fillRect(QRect(octave * kOctave + white * kWhite, 0, 1, size.height()), gap);
+    }
+  }
+  for (int octave = 0; octave * kOctave < size.width(); ++octave) {
+    for (const int offset : kBlackOffsets) {
+      p.fillRect(QRect(octave * kOctave + offset, 0, 8, 29), ebony);
+    }
   }
   return image;
 }
@@ -900,7 +956,7 @@ const std::vector<Family>& Families() {
       {u"key_", true,
        [](QStringView n, QSize s) { return WhiteKey(s, n.at(4), n.endsWith(u'd')); }},
       {u"keyG", true, [](QStringView n, QSize s) { return PickerHighlight(s, n.at(4)); }},
-      {u"OctaveLG127", false, [](QStringView, QSize s) { return Keyboard(s, 9, 8, 28, false); }},
+      {u"OctaveLG127", false, [](QStringView, QSize s) { return PickerStrip(s); }},
       {u"uOct127", false, [](QStringView, QSize s) { return Keyboard(s, 25.0 / 7, 2.4, 11, false); }},
       {u"uOct127drk", false, [](QStringView, QSize s) { return Keyboard(s, 25.0 / 7, 2.4, 11, true); }},
       {u"SideWood_L", false, [](QStringView, QSize s) { return Wood(s, 0x1234u, true); }},

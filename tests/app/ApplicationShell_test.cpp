@@ -10,6 +10,7 @@
 #include "app/MenuEdit.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -99,7 +100,10 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);  // read after the built-in 1
   EXPECT_EQ(Preferences_Module::Pref_Control[1], 2);
   EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
+  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(Key_Piano_Module::octave, 48);
   EXPECT_TRUE(Declaration_Module::EVL_EDIT.OK());
+  Key_Piano_Module::MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
   window->close();
@@ -122,6 +126,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   const QList<QByteArray> settings = FileLines(SettingsPath("zezid.ini"));
   EXPECT_EQ(settings[0], "kept");
   EXPECT_EQ(settings[29], "0");
+  EXPECT_EQ(settings[32], "77");
   Preferences_Module::Reset();
   ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
   EXPECT_EQ(Preferences_Module::ED_WIN_W, 900);

@@ -47,9 +47,12 @@ void EditBufferRig::Take() {
                at(i + 7) == 0x06 && at(i + 10) == 0x26) {
       nrpns_.emplace_back(at(i + 2) * 128 + at(i + 5), at(i + 8) * 128 + at(i + 11));
       i += 12;
-    } else if ((at(i) & 0xF0) == 0xB0 && i + 2 < bytes.size()) {
-      controls_.push_back(bytes.mid(i, 3));
-      i += 3;
+    } else if (at(i) >= 0x80 && at(i) < 0xF0) {
+      // Other channel messages: program change and channel pressure carry
+      // one data byte, the rest two.
+      const int length = (at(i) & 0xF0) == 0xC0 || (at(i) & 0xF0) == 0xD0 ? 2 : 3;
+      controls_.push_back(bytes.mid(i, length));
+      i += length;
     } else {
       ADD_FAILURE() << "unexpected MIDI byte " << std::hex << int(at(i)) << " at " << std::dec << i;
       ++i;

@@ -27,7 +27,8 @@ class EditBufferRig {
   std::vector<std::pair<int, int>> SentNrpns();
   // The SysEx messages sent since the last look, reassembled from slices.
   std::vector<QByteArray> SentSysex();
-  // Other control changes sent since the last look (three bytes each).
+  // Other channel messages (controllers, notes, pitch bend) sent since the
+  // last look, one message each.
   std::vector<QByteArray> SentControls();
 
   // The loopback MIDI under the edit path (for a simulated instrument).

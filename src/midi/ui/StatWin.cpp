@@ -1,8 +1,11 @@
 #include "midi/ui/StatWin.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+
+#include "keyboard/KeyStateWatcher.h"
 
 QPointer<StatWin>& StatWin::Instance() {
   static QPointer<StatWin> instance;
@@ -18,6 +21,10 @@ StatWin* StatWin::Get() {
 StatWin::StatWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(275, 20);
+  setFocusPolicy(Qt::StrongFocus);
+  // Showing it leaves the window being typed in active (and spares the main
+  // window the edit-buffer request of its activation); a click activates it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   Stat = new QLabel(QStringLiteral("Label:"), this);
   Stat->setGeometry(15, 1, 240, 20);
   Stat->setAlignment(Qt::AlignCenter);
@@ -46,4 +53,13 @@ void StatWin::Timer1_Action() { close(); }
 void StatWin::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+bool StatWin::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) setFocus();
+  return QWidget::event(event);
+}
+
+void StatWin::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }

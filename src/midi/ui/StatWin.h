@@ -8,7 +8,9 @@
 // A small floating pop-up with one line of text (the octave or the note
 // velocity of the computer-keyboard play). It closes itself one second
 // after it was created or after its timer was last restarted; the next use
-// creates a new one, centred on the main screen.
+// creates a new one, centred on the main screen. Activated, it takes the
+// keyboard focus and hands its key presses to the keyboard's shortcuts
+// (without undo), so playing goes on while it shows.
 class StatWin : public QWidget {
   Q_OBJECT
 
@@ -26,6 +28,8 @@ class StatWin : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   StatWin();

@@ -121,7 +121,8 @@ TEST_F(ModPopTest, SilenceAndTheToggleKeys) {
   links.undo = [&] { ++undos; };
   App::SetMenuLinks(links);
   EXPECT_TRUE(Key_Piano_Module::isShortcut("7", false));
-  EXPECT_FALSE(Key_Piano_Module::isShortcut("z", false, true));  // undo keys only where asked for
+  // Undo keys only where asked for: elsewhere Command-z plays the "z" note.
+  EXPECT_TRUE(Key_Piano_Module::isShortcut("z", false, true));
   EXPECT_TRUE(Key_Piano_Module::isShortcut("z", true, true));
   EXPECT_FALSE(Key_Piano_Module::isShortcut("q", true));
   EXPECT_EQ(arp_a, 1);

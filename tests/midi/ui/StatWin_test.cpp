@@ -4,6 +4,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+
+#include "midi/Key_Piano_Module.h"
+#include "model/App.h"
+#include "support/MidiTestRig.h"
 
 namespace {
 
@@ -24,6 +29,29 @@ TEST(StatWin, ShowsTheLastChangeAndClosesByItsTimer) {
   StatWin* second = StatWin::Get();
   EXPECT_EQ(second->Stat->text(), "Label:");
   second->Timer1_Action();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Keys typed while the pop-up has the focus go on playing; undo stays with
+// the windows that ask for it.
+TEST(StatWin, HandsItsKeysToTheKeyboard) {
+  carvelle_test::MidiTestRig rig;
+  int undos = 0;
+  App::MenuLinks links;
+  links.undo = [&] { ++undos; };
+  App::SetMenuLinks(links);
+  StatWin* pop_up = StatWin::Get();
+  pop_up->ShowText("Octave 2");
+  QTest::keyClick(pop_up, Qt::Key_C);
+  QTest::keyClick(pop_up, Qt::Key_Z, Qt::ControlModifier);
+  std::vector<QByteArray> sent;  // note-ons (the release poll may run between)
+  for (const QByteArray& packet : rig.TakeSent()) {
+    if (static_cast<uint8_t>(packet[0]) == 0x90) sent.push_back(packet);
+  }
+  EXPECT_EQ(sent, (std::vector<QByteArray>{carvelle_test::Hex("90 34 64"), carvelle_test::Hex("90 30 64")}));
+  EXPECT_EQ(undos, 0);
+  App::SetMenuLinks(App::MenuLinks());
+  pop_up->Timer1_Action();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,0 +1,254 @@
+// The computer keyboard as a MIDI keyboard: the player keys, the note-off
+// poll, the octave and velocity steps and the shortcut keys, against a fake
+// key state and the loopback transport.
+#include "midi/Key_Play_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "midi/KeyState.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiObservers.h"
+#include "model/App.h"
+#include "support/MidiTestRig.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+
+struct PianoRecorder : carvelle::KeyboardView {
+  std::vector<QString> calls;
+  void NoteON(int note) override { calls.push_back(QString("on %1").arg(note)); }
+  void NoteOFF(int note) override { calls.push_back(QString("off %1").arg(note)); }
+};
+
+class KeyPlayTest : public ::testing::Test {
+ protected:
+  KeyPlayTest() {
+    carvelle::SetKeyState(&keys);
+    Key_Piano_Module::SetTextPopup([this](const QString& text) { texts.push_back(text); });
+  }
+  ~KeyPlayTest() override {
+    carvelle::SetKeyState(nullptr);
+    Key_Piano_Module::SetTextPopup(nullptr);
+    App::SetMenuLinks(App::MenuLinks());
+  }
+
+  // A key goes down and types `text`, as the window hands it on.
+  bool Press(int code, const QString& text, bool with_undo = false) {
+    keys.Set(code, true);
+    return Key_Piano_Module::isShortcut(text, with_undo);
+  }
+  // The key is let go; the next poll tick follows.
+  void Release(int code) {
+    keys.Set(code, false);
+    MIDI_IO::Get().TimerNote_Action();
+  }
+
+  MidiTestRig rig;
+  carvelle::HeldKeys keys;
+  std::vector<QString> texts;
+};
+
+TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
+  struct Case {
+    const char* text;
+    int code;
+    int note;  // octave 48
+  };
+  const Case cases[] = {{"z", 6, 48},  {"s", 1, 49},  {"x", 7, 50},  {"d", 2, 51},
+                        {"c", 8, 52},  {"v", 9, 53},  {"g", 5, 54},  {"b", 11, 55},
+                        {"h", 4, 56},  {"n", 45, 57}, {"j", 38, 58}, {"m", 46, 59}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(Press(c.code, c.text));
+    // Auto-repeat: taken, nothing sent, still taken after a tick.
+    EXPECT_TRUE(Key_Piano_Module::isShortcut(c.text, false));
+    MIDI_IO::Get().TimerNote_Action();
+    EXPECT_TRUE(Key_Piano_Module::isShortcut(c.text, false));
+    QByteArray on = Hex("90 00 64");
+    on[1] = static_cast<char>(c.note);
+    EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
+    EXPECT_TRUE(Key_Play_Module::NOTE_KEY[c.code]);
+
+    Release(c.code);
+    QByteArray off = Hex("80 00 64");
+    off[1] = static_cast<char>(c.note);
+    EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{off});
+    EXPECT_FALSE(Key_Play_Module::NOTE_KEY[c.code]);
+  }
+}
+
+TEST_F(KeyPlayTest, ThePollRunsWhileAKeyIsHeldAndThenStopsItself) {
+  QTimer& timer = MIDI_IO::Get().TimerNote;
+  EXPECT_FALSE(timer.isActive());
+  Press(8, "c");
+  EXPECT_TRUE(timer.isActive());
+  keys.Set(carvelle::kMacKeyShift, true);  // another key still held
+  Release(8);
+  EXPECT_TRUE(timer.isActive());
+  keys.Set(carvelle::kMacKeyShift, false);
+  MIDI_IO::Get().TimerNote_Action();
+  EXPECT_FALSE(timer.isActive());
+  EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
+}
+
+TEST_F(KeyPlayTest, ANoteEndsWhereItStartedWhateverTheOctaveOrChannelAtRelease) {
+  Press(8, "c");       // 90 34 64
+  Press(35, "p");      // octave 60
+  Release(35);
+  Key_Piano_Module::MIDI_CH = 5;
+  Release(8);
+  EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
+  EXPECT_EQ(Key_Piano_Module::octave, 60);
+  Press(8, "c");  // the new octave and channel from now on
+  Release(8);
+  EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("95 40 64"), Hex("85 40 64")}));
+}
+
+TEST_F(KeyPlayTest, TopOctaveNotesStopAt127) {
+  Key_Piano_Module::octave = 120;
+  Press(11, "b");
+  Press(4, "h");
+  Release(11);
+  Release(4);
+  EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 7F 64"), Hex("90 7F 64"),
+                                                     Hex("80 7F 64"), Hex("80 7F 64")}));
+}
+
+TEST_F(KeyPlayTest, OctaveAndVelocityStepWithinTheirBoundsAndShowTheirTexts) {
+  struct Case {
+    const char* text;
+    int code;
+    int octave_before, velocity_before;
+    int octave_after, velocity_after;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"o", 31, 48, 100, 36, 100, "Octave 1"},
+      {"p", 35, 48, 100, 60, 100, "Octave 3"},
+      {"o", 31, 0, 100, 0, 100, "Octave -2"},
+      {"p", 35, 120, 100, 120, 100, "Octave 8"},
+      {"p", 35, 108, 100, 120, 100, "Octave 8"},
+      {"u", 32, 48, 100, 48, 95, "Note Velocity: 95"},
+      {"u", 32, 48, 5, 48, 0, "Note Velocity: 0"},
+      {"u", 32, 48, 0, 48, 0, "Note Velocity: 0"},
+      {"i", 34, 48, 100, 48, 105, "Note Velocity: 105"},
+      {"i", 34, 48, 125, 48, 125, "Note Velocity: 125"},
+      {"i", 34, 48, 121, 48, 126, "Note Velocity: 126"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.shown);
+    Key_Piano_Module::octave = c.octave_before;
+    Key_Piano_Module::MIDIVolume = c.velocity_before;
+    texts.clear();
+    EXPECT_TRUE(Press(c.code, c.text));
+    EXPECT_FALSE(Key_Piano_Module::isShortcut(c.text, false));  // its repeat
+    EXPECT_EQ(Key_Piano_Module::octave, c.octave_after);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocity_after);
+    EXPECT_EQ(texts, std::vector<QString>{c.shown});
+    Release(c.code);
+  }
+  EXPECT_TRUE(rig.TakeSent().empty());
+
+  // Walking the velocity: 100 down to 0 in twenty steps, up to 125 in five.
+  Key_Piano_Module::MIDIVolume = 100;
+  for (int i = 0; i < 25; ++i) {
+    Press(32, "u");
+    Release(32);
+  }
+  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+  Key_Piano_Module::MIDIVolume = 100;
+  for (int i = 0; i < 8; ++i) {
+    Press(34, "i");
+    Release(34);
+  }
+  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 125);
+}
+
+TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_TRUE(Press(carvelle::kMacKeySpace, " "));
+    const std::vector<QByteArray> sent = rig.TakeSent();
+    ASSERT_EQ(sent.size(), 16u);
+    for (int channel = 0; channel < 16; ++channel) {
+      QByteArray expected = Hex("B0 7B 00");
+      expected[0] = static_cast<char>(0xB0 + channel);
+      EXPECT_EQ(sent[static_cast<size_t>(channel)], expected);
+    }
+  }
+}
+
+TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
+  std::vector<QString> calls;
+  App::MenuLinks links;
+  links.arp_on_off = [&](int layer) { calls.push_back(QString("arp %1").arg(layer)); };
+  links.sequencer_on_off = [&] { calls.push_back("seq"); };
+  links.undo = [&] { calls.push_back("undo"); };
+  links.redo = [&] { calls.push_back("redo"); };
+  App::SetMenuLinks(links);
+
+  struct Case {
+    const char* text;
+    bool command, with_undo;
+    bool taken;
+    const char* call;   // "" for none
+    bool plays_note;
+  };
+  const Case cases[] = {
+      {"7", false, false, true, "arp 0", false}, {"7", true, true, true, "arp 0", false},
+      {"8", true, false, true, "arp 1", false},  {"8", false, true, true, "arp 1", false},
+      {"9", true, false, true, "seq", false},    {"9", false, false, true, "seq", false},
+      {"z", true, true, true, "undo", false},    {"Z", true, true, true, "undo", false},
+      {"y", true, true, true, "redo", false},    {"Y", true, true, true, "redo", false},
+      {"z", true, false, true, "", true},        // Command-z without the flag plays "z"
+      {"y", true, false, false, "", false},      {"y", false, true, false, "", false},
+      {"Z", false, true, false, "", false},      // Shift: no note
+      {"zz", true, true, true, "", true},        // undo compares the whole text
+      {"q", true, true, false, "", false},       {"", false, false, false, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("'%1' command %2 undo %3").arg(c.text).arg(c.command).arg(c.with_undo).toStdString());
+    calls.clear();
+    keys.Set(carvelle::kMacKeyCommand, c.command);
+    EXPECT_EQ(Key_Piano_Module::isShortcut(c.text, c.with_undo), c.taken);
+    EXPECT_EQ(calls, c.call[0] ? std::vector<QString>{c.call} : std::vector<QString>{});
+    keys.ReleaseAll();
+    MIDI_IO::Get().TimerNote_Action();
+    const std::vector<QByteArray> sent = rig.TakeSent();
+    EXPECT_EQ(sent, c.plays_note ? (std::vector<QByteArray>{Hex("90 30 64"), Hex("80 30 64")})
+                                 : std::vector<QByteArray>{});
+  }
+  // The window may pass the event's Command state itself.
+  calls.clear();
+  EXPECT_TRUE(Key_Piano_Module::isShortcut("z", true, true));
+  EXPECT_EQ(calls, std::vector<QString>{"undo"});
+}
+
+TEST_F(KeyPlayTest, ThePianoLightsOnlyOnceItExists) {
+  PianoRecorder piano;
+  MIDI_Module::SetKeyboardView(&piano);
+  Press(6, "z");
+  Release(6);
+  EXPECT_TRUE(piano.calls.empty());
+  Key_Piano_Module::VPiano_Win = true;
+  Press(6, "z");
+  Press(35, "p");
+  Release(6);
+  EXPECT_EQ(piano.calls, (std::vector<QString>{"on 48", "off 48"}));
+  MIDI_Module::SetKeyboardView(nullptr);
+}
+
+TEST(MacKeyCodes, CharactersNameTheirKeysWithOrWithoutShift) {
+  const std::pair<char, int> cases[] = {{'z', 6}, {'Z', 6}, {'n', 45}, {' ', 49}, {'7', 26},
+                                        {'&', 26}, {'[', 33}, {'{', 33}, {'\t', -1}, {'\x1A', -1}};
+  for (const auto& [character, code] : cases) {
+    EXPECT_EQ(carvelle::MacKeyCodeOfCharacter(character), code) << character;
+  }
+}
+
+}  // namespace
