@@ -113,6 +113,11 @@ class EditX : public QMainWindow,
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
   void UpdateProgramBanks(int bank) override;
+  // The bank receive's progress, next request and end go to the receive
+  // window (carvelle::Receiver()).
+  void ReceiveProgress(int value, const QString& status) override;
+  void Fire_Req(int type, int bank, int program) override;
+  void CloseReceive() override;
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreen_Action();
@@ -130,6 +135,8 @@ class EditX : public QMainWindow,
   void Event_Open();
   void Event_Activate();
   void AddMenuHandlers();
+  // Receive Bank, the bank loader's file loads and the OS update.
+  void AddReceiveAndLoaderHandlers();
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;
