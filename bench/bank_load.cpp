@@ -41,7 +41,8 @@ const QByteArray& SysexFile() {
     for (int bank = 0; bank < 4; ++bank) {
       for (int slot = 0; slot < 128; ++slot) {
         QByteArray data(4096, '\0');
-        for (int i = 0; i < 4096; ++i) data[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
+        for (int i = 0; i < 4096; ++i)
+          data[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
         (void)program.SetData(data);
         bytes += program.Format_Program_ROM(bank, slot);
       }

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int placed = 0;
   for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
     const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
-    if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02) continue;
+    if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
+      continue;
     const int bank = static_cast<uint8_t>(message[4]);
     const int slot = static_cast<uint8_t>(message[5]);
     if (bank > 11 || slot > 127) continue;
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int slot = 0; slot < 128; ++slot) {
       const auto it = expected.find({bank, slot});
       const PX_program& program = staged.PRG[static_cast<size_t>(slot)];
-      Check(it == expected.end() ? !program.OK() : program.getData() == it->second, "a staged slot differs");
+      Check(it == expected.end() ? !program.OK() : program.getData() == it->second,
+            "a staged slot differs");
     }
   }
   Check(counted == placed, "the counts differ from the placements");
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
     Check(staged.Bank_OK == (bank < banks), "a bank staged from a part of a bank");
     if (bank < banks) {
-      Check(staged.PRG[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096), "a bank's bytes moved");
+      Check(staged.PRG[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),
+            "a bank's bytes moved");
     }
   }
   return 0;

@@ -11,8 +11,9 @@ namespace carvelle_fuzz {
 void Setup() {}
 
 std::vector<QByteArray> Seeds() {
-  return {QByteArray::fromHex("F0013040001122F7F001304101F7"), QByteArray::fromHex("F0013002000000F7"),
-          QByteArray::fromHex("F0013040"), QByteArray::fromHex("F0411042F7")};
+  return {QByteArray::fromHex("F0013040001122F7F001304101F7"),
+          QByteArray::fromHex("F0013002000000F7"), QByteArray::fromHex("F0013040"),
+          QByteArray::fromHex("F0411042F7")};
 }
 
 }  // namespace carvelle_fuzz
@@ -20,9 +21,11 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
-  const carvelle::OsUpdateCheck check = carvelle::CheckOsUpdate(bytes);
-  if (!check.problem.isEmpty()) {
-    Check(check.messages == 0, "a refused file counts messages");
+  int count = -1;
+  const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &count);
+  if (!check.ok()) {
+    Check(count == -1, "a refused file counts messages");
+    Check(!check.reason().isEmpty(), "a refusal without a reason");
     return 0;
   }
   int messages = 0;
@@ -36,9 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (byte == 0xF7) {
       Check(i - start >= 4, "an accepted message is too short");
-      Check(bytes[start + 1] == 0x01 && bytes[start + 2] == 0x30, "an accepted message of another maker");
+      Check(bytes[start + 1] == 0x01 && bytes[start + 2] == 0x30,
+            "an accepted message of another maker");
       const auto number = static_cast<uint8_t>(bytes[start + 3]);
-      Check(number != 0x02 && number != 0x03 && number != 0x05 && number != 0x06, "a program message went through");
+      Check(number != 0x02 && number != 0x03 && number != 0x05 && number != 0x06,
+            "a program message went through");
       ++messages;
       start = -1;
       continue;
@@ -46,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(byte < 0x80, "an accepted message holds a status byte");
   }
   Check(start < 0, "an accepted file ends inside a message");
-  Check(messages == check.messages, "the count is not the file's");
+  Check(messages == count, "the count is not the file's");
   return 0;
 }

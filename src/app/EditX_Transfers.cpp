@@ -19,13 +19,20 @@ struct ReceiveItem {
   int code;
 };
 constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
-    {"ReceiveBankProgramBankU1", 1}, {"ReceiveBankProgramBankU2", 2},
-    {"ReceiveBankProgramBankU3", 3}, {"ReceiveBankProgramBankU4", 4},
-    {"ReceiveBankAllBanks", 21},     {"ReceiveBankProgramBankF1", 5},
-    {"ReceiveBankProgramBankF2", 6}, {"ReceiveBankProgramBankF3", 7},
-    {"ReceiveBankProgramBankF4", 8}, {"ReceiveBankAllFactoryBanks", 22},
-    {"ReceiveBankProgramBankA1", 9}, {"ReceiveBankProgramBankA2", 10},
-    {"ReceiveBankProgramBankA3", 11}, {"ReceiveBankProgramBankA4", 12},
+    {"ReceiveBankProgramBankU1", 1},
+    {"ReceiveBankProgramBankU2", 2},
+    {"ReceiveBankProgramBankU3", 3},
+    {"ReceiveBankProgramBankU4", 4},
+    {"ReceiveBankAllBanks", 21},
+    {"ReceiveBankProgramBankF1", 5},
+    {"ReceiveBankProgramBankF2", 6},
+    {"ReceiveBankProgramBankF3", 7},
+    {"ReceiveBankProgramBankF4", 8},
+    {"ReceiveBankAllFactoryBanks", 22},
+    {"ReceiveBankProgramBankA1", 9},
+    {"ReceiveBankProgramBankA2", 10},
+    {"ReceiveBankProgramBankA3", 11},
+    {"ReceiveBankProgramBankA4", 12},
     {"ReceiveBankAllAddonBanks", 23},
 }};
 
@@ -40,9 +47,11 @@ void EditX::AddReceiveAndLoaderHandlers() {
   }
   m->SetHandler("FileLoadAllSynthData", [] { Files_Module::F_LOAD(Files_Module::kAllBanksData); });
   m->SetHandler("FileLoadSysexFile", [] {
-    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(),
+                         Files_Module::kOptionToBankLoader);
   });
-  m->SetArrayHandler("LoadProgramBanks", [](int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); });
+  m->SetArrayHandler("LoadProgramBanks",
+                     [](int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); });
   m->SetHandler("Help_OSUpdate", [] { Ulm_FileL_Module::OSUPDATER(); });
 }
 
@@ -50,6 +59,8 @@ void EditX::ReceiveProgress(int value, const QString& status) {
   carvelle::Receiver().ReceiveProgress(value, status);
 }
 
-void EditX::Fire_Req(int type, int bank, int program) { carvelle::Receiver().Fire_Req(type, bank, program); }
+void EditX::Fire_Req(int type, int bank, int program) {
+  carvelle::Receiver().Fire_Req(type, bank, program);
+}
 
 void EditX::CloseReceive() { carvelle::Receiver().CloseReceive(); }

@@ -40,7 +40,8 @@ int ReceiveSession::FirstBank(int code) {
 }
 
 QString ReceiveSession::ActiveHeading(int code) {
-  if (code >= 1 && code <= 12) return QStringLiteral("Receive Program Bank ") + Window_Menus::GetBankName(code - 1);
+  if (code >= 1 && code <= 12)
+    return QStringLiteral("Receive Program Bank ") + Window_Menus::GetBankName(code - 1);
   if (code == kAllUser) return QStringLiteral("Receive User Program Banks");
   if (code == kAllFactory) return QStringLiteral("Receive Factory Program Banks");
   if (code == kAllAddOn) return QStringLiteral("Receive Add-On Program Banks");

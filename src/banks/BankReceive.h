@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <set>
 
 namespace carvelle {

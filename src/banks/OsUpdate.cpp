@@ -18,28 +18,32 @@ constexpr uint8_t kEditBufferRequest = 0x06;
 // F0 01 30, the message number and F7.
 constexpr qsizetype kShortestMessage = 5;
 
-OsUpdateCheck Refuse(const QString& why, qsizetype offset) {
-  return {QStringLiteral("%1 at byte %2 (0x%3).").arg(why).arg(offset).arg(offset, 0, 16), 0};
+Status Refuse(const QString& why, qsizetype offset) {
+  return Status::Error(
+      QStringLiteral("%1 at byte %2 (0x%3).").arg(why).arg(offset).arg(offset, 0, 16));
 }
 
 }  // namespace
 
-OsUpdateCheck CheckOsUpdate(const QByteArray& bytes) {
-  if (bytes.isEmpty()) return {QStringLiteral("The file is empty."), 0};
+Status CheckOsUpdate(const QByteArray& bytes, int* messages) {
+  if (bytes.isEmpty()) return Status::Error(QStringLiteral("The file is empty."));
   if (bytes.size() > kOsUpdateMaxBytes) {
-    return {QStringLiteral("The file is too large for an OS update (%1 bytes).").arg(bytes.size()), 0};
+    return Status::Error(
+        QStringLiteral("The file is too large for an OS update (%1 bytes).").arg(bytes.size()));
   }
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
   const qsizetype size = bytes.size();
-  int messages = 0;
+  int count = 0;
   qsizetype at = 0;
   while (at < size) {
     if (data[at] != kStart) return Refuse(QStringLiteral("No SysEx message starts"), at);
     qsizetype end = at + 1;
     while (end < size && data[end] < 0x80) ++end;
     if (end >= size) return Refuse(QStringLiteral("The message is not complete"), at);
-    if (data[end] != kEnd) return Refuse(QStringLiteral("A status byte interrupts the message"), end);
-    if (end + 1 - at < kShortestMessage) return Refuse(QStringLiteral("The message is too short"), at);
+    if (data[end] != kEnd)
+      return Refuse(QStringLiteral("A status byte interrupts the message"), end);
+    if (end + 1 - at < kShortestMessage)
+      return Refuse(QStringLiteral("The message is too short"), at);
     if (data[at + 1] != kMaker || data[at + 2] != kModel) {
       return Refuse(QStringLiteral("The message is not for the Zizirar I"), at);
     }
@@ -48,10 +52,11 @@ OsUpdateCheck CheckOsUpdate(const QByteArray& bytes) {
         number == kEditBufferRequest) {
       return Refuse(QStringLiteral("A program message is no OS update"), at);
     }
-    ++messages;
+    ++count;
     at = end + 1;
   }
-  return {QString(), messages};
+  if (messages) *messages = count;
+  return Status::Ok();
 }
 
 }  // namespace carvelle

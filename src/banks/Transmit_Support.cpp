@@ -9,7 +9,9 @@ namespace Transmit_Support {
 
 std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
 
-QString get_BankDest_Format(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kWords); }
+QString get_BankDest_Format(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kWords);
+}
 
 QString get_BankDest_Format_sm(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kLetterDash);
@@ -28,7 +30,8 @@ constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
 constexpr qsizetype kProgramDumpSize = 4690;
 
 void NewStaging() {
-  for (int i = 0; i < kStagingBanks; ++i) P5_Bank[static_cast<size_t>(i)] = std::make_unique<BankClass>(i);
+  for (int i = 0; i < kStagingBanks; ++i)
+    P5_Bank[static_cast<size_t>(i)] = std::make_unique<BankClass>(i);
 }
 
 void Place(int bank, int slot, const QByteArray& bytes) {
@@ -73,7 +76,9 @@ int LoadBankColection(const QByteArray& data, int first_slot) {
       continue;
     }
     for (int k = 0; k < kPrograms; ++k) {
-      Place(bank, k, data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize));
+      Place(
+          bank, k,
+          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize));
     }
   }
   return skipped;

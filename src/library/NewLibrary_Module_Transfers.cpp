@@ -26,8 +26,8 @@ bool ProgLib_Load_Factory_Presets() {
   QString error;
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
-  if (!Ulm_FileL_Module::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd), zizirar_i_user(),
-                                       carvelle::kProgramSize, kPresetPrograms,
+  if (!Ulm_FileL_Module::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
+                                       zizirar_i_user(), carvelle::kProgramSize, kPresetPrograms,
                                        QStringLiteral("factory presets"), &data, &error)) {
     return false;
   }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-
 #include <vector>
 
 #include "banks/BankTransmit.h"
@@ -21,7 +20,8 @@ QByteArray Program(int bank, int slot, int version = 0) {
 }
 
 QByteArray Dump(int bank, int slot, int version = 0) {
-  return SimulatedInstrument::ProgramDump(bank, slot, SimulatedInstrument::PatternProgram(bank, (slot + 37 * version) % 128));
+  return SimulatedInstrument::ProgramDump(
+      bank, slot, SimulatedInstrument::PatternProgram(bank, (slot + 37 * version) % 128));
 }
 
 // Count of programs and Bank_OK of each of the twelve staging banks.
@@ -68,7 +68,10 @@ TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   const std::vector<Case> cases = {
       {"empty", {}, std::vector<int>(12, 0), 0},
       {"U3 0..9 and slot 5 again", user3, Only(2, 11), 0},
-      {"bank byte 12, slot 200, foreign header", {Dump(12, 0), Dump(0, 200), foreign}, std::vector<int>(12, 0), 3},
+      {"bank byte 12, slot 200, foreign header",
+       {Dump(12, 0), Dump(0, 200), foreign},
+       std::vector<int>(12, 0),
+       3},
       {"an Add-on dump", {Dump(8, 8)}, Only(8, 1), 0},
       {"an edit-buffer dump", {edit}, std::vector<int>(12, 0), 1},
   };

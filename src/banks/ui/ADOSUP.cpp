@@ -47,13 +47,19 @@ M_UP::M_UP(QWidget* parent)
   hold_bar_->setValue(0);
   hold_bar_->setTextVisible(false);
   hold_bar_->hide();
-  auto* stat11 =
-      new QLabel(QStringLiteral("Monitor Zizirar I oLED display. It should count from 0 to 100%."), this);
+  auto* stat11 = new QLabel(
+      QStringLiteral("Monitor Zizirar I oLED display. It should count from 0 to 100%."), this);
   stat11->setGeometry(20, 70, 443, 20);
-  auto* stat1 = new QLabel(
-      QStringLiteral("If you are using USB cable, you may have to restart the editor after Zizirar I reboots."),
-      this);
+  auto* stat1 = new QLabel(QStringLiteral("If you are using USB cable, you may have to restart the "
+                                          "editor after Zizirar I reboots."),
+                           this);
   stat1->setGeometry(20, 91, 443, 20);
+  // The longer instruction fits its 443 pixels at 10 pixels high.
+  for (QLabel* instruction : {stat11, stat1}) {
+    QFont small = instruction->font();
+    small.setPixelSize(10);
+    instruction->setFont(small);
+  }
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kArmMs);
@@ -174,15 +180,18 @@ void ADOSUP::PushBut_Action() {
   if (bytes.isEmpty()) return;
   const QString name = Ulm_FileL_Module::FILEMANFileName;
   // Nothing reaches the instrument's operating system unchecked.
-  const carvelle::OsUpdateCheck check = carvelle::CheckOsUpdate(bytes);
-  if (!check.problem.isEmpty()) {
-    Tell(name + QStringLiteral(" is not a Zizirar I OS update; nothing was sent.\n") + check.problem);
+  int messages = 0;
+  const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);
+  if (!check.ok()) {
+    Tell(name + QStringLiteral(" is not a Zizirar I OS update; nothing was sent.\n") +
+         check.reason());
     return;
   }
   const QString question =
-      QStringLiteral("Send %1 (%2 bytes, %3 SysEx messages) to the Zizirar I as its new operating system?")
+      QStringLiteral(
+          "Send %1 (%2 bytes, %3 SysEx messages) to the Zizirar I as its new operating system?")
           .arg(name, QString::number(bytes.size()))
-          .arg(check.messages);
+          .arg(messages);
   if (!ZZZZZ::AskYesNo(question)) return;
   MIDI_Module::SYSEXSTR = bytes;
   M_UP::Get().Event_Open();

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-
 #include <algorithm>
 
 #include "banks/Transmit_Support.h"
@@ -36,7 +35,8 @@ constexpr qsizetype kBankBytes = 128 * 4096;
 
 // Row tops of the bank rows: four User, four Factory and four Add-on rows,
 // 24 pixels apart, with a gap between the groups.
-constexpr std::array<int, PstLoader::kBanks> kRowTop = {60, 84, 108, 132, 162, 186, 210, 234, 263, 287, 311, 335};
+constexpr std::array<int, PstLoader::kBanks> kRowTop = {60,  84,  108, 132, 162, 186,
+                                                        210, 234, 263, 287, 311, 335};
 constexpr int kListTop = 56;
 constexpr int kListBottomGap = 40;
 constexpr int kSendAllLeft = 392;
@@ -52,8 +52,8 @@ class SummaryDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    static const std::array<QColor, 3> kColumnColours = {QColor(0xB5, 0x8B, 0x0F), QColor(0x0A, 0xD2, 0xF5),
-                                                         QColor(0x60, 0x98, 0xD7)};
+    static const std::array<QColor, 3> kColumnColours = {
+        QColor(0xB5, 0x8B, 0x0F), QColor(0x0A, 0xD2, 0xF5), QColor(0x60, 0x98, 0xD7)};
     const bool selected = option->state & QStyle::State_Selected;
     const int column = std::clamp(index.column(), 0, 2);
     const QColor text = selected ? QColor(Qt::black) : kColumnColours[static_cast<size_t>(column)];
@@ -137,7 +137,8 @@ PstLoader::PstLoader(QWidget* parent)
 
   ldbank_->setGeometry(145, kListTop, 350, 289);
   ldbank_->setColumnCount(3);
-  ldbank_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
+  ldbank_->setHorizontalHeaderLabels(
+      {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
   ldbank_->setColumnWidth(0, 70);
   ldbank_->setColumnWidth(1, 160);
   ldbank_->setColumnWidth(2, 150);
@@ -189,7 +190,8 @@ void PstLoader::BuildMenu() {
   connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
           [] { (void)File_Manager::Load_Single_Bank_As(0, QString()); });
   connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [] {
-    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(),
+                         Files_Module::kOptionToBankLoader);
   });
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("&Quit"));
@@ -251,7 +253,8 @@ bool PstLoader::Present(const QString& title, int skipped) {
     Tell(QStringLiteral("No Zizirar I Programs Data found in this file!"));
     return false;
   }
-  if (skipped > 0) statc_->setText(title + QStringLiteral("  (%1 skipped: no place for them)").arg(skipped));
+  if (skipped > 0)
+    statc_->setText(title + QStringLiteral("  (%1 skipped: no place for them)").arg(skipped));
   push_all_->show();
   contlist_->setColumnWidth(0, 10);
   contlist_->setColumnWidth(1, 100);
@@ -262,8 +265,9 @@ bool PstLoader::Present(const QString& title, int skipped) {
     contlist_->insertRow(row);
     contlist_->setItem(row, 0, new QTableWidgetItem(QString()));
     contlist_->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Bank: ") + BankNameShort(k)));
-    contlist_->setItem(row, 2, new QTableWidgetItem(QString::number(Staged(k)->NumberOfProg) +
-                                                    QStringLiteral("  programs.")));
+    contlist_->setItem(row, 2,
+                       new QTableWidgetItem(QString::number(Staged(k)->NumberOfProg) +
+                                            QStringLiteral("  programs.")));
     push_l_[static_cast<size_t>(k)]->show();
     nop_[static_cast<size_t>(k)]->show();
   }
@@ -289,7 +293,9 @@ void PstLoader::reset_ALL() {
   contlist_->setRowCount(0);
 }
 
-QString PstLoader::BankNameShort(int bank) { return Transmit_Support::get_BankDest_Format_sm(bank); }
+QString PstLoader::BankNameShort(int bank) {
+  return Transmit_Support::get_BankDest_Format_sm(bank);
+}
 
 void PstLoader::display_Content(int bank) {
   const BankClass* staged = Staged(bank);
@@ -365,13 +371,16 @@ void PstLoader::Send_All() {
     }
   }
   if (!add_on.isEmpty()) {
-    Tell(QStringLiteral("The Add-On banks take no program dumps: %1 not sent.").arg(add_on.join(QStringLiteral(", "))));
+    Tell(QStringLiteral("The Add-On banks take no program dumps: %1 not sent.")
+             .arg(add_on.join(QStringLiteral(", "))));
   }
   if (banks.empty()) return;
   Staged(banks.front())->Send_Selected(banks, banks, true);
 }
 
-void PstLoader::CopyFrom_Bank(int bank) { NewLibrary_Module::PLIB.copy_Add_ProgramsFromPstLoader(bank); }
+void PstLoader::CopyFrom_Bank(int bank) {
+  NewLibrary_Module::PLIB.copy_Add_ProgramsFromPstLoader(bank);
+}
 
 std::vector<PX_program> PstLoader::SelectedPrograms(int bank) {
   std::vector<PX_program> programs;
@@ -391,7 +400,9 @@ std::vector<PX_program> PstLoader::SelectedPrograms(int bank) {
 bool PstLoader::LDbank_MouseDown(int x, int y) {
   int source = -1;
   for (int i = 0; i < kBanks; ++i) {
-    if (push_l_[static_cast<size_t>(i)]->isChecked() && push_l_[static_cast<size_t>(i)]->isVisibleTo(body_)) source = i;
+    if (push_l_[static_cast<size_t>(i)]->isChecked() &&
+        push_l_[static_cast<size_t>(i)]->isVisibleTo(body_))
+      source = i;
   }
   const BankClass* staged = Staged(source);
   if (staged == nullptr) return false;
@@ -404,7 +415,8 @@ bool PstLoader::LDbank_MouseDown(int x, int y) {
   const PX_program& program = staged->PRG[static_cast<size_t>(row)];
   QStringList items;
   if (rows.size() == 1) {
-    const QString label = Declaration_Module::FormatPrg(source, row) + QStringLiteral("  ") + program.trimName();
+    const QString label =
+        Declaration_Module::FormatPrg(source, row) + QStringLiteral("  ") + program.trimName();
     items << QStringLiteral("Copy  ") + label << QStringLiteral("-");
     // An empty slot has nothing to audition.
     items << (program.OK() ? QStringLiteral("Audit - send to edit buffer") : QString());
@@ -426,8 +438,9 @@ bool PstLoader::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ldbank_->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (!ldbank_->isEnabled()) return true;
-    const bool contextual = mouse->button() == Qt::RightButton ||
-                            (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
+    const bool contextual =
+        mouse->button() == Qt::RightButton ||
+        (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
     if (contextual) {
       const QPoint at = mouse->position().toPoint();
       return LDbank_MouseDown(at.x(), at.y());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-
 #include <array>
 #include <vector>
 
@@ -26,7 +25,9 @@ class QTableWidget;
 //
 // Its controls stand in a body widget below the window's own menu bar; the
 // positions and sizes below are the body's.
-class PstLoader : public QMainWindow, public carvelle::BankLoader, public carvelle::ProgramListLink {
+class PstLoader : public QMainWindow,
+                  public carvelle::BankLoader,
+                  public carvelle::ProgramListLink {
   Q_OBJECT
 
  public:

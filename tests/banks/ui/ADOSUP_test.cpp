@@ -1,13 +1,13 @@
+#include "banks/ui/ADOSUP.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-
 #include <vector>
 
-#include "banks/ui/ADOSUP.h"
 #include "banks/ui/BankLoaderWindows.h"
 #include "files/Files_Module.h"
 #include "midi/MIDI_Module.h"
@@ -39,9 +39,7 @@ QByteArray UpdateFile() {
 
 class OsUpdate : public ::testing::Test {
  protected:
-  OsUpdate() {
-    carvelle::InstallBankLoaderWindows();
-  }
+  OsUpdate() { carvelle::InstallBankLoaderWindows(); }
   ~OsUpdate() override {
     M_UP::Get().TimerE().stop();
     M_UP::Get().TimerHold().stop();
@@ -71,7 +69,8 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
   Shot(loader, "ADOSUP");
   QByteArray dumps;
   for (int slot = 0; slot < 3; ++slot) {
-    dumps += SimulatedInstrument::ProgramDump(0, slot, SimulatedInstrument::PatternProgram(0, slot));
+    dumps +=
+        SimulatedInstrument::ProgramDump(0, slot, SimulatedInstrument::PatternProgram(0, slot));
   }
   const std::vector<std::pair<QString, QByteArray>> files = {
       {"empty.syx", QByteArray()},
@@ -88,7 +87,8 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
     EXPECT_FALSE(M_UP::Get().isVisible());
     if (!bytes.isEmpty()) {
       ASSERT_EQ(rig_.questions.size(), 1);
-      EXPECT_TRUE(rig_.questions[0].startsWith(name + " is not a Zizirar I OS update; nothing was sent."));
+      EXPECT_TRUE(
+          rig_.questions[0].startsWith(name + " is not a Zizirar I OS update; nothing was sent."));
     }
   }
   EXPECT_TRUE(Sent().isEmpty());
@@ -108,7 +108,8 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   Choose("os.syx", file);
   ASSERT_EQ(rig_.questions.size(), 1);
   EXPECT_EQ(rig_.questions[0],
-            "Send os.syx (300000 bytes, 300 SysEx messages) to the Zizirar I as its new operating system?");
+            "Send os.syx (300000 bytes, 300 SysEx messages) to the Zizirar I as its new operating "
+            "system?");
   EXPECT_FALSE(M_UP::Get().isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 

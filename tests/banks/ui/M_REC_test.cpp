@@ -1,3 +1,5 @@
+#include "banks/ui/M_REC.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -5,13 +7,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
 #include "banks/BankReceive.h"
-#include "banks/ui/M_REC.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/DumpRouting.h"
@@ -35,7 +35,9 @@ struct ReceiveRouting : carvelle::DumpRoutingTarget {
   void ReceiveProgress(int value, const QString& status) override {
     carvelle::Receiver().ReceiveProgress(value, status);
   }
-  void Fire_Req(int type, int bank, int program) override { carvelle::Receiver().Fire_Req(type, bank, program); }
+  void Fire_Req(int type, int bank, int program) override {
+    carvelle::Receiver().Fire_Req(type, bank, program);
+  }
   void CloseReceive() override { carvelle::Receiver().CloseReceive(); }
 };
 
@@ -123,7 +125,8 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
     ASSERT_EQ(rig_.Stored(0, slot), rig_.Instrument(0, slot)) << slot;
   }
   EXPECT_EQ(rig_.Stored(1, 0), TransferRig::EditorProgram(1, 0));
-  EXPECT_NE(std::find(rig_.refreshes.banks.begin(), rig_.refreshes.banks.end(), 0), rig_.refreshes.banks.end());
+  EXPECT_NE(std::find(rig_.refreshes.banks.begin(), rig_.refreshes.banks.end(), 0),
+            rig_.refreshes.banks.end());
 }
 
 TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
@@ -143,7 +146,8 @@ TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
   EXPECT_EQ(requests[128], std::make_pair(5, 0));
   EXPECT_EQ(requests.back(), std::make_pair(7, 127));
   for (int bank = 4; bank < 8; ++bank) {
-    for (int slot = 0; slot < 128; ++slot) ASSERT_EQ(rig_.Stored(bank, slot), rig_.Instrument(bank, slot));
+    for (int slot = 0; slot < 128; ++slot)
+      ASSERT_EQ(rig_.Stored(bank, slot), rig_.Instrument(bank, slot));
   }
   EXPECT_EQ(rig_.Stored(3, 127), TransferRig::EditorProgram(3, 127));
   EXPECT_EQ(rig_.Stored(8, 0), TransferRig::EditorProgram(8, 0));
@@ -232,8 +236,8 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   M_REC::ShowMe(5);
   EXPECT_EQ(window_.SType()->text(), "Receive Program Bank F 1");
-  for (const auto& [value, label, period] :
-       std::vector<std::tuple<int, QString, int>>{{100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
+  for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
+           {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
     window_.HScroll1()->setValue(value);
     EXPECT_EQ(window_.SSPanel1()->text(), label);
     EXPECT_EQ(carvelle::Receiver().PacingMs(), period);

@@ -1,3 +1,5 @@
+#include "banks/ui/PstLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,14 +9,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-
 #include <vector>
 
 #include "banks/BankTransmit.h"
 #include "banks/Transmit_Support.h"
 #include "banks/ui/BankLoaderWindows.h"
 #include "banks/ui/M_TRN.h"
-#include "banks/ui/PstLoader.h"
 #include "controls/List_BoxClass.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
@@ -35,7 +35,9 @@ void Shot(QWidget& window, const QString& name) {
 }
 
 // The loader's programs: distinct from the editor's and the instrument's.
-SimulatedInstrument::Program LoaderProgram(int slot) { return SimulatedInstrument::PatternProgram(9, slot); }
+SimulatedInstrument::Program LoaderProgram(int slot) {
+  return SimulatedInstrument::PatternProgram(9, slot);
+}
 
 // A pop-up menu that records its captions and answers with a scripted item.
 struct ScriptedMenu : carvelle::MenuPresenter {
@@ -53,7 +55,8 @@ struct ScriptedMenu : carvelle::MenuPresenter {
       captions << entry.caption();
       tags.push_back(entry.tag());
     }
-    return answer >= 0 && answer < static_cast<int>(tags.size()) ? tags[static_cast<size_t>(answer)] : -1;
+    return answer >= 0 && answer < static_cast<int>(tags.size()) ? tags[static_cast<size_t>(answer)]
+                                                                 : -1;
   }
 };
 
@@ -64,7 +67,8 @@ class BankLoaderWindow : public ::testing::Test {
     carvelle::Transmitter().SetView(&M_TRN::Get());
     carvelle::InstallBankLoaderWindows();
     carvelle::InstallMenuPresenter(&menu_);
-    window_.resize(PstLoader::kMinWidth, PstLoader::kMinHeight + window_.MenuPst()->sizeHint().height());
+    window_.resize(PstLoader::kMinWidth,
+                   PstLoader::kMinHeight + window_.MenuPst()->sizeHint().height());
   }
   ~BankLoaderWindow() override {
     carvelle::InstallMenuPresenter(nullptr);
@@ -76,7 +80,8 @@ class BankLoaderWindow : public ::testing::Test {
   // A .syx file of bank U1's 128 dumps, loaded through the loader's menu.
   void LoadSysexThroughTheMenu() {
     QByteArray file;
-    for (int slot = 0; slot < 128; ++slot) file += SimulatedInstrument::ProgramDump(0, slot, LoaderProgram(slot));
+    for (int slot = 0; slot < 128; ++slot)
+      file += SimulatedInstrument::ProgramDump(0, slot, LoaderProgram(slot));
     files_.dialogs.answers = {files_.WriteFile("u1.syx", file)};
     QAction* load = nullptr;
     for (QAction* action : window_.MenuPst()->actions().front()->menu()->actions()) {
@@ -177,8 +182,8 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   RightClickRow(4);
   PX_program staged;
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
-  EXPECT_EQ(menu_.captions,
-            (QStringList{"Copy  U1  P5  " + staged.trimName(), "-", "Audit - send to edit buffer"}));
+  EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.trimName(), "-",
+                                         "Audit - send to edit buffer"}));
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), staged.getData());
   std::vector<QByteArray> edit_dumps;
   for (const QByteArray& m : rig_.instrument.SysexReceived()) {
@@ -190,8 +195,9 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   // Copy with rows 3, 7 and 8 selected: those three, in order.
   window_.LDbank()->clearSelection();
   for (const int row : {8, 3, 7}) {
-    window_.LDbank()->selectionModel()->select(window_.LDbank()->model()->index(row, 0),
-                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window_.LDbank()->selectionModel()->select(
+        window_.LDbank()->model()->index(row, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   menu_.answer = 0;
   RightClickRow(7);
@@ -224,7 +230,8 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
   ASSERT_TRUE(NewLibrary_Module::ProgLib_Load_Factory_Presets());
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.StatC()->text(), "Factory Presets");
-  for (int bank = 0; bank < 12; ++bank) EXPECT_EQ(window_.PushL(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
+  for (int bank = 0; bank < 12; ++bank)
+    EXPECT_EQ(window_.PushL(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
   EXPECT_EQ(window_.source_Bank(), -1);
   EXPECT_EQ(window_.destin_Bank(), -1);
   ASSERT_TRUE(window_.PushAll()->isVisible());
