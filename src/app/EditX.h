@@ -123,6 +123,11 @@ class EditX : public QMainWindow,
   void OpenWriteDialog() override;
   void CopyToClipboard() override;
   void SaveToFile(const QByteArray& dump, const QString& name) override;
+  // The bank receive's progress, next request and end go to the receive
+  // window (carvelle::Receiver()).
+  void ReceiveProgress(int value, const QString& status) override;
+  void Fire_Req(int type, int bank, int program) override;
+  void CloseReceive() override;
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreen_Action();
@@ -144,6 +149,8 @@ class EditX : public QMainWindow,
   void Event_Activate();
   void AddMenuHandlers();
   void AddTransmitBankHandlers();
+  // Receive Bank, the bank loader's file loads and the OS update.
+  void AddReceiveAndLoaderHandlers();
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;

@@ -101,6 +101,7 @@ void EditX::AddMenuHandlers() {
     if (open_url_) open_url_(HelpAddress());
   });
   m->SetHandler("AppleAbout", [this] { intro_->ShowAbout(width(), height()); });
+  AddReceiveAndLoaderHandlers();
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
   for (QAction* action : m->CommandItems()) addAction(action);

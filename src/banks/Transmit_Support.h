@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -23,6 +24,23 @@ QString get_BankDest_Format(int bank);
 QString get_BankDest_Format_sm(int bank);
 // "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
 QString get_BankDest_Format_Ext(int bank);
+
+// The bank loader's readers. Each first puts a new, empty BankClass for
+// bank i into slot i (0..11), so the previous staging is dropped, then
+// places programs, setting Bank_OK and counting NumberOfProg (every
+// placement counts, so a slot given twice counts twice).
+//
+// The program dumps in Ulm_FileL_Module::SysexCol, each into the slot its
+// own bank and program bytes name; a later dump for a slot replaces the
+// earlier one. Only well-formed program dumps (4690 bytes, F0 01 30 02,
+// data below 0x80, F7) for bank 0..11 and slot 0..127 are placed. Returns
+// how many messages were not placed.
+int LoadSysexColection();
+// Whole banks of 128 programs of 4096 bytes, back to back: bank j of the
+// data into slot first_slot + j; bytes after the last whole bank are
+// ignored. Banks that would go beyond slot 11 are not placed; returns how
+// many. REQUIRES: 0 <= first_slot <= 11
+int LoadBankColection(const QByteArray& data, int first_slot = 0);
 
 // Empties every slot (tests).
 void Reset();

@@ -70,6 +70,15 @@ void EXE_WriteProgramsFromLib(int bank, int first, int last, int category, const
 void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
                                      const std::vector<int>& targets);
 
+// The bank manager's transfers of its current bank. Defined in
+// NewLibrary_Module_Transfers.cpp.
+//   Opens the bank receive window for `bank` (receive code bank + 1).
+void ProgLib_Receive_Bank(int bank);
+//   The factory presets that ship with the program (four banks) go to the
+//   bank loader under the title "Factory Presets", proposed for the Factory
+//   banks F1..F4. False when no bank loader is there.
+bool ProgLib_Load_Factory_Presets();
+
 // The program search's match: the index of the first of `names` that
 // equals `text`, letter case ignored; only whole names match. -1 when none
 // does, and always for the empty text.

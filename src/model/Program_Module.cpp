@@ -88,6 +88,9 @@ void Sound_Dump(const QByteArray& message) {
   // A receive takes only the program it asked for; a stray or late dump
   // must not be stored in its place or move the receive on.
   if (Receive_ON && (bank != g_requested_bank || program != g_requested_program)) return;
+  // A damaged dump (a stray high bit, another header, no closing byte)
+  // changes no slot; a receive then asks for the same program again.
+  if (!carvelle::DumpProblem(message).isEmpty()) return;
   const QByteArray bytes = Ulm_Zip::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   PX_program& slot = Declaration_Module::PX_PROG[bank][program];

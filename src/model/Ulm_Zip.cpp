@@ -106,6 +106,11 @@ QString DumpProblem(const QByteArray& message) {
   if (bytes[size - 1] != kSysexEnd) {
     return QStringLiteral("program dump: last byte is not F7");
   }
+  // One pass over the data bytes that the compiler can vectorise; the
+  // second runs only to name the first bad byte.
+  uint8_t high = 0;
+  for (int i = 4; i < size - 1; ++i) high |= bytes[i];
+  if ((high & 0x80) == 0) return QString();
   for (int i = 4; i < size - 1; ++i) {
     if (bytes[i] & 0x80) {
       return QStringLiteral("program dump: byte %1 is %2, above 7F")

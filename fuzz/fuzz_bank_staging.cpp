@@ -1,0 +1,78 @@
+// The bank loader's staging of SysEx collections and bank data, fed the raw
+// split of any file (not only what the file side lets through).
+// Invariants: a staged program is exactly the independent unpacking of the
+// last well-formed dump for its bank and slot; nothing lands outside banks
+// 0..11; the placed and skipped messages add up; bank data stages whole
+// banks only, byte for byte.
+#include <map>
+
+#include "FuzzSupport.h"
+#include "IndependentUnpack.h"
+#include "banks/Transmit_Support.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/VerU_Module.h"
+#include "support/ProgramBytes.h"
+
+namespace carvelle_fuzz {
+
+void Setup() { VerU_Module::Load_P6_Parameters(); }
+
+std::vector<QByteArray> Seeds() {
+  PX_program program;
+  QByteArray dumps;
+  for (int slot = 0; slot < 16; ++slot) {
+    program.SetData(carvelle_test::PatternProgram(slot));
+    dumps += program.Format_Program_ROM(slot % 8, slot);
+  }
+  QByteArray edit = program.Format_Program_ROM(2, 3);
+  edit[4] = 0x0C;  // a bank the staging has no place for
+  return {dumps, dumps + edit, QByteArray::fromHex("F00130020000F7")};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
+
+  const int count = Ulm_FileL_Module::SortSysexFile(bytes);
+  const int skipped = Transmit_Support::LoadSysexColection();
+  std::map<std::pair<int, int>, QByteArray> expected;
+  int placed = 0;
+  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+    const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
+    if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
+      continue;
+    const int bank = static_cast<uint8_t>(message[4]);
+    const int slot = static_cast<uint8_t>(message[5]);
+    if (bank > 11 || slot > 127) continue;
+    expected[{bank, slot}] = unpacked;
+    ++placed;
+  }
+  Check(placed + skipped == count, "placed and skipped messages do not add up");
+  int counted = 0;
+  for (int bank = 0; bank < 12; ++bank) {
+    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+    counted += staged.NumberOfProg;
+    for (int slot = 0; slot < 128; ++slot) {
+      const auto it = expected.find({bank, slot});
+      const PX_program& program = staged.PRG[static_cast<size_t>(slot)];
+      Check(it == expected.end() ? !program.OK() : program.getData() == it->second,
+            "a staged slot differs");
+    }
+  }
+  Check(counted == placed, "the counts differ from the placements");
+  Check(Transmit_Support::P5_Bank[12] == nullptr, "slot 12 was staged");
+
+  const int banks = static_cast<int>(bytes.size() / 0x80000);
+  (void)Transmit_Support::LoadBankColection(bytes);
+  for (int bank = 0; bank < 12; ++bank) {
+    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+    Check(staged.Bank_OK == (bank < banks), "a bank staged from a part of a bank");
+    if (bank < banks) {
+      Check(staged.PRG[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),
+            "a bank's bytes moved");
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QString>
+#include <set>
+
+namespace carvelle {
+
+// The bank receive window as the receive session sees it: a heading, a
+// progress bar, a status line, the delay slider with its caption, and two
+// one-shot timers (the pacing timer between a stored program and the next
+// request, and the reply time-out). The window implements it and forwards
+// its buttons, slider, activation and timer ticks to carvelle::Receiver().
+class ReceiveView {
+ public:
+  virtual ~ReceiveView() = default;
+
+  virtual void SetHeading(const QString& text) = 0;
+  virtual void SetProgressMaximum(int maximum) = 0;
+  virtual void SetProgress(int value) = 0;
+  virtual void SetStatus(const QString& text) = 0;
+  // Moves the slider; like a user's move, a changed value reaches
+  // ReceiveSession::HScroll1_ValueChanged.
+  virtual void SetSlider(int value) = 0;
+  virtual void SetDelayLabel(const QString& text) = 0;
+  // Arms the pacing timer (Timer1) to fire once after `ms`, or the reply
+  // time-out (TimerREC) to fire once after the time a program dump needs
+  // over a 5-pin MIDI link (carvelle::ReplyTimeoutMs of 4690 bytes); an
+  // armed timer is re-armed.
+  virtual void ArmPacingTimer(int ms) = 0;
+  virtual void ArmTimeout() = 0;
+  virtual void StopPacingTimer() = 0;
+  virtual void StopTimeout() = 0;
+  virtual void ShowWindow() = 0;
+  virtual void CloseWindow() = 0;
+};
+
+// The receive of whole banks from the instrument, one program request
+// (SysEx 05) at a time. The program-dump handler (Program_Module::Sound_Dump)
+// stores each answer and reports it here through the dump routing
+// (ReceiveProgress, Fire_Req, CloseReceive); the session paces the next
+// request by the user's delay and watches every request, the first
+// included, with a time-out long enough for a program dump to cross a
+// 5-pin MIDI link. A time-out asks whether to request the same program
+// again. One instance, carvelle::Receiver().
+//
+// Receive codes: 1..4 bank U1..U4, 5..8 F1..F4, 9..12 A1..A4; 21 all User
+// banks, 22 all Factory banks, 23 all Add-on banks.
+class ReceiveSession {
+ public:
+  // Delay slider range, in units of 10 ms.
+  static constexpr int kSliderMin = 1;
+  static constexpr int kSliderMax = 100;
+  // Pacing period before the slider was first moved.
+  static constexpr int kInitialPacingMs = 10;
+  // DO NOT CHANGE: the instrument's program request message type.
+  static constexpr int kProgramRequest = 5;
+
+  static const char* const kTimeoutQuestion;
+
+  // The view; nullptr shows nothing. Must stay alive while set.
+  void SetView(ReceiveView* view);
+
+  // Whether `code` is one of the receive codes above.
+  static bool KnownCode(int code);
+  // The first bank a code receives, or -1 for an unknown code.
+  static int FirstBank(int code);
+  // The heading as the window shows it after activation, the request text
+  // shown by Start; empty for an unknown code.
+  static QString ActiveHeading(int code);
+  static QString RequestText(int code);
+
+  // Stores the receive code (Program_Module::Receive_TYPE) and, for a known
+  // code, sets the heading, shows the window and runs the activation.
+  void ShowMe(int code);
+  // The window became active: the delay is at least 1, the heading and
+  // the slider are set again for a known code.
+  void Event_Activate();
+  // The slider moved to v: delay v x 10 ms, caption "v0 mS", pacing period
+  // v x 10 + 1 ms.
+  void HScroll1_ValueChanged(int value);
+  // Start: marks the receive on and sends the first request (from program
+  // 0 of the first bank), with the time-out armed.
+  void StartCom_Action();
+  // Close button, close box, Escape, and the end of the receive.
+  void Close();
+
+  // From the program-dump handler.
+  void ReceiveProgress(int value, const QString& status);
+  void Fire_Req(int type, int bank, int program);
+  void CloseReceive() { Close(); }
+
+  // Timer actions.
+  void Timer1_Action();
+  void TimerREC_Action();
+
+  // State, for the window and tests.
+  bool IsOpen() const { return open_; }
+  bool Asking() const { return asking_; }
+  int PacingMs() const { return pacing_ms_; }
+  int FireReq() const { return fire_req_; }
+  int FireHH() const { return fire_hh_; }
+  int FireLL() const { return fire_ll_; }
+  const std::set<int>& TouchedBanks() const { return touched_; }
+
+  // Forgets everything (tests); the view too.
+  void Reset();
+
+ private:
+  void SendPending();
+
+  ReceiveView* view_ = nullptr;
+  bool open_ = false;
+  bool asking_ = false;
+  int pacing_ms_ = kInitialPacingMs;
+  int fire_req_ = kProgramRequest;
+  int fire_hh_ = 0;
+  int fire_ll_ = 0;
+  // The bank of the request sent last: the bank of the next stored dump.
+  int sent_bank_ = -1;
+  std::set<int> touched_;
+};
+
+ReceiveSession& Receiver();
+
+}  // namespace carvelle

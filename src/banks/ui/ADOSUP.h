@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The OS update transmitter: sends the loaded update (MIDI_Module::SYSEXSTR)
+// to the instrument when the user presses Start, then keeps the window for
+// 30 seconds while the instrument takes the update in, showing the time in
+// a progress bar (the event loop keeps running; the window takes no input
+// meanwhile), and closes 10 seconds later. Created once, hidden on close.
+class M_UP : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kArmMs = 500;
+  static constexpr int kHoldSeconds = 30;
+  static constexpr int kEndMs = 10000;
+
+  static M_UP& Get();
+
+  // Shows the window (modal, returns at once); an empty stream says
+  // "Nothing loaded..." and the window closes.
+  void Event_Open();
+  void SendOS();
+
+  // Timer actions.
+  void Timer1_Action();
+  void TimerHold_Action();
+  void TimerE_Action();
+
+  QLabel* Stat() const { return stat_; }
+  QPushButton* PushButton1() const { return push_button1_; }
+  QPushButton* StartCom() const { return start_com_; }
+  QProgressBar* HoldBar() const { return hold_bar_; }
+  QTimer& Timer1() { return timer1_; }
+  QTimer& TimerHold() { return timer_hold_; }
+  QTimer& TimerE() { return timer_e_; }
+  // Whether the stream is on its way or the 30-second wait runs.
+  bool Busy() const { return busy_; }
+
+ public slots:
+  void reject() override;
+
+ private:
+  explicit M_UP(QWidget* parent = nullptr);
+  void StartCom_Action();
+
+  QLabel* stat_;
+  QPushButton* push_button1_;
+  QPushButton* start_com_;
+  QProgressBar* hold_bar_;
+  QTimer timer1_;
+  QTimer timer_hold_;
+  QTimer timer_e_;
+  int held_seconds_ = 0;
+  bool busy_ = false;
+};
+
+// The OS update file loader: "OS Update From File..." reads an update file,
+// checks it, asks, and hands it to the transmitter M_UP; it closes when
+// that window closes. A plain box without a title bar, shown modally by
+// Ulm_FileL_Module::OSUPDATER. Created once, hidden on close.
+class ADOSUP : public QDialog {
+  Q_OBJECT
+
+ public:
+  static ADOSUP& Get();
+  // Shows the window (modal, returns at once).
+  static void Open();
+
+  void PushBut_Action();
+  // The chosen file's bytes; empty when the dialog was cancelled.
+  static QByteArray OpenUpdate();
+
+  QPushButton* PushBut() const { return push_but_; }
+  QPushButton* PushButton1() const { return push_button1_; }
+
+ private:
+  explicit ADOSUP(QWidget* parent = nullptr);
+
+  QPushButton* push_but_;
+  QPushButton* push_button1_;
+};

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <vector>
+
+#include "banks/BankTransmit.h"
+#include "banks/Transmit_Support.h"
+#include "banks/Window_Menus.h"
+#include "files/Ulm_FileL_Module.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TransferRig.h"
+
+namespace {
+
+using carvelle_test::SimulatedInstrument;
+using carvelle_test::TransferRig;
+
+QByteArray Program(int bank, int slot, int version = 0) {
+  return TransferRig::Bytes(SimulatedInstrument::PatternProgram(bank, (slot + 37 * version) % 128));
+}
+
+QByteArray Dump(int bank, int slot, int version = 0) {
+  return SimulatedInstrument::ProgramDump(
+      bank, slot, SimulatedInstrument::PatternProgram(bank, (slot + 37 * version) % 128));
+}
+
+// Count of programs and Bank_OK of each of the twelve staging banks.
+std::vector<int> Counts() {
+  std::vector<int> counts;
+  for (int bank = 0; bank < 12; ++bank) {
+    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+    EXPECT_EQ(staged.Bank_OK, staged.NumberOfProg > 0) << bank;
+    EXPECT_EQ(staged.bank_Index, bank);
+    counts.push_back(staged.NumberOfProg);
+  }
+  EXPECT_EQ(Transmit_Support::P5_Bank[12], nullptr);
+  return counts;
+}
+
+std::vector<int> Only(int bank, int count) {
+  std::vector<int> counts(12, 0);
+  counts[static_cast<size_t>(bank)] = count;
+  return counts;
+}
+
+class Staging : public ::testing::Test {
+ protected:
+  Staging() { Transmit_Support::Reset(); }
+  ~Staging() override {
+    Transmit_Support::Reset();
+    Ulm_FileL_Module::SysexCol.clear();
+  }
+};
+
+TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
+  struct Case {
+    const char* name;
+    QList<QByteArray> messages;
+    std::vector<int> counts;
+    int skipped;
+  };
+  QList<QByteArray> user3;
+  for (int slot = 0; slot < 10; ++slot) user3 << Dump(2, slot);
+  user3 << Dump(2, 5, 1);
+  QByteArray foreign = Dump(1, 1);
+  foreign[1] = 0x41;
+  QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(0, 0));
+  const std::vector<Case> cases = {
+      {"empty", {}, std::vector<int>(12, 0), 0},
+      {"U3 0..9 and slot 5 again", user3, Only(2, 11), 0},
+      {"bank byte 12, slot 200, foreign header",
+       {Dump(12, 0), Dump(0, 200), foreign},
+       std::vector<int>(12, 0),
+       3},
+      {"an Add-on dump", {Dump(8, 8)}, Only(8, 1), 0},
+      {"an edit-buffer dump", {edit}, std::vector<int>(12, 0), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ulm_FileL_Module::SysexCol = c.messages;
+    EXPECT_EQ(Transmit_Support::LoadSysexColection(), c.skipped);
+    EXPECT_EQ(Counts(), c.counts);
+  }
+  Ulm_FileL_Module::SysexCol = user3;
+  (void)Transmit_Support::LoadSysexColection();
+  const BankClass& u3 = *Transmit_Support::P5_Bank[2];
+  EXPECT_EQ(u3.PRG[5].getData(), Program(2, 5, 1));  // the later dump is kept
+  EXPECT_EQ(u3.PRG[9].getData(), Program(2, 9));
+  EXPECT_FALSE(u3.PRG[10].OK());
+  Ulm_FileL_Module::SysexCol = {Dump(8, 8)};
+  (void)Transmit_Support::LoadSysexColection();
+  EXPECT_EQ(Transmit_Support::P5_Bank[8]->PRG[8].getData(), Program(8, 8));
+}
+
+TEST_F(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
+  QByteArray bank;
+  for (int slot = 0; slot < 128; ++slot) bank += Program(5, slot);
+  ASSERT_EQ(bank.size(), 0x80000);
+
+  EXPECT_EQ(Transmit_Support::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
+  EXPECT_EQ(Counts(), Only(0, 128));
+  EXPECT_EQ(Transmit_Support::P5_Bank[0]->PRG[127].getData(), Program(5, 127));
+
+  // Less than a bank stages nothing, and the earlier staging is gone.
+  EXPECT_EQ(Transmit_Support::LoadBankColection(bank.left(0x7FFFF)), 0);
+  EXPECT_EQ(Counts(), std::vector<int>(12, 0));
+
+  // Four banks proposed for the Factory banks stand at F-1..F-4; banks with
+  // no place beyond the twelfth are counted, not staged.
+  const QByteArray four = bank + bank + bank + bank;
+  EXPECT_EQ(Transmit_Support::LoadBankColection(four, 4), 0);
+  EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 128, 128, 128, 128, 0, 0, 0, 0}));
+  EXPECT_EQ(Transmit_Support::LoadBankColection(four, 10), 2);
+  EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128, 128}));
+}
+
+TEST_F(Staging, ABankWriteLeavesTheStagedBanksAlone) {
+  TransferRig rig;
+  QByteArray bank;
+  for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
+  (void)Transmit_Support::LoadBankColection(bank);
+  rig.yes_no = {true};
+  Window_Menus::Menu_Transmit_Bank(0);
+  carvelle::Transmitter().StartCom_Action();
+  rig.RunTransmit();
+  EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
+  ASSERT_NE(Transmit_Support::P5_Bank[0], nullptr);
+  EXPECT_EQ(Transmit_Support::P5_Bank[0]->NumberOfProg, 128);
+  EXPECT_EQ(Transmit_Support::P5_Bank[0]->PRG[9].getData(), Program(3, 9));
+}
+
+}  // namespace
