@@ -429,7 +429,7 @@ QString GeneratParClass::SettingsFileName(int code) {
 bool GeneratParClass::File_Save_Instance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return false;
-  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET);
+  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET).ok();
 }
 
 bool GeneratParClass::File_Load_Instance(int code) {
