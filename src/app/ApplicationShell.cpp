@@ -10,7 +10,6 @@
 #include "editor/PanelSequencerCursors.h"
 #include "files/File_Manager.h"
 #include "files/Ulm_FileL_Module.h"
-#include "globals/Sample_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/EditBufferTarget.h"
@@ -223,14 +222,13 @@ ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
   QStringList problems = App::Event_Open();
-  // The bank lists show the stored banks from the first moment on.
-  problems << Ulm_FileL_Module::PreLoad_BankFiles();
+  // Opening the main window's bank view loads the stored banks and the
+  // sample list, before any panel draws.
+  window_ = std::make_unique<EditX>();
+  problems << window_->BankLoadProblems();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  // The sample names the instrument displays show, before any panel draws.
-  Sample_Module::LoadSamples();
-  window_ = std::make_unique<EditX>();
   carvelle::CreateMidiWindows(window_.get());
   WireQuitSteps();
   WireQuestions(window_.get());

@@ -5,12 +5,16 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
+#include "banks/ui/BankPreview.h"
 #include "banks/ui/ModPop.h"
+#include "banks/ui/PRBK_cont.h"
+#include "banks/ui/renwin.h"
 #include "files/Files_Module.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/MIDI_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
 
 namespace {
 
@@ -66,8 +70,10 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
   m->SetHandler("EditInitializeProgram", [] { ModPop::ProgramListMenu(8, 0, 0); });
-  // The bank view's form (into the selected slot) comes with the bank view.
-  m->SetHandler("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); });
+  m->SetHandler("EditPasteProgram", [this] { EditPasteProgram_Action(); });
+  m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
+  m->SetHandler("FileProgramBanks", [this] { ShowView(kBankViewNumber); });
+  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("meuMIDISet", [] { MIDI_Module::Show_MIDI_Setup(); });
   m->SetHandler("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Receive")); });
@@ -85,6 +91,31 @@ void EditX::AddMenuHandlers() {
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
   for (QAction* action : m->CommandItems()) addAction(action);
+}
+
+void EditX::EditPasteProgram_Action() {
+  if (prbk_->isVisible()) {
+    ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  } else {
+    ModPop::ProgramListMenu(3, 0, 0);
+  }
+}
+
+void EditX::EditRenameProgram_Action() {
+  if (prbk_->isVisible()) {
+    ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  } else {
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+  }
+}
+
+void EditX::UpdateBankViewItems() {
+  if (prbk_->isVisible()) {
+    menu_->SetHandler("EditCopyProgram",
+                      [] { ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr); });
+  } else {
+    menu_->SetHandler("EditCopyProgram", nullptr);
+  }
 }
 
 void EditX::PasteLayer_Action(int layer) {

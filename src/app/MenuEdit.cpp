@@ -41,7 +41,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 }
 
 // Subsystems that enable their items when their issue lands.
-constexpr int kBanks = 10;
 constexpr int kTransfers = 11;
 constexpr int kBankManager = 13;
 constexpr int kSequencer = 14;
@@ -71,7 +70,8 @@ std::vector<Row> BuildRows() {
   // The suggested file name is the transfers' bank name.
   AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", kTransfers);
   r.push_back(Sep("FileMenu", "UntitledSeparator3"));
-  r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0", kBanks));
+  r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0"));
+  r.push_back(Cmd("FileMenu", "FileProgramBankNames", "Program Bank Names"));
   r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L",
                   kBankManager));
   r.push_back(Cmd("FileMenu", "FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L",
@@ -99,7 +99,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Sep("EditMenu", "UntitledSeparator15"));
   r.push_back(Cmd("EditMenu", "TemplatesLayerTemplates", "Copy Layer from other Programs", "", kTemplates));
   r.push_back(Sep("EditMenu", "UntitledSeparator10"));
-  r.push_back(Cmd("EditMenu", "EditRenameProgram", "Rename Program", "Cmd+N", kBanks));
+  r.push_back(Cmd("EditMenu", "EditRenameProgram", "Rename Program", "Cmd+N"));
   r.push_back(Cmd("EditMenu", "EditInitializeProgram", "Initialize Program", "Cmd+I"));
   r.push_back(Sep("EditMenu", "UntitledSeparator24"));
   r.push_back(Cmd("EditMenu", "EditSearch", "Search", "Cmd+F"));

@@ -1,5 +1,8 @@
 #include "controls/KvoGridCont.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -70,6 +73,13 @@ void KvoGridCont::Event_Open() {
 
 QImage KvoGridCont::f_drawRow(int64_t row) const {
   return DrawRowPicture(row, true, 0);
+}
+
+void KvoGridCont::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
+  BN = std::move(bank_list);
+  PR = std::move(slot_list);
+  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
+  ResetTopIndex();
 }
 
 void KvoGridCont::Make_LIst() {

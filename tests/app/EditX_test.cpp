@@ -86,7 +86,9 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
     SCOPED_TRACE(c.code);
     ModuleNew::SendCommandMessage(7, c.code, 0, 0);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    EXPECT_EQ(VerU_FunctionsModule::Display_Type, EditX::kVoiceView);
+    // 99 shows the bank view; the voice view comes back with 1000.
+    EXPECT_EQ(VerU_FunctionsModule::Display_Type, c.code == 99 ? 1 : EditX::kVoiceView);
+    ModuleNew::SendCommandMessage(7, 1000, 0, 0);
     EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
   }
   EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // 800 added the edit buffer
@@ -255,8 +257,8 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(titles, 10);
   EXPECT_EQ(submenus, 6);
   EXPECT_EQ(separators, 29);
-  EXPECT_EQ(commands, 104);
-  EXPECT_EQ(names.size(), 90);
+  EXPECT_EQ(commands, 105);
+  EXPECT_EQ(names.size(), 91);
 
   MenuEdit* bar = window->Menu();
   struct Item {
