@@ -59,6 +59,10 @@ BankPreview::BankPreview(QWidget* parent)
   setObjectName(QStringLiteral("BankPreview"));
   setWindowTitle(QStringLiteral("Program Bank Names"));
   setFixedSize(kWidth, kHeight);
+  // Pixel sizes keep the captions inside the fixed control widths.
+  QFont controls = font();
+  controls.setPixelSize(kTextPoints - 1);
+  setFont(controls);
   for (int i = 0; i < kBanks; ++i) {
     auto* button = new QPushButton(NameOfButton(i), this);
     button->setGeometry(kButtonLefts[i % 4], kButtonTops[i / 4], 70, 22);

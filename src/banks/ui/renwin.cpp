@@ -32,13 +32,15 @@ constexpr int kButtonPoints = 11;
 
 QFont ButtonFont() {
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSize(kButtonPoints);
+  font.setPixelSize(kButtonPoints + 1);
   return font;
 }
 
+// Pixel sizes keep the captions inside the fixed label widths on every
+// platform's UI font.
 QFont LabelFont(bool bold) {
   QFont font = carvelle::SystemFont(kFieldPoints, bold);
-  font.setPointSize(kFieldPoints);
+  font.setPixelSize(kFieldPoints);
   return font;
 }
 

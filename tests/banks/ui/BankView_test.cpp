@@ -7,10 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <QCryptographicHash>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -361,6 +369,45 @@ TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   EXPECT_TRUE(messages[0].contains("cannot be renamed"));
   EXPECT_EQ(Declaration_Module::PX_PROG[10][3].getData(), before);
   EXPECT_EQ(renwin::Current(), nullptr);
+}
+
+QByteArray StoredBanksHash() {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const auto& bank : Declaration_Module::PX_PROG) {
+    for (const PX_program& p : bank) hash.addData(p.getData());
+  }
+  return hash.result();
+}
+
+// An all-banks data file dropped on the lists only opens the bank loader;
+// a short, foreign or wrongly framed one changes no stored byte.
+TEST_F(BankView, DroppedShortOrForeignAllBanksFileChangesNothing) {
+  QTemporaryDir folder;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"short", QByteArray("PX___")},
+      {"foreign", QByteArray(5000, 'x')},
+      {"framed, wrong length", QByteArray("PX______Data>") + QByteArray(4096, '\0') + QByteArray("<PX______Data")},
+  };
+  const QByteArray before = StoredBanksHash();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder.filePath("dropped.phtx_2");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar_->BankHolder(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar_->BankHolder(), &drop);
+    EXPECT_EQ(StoredBanksHash(), before);
+  }
 }
 
 TEST_F(BankView, BankNamesListing) {
