@@ -20,6 +20,8 @@
 #   controls  the parameter controls, over the model
 #   platform  the MIDI backends
 #   gui       windows, widgets and the program's start
+# A core area whose name is as long as the "ui" pattern names its ui/ folder
+# in the gui row too, so that the longer pattern wins.
 set(LAYERS
   "format|-|^model/ProgramFormat\\.h$,^model/ProgramBytes\\.h$,^model/MessageText\\.h$,^model/Ulm_Zip\\.,^model/Status\\.,^model/ModuleState\\.,^resources/ResourceLayouts\\.h$"
   "support|format|^files/SafeWrite\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/Folders\\.,^controls/param/CaptionModule\\.,^globals/SampleClass\\."
@@ -29,7 +31,7 @@ set(LAYERS
   "midi|format support table data model|^midi/[^/]+$"
   "controls|format support table data model|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\."
   "platform|format support table data model midi|^midi/backends/"
-  "gui|format support table data model midi controls platform|^app/,^controls/,^[a-z]+/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
+  "gui|format support table data model midi controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
 )
 
 if(NOT SOURCE_DIR)

@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <random>
+
+#include "generators/GeneratParClass.h"
+#include "generators/MorpherModule.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+
+// Breeding 128 children, and a morph series with its graph, run while the
+// user waits on a button or a slider; both are measured against one 16 ms
+// frame (aims: breeding under 2 ms, morph with graph under 5 ms).
+
+namespace {
+
+void Parents(GeneratParClass& generator) {
+  VerU_Module::Load_P6_Parameters();
+  std::mt19937 random(11);
+  for (int slot : {0, 1}) {
+    QByteArray bytes(4096, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
+    Declaration_Module::PX_PROG[0][slot].SetData(bytes);
+  }
+  generator.set_LayerFilter(0, true);
+  generator.set_LayerFilter(1, true);
+  generator.MOM_PRG = Declaration_Module::PX_PROG[0][0];
+  generator.DAD_PRG = Declaration_Module::PX_PROG[0][1];
+}
+
+void BM_Breed128Children(benchmark::State& state) {
+  GeneratParClass generator;
+  Parents(generator);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(generator.Generate_px(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
+  }
+}
+BENCHMARK(BM_Breed128Children)->Arg(GeneratParClass::kModeMix)->Arg(GeneratParClass::kModeMorph)
+    ->Arg(GeneratParClass::kModeRandom)->Unit(benchmark::kMicrosecond);
+
+void BM_MorphSeriesWithGraph(benchmark::State& state) {
+  GeneratParClass generator;
+  Parents(generator);
+  generator.mh_InitializeMe(0, 0, 607, 130);
+  QImage back(607, 130, QImage::Format_ARGB32);
+  for (auto _ : state) {
+    generator.Morph_Function();
+    QPainter g(&back);
+    benchmark::DoNotOptimize(generator.mh_SetGraph(g, 50));
+  }
+}
+BENCHMARK(BM_MorphSeriesWithGraph)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "model/PX_program.h"
+
+// The morph series: slot s (0..100) holds step s of the series built last
+// (GeneratParClass::Morph_Function); slots 101..127 are never filled.
+// Empty (no slot loaded) until the first build.
+namespace MorpherModule {
+
+inline constexpr int kSlots = 128;
+extern std::array<PX_program, kSlots> Morphers;
+
+// Empties every slot (start-up state).
+void Reset();
+
+}  // namespace MorpherModule

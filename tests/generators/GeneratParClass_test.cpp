@@ -1,0 +1,433 @@
+#include "generators/GeneratParClass.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+
+#include <random>
+#include <set>
+
+#include "generators/MorpherModule.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/ProgramFormat.h"
+#include "model/VerU_Module.h"
+
+namespace {
+
+using carvelle::kLayerSize;
+using carvelle::kProgramSize;
+
+const carvelle::ParamDef& Def(int n) { return VerU_Module::ParD[static_cast<size_t>(n)]; }
+
+QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<char>(fill)); }
+
+// Parents in bank 0, slots 0 and 1; the table is built once for all.
+class Generator : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { VerU_Module::Load_P6_Parameters(); }
+  void SetUp() override {
+    Declaration_Module::MW_Kid.fill(PX_program{});
+    MorpherModule::Reset();
+  }
+  static void SetParents(const QByteArray& first, const QByteArray& second) {
+    ASSERT_TRUE(Declaration_Module::PX_PROG[0][0].SetData(first));
+    ASSERT_TRUE(Declaration_Module::PX_PROG[0][1].SetData(second));
+  }
+  static uint8_t Kid(int child, int n) { return Declaration_Module::MW_Kid[static_cast<size_t>(child)].DATA[n]; }
+  static uint8_t Step(int step, int n) { return MorpherModule::Morphers[static_cast<size_t>(step)].DATA[n]; }
+  // The bytes the rows that take part name, in the included layers (16-bit
+  // pairs aside).
+  static std::set<int> Computed(const GeneratParClass& g) {
+    std::set<int> bytes;
+    for (int row = 0; row <= g.GenPar_Count; ++row) {
+      const int n = g.GenPar_Inx[row];
+      if (g.GF_FILTER[row] != 0 || Def(n).is_MSB || Def(n).is_LSB) continue;
+      if (g.LAY_F[0]) bytes.insert(n);
+      if (g.LAY_F[1]) bytes.insert(n + kLayerSize);
+    }
+    return bytes;
+  }
+  static int Clamped(int v, int n) { return std::max(Def(n).Min, std::min(v, Def(n).Max)); }
+  GeneratParClass gen;
+};
+
+// Filter Cutoff (row 82, parameter 172): a plain parameter of range 0..127.
+constexpr int kCutoffRow = 82;
+constexpr int kCutoff = 172;
+
+TEST_F(Generator, TableHoldsItsRowsInStoredOrder) {
+  EXPECT_EQ(gen.GenPar_Inx.size(), 274U);
+  EXPECT_EQ(gen.GenPar_Desc.size(), 274U);
+  EXPECT_EQ(gen.GenPar_Group.size(), 274U);
+  EXPECT_EQ(gen.GenPar_Count, 273);
+  EXPECT_EQ(gen.GenUsablePar_Count, 251);
+  EXPECT_EQ(gen.Exclude_Par, (std::vector<int>{32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 56, 57}));
+
+  struct Case {
+    int row;
+    const char* name;
+    int parameter;
+    int group;
+  };
+  const Case cases[] = {
+      {0, "Instrument 1 Level", 2, 18},   {11, "VCA Level ", 181, 18},
+      {50, "Inst 2 Fixed Vel  On/Off", 86, 2}, {53, "Inst 1 Xfade  Rate", 31, 1},
+      {55, "Inst 2 Xfade  Rate", 96, 2},  {141, "LFO 1 Clock Sync", 255, 10},
+      {149, "LFO 2 CLK Sync", 267, 11},   {177, "Clock Devide", 387, 15},
+      {178, "Arp On/Off", 388, 16},       {183, "Sequencer On/Off", 398, 17},
+      {204, "Mod 1 Source", 300, 23},     {220, "Mod 1 Amount", 316, 23},
+      {251, "Mod 16 Destination", 347, 23}, {252, "A B Mode", 407, 19},
+      {253, "A B Split Point", 409, 19},  {254, "Name Char 1", 418, 100},
+      {273, "Name Char 20", 437, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(gen.GenPar_Desc[c.row], QString::fromLatin1(c.name));
+    EXPECT_EQ(gen.GenPar_Inx[c.row], c.parameter);
+    EXPECT_EQ(gen.GenPar_Group[c.row], c.group);
+  }
+
+  int group1 = 0;
+  for (int row = 0; row <= gen.GenPar_Count; ++row) {
+    if (gen.GenPar_Group[row] != 1) continue;
+    ++group1;
+    EXPECT_TRUE(row >= 12 && row <= 66) << row;
+  }
+  EXPECT_EQ(group1, 28);
+
+  GeneratParClass other;
+  EXPECT_EQ(other.GenPar_Inx, gen.GenPar_Inx);
+  EXPECT_EQ(other.GenPar_Desc, gen.GenPar_Desc);
+  EXPECT_EQ(other.GenPar_Group, gen.GenPar_Group);
+}
+
+TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
+  ASSERT_LE(Def(kCutoff).Min, 0);
+  ASSERT_GE(Def(kCutoff).Max, 10);
+  gen.set_LayerFilter(0, true);
+  gen.set_LayerFilter(1, true);
+
+  QByteArray first = Bytes(0), second = Bytes(0);
+  second[kCutoff] = 10;
+  second[kCutoff + kLayerSize] = 10;
+  SetParents(first, second);
+  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
+  for (int child = 0; child <= 12; ++child) EXPECT_EQ(Kid(child, kCutoff), 0) << child;
+  EXPECT_EQ(Kid(13, kCutoff), 1);
+  EXPECT_EQ(Kid(127, kCutoff), 10);
+  EXPECT_EQ(Kid(127, kCutoff + kLayerSize), 10);
+
+  SetParents(second, first);  // 10 → 0
+  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
+  EXPECT_EQ(Kid(0, kCutoff), 10);
+  EXPECT_EQ(Kid(1, kCutoff), 9);
+  EXPECT_FALSE(Declaration_Module::MW_Kid[128].OK());
+}
+
+TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
+  std::mt19937 bytes(7);
+  QByteArray first(kProgramSize, '\0'), second(kProgramSize, '\0');
+  for (int n = 0; n < kProgramSize; ++n) {
+    first[n] = static_cast<char>(bytes() & 0xFF);
+    second[n] = static_cast<char>(bytes() & 0xFF);
+  }
+  SetParents(first, second);
+
+  struct Filter {
+    bool layer_a, layer_b;
+    std::vector<std::pair<int, int>> excluded;  // row, filter byte
+  };
+  const Filter filters[] = {
+      {true, true, {}},
+      {true, false, {{kCutoffRow, 2}, {254, 1}}},
+      {false, true, {{0, 1}}},
+  };
+  for (const Filter& f : filters) {
+    GeneratParClass g;
+    g.set_LayerFilter(0, f.layer_a);
+    g.set_LayerFilter(1, f.layer_b);
+    for (auto [row, value] : f.excluded) g.GF_FILTER[row] = static_cast<char>(value);
+    const std::set<int> computed = Computed(g);
+    for (int mode : {0, 1, 2, 3, 4}) {
+      for (uint32_t seed : {1U, 99U}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
+        ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));
+        const std::array<PX_program, 129> children = Declaration_Module::MW_Kid;
+        for (int child = 0; child < 128; child += 9) {
+          for (int n = 0; n < kProgramSize; ++n) {
+            const int a = static_cast<uint8_t>(first[n]);
+            const int b = static_cast<uint8_t>(second[n]);
+            const int got = Kid(child, n);
+            if (computed.count(n) == 0) {
+              ASSERT_EQ(got, a) << "byte " << n;
+              continue;
+            }
+            ASSERT_GE(got, Def(n).Min) << "byte " << n;
+            ASSERT_LE(got, Def(n).Max) << "byte " << n;
+            if (mode == 0 || mode == 2) ASSERT_TRUE(got == Clamped(a, n) || got == Clamped(b, n)) << n;
+            if (mode == 4) ASSERT_EQ(got, Clamped(a, n)) << n;
+          }
+        }
+        ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
+        for (int child = 0; child < 128; ++child) {
+          ASSERT_EQ(Declaration_Module::MW_Kid[child].DATA, children[child].DATA) << child;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
+  // Parents within every range; both layers, every row.
+  std::mt19937 random(3);
+  QByteArray first = Bytes(0), second = Bytes(0);
+  for (int n = 0; n < kProgramSize; ++n) {
+    std::uniform_int_distribution<int> range(Def(n).Min, std::min(Def(n).Max, 255));
+    first[n] = static_cast<char>(range(random));
+    second[n] = static_cast<char>(range(random));
+  }
+  SetParents(first, second);
+  gen.set_LayerFilter(0, true);
+  gen.set_LayerFilter(1, true);
+  const std::set<int> computed = Computed(gen);
+
+  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
+  gen.MOM_PRG = Declaration_Module::PX_PROG[0][0];
+  gen.DAD_PRG = Declaration_Module::PX_PROG[0][1];
+  ASSERT_TRUE(gen.Morph_Function());
+  for (int n = 0; n < kProgramSize; ++n) {
+    const char b = computed.count(n) ? second[n] : first[n];
+    ASSERT_EQ(Kid(0, n), static_cast<uint8_t>(first[n])) << n;
+    ASSERT_EQ(Kid(127, n), static_cast<uint8_t>(b)) << n;
+    ASSERT_EQ(Step(0, n), static_cast<uint8_t>(first[n])) << n;
+    ASSERT_EQ(Step(100, n), static_cast<uint8_t>(b)) << n;
+  }
+  for (int slot = 101; slot < MorpherModule::kSlots; ++slot) EXPECT_FALSE(MorpherModule::Morphers[slot].OK());
+  EXPECT_FALSE(Declaration_Module::MW_Kid[128].OK());
+}
+
+// The first parameter of the table with the range 0..127.
+int Plain127(const GeneratParClass& g) {
+  for (int row = 0; row <= g.GenPar_Count; ++row) {
+    const int n = g.GenPar_Inx[row];
+    if (Def(n).Min == 0 && Def(n).Max == 127 && !Def(n).is_MSB && !Def(n).is_LSB) return n;
+  }
+  return -1;
+}
+
+TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
+  const int kCutoff = Plain127(gen);
+  ASSERT_GE(kCutoff, 0);
+  gen.set_LayerFilter(0, true);
+  struct Case {
+    int a, b, step, expected;
+  };
+  const Case cases[] = {
+      {0, 100, 29, 28}, {0, 100, 57, 56}, {0, 100, 58, 57}, {100, 0, 29, 71},
+      {200, 0, 0, 127}, {200, 0, 36, 127}, {200, 0, 50, 100}, {200, 0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << "->" << c.b << " step " << c.step);
+    QByteArray a = Bytes(0), b = Bytes(0);
+    a[kCutoff] = static_cast<char>(c.a);
+    b[kCutoff] = static_cast<char>(c.b);
+    gen.MOM_PRG.SetData(a);
+    gen.DAD_PRG.SetData(b);
+    ASSERT_TRUE(gen.Morph_Function());
+    EXPECT_EQ(Step(c.step, kCutoff), c.expected);
+    EXPECT_EQ(Step(c.step, kCutoff + kLayerSize), 0);  // layer B not included
+    EXPECT_EQ(Step(c.step, carvelle::kNameOffset), 20);  // name byte 0 → the characters' minimum
+  }
+}
+
+TEST_F(Generator, MissingParentsReplaceNothing) {
+  gen.set_LayerFilter(0, true);
+  SetParents(Bytes(1), Bytes(2));
+  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMix, 0, 0, 0, 1, 5U));
+  const auto before = Declaration_Module::MW_Kid;
+  Declaration_Module::PX_PROG[0][2] = PX_program{};
+  EXPECT_FALSE(gen.Generate_px(GeneratParClass::kModeMix, 0, 0, 0, 2));
+  EXPECT_FALSE(gen.Generate_px(GeneratParClass::kModeMix, 13, 0, 0, 1));
+  for (int child = 0; child < 128; ++child) EXPECT_EQ(Declaration_Module::MW_Kid[child].DATA, before[child].DATA);
+
+  gen.MOM_PRG.SetData(Bytes(1));
+  gen.DAD_PRG = PX_program{};
+  EXPECT_FALSE(gen.Morph_Function());
+  EXPECT_FALSE(MorpherModule::Morphers[0].OK());
+}
+
+// ---- Settings files ----
+
+QString DataFile(const QString& name) { return App::path_Preferences() + name; }
+
+void WriteDataFile(const QString& name, const QByteArray& bytes) {
+  ASSERT_TRUE(App::Preference_File_Save_Bin(name, bytes));
+}
+
+TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
+  const QString gen_file = GeneratParClass::SettingsFileName(GeneratParClass::kGeneticsCode);
+  const QString morph_file = GeneratParClass::SettingsFileName(GeneratParClass::kMorpherCode);
+  EXPECT_EQ(gen_file, "soundGen.prfn");
+  EXPECT_EQ(morph_file, "soundMorph.prfn");
+  QFile::remove(DataFile(gen_file));
+  QFile::remove(DataFile(morph_file));
+
+  EXPECT_FALSE(gen.File_Load_Instance(GeneratParClass::kGeneticsCode));  // no file yet
+  ASSERT_TRUE(gen.File_Save_Instance(GeneratParClass::kGeneticsCode));
+  EXPECT_EQ(App::Preference_File_Load_Bin(gen_file).value(), QByteArray(2100, '\0'));
+  EXPECT_FALSE(QFile::exists(DataFile(morph_file)));
+
+  gen.set_ParFilter(0, true);
+  gen.set_ParFilter(273, true);
+  gen.set_ButFilter(0, true);
+  gen.set_ButFilter(121, true);
+  gen.GF_PADSET[99] = 7;
+  ASSERT_TRUE(gen.File_Save_Instance(GeneratParClass::kMorpherCode));
+  GeneratParClass loaded;
+  ASSERT_TRUE(loaded.File_Load_Instance(GeneratParClass::kMorpherCode));
+  EXPECT_EQ(loaded.GF_FILTER, gen.GF_FILTER);
+  EXPECT_EQ(loaded.GF_BUTSET, gen.GF_BUTSET);  // box 121 comes back too
+  EXPECT_EQ(loaded.GF_PADSET, gen.GF_PADSET);
+  GeneratParClass other_code;
+  ASSERT_TRUE(other_code.File_Load_Instance(GeneratParClass::kGeneticsCode));
+  EXPECT_EQ(other_code.GF_FILTER, QByteArray(1000, '\0'));
+
+  // A longer file: what follows byte 2099 changes nothing.
+  QByteArray longer(2200, '\x05');
+  WriteDataFile(gen_file, longer);
+  GeneratParClass from_long;
+  ASSERT_TRUE(from_long.File_Load_Instance(GeneratParClass::kGeneticsCode));
+  EXPECT_EQ(from_long.GF_PADSET, QByteArray(100, '\x05'));
+  EXPECT_EQ(from_long.GF_FILTER.at(274), 0);  // bytes past the last row are not rows
+
+  // Shorter files are refused, change nothing and are kept aside.
+  for (int size : {999, 1500, 2099}) {
+    SCOPED_TRACE(size);
+    WriteDataFile(gen_file, QByteArray(size, '\x01'));
+    GeneratParClass refused;
+    EXPECT_FALSE(refused.File_Load_Instance(GeneratParClass::kGeneticsCode));
+    EXPECT_EQ(refused.GF_FILTER, QByteArray(1000, '\0'));
+    EXPECT_EQ(refused.GF_BUTSET, QByteArray(1000, '\0'));
+    EXPECT_FALSE(QFile::exists(DataFile(gen_file)));
+    EXPECT_TRUE(QFile::exists(DataFile(gen_file + ".damaged")));
+    QFile::remove(DataFile(gen_file + ".damaged"));
+  }
+}
+
+// ---- Graph ----
+
+// Keeps the rows given, excludes every other.
+void KeepOnly(GeneratParClass& g, std::initializer_list<int> rows) {
+  g.GF_FILTER.fill(1);
+  for (int row : rows) g.GF_FILTER[row] = 0;
+}
+
+TEST_F(Generator, GraphDrawsColumnsAcrossThePicture) {
+  gen.mh_InitializeMe(0, 0, 607, 130);
+  EXPECT_EQ(gen.mh_PPP_image.size(), QSize(607, 130));
+  EXPECT_EQ(gen.mh_Kolory[9].rgb(), gen.mh_Kolory[19].rgb());
+  EXPECT_EQ(gen.mh_Kolory[32].rgb() & 0xFFFFFF, 0x4040C0U);
+  EXPECT_EQ(gen.mh_Kolory[127].rgb() & 0xFFFFFF, 0xFEFE02U);
+
+  QByteArray a = Bytes(0), b = Bytes(0);
+  a[carvelle::kNameOffset] = 40;
+  a[carvelle::kNameOffset + 1] = 40;
+  gen.MOM_PRG.SetData(a);
+  gen.DAD_PRG.SetData(b);
+  gen.set_LayerFilter(0, true);
+  ASSERT_TRUE(gen.Morph_Function());
+
+  QImage target(607, 130, QImage::Format_ARGB32);
+  target.fill(Qt::darkGreen);
+  const QImage untouched = target;
+  {
+    KeepOnly(gen, {254});  // one row: nothing is drawn
+    QPainter g(&target);
+    ASSERT_TRUE(gen.mh_SetGraph(g, 50));
+  }
+  EXPECT_EQ(target, untouched);
+  {
+    KeepOnly(gen, {254, 255});  // the first two name characters
+    QPainter g(&target);
+    ASSERT_TRUE(gen.mh_SetGraph(g, 0));
+  }
+  EXPECT_EQ(gen.mh_Par_End, 1);
+  EXPECT_FLOAT_EQ(gen.mh_Spacer, 607.0F);
+  EXPECT_EQ(target.pixel(0, 40) & 0xFFFFFF, 0xC8C838U);  // program A's mark, top edge at its value
+  EXPECT_EQ(target.pixel(300, 43) & 0xFFFFFF, 0xC8C838U);
+  if (const QString folder = qEnvironmentVariable("CARVELLE_SHOTS"); !folder.isEmpty()) {
+    gen.GF_FILTER.fill(0);
+    QPainter g(&target);
+    ASSERT_TRUE(gen.mh_SetGraph(g, 50));
+    g.end();
+    target.save(folder + "/morph-graph.png");
+  }
+}
+
+// ---- Parameter menu ----
+
+class MenuUser : public carvelle::MenuPresenter {
+ public:
+  explicit MenuUser(std::function<int(const carvelle::MenuItem&)> choose) : choose_(std::move(choose)) {
+    carvelle::InstallMenuPresenter(this);
+  }
+  ~MenuUser() override { carvelle::InstallMenuPresenter(nullptr); }
+  QPoint PointerPosition() const override { return {10, 10}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override { return choose_(root); }
+
+ private:
+  std::function<int(const carvelle::MenuItem&)> choose_;
+};
+
+int TagOf(const carvelle::MenuItem& root, const QString& caption) {
+  for (const carvelle::MenuItem* item : root.Items()) {
+    if (item->caption() == caption) return item->tag();
+  }
+  return -99;
+}
+
+TEST_F(Generator, PadMenuOffersRowsByGroup) {
+  carvelle::MenuItem shown;
+  auto chooser = [&](const QString& caption) {
+    return [&shown, caption](const carvelle::MenuItem& root) {
+      shown = root;
+      return caption.isEmpty() ? -1 : TagOf(root, caption);
+    };
+  };
+  {
+    MenuUser user(chooser(""));
+    EXPECT_EQ(gen.Pad_Pop(0, 0), GeneratParClass::kMenuDismissed);
+  }
+  {
+    MenuUser user(chooser("NONE"));
+    EXPECT_EQ(gen.Pad_Pop(5, 5), -1);
+  }
+  {
+    MenuUser user(chooser("Oscillator 1 Rate"));
+    EXPECT_EQ(gen.Pad_Pop(0, 0), 172);
+  }
+  const auto& entries = shown.entries();
+  ASSERT_EQ(entries.size(), 19U);
+  EXPECT_EQ(entries.front().caption(), "NONE");
+  EXPECT_EQ(entries[1].caption(), "INSTRUMENT");
+  EXPECT_EQ(entries[3].caption(), VerU_Module::GrpName[18]);
+  ASSERT_EQ(entries[3].entries().size(), 12U);
+  EXPECT_EQ(entries[3].entries().front().caption(), "Instrument 1 Level");
+  EXPECT_EQ(entries[3].entries().back().caption(), "VCA Level ");
+  EXPECT_EQ(entries[10].caption(), "LFO");
+  EXPECT_EQ(entries[17].tag(), 172);
+  EXPECT_EQ(entries[18].tag(), 173);
+  EXPECT_EQ(entries[11].entries().size(), 16U);  // "Mod n Amount" only
+  EXPECT_EQ(entries[12].entries().size(), 5U);
+  for (const char* absent : {"Mod 1 Source", "Mod 1 Destination", "Mod Wheel Destination", "Sequencer On/Off",
+                             "Key Mode", "A B Mode", "Name Char 1"}) {
+    EXPECT_EQ(TagOf(shown, absent), -99) << absent;
+  }
+  EXPECT_EQ(TagOf(shown, "Env 3 Amount"), 104);
+  EXPECT_EQ(TagOf(shown, "Mod 1 Amount"), 220);
+}
+
+}  // namespace
