@@ -36,7 +36,7 @@ class KvoGridCont : public carvelle::GridList, public Bank_Module::ProgramRowsTa
   using GridList::Scroll_MouseDown;
   using GridList::Action;
   // Completes a program exchange after a drop.
-  void Bank_Drag_End();
+  void Bank_Drag_End() override;
   // Starts a program drag of `row` (bank = `index`).
   void Bank_Drag_start(int x, int y, int64_t index, int64_t row);
 
@@ -79,7 +79,4 @@ class KvoGridCont : public carvelle::GridList, public Bank_Module::ProgramRowsTa
   void Event_MouseUp(int x, int y) override;
   bool Event_KeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 };

@@ -4,9 +4,6 @@
 #include <utility>
 
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPainter>
 
 #include "library/NewLibrary_Module.h"
@@ -33,9 +30,6 @@ Kvo_ProgListCont::DragRunner& Runner() {
   return runner;
 }
 
-bool IsProgramDrag(const QMimeData* mime) {
-  return mime != nullptr && mime->text() == QLatin1String(Bank_Module::kProgramDragText);
-}
 
 }  // namespace
 
@@ -202,16 +196,7 @@ bool Kvo_ProgListCont::Event_KeyDown(int key) {
 }
 
 void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) {
-  Bank_Module::Exchange_SetSource_A(bank, row);
-  Bank_Module::DPR.reset();
-  const QImage picture = f_drawRow(Row);
-  Bank_Module::DPR = Bank_Module::DragItem{QString::fromLatin1(Bank_Module::kProgramDragText), picture,
-                                           QRect(x, y, picture.width(), picture.height())};
-  auto* drag = new QDrag(this);
-  auto* mime = new QMimeData;
-  mime->setText(QString::fromLatin1(Bank_Module::kProgramDragText));
-  drag->setMimeData(mime);
-  drag->setPixmap(QPixmap::fromImage(picture));
+  QDrag* drag = MakeProgramDrag(x, y, bank, row, f_drawRow(Row));
   if (Runner()) {
     Runner()(*this, drag);
   } else {
@@ -229,21 +214,4 @@ void Kvo_ProgListCont::Bank_Drag_End() {
     Bank_Module::Exchange_Execute();
   }
   Bank_Module::DPR.reset();
-}
-
-void Kvo_ProgListCont::dragEnterEvent(QDragEnterEvent* event) {
-  if (IsProgramDrag(event->mimeData())) event->acceptProposedAction();
-}
-
-void Kvo_ProgListCont::dragMoveEvent(QDragMoveEvent* event) {
-  if (!IsProgramDrag(event->mimeData())) return;
-  const QPoint p = event->position().toPoint();
-  Bank_Module::Exchange_SetSource_B(Index(), get_Row(p.x(), p.y()));
-  event->acceptProposedAction();
-}
-
-void Kvo_ProgListCont::dropEvent(QDropEvent* event) {
-  if (!IsProgramDrag(event->mimeData())) return;
-  Bank_Drag_End();
-  event->acceptProposedAction();
 }

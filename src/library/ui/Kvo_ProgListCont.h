@@ -78,7 +78,7 @@ class Kvo_ProgListCont : public carvelle::GridList,
   // Starts dragging `row` as a program of `bank`.
   void Bank_Drag_start(int x, int y, int64_t bank, int64_t row);
   // At a drop: the pending replacement or exchange, then no drag item.
-  void Bank_Drag_End();
+  void Bank_Drag_End() override;
 
   QImage f_drawRow(int64_t row) const override;
   QSize sizeHint() const override { return QSize(230, 399); }
@@ -102,9 +102,6 @@ class Kvo_ProgListCont : public carvelle::GridList,
   void Event_MouseUp(int x, int y) override;
   bool Event_KeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   int64_t BankOf(int64_t row) const { return get_Bank ? get_Bank(row) : 0; }
