@@ -256,14 +256,13 @@ ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
   QStringList problems = App::Event_Open();
-  // The bank lists show the stored banks from the first moment on.
-  problems << Ulm_FileL_Module::PreLoad_BankFiles();
+  // Opening the main window's bank view loads the stored banks and the
+  // sample list, before any panel draws.
+  window_ = std::make_unique<EditX>();
+  problems << window_->BankLoadProblems();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  // The sample names the instrument displays show, before any panel draws.
-  Sample_Module::LoadSamples();
-  window_ = std::make_unique<EditX>();
   carvelle::CreateMidiWindows(window_.get());
   carvelle::InstallTransferWindows(window_.get());
   WireQuitSteps();

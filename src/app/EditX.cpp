@@ -24,8 +24,12 @@
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Bank_Module.h"
 #include "banks/FileH.h"
+#include "banks/ui/BankLista_cont.h"
 #include "banks/ui/ModPop.h"
+#include "banks/ui/PRBK_cont.h"
+#include "banks/ui/renwin.h"
 #include "banks/ui/writesnd.h"
+#include "editor/PanelWindowLinks.h"
 #include "files/File_Manager.h"
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
@@ -56,7 +60,6 @@ constexpr int kIntroDelay = 200;
 // The edit-buffer jobs wait as long as a whole edit-buffer dump takes to
 // arrive over a slow MIDI link.
 constexpr int kEditBufferDumpSize = 4688;
-constexpr int kExchangeDelay = 500;
 // The request type of the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
 // The top frame's height at open and in every layout; the layer
@@ -124,6 +127,9 @@ EditX::EditX(QWidget* parent)
   edp_a_->SetFrame(dspl_, wood_l_);
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new IntroCon(this);
+  // The bank view opens hidden; opening it loads the stored banks.
+  prbk_ = new PRBK_cont(area_);
+  prbk_->hide();
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kEditBufferDelay);
@@ -134,9 +140,6 @@ EditX::EditX(QWidget* parent)
   timer_ed_.setSingleShot(true);
   timer_ed_.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
   connect(&timer_ed_, &QTimer::timeout, this, &EditX::TimerED_Action);
-  timer_ex_.setSingleShot(true);
-  timer_ex_.setInterval(kExchangeDelay);
-  connect(&timer_ex_, &QTimer::timeout, this, [] { Bank_Module::TimerEX_Action(); });
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { Groups_Changed(page); };
@@ -172,7 +175,6 @@ void EditX::RegisterSeams() {
   ModuleNew::SetCommandHandler([this](int64_t index, int64_t code, int64_t a, int64_t b) {
     SendCommandMessage(index, code, a, b);
   });
-  Bank_Module::SetExchangeTimerStarter([this] { timer_ex_.start(); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
   App::MenuLinks app_links = App::GetMenuLinks();
@@ -184,6 +186,13 @@ void EditX::RegisterSeams() {
   pop_links.show_snapshots = [this] { SNAP::Show(this); };
   pop_links.show_piano = [] { VPiano::Show(); };
   ModPop::SetLinks(pop_links);
+
+  // The group panels' name displays rename the edit buffer.
+  carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
+  panel_links.rename = [](const QString& code) {
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, code);
+  };
+  carvelle::PanelWindowLinks::Set(panel_links);
 
   IntroCon::Links intro_links;
   intro_links.show_main_window = [this] {
@@ -207,8 +216,10 @@ void EditX::ForgetSeams() {
   MIDI_Module::SetActivityView(nullptr);
   MIDI_Module::SetOnlineIndicator(nullptr);
   ModuleNew::SetCommandHandler(nullptr);
-  Bank_Module::SetExchangeTimerStarter(nullptr);
   Add_MIDI_Module::SetAnswerTimerStarter(nullptr);
+  carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
+  panel_links.rename = nullptr;
+  carvelle::PanelWindowLinks::Set(panel_links);
   App::MenuLinks app_links = App::GetMenuLinks();
   app_links.groups_changed = nullptr;
   App::SetMenuLinks(app_links);
@@ -343,6 +354,7 @@ QWidget* EditX::Part(carvelle::EditorPart part) const {
     case EditorPart::kLayerA: return edp_a_;
     case EditorPart::kLayerB: return edp_b_;
     case EditorPart::kIntro: return intro_;
+    case EditorPart::kBanks: return prbk_;
     case EditorPart::kWoodL: return wood_l_;
     case EditorPart::kWoodR: return wood_r_;
     default: return nullptr;
@@ -468,7 +480,12 @@ void EditX::keyPressEvent(QKeyEvent* event) {
   if (!carvelle::HandToShortcuts(*event, false)) QMainWindow::keyPressEvent(event);
 }
 
+QStringList EditX::BankLoadProblems() const { return prbk_->BankHolder()->LoadProblems(); }
+
 bool EditX::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == prbk_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    UpdateBankViewItems();
+  }
   if (watched == area_ && event->type() == QEvent::Resize) VerU_FunctionsModule::ResizeAll();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.

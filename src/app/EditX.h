@@ -11,6 +11,7 @@
 #include "model/VerU_FunctionsModule.h"
 
 class EditACon;
+class PRBK_cont;
 class IntroCon;
 class MenuEdit;
 class TopFrame;
@@ -52,7 +53,10 @@ class EditX : public QMainWindow,
   QTimer& Timer1() { return timer1_; }
   QTimer& TimerIntr() { return timer_intr_; }
   QTimer& TimerED() { return timer_ed_; }
-  QTimer& TimerEX() { return timer_ex_; }
+  // The bank view (view 1 of the editor area).
+  PRBK_cont* PRBK() const { return prbk_; }
+  // What the bank view's start-up load refused, for the start-up report.
+  QStringList BankLoadProblems() const;
 
   // While set, the next activation does not ask for the edit buffer.
   bool blockEDR = true;
@@ -131,6 +135,13 @@ class EditX : public QMainWindow,
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreen_Action();
+  // The bank view's program commands act on the current bank slot while it
+  // shows, on the edit buffer otherwise.
+  void EditPasteProgram_Action();
+  void EditRenameProgram_Action();
+  // Copy Program exists in the bank view's form only: its item is enabled
+  // while the bank view shows.
+  void UpdateBankViewItems();
   void PasteLayer_Action(int layer);
   // Edit > Copy Program: the selected bank program while the bank view is
   // shown, otherwise the instrument's edit buffer once it has answered.
@@ -168,7 +179,7 @@ class EditX : public QMainWindow,
   QTimer timer1_;
   QTimer timer_intr_;
   QTimer timer_ed_;
-  QTimer timer_ex_;
+  PRBK_cont* prbk_ = nullptr;
   bool intro_started_ = false;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;

@@ -7,8 +7,11 @@
 #include "app/PrefWin.h"
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Window_Menus.h"
+#include "banks/ui/BankPreview.h"
 #include "banks/ui/ModPop.h"
+#include "banks/ui/PRBK_cont.h"
 #include "banks/ui/TransferWindows.h"
+#include "banks/ui/renwin.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "library/ui/ProgSearch.h"
@@ -80,8 +83,10 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
   m->SetHandler("EditInitializeProgram", [] { ModPop::ProgramListMenu(8, 0, 0); });
-  // The bank view's form (into the selected slot) comes with the bank view.
-  m->SetHandler("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); });
+  m->SetHandler("EditPasteProgram", [this] { EditPasteProgram_Action(); });
+  m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
+  m->SetHandler("FileProgramBanks", [this] { ShowView(kBankViewNumber); });
+  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
   m->SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
@@ -124,11 +129,35 @@ void EditX::AddTransmitBankHandlers() {
 }
 
 void EditX::EditCopyProgram_Action() {
+  // The bank view copies its selected slot, the voice view the instrument's
+  // edit buffer.
   if (VerU_FunctionsModule::Display_Type == kBankViewNumber) {
     ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
   } else {
     ModPop::ProgramListMenu(2, 0, 0);
   }
+}
+
+void EditX::EditPasteProgram_Action() {
+  if (prbk_->isVisible()) {
+    ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  } else {
+    ModPop::ProgramListMenu(3, 0, 0);
+  }
+}
+
+void EditX::EditRenameProgram_Action() {
+  if (prbk_->isVisible()) {
+    ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  } else {
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+  }
+}
+
+void EditX::UpdateBankViewItems() {
+  // Copy Program serves both views (EditCopyProgram_Action decides); the
+  // handler is set again so that the item is enabled in either.
+  menu_->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
 }
 
 void EditX::PasteLayer_Action(int layer) {

@@ -41,7 +41,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 }
 
 // Subsystems that enable their items when their issue lands.
-constexpr int kBanks = 10;
 constexpr int kTransfers = 11;
 constexpr int kBankManager = 13;
 constexpr int kGlobals = 16;
@@ -68,7 +67,8 @@ std::vector<Row> BuildRows() {
   r.push_back(Sub("FileMenu", "FileSaveProgramBank", "Save Program Bank"));
   AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", 0);
   r.push_back(Sep("FileMenu", "UntitledSeparator3"));
-  r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0", kBanks));
+  r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0"));
+  r.push_back(Cmd("FileMenu", "FileProgramBankNames", "Program Bank Names"));
   r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L",
                   kBankManager));
   r.push_back(Cmd("FileMenu", "FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L",
@@ -95,7 +95,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Sep("EditMenu", "UntitledSeparator15"));
   r.push_back(Cmd("EditMenu", "TemplatesLayerTemplates", "Copy Layer from other Programs", "", kTemplates));
   r.push_back(Sep("EditMenu", "UntitledSeparator10"));
-  r.push_back(Cmd("EditMenu", "EditRenameProgram", "Rename Program", "Cmd+N", kBanks));
+  r.push_back(Cmd("EditMenu", "EditRenameProgram", "Rename Program", "Cmd+N"));
   r.push_back(Cmd("EditMenu", "EditInitializeProgram", "Initialize Program", "Cmd+I"));
   r.push_back(Sep("EditMenu", "UntitledSeparator24"));
   r.push_back(Cmd("EditMenu", "EditSearch", "Search", "Cmd+F"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "banks/ui/ModPop.h"
+#include "banks/ui/renwin.h"
 #include "library/NewLibrary_Module.h"
 #include "controls/List_BoxClass.h"
 #include "keyboard/KeyStateWatcher.h"
@@ -281,7 +282,7 @@ void SNAP::FileMenu_Choice(int tag) {
 
 void SNAP::ContextMenu() {
   // Copy and Paste go through the library's program clipboard; Rename
-  // through the rename dialog, offered greyed until it exists.
+  // through the rename dialog.
   const bool valid = QSnapShots::IsValid(CurSnap);
   const QString label = valid ? QStringLiteral(" ") + QSnapShots::Label(CurSnap) : QString();
   const Library_Class& library = NewLibrary_Module::PLIB;
@@ -291,7 +292,7 @@ void SNAP::ContextMenu() {
                                         : QStringLiteral("Paste"),
                kPaste)
       .SetEnabled(library.COPY_COUNT() > 0);
-  menu.AddItem(QStringLiteral("Rename") + label, kRename).SetEnabled(false);
+  menu.AddItem(QStringLiteral("Rename") + label, kRename).SetEnabled(valid);
   ContextMenu_Choice(carvelle::PopUpMenu(menu, 0));
 }
 
@@ -300,6 +301,10 @@ void SNAP::ContextMenu_Choice(int tag) {
     NewLibrary_Module::PLIB.copy_Add_ProgramsFromSnap();
   } else if (tag == kPaste) {
     NewLibrary_Module::PLIB.copy_PasteToSnaps();
+  } else if (tag == kRename && QSnapShots::IsValid(CurSnap)) {
+    const int snap = CurSnap;
+    renwin::Get()->Set_Rename(QSnapShots::SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
+    SnapList(snap);
   }
 }
 

@@ -5,9 +5,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/MenuItem.h"
+#include "model/ProgramFormat.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"
+#include "model/ZZZZZ_MOKBox.h"
 
 namespace Bank_Module {
 
@@ -41,11 +46,41 @@ PX_program& Slot(int64_t bank, int64_t slot) {
                                     [static_cast<size_t>(slot)];
 }
 
-// Banks and slots the stored copy has room for. The callers pass only
+// Banks and slot_list the stored copy has room for. The callers pass only
 // 0..11 and 0..127 or negative numbers; anything else is no slot.
 bool InStore(int64_t bank, int64_t slot) {
   return bank < Declaration_Module::kBankRows &&
          slot < Declaration_Module::kBankColumns;
+}
+
+// The category pop-ups offer categories 0..29.
+constexpr int kMenuCategories = 30;
+
+// Starts the guard on incoming messages: the bank panel's one-shot timer
+// (or, without a panel, a 500 ms single shot) ends it.
+void StartGuard() {
+  if (exchange_timer_starter) {
+    exchange_timer_starter();
+  } else if (QCoreApplication::instance() != nullptr) {
+    QTimer::singleShot(500, &TimerEX_Action);
+  }
+  EXCH_ENA = true;
+}
+
+// Lists every User and Factory program that `wanted` accepts, bank by
+// bank, slot by slot.
+template <typename Predicate>
+void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
+  std::vector<int64_t> bank_list;
+  std::vector<int64_t> slot_list;
+  for (int bank = 0; bank < carvelle::kWritableBanks; ++bank) {
+    for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
+      if (!wanted(Slot(bank, slot))) continue;
+      bank_list.push_back(bank);
+      slot_list.push_back(slot);
+    }
+  }
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
 }
 
 }  // namespace
@@ -79,6 +114,10 @@ QString ExchangeTwoProgNames() {
 
 void Exchange_Execute() {
   if (!is_Exchange_Ready()) return;
+  if (IsAddOnBank(Exch_Bn_A) || IsAddOnBank(Exch_Bn_B)) {
+    ZZZZZ::MOKBox(AddOnRefusal(QStringLiteral("exchanged")), false, true, false);
+    return;
+  }
   const int64_t bank_a = Exch_Bn_A;
   const int64_t slot_a = Exch_Pr_A;
   const int64_t bank_b = Exch_Bn_B;
@@ -89,16 +128,83 @@ void Exchange_Execute() {
   EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
   Slot(bank_a, slot_a).CopyFrom(EXCH_PROG_B);
   Slot(bank_b, slot_b).CopyFrom(EXCH_PROG_A);
-  if (exchange_timer_starter) {
-    exchange_timer_starter();
-  } else if (QCoreApplication::instance() != nullptr) {
-    // No bank panel yet: the guard still ends after 500 ms.
-    QTimer::singleShot(500, &TimerEX_Action);
-  }
-  EXCH_ENA = true;
+  StartGuard();
   Write(EXCH_PROG_A, bank_b, slot_b);
   Write(EXCH_PROG_B, bank_a, slot_a);
   Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
+}
+
+void replace_Execute() {
+  if (!is_Exchange_Ready()) return;
+  if (IsAddOnBank(Exch_Bn_B)) {
+    ZZZZZ::MOKBox(AddOnRefusal(QStringLiteral("replaced")), false, true, false);
+    return;
+  }
+  const int64_t bank_a = Exch_Bn_A;
+  const int64_t slot_a = Exch_Pr_A;
+  const int64_t bank_b = Exch_Bn_B;
+  const int64_t slot_b = Exch_Pr_B;
+  const QString question = QStringLiteral("Replace: ") + Declaration_Module::FormatPrg(bank_b, slot_b) +
+                           " " + Slot(bank_b, slot_b).trimName() + " with " +
+                           Declaration_Module::FormatPrg(bank_a, slot_a) + " " +
+                           Slot(bank_a, slot_a).trimName() + "?";
+  if (!ZZZZZ::AskYesNo(question)) return;
+  Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
+  StartGuard();
+  Write(Slot(bank_a, slot_a), bank_b, slot_b);
+  Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
+}
+
+bool IsAddOnBank(int64_t bank) {
+  return bank >= carvelle::kWritableBanks && bank < carvelle::kBankCount;
+}
+
+QString AddOnRefusal(const QString& what) {
+  return QStringLiteral("Programs of the Add-On banks cannot be ") + what +
+         QStringLiteral(" here: the instrument takes program dumps only into its User and Factory "
+                        "banks, so the change would stay in the editor alone. Nothing was changed.");
+}
+
+void Populate_Bank(int64_t bank, ProgramRowsTarget& grid) {
+  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, bank);
+  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) slot_list[static_cast<size_t>(slot)] = slot;
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+void Populate_Cat(int64_t category, ProgramRowsTarget& grid) {
+  FillWhere([category](const PX_program& p) { return p.Cat() == category; }, grid);
+}
+
+void Populate_Arp(ProgramRowsTarget& grid) {
+  FillWhere([](const PX_program& p) { return p.Arp_A_ON(); }, grid);
+}
+
+void Populate_Unison(ProgramRowsTarget& grid) {
+  FillWhere([](const PX_program& p) { return p.is_Unison(0); }, grid);
+}
+
+void Populate_Cat_Menu(ProgramRowsTarget& grid) {
+  Declaration_Module::BaseMenu = carvelle::MenuItem();
+  for (int i = 0; i < kMenuCategories; ++i) {
+    Declaration_Module::BaseMenu.AddItem(carvelle::CategoryName(i), i);
+  }
+  const int chosen = carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0);
+  if (chosen >= 0 && chosen < kMenuCategories) Populate_Cat(chosen, grid);
+}
+
+void Populate_FromKids(ProgramRowsTarget& grid) {
+  if (!Declaration_Module::MW_Kid[0].OK()) return;
+  constexpr size_t kOffspringBank = carvelle::kBankCount;
+  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
+  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
+    PX_program copy;
+    copy.CopyFrom(Declaration_Module::MW_Kid[i]);
+    Declaration_Module::PX_PROG[kOffspringBank][i] = copy;
+    slot_list[i] = static_cast<int64_t>(i);
+  }
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
 }
 
 void TimerEX_Action() { EXCH_ENA = false; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QRect>
@@ -10,7 +11,7 @@
 
 #include "model/PX_program.h"
 
-// The pair of bank slots that program lists name with gestures (a source A
+// The pair of bank slot_list that program lists name with gestures (a source A
 // and a target B), the exchange of their programs, and the drag state that
 // the program lists and grids share. Module state, alive until quit.
 namespace Bank_Module {
@@ -48,7 +49,7 @@ extern std::optional<DragItem> DPR;
 void Exchange_SetSource_A(int64_t bank, int64_t slot);
 // Stores B (no check).
 void Exchange_SetSource_B(int64_t bank, int64_t slot);
-// True when A and B are both 0 or more and name different slots. The same
+// True when A and B are both 0 or more and name different slot_list. The same
 // slot twice also clears EXCH_ENA.
 bool is_Exchange_Ready();
 // "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
@@ -56,9 +57,49 @@ bool is_Exchange_Ready();
 QString ExchangeTwoProgNames();
 // Swaps the programs of A and B in Declaration_Module::PX_PROG, sets
 // EXCH_ENA, writes B's new program and then A's into the instrument
-// through the program writer and forgets both slots. Nothing when the
-// pair is not ready.
+// through the program writer and forgets both slot_list. Nothing when the
+// pair is not ready. A pair with an Add-on slot (bank 8..11), which the
+// instrument cannot take as a dump, is refused with a message and changes
+// nothing.
 void Exchange_Execute();
+// Asks "Replace: <B> <name> with <A> <name>?" and on Yes copies A's
+// program over B and writes B into the instrument. Nothing when the pair
+// is not ready or the answer is No; an Add-on target is refused as above.
+void replace_Execute();
+
+// The message that refuses an Add-on slot, for `what` ("exchanged",
+// "replaced", "renamed").
+QString AddOnRefusal(const QString& what);
+// True for the Add-on banks 8..11, which take no program dump.
+bool IsAddOnBank(int64_t bank);
+
+// A list that shows programs by (bank, slot) rows: the fillers below give
+// it the rows in their order; the list shows them from the top with no
+// row selected.
+class ProgramRowsTarget {
+ public:
+  virtual ~ProgramRowsTarget() = default;
+  virtual void SetProgramRows(std::vector<int64_t> bank_list,
+                              std::vector<int64_t> slot_list) = 0;
+};
+
+// The fillers of program lists and grids. The filtered ones walk the User
+// banks 0..3, then the Factory banks 4..7, slot_list 0..127 in order; the
+// Add-on banks are never walked.
+//   Populate_Bank: slot_list 0..127 of `bank`.
+void Populate_Bank(int64_t bank, ProgramRowsTarget& grid);
+//   Populate_Cat: the programs whose category (byte 413) is `category`.
+void Populate_Cat(int64_t category, ProgramRowsTarget& grid);
+//   Populate_Arp: the programs with arpeggiator A on (byte 388 above 0).
+void Populate_Arp(ProgramRowsTarget& grid);
+//   Populate_Unison: the programs with unison on in layer A (byte 358).
+void Populate_Unison(ProgramRowsTarget& grid);
+//   Populate_Cat_Menu: pops up the category names 0..29; a choice fills
+//   as Populate_Cat, a dismissed menu leaves the grid as it was.
+void Populate_Cat_Menu(ProgramRowsTarget& grid);
+//   Populate_FromKids: the 128 offspring copied into bank 12 and listed;
+//   nothing before the first genetics run.
+void Populate_FromKids(ProgramRowsTarget& grid);
 
 // Writes one program into a bank slot of the instrument and stores it.
 // Unset (the default), exchanges write with ZZZZZ::Send_Write_Program and

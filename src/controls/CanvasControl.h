@@ -50,6 +50,8 @@ class CanvasControl : public QWidget {
   bool IsContextualClick() const;
   // The modifier keys held at the press being handled.
   Qt::KeyboardModifiers PressModifiers() const { return press_modifiers_; }
+  // The button of the press being handled.
+  Qt::MouseButton PressButton() const { return press_button_; }
 
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
+
+#include "banks/Bank_Module.h"
 
 namespace carvelle {
 
@@ -291,6 +297,40 @@ bool GridList::Event_MouseWheel(int, int, int, int delta_y) {
     if (delta_y > 0) Increase(-1);
   }
   return true;
+}
+
+bool GridList::IsProgramDrag(const QMimeData* mime) {
+  return mime != nullptr && mime->text() == QLatin1String(Bank_Module::kProgramDragText);
+}
+
+QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
+  Bank_Module::Exchange_SetSource_A(bank, row);
+  Bank_Module::DPR.reset();
+  Bank_Module::DPR = Bank_Module::DragItem{QString::fromLatin1(Bank_Module::kProgramDragText), picture,
+                                           QRect(x, y, picture.width(), picture.height())};
+  auto* drag = new QDrag(this);
+  auto* mime = new QMimeData;
+  mime->setText(QString::fromLatin1(Bank_Module::kProgramDragText));
+  drag->setMimeData(mime);
+  drag->setPixmap(QPixmap::fromImage(picture));
+  return drag;
+}
+
+void GridList::dragEnterEvent(QDragEnterEvent* event) {
+  if (IsProgramDrag(event->mimeData())) event->acceptProposedAction();
+}
+
+void GridList::dragMoveEvent(QDragMoveEvent* event) {
+  if (!IsProgramDrag(event->mimeData())) return;
+  const QPoint p = event->position().toPoint();
+  Bank_Module::Exchange_SetSource_B(Index(), get_Row(p.x(), p.y()));
+  event->acceptProposedAction();
+}
+
+void GridList::dropEvent(QDropEvent* event) {
+  if (!IsProgramDrag(event->mimeData())) return;
+  Bank_Drag_End();
+  event->acceptProposedAction();
 }
 
 }  // namespace carvelle

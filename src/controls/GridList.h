@@ -12,6 +12,8 @@
 #include "controls/CanvasControl.h"
 #include "controls/ControlDrawing.h"
 
+class QDrag;
+class QMimeData;
 class QPainter;
 
 namespace carvelle {
@@ -133,6 +135,19 @@ class GridList : public CanvasControl {
 
   void Event_MouseMove(int x, int y) override;
   bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+
+  // Program drags between lists and grids: a text item "Obj_Bank" with a
+  // picture of the row (Bank_Module::DPR). MakeProgramDrag makes (bank,
+  // row) the exchange source, replaces any earlier drag item and returns
+  // the drag for the caller to run. While such an item is over this list
+  // the row under the pointer (this list's index as its bank) becomes the
+  // exchange target; a drop runs Bank_Drag_End.
+  static bool IsProgramDrag(const QMimeData* mime);
+  QDrag* MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture);
+  virtual void Bank_Drag_End() {}
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 };
 
 }  // namespace carvelle

@@ -1,9 +1,9 @@
 #include "controls/KvoGridCont.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPainter>
 
 #include "banks/Bank_Module.h"
@@ -32,10 +32,6 @@ const Layout kLayouts[] = {
      {0xEFEFEF, 0xEFEFEF}, {0xFFFFFF, 0xFFFFFF}},
 };
 
-bool IsProgramDrag(const QMimeData* mime) {
-  return mime != nullptr &&
-         mime->text() == QLatin1String(Bank_Module::kProgramDragText);
-}
 
 }  // namespace
 
@@ -70,6 +66,13 @@ void KvoGridCont::Event_Open() {
 
 QImage KvoGridCont::f_drawRow(int64_t row) const {
   return DrawRowPicture(row, true, 0);
+}
+
+void KvoGridCont::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
+  BN = std::move(bank_list);
+  PR = std::move(slot_list);
+  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
+  ResetTopIndex();
 }
 
 void KvoGridCont::Make_LIst() {
@@ -155,8 +158,6 @@ void KvoGridCont::Event_MouseUp(int, int) {
 }
 
 void KvoGridCont::Bank_Drag_start(int x, int y, int64_t index, int64_t row) {
-  Bank_Module::Exchange_SetSource_A(index, row);
-  Bank_Module::DPR.reset();
   const int w = width() - kStrip;
   const int h = static_cast<int>(RowHeight);
   QImage picture = carvelle::BlankPicture(w, h);
@@ -164,15 +165,7 @@ void KvoGridCont::Bank_Drag_start(int x, int y, int64_t index, int64_t row) {
     QPainter painter(&picture);
     painter.drawImage(QPoint(0, 0), f_drawRow(Row), QRect(0, 0, w, h));
   }
-  Bank_Module::DPR = Bank_Module::DragItem{
-      QString::fromLatin1(Bank_Module::kProgramDragText), picture,
-      QRect(x, y, picture.width(), picture.height())};
-  auto* drag = new QDrag(this);
-  auto* mime = new QMimeData;
-  mime->setText(QString::fromLatin1(Bank_Module::kProgramDragText));
-  drag->setMimeData(mime);
-  drag->setPixmap(QPixmap::fromImage(picture));
-  RunDrag(drag);
+  RunDrag(MakeProgramDrag(x, y, index, row, picture));
 }
 
 void KvoGridCont::RunDrag(QDrag* drag) {
@@ -184,25 +177,6 @@ void KvoGridCont::Bank_Drag_End() {
   if (!Bank_Module::DPR) return;
   Bank_Module::Exchange_Execute();
   Bank_Module::DPR.reset();
-}
-
-void KvoGridCont::dragEnterEvent(QDragEnterEvent* event) {
-  if (IsProgramDrag(event->mimeData())) {
-    event->acceptProposedAction();
-  }
-}
-
-void KvoGridCont::dragMoveEvent(QDragMoveEvent* event) {
-  if (!IsProgramDrag(event->mimeData())) return;
-  const QPoint p = event->position().toPoint();
-  Bank_Module::Exchange_SetSource_B(Index(), get_Row(p.x(), p.y()));
-  event->acceptProposedAction();
-}
-
-void KvoGridCont::dropEvent(QDropEvent* event) {
-  if (!IsProgramDrag(event->mimeData())) return;
-  Bank_Drag_End();
-  event->acceptProposedAction();
 }
 
 bool KvoGridCont::Event_KeyDown(int key) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "banks/Bank_Module.h"
 #include "controls/GridList.h"
 
 class QDrag;
@@ -17,7 +18,7 @@ class QDrag;
 // GetCaption. Style 0 also raises Pop and Pop_Menu, marks exchange sources
 // and accepts program drops. A press with Shift, Alt, Control or Meta held
 // that then moves drags the program to another grid.
-class KvoGridCont : public carvelle::GridList {
+class KvoGridCont : public carvelle::GridList, public Bank_Module::ProgramRowsTarget {
   Q_OBJECT
 
  public:
@@ -35,12 +36,15 @@ class KvoGridCont : public carvelle::GridList {
   using GridList::Scroll_MouseDown;
   using GridList::Action;
   // Completes a program exchange after a drop.
-  void Bank_Drag_End();
+  void Bank_Drag_End() override;
   // Starts a program drag of `row` (bank = `index`).
   void Bank_Drag_start(int x, int y, int64_t index, int64_t row);
 
   QImage f_drawRow(int64_t row) const override;
   QSize sizeHint() const override { return QSize(210, 222); }
+  // The rows the Bank_Module fillers choose: BN, PR and Rows, shown from
+  // the top with nothing selected.
+  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override;
 
   int64_t Style = 0;
   std::vector<int64_t> BN = std::vector<int64_t>(128, 0);
@@ -75,7 +79,4 @@ class KvoGridCont : public carvelle::GridList {
   void Event_MouseUp(int x, int y) override;
   bool Event_KeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 };

@@ -46,6 +46,7 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 }  // namespace
 
 void SetDisplay(LibraryDisplay* new_display) { display = new_display; }
+LibraryDisplay* Display() { return display; }
 
 bool Import_Data(const QByteArray& data, QString* message) {
   QString note;

@@ -19,6 +19,8 @@ class LibraryDisplay {
 };
 // nullptr removes the display; a registered one must stay valid until then.
 void SetDisplay(LibraryDisplay* display);
+// The registered display, or nullptr.
+LibraryDisplay* Display();
 
 // Tries a library file, then a single program, then SysEx program dumps.
 // Data that starts like a library file is read only as one. True when

@@ -79,6 +79,11 @@ void UpdateProgramBanks(int bank) {
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
 }
 
+void Change_List_View_Mode(int mode) {
+  RowsHeight = RowHeightOfMode(mode);
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->Change_View(mode);
+}
+
 int FindWholeName(const QStringList& names, const QString& text) {
   if (text.isEmpty()) return -1;
   for (int row = 0; row < names.size(); ++row) {

@@ -56,6 +56,10 @@ int RowHeightOfMode(int mode);
 void SelectBankProgram(int bank, int slot, bool send);
 // Every list that shows `bank` repaints. No data changes, nothing is sent.
 void UpdateProgramBanks(int bank);
+// Switches every program list to view mode `mode` (0 expanded, 1 names
+// only, any other value names and categories) and keeps its row height in
+// RowsHeight.
+void Change_List_View_Mode(int mode);
 
 // Entry points of the program write queue (carvelle::WriteQueue): each
 // queues programs for slots of `bank`, shows the queue's window and returns

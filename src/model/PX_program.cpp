@@ -199,14 +199,9 @@ QString PX_program::Arp_Tempo() const { return QString::number(DATA[kBpm]) + QSt
 QString PX_program::is_BPM() const { return QStringLiteral("BPM ") + QString::number(DATA[kBpm]); }
 
 QString PX_program::Prop_AB() const {
-  switch (DATA[kAbMode]) {
-    case 1:
-      return QStringLiteral("A+B");
-    case 2:
-      return QStringLiteral("A | B");
-    default:
-      return QString();
-  }
+  const size_t mode = DATA[kAbMode];
+  if (mode >= carvelle::kAbModes.size()) return QString();
+  return QString::fromLatin1(carvelle::kAbModes[mode].row_text);
 }
 
 QString PX_program::Prop_Arp() const {

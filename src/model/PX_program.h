@@ -228,7 +228,7 @@ class PX_program {
   QString is_BPM() const;        // "BPM 120"
   QString Arp_ClockDiv() const;  // " : " + clock divide text
   QString Arp_Mode() const;      // "Mode: " + arpeggiator mode text
-  QString Prop_AB() const;       // "A+B", "A | B" or empty
+  QString Prop_AB() const;       // "A | B" (split), "A+B" (stack) or empty
   QString Prop_Arp() const;      // " (A . A)", " (A . )", " (  . A)" or empty
 
   // SysEx forms and sending.

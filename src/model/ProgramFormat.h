@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstdint>
 
 // Byte layout of a program and of the SysEx messages that carry it, shared
@@ -72,5 +73,19 @@ inline constexpr int kNrpnEditedLayer = 4190;   // layer being edited, 0 or 1
 inline constexpr int kBankCount = 12;
 inline constexpr int kProgramsPerBank = 128;
 inline constexpr int kWritableBanks = 8;
+
+// Byte 407, the A/B mode of a program: 0 normal, 1 split (layer A below
+// the split point, B above it), 2 stack (both layers on every key). Each
+// value has its value text (the parameter's) and its short form in the
+// program rows. DO NOT CHANGE the numbers: they are the instrument's.
+struct AbModeTexts {
+  const char* value_text;
+  const char* row_text;
+};
+inline constexpr std::array<AbModeTexts, 3> kAbModes = {{
+    {"Normal", ""},
+    {"Split A|B", "A | B"},
+    {"Stack A+B", "A+B"},
+}};
 
 }  // namespace carvelle

@@ -116,6 +116,9 @@ class BankListsView {
   // Program (bank, slot) became the current program: the list of `bank`
   // selects its row, every other bank list clears its selection.
   virtual void SelectProgram(int bank, int slot) { (void)bank, (void)slot; }
+  // Every program list takes view mode `mode` (0 expanded, 1 names only,
+  // any other names and categories).
+  virtual void Change_View(int mode) { (void)mode; }
 };
 
 // The registry. A view registers itself when it opens and removes itself

@@ -5,6 +5,7 @@
 
 #include "controls/param/CaptionModule.h"
 #include "globals/SampleClass.h"
+#include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Module {
@@ -240,7 +241,6 @@ constexpr std::array<const char*, 2> kLongShort = {"Long", "Short"};
 constexpr std::array<const char*, 2> kDirections = {"Forward", "Reverse"};
 constexpr std::array<const char*, 2> kTrackLayouts = {"16 x 16", "32 x 8"};
 constexpr std::array<const char*, 2> kSequencerKinds = {"Gated Seq", "Poly Seq"};
-constexpr std::array<const char*, 3> kAbModes = {"Normal", "Split A|B", "Stack A+B"};
 constexpr std::array<const char*, 4> kBoosts = {"0 dB ", "+3 dB", "+6 dB", "+9 dB"};
 constexpr std::array<const char*, 6> kLoopModes = {"Regular",     "Pitched",       "Sync",
                                                    "Reg+FwdPlay", "Pitch+FwdPlay", "Sync+FwdPlay"};
@@ -389,7 +389,8 @@ QString SndValDes(int kind, int value) {
     case 83:
       return ValDes_SplitPoint(value);
     case 84:
-      return Pick(kAbModes, value);
+      if (value < 0 || static_cast<std::size_t>(value) >= carvelle::kAbModes.size()) return QString();
+      return QString::fromLatin1(carvelle::kAbModes[static_cast<std::size_t>(value)].value_text);
     case 85:
       return ValDes_FXDlyTmSync(value);
     case 113:

@@ -87,7 +87,9 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
     SCOPED_TRACE(c.code);
     ModuleNew::SendCommandMessage(7, c.code, 0, 0);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    EXPECT_EQ(VerU_FunctionsModule::Display_Type, EditX::kVoiceView);
+    // 99 shows the bank view; the voice view comes back with 1000.
+    EXPECT_EQ(VerU_FunctionsModule::Display_Type, c.code == 99 ? 1 : EditX::kVoiceView);
+    ModuleNew::SendCommandMessage(7, 1000, 0, 0);
     EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
   }
   EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // 800 added the edit buffer

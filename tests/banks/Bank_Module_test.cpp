@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Declaration_Module.h"
+#include "model/ZZZZZ_MOKBox.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(BankModuleTest, ReadinessNeedsTwoDifferentNamedSlots) {
     bool ready;
   };
   const Case cases[] = {
-      {"two slots", 0, 5, 5, 9, true},
+      {"two slot_list", 0, 5, 5, 9, true},
       {"same bank, other slot", 2, 1, 2, 2, true},
       {"no source bank", -1, 5, 5, 9, false},
       {"no target slot", 0, 5, 5, -1, false},
@@ -92,24 +93,135 @@ TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
                                            {0, 4, "Deep Bass"}}));
 }
 
-// Without a writer of its own the exchange writes through the program
-// dump path: only user and factory slots reach the instrument.
-TEST_F(BankModuleTest, AddOnSlotChangesInTheEditorOnly) {
-  Bank_Module::SetProgramWriter(nullptr);
+// A pair with an Add-on slot is refused up front, by exchange and by a
+// replace onto it: the instrument cannot take the Add-on slot, so the
+// editor's copy must not change either.
+TEST_F(BankModuleTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
+  std::vector<QString> messages;
+  ZZZZZ::SetMOKBoxHandler([&](const QString& text, bool, bool, bool) {
+    messages.push_back(text);
+    return 1;
+  });
+  int questions = 0;
+  ZZZZZ::SetYesNoHandler([&](const QString&) { return ++questions, true; });
   Fill(1, 0, "User One");
   Fill(9, 3, "Add On");
+  struct Case {
+    const char* name;
+    int64_t bank_a, slot_a, bank_b, slot_b;
+    bool replace;
+  };
+  const Case cases[] = {
+      {"exchange add-on to user", 9, 3, 1, 0, false},
+      {"exchange user to add-on", 1, 0, 9, 3, false},
+      {"replace onto add-on", 1, 0, 9, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    Bank_Module::Exchange_SetSource_A(c.bank_a, c.slot_a);
+    Bank_Module::Exchange_SetSource_B(c.bank_b, c.slot_b);
+    c.replace ? Bank_Module::replace_Execute() : Bank_Module::Exchange_Execute();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("Programs of the Add-On banks cannot be"));
+    EXPECT_EQ(NameAt(1, 0), "User One");
+    EXPECT_EQ(NameAt(9, 3), "Add On");
+    EXPECT_FALSE(Bank_Module::EXCH_ENA);
+    EXPECT_EQ(Bank_Module::Exch_Bn_A, c.bank_a);  // the pair stays named
+    EXPECT_TRUE(written.empty());
+  }
+  EXPECT_EQ(questions, 0);  // refused before the question
+  // An Add-on program may replace a User slot: only the User slot changes.
   Bank_Module::Exchange_SetSource_A(9, 3);
   Bank_Module::Exchange_SetSource_B(1, 0);
-  Declaration_Module::MIDIOutXBuffer.clear();
-  Bank_Module::Exchange_Execute();
+  Bank_Module::replace_Execute();
   EXPECT_EQ(NameAt(1, 0), "Add On");
-  EXPECT_EQ(NameAt(9, 3), "User One");
-  // One program dump, to bank 1 (the add-on slot sends nothing).
-  const QByteArray dump = Declaration_Module::MIDIOutXBuffer;
-  ASSERT_GT(dump.size(), 5);
-  EXPECT_EQ(static_cast<uint8_t>(dump[3]), 0x02);
-  EXPECT_EQ(static_cast<uint8_t>(dump[4]), 1);
-  EXPECT_EQ(static_cast<uint8_t>(dump[5]), 0);
+  EXPECT_EQ(written, (std::vector<Written>{{1, 0, "Add On"}}));
+  ZZZZZ::SetMOKBoxHandler(nullptr);
+  ZZZZZ::SetYesNoHandler(nullptr);
+}
+
+TEST_F(BankModuleTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYes) {
+  Fill(0, 4, "Glass Pad");
+  Fill(5, 9, "Deep Bass");
+  QString asked;
+  bool answer = false;
+  ZZZZZ::SetYesNoHandler([&](const QString& text) { return asked = text, answer; });
+  Bank_Module::Exchange_SetSource_A(0, 4);
+  Bank_Module::Exchange_SetSource_B(5, 9);
+  Bank_Module::replace_Execute();
+  EXPECT_EQ(asked, "Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?");
+  EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
+  EXPECT_EQ(Bank_Module::Exch_Bn_B, 5);
+  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+
+  answer = true;
+  Bank_Module::replace_Execute();
+  EXPECT_EQ(NameAt(5, 9), "Glass Pad");
+  EXPECT_EQ(NameAt(0, 4), "Glass Pad");
+  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"}}));
+  EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
+  ZZZZZ::SetYesNoHandler(nullptr);
+}
+
+struct Rows : Bank_Module::ProgramRowsTarget {
+  std::vector<std::pair<int64_t, int64_t>> rows;
+  int fills = 0;
+  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override {
+    ++fills;
+    rows.clear();
+    for (size_t i = 0; i < bank_list.size(); ++i) rows.emplace_back(bank_list[i], slot_list[i]);
+  }
+};
+
+// The filtered fillers walk U1..U4 then F1..F4, slot by slot; Add-on
+// banks never, layer B's arpeggiator never.
+TEST_F(BankModuleTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
+  auto set = [](int bank, int slot, int byte, int value) {
+    PX_program& p = Declaration_Module::PX_PROG[bank][slot];
+    if (!p.OK()) p.INITIALIZE();
+    p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
+  };
+  for (int bank = 0; bank < 12; ++bank) {
+    for (int slot = 0; slot < 128; ++slot) {
+      set(bank, slot, 413, 0);
+      set(bank, slot, 388, 0);
+      set(bank, slot, 2436, 0);
+      set(bank, slot, 358, 0);
+    }
+  }
+  set(1, 0, 413, 4);
+  set(0, 9, 413, 4);
+  set(0, 5, 413, 4);
+  set(5, 127, 413, 4);
+  set(9, 1, 413, 4);   // add-on: never listed
+  set(2, 2, 413, 30);  // no button's category
+  set(6, 3, 388, 1);
+  set(0, 7, 388, 200);
+  set(3, 3, 2436, 1);  // layer B only
+  set(10, 0, 388, 1);
+  set(4, 4, 358, 1);
+  using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+  Rows grid;
+  Bank_Module::Populate_Cat(4, grid);
+  EXPECT_EQ(grid.rows, (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
+  Bank_Module::Populate_Arp(grid);
+  EXPECT_EQ(grid.rows, (Pairs{{0, 7}, {6, 3}}));
+  Bank_Module::Populate_Unison(grid);
+  EXPECT_EQ(grid.rows, (Pairs{{4, 4}}));
+  Bank_Module::Populate_Cat(17, grid);
+  EXPECT_TRUE(grid.rows.empty());
+  Bank_Module::Populate_Cat(0, grid);
+  EXPECT_EQ(grid.rows.size(), 8u * 128u - 5u);
+  Bank_Module::Populate_Bank(10, grid);
+  ASSERT_EQ(grid.rows.size(), 128u);
+  EXPECT_EQ(grid.rows.front(), std::make_pair(int64_t{10}, int64_t{0}));
+  EXPECT_EQ(grid.rows.back(), std::make_pair(int64_t{10}, int64_t{127}));
+  // No offspring yet: the grid keeps its rows.
+  const int fills = grid.fills;
+  Bank_Module::Populate_FromKids(grid);
+  EXPECT_EQ(grid.fills, fills);
 }
 
 TEST_F(BankModuleTest, PairNotReadyChangesNothing) {

@@ -276,18 +276,27 @@ TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   EXPECT_FALSE(MIDI_IO::Get().TimerConn.isActive());
 }
 
-TEST(SysexDispatch, ExchangeEchoDropsOnlyAProgramDump) {
+// The guard after an exchange drops the first complete message of any
+// kind, so an edit-buffer dump arriving first cannot leave it armed for a
+// later, unrelated program dump.
+TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   MidiTestRig rig;
+  const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
+  const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
+  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  Bank_Module::EXCH_ENA = true;
+  Ulm_MIDI_Module::MIDIExclRec(edit);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  Ulm_MIDI_Module::MIDIExclRec(program);
+  EXPECT_TRUE(Declaration_Module::PX_PROG[1][1].OK());
+
+  // A globals dump is dropped the same way.
+  rig.routing().calls.clear();
   Bank_Module::EXCH_ENA = true;
   Ulm_MIDI_Module::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
-  EXPECT_EQ(rig.routing().calls, (Calls{"globals 7"}));
-  EXPECT_TRUE(Bank_Module::EXCH_ENA);
-  const QByteArray dump = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
-  Ulm_MIDI_Module::MIDIExclRec(dump);
-  EXPECT_FALSE(Declaration_Module::PX_PROG[1][1].OK());
+  EXPECT_TRUE(rig.routing().calls.empty());
   EXPECT_FALSE(Bank_Module::EXCH_ENA);
-  Ulm_MIDI_Module::MIDIExclRec(dump);
-  EXPECT_TRUE(Declaration_Module::PX_PROG[1][1].OK());
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {

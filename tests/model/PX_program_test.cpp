@@ -177,8 +177,8 @@ TEST(PXProgram, PropertyTexts) {
   };
   const Case cases[] = {
       {1, 1, 0, " (A . A)", ""},
-      {1, 0, 1, " (A . )", "A+B"},
-      {0, 200, 2, " (  . A)", "A | B"},
+      {1, 0, 1, " (A . )", "A | B"},  // 1 is split, as its value text says
+      {0, 200, 2, " (  . A)", "A+B"},
       {0, 0, 3, "", ""},
   };
   PX_program p = Loaded(PatternProgram());

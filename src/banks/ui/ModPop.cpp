@@ -1,6 +1,8 @@
 #include "banks/ui/ModPop.h"
 
 #include "banks/Add_MIDI_Module.h"
+#include "banks/Bank_Module.h"
+#include "banks/ui/renwin.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "library/NewLibrary_Module.h"
@@ -13,6 +15,8 @@
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
 #include "model/ZZZZZ.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "model/Declaration_Module_Shell.h"
 
 namespace ModPop {
 
@@ -68,6 +72,29 @@ void ProgramListMenu(int action, int bank, int slot) {
       break;
     case 3:
       NewLibrary_Module::PLIB.copy_PasteToEdit();
+      break;
+    case 4:
+      NewLibrary_Module::PLIB.copy_PasteToBank(bank, slot);
+      break;
+    case 7: {
+      if (!IsStoredSlot(bank, slot) || Bank_Module::IsAddOnBank(bank) || bank >= carvelle::kBankCount) break;
+      // The slot's program is lost in the editor and the instrument: ask.
+      const PX_program& stored =
+          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      if (!ZZZZZ::AskYesNo(QStringLiteral("Initialize ") + Declaration_Module::FormatPrg(bank, slot) + " " +
+                           stored.trimName() + "?")) {
+        break;
+      }
+      PX_program fresh;
+      fresh.INITIALIZE();
+      if (fresh.OK()) ZZZZZ::Send_Write_Program(fresh, bank, slot, true);
+      break;
+    }
+    case 9:
+      if (IsStoredSlot(bank, slot) && bank < carvelle::kBankCount) {
+        renwin::Get()->Set_Rename(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)],
+                                  bank, slot, QStringLiteral("BN"));
+      }
       break;
     case 5:
       if (IsStoredSlot(bank, slot)) {
@@ -158,6 +185,37 @@ int SetCategory() {
   for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
   const int chosen = carvelle::PopUpMenu(menu, 0);
   return chosen >= 0 && chosen < kOfferedCategories ? chosen : -1;
+}
+
+void ProgBankMenu(const QString& name, int bank, int slot) {
+  if (bank > 7 || !IsStoredSlot(bank, slot)) return;
+  const QString trimmed = name.trimmed();
+  const Library_Class& library = NewLibrary_Module::PLIB;
+  carvelle::MenuItem menu;
+  menu.AddItem(QStringLiteral("Copy ") + trimmed, kCopyItem);
+  // Offered whenever the clipboard holds programs, also when the first
+  // one's name is blank.
+  if (library.COPY_COUNT() > 0) menu.AddItem(QStringLiteral("Paste ") + library.Copy_RangeString(true), kPasteItem);
+  Bank_Module::Exchange_SetSource_B(bank, slot);
+  if (Bank_Module::is_Exchange_Ready()) menu.AddItem(Bank_Module::ExchangeTwoProgNames(), kExchangeItem);
+  menu.AddItem(QStringLiteral("Rename ") + trimmed, kRenameItem);
+  menu.AddSeparator();
+  menu.AddItem(QStringLiteral("Save ") + trimmed, kSaveItem);
+  menu.AddItem(QStringLiteral("Load Program"), kLoadItem);
+  menu.AddSeparator();
+  menu.AddItem(QStringLiteral("Initialize "), kInitializeItem);
+  switch (carvelle::PopUpMenu(menu, 0)) {
+    case kCopyItem: ProgramListMenu(1, bank, slot); break;
+    case kPasteItem: ProgramListMenu(4, bank, slot); break;
+    case kExchangeItem:
+      if (Bank_Module::is_Exchange_Ready()) Bank_Module::Exchange_Execute();
+      break;
+    case kRenameItem: ProgramListMenu(9, bank, slot); break;
+    case kSaveItem: ProgramListMenu(5, bank, slot); break;
+    case kLoadItem: ProgramListMenu(6, bank, slot); break;
+    case kInitializeItem: ProgramListMenu(7, bank, slot); break;
+    default: break;
+  }
 }
 
 void Reset() { TheLinks() = Links(); }

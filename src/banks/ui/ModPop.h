@@ -26,6 +26,9 @@ void SetLinks(Links links);
 // 1 (the stored program at bank, slot becomes the only clipboard program),
 // 2 (the instrument's edit buffer is asked for; its answer becomes the only
 // clipboard program), 12 (likewise for the single-program save dialog),
+// 4 (the clipboard into the bank from slot on, through the write queue),
+// 7 (after a Yes the slot takes the basic program, in the editor and the
+// instrument; banks 8..11 never), 9 (the rename dialog on the slot),
 // 5 (two save dialogs: the raw program, then its edit-buffer dump),
 // 6 (a single-program file into the slot), 15 (one into the edit buffer),
 // 3 (the first clipboard program becomes the edit buffer and goes to the
@@ -46,6 +49,24 @@ void AccessPRO(int code, int second, int third);
 // Pops up at the mouse the category names 0..29 and answers the chosen
 // number, -1 when the menu was dismissed.
 int SetCategory();
+
+// The context menu of program (bank, slot) of a User or Factory bank at
+// the mouse: Copy, Paste (while the clipboard holds programs), Exchange
+// (while an exchange with the last clicked slot is ready), Rename, Save,
+// Load Program, Initialize. `name` is the program's name; no menu for an
+// Add-on bank. Opening it makes the slot the exchange's target.
+void ProgBankMenu(const QString& name, int bank, int slot);
+
+// Tags of the context menu's items.
+enum BankMenuTag : int {
+  kCopyItem = 1,
+  kPasteItem = 2,
+  kRenameItem = 4,
+  kSaveItem = 5,
+  kLoadItem = 6,
+  kInitializeItem = 7,
+  kExchangeItem = 77,
+};
 
 // Forgets the links (tests).
 void Reset();

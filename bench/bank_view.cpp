@@ -1,0 +1,83 @@
+// The bank view's twelve lists: one repaint of all of them (416 pixels
+// high, expanded rows), and one arrow-key step in a list (the program
+// becomes the edit buffer, is shown, and three messages go out). A frame at
+// 60 Hz is 16 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <memory>
+
+#include "banks/ui/BankLista_cont.h"
+#include "controls/param/ParameterControls.h"
+#include "library/ui/Kvo_ProgListCont.h"
+#include "midi/MIDI_Module.h"
+#include "model/Additions_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
+#include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_bank_view";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+struct View {
+  View() {
+    App();
+    Additions_Module::BuildKnobFilm(basicres());
+    VerU_Module::Load_P6_Parameters();
+    carvelle::ParameterControls::Install();
+    // The transport formats and sends the three messages (no port is open).
+    carvelle::SetMidiOutput(&MIDI_Module::Output());
+    Declaration_Module::EVL_EDIT.INITIALIZE();
+    holder = std::make_unique<BankLista_cont>();
+    holder->resize(3000, 416);
+    holder->show();
+  }
+  std::unique_ptr<BankLista_cont> holder;
+};
+
+View& TheView() {
+  static View view;
+  return view;
+}
+
+void BM_RepaintTwelveLists(benchmark::State& state) {
+  View& view = TheView();
+  QImage target(3000, 416, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&target);
+    view.holder->render(&painter);
+    benchmark::DoNotOptimize(target.constBits());
+  }
+}
+BENCHMARK(BM_RepaintTwelveLists)->Unit(benchmark::kMillisecond);
+
+void BM_ArrowKeyStep(benchmark::State& state) {
+  View& view = TheView();
+  Kvo_ProgListCont* list = view.holder->PBGrid(4);
+  list->ListIndex(0);
+  int64_t step = 0;
+  for (auto _ : state) {
+    // Down through the bank and back to the top.
+    const bool down = (step++ / 127) % 2 == 0;
+    QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(list, &key);
+    benchmark::DoNotOptimize(Declaration_Module::EVL_EDIT.DATA[0]);
+  }
+}
+BENCHMARK(BM_ArrowKeyStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class Kvo_ProgListCont;
+
+// The twelve bank lists side by side, list n showing bank n of the stored
+// banks at x = 240 n (User 0..3, Factory 4..7, Add-on 8..11), under their
+// headers. A click makes the program current and selects it on the
+// instrument; the lists' menus, drags and keys act on the stored banks.
+// Created once inside the bank view (PRBK_cont::BankHolder), it performs
+// the start-up load of the bank data files and the sample list when it
+// opens, owns the 500 ms guard timer that follows an exchange or a
+// replacement, and takes dropped all-banks data files to the bank loader.
+class BankLista_cont : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBanks = 12;
+  static constexpr int kListPitch = 240;
+  static constexpr int kListTop = 20;
+  static constexpr int kListWidth = 230;
+  static constexpr int kGuardMs = 500;
+
+  explicit BankLista_cont(QWidget* parent = nullptr);
+  ~BankLista_cont() override;
+
+  // The list of bank n, 0..11.
+  Kvo_ProgListCont* PBGrid(int n) const { return lists_[static_cast<size_t>(n)]; }
+  QTimer& TimerEX() { return timer_ex_; }
+  // The guard's end: the next incoming message is no longer dropped.
+  void TimerEX_Action();
+
+  // What the start-up load refused (the files set aside), for the start-up
+  // report; empty when every file was read.
+  const QStringList& LoadProblems() const { return load_problems_; }
+
+  // The header of bank n: "USER 1".."USER 4", "FACTORY 1".., "ADD ON 1"..
+  static QString Header(int bank);
+  // The hint the lists show until their first click.
+  static QString Hint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The start-up load: factory, user and add-on files, then the samples;
+  // then the lists' places and hints.
+  void Event_Open();
+  void PBGrid_ValueChanged(int bank, int row);
+  void PBGrid_Pop(int bank, int row);
+  void PBGrid_Pop_Menu(int bank, int row);
+
+  std::array<Kvo_ProgListCont*, kBanks> lists_{};
+  QTimer timer_ex_;
+  QStringList load_problems_;
+};

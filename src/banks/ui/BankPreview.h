@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Program Bank Names": the names of the editor's copy of a bank, or of
+// the four User or four Factory banks, as plain text that can be edited
+// and copied to the clipboard. Reads the stored banks and the category
+// names, changes nothing. At most one exists; closing destroys it.
+class BankPreview : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 497;
+  static constexpr int kHeight = 385;
+  static constexpr int kBanks = 12;
+
+  // The open window, or a new one; Show also brings it to the front.
+  static BankPreview* Get(QWidget* parent = nullptr);
+  static BankPreview* Show(QWidget* parent = nullptr);
+  static BankPreview* Current();
+
+  // "Bank U - 1".."Bank U - 4", "Bank F - 1"..., "Bank A - 1"...
+  static QString NameOfBank(int bank);
+  static QString NameOfButton(int bank) { return NameOfBank(bank); }
+  // The listing of one bank as the two check boxes ask for it: the header
+  // and an empty line, then one line per slot 0..127.
+  QString PrintBank(int bank) const;
+
+  QPushButton* KvoBut(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
+  QPushButton* KvoButU;
+  QPushButton* KvoButF;
+  QCheckBox* CheckB_num;
+  QCheckBox* CheckB_cat;
+  QPlainTextEdit* EditField1;
+  QPushButton* scl;
+  QPushButton* oks;
+
+ private:
+  explicit BankPreview(QWidget* parent);
+  ~BankPreview() override;
+  // The four listings of banks first..first+3, each followed by two line
+  // ends.
+  QString PrintGroup(int first) const;
+
+  std::array<QPushButton*, kBanks> bank_buttons_{};
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+#include <QWidget>
+
+class KvoBut;
+class Kvo_ProgListCont;
+class SimpleLabel;
+
+// The category view of the bank view: one program list on the left, twelve
+// bank buttons and thirty category buttons on the right and a status line
+// above the list. A bank button lists that bank's 128 programs; a category
+// button lists every User and Factory program of that category. A click in
+// the list makes the program current as in the bank lists; the list's
+// menus act on the row's own bank and slot. Created once inside the bank
+// view (PRBK_cont::CatBank), hidden until its CATEGORY button.
+class CatBankCont : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBankButtons = 12;
+  static constexpr int kCategoryButtons = 30;
+  static constexpr int kStyleButtons = 3;
+
+  explicit CatBankCont(QWidget* parent = nullptr);
+
+  KvoBut* ButB(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
+  KvoBut* ButC(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
+  KvoBut* ButS(int i) const { return style_buttons_[static_cast<size_t>(i)]; }
+  SimpleLabel* Stat() const { return stat_; }
+  Kvo_ProgListCont* PrGD() const { return list_; }
+
+  // The listings of the buttons.
+  void ButB_Changed(int i);
+  void ButC_Changed(int i);
+  // The caption of a row's column: 0 its slot label, 1 its name, 2 its
+  // category, 4 "(A)" with arpeggiator A on; empty otherwise and for a row
+  // outside the list.
+  QString PrGD_GetCaption(int row, int column) const;
+  // The text the status line shows.
+  QString StatusText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // True when `row` names one of the listed programs.
+  bool Listed(int row) const;
+  void PrGD_ValueChanged(int row);
+  void PrGD_Pop(int row);
+  void PrGD_Pop_Menu(int row);
+
+  std::array<KvoBut*, kBankButtons> bank_buttons_{};
+  std::array<KvoBut*, kCategoryButtons> category_buttons_{};
+  std::array<KvoBut*, kStyleButtons> style_buttons_{};
+  SimpleLabel* stat_;
+  Kvo_ProgListCont* list_;
+  QString status_ = QStringLiteral("-");
+};

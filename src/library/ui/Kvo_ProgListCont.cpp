@@ -1,0 +1,217 @@
+#include "library/ui/Kvo_ProgListCont.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QDrag>
+#include <QPainter>
+
+#include "library/NewLibrary_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+
+namespace {
+
+// Row heights of the three views.
+constexpr int64_t kNamesOnly = 20;
+constexpr int64_t kNamesAndCategories = 32;
+// The category zone: more than 20 pixels below a row's top, in the 50
+// pixels before the scroll column.
+constexpr int kZoneDepth = 20;
+constexpr int kZoneReach = 70;
+// A double click counts left of the last 16 pixels.
+constexpr int kDoubleClickEdge = 16;
+// Arrow keys as the canvas controls see them.
+constexpr int kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
+
+Kvo_ProgListCont::DragRunner& Runner() {
+  static Kvo_ProgListCont::DragRunner runner;
+  return runner;
+}
+
+
+}  // namespace
+
+Kvo_ProgListCont::Kvo_ProgListCont(QWidget* parent, int index) : carvelle::GridList(parent, index) {
+  Color_Grid = carvelle::Rgb(0x8F8F8F);
+  Color_Back = carvelle::Rgb(0x000000);
+  RowHeight = NewLibrary_Module::RowHeightOfMode(0);
+}
+
+void Kvo_ProgListCont::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
+
+void Kvo_ProgListCont::Event_Open() {
+  if (OpenMe) (void)OpenMe();
+  RPIC = carvelle::BlankPicture(20, 20);
+  LIST = carvelle::BlankPicture(20, 20);
+  // Every list opens in the expanded view, whatever its host asked for.
+  RowHeight = NewLibrary_Module::RowHeightOfMode(0);
+}
+
+void Kvo_ProgListCont::Change_View(int64_t mode) {
+  Style = mode;
+  RowHeight = NewLibrary_Module::RowHeightOfMode(static_cast<int>(mode));
+  SetMax();
+  Action();
+}
+
+void Kvo_ProgListCont::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
+  BN = std::move(bank_list);
+  PR = std::move(slot_list);
+  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
+  ResetTopIndex();
+}
+
+void Kvo_ProgListCont::DrawRow(int64_t row, bool selected, QImage& picture) const {
+  picture.fill(carvelle::Rgb(0x000000));
+  const int64_t bank = BankOf(row);
+  const int64_t slot = SlotOf(row);
+  // A host answers within the stored table; anything else draws nothing.
+  if (bank < 0 || bank >= Declaration_Module::kBankRows || slot < 0 ||
+      slot >= Declaration_Module::kBankColumns) {
+    return;
+  }
+  const PX_program& program =
+      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  QPainter painter(&picture);
+  const QSize size = picture.size();
+  const int b = static_cast<int>(bank);
+  const int s = static_cast<int>(slot);
+  if (RowHeight == kNamesOnly) {
+    program.ROW_DRAW_nn(selected, b, s, painter, size);
+  } else if (RowHeight == kNamesAndCategories) {
+    program.ROW_DRAW_ncat(selected, b, s, painter, size);
+  } else {
+    program.ROW_DRAW_exp(selected, b, s, painter, size, 0);
+  }
+}
+
+QImage Kvo_ProgListCont::f_drawRow(int64_t row) const {
+  QImage picture = carvelle::BlankPicture(std::max(width() - kStrip, 1), static_cast<int>(std::max<int64_t>(RowHeight, 1)));
+  DrawRow(row, false, picture);
+  return picture;
+}
+
+void Kvo_ProgListCont::Make_List() {
+  const int w = std::max(width() - kStrip, 1);
+  const int h = std::max(height(), 1);
+  const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
+  if (RPIC.size() != QSize(w, rh)) RPIC = carvelle::BlankPicture(w, rh);
+  if (LIST.size() != QSize(w, h)) LIST = carvelle::BlankPicture(w, h);
+  QPainter painter(&LIST);
+  int y = 0;
+  const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
+  for (int64_t i = TopIndex; i <= last; ++i) {
+    DrawRow(i, i == Row, RPIC);
+    painter.drawImage(0, y, RPIC);
+    y += rh;
+  }
+  if (y < h) painter.fillRect(0, y, w, h - y, Color_Back);
+  painter.setPen(Color_Grid);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(0, 0, w - 1, h - 1);
+}
+
+void Kvo_ProgListCont::RePaint(QPainter& painter) {
+  SetMax();
+  Make_List();
+  painter.drawImage(0, 0, LIST);
+  painter.fillRect(width() - kStrip, 0, kStrip, height(), carvelle::Rgb(0x202124));
+  if (scrollVisible) SLD = ScrollTrack();
+  PaintScrollBar(painter);
+}
+
+void Kvo_ProgListCont::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  RePaint(painter);
+}
+
+bool Kvo_ProgListCont::Event_MouseDown(int x, int y) {
+  drag_On_ = false;
+  drag_OBJ = false;
+  Bank_Module::dragprg_OBJ = false;
+  if (x < width() - kDoubleClickEdge && App::is_DoubleClick(x, y)) {
+    emit mouse_DoubleClick();
+    return false;
+  }
+  setFocus(Qt::MouseFocusReason);
+  if (Rows == 0) return false;
+  if (x > width() - kStrip) {
+    drag_On_ = Scroll_MouseDown(y);
+    return drag_On_;
+  }
+  setToolTip(QString());
+  const int64_t row = get_Row(x, y);
+  const int64_t offset = RowHeight > 0 ? y - RowHeight * (y / RowHeight) : 0;
+  // On the macOS layout Control-click is the contextual click; elsewhere
+  // Control is the replace key and only the secondary button opens menus.
+  const bool contextual = Declarations::MACX ? IsContextualClick() : PressButton() == Qt::RightButton;
+  if (contextual) {
+    emit Pop_Menu(static_cast<int>(row), 0, x, y);
+    Action();
+    return false;
+  }
+  if (x > width() - kZoneReach && offset > kZoneDepth) {
+    emit Pop(static_cast<int>(row), 2, x, y);
+    return false;
+  }
+  Row = row;
+  emit ValueChanged(static_cast<int>(row));
+  Action();
+  const Qt::KeyboardModifiers keys = PressModifiers();
+  const Qt::KeyboardModifier replace_key = Declarations::MACX ? Qt::AltModifier : Qt::ControlModifier;
+  if (keys & Qt::ShiftModifier) {
+    drag_OBJ = true;
+  } else if (keys & replace_key) {
+    drag_OBJ = true;
+    Bank_Module::drag_REPLACE = true;
+  }
+  return true;
+}
+
+void Kvo_ProgListCont::Event_MouseDrag(int x, int y) {
+  if (drag_On_) {
+    ThumbDrag(y);
+    return;
+  }
+  if (!drag_OBJ) return;
+  Bank_Module::dragprg_OBJ = true;
+  drag_OBJ = false;  // one program drag per press
+  Bank_Drag_start(x, y, Index(), Row);
+}
+
+void Kvo_ProgListCont::Event_MouseUp(int, int) {
+  if (!Bank_Module::dragprg_OBJ) Bank_Module::Exchange_SetSource_A(Index(), Row);
+}
+
+bool Kvo_ProgListCont::Event_KeyDown(int key) {
+  int64_t step = 0;
+  if (key == kLeft || key == kUp) step = -1;
+  if (key == kRight || key == kDown) step = 1;
+  if (step == 0) return false;
+  bool scrolled = false;
+  if (MoveSelection(step, &scrolled)) Action();
+  return true;
+}
+
+void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) {
+  QDrag* drag = MakeProgramDrag(x, y, bank, row, f_drawRow(Row));
+  if (Runner()) {
+    Runner()(*this, drag);
+  } else {
+    drag->exec(Qt::MoveAction);
+    drag->deleteLater();
+  }
+}
+
+void Kvo_ProgListCont::Bank_Drag_End() {
+  if (!Bank_Module::DPR) return;
+  if (Bank_Module::drag_REPLACE) {
+    Bank_Module::drag_REPLACE = false;
+    Bank_Module::replace_Execute();
+  } else {
+    Bank_Module::Exchange_Execute();
+  }
+  Bank_Module::DPR.reset();
+}

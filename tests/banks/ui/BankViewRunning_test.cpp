@@ -1,0 +1,269 @@
+// The bank view in the running program, against the simulated instrument:
+// selecting, stepping, dragging, replacing and renaming programs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ApplicationShell.h"
+#include "app/EditX.h"
+#include "app/MenuEdit.h"
+#include "banks/Bank_Module.h"
+#include "banks/ui/BankLista_cont.h"
+#include "banks/ui/CatBankCont.h"
+#include "banks/ui/ModPop.h"
+#include "banks/ui/PRBK_cont.h"
+#include "banks/ui/renwin.h"
+#include "controls/KvoBut.h"
+#include "library/NewLibrary_Module.h"
+#include "library/ui/Kvo_ProgListCont.h"
+#include "model/Additions_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/Program_Module.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/ZZZZZ_MOKBox.h"
+#include "support/EditBufferRig.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+
+struct ChoosingPresenter : carvelle::MenuPresenter {
+  int choice = -1;
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem&, QPoint) override { return choice; }
+};
+
+QPoint RowCentre(int row) { return QPoint(60, row * 48 + 10); }
+
+// Drops every program drag on `target` at `at`, as the mouse would.
+void DropDragsOn(Kvo_ProgListCont* target, QPoint at) {
+  Kvo_ProgListCont::SetDragRunner([target, at](Kvo_ProgListCont&, QDrag* drag) {
+    // Qt sends moves and the drop to the widget that accepted the enter.
+    QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    delete drag;
+  });
+}
+
+// A press with `keys`, a move and a release: the row's program dragged.
+void DragRow(Kvo_ProgListCont* source, int row, Qt::KeyboardModifiers keys) {
+  QTest::mousePress(source, Qt::LeftButton, keys, RowCentre(row));
+  const QPointF to(RowCentre(row) + QPoint(0, 12));
+  QMouseEvent move(QEvent::MouseMove, to, source->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, keys);
+  QApplication::sendEvent(source, &move);
+  QTest::mouseRelease(source, Qt::LeftButton, keys, RowCentre(row) + QPoint(0, 12));
+}
+
+// The SysEx messages among the packets sent since the last look (the
+// transport slices long ones), in order.
+std::vector<QByteArray> SysexSent(EditBufferRig& rig) {
+  QByteArray all;
+  for (const QByteArray& packet : rig.midi().TakeSent()) all += packet;
+  std::vector<QByteArray> messages;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(all[i]);
+    if (byte == 0xF0) start = i;
+    if (byte == 0xF7 && start >= 0) {
+      messages.push_back(all.mid(start, i - start + 1));
+      start = -1;
+    }
+  }
+  return messages;
+}
+
+// The program dumps among them.
+std::vector<QByteArray> Dumps(std::vector<QByteArray> sent) {
+  std::erase_if(sent, [](const QByteArray& m) { return m.size() != 4690; });
+  return sent;
+}
+
+SimulatedInstrument::Program Stored(const PX_program& p) {
+  SimulatedInstrument::Program bytes{};
+  const QByteArray data = p.getData();
+  std::copy(data.begin(), data.end(), bytes.begin());
+  return bytes;
+}
+
+TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
+  EditBufferRig rig;
+  SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
+  ApplicationShell shell;
+  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->TimerIntr().stop();
+  ChoosingPresenter menu;
+  carvelle::InstallMenuPresenter(&menu);
+
+  // A first start with an empty data folder: the default banks, and
+  // basic programs in the Add-on banks.
+  EXPECT_TRUE(Declaration_Module::PX_PROG[0][0].OK());
+  EXPECT_TRUE(Declaration_Module::PX_PROG[11][127].OK());
+
+  window->Menu()->Item("FileProgramBanks")->trigger();
+  PRBK_cont* bar = window->PRBK();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(VerU_FunctionsModule::Display_Type, 1);
+  EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
+  EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
+  BankLista_cont* holder = bar->BankHolder();
+  Kvo_ProgListCont* u1 = holder->PBGrid(0);
+  Kvo_ProgListCont* u2 = holder->PBGrid(1);
+  Kvo_ProgListCont* u3 = holder->PBGrid(2);
+  ASSERT_TRUE(u1->isVisible());
+  rig.midi().service().DeliverPending();
+  instrument.ClearReceived();
+
+  // A click selects: bank select, program change, program request.
+  QTest::mouseClick(u1, Qt::LeftButton, {}, RowCentre(2));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 2}}));
+  ASSERT_FALSE(instrument.SysexReceived().empty());
+  EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
+  EXPECT_EQ(Program_Module::Cur_SPr, 2);
+  EXPECT_EQ(u1->Row, 2);
+  rig.midi().service().DeliverPending();  // the instrument's answer
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][2].getData(),
+            QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
+
+  // An arrow key selects the next slot.
+  QTest::keyClick(u1, Qt::Key_Down);
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.ProgramChanges().back(), (std::pair<int, int>{0, 3}));
+  EXPECT_EQ(u1->Row, 3);
+  rig.midi().service().DeliverPending();
+  instrument.ClearReceived();
+  (void)SysexSent(rig);
+
+  // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
+  Declaration_Module::PX_PROG[0][5].SetNameA("Drag Source");
+  Declaration_Module::PX_PROG[1][7].SetNameA("Drag Target");
+  const QByteArray from = Declaration_Module::PX_PROG[0][5].getData();
+  const QByteArray to = Declaration_Module::PX_PROG[1][7].getData();
+  DropDragsOn(u2, RowCentre(7));
+  DragRow(u1, 5, Qt::ShiftModifier);
+  EXPECT_EQ(Declaration_Module::PX_PROG[1][7].getData(), from);
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][5].getData(), to);
+  // The instrument's answer to the press's request is the echo the guard
+  // drops.
+  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_TRUE(holder->TimerEX().isActive());
+  EXPECT_EQ(holder->TimerEX().interval(), 500);
+  const auto dumps = Dumps(SysexSent(rig));
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0].mid(3, 3), Hex("02 01 07"));
+  EXPECT_EQ(dumps[1].mid(3, 3), Hex("02 00 05"));
+  rig.midi().service().DeliverPending();
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::PX_PROG[1][7]));
+  EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::PX_PROG[0][5]));
+  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+
+  // The guard drops the next message of any kind: an edit-buffer dump
+  // that comes first cannot leave it armed for a later program dump.
+  Bank_Module::Exchange_SetSource_A(4, 0);
+  Bank_Module::Exchange_SetSource_B(4, 1);
+  Bank_Module::Exchange_Execute();
+  ASSERT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
+  rig.midi().service().DeliverPending();
+  const QByteArray edit_before = Declaration_Module::EVL_EDIT.getData();
+  instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit_before);
+  holder->TimerEX().stop();
+  holder->TimerEX_Action();  // 500 ms later
+  const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
+  instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(Stored(Declaration_Module::PX_PROG[6][6]), later);
+
+  // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
+  QStringList asked;
+  ZZZZZ::SetYesNoHandler([&](const QString& text) { return asked << text, true; });
+  DropDragsOn(u3, RowCentre(4));
+  const QByteArray source = Declaration_Module::PX_PROG[0][1].getData();
+  DragRow(u1, 1, Qt::AltModifier);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith("Replace: U3  P5 "));
+  EXPECT_EQ(Declaration_Module::PX_PROG[2][4].getData(), source);
+  const auto replaced = Dumps(SysexSent(rig));
+  ASSERT_EQ(replaced.size(), 1u);
+  EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
+  rig.midi().service().DeliverPending();
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::PX_PROG[2][4]));
+  EXPECT_FALSE(Bank_Module::drag_REPLACE);
+  Kvo_ProgListCont::SetDragRunner(nullptr);
+  holder->TimerEX_Action();
+
+  // Right-click > Rename, typed keys, Return: the instrument's slot holds
+  // the 20-byte name.
+  menu.choice = ModPop::kRenameItem;
+  QTimer::singleShot(0, [] {
+    renwin* dialog = renwin::Current();
+    ASSERT_NE(dialog, nullptr);
+    if (!carvelle_test::ShotsFolder().isEmpty()) dialog->grab().save(carvelle_test::ShotsFolder() + "/rename-BN.png");
+    QTest::keyClicks(dialog->EText, "Renamed In The Bank View");
+    QTest::keyClick(dialog->EText, Qt::Key_Return);
+  });
+  QTest::mouseClick(u2, Qt::RightButton, {}, RowCentre(3));
+  rig.midi().service().DeliverPending();
+  const auto& named = instrument.Stored(1, 3);
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(named.data()) + 418, 20), QByteArray("Renamed In The Bank "));
+  menu.choice = -1;
+
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    const QString folder = carvelle_test::ShotsFolder();
+    const struct {
+      int mode;
+      const char* file;
+    } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
+    for (const auto& view : views) {
+      NewLibrary_Module::Change_List_View_Mode(view.mode);
+      window->grab().save(folder + view.file);
+    }
+    NewLibrary_Module::Change_List_View_Mode(0);
+    bar->BUT_CT()->Clicked();
+    bar->CatBank()->ButC(4)->Clicked();
+    window->grab().save(folder + "/bank-view-category.png");
+    QTimer::singleShot(0, [folder] {
+      renwin* dialog = renwin::Current();
+      ASSERT_NE(dialog, nullptr);
+      dialog->grab().save(folder + "/rename-LR.png");
+      dialog->PushButton1->click();
+    });
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "LR");
+  }
+
+  ZZZZZ::SetYesNoHandler(nullptr);
+  carvelle::InstallMenuPresenter(nullptr);
+  Additions_Module::QuitLinks links;
+  links.confirm = [] { return false; };
+  Additions_Module::SetQuitLinks(links);
+  App::Reset();
+}
+
+}  // namespace
