@@ -95,7 +95,7 @@ class EditXFilesTest : public ::testing::Test {
 };
 
 TEST_F(EditXFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
-  FileRig::FillBank(0, 100);  // U-1 whole; F-4 holds no programs
+  FileRig::FillBank(0, 100);  // U-1 whole; F-4 emptied below
   MenuEdit* bar = window->Menu();
   auto* submenu = bar->findChild<QMenu*>(QStringLiteral("FileSaveProgramBank"));
   ASSERT_NE(submenu, nullptr);
@@ -116,6 +116,8 @@ TEST_F(EditXFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
   }
   EXPECT_TRUE(files.messages.isEmpty());
 
+  // The bank view loads the banks when the window opens: F-4 is emptied here.
+  for (PX_program& slot : Declaration_Module::PX_PROG[7]) slot = PX_program{};
   ClickItem(*submenu, items[7]);
   EXPECT_EQ(files.dialogs.saved.size(), 1u);  // no dialog for an incomplete bank
   EXPECT_EQ(files.messages, QStringList{"Program Bank not complete!"});

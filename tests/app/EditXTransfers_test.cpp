@@ -227,6 +227,8 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   VerU_FunctionsModule::Display_Type = 1;
   Program_Module::Cur_SBn = 4;
   Program_Module::Cur_SPr = 9;
+  // The bank view loaded the shipped banks when the window opened.
+  ASSERT_TRUE(Declaration_Module::PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
   VerU_FunctionsModule::Display_Type = 2;
   w.rig.midi.service().DeliverPending();

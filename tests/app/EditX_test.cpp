@@ -272,8 +272,8 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(titles, 10);
   EXPECT_EQ(submenus, 6);
   EXPECT_EQ(separators, 29);
-  EXPECT_EQ(commands, 105);
-  EXPECT_EQ(names.size(), 91);
+  EXPECT_EQ(commands, 106);
+  EXPECT_EQ(names.size(), 92);
 
   MenuEdit* bar = window->Menu();
   struct Item {
