@@ -15,7 +15,9 @@
 #include "banks/BankTransmit.h"
 #include "banks/WinSend_supportModule.h"
 #include "banks/ui/M_TRN.h"
+#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -29,6 +31,8 @@ QApplication& App() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  // The program dumps go out through the transport, as in the program.
+  carvelle::SetMidiOutput(&MIDI_Module::Output());
   return app;
 }
 

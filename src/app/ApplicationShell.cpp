@@ -5,6 +5,7 @@
 #include "app/MesQ.h"
 #include "app/EditX.h"
 #include "app/QtFileDialogs.h"
+#include "banks/ui/TransferWindows.h"
 #include "controls/QtMenuPresenter.h"
 #include "controls/param/ParameterControls.h"
 #include "editor/PanelSequencerCursors.h"
@@ -232,6 +233,7 @@ QStringList ApplicationShell::Start() {
   Sample_Module::LoadSamples();
   window_ = std::make_unique<EditX>();
   carvelle::CreateMidiWindows(window_.get());
+  carvelle::InstallTransferWindows(window_.get());
   WireQuitSteps();
   WireQuestions(window_.get());
   window_->Place();

@@ -2,7 +2,9 @@
 
 #include "app/TopFrame.h"
 #include "app/Wood_Class.h"
+#include "controls/FileDropTarget.h"
 #include "controls/LedCheckClass.h"
+#include "files/File_Manager.h"
 #include "model/VerU_Module.h"
 
 EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckClass(this)) {
@@ -10,6 +12,9 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckCla
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel = new Panel(this, i);
     panel->GroupType = i;
+    // Sized for its kind now: Qt runs a widget's open event only at its
+    // first show, after InitializeEdit has drawn into the picture.
+    panel->setSize();
     panel->hide();
     groups_[static_cast<size_t>(i)] = panel;
   }
@@ -17,6 +22,11 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckCla
   par_sync_->setToolTip(QStringLiteral("Layer A and B parameter sync."));
   par_sync_->SetCaption(QStringLiteral("Layer Sync"));
   connect(par_sync_, &GF_CheckClass::Clicked, this, &EditACon::Par_Sync_Clicked);
+  // A program file dropped on either layer becomes the whole edit buffer,
+  // both layers, not just this one.
+  carvelle::FileDropTarget::Install(this, PX_FileTypes::P6_SingleProgram(), [](const QString& path) {
+    (void)File_Manager::Drop_File(path, 0, QString::fromLatin1(File_Manager::kDropProgEdit), 0);
+  });
 }
 
 void EditACon::SetFrame(TopFrame* dspl, Wood_Class* wood_left) {

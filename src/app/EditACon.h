@@ -12,7 +12,8 @@ class Wood_Class;
 
 // The container of one layer's 24 group panels in the voice editor:
 // builds them for its layer, places them for the current page and
-// repaints them. Transparent; its panels draw everything.
+// repaints them. Transparent; its panels draw everything. A program file
+// (.phtx_p) dropped on it is loaded into the edit buffer.
 class EditACon : public QWidget {
   Q_OBJECT
 

@@ -23,10 +23,16 @@
 #include "midi/ui/OnLineClass.h"
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Bank_Module.h"
+#include "banks/FileH.h"
 #include "banks/ui/ModPop.h"
+#include "banks/ui/writesnd.h"
+#include "files/File_Manager.h"
+#include "library/LibraryImport.h"
+#include "library/NewLibrary_Module.h"
 #include "files/Preferences_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -45,7 +51,9 @@ constexpr int kDesignHeight = 746;
 // Timer periods.
 constexpr int kEditBufferDelay = 100;
 constexpr int kIntroDelay = 200;
-constexpr int kAnswerTimeout = 1000;
+// The edit-buffer jobs wait as long as a whole edit-buffer dump takes to
+// arrive over a slow MIDI link.
+constexpr int kEditBufferDumpSize = 4688;
 constexpr int kExchangeDelay = 500;
 // The request type of the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
@@ -122,7 +130,7 @@ EditX::EditX(QWidget* parent)
   timer_intr_.setInterval(kIntroDelay);
   connect(&timer_intr_, &QTimer::timeout, this, &EditX::TimerIntr_Action);
   timer_ed_.setSingleShot(true);
-  timer_ed_.setInterval(kAnswerTimeout);
+  timer_ed_.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
   connect(&timer_ed_, &QTimer::timeout, this, &EditX::TimerED_Action);
   timer_ex_.setSingleShot(true);
   timer_ex_.setInterval(kExchangeDelay);
@@ -136,6 +144,7 @@ EditX::EditX(QWidget* parent)
 
   message_ = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Carvelle"), text); };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  write_dialog_ = [] { writesnd::Open(); };
 
   RegisterSeams();
   AddMenuHandlers();
@@ -267,8 +276,7 @@ bool EditX::event(QEvent* event) {
 }
 
 void EditX::Event_Activate() {
-  // The split-point picker closes here once it exists (its window comes
-  // with the on-screen keyboard).
+  if (Declaration_Module::Win_split && close_split_) close_split_();
   if (!blockEDR) timer1_.start();
   blockEDR = false;
   setFocus();
@@ -284,6 +292,27 @@ void EditX::TimerED_Action() {
   }
   if (Add_MIDI_Module::WRITE_ADD_toWRITE && write_dialog_) write_dialog_();
   Add_MIDI_Module::Reset();
+}
+
+void EditX::AddToLibrary() {
+  QString problem;
+  (void)LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::EVL_EDIT.getData(), &problem);
+  if (!problem.isEmpty()) ShowMessage(problem);
+}
+
+void EditX::AddToPhantom() {
+  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  (void)FileH::PhC.EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
+}
+
+void EditX::OpenWriteDialog() {
+  if (write_dialog_) write_dialog_();
+}
+
+void EditX::CopyToClipboard() { NewLibrary_Module::PLIB.copy_Add_OneProgram(Declaration_Module::EVL_EDIT, true); }
+
+void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
+  (void)File_Manager::Save_Single_Program_As(dump, name);
 }
 
 // Views and pages.

@@ -79,11 +79,14 @@ class EditX : public QMainWindow,
   // The command dispatch of the canvas buttons (command codes).
   void SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b);
 
-  // Seams for the plain message box and the web browser (tests replace
-  // them); and the Write Program dialog, which the transfers bring.
+  // Seams for the plain message box, the web browser and the Write Program
+  // dialog (tests replace them).
   void SetMessageBox(std::function<void(const QString&)> show) { message_ = std::move(show); }
   void SetUrlOpener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
   void SetWriteDialog(std::function<void()> show) { write_dialog_ = std::move(show); }
+  // Closes the split-point picker; an activation calls it while the picker
+  // is open (Declaration_Module::Win_split). The keyboard windows set it.
+  void SetSplitPickerCloser(std::function<void()> close) { close_split_ = std::move(close); }
   // The online help page.
   static QUrl HelpAddress();
 
@@ -113,10 +116,20 @@ class EditX : public QMainWindow,
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
   void UpdateProgramBanks(int bank) override;
+  // The edit-buffer jobs, served with the edit buffer the instrument sent;
+  // SaveToFile offers it in the single-program save dialog.
+  void AddToLibrary() override;
+  void AddToPhantom() override;
+  void OpenWriteDialog() override;
+  void CopyToClipboard() override;
+  void SaveToFile(const QByteArray& dump, const QString& name) override;
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreen_Action();
   void PasteLayer_Action(int layer);
+  // Edit > Copy Program: the selected bank program while the bank view is
+  // shown, otherwise the instrument's edit buffer once it has answered.
+  static void EditCopyProgram_Action();
 
  protected:
   bool event(QEvent* event) override;
@@ -130,6 +143,7 @@ class EditX : public QMainWindow,
   void Event_Open();
   void Event_Activate();
   void AddMenuHandlers();
+  void AddTransmitBankHandlers();
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;
@@ -153,4 +167,5 @@ class EditX : public QMainWindow,
   std::function<void(const QString&)> message_;
   std::function<void(const QUrl&)> open_url_;
   std::function<void()> write_dialog_;
+  std::function<void()> close_split_;
 };

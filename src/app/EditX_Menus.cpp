@@ -5,12 +5,18 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
+#include "banks/Add_MIDI_Module.h"
+#include "banks/Window_Menus.h"
 #include "banks/ui/ModPop.h"
+#include "banks/ui/TransferWindows.h"
+#include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/MIDI_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "model/VerU_FunctionsModule.h"
 
 namespace {
 
@@ -52,6 +58,9 @@ void EditX::AddMenuHandlers() {
     blockEDR = true;
     ModPop::ProgramListMenu(15, 0, 0);
   });
+  m->SetArrayHandler("SaveProgramBanks", [](int bank) {
+    (void)File_Manager::Save_Single_Bank_As(bank, Window_Menus::GetSynthBankName(bank));
+  });
   m->SetHandler("FilePreferences", [] { PrefWin::Open(); });
   m->SetHandler("FileQuit", [this] { close(); });
   // The seven commands the application menu bar also has run their one
@@ -69,6 +78,10 @@ void EditX::AddMenuHandlers() {
   // The bank view's form (into the selected slot) comes with the bank view.
   m->SetHandler("EditPasteProgram", [] { ModPop::ProgramListMenu(3, 0, 0); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
+  m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
+  m->SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
+  m->SetHandler("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); });
+  AddTransmitBankHandlers();
   m->SetHandler("meuMIDISet", [] { MIDI_Module::Show_MIDI_Setup(); });
   m->SetHandler("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Receive")); });
   m->SetHandler("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
@@ -85,6 +98,30 @@ void EditX::AddMenuHandlers() {
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
   for (QAction* action : m->CommandItems()) addAction(action);
+}
+
+void EditX::AddTransmitBankHandlers() {
+  MenuEdit* m = menu_;
+  for (int bank = 0; bank < 4; ++bank) {
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
+                  [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
+    // The Factory items are named after the banks' numbers 5..8.
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
+                  [bank] { Window_Menus::Menu_Transmit_Bank(bank + 4); });
+    // The Add-on banks take no program dumps: their items say so.
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
+                  [bank] { Window_Menus::Menu_Transmit_Bank(bank + 8); });
+  }
+  m->SetHandler("TransmitBankAllBanks", [] { Window_Menus::Menu_Transmit_All_user(); });
+  m->SetHandler("TransmitBankAllFactoryBanksCategorized", [] { carvelle::TransmitFactoryPresets(); });
+}
+
+void EditX::EditCopyProgram_Action() {
+  if (VerU_FunctionsModule::Display_Type == kBankViewNumber) {
+    ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  } else {
+    ModPop::ProgramListMenu(2, 0, 0);
+  }
 }
 
 void EditX::PasteLayer_Action(int layer) {

@@ -63,13 +63,12 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("FileMenu", "FileSaveAllDataasSysexfile", "Save All Data as Sysex file"));
   r.push_back(Sep("FileMenu", "UntitledSeparator8"));
   r.push_back(Cmd("FileMenu", "ProgramLoadSingleProgram", "Load Single Program", "Cmd+O"));
-  r.push_back(Cmd("FileMenu", "ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", kTransfers));
+  r.push_back(Cmd("FileMenu", "ProgramSaveSingleProgram", "Save Single Program", "Cmd+S"));
   r.push_back(Sep("FileMenu", "UntitledSeparator"));
   r.push_back(Sub("FileMenu", "FileLoadProgramBankTo", "Load Program Bank to"));
   AddArray(r, "FileLoadProgramBankTo", "LoadProgramBanks", kTransfers);
   r.push_back(Sub("FileMenu", "FileSaveProgramBank", "Save Program Bank"));
-  // The suggested file name is the transfers' bank name.
-  AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", kTransfers);
+  AddArray(r, "FileSaveProgramBank", "SaveProgramBanks", 0);
   r.push_back(Sep("FileMenu", "UntitledSeparator3"));
   r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0", kBanks));
   r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L",
@@ -83,9 +82,8 @@ std::vector<Row> BuildRows() {
 
   r.push_back(Title("EditMenu", "&Edit"));
   r.push_back(Cmd("EditMenu", "EditPasteProgram", "Paste Program", "Cmd+V"));
-  // Copying the edit buffer waits for the instrument's answer (a transfer job).
-  r.push_back(Cmd("EditMenu", "EditCopyProgram", "Copy Program", "Cmd+C", kTransfers));
-  r.push_back(Cmd("EditMenu", "EditWriteProgram", "Write Program", "Cmd+W", kTransfers));
+  r.push_back(Cmd("EditMenu", "EditCopyProgram", "Copy Program", "Cmd+C"));
+  r.push_back(Cmd("EditMenu", "EditWriteProgram", "Write Program", "Cmd+W"));
   r.push_back(Sep("EditMenu", "UntitledSeparator6"));
   r.push_back(Cmd("EditMenu", "EditUndo", "Undo", "Cmd+Z"));
   r.push_back(Cmd("EditMenu", "EditRedo", "Redo", "Cmd+Y"));
@@ -135,24 +133,24 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(rb, "ReceiveBankAllAddonBanks", "All Add-on Banks ", "", kTransfers));
   r.push_back(Sub("MIDImnu", "MIDITransmitBank", "Transmit Bank"));
   const char* tb = "MIDITransmitBank";
-  r.push_back(Cmd(tb, "TransmitBankProgramBankU1", "Program Bank U-1", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankU2", "Program Bank U-2", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankU3", "Program Bank U-3", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankU4", "Program Bank U-4", "", kTransfers));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankU1", "Program Bank U-1", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankU2", "Program Bank U-2", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankU3", "Program Bank U-3", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankU4", "Program Bank U-4", ""));
   r.push_back(Sep(tb, "UntitledSeparator1"));
-  r.push_back(Cmd(tb, "TransmitBankAllBanks", "All User Banks", "", kTransfers));
+  r.push_back(Cmd(tb, "TransmitBankAllBanks", "All User Banks", ""));
   r.push_back(Sep(tb, "UntitledSeparator13"));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankF5", "Program Bank F-1", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankF6", "Program Bank F-2", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankF7", "Program Bank F-3", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankF8", "Program Bank F-4", "", kTransfers));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankF5", "Program Bank F-1", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankF6", "Program Bank F-2", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankF7", "Program Bank F-3", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankF8", "Program Bank F-4", ""));
   r.push_back(Sep(tb, "UntitledSeparator14"));
-  r.push_back(Cmd(tb, "TransmitBankAllFactoryBanksCategorized", "All Factory Presets", "", kTransfers));
+  r.push_back(Cmd(tb, "TransmitBankAllFactoryBanksCategorized", "All Factory Presets", ""));
   r.push_back(Sep(tb, "UntitledSeparator23"));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankA1", "Program Bank A-1", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankA2", "Program Bank A-2", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankA3", "Program Bank A-3", "", kTransfers));
-  r.push_back(Cmd(tb, "TransmitBankProgramBankA4", "Program Bank A-4", "", kTransfers));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankA1", "Program Bank A-1", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankA2", "Program Bank A-2", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankA3", "Program Bank A-3", ""));
+  r.push_back(Cmd(tb, "TransmitBankProgramBankA4", "Program Bank A-4", ""));
 
   r.push_back(Title("ParametersMenu", "Voice"));
   const char* pm = "ParametersMenu";

@@ -1,6 +1,8 @@
 #include "banks/Add_MIDI_Module.h"
 #include "model/ModuleState.h"
 
+#include "model/MidiOutput.h"
+
 namespace Add_MIDI_Module {
 
 bool WRITE_ADD_toLIB = false;
@@ -16,7 +18,22 @@ std::function<void()>& AnswerTimerStarter() {
   return start;
 }
 
+// The instrument's answer to this request is an edit-buffer dump.
+constexpr int kEditBufferRequest = 6;
+
+void Request(bool& job) {
+  job = true;
+  carvelle::Midi().RequestDump(kEditBufferRequest, 0, 0);
+  StartAnswerTimer();
+}
+
 }  // namespace
+
+void req_DUMP_toCOPY() { Request(WRITE_ADD_toCOPY); }
+void req_DUMP_toLIB() { Request(WRITE_ADD_toLIB); }
+void req_DUMP_toPHAN() { Request(WRITE_ADD_toPHAN); }
+void req_DUMP_toSAVE() { Request(WRITE_ADD_toSAVE); }
+void req_DUMP_toWRITE() { Request(WRITE_ADD_toWRITE); }
 
 void StartAnswerTimer() {
   if (AnswerTimerStarter()) AnswerTimerStarter()();

@@ -14,10 +14,19 @@ extern bool WRITE_ADD_toWRITE;  // open the write dialog
 extern bool WRITE_ADD_toCOPY;   // copy to the library clipboard
 extern bool WRITE_ADD_toSAVE;   // save to a file
 
-// Starts the main window's one-second answer timer (TimerED), whose
-// time-out reports a job that got no edit buffer and clears every flag.
-// Each job request calls it after it has set its flag and sent the
-// request; nothing happens until the main window registered its timer.
+// The five requests: each marks its job (a second request before the
+// answer still makes one job), asks the instrument for its edit buffer
+// (whether or not it is marked online) and starts the answer timer.
+void req_DUMP_toCOPY();
+void req_DUMP_toLIB();
+void req_DUMP_toPHAN();
+void req_DUMP_toSAVE();
+void req_DUMP_toWRITE();
+
+// Starts the main window's answer timer (TimerED), whose time-out reports
+// a job that got no edit buffer and clears every flag. Each job request
+// calls it after it has set its flag and sent the request; nothing happens
+// until the main window registered its timer.
 void StartAnswerTimer();
 void SetAnswerTimerStarter(std::function<void()> start);
 

@@ -426,10 +426,10 @@ QString GeneratParClass::SettingsFileName(int code) {
   return {};
 }
 
-bool GeneratParClass::File_Save_Instance(int code) {
+carvelle::Status GeneratParClass::File_Save_Instance(int code) {
   const QString name = SettingsFileName(code);
-  if (name.isEmpty()) return false;
-  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET).ok();
+  if (name.isEmpty()) return carvelle::Status::Error(QStringLiteral("No generator settings file has the code %1.").arg(code));
+  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET);
 }
 
 bool GeneratParClass::File_Load_Instance(int code) {

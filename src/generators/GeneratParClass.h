@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/PX_program.h"
+#include "model/Status.h"
 
 class QPainter;
 
@@ -100,8 +101,9 @@ class GeneratParClass {
 
   // ---- Settings files ----
   // Writes GF_FILTER, GF_BUTSET and GF_PADSET (2100 bytes) as the file of
-  // the code. Returns whether it wrote; another code writes nothing.
-  bool File_Save_Instance(int code);
+  // the code; a failure keeps the old file and says why. Another code
+  // writes nothing and fails.
+  carvelle::Status File_Save_Instance(int code);
   // Reads the file of the code: the filter bytes of every row, the group
   // boxes 0..121 and the pad record. True when loaded. A missing or empty
   // file returns false; a shorter (damaged or foreign) or unreadable file

@@ -138,6 +138,10 @@ class Library_Class {
   // nothing.
   void copy_Add_ProgramsFromLib(const std::vector<int>& rows, int category, bool restart);
   void copy_Add_OneProgram(const PX_program& program, bool restart);
+  // Asks the instrument for its edit buffer; when the answer comes, it
+  // becomes the only clipboard program (Add_MIDI_Module::req_DUMP_toCOPY).
+  // Without an answer the clipboard stays as it was.
+  void copy_Add_EditProgram();
   // The first clipboard program goes to the instrument's edit buffer and
   // becomes the editor's edit buffer.
   void copy_PasteToEdit();

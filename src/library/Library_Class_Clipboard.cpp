@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "banks/Add_MIDI_Module.h"
 #include "library/ProgramLists.h"
 #include "model/Program_Module.h"
 #include "resources/Pictures.h"
@@ -61,6 +62,8 @@ void Library_Class::copy_Add_ProgramsFromLib(const std::vector<int>& rows, int c
 void Library_Class::copy_Add_OneProgram(const PX_program& program, bool restart) {
   Append(&COPY, program, restart);
 }
+
+void Library_Class::copy_Add_EditProgram() { Add_MIDI_Module::req_DUMP_toCOPY(); }
 
 void Library_Class::copy_PasteToEdit() {
   if (COPY.empty()) return;

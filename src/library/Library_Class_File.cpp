@@ -2,6 +2,7 @@
 // copy in the data folder.
 #include "library/Library_Class.h"
 
+#include <QByteArrayView>
 #include <QFile>
 
 #include <array>
@@ -39,11 +40,16 @@ struct ParsedImage {
 // Returns its offset, or -1.
 qsizetype FindEndMarker(const QByteArray& text) {
   const QByteArray first_tag = Format::Tag(0);
-  for (qsizetype at = Format::kMarkerSize; at + Format::kMarkerSize <= text.size();
+  const QByteArrayView bytes(text);
+  for (qsizetype at = Format::kMarkerSize; at + Format::kMarkerSize <= bytes.size();
        at += Format::kRecordSize) {
-    if (text.mid(at, Format::kMarkerSize) != kEnd) continue;
+    if (bytes.sliced(at, Format::kMarkerSize) != QByteArrayView(kEnd)) continue;
     const qsizetype after = at + Format::kMarkerSize;
-    if (after == text.size() || text.mid(after, Format::kTagSize) == first_tag) return at;
+    if (after == bytes.size()) return at;
+    if (after + Format::kTagSize <= bytes.size() &&
+        bytes.sliced(after, Format::kTagSize) == QByteArrayView(first_tag)) {
+      return at;
+    }
   }
   return -1;
 }
@@ -88,17 +94,29 @@ QString ParseImage(const QByteArray& text, ParsedImage* image) {
   if (!names_problem.isEmpty()) return names_problem;
 
   image->records = static_cast<int>((end - Format::kMarkerSize) / Format::kRecordSize);
+  const char* records = text.constData() + Format::kMarkerSize;
+  const auto record_at = [records](int k) { return records + static_cast<qsizetype>(k) * Format::kRecordSize; };
+  // A category byte is never an index: a record whose byte is above 30 is
+  // kept, unfiled (category 0, its byte set to 0).
+  const auto category_of = [](const char* record) {
+    const int category = static_cast<uint8_t>(record[kCategoryByte]);
+    return category > Format::kLastCategory ? -1 : category;
+  };
+  // Each block is sized first, so that every record is copied once.
+  std::array<qsizetype, Format::kCategories> sizes{};
   for (int k = 0; k < image->records; ++k) {
-    QByteArray record = text.mid(Format::kMarkerSize + static_cast<qsizetype>(k) * Format::kRecordSize,
-                                 Format::kRecordSize);
-    int category = static_cast<uint8_t>(record[kCategoryByte]);
-    if (category > Format::kLastCategory) {
-      // A category byte is never an index: such a record is kept, unfiled.
-      category = 0;
-      record[kCategoryByte] = 0;
+    const int category = category_of(record_at(k));
+    sizes[static_cast<size_t>(category < 0 ? 0 : category)] += Format::kRecordSize;
+  }
+  for (int i = 0; i < Format::kCategories; ++i) image->blocks[static_cast<size_t>(i)].reserve(sizes[static_cast<size_t>(i)]);
+  for (int k = 0; k < image->records; ++k) {
+    const int category = category_of(record_at(k));
+    QByteArray& block = image->blocks[static_cast<size_t>(category < 0 ? 0 : category)];
+    block.append(record_at(k), Format::kRecordSize);
+    if (category < 0) {
+      block[block.size() - Format::kRecordSize + kCategoryByte] = 0;
       ++image->refiled;
     }
-    image->blocks[static_cast<size_t>(category)].append(record);
   }
   return QString();
 }
@@ -173,7 +191,14 @@ bool Library_Class::Load(const QByteArray& text, bool accept_empty, QString* mes
   DATA_FILE = text;
   CAT_DATA = parsed.name_section;
   for (int i = 0; i < kCategories; ++i) {
-    DATAS[static_cast<size_t>(i)].append(parsed.blocks[static_cast<size_t>(i)]);
+    QByteArray& block = DATAS[static_cast<size_t>(i)];
+    QByteArray& loaded = parsed.blocks[static_cast<size_t>(i)];
+    // An empty category takes the loaded block as it is, with no copy.
+    if (block.isEmpty()) {
+      block = std::move(loaded);
+    } else {
+      block.append(loaded);
+    }
     const QString& name = parsed.names[static_cast<size_t>(i)];
     Cat_Label[static_cast<size_t>(i)] = name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
   }

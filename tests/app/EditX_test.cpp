@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "app/ApplicationShell.h"
@@ -80,7 +81,7 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
   } const cases[] = {
       {0, {}},    {70, {edit_dump}}, {71, {request}}, {99, {}},   {503, {}},  {505, {}},
       {508, {}},  {776, {}},         {1000, {}},      {1020, {}}, {1021, {}}, {5030, {}},
-      {800, {}},
+      {800, {}},  {104, {request}},  // "Write" asks the instrument for its program first
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -120,10 +121,11 @@ TEST_F(EditXTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
                  Add_MIDI_Module::WRITE_ADD_toCOPY || Add_MIDI_Module::WRITE_ADD_toSAVE ||
                  Add_MIDI_Module::WRITE_ADD_toWRITE);
   }
-  // A job request starts the main window's one-second timer.
+  // A job request starts the main window's answer timer, which leaves room
+  // for a whole edit-buffer dump over a slow link.
   Add_MIDI_Module::StartAnswerTimer();
   EXPECT_TRUE(window->TimerED().isActive());
-  EXPECT_EQ(window->TimerED().interval(), 1000);
+  EXPECT_EQ(window->TimerED().interval(), 3500);
 }
 
 TEST_F(EditXTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
@@ -143,6 +145,19 @@ TEST_F(EditXTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   EXPECT_FALSE(window->Timer1().isActive());
   Activate(*window);
   EXPECT_TRUE(window->Timer1().isActive());
+  window->Timer1().stop();
+
+  // An open split-point picker closes on every activation, a closed one is
+  // left alone.
+  int closed = 0;
+  window->SetSplitPickerCloser([&] { ++closed; });
+  Activate(*window);
+  EXPECT_EQ(closed, 0);
+  Declaration_Module::Win_split = true;
+  Activate(*window);
+  Activate(*window);
+  EXPECT_EQ(closed, 2);
+  Declaration_Module::Win_split = false;
   window->Timer1().stop();
 }
 
@@ -299,6 +314,15 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
     for (QAction* action : bar->Items(row.name)) EXPECT_EQ(action->isEnabled(), row.subsystem == 0);
   }
   EXPECT_FALSE(bar->Item("HelpDebugNRPN")->isVisible());
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    int index = 0;
+    for (QAction* title : bar->actions()) {
+      QMenu* menu = title->menu();
+      if (menu == nullptr) continue;
+      menu->adjustSize();
+      menu->grab().save(carvelle_test::ShotsFolder() + QString("/EditX_menu%1.png").arg(index++));
+    }
+  }
 
   QList<QUrl> opened;
   window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });

@@ -29,23 +29,13 @@
 #include "model/ZZZZZ.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/RunningProgram.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
+using carvelle_test::StartRunningProgram;
 
 namespace {
-
-// The running program's start-up over the test's loopback transport (its
-// MIDI step keeps the rig's service), with the main window in front.
-EditX* StartRunningProgram(ApplicationShell& shell) {
-  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
-  shell.Start();
-  EditX* window = shell.MainWindow();
-  window->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  window->TimerIntr().stop();
-  return window;
-}
 
 // A knob on a page shown by its page button edits, sends and undoes.
 TEST(RunningWindow, PageButtonKnobDragAndUndo) {

@@ -24,24 +24,14 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
+#include "support/RecordingViews.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr QRgb kFrame = 0xFF373739;
+using carvelle_test::RecordingMenus;
 
-// Answers every pop-up menu with "nothing chosen" and keeps its captions.
-class RecordingMenus : public carvelle::MenuPresenter {
- public:
-  RecordingMenus() { carvelle::InstallMenuPresenter(this); }
-  ~RecordingMenus() override { carvelle::InstallMenuPresenter(nullptr); }
-  QPoint PointerPosition() const override { return {}; }
-  int PopUp(const carvelle::MenuItem& root, QPoint) override {
-    opened.append(root.entries().empty() ? QString() : root.entries().front().caption());
-    return -1;
-  }
-  QStringList opened;
-};
+constexpr QRgb kFrame = 0xFF373739;
 
 // Both layers' 24 panels, built and registered as the editor, so that the
 // edit road reaches them.

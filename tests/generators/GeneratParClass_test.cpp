@@ -167,8 +167,12 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
             }
             ASSERT_GE(got, Def(n).Min) << "byte " << n;
             ASSERT_LE(got, Def(n).Max) << "byte " << n;
-            if (mode == 0 || mode == 2) ASSERT_TRUE(got == Clamped(a, n) || got == Clamped(b, n)) << n;
-            if (mode == 4) ASSERT_EQ(got, Clamped(a, n)) << n;
+            if (mode == 0 || mode == 2) {
+              ASSERT_TRUE(got == Clamped(a, n) || got == Clamped(b, n)) << n;
+            }
+            if (mode == 4) {
+              ASSERT_EQ(got, Clamped(a, n)) << n;
+            }
           }
         }
         ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));  // the same seed, the same children

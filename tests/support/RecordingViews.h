@@ -6,11 +6,26 @@
 #include <functional>
 #include <memory>
 
+#include "model/MenuItem.h"
 #include "model/ProgramViews.h"
 
 // Views of the edit buffer that write down every call made to them, as
 // text ("A5 Par_SetValue 217 40"), in one shared log.
 namespace carvelle_test {
+
+// Answers every pop-up menu with "nothing chosen" and keeps the caption of
+// each opened menu's first entry; installed while it lives.
+class RecordingMenus : public carvelle::MenuPresenter {
+ public:
+  RecordingMenus() { carvelle::InstallMenuPresenter(this); }
+  ~RecordingMenus() override { carvelle::InstallMenuPresenter(nullptr); }
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    opened.append(root.entries().empty() ? QString() : root.entries().front().caption());
+    return -1;
+  }
+  QStringList opened;
+};
 
 class RecordingPanel : public carvelle::GroupPanelView {
  public:

@@ -1,5 +1,6 @@
 #include "banks/ui/ModPop.h"
 
+#include "banks/Add_MIDI_Module.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "library/NewLibrary_Module.h"
@@ -62,6 +63,9 @@ void ProgramListMenu(int action, int bank, int slot) {
             Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
       }
       break;
+    case 2:
+      NewLibrary_Module::PLIB.copy_Add_EditProgram();
+      break;
     case 3:
       NewLibrary_Module::PLIB.copy_PasteToEdit();
       break;
@@ -76,6 +80,9 @@ void ProgramListMenu(int action, int bank, int slot) {
       break;
     case 6:
       if (IsStoredSlot(bank, slot)) (void)File_Manager::Load_ROM_Program_As(QString(), bank, slot);
+      break;
+    case 12:
+      Add_MIDI_Module::req_DUMP_toSAVE();
       break;
     case 15:
       (void)File_Manager::Load_RAM_Program_As();
@@ -108,7 +115,7 @@ void EditorsListMenu(const QString& name) {
   } else if (name == QLatin1String("Snap")) {
     AccessPRO(800, 0, 0);
   } else if (name == QLatin1String("Write")) {
-    Run(links.write_request);
+    Add_MIDI_Module::req_DUMP_toWRITE();
   } else if (name == QLatin1String("Global")) {
     Organize(kGlobalView);
   } else if (name == QLatin1String("Piano")) {

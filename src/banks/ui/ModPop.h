@@ -19,12 +19,13 @@ struct Links {
   std::function<void()> show_phantom_banks;     // 508
   std::function<void()> show_piano;             // the on-screen keyboard
   std::function<void()> show_pad;               // the XY pad
-  std::function<void()> write_request;          // "Write": the write job
 };
 void SetLinks(Links links);
 
 // Numbered program actions on a bank slot or the edit buffer. Built here:
 // 1 (the stored program at bank, slot becomes the only clipboard program),
+// 2 (the instrument's edit buffer is asked for; its answer becomes the only
+// clipboard program), 12 (likewise for the single-program save dialog),
 // 5 (two save dialogs: the raw program, then its edit-buffer dump),
 // 6 (a single-program file into the slot), 15 (one into the edit buffer),
 // 3 (the first clipboard program becomes the edit buffer and goes to the

@@ -1,6 +1,5 @@
 #include "banks/ui/TransferWindows.h"
 
-#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -29,25 +28,6 @@ void InstallTransferWindows(QWidget* parent) {
 void TransmitFactoryPresets() {
   ZZZZZ::MOKBox(QString::fromLatin1(Window_Menus::kFactoryPresetsQuestion), true, true, false);
   if (Declaration_Module::OKSelect == 1) Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
-}
-
-void AddTransmitBankItems(QMenu* menu) {
-  for (int bank = 0; bank < 4; ++bank) {
-    menu->addAction(QStringLiteral("Program Bank U-%1").arg(bank + 1), [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
-  }
-  menu->addSeparator();
-  menu->addAction(QStringLiteral("All User Banks"), [] { Window_Menus::Menu_Transmit_All_user(); });
-  menu->addSeparator();
-  for (int bank = 4; bank < 8; ++bank) {
-    menu->addAction(QStringLiteral("Program Bank F-%1").arg(bank - 3), [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
-  }
-  menu->addSeparator();
-  menu->addAction(QStringLiteral("All Factory Presets"), [] { TransmitFactoryPresets(); });
-  menu->addSeparator();
-  for (int bank = 8; bank < 12; ++bank) {
-    QAction* item = menu->addAction(QStringLiteral("Program Bank A-%1").arg(bank - 7));
-    item->setEnabled(false);
-  }
 }
 
 }  // namespace carvelle

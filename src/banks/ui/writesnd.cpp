@@ -9,6 +9,7 @@
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
 #include "library/NewLibrary_Module.h"
+#include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Program_Module.h"
@@ -128,10 +129,15 @@ bool writesnd::event(QEvent* event) {
 }
 
 void writesnd::keyPressEvent(QKeyEvent* event) {
-  // Keys the focused control did not take end here; Escape still cancels.
+  // Keys the focused control did not take go to the note keys and the
+  // toggle keys, undo and redo included, and end here; Escape still
+  // cancels.
   if (event->key() == Qt::Key_Escape) {
     reject();
     return;
+  }
+  if (!event->text().isEmpty()) {
+    (void)Key_Piano_Module::isShortcut(event->text(), true, (event->modifiers() & Qt::ControlModifier) != 0);
   }
   event->accept();
 }

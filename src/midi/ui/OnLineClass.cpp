@@ -1,8 +1,8 @@
 #include "midi/ui/OnLineClass.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
+#include "controls/ControlDrawing.h"
 #include "midi/N_o_t_e_s.h"
 
 OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) {
@@ -24,12 +24,14 @@ QString OnLineClass::Text() {
 
 void OnLineClass::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QFont font = painter.font();
-  font.setPointSize(8);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor(0xF0, 0xF0, 0xF0));
+  // Bold size 8; a wide system font steps down until the text fits the
+  // indicator, so neither end of "OFF-LINE" is cut off.
   const QString text = Text();
-  const int x = (width() - QFontMetrics(font).horizontalAdvance(text)) / 2;
-  painter.drawText(x, height() - 2, text);
+  QFont font = carvelle::SystemFont(8, true);
+  for (int size = 7; size >= 5 && carvelle::TextWidth(font, text) > width(); --size) {
+    font = carvelle::SystemFont(size, true);
+  }
+  painter.setFont(font);
+  painter.setPen(carvelle::Rgb(0xF0F0F0));
+  carvelle::DrawTextAt(painter, carvelle::CentredTextX(width(), carvelle::TextWidth(font, text)), height() - 2, text);
 }

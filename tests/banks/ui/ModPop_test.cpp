@@ -12,10 +12,14 @@
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "support/EditBufferRig.h"
+#include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::EditBufferRig;
+using carvelle_test::EditDumpOf;
+using carvelle_test::FileRig;
 using carvelle_test::Hex;
+using carvelle_test::PatternProgram;
 
 namespace {
 
@@ -123,6 +127,53 @@ TEST_F(ModPopTest, SilenceAndTheToggleKeys) {
   EXPECT_EQ(arp_a, 1);
   EXPECT_EQ(undos, 1);
   App::SetMenuLinks(App::MenuLinks());
+}
+
+TEST(ModPopFiles, ProgramFileActionsAndSaveAll) {
+  FileRig files;
+  EditBufferRig rig;
+  Declaration_Module::PX_PROG[1][3].SetData(PatternProgram(13));
+  Declaration_Module::PX_PROG[9][3].SetData(PatternProgram(93));
+
+  // 5: the raw program, then its edit-buffer dump; a cancel of the first
+  // still brings the second.
+  files.dialogs.answers = {files.Path("raw.phtx_p"), files.Path("dump.phtx_p"), "",
+                           files.Path("second.phtx_p")};
+  ModPop::ProgramListMenu(5, 1, 3);
+  ModPop::ProgramListMenu(5, 1, 3);
+  EXPECT_EQ(files.dialogs.saved.size(), 4u);
+  EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
+  EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
+  EXPECT_EQ(FileRig::ReadFile(files.Path("second.phtx_p")), EditDumpOf(PatternProgram(13)));
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  // 6: into a slot and the instrument's slot; an Add-on slot is refused.
+  const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
+  files.dialogs.answers = {file, file};
+  ModPop::ProgramListMenu(6, 1, 3);
+  EXPECT_EQ(Declaration_Module::PX_PROG[1][3].getData(), PatternProgram(44));
+  const auto written = rig.SentSysex();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(Ulm_Zip::UnPackData(written[0]), PatternProgram(44));
+  ModPop::ProgramListMenu(6, 9, 3);
+  EXPECT_EQ(Declaration_Module::PX_PROG[9][3].getData(), PatternProgram(93));
+  EXPECT_TRUE(rig.SentSysex().empty());
+  EXPECT_EQ(files.messages.size(), 1u);
+
+  // 15: into the edit buffer, which goes to the instrument.
+  files.dialogs.answers = {file};
+  ModPop::ProgramListMenu(15, 0, 0);
+  EXPECT_EQ(Edit().getData(), PatternProgram(44));
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
+
+  // "Save All": the User banks as one all-data file.
+  for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * static_cast<uint32_t>(bank));
+  files.dialogs.answers = {files.Path("all.phtx_2")};
+  ModPop::EditorsListMenu("Save All");
+  const QByteArray all = FileRig::ReadFile(files.Path("all.phtx_2"));
+  ASSERT_EQ(all.size(), 2097178);
+  EXPECT_TRUE(all.startsWith("PX______Data>"));
+  EXPECT_EQ(all.mid(13 + 130 * 4096, 4096), PatternProgram(1002));  // U-2, slot 2
 }
 
 }  // namespace

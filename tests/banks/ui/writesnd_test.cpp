@@ -11,6 +11,7 @@
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
 #include "controls/List_BoxClass.h"
+#include "model/App.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
@@ -132,6 +133,30 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   }
   dialog_.resize(writesnd::kWidth, 200);
   EXPECT_EQ(dialog_.height(), writesnd::kMinHeight);
+}
+
+TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
+  int arp_a = 0, undos = 0;
+  App::MenuLinks links;
+  links.arp_on_off = [&](int layer) { arp_a += layer == 0 ? 1 : 0; };
+  links.undo = [&] { ++undos; };
+  App::SetMenuLinks(links);
+  writesnd::Open();
+  QLineEdit* name = dialog_.WriteProg()->sper();
+  name->setFocus();
+  QTest::keyClicks(name, "7");
+  EXPECT_EQ(arp_a, 0) << "the name field takes its typing first";
+  EXPECT_TRUE(name->text().endsWith('7'));
+
+  dialog_.oks()->setFocus();
+  QTest::keyClick(dialog_.oks(), Qt::Key_7);
+  QTest::keyClick(dialog_.oks(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(dialog_.oks(), Qt::Key_Q);  // no one's key: swallowed
+  EXPECT_EQ(arp_a, 1);
+  EXPECT_EQ(undos, 1);
+  EXPECT_TRUE(dialog_.isVisible());
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+  App::SetMenuLinks(App::MenuLinks());
 }
 
 TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {

@@ -1,0 +1,23 @@
+#include "support/ui/RunningProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/ApplicationShell.h"
+#include "app/EditX.h"
+#include "model/App.h"
+
+namespace carvelle_test {
+
+EditX* StartRunningProgram(ApplicationShell& shell) {
+  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  window->TimerIntr().stop();
+  return window;
+}
+
+}  // namespace carvelle_test
