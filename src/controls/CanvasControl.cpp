@@ -26,13 +26,13 @@ void CanvasControl::reDraw(bool /*erase*/) { update(); }
 int CanvasControl::KeyCode(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Left:
-      return 28;
+      return kKeyLeft;
     case Qt::Key_Right:
-      return 29;
+      return kKeyRight;
     case Qt::Key_Up:
-      return 30;
+      return kKeyUp;
     case Qt::Key_Down:
-      return 31;
+      return kKeyDown;
     default:
       break;
   }

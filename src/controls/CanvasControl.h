@@ -35,6 +35,14 @@ class CanvasControl : public QWidget {
 
   // The key code the controls see for a key event (see the class comment).
   static int KeyCode(const QKeyEvent& event);
+  // The codes KeyCode gives the arrow keys.
+  static constexpr int kKeyLeft = 28, kKeyRight = 29, kKeyUp = 30, kKeyDown = 31;
+  // -1 for left and up, 1 for right and down, 0 for any other key code.
+  static int ArrowStep(int key) {
+    if (key == kKeyLeft || key == kKeyUp) return -1;
+    if (key == kKeyRight || key == kKeyDown) return 1;
+    return 0;
+  }
 
  protected:
   virtual void Event_Open() {}

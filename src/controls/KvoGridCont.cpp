@@ -180,9 +180,7 @@ void KvoGridCont::Bank_Drag_End() {
 }
 
 bool KvoGridCont::Event_KeyDown(int key) {
-  int64_t step = 0;
-  if (key == 28 || key == 30) step = -1;
-  if (key == 29 || key == 31) step = 1;
+  const int64_t step = CanvasControl::ArrowStep(key);
   if (step == 0) return false;
   bool scrolled = false;
   if (MoveSelection(step, &scrolled)) Action();

@@ -112,7 +112,6 @@ bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
 
 bool ParameterP::Event_KeyDown(int key) {
   if (!StepsWithKeys()) return false;
-  if (key == 28 || key == 30) Increment(-1);
-  if (key == 29 || key == 31) Increment(1);
+  if (const int step = ArrowStep(key)) Increment(step);
   return false;
 }

@@ -98,9 +98,7 @@ bool PatchLayGridCont::Event_MouseDown(int x, int y) {
 }
 
 bool PatchLayGridCont::Event_KeyDown(int key) {
-  int64_t step = 0;
-  if (key == 28 || key == 30) step = -1;
-  if (key == 29 || key == 31) step = 1;
+  const int64_t step = CanvasControl::ArrowStep(key);
   if (step == 0) return false;
   bool scrolled = false;
   if (MoveSelection(step, &scrolled) && !scrolled) Action();
