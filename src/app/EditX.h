@@ -130,6 +130,8 @@ class EditX : public QMainWindow,
   void Event_Open();
   void Event_Activate();
   void AddMenuHandlers();
+  // The "Developer" menu, present only when CARVELLE_DEVELOPER is set.
+  void AddDeveloperMenu();
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;
