@@ -162,6 +162,8 @@ class EditX : public QMainWindow,
   void AddTransmitBankHandlers();
   // Receive Bank, the bank loader's file loads and the OS update.
   void AddReceiveAndLoaderHandlers();
+  // The "Developer" menu, present only when CARVELLE_DEVELOPER is set.
+  void AddDeveloperMenu();
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;

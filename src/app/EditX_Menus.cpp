@@ -1,5 +1,7 @@
 // The main window's menu handlers and its command dispatch.
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "app/EditX.h"
 #include "app/IntroCon.h"
@@ -8,6 +10,11 @@
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Window_Menus.h"
 #include "banks/ui/BankPreview.h"
+#include "diagnostics/DebCompB.h"
+#include "diagnostics/DebSeq.h"
+#include "diagnostics/DebugSeq.h"
+#include "diagnostics/DebugWin.h"
+#include "diagnostics/Deb_NRPN.h"
 #include "banks/ui/ModPop.h"
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/TransferWindows.h"
@@ -20,6 +27,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
+#include "model/ZZZZZ.h"
 
 namespace {
 
@@ -107,6 +115,8 @@ void EditX::AddMenuHandlers() {
   });
   m->SetHandler("AppleAbout", [this] { intro_->ShowAbout(width(), height()); });
   AddReceiveAndLoaderHandlers();
+  m->SetHandler("HelpDebugNRPN", [] { Deb_NRPN::Get(); });
+  if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
   for (QAction* action : m->CommandItems()) addAction(action);
@@ -160,6 +170,33 @@ void EditX::UpdateBankViewItems() {
   menu_->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
 }
 
+void EditX::AddDeveloperMenu() {
+  QMenu* developer = menuBar()->addMenu(QStringLiteral("Developer"));
+  developer->setObjectName(QStringLiteral("DeveloperMenu"));
+  QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
+                                        [this] { SendCommandMessage(0, kSequencerBytes, 0, 0); });
+  steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
+  QAction* log = developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugWin::Get(); });
+  log->setObjectName(QStringLiteral("Debug_Window"));
+  QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [] { Deb_NRPN::Get(); });
+  monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
+  // The edit buffer's dump against the dump of the program stored in the
+  // current slot: the offsets the edits changed in the message.
+  QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
+    DebCompB::Get();
+    PX_program stored = Declaration_Module::PX_PROG[Program_Module::Cur_SBn][Program_Module::Cur_SPr];
+    stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::EVL_EDIT));
+  });
+  compare->setObjectName(QStringLiteral("Dump_Comparison"));
+  QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this, [] {
+    DebugSeq& list = DebugSeq::Get();
+    list.DispSq(Declaration_Module::EVL_EDIT);
+    list.show();
+    list.raise();
+  });
+  bytes->setObjectName(QStringLiteral("Sequencer_Bytes"));
+}
+
 void EditX::PasteLayer_Action(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
   if (!Declaration_Module::COPY_LAYER.HasData()) return;
@@ -204,6 +241,9 @@ void EditX::SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b
   } else if (code == kShowSequencerB) {
     App::ParametersSequencerB_Action();
   } else if (code == kSequencerBytes) {
-    // The sequencer-byte window comes with the diagnostics windows.
+    DebSeq& editor = DebSeq::Get();
+    editor.show();
+    editor.raise();
+    editor.Popolate();
   }
 }

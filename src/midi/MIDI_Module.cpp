@@ -1,6 +1,7 @@
 #include "midi/MIDI_Module.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
@@ -61,6 +62,7 @@ carvelle::KeyboardView* g_keyboard = nullptr;
 carvelle::SequencerCursorView* g_cursors = nullptr;
 const carvelle::SequencerClockSource* g_clock = nullptr;
 std::function<void(const QByteArray&)> g_sysex_receiver;
+std::vector<carvelle::MidiTrafficView*> g_traffic;
 carvelle::MidiStreamSplitter g_splitter;
 
 std::span<const uint8_t> Bytes(const QByteArray& data) {
@@ -79,6 +81,16 @@ void FlashOut() {
   if (g_activity) g_activity->Trigger_OUT();
 }
 
+template <class Report>
+void ReportTraffic(Report&& report) {
+  if (g_traffic.empty()) return;
+  for (carvelle::MidiTrafficView* view : std::vector(g_traffic)) report(*view);
+}
+
+void ReportSent(std::span<const uint8_t> message) {
+  ReportTraffic([message](carvelle::MidiTrafficView& view) { view.MessageSent(message); });
+}
+
 // ---- Classification of one whole message ----
 
 void ArmQueueTimer() { MIDI_IO::Get().ArmParameterTimer(); }
@@ -87,6 +99,9 @@ void NrpnComplete(int x) {
   PAR_ON = 1;
   VAL_LSB = x;
   PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+  ReportTraffic([](carvelle::MidiTrafficView& view) {
+    view.NrpnReceived(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+  });
   ArmQueueTimer();
 }
 
@@ -168,13 +183,17 @@ bool Classify(std::span<const uint8_t> m) {
 // ---- Sending ----
 
 void Send_CC(int status, int data1, int data2) {
+  const uint8_t message[3] = {static_cast<uint8_t>(status), static_cast<uint8_t>(data1),
+                              static_cast<uint8_t>(data2)};
   if (Declarations::MACX) {
     MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
+    ReportSent(message);
     return;
   }
   if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT) return;
   MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->SendMessage(status, data1, data2);
   FlashOut();
+  ReportSent(message);
 }
 
 void Send_NRPN(int n, int v) {
@@ -183,22 +202,26 @@ void Send_NRPN(int n, int v) {
   Send_CC(status, 98, n % 128);
   Send_CC(status, 6, v / 128);
   Send_CC(status, 38, v % 128);
+  ReportTraffic([n, v](carvelle::MidiTrafficView& view) { view.NrpnSent(n, v); });
 }
 
 void Send_PR(int status, int program) {
+  const uint8_t buffer[2] = {static_cast<uint8_t>(status), static_cast<uint8_t>(program)};
   if (Declarations::MACX) {
     MIDI_OSX_Module::MSBMIDIActionOutPR(status, program);
+    ReportSent(buffer);
     return;
   }
   if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT) return;
-  const uint8_t buffer[2] = {static_cast<uint8_t>(status), static_cast<uint8_t>(program)};
   MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->SendData(buffer);
   FlashOut();
+  ReportSent(buffer);
 }
 
 void Send_sysex(std::span<const uint8_t> message) {
   if (Declarations::MACX) {
     SendSliced(message, 256, MIDI_OSX_Module::MSBMIDIActionOutSYX);
+    ReportSent(message);
     return;
   }
   auto* out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT.get();
@@ -209,6 +232,7 @@ void Send_sysex(std::span<const uint8_t> message) {
     SendSliced(message, 128, [out](std::span<const uint8_t> s) { out->SendData(s); });
   }
   FlashOut();
+  ReportSent(message);
 }
 
 void Send_sysex(const QByteArray& message) { Send_sysex(Bytes(message)); }
@@ -217,10 +241,11 @@ void Send_sysexEB(std::span<const uint8_t> message) {
   if (Declarations::MACX) {
     if (message.size() < 50) {
       MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
-      return;
+    } else {
+      const bool twelve = MIDI_OUT_STRING.left(2).toLower() == QLatin1String("re");
+      SendSliced(message, twelve ? 12 : 3, MIDI_OSX_Module::MSBMIDIActionOutSYX);
     }
-    const bool twelve = MIDI_OUT_STRING.left(2).toLower() == QLatin1String("re");
-    SendSliced(message, twelve ? 12 : 3, MIDI_OSX_Module::MSBMIDIActionOutSYX);
+    ReportSent(message);
     return;
   }
   auto* out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT.get();
@@ -230,6 +255,7 @@ void Send_sysexEB(std::span<const uint8_t> message) {
   } else {
     SendSliced(message, 128, [out](std::span<const uint8_t> s) { out->SendData(s); });
   }
+  ReportSent(message);
 }
 
 void Send_sysexEB(const QByteArray& message) { Send_sysexEB(Bytes(message)); }
@@ -239,6 +265,7 @@ void Send_sysexEB(const QByteArray& message) { Send_sysexEB(Bytes(message)); }
 void SysexFilter(std::span<const uint8_t> packet) {
   bool flash = false;
   g_splitter.Feed(packet, [&flash](std::span<const uint8_t> message) {
+    ReportTraffic([message](carvelle::MidiTrafficView& view) { view.MessageReceived(message); });
     if (Classify(message)) flash = true;
   });
   if (flash && g_activity) g_activity->Trigger_IN();
@@ -333,6 +360,14 @@ carvelle::OnlineIndicatorView* OnlineIndicator() { return g_online; }
 void SetKeyboardView(carvelle::KeyboardView* view) { g_keyboard = view; }
 carvelle::KeyboardView* KeyboardViewOrNull() { return g_keyboard; }
 void SetSequencerCursorView(carvelle::SequencerCursorView* view) { g_cursors = view; }
+
+void AddTrafficView(carvelle::MidiTrafficView* view) {
+  if (view != nullptr && std::find(g_traffic.begin(), g_traffic.end(), view) == g_traffic.end()) {
+    g_traffic.push_back(view);
+  }
+}
+
+void RemoveTrafficView(carvelle::MidiTrafficView* view) { std::erase(g_traffic, view); }
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source) { g_clock = source; }
 
 namespace {
@@ -386,6 +421,7 @@ void Reset() {
   g_online = nullptr;
   g_keyboard = nullptr;
   g_cursors = nullptr;
+  g_traffic.clear();
   g_clock = nullptr;
   g_sysex_receiver = nullptr;
   g_splitter.Reset();

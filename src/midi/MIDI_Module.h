@@ -115,6 +115,9 @@ carvelle::OnlineIndicatorView* OnlineIndicator();
 void SetKeyboardView(carvelle::KeyboardView* view);
 carvelle::KeyboardView* KeyboardViewOrNull();
 void SetSequencerCursorView(carvelle::SequencerCursorView* view);
+// Traffic logs: any number may listen; each removes itself before it goes.
+void AddTrafficView(carvelle::MidiTrafficView* view);
+void RemoveTrafficView(carvelle::MidiTrafficView* view);
 // Without a clock source the followers never arm.
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
 

@@ -2,12 +2,27 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+#include <span>
+
 namespace carvelle {
 
 // Windows and panels that the transport tells about traffic and state. The
 // core calls these interfaces; the windows implement them and register with
 // the setters in MIDI_Module.h. Each method has an empty default, so a
 // window implements only what it shows. All calls come on the GUI thread.
+
+// The developer windows that log the traffic: each complete message and
+// each NRPN pair, received and sent. Nothing is reported while none is
+// registered.
+class MidiTrafficView {
+ public:
+  virtual ~MidiTrafficView() = default;
+  virtual void MessageReceived(std::span<const uint8_t> message) { (void)message; }
+  virtual void MessageSent(std::span<const uint8_t> message) { (void)message; }
+  virtual void NrpnReceived(int nrpn, int value) { (void)nrpn, (void)value; }
+  virtual void NrpnSent(int nrpn, int value) { (void)nrpn, (void)value; }
+};
 
 // The three activity lights of the main window's top frame.
 class MidiActivityView {

@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "diagnostics/DebugWin.h"
+
+// The debug log appends each traffic line to what it shows; the time per
+// line must not grow with the log. Goal: a line at the end of 10,000 costs
+// at most twice a line at the start.
+
+namespace {
+
+const QByteArray kNrpnByte("\xB0\x63\x01", 3);
+
+void LogLines(benchmark::State& state, int already) {
+  DebugWin& log = DebugWin::Get();
+  for (auto _ : state) {
+    state.PauseTiming();
+    log.ClearD();
+    for (int i = 0; i < already; ++i) log.PrintXS(kNrpnByte);
+    state.ResumeTiming();
+    for (int i = 0; i < 100; ++i) log.PrintXR(kNrpnByte);
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+
+void BM_LogLinesIntoAnEmptyLog(benchmark::State& state) { LogLines(state, 0); }
+void BM_LogLinesAfter10000(benchmark::State& state) { LogLines(state, 10000); }
+BENCHMARK(BM_LogLinesIntoAnEmptyLog)->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_LogLinesAfter10000)->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "model/PX_program.h"
+
+class QPushButton;
+class QTableWidget;
+
+// The developer's sequencer byte list: bytes 439..2048 of a program, one
+// row each with the parameter table's caption, range and NRPN number, and
+// two buttons that ask the instrument for its edit buffer, once
+// ("Request") or once a second until switched off ("Sense"). One window at
+// a time (DebugSeq::Get), created hidden.
+class DebugSeq : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 750;
+  static constexpr int kHeight = 369;
+  static constexpr int kFirstByte = 439;
+  static constexpr int kLastByte = 2048;  // the first byte of layer B, listed too
+  static constexpr int kSenseMs = 1000;
+
+  static DebugSeq& Get();
+  static DebugSeq* Existing();
+
+  // Rebuilds the list from `program`.
+  void DispSq(const PX_program& program);
+  void Timer1_Action();
+
+  QTableWidget* ListDS() const { return list_ds_; }
+  QPushButton* BevelButton1() const { return bevel_button1_; }  // "Request"
+  QPushButton* BevelButton2() const { return bevel_button2_; }  // "Sense"
+  QTimer& Timer1() { return timer1_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  explicit DebugSeq(QWidget* parent = nullptr);
+  void Sense();
+
+  QTableWidget* list_ds_;
+  QPushButton* bevel_button1_;
+  QPushButton* bevel_button2_;
+  QTimer timer1_;
+};
