@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray message = carvelle_fuzz::Bytes(data, size);
   const QByteArray expected = carvelle_fuzz::IndependentUnpack(message);
   const QByteArray unpacked = Ulm_Zip::UnPackData(message);
-  const QString problem = carvelle::DumpProblem(message);
+  const carvelle::Status dump = carvelle::CheckDump(message);
   carvelle_fuzz::Check(unpacked == expected, "unpacked bytes differ from the independent unpacking");
-  carvelle_fuzz::Check(problem.isEmpty() == !unpacked.isEmpty(),
+  carvelle_fuzz::Check(dump.ok() == !unpacked.isEmpty(),
                        "the dump check and the unpacker disagree");
   if (!unpacked.isEmpty()) {
     // Packing the result again gives a dump that unpacks to the same bytes.

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   QByteArray record = "untouched";
-  if (Ulm_FileL_Module::ReadProgramFile(bytes, &record)) {
+  if (Ulm_FileL_Module::ReadProgramFile(bytes, &record).ok()) {
     Check(record.size() == 4096, "an accepted file did not read as one program");
     if (bytes.size() == 4096) Check(record == bytes, "a raw program was changed");
     if (bytes.size() == 4097) Check(record == bytes.mid(1), "the lead byte was not skipped");

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::array<QByteArray, 128> programs;
   programs[0] = "untouched";
-  if (Ulm_FileL_Module::ReadBankFile(bytes, &programs)) {
+  if (Ulm_FileL_Module::ReadBankFile(bytes, &programs).ok()) {
     for (int slot = 0; slot < 128; ++slot) {
       const QByteArray& message = Ulm_FileL_Module::SysexCol[slot];
       const QByteArray expected =

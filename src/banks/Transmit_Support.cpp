@@ -50,7 +50,7 @@ int LoadSysexColection() {
   for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
     // The bank and slot bytes index the staging: nothing from a file is
     // used as an index before it was checked.
-    if (message.size() != kProgramDumpSize || !carvelle::DumpProblem(message).isEmpty()) {
+    if (message.size() != kProgramDumpSize || !carvelle::CheckDump(message).ok()) {
       ++skipped;
       continue;
     }

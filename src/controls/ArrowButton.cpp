@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
+#include "controls/KvoBut.h"
 
 ArrowButton::ArrowButton(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
@@ -35,6 +36,8 @@ bool ArrowButton::Event_MouseDown(int, int) {
 
 void ArrowButton::Event_MouseUp(int x, int y) {
   Arbdowm = false;
-  if (x > 0 && x < width() && y > 0 && y < height()) emit Action();
+  if (carvelle::IsClickRelease(x, y, width(), height(), carvelle::ClickEdges::kStrictlyInside)) {
+    emit Action();
+  }
   reDraw(false);
 }

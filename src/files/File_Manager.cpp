@@ -94,7 +94,7 @@ bool DropBank(const QByteArray& bytes, int bank, QString* error) {
     return false;
   }
   std::array<QByteArray, 128> programs;
-  if (!Ulm_FileL_Module::ReadBankFile(bytes, &programs, error)) return false;
+  if (!Ulm_FileL_Module::ReadBankFile(bytes, &programs).Report(error)) return false;
   auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
@@ -156,9 +156,9 @@ bool Load_Single_Bank_As(int bank, const QString&) {
   QByteArray data;
   if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
   std::array<QByteArray, 128> programs;
-  QString error;
-  if (!Ulm_FileL_Module::ReadBankFile(data, &programs, &error)) {
-    Refused(error);
+  const carvelle::Status read = Ulm_FileL_Module::ReadBankFile(data, &programs);
+  if (!read.ok()) {
+    Refused(read.reason());
     return false;
   }
   // Skipped messages leave no gap: the loader then finds no whole bank.

@@ -134,7 +134,8 @@ void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
   for (int i = 0; i < layout::kBanksInFile; ++i) {
     const QByteArray bank = QByteArray::fromRawData(
         text.constData() + offset + qsizetype{i} * layout::kBankSize, layout::kBankSize);
-    Load_Synth_Bank_Data(first_bank + i, bank);
+    // The caller found the four banks whole, so every load succeeds.
+    (void)Load_Synth_Bank_Data(first_bank + i, bank);
   }
 }
 
@@ -201,17 +202,18 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end
   return source.mid(from, b - from);
 }
 
-bool TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
-                   const QByteArray& source, int record_size, int records, const QString& what,
-                   QByteArray* payload, QString* error, int* recoverable) {
+carvelle::Status TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
+                               const QByteArray& source, int record_size, int records,
+                               const QString& what, QByteArray* payload, int* recoverable) {
   qsizetype offset = 0;
   qsizetype length = 0;
-  if (!FindRecords(start_tag, end_tag, source, record_size, records, what, &offset, &length, error,
+  QString why;
+  if (!FindRecords(start_tag, end_tag, source, record_size, records, what, &offset, &length, &why,
                    recoverable)) {
-    return false;
+    return carvelle::Status::Error(why);
   }
   *payload = source.mid(offset, length);
-  return true;
+  return carvelle::Status::Ok();
 }
 
 QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
@@ -222,14 +224,14 @@ QByteArray Save_Synth_All_Banks() { return BankFileText(FirstBank(BankFile::kUse
 QByteArray Save_Synth_Factory_Banks() { return BankFileText(FirstBank(BankFile::kFactory)); }
 QByteArray Save_Synth_AddON_Banks() { return BankFileText(FirstBank(BankFile::kAddOn)); }
 
-bool Load_Synth_Bank_Data(int bank, const QByteArray& data, QString* error) {
+carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
+  using carvelle::Status;
   if (bank < 0 || bank >= carvelle::kBankCount) {
-    return Fail(error, QStringLiteral("bank %1 does not exist").arg(bank));
+    return Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
   }
   if (data.size() != layout::kBankSize) {
-    return Fail(error, QStringLiteral("bank data: %1 bytes, need %2")
-                           .arg(data.size())
-                           .arg(layout::kBankSize));
+    return Status::Error(
+        QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
   auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
@@ -239,7 +241,7 @@ bool Load_Synth_Bank_Data(int bank, const QByteArray& data, QString* error) {
         data.constData() + slot * carvelle::kProgramSize, carvelle::kProgramSize));
   }
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
-  return true;
+  return Status::Ok();
 }
 
 bool PreLoad_User(const QByteArray& file_text, QString* error) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "model/Status.h"
+
 class PX_program;
 
 namespace carvelle {
@@ -82,13 +84,13 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end
 // a record ends, so record bytes that spell the end tag (a program named
 // "<PX______Data") cannot cut the payload short. With `records` 0 or more
 // the end tag must follow exactly that many records. On success stores the
-// records in *payload. On failure returns false, stores the reason in
-// *error (`what` names the file) and, when `recoverable` is not null, the
-// whole records found after the start tag before the first end tag or the
-// end of the text.
-bool TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
-                   const QByteArray& source, int record_size, int records, const QString& what,
-                   QByteArray* payload, QString* error, int* recoverable = nullptr);
+// records in *payload. A failure's reason names the file (`what`); then,
+// when `recoverable` is not null, it takes the whole records found after
+// the start tag before the first end tag or the end of the text.
+carvelle::Status TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
+                               const QByteArray& source, int record_size, int records,
+                               const QString& what, QByteArray* payload,
+                               int* recoverable = nullptr);
 
 // ---- Bank data files ----
 
@@ -105,8 +107,8 @@ QByteArray Save_Synth_AddON_Banks();
 
 // Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
 // and tells the bank lists. Any other length or bank changes nothing and
-// returns false.
-bool Load_Synth_Bank_Data(int bank, const QByteArray& data, QString* error = nullptr);
+// fails.
+carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data);
 
 // Start-up loads of the stored files, each given the file's whole text
 // (empty when it is missing). An accepted text fills the file's four
@@ -177,9 +179,9 @@ bool Load_Snap_File(const QByteArray& file_text, QString* error = nullptr);
 // The 4096 program bytes of a single-program file: the whole file at 4096
 // bytes; bytes 2..4097 at 4097; at 4688..4691 the message between the
 // first F0 and the first F7 from byte 15 on, framed again, which must be a
-// well-formed edit-buffer or program dump. False with the reason for
-// anything else.
-bool ReadProgramFile(const QByteArray& bytes, QByteArray* record, QString* error = nullptr);
+// well-formed edit-buffer or program dump. Anything else fails with the
+// reason, *record untouched.
+carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 
 // Loads a single-program file into the edit buffer (to_slot false: sent as
 // an edit-buffer dump with the undo step "Program load") or into the
@@ -199,10 +201,9 @@ int SortSysexFile(const QByteArray& bytes);
 // The 128 slots of a program bank file: 128 messages, or 256 of which the
 // first 128 count; message k + 1 is slot k. A slot whose message is not
 // 4690 bytes long stays empty (skipped); a 4690-byte message that is no
-// well-formed program dump refuses the whole file. Returns false with the
-// reason, *programs untouched, when refused.
-bool ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs,
-                  QString* error = nullptr);
+// well-formed program dump refuses the whole file. A refused file fails
+// with the reason, *programs untouched.
+carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs);
 
 // The program bank file of a bank (128 program dumps, 600,320 bytes), or
 // empty when a program of the bank holds no data.

@@ -62,10 +62,11 @@ bool PreLoad_SnapShots(QString* error) {
   if (text.isEmpty()) return true;  // none stored yet: looked for again at the next need
 
   QByteArray payload;
-  QString why;
   int recoverable = 0;
-  const bool ok = TaggedRecords(StartTag(), EndTag(), text, carvelle::kProgramSize, -1,
-                                kSnapshotFile, &payload, &why, &recoverable);
+  const carvelle::Status read = TaggedRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
+                                              -1, kSnapshotFile, &payload, &recoverable);
+  const bool ok = read.ok();
+  const QString why = read.reason();
   // A list stored empty is read again at the next need, as a missing one.
   if (ok && payload.isEmpty()) return true;
 
@@ -107,7 +108,8 @@ bool PreSave_SnapShots(QString* error) {
 bool Load_Snap_File(const QByteArray& file_text, QString* error) {
   QByteArray payload;
   if (!TaggedRecords(StartTag(), EndTag(), file_text, carvelle::kProgramSize, -1,
-                     QStringLiteral("snapshot file"), &payload, error)) {
+                     QStringLiteral("snapshot file"), &payload)
+           .Report(error)) {
     return false;
   }
   if (payload.isEmpty()) return Fail(error, QStringLiteral("snapshot file: no programs"));

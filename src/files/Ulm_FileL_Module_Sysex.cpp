@@ -20,21 +20,24 @@ bool Fail(QString* error, const QString& why) {
   return false;
 }
 
-// Why `message` is not a program dump this editor can file by its bank and
-// slot bytes; empty when it is one.
-QString ProgramDumpProblem(const QByteArray& message) {
+// Whether `message` is a program dump this editor can file by its bank and
+// slot bytes.
+carvelle::Status CheckFileableDump(const QByteArray& message) {
+  using carvelle::Status;
   if (message.size() != carvelle::kProgramDumpSize) {
-    return QStringLiteral("%1 bytes, not a program dump").arg(message.size());
+    return Status::Error(QStringLiteral("%1 bytes, not a program dump").arg(message.size()));
   }
-  const QString problem = carvelle::DumpProblem(message);
-  if (!problem.isEmpty()) return problem;
+  const Status dump = carvelle::CheckDump(message);
+  if (!dump.ok()) return dump;
   const auto bank = static_cast<uint8_t>(message[carvelle::kProgramDumpBody - 2]);
   const auto slot = static_cast<uint8_t>(message[carvelle::kProgramDumpBody - 1]);
-  if (bank >= carvelle::kBankCount) return QStringLiteral("bank %1 does not exist").arg(bank);
-  if (slot >= carvelle::kProgramsPerBank) {
-    return QStringLiteral("slot %1 does not exist").arg(slot);
+  if (bank >= carvelle::kBankCount) {
+    return Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
   }
-  return QString();
+  if (slot >= carvelle::kProgramsPerBank) {
+    return Status::Error(QStringLiteral("slot %1 does not exist").arg(slot));
+  }
+  return Status::Ok();
 }
 
 }  // namespace
@@ -56,39 +59,40 @@ int SortSysexFile(const QByteArray& bytes) {
   return static_cast<int>(SysexCol.size());
 }
 
-bool ReadProgramFile(const QByteArray& bytes, QByteArray* record, QString* error) {
+carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
+  using carvelle::Status;
   const qsizetype size = bytes.size();
   if (size == format::kRawProgramFileSize) {
     *record = bytes;
-    return true;
+    return Status::Ok();
   }
   if (size == format::kRawProgramWithLeadSize) {
     *record = bytes.mid(1);
-    return true;
+    return Status::Ok();
   }
   if (size < format::kFramedProgramFileMin || size > format::kFramedProgramFileMax) {
-    return Fail(error, QStringLiteral("program file: %1 bytes, need %2, %3 or %4 to %5")
-                           .arg(size)
-                           .arg(format::kRawProgramFileSize)
-                           .arg(format::kRawProgramWithLeadSize)
-                           .arg(format::kFramedProgramFileMin)
-                           .arg(format::kFramedProgramFileMax));
+    return Status::Error(QStringLiteral("program file: %1 bytes, need %2, %3 or %4 to %5")
+                             .arg(size)
+                             .arg(format::kRawProgramFileSize)
+                             .arg(format::kRawProgramWithLeadSize)
+                             .arg(format::kFramedProgramFileMin)
+                             .arg(format::kFramedProgramFileMax));
   }
   const QByteArray start(1, char(carvelle::kSysexStart));
   const QByteArray end(1, char(carvelle::kSysexEnd));
   const QByteArray cut = GET_DATA_FROM_FILE(start, end, bytes);
-  if (cut.isEmpty()) return Fail(error, QStringLiteral("program file: no F0 ... F7 message"));
+  if (cut.isEmpty()) return Status::Error(QStringLiteral("program file: no F0 ... F7 message"));
   const QByteArray message = start + cut + end;
-  const QString problem = carvelle::DumpProblem(message);
-  if (!problem.isEmpty()) return Fail(error, QStringLiteral("program file: ") + problem);
+  const Status dump = carvelle::CheckDump(message);
+  if (!dump.ok()) return dump.Prefixed(QStringLiteral("program file: "));
   *record = Ulm_Zip::UnPackData(message);
-  return true;
+  return Status::Ok();
 }
 
 bool Load_Program_Single_File(const QByteArray& bytes, int bank, int prog, bool to_slot,
                               QString* error) {
   QByteArray record;
-  if (!ReadProgramFile(bytes, &record, error)) return false;
+  if (!ReadProgramFile(bytes, &record).Report(error)) return false;
   PX_program program;
   program.SetData(record);
   if (to_slot) {
@@ -108,15 +112,15 @@ bool Load_Program_Single_File(const QByteArray& bytes, int bank, int prog, bool 
   return true;
 }
 
-bool ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs,
-                  QString* error) {
+carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs) {
+  using carvelle::Status;
   static_assert(format::kBankFileMessages == 128);
   const int count = SortSysexFile(bytes);
   if (count != format::kBankFileMessages && count != format::kDoubleBankFileMessages) {
-    return Fail(error, QStringLiteral("bank file: %1 messages, need %2 or %3")
-                           .arg(count)
-                           .arg(format::kBankFileMessages)
-                           .arg(format::kDoubleBankFileMessages));
+    return Status::Error(QStringLiteral("bank file: %1 messages, need %2 or %3")
+                             .arg(count)
+                             .arg(format::kBankFileMessages)
+                             .arg(format::kDoubleBankFileMessages));
   }
   std::array<QByteArray, 128> read;
   for (int slot = 0; slot < format::kBankFileMessages; ++slot) {
@@ -124,14 +128,12 @@ bool ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs
     // Messages of other lengths (an edit-buffer dump, a foreign message)
     // leave their slot as it is; the position alone names the slot.
     if (message.size() != carvelle::kProgramDumpSize) continue;
-    const QString problem = carvelle::DumpProblem(message);
-    if (!problem.isEmpty()) {
-      return Fail(error, QStringLiteral("bank file: message %1: %2").arg(slot + 1).arg(problem));
-    }
+    const Status dump = carvelle::CheckDump(message);
+    if (!dump.ok()) return dump.Prefixed(QStringLiteral("bank file: message %1: ").arg(slot + 1));
     read[static_cast<size_t>(slot)] = Ulm_Zip::UnPackData(message);
   }
   *programs = std::move(read);
-  return true;
+  return Status::Ok();
 }
 
 QByteArray ProgramBankFileText(int bank) {
@@ -163,7 +165,7 @@ bool LoadSysexFileToBanks(const QByteArray& bytes, QString* error, int* skipped)
   const int count = SortSysexFile(bytes);
   QList<QByteArray> dumps;
   for (const QByteArray& message : SysexCol) {
-    if (ProgramDumpProblem(message).isEmpty()) dumps.append(message);
+    if (CheckFileableDump(message).ok()) dumps.append(message);
   }
   SysexCol = dumps;
   const int others = count - static_cast<int>(dumps.size());

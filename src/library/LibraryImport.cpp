@@ -83,7 +83,7 @@ bool Load_Program_Single_to_Lib(const QByteArray& data, QString* message) {
   } else if (data.size() == carvelle::kEditDumpSize || data.size() == carvelle::kProgramDumpSize) {
     record = Ulm_Zip::UnPackData(data);
     if (record.size() != carvelle::kProgramSize) {
-      if (message) *message = carvelle::DumpProblem(data);
+      (void)carvelle::CheckDump(data).Report(message);  // always a failure here
       return false;
     }
   } else {

@@ -23,12 +23,12 @@ bool ProgLib_Load_Factory_Presets() {
   carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
   if (loader == nullptr) return false;
   QByteArray data;
-  QString error;
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
   if (!Ulm_FileL_Module::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
                                        zizirar_i_user(), carvelle::kProgramSize, kPresetPrograms,
-                                       QStringLiteral("factory presets"), &data, &error)) {
+                                       QStringLiteral("factory presets"), &data)
+           .ok()) {
     return false;
   }
   loader->Load_BanksToBanks(data, QStringLiteral("Factory Presets"), kFactoryBanks);

@@ -61,7 +61,9 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* message) {
     if (record.size() == carvelle::kProgramSize) {
       records.push_back(record);
     } else {
-      if (first_problem.isEmpty()) first_problem = carvelle::DumpProblem(SYX[static_cast<size_t>(i)]);
+      if (first_problem.isEmpty()) {
+        first_problem = carvelle::CheckDump(SYX[static_cast<size_t>(i)]).reason();
+      }
       ++damaged;
     }
   }

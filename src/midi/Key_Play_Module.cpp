@@ -7,6 +7,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiObservers.h"
+#include "model/ModuleState.h"
 
 namespace Key_Play_Module {
 
@@ -182,5 +183,9 @@ void Reset() {
   NOTE_KEY.fill(false);
   sounding.fill(Sounding());
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Key_Play_Module

@@ -20,6 +20,24 @@ void Flash(void (carvelle::MidiActivityView::*light)()) {
   if (carvelle::MidiActivityView* view = MIDI_Module::ActivityView()) (view->*light)();
 }
 
+// Opens device `number` in a fresh `port`; `open` opens it (and starts an
+// input). While the device reports no error, `shown` takes its name.
+template <typename Port, typename Open>
+void ActivatePort(std::unique_ptr<Port>& port, int number, Open open,
+                  const std::array<QString, MIDI_Module::kMaxPorts + 1>& names, QString& shown) {
+  port = std::make_unique<Port>();
+  open(*port);
+  if (port->Lasterror() == 0 && number < MIDI_Module::kMaxPorts) shown = names[number + 1];
+}
+
+// Opens and starts an input; a failed open is not started.
+auto OpenInput(int number, int buffer_size) {
+  return [number, buffer_size](carvelle::WindowsMidiInput& port) {
+    port.Open(number, buffer_size);
+    if (port.Lasterror() == 0) port.Start();
+  };
+}
+
 }  // namespace
 
 void MyWindowsMIDIInputMBS::DeviceData(int status, int data1, int data2) {
@@ -80,39 +98,28 @@ void MIDI_IN_PC_ACTIVATE() {
   MIDI_IN_PC_DEACTIVATE();
   const int number = MIDI_Module::MIDI_IN_NUMBER;
   if (number < 0) return;
-  MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>();
-  MIDI_PC_INPUT_IN->Open(number, 65536);
-  if (MIDI_PC_INPUT_IN->Lasterror() != 0) return;
-  MIDI_PC_INPUT_IN->Start();
-  if (MIDI_PC_INPUT_IN->Lasterror() == 0 && number < MIDI_Module::kMaxPorts) {
-    MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDIPORT_IN_NAME[number + 1];
-  }
+  ActivatePort(MIDI_PC_INPUT_IN, number, OpenInput(number, 65536), MIDI_Module::MIDIPORT_IN_NAME,
+               MIDI_Module::MIDI_IN_STRING);
 }
 
 void MIDI_OUT_PC_ACTIVATE() {
   MIDI_OUT_PC_DEACTIVATE();
   const int number = MIDI_Module::MIDI_OUT_NUMBER;
   if (number < 0) return;
-  MIDI_PC_OUTPUT_OUT = std::make_unique<MyWindowsMIDIOutputMBS>();
-  MIDI_PC_OUTPUT_OUT->Open(number);
-  if (MIDI_PC_OUTPUT_OUT->Lasterror() == 0 && number < MIDI_Module::kMaxPorts) {
-    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[number + 1];
-  }
+  ActivatePort(
+      MIDI_PC_OUTPUT_OUT, number,
+      [number](carvelle::WindowsMidiOutput& port) { port.Open(number); },
+      MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDI_OUT_STRING);
 }
 
 void MIDI_KBD_PC_ACTIVATE() {
   const int number = MIDI_Module::MIDI_KBD_NUMBER;
   if (number < 0 || number == MIDI_Module::MIDI_IN_NUMBER) return;
   MIDI_KBD_PC_DEACTIVATE();
-  MIDI_PC_INPUT_KBD = std::make_unique<MyWindowsMIDIKeyboardMBS>();
   // The handler passes the keyboard's messages on itself; linking the input
   // to the output in the driver as well would send every message twice.
-  MIDI_PC_INPUT_KBD->Open(number, 1024);
-  if (MIDI_PC_INPUT_KBD->Lasterror() != 0) return;
-  MIDI_PC_INPUT_KBD->Start();
-  if (MIDI_PC_INPUT_KBD->Lasterror() == 0 && number < MIDI_Module::kMaxPorts) {
-    MIDI_Module::MIDI_KBD_STRING = MIDI_Module::MIDIPORT_IN_NAME[number + 1];
-  }
+  ActivatePort(MIDI_PC_INPUT_KBD, number, OpenInput(number, 1024), MIDI_Module::MIDIPORT_IN_NAME,
+               MIDI_Module::MIDI_KBD_STRING);
 }
 
 void MIDI_IN_PC_DEACTIVATE() {

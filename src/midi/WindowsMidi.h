@@ -17,8 +17,10 @@ namespace carvelle {
 // events, an output device), written over MidiService so that the layer runs
 // wherever the service does. It is kept so that layer stays built and
 // tested; the running program takes the other path (MIDI_OSX_Module,
-// Declarations::MACX set at start-up) on every platform. Every call on a device that is not open does nothing;
-// LastError() is 0 after a call that worked.
+// Declarations::MACX set at start-up) on every platform.
+//
+// Every call on a device that is not open does nothing; Lasterror() is 0
+// after a call that worked.
 
 // A listing of the input and output devices at the time it was made.
 class WindowsMidi {

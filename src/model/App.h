@@ -16,8 +16,8 @@
 // App::X, and App::Reset() returns it to the start for tests.
 //
 // Start-up creates objects that many subsystems own. Each step is a slot
-// that the program fills when it wires itself (app/AppWiring), so the order
-// lives here, once. Every step runs on its own: a step that fails is
+// that the program fills when it wires itself (the application shell,
+// app/ApplicationShell.cpp), so the order lives here, once. Every step runs on its own: a step that fails is
 // reported and the later steps still run, so every shared object exists
 // after start-up even when a resource is missing.
 class App {

@@ -238,7 +238,7 @@ class PX_program {
   QByteArray Format_Program_ROM(int bank, int slot) const;
   // Loads this program from a whole program dump or edit-buffer dump.
   // Returns false and changes nothing when the message is no well-formed
-  // dump (carvelle::DumpProblem).
+  // dump (carvelle::CheckDump).
   bool setSysexDat(const QByteArray& message);
   // Sends `program` to the instrument's edit buffer; with `copy` it also
   // becomes the editor's edit buffer and is shown everywhere. Resets the

@@ -90,7 +90,7 @@ void Sound_Dump(const QByteArray& message) {
   if (Receive_ON && (bank != g_requested_bank || program != g_requested_program)) return;
   // A damaged dump (a stray high bit, another header, no closing byte)
   // changes no slot; a receive then asks for the same program again.
-  if (!carvelle::DumpProblem(message).isEmpty()) return;
+  if (!carvelle::CheckDump(message).ok()) return;
   const QByteArray bytes = Ulm_Zip::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   PX_program& slot = Declaration_Module::PX_PROG[bank][program];

@@ -85,40 +85,40 @@ bool UnpackProgram(std::span<const uint8_t, kPackedSize> packed,
   return true;
 }
 
-QString DumpProblem(const QByteArray& message) {
+Status CheckDump(const QByteArray& message) {
   const int size = static_cast<int>(message.size());
   if (size != kEditDumpSize && size != kProgramDumpSize) {
-    return QStringLiteral("program dump: %1 bytes, need %2 or %3")
-        .arg(size)
-        .arg(kEditDumpSize)
-        .arg(kProgramDumpSize);
+    return Status::Error(QStringLiteral("program dump: %1 bytes, need %2 or %3")
+                             .arg(size)
+                             .arg(kEditDumpSize)
+                             .arg(kProgramDumpSize));
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(message.constData());
   if (bytes[0] != kSysexStart || bytes[1] != kMakerId || bytes[2] != kModelId) {
-    return QStringLiteral("program dump: header is not F0 01 30");
+    return Status::Error(QStringLiteral("program dump: header is not F0 01 30"));
   }
   const uint8_t expected = size == kEditDumpSize ? kMsgEditDump : kMsgProgramDump;
   if (bytes[3] != expected) {
-    return QStringLiteral("program dump: message %1 has %2 bytes")
-        .arg(bytes[3], 2, 16, QLatin1Char('0'))
-        .arg(size);
+    return Status::Error(QStringLiteral("program dump: message %1 has %2 bytes")
+                             .arg(bytes[3], 2, 16, QLatin1Char('0'))
+                             .arg(size));
   }
   if (bytes[size - 1] != kSysexEnd) {
-    return QStringLiteral("program dump: last byte is not F7");
+    return Status::Error(QStringLiteral("program dump: last byte is not F7"));
   }
   // One pass over the data bytes that the compiler can vectorise; the
   // second runs only to name the first bad byte.
   uint8_t high = 0;
   for (int i = 4; i < size - 1; ++i) high |= bytes[i];
-  if ((high & 0x80) == 0) return QString();
+  if ((high & 0x80) == 0) return Status::Ok();
   for (int i = 4; i < size - 1; ++i) {
     if (bytes[i] & 0x80) {
-      return QStringLiteral("program dump: byte %1 is %2, above 7F")
-          .arg(i)
-          .arg(bytes[i], 2, 16, QLatin1Char('0'));
+      return Status::Error(QStringLiteral("program dump: byte %1 is %2, above 7F")
+                               .arg(i)
+                               .arg(bytes[i], 2, 16, QLatin1Char('0')));
     }
   }
-  return QString();
+  return Status::Ok();
 }
 
 }  // namespace carvelle

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "model/ProgramFormat.h"
+#include "model/Status.h"
 
 // The instrument's 7-bit packing of a program: every SysEx data byte must
 // stay below 0x80 while a program uses all eight bits of each byte.
@@ -39,8 +40,8 @@ void PackProgram(std::span<const uint8_t, kProgramSize> record,
 [[nodiscard]] bool UnpackProgram(std::span<const uint8_t, kPackedSize> packed,
                                  std::span<uint8_t, kProgramSize> record);
 
-// Why `message` is no program or edit-buffer dump, naming the numbers
-// ("program dump: 4689 bytes, need 4688 or 4690"); empty when it is one.
-QString DumpProblem(const QByteArray& message);
+// Whether `message` is a well-formed program or edit-buffer dump; a failure
+// names the numbers ("program dump: 4689 bytes, need 4688 or 4690").
+Status CheckDump(const QByteArray& message);
 
 }  // namespace carvelle

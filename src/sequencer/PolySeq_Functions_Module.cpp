@@ -6,6 +6,7 @@
 #include <random>
 
 #include "model/Declaration_Module.h"
+#include "model/ModuleState.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/SeqPolyClass.h"
 #include "sequencer/SeqStepLayout.h"
@@ -80,6 +81,10 @@ std::vector<int> RandomizeSteps(int count, int range) {
 void SeedRandom(uint32_t seed) { seeded = std::make_unique<std::mt19937>(seed); }
 
 void Reset() { seeded.reset(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 const std::vector<QString>& FunctionNames() {
   static const std::vector<QString> names = {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "model/ModuleState.h"
 #include "resources/Pictures.h"
 
 namespace Sequen_Module {
@@ -37,5 +38,9 @@ void Reset() {
   step_Selected.fill(false);
   track_view = nullptr;
 }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace Sequen_Module

@@ -256,14 +256,15 @@ TEST(BankDataFile, OneBankLoadsFromExactlyOneBankOfData) {
   FileRig rig;
   FileRig::FillBank(6, 77);
   const QByteArray before = Stored(6, 3);
-  QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Synth_Bank_Data(6, QByteArray(524287, 'a'), &error));
-  EXPECT_EQ(error, "bank data: 524287 bytes, need 524288");
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Synth_Bank_Data(12, QByteArray(524288, 'a'), &error));
+  const carvelle::Status short_bank =
+      Ulm_FileL_Module::Load_Synth_Bank_Data(6, QByteArray(524287, 'a'));
+  EXPECT_FALSE(short_bank.ok());
+  EXPECT_EQ(short_bank.reason(), "bank data: 524287 bytes, need 524288");
+  EXPECT_FALSE(Ulm_FileL_Module::Load_Synth_Bank_Data(12, QByteArray(524288, 'a')).ok());
   EXPECT_EQ(Stored(6, 3), before);
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += PatternProgram(500 + slot);
-  EXPECT_TRUE(Ulm_FileL_Module::Load_Synth_Bank_Data(6, bank));
+  EXPECT_TRUE(Ulm_FileL_Module::Load_Synth_Bank_Data(6, bank).ok());
   EXPECT_EQ(Stored(6, 3), PatternProgram(503));
 }
 

@@ -62,11 +62,11 @@ TEST(SingleProgramFile, AcceptedAndRefusedLengths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QByteArray read = "untouched";
-    QString error;
-    EXPECT_EQ(Ulm_FileL_Module::ReadProgramFile(c.bytes, &read, &error), !c.program.isEmpty());
+    const carvelle::Status status = Ulm_FileL_Module::ReadProgramFile(c.bytes, &read);
+    EXPECT_EQ(status.ok(), !c.program.isEmpty());
     if (c.program.isEmpty()) {
       EXPECT_EQ(read, "untouched");
-      EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
+      EXPECT_TRUE(status.reason().contains(c.message)) << status.reason().toStdString();
     } else {
       EXPECT_EQ(read, c.program);
     }
@@ -127,7 +127,7 @@ TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
     EXPECT_EQ(text.mid(4690 * slot, 4690), ProgramDumpOf(PatternProgram(900 + slot), 9, slot));
   }
   std::array<QByteArray, 128> programs;
-  ASSERT_TRUE(Ulm_FileL_Module::ReadBankFile(text, &programs));
+  ASSERT_TRUE(Ulm_FileL_Module::ReadBankFile(text, &programs).ok());
   for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(programs[slot], Stored(9, slot)) << slot;
 
   Declaration_Module::PX_PROG[2][5] = PX_program();
@@ -163,11 +163,10 @@ TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
     SCOPED_TRACE(c.what);
     std::array<QByteArray, 128> programs;
     programs[0] = "untouched";
-    QString error;
-    const bool accepted = Ulm_FileL_Module::ReadBankFile(c.bytes, &programs, &error);
-    EXPECT_EQ(accepted, QByteArray(c.message).isEmpty());
-    if (!accepted) {
-      EXPECT_TRUE(error.startsWith(c.message)) << error.toStdString();
+    const carvelle::Status status = Ulm_FileL_Module::ReadBankFile(c.bytes, &programs);
+    EXPECT_EQ(status.ok(), QByteArray(c.message).isEmpty());
+    if (!status.ok()) {
+      EXPECT_TRUE(status.reason().startsWith(c.message)) << status.reason().toStdString();
       EXPECT_EQ(programs[0], "untouched");
       continue;
     }

@@ -113,10 +113,10 @@ TEST(UlmZip, DamagedDumpsAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(Ulm_Zip::UnPackData(c.message).isEmpty());
-    EXPECT_FALSE(carvelle::DumpProblem(c.message).isEmpty());
+    EXPECT_FALSE(carvelle::CheckDump(c.message).ok());
   }
-  EXPECT_TRUE(carvelle::DumpProblem(edit).isEmpty());
-  EXPECT_TRUE(carvelle::DumpProblem(program).isEmpty());
+  EXPECT_TRUE(carvelle::CheckDump(edit).ok());
+  EXPECT_TRUE(carvelle::CheckDump(program).ok());
 }
 
 TEST(UlmZip, PadByteAndSpareBitsOfTheLastHeaderAreIgnored) {

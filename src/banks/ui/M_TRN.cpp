@@ -7,10 +7,16 @@
 #include <QSlider>
 
 #include "banks/BankTransmit.h"
+#include "model/ModuleState.h"
 
 namespace {
 
+// Tests turn the modal wait off; every session starts with it on.
 bool wait_for_close = true;
+
+void ResetWaitForClose() { wait_for_close = true; }
+
+const carvelle::ModuleState kState(&ResetWaitForClose);
 
 }  // namespace
 

@@ -10,13 +10,14 @@
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
 #include "model/MenuItem.h"
+#include "model/ModuleState.h"
 #include "model/PX_program.h"
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
-#include "model/Declaration_Module_Shell.h"
 
 namespace ModPop {
 
@@ -219,5 +220,9 @@ void ProgBankMenu(const QString& name, int bank, int slot) {
 }
 
 void Reset() { TheLinks() = Links(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
 
 }  // namespace ModPop

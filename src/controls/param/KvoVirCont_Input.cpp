@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/KvoVirContLayout.h"
 #include "files/Preferences_Module.h"
 #include "model/ModuleNew.h"
 #include "model/SaturatingMath.h"
@@ -67,14 +68,13 @@ bool KvoVirCont::MouseDown(int x, int y) {
       Send_Change();
       return false;
     case kKindLedToggle:
-      if (x <= 24) {
+      if (x <= KvoVirContLayout::kLedToggleLastHitColumn) {
         chValue = Toggled(xValue);
         Send_Change();
       }
       return false;
     case kKindSwitch: {
-      const double e = (Width - 20) / 2.0;
-      if (e < x && x < e + 20) {
+      if (KvoVirContLayout::SwitchHit(x, Width)) {
         if (xIndex == 408) {
           // "16 VOICES" steps through its three states.
           chValue = xValue == 0 ? 1 : (xValue == 1 ? 2 : 0);
@@ -86,7 +86,7 @@ bool KvoVirCont::MouseDown(int x, int y) {
       return false;
     }
     case kKindABMode:
-      if (x <= 112) {
+      if (x <= KvoVirContLayout::kABModeStackX) {
         chValue = (xValue == 0 || xValue == 2) ? 1 : 0;  // "Split A|B"
       } else {
         chValue = (xValue == 0 || xValue == 1) ? 2 : 0;  // "Stack A+B"
@@ -94,28 +94,30 @@ bool KvoVirCont::MouseDown(int x, int y) {
       Send_Change();
       return false;
     case kKindSideButtons: {
-      const double e = Width / 2.0;
-      if (e - 24 < x && x < e) {
+      const int button = KvoVirContLayout::SideButtonHit(x, Width);
+      if (button == 0) {
         chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
         Send_Change();
-      } else if (e < x && x < e + 24) {
+      } else if (button == 1) {
         chValue = (xValue == 0 || xValue == 1) ? 2 : 0;
         Send_Change();
       }
       return false;
     }
-    case kKindTwoButtons:
-      if (x >= 20 && x <= 40 && y < 15) {
+    case kKindTwoButtons: {
+      const int button = KvoVirContLayout::TwoButtonsHit(x, y);
+      if (button == 0) {
         if (xValue == 0 || xValue == 2) chValue = 1;
         if (xValue == 1) chValue = 0;
         Send_Change();
         return false;
       }
-      if (x >= 64 && x <= 84 && y <= 14) {
+      if (button == 1) {
         chValue = (xValue == 0 || xValue == 1) ? 2 : (xValue == 2 ? 0 : chValue);
         Send_Change();
       }
       return false;
+    }
     case kKindStrip5:
     case kKindStripShape:
       SwitchStripLedGesture(y, 5);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/KvoVirContLayout.h"
 #include "model/Additions_Module.h"
 #include "resources/Pictures.h"
 
@@ -47,8 +48,9 @@ void KvoVirCont::MakePicture() {
     QPainter p(&ImageX);
     CopyBackground(p);
     SetFont(p, 10, kCaptionColour);
-    p.drawText(40, 14, QStringLiteral("Split A|B"));
-    p.drawText(152, 14, QStringLiteral("Stack A+B"));
+    p.drawText(KvoVirContLayout::kABModeTextGap, 14, QStringLiteral("Split A|B"));
+    p.drawText(KvoVirContLayout::kABModeStackX + KvoVirContLayout::kABModeTextGap, 14,
+               QStringLiteral("Stack A+B"));
   } else {
     DrawStripLED();
   }
@@ -110,9 +112,9 @@ void KvoVirCont::PaintCnt() {
     case kKindLedToggle:
       CopyBackground(p);
       if (xValue == 0) {
-        p.drawImage(0, 3, LED_px_sqr_0());
+        p.drawImage(KvoVirContLayout::kLedToggleX, KvoVirContLayout::kLedToggleY, LED_px_sqr_0());
       } else if (xValue == 1 || xValue == 2) {
-        p.drawImage(0, 3, LED_px_sqr_1());
+        p.drawImage(KvoVirContLayout::kLedToggleX, KvoVirContLayout::kLedToggleY, LED_px_sqr_1());
       }
       break;
     case kKindTwoButtons: {
@@ -132,15 +134,19 @@ void KvoVirCont::PaintCnt() {
         right = &LED_Rect1();
       }
       if (left != nullptr) {
-        p.drawImage(QRect(20, 0, 20, 11), *left, source);
-        p.drawImage(QRect(64, 0, 20, 11), *right, source);
+        using namespace KvoVirContLayout;
+        p.drawImage(QRect(kTwoButtonsLeftX, 0, kTwoButtonsLedWidth, kTwoButtonsLedHeight), *left,
+                    source);
+        p.drawImage(QRect(kTwoButtonsRightX, 0, kTwoButtonsLedWidth, kTwoButtonsLedHeight), *right,
+                    source);
       }
       break;
     }
     case kKindABMode:
       // No background: the texts drawn with the picture stay beside the LEDs.
       p.drawImage(0, 0, xValue == 1 ? LED_px_rect_1() : LED_px_rect_0());
-      p.drawImage(112, 0, xValue == 2 ? LED_px_rect_1() : LED_px_rect_0());
+      p.drawImage(KvoVirContLayout::kABModeStackX, 0,
+                  xValue == 2 ? LED_px_rect_1() : LED_px_rect_0());
       break;
     case kKindSwitch:
       CopyBackground(p);
@@ -150,7 +156,7 @@ void KvoVirCont::PaintCnt() {
         if (xValue == 2) p.drawImage(0, 0, LED_px_rect_2());
       } else {
         // Centred without rounding: a switch 65 wide puts it at 21.5.
-        const QPointF at((Width - 22) / 2.0, 0.0);
+        const QPointF at(KvoVirContLayout::SwitchLedX(Width), 0.0);
         if (xValue == 0) {
           p.drawImage(at, LED_px_sqr_0());
         } else if (xValue == 1 || xValue == 2) {
@@ -160,10 +166,11 @@ void KvoVirCont::PaintCnt() {
       break;
     case kKindSideButtons: {
       CopyBackground(p);
-      const int x0 = (Width - 30) / 2;
+      const int x0 = KvoVirContLayout::SideButtonsLedX(Width);
       if (xValue >= 0 && xValue <= 2) {
         p.drawImage(x0, 0, xValue == 1 ? LED_lphp1() : LED_lphp0());
-        p.drawImage(x0 + 20, 0, xValue == 2 ? LED_lphp1() : LED_lphp0());
+        p.drawImage(x0 + KvoVirContLayout::kSideButtonsGap, 0,
+                    xValue == 2 ? LED_lphp1() : LED_lphp0());
       }
       break;
     }
@@ -243,7 +250,8 @@ void KvoVirCont::PaintCap() {
       p.drawText(x, Height, Caption);
       break;
     case kKindSideButtons: {
-      const double c = (Width - 30) / 2.0;
+      // The labels sit on the LEDs' place before truncation.
+      const double c = (Width - KvoVirContLayout::kSideButtonsSpan) / 2.0;
       p.drawText(QPointF(c - 6, 21), QStringLiteral("Half"));
       p.drawText(QPointF(c + 18, 21), QStringLiteral("Full"));
       // Larger, but placed as measured at the caption size.
