@@ -3,27 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
 #include "banks/Bank_Module.h"
+#include "banks/BankClass.h"
+#include "banks/Transmit_Support.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/CatBankCont.h"
 #include "banks/ui/ModPop.h"
 #include "banks/ui/PRBK_cont.h"
+#include "banks/ui/PstLoader.h"
 #include "banks/ui/renwin.h"
 #include "controls/KvoBut.h"
+#include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
+#include "library/ui/BrelSearchCombo.h"
 #include "library/ui/Kvo_ProgListCont.h"
+#include "library/ui/ProgSearch.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -264,6 +276,61 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   links.confirm = [] { return false; };
   Additions_Module::SetQuitLinks(links);
   App::Reset();
+}
+
+// The running program with the bank view shown, for the bar's buttons,
+// dropped files and window activation.
+class RunningBankView : public ::testing::Test {
+ protected:
+  RunningBankView() : instrument_(&rig_.midi().service(), MidiTestRig::kInstrumentPort) {
+    App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+    shell_.Start();
+    window_ = shell_.MainWindow();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
+    window_->TimerIntr().stop();
+    window_->Menu()->Item("FileProgramBanks")->trigger();
+    bar_ = window_->PRBK();
+    rig_.midi().service().DeliverPending();
+    instrument_.ClearReceived();
+  }
+  ~RunningBankView() override {
+    if (ProgSearch* open = ProgSearch::Current()) delete open;
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+  }
+
+  EditBufferRig rig_;
+  SimulatedInstrument instrument_;
+  ApplicationShell shell_;
+  EditX* window_ = nullptr;
+  PRBK_cont* bar_ = nullptr;
+};
+
+// SEARCH opens the one program search window over the main window; the
+// program found there becomes the selected row of its bank's list.
+TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
+  ASSERT_TRUE(bar_->isVisible());
+  Declaration_Module::PX_PROG[2][9].SetNameA("Glassy Choir");
+  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  ProgSearch* search = ProgSearch::Current();
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_TRUE(search->isModal());
+  EXPECT_EQ(search->parentWidget(), window_);
+  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  EXPECT_EQ(ProgSearch::Current(), search);  // still the one window
+
+  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "glassy CHOIR");
+  EXPECT_EQ(search->STAT->text(), "U3  P10   Glassy Choir");
+  EXPECT_EQ(bar_->BankHolder()->PBGrid(2)->Row, 9);
+  for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->PBGrid(bank)->Row, -1) << bank;
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
+  QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
 }
 
 }  // namespace
