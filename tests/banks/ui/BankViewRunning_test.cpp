@@ -333,4 +333,61 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   EXPECT_FALSE(search->isVisible());
 }
 
+QByteArray StoredBanksHash() {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const auto& bank : Declaration_Module::PX_PROG) {
+    for (const PX_program& p : bank) hash.addData(p.getData());
+  }
+  return hash.result();
+}
+
+// An all-banks data file dropped on a bank list reaches the bank loader,
+// which shows the file's four banks staged; the stored banks stay as they
+// were until the user sends them from there.
+TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
+  for (int bank = 0; bank < 4; ++bank) {
+    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][3].SetNameA(QString("Dropped %1").arg(bank + 1));
+  }
+  QTemporaryDir folder;
+  const QString path = folder.filePath("four banks.phtx_2");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Ulm_FileL_Module::Save_Synth_All_Banks());
+  file.close();
+  Declaration_Module::PX_PROG[0][3].SetNameA("Kept In The Editor");
+  const QByteArray before = StoredBanksHash();
+
+  // The list takes program drags only; the file goes on to its panel.
+  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at = RowCentre(2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+
+  PstLoader& loader = PstLoader::Get();
+  EXPECT_TRUE(loader.isVisible());
+  EXPECT_EQ(loader.StatC()->text(), "four banks.phtx_2");
+  for (int bank = 0; bank < PstLoader::kBanks; ++bank) {
+    SCOPED_TRACE(bank);
+    const bool staged = bank < 4;
+    EXPECT_EQ(loader.PushL(bank)->isVisibleTo(loader.Body()), staged);
+    EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
+    if (staged) {
+      EXPECT_EQ(loader.NoP(bank)->text(), "128");
+      EXPECT_EQ(Transmit_Support::P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
+                QString("Dropped %1").arg(bank + 1));
+    }
+  }
+  EXPECT_EQ(loader.ContList()->rowCount(), 2 + 4);
+  EXPECT_EQ(StoredBanksHash(), before);
+  loader.close();
+}
+
 }  // namespace
