@@ -390,4 +390,36 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   loader.close();
 }
 
+// Coming back to the program while the bank view shows, the arrow keys
+// step from the selected program at once: the main window's own focus on
+// activation must not take the keys from the bank lists.
+TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
+  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  QTest::mouseClick(u2, Qt::LeftButton, {}, RowCentre(5));
+  EXPECT_EQ(u2->Row, 5);
+  QWidget other;
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  EXPECT_EQ(QApplication::focusWidget(), u2);
+  rig_.midi().service().DeliverPending();
+  instrument_.ClearReceived();
+
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Down);
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(u2->Row, 6);
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{1, 6}}));
+
+  // In the category view the bar itself takes the keys.
+  bar_->BUT_CT()->Clicked();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  EXPECT_EQ(QApplication::focusWidget(), bar_);
+}
+
 }  // namespace
