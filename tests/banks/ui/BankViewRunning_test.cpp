@@ -29,6 +29,7 @@
 #include "banks/ui/ModPop.h"
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/PstLoader.h"
+#include "banks/ui/WinPrgSend.h"
 #include "banks/ui/renwin.h"
 #include "controls/KvoBut.h"
 #include "files/Ulm_FileL_Module.h"
@@ -420,6 +421,35 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   EXPECT_EQ(QApplication::focusWidget(), bar_);
+}
+
+// Copy and Paste from the lists' menu: the paste asks in the write queue's
+// window and, once confirmed, the instrument's slot holds the copy.
+TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
+  ChoosingPresenter menu;
+  carvelle::InstallMenuPresenter(&menu);
+  Declaration_Module::PX_PROG[0][2].SetNameA("Copied Program");
+  const QByteArray copied = Declaration_Module::PX_PROG[0][2].getData();
+  menu.choice = ModPop::kCopyItem;
+  QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
+  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
+  const QString target_name = Declaration_Module::PX_PROG[1][4].trimName();
+
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    WinPrgSend& queue = WinPrgSend::Get();
+    ASSERT_TRUE(queue.isVisible());
+    question = queue.Label_B()->text();
+    QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
+  });
+  menu.choice = ModPop::kPasteItem;
+  QTest::mouseClick(bar_->BankHolder()->PBGrid(1), Qt::RightButton, {}, RowCentre(4));
+  EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
+  EXPECT_FALSE(WinPrgSend::Get().isVisible());
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(Declaration_Module::PX_PROG[1][4].getData(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(Declaration_Module::PX_PROG[1][4]));
+  carvelle::InstallMenuPresenter(nullptr);
 }
 
 }  // namespace
