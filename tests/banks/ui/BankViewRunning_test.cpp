@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
@@ -46,9 +45,12 @@
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/EditBufferRig.h"
 #include "support/SimulatedInstrument.h"
+#include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using carvelle_test::StoredBanksHash;
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
@@ -332,14 +334,6 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
   QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Return);
   EXPECT_FALSE(search->isVisible());
-}
-
-QByteArray StoredBanksHash() {
-  QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const auto& bank : Declaration_Module::PX_PROG) {
-    for (const PX_program& p : bank) hash.addData(p.getData());
-  }
-  return hash.result();
 }
 
 // An all-banks data file dropped on a bank list reaches the bank loader,
