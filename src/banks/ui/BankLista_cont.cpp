@@ -92,6 +92,21 @@ void BankLista_cont::Event_Open() {
   }
 }
 
+void BankLista_cont::Event_Activate() {
+  for (Kvo_ProgListCont* list : lists_) {
+    if (list->Row >= 0) {
+      list->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool BankLista_cont::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  return QWidget::event(event);
+}
+
 void BankLista_cont::TimerEX_Action() { Bank_Module::TimerEX_Action(); }
 
 void BankLista_cont::paintEvent(QPaintEvent*) {

@@ -45,6 +45,7 @@ class BankLista_cont : public QWidget {
   static QString Hint();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +54,11 @@ class BankLista_cont : public QWidget {
   // The start-up load: factory, user and add-on files, then the samples;
   // then the lists' places and hints.
   void Event_Open();
+  // Its window became the active window while the lists show: the list
+  // that holds the selected program takes the keyboard focus, so the arrow
+  // keys step from it at once and the keys it does not use reach this
+  // panel's shortcuts; with no selected row the panel takes it itself.
+  void Event_Activate();
   void PBGrid_ValueChanged(int bank, int row);
   void PBGrid_Pop(int bank, int row);
   void PBGrid_Pop_Menu(int bank, int row);

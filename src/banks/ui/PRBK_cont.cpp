@@ -148,6 +148,15 @@ void PRBK_cont::Event_Resized() {
   cat_bank_->resize(cat_bank_->width(), h);
 }
 
+bool PRBK_cont::event(QEvent* event) {
+  // The window hands its activation on to the visible children after this,
+  // so the bank lists can take the focus over.
+  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  return QWidget::event(event);
+}
+
+void PRBK_cont::Event_Activate() { setFocus(Qt::ActiveWindowFocusReason); }
+
 void PRBK_cont::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Event_Resized();

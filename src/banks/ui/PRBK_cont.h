@@ -58,6 +58,10 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
   // is 20 pixels or more; both hosted containers take the bar's height less
   // the holder's top and 2.
   void Event_Resized();
+  // Its window became the active window while the bar shows: the bar takes
+  // the keyboard focus, so typed keys reach its shortcuts (the bank lists
+  // inside then take it from the bar, see BankLista_cont).
+  void Event_Activate();
 
   // BankListsView.
   void UpdateProgramBanks(int bank) override;
@@ -65,6 +69,7 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
   void Change_View(int mode) override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "banks/BankTransmit.h"
+#include "banks/WinPrgSendQueue.h"
 #include "banks/Window_Menus.h"
 #include "banks/ui/M_TRN.h"
 #include "banks/ui/WinPrgSend.h"
@@ -20,8 +22,11 @@ void InstallTransferWindows(QWidget* parent) {
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   });
-  (void)M_TRN::Get();
-  (void)WinPrgSend::Get();
+  // The windows live for the whole run; the sessions are told their views
+  // at every install, so a session brought back to its start-up state (a
+  // fresh main window) finds them again.
+  Transmitter().SetView(&M_TRN::Get());
+  WriteQueue().SetView(&WinPrgSend::Get());
   (void)writesnd::Get();
 }
 

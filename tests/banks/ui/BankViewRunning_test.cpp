@@ -5,25 +5,37 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
 #include "banks/Bank_Module.h"
+#include "banks/BankClass.h"
+#include "banks/Transmit_Support.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/CatBankCont.h"
 #include "banks/ui/ModPop.h"
 #include "banks/ui/PRBK_cont.h"
+#include "banks/ui/PstLoader.h"
+#include "banks/ui/WinPrgSend.h"
 #include "banks/ui/renwin.h"
 #include "controls/KvoBut.h"
+#include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
+#include "library/ui/BrelSearchCombo.h"
 #include "library/ui/Kvo_ProgListCont.h"
+#include "library/ui/ProgSearch.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -33,9 +45,12 @@
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/EditBufferRig.h"
 #include "support/SimulatedInstrument.h"
+#include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using carvelle_test::StoredBanksHash;
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
@@ -264,6 +279,171 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   links.confirm = [] { return false; };
   Additions_Module::SetQuitLinks(links);
   App::Reset();
+}
+
+// The running program with the bank view shown, for the bar's buttons,
+// dropped files and window activation.
+class RunningBankView : public ::testing::Test {
+ protected:
+  RunningBankView() : instrument_(&rig_.midi().service(), MidiTestRig::kInstrumentPort) {
+    App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+    shell_.Start();
+    window_ = shell_.MainWindow();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
+    window_->TimerIntr().stop();
+    window_->Menu()->Item("FileProgramBanks")->trigger();
+    bar_ = window_->PRBK();
+    rig_.midi().service().DeliverPending();
+    instrument_.ClearReceived();
+  }
+  ~RunningBankView() override {
+    if (ProgSearch* open = ProgSearch::Current()) delete open;
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+  }
+
+  EditBufferRig rig_;
+  SimulatedInstrument instrument_;
+  ApplicationShell shell_;
+  EditX* window_ = nullptr;
+  PRBK_cont* bar_ = nullptr;
+};
+
+// SEARCH opens the one program search window over the main window; the
+// program found there becomes the selected row of its bank's list.
+TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
+  ASSERT_TRUE(bar_->isVisible());
+  Declaration_Module::PX_PROG[2][9].SetNameA("Glassy Choir");
+  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  ProgSearch* search = ProgSearch::Current();
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_TRUE(search->isModal());
+  EXPECT_EQ(search->parentWidget(), window_);
+  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  EXPECT_EQ(ProgSearch::Current(), search);  // still the one window
+
+  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "glassy CHOIR");
+  EXPECT_EQ(search->STAT->text(), "U3  P10   Glassy Choir");
+  EXPECT_EQ(bar_->BankHolder()->PBGrid(2)->Row, 9);
+  for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->PBGrid(bank)->Row, -1) << bank;
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
+  QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
+}
+
+// An all-banks data file dropped on a bank list reaches the bank loader,
+// which shows the file's four banks staged; the stored banks stay as they
+// were until the user sends them from there.
+TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
+  for (int bank = 0; bank < 4; ++bank) {
+    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][3].SetNameA(QString("Dropped %1").arg(bank + 1));
+  }
+  QTemporaryDir folder;
+  const QString path = folder.filePath("four banks.phtx_2");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Ulm_FileL_Module::Save_Synth_All_Banks());
+  file.close();
+  Declaration_Module::PX_PROG[0][3].SetNameA("Kept In The Editor");
+  const QByteArray before = StoredBanksHash();
+
+  // The list takes program drags only; the file goes on to its panel.
+  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at = RowCentre(2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+
+  PstLoader& loader = PstLoader::Get();
+  EXPECT_TRUE(loader.isVisible());
+  EXPECT_EQ(loader.StatC()->text(), "four banks.phtx_2");
+  for (int bank = 0; bank < PstLoader::kBanks; ++bank) {
+    SCOPED_TRACE(bank);
+    const bool staged = bank < 4;
+    EXPECT_EQ(loader.PushL(bank)->isVisibleTo(loader.Body()), staged);
+    EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
+    if (staged) {
+      EXPECT_EQ(loader.NoP(bank)->text(), "128");
+      EXPECT_EQ(Transmit_Support::P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
+                QString("Dropped %1").arg(bank + 1));
+    }
+  }
+  EXPECT_EQ(loader.ContList()->rowCount(), 2 + 4);
+  EXPECT_EQ(StoredBanksHash(), before);
+  loader.close();
+}
+
+// Coming back to the program while the bank view shows, the arrow keys
+// step from the selected program at once: the main window's own focus on
+// activation must not take the keys from the bank lists.
+TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
+  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  QTest::mouseClick(u2, Qt::LeftButton, {}, RowCentre(5));
+  EXPECT_EQ(u2->Row, 5);
+  QWidget other;
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  EXPECT_EQ(QApplication::focusWidget(), u2);
+  rig_.midi().service().DeliverPending();
+  instrument_.ClearReceived();
+
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Down);
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(u2->Row, 6);
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{1, 6}}));
+
+  // In the category view the bar itself takes the keys.
+  bar_->BUT_CT()->Clicked();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  EXPECT_EQ(QApplication::focusWidget(), bar_);
+}
+
+// Copy and Paste from the lists' menu: the paste asks in the write queue's
+// window and, once confirmed, the instrument's slot holds the copy.
+TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
+  ChoosingPresenter menu;
+  carvelle::InstallMenuPresenter(&menu);
+  Declaration_Module::PX_PROG[0][2].SetNameA("Copied Program");
+  const QByteArray copied = Declaration_Module::PX_PROG[0][2].getData();
+  menu.choice = ModPop::kCopyItem;
+  QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
+  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
+  const QString target_name = Declaration_Module::PX_PROG[1][4].trimName();
+
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    WinPrgSend& queue = WinPrgSend::Get();
+    ASSERT_TRUE(queue.isVisible());
+    question = queue.Label_B()->text();
+    QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
+  });
+  menu.choice = ModPop::kPasteItem;
+  QTest::mouseClick(bar_->BankHolder()->PBGrid(1), Qt::RightButton, {}, RowCentre(4));
+  EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
+  EXPECT_FALSE(WinPrgSend::Get().isVisible());
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(Declaration_Module::PX_PROG[1][4].getData(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(Declaration_Module::PX_PROG[1][4]));
+  carvelle::InstallMenuPresenter(nullptr);
 }
 
 }  // namespace

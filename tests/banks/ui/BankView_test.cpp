@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
-#include <QCryptographicHash>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -41,9 +40,12 @@
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using carvelle_test::StoredBanksHash;
 
 using carvelle_test::EditBufferRig;
 
@@ -369,14 +371,6 @@ TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   EXPECT_TRUE(messages[0].contains("cannot be renamed"));
   EXPECT_EQ(Declaration_Module::PX_PROG[10][3].getData(), before);
   EXPECT_EQ(renwin::Current(), nullptr);
-}
-
-QByteArray StoredBanksHash() {
-  QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const auto& bank : Declaration_Module::PX_PROG) {
-    for (const PX_program& p : bank) hash.addData(p.getData());
-  }
-  return hash.result();
 }
 
 // An all-banks data file dropped on the lists only opens the bank loader;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include "model/Declaration_Module.h"
+
+namespace carvelle_test {
+
+// One fingerprint of every stored program's bytes, to show that an action
+// changed no stored bank.
+inline QByteArray StoredBanksHash() {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const auto& bank : Declaration_Module::PX_PROG) {
+    for (const PX_program& p : bank) hash.addData(p.getData());
+  }
+  return hash.result();
+}
+
+}  // namespace carvelle_test
