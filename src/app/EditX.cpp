@@ -483,9 +483,6 @@ void EditX::keyPressEvent(QKeyEvent* event) {
 QStringList EditX::BankLoadProblems() const { return prbk_->BankHolder()->LoadProblems(); }
 
 bool EditX::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == prbk_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-    UpdateBankViewItems();
-  }
   if (watched == area_ && event->type() == QEvent::Resize) VerU_FunctionsModule::ResizeAll();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.

@@ -139,9 +139,6 @@ class EditX : public QMainWindow,
   // shows, on the edit buffer otherwise.
   void EditPasteProgram_Action();
   void EditRenameProgram_Action();
-  // Copy Program exists in the bank view's form only: its item is enabled
-  // while the bank view shows.
-  void UpdateBankViewItems();
   void PasteLayer_Action(int layer);
   // Edit > Copy Program: the selected bank program while the bank view is
   // shown, otherwise the instrument's edit buffer once it has answered.

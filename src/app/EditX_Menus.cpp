@@ -164,12 +164,6 @@ void EditX::EditRenameProgram_Action() {
   }
 }
 
-void EditX::UpdateBankViewItems() {
-  // Copy Program serves both views (EditCopyProgram_Action decides); the
-  // handler is set again so that the item is enabled in either.
-  menu_->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
-}
-
 void EditX::AddDeveloperMenu() {
   QMenu* developer = menuBar()->addMenu(QStringLiteral("Developer"));
   developer->setObjectName(QStringLiteral("DeveloperMenu"));

@@ -180,17 +180,23 @@ void DebSeq::Set_Controls() {
 
 // Both edits start from the edit buffer's byte, so a bit kept is the bit
 // the instrument has.
-void DebSeq::ToggleFlag(bool velocity) {
-  const int n = velocity ? text::SeqVelocityByte(cur_note_, cur_step_) : text::SeqNoteByte(cur_note_, cur_step_);
-  const int byte = EditByte(n);
-  const int value = text::WithFlag(byte, byte < 128);
+int DebSeq::SelectedByte(bool velocity) const {
+  return velocity ? text::SeqVelocityByte(cur_note_, cur_step_) : text::SeqNoteByte(cur_note_, cur_step_);
+}
+
+void DebSeq::Store(int n, int value) {
   ModuleNew::SendParamChange(1, n, 0, VerU_Module::ParD[static_cast<size_t>(n)].NRPN, value, true);
 }
 
+void DebSeq::ToggleFlag(bool velocity) {
+  const int n = SelectedByte(velocity);
+  const int byte = EditByte(n);
+  Store(n, text::WithFlag(byte, byte < 128));
+}
+
 void DebSeq::SetLowBits(bool velocity, int low) {
-  const int n = velocity ? text::SeqVelocityByte(cur_note_, cur_step_) : text::SeqNoteByte(cur_note_, cur_step_);
-  const int value = text::WithLowBits(EditByte(n), low);
-  ModuleNew::SendParamChange(1, n, 0, VerU_Module::ParD[static_cast<size_t>(n)].NRPN, value, true);
+  const int n = SelectedByte(velocity);
+  Store(n, text::WithLowBits(EditByte(n), low));
 }
 
 void DebSeq::ResizeMe() {

@@ -56,6 +56,10 @@ class DebSeq : public QWidget {
 
  private:
   explicit DebSeq(QWidget* parent = nullptr);
+  // The parameter number of the selected step's note or velocity byte.
+  int SelectedByte(bool velocity) const;
+  // Stores `value` in byte n of the edit buffer and sends it.
+  static void Store(int n, int value);
   void ToggleFlag(bool velocity);
   void SetLowBits(bool velocity, int value);
 
