@@ -461,7 +461,7 @@ void EditX::ShowMessage(const QString& text) {
 }
 
 void EditX::UpdateProgramBanks(int bank) {
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
 }
 
 // Keys, closing and the text-field guard.

@@ -99,7 +99,7 @@ bool DropBank(const QByteArray& bytes, int bank, QString* error) {
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
   return true;
 }
 

@@ -240,7 +240,7 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
     programs[static_cast<size_t>(slot)].SetData(QByteArray::fromRawData(
         data.constData() + slot * carvelle::kProgramSize, carvelle::kProgramSize));
   }
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
   return Status::Ok();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "library/LibraryFormat.h"
@@ -20,6 +22,8 @@
 // A read of a record that does not exist gives a neutral result (an empty
 // block, "", 0, false) and reports nothing; a category outside 0..30 is
 // never used as an index.
+class QPainter;
+
 class Library_Class {
  public:
   static constexpr int ItemSize = carvelle::LibraryFormat::kRecordSize;
@@ -81,6 +85,28 @@ class Library_Class {
   int get_Cat(int category, int index) const;
   bool getPar_Arp(int category, int index) const;
   bool getPar_Uni(int category, int index) const;
+
+  // ---- Rows of the library list (Library_Class_Rows.cpp) ----
+
+  // Paint record `index` of `category` as one row of the library list
+  // through `g` (origin at the row's top-left corner, `row` its size), in
+  // the expanded (48 high), names-and-categories (32) or names-only (20)
+  // style: its number in the category from 1, its name (get_Name, so name
+  // bytes below 20 become blanks in the stored record), its category's
+  // name and, expanded, the marks of get_BPM, getPar_FXA, getPar_FXB,
+  // arpeggiator and unison placed from the right edge. The record is read
+  // where it is stored, never copied. An index beyond the category paints
+  // its number, category 0's name and no marks.
+  void ROW_BOX_exp(bool selected, int category, int index, QPainter& g, QSize row);
+  void ROW_BOX_ncat(bool selected, int category, int index, QPainter& g, QSize row);
+  void ROW_BOX_nn(bool selected, int category, int index, QPainter& g, QSize row);
+  // "BPM " and byte 386 in decimal; "" when the record does not exist.
+  QString get_BPM(int category, int index) const;
+  // The short name of effect 1's type (byte 183) / effect 2's (193): "OFF"
+  // .. "SPL" for 0..13, "" for other values or a record that does not
+  // exist.
+  QString getPar_FXA(int category, int index) const;
+  QString getPar_FXB(int category, int index) const;
 
   // ---- Files (Library_Class_File.cpp) ----
 
@@ -194,6 +220,10 @@ class Library_Class {
   // Offset of byte `byte` of record `index`, or -1 when it lies outside.
   int Offset(int category, int index, int byte) const;
   static bool ValidCategory(int category) { return category >= 0 && category < kCategories; }
+  // The stored bytes of record `index`: 4096 of them, or none when it does
+  // not exist. Valid until the category changes.
+  std::span<const uint8_t> RecordView(int category, int index) const;
+  void PaintRow(carvelle::RowStyle style, bool selected, int category, int index, QPainter& g, QSize row);
 
   // The name section of the last loaded file.
   QByteArray CAT_DATA;

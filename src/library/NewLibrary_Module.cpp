@@ -75,13 +75,14 @@ void SelectBankProgram(int bank, int slot, bool send) {
   midi.RequestDump(kProgramRequest, bank, slot);
 }
 
-void UpdateProgramBanks(int bank) {
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
-}
+void UpdateProgramBanks(int bank) { carvelle::ProgramViews::UpdateProgramBanks(bank); }
 
 void Change_List_View_Mode(int mode) {
   RowsHeight = RowHeightOfMode(mode);
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->Change_View(mode);
+  if (auto* manager = carvelle::ProgramViews::BankManagerLists(); manager != nullptr && Win_Lib_prg) {
+    manager->Change_View(mode);
+  }
 }
 
 int FindWholeName(const QStringList& names, const QString& text) {

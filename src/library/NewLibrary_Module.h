@@ -54,11 +54,13 @@ int RowHeightOfMode(int mode);
 // editor's channel. Nothing at all for slot -1 or a slot outside the
 // stored banks (bank 0..11, slot 0..127).
 void SelectBankProgram(int bank, int slot, bool send);
-// Every list that shows `bank` repaints. No data changes, nothing is sent.
+// Every list that shows `bank` repaints (the bank manager's bank list
+// whatever bank it shows). No data changes, nothing is sent.
 void UpdateProgramBanks(int bank);
 // Switches every program list to view mode `mode` (0 expanded, 1 names
 // only, any other value names and categories) and keeps its row height in
-// RowsHeight.
+// RowsHeight; the bank manager's lists (carvelle::ProgramViews::
+// BankManagerLists) only while Win_Lib_prg is True.
 void Change_List_View_Mode(int mode);
 
 // Entry points of the program write queue (carvelle::WriteQueue): each
@@ -76,8 +78,25 @@ void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QStri
 
 // The bank manager's transfers of its current bank. Defined in
 // NewLibrary_Module_Transfers.cpp.
+//   Writes stored bank `bank` into the same bank of the instrument through
+//   the bank transmit window. The Add-on banks take no program dumps: for
+//   them nothing opens and the user is told so.
+void ProgLib_Transmit_Bank(int bank);
 //   Opens the bank receive window for `bank` (receive code bank + 1).
 void ProgLib_Receive_Bank(int bank);
+//   Saves stored bank `bank` as a program bank file through the save
+//   dialog, suggesting "Zizirar I Bank U1" and so on.
+void ProgLib_Save_Bank(int bank);
+//   A program bank file chosen in the open dialog goes to the bank loader
+//   with `bank` as its destination.
+void ProgLib_Load_Bank(int bank);
+//   An all-banks data file chosen in the open dialog goes to the bank
+//   loader; the User banks are saved as one through the save dialog.
+void ProgLib_Load_ALL_Data();
+void ProgLib_Save_All_Data();
+// The suggested file name of a saved bank: SYNTH_NAME, " Bank ",
+// Bank_Name_Short.
+QString SavedBankName(int bank);
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader under the title "Factory Presets", proposed for the Factory
 //   banks F1..F4. False when no bank loader is there.

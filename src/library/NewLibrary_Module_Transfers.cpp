@@ -1,5 +1,8 @@
-// The library's entry points into the bank receive and the bank loader.
+// The library's entry points into the bank transfers and the bank loader.
+#include "banks/BankClass.h"
 #include "banks/BankReceive.h"
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "model/ProgramFormat.h"
@@ -14,8 +17,32 @@ constexpr char kDataEnd[] = "<PX______Data";
 constexpr int kPresetPrograms = 4 * 128;
 // The factory presets go to the Factory banks F1..F4.
 constexpr int kFactoryBanks = 4;
+// Files_Module's kind of the all-banks data file.
+constexpr int kAllBanksData = 6;
 
 }  // namespace
+
+void ProgLib_Transmit_Bank(int bank) {
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  if (bank >= carvelle::kWritableBanks) {
+    Files_Module::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
+                               "Factory banks.")
+                           .arg(Bank_Name_Long(bank)));
+    return;
+  }
+  BankClass transfer(bank);
+  transfer.Write_Bank(bank, false);
+}
+
+QString SavedBankName(int bank) { return QString::fromLatin1(SYNTH_NAME) + " Bank " + Bank_Name_Short(bank); }
+
+void ProgLib_Save_Bank(int bank) { (void)File_Manager::Save_Single_Bank_As(bank, SavedBankName(bank)); }
+
+void ProgLib_Load_Bank(int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); }
+
+void ProgLib_Load_ALL_Data() { Files_Module::F_LOAD(kAllBanksData); }
+
+void ProgLib_Save_All_Data() { Files_Module::F_SAVE(kAllBanksData); }
 
 void ProgLib_Receive_Bank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
 

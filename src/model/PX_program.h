@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "model/ProgramFormat.h"
 #include "model/Status.h"
@@ -280,3 +281,34 @@ class PX_program {
 
   bool loaded_ = false;
 };
+
+namespace carvelle {
+
+// The three row styles of the program lists.
+enum class RowStyle : uint8_t { kNameOnly = 0, kNameAndCategory, kExpanded };
+// The style a list's row height stands for: 20 names only, 48 expanded,
+// any other height names and categories.
+RowStyle RowStyleOfHeight(int height);
+
+// What a row shows besides the program's bytes.
+struct RowLabels {
+  QString number;    // at x 6 (empty: none)
+  QString name;      // at x 64
+  QString category;  // names-and-categories and expanded styles
+  // x of the category in the expanded style; below 0, 90 on rows 350
+  // pixels wide or more and right-aligned 6 pixels from the edge on
+  // narrower ones.
+  int expanded_category_x = -1;
+  // The expanded style's marks are placed from the right edge less this.
+  int right_margin = 0;
+};
+
+// Paints one program row through `g`, whose origin is the row's top-left
+// corner; `row` is the row's size. The marks (arpeggiator, unison, tempo,
+// both effect types) are read from layer A of `record`, a view of the
+// stored bytes that is read only while painting; a mark whose byte lies
+// beyond the view is left out (its text is empty).
+void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
+                     QPainter& g, QSize row);
+
+}  // namespace carvelle

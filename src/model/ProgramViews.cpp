@@ -34,6 +34,7 @@ std::array<PadSyncView*, kPadKinds> pads{};
 UndoMenuView* undo_menu = nullptr;
 DumpCompareView* dump_compare = nullptr;
 BankListsView* bank_lists = nullptr;
+BankListsView* manager_lists = nullptr;
 
 }  // namespace
 
@@ -64,6 +65,14 @@ DumpCompareView* DumpCompare() { return dump_compare; }
 void SetBankLists(BankListsView* view) { bank_lists = view; }
 BankListsView* BankLists() { return bank_lists; }
 
+void SetBankManagerLists(BankListsView* view) { manager_lists = view; }
+BankListsView* BankManagerLists() { return manager_lists; }
+
+void UpdateProgramBanks(int bank) {
+  if (bank_lists != nullptr) bank_lists->UpdateProgramBanks(bank);
+  if (manager_lists != nullptr) manager_lists->UpdateProgramBanks(bank);
+}
+
 void Reset() {
   editor = nullptr;
   sequencer = nullptr;
@@ -72,6 +81,7 @@ void Reset() {
   undo_menu = nullptr;
   dump_compare = nullptr;
   bank_lists = nullptr;
+  manager_lists = nullptr;
 }
 
 namespace {

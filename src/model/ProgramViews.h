@@ -148,6 +148,14 @@ DumpCompareView* DumpCompare();
 
 void SetBankLists(BankListsView* view);
 BankListsView* BankLists();
+// The bank manager window's lists, registered while that window exists.
+// They hear every stored-bank change; view modes reach them through
+// NewLibrary_Module::Change_List_View_Mode.
+void SetBankManagerLists(BankListsView* view);
+BankListsView* BankManagerLists();
+// Stored programs of `bank` changed: every registered bank-list view
+// repaints what it shows of them.
+void UpdateProgramBanks(int bank);
 
 // Forgets every view (tests).
 void Reset();

@@ -49,7 +49,7 @@ void Send_Write_Program(const PX_program& program, int bank, int prog, bool upda
   Declaration_Module::MIDIOutXBuffer = dump;
   PUSHpr(program, bank, prog);
   if (update) {
-    if (auto* lists = carvelle::ProgramViews::BankLists()) lists->UpdateProgramBanks(bank);
+    carvelle::ProgramViews::UpdateProgramBanks(bank);
   }
   carvelle::Midi().SendSysex(Declaration_Module::MIDIOutXBuffer);
 }

@@ -161,6 +161,9 @@ bool Kvo_ProgListCont::Event_MouseDown(int x, int y) {
   Action();
   const Qt::KeyboardModifiers keys = PressModifiers();
   const Qt::KeyboardModifier replace_key = Declarations::MACX ? Qt::AltModifier : Qt::ControlModifier;
+  // Each selecting press decides afresh: a replace drag that ended outside
+  // every list must not turn the next exchange drag into a replacement.
+  Bank_Module::drag_REPLACE = false;
   if (keys & Qt::ShiftModifier) {
     drag_OBJ = true;
   } else if (keys & replace_key) {

@@ -1,0 +1,105 @@
+// The library list over a category of 10,000 records: showing the category
+// (fun_DisplayCat), and scrolling one page down and repainting that page,
+// grabbed offscreen, beside drawing one pre-rendered picture of the same
+// page. A frame at 60 Hz is 16 ms; the ratios say how far each stays below
+// it and what the rows cost beyond a plain picture.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "library/NewLibrary_Module.h"
+#include "library/ui/ListBox_ProgLib_Class.h"
+
+namespace {
+
+constexpr int kRecords = 10000;
+constexpr int kCategory = 3;
+constexpr int kWidth = 400;
+constexpr int kHeight = 600;
+constexpr double kFrameSeconds = 0.016;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_program_lists";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+struct Lists {
+  Lists() {
+    App();
+    QByteArray record(Library_Class::ItemSize, '\0');
+    for (int i = 0; i < kRecords; ++i) {
+      record[386] = static_cast<char>(i % 200);
+      record[418] = static_cast<char>('A' + i % 26);
+      (void)NewLibrary_Module::PLIB.AddItem(record, kCategory);
+    }
+    host = std::make_unique<QWidget>();
+    host->resize(kWidth + 20, kHeight + 100);
+    list = new ListBox_ProgLib_Class(host.get());
+    list->getParentHeight = [] { return kHeight + 100; };
+    list->setGeometry(0, 0, kWidth, kHeight);
+    list->fun_DisplayCat(kCategory);
+    host->show();
+  }
+  std::unique_ptr<QWidget> host;
+  ListBox_ProgLib_Class* list = nullptr;
+};
+
+// Time per iteration as a share of one frame.
+benchmark::Counter FrameShare(const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+Lists& TheLists() {
+  static Lists lists;
+  return lists;
+}
+
+void BM_DisplayCategory(benchmark::State& state) {
+  Lists& lists = TheLists();
+  for (auto _ : state) lists.list->fun_DisplayCat(kCategory);
+  state.counters["frame_share"] = FrameShare(state);
+}
+BENCHMARK(BM_DisplayCategory)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollOnePageAndRepaint(benchmark::State& state) {
+  Lists& lists = TheLists();
+  QScrollBar* bar = lists.list->verticalScrollBar();
+  QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  int position = 0;
+  for (auto _ : state) {
+    position = position + kHeight > bar->maximum() ? 0 : position + kHeight;
+    bar->setValue(position);
+    lists.list->viewport()->render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+  }
+  state.counters["frame_share"] = FrameShare(state);
+}
+BENCHMARK(BM_ScrollOnePageAndRepaint)->Unit(benchmark::kMillisecond);
+
+// The floor: one picture of the same page drawn as it is.
+void BM_DrawPrerenderedPage(benchmark::State& state) {
+  Lists& lists = TheLists();
+  const QImage page = lists.list->viewport()->grab().toImage();
+  QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter g(&target);
+    g.drawImage(0, 0, page);
+    g.end();
+    benchmark::DoNotOptimize(target.constBits());
+  }
+  state.counters["frame_share"] = FrameShare(state);
+}
+BENCHMARK(BM_DrawPrerenderedPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "library/ui/CatBox_Class.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+
+#include "controls/ControlDrawing.h"
+
+namespace {
+
+constexpr int kStripWidth = CatBox_Class::kWidth - CatBox_Class::kNameWidth;
+constexpr int kBaseline = 14;
+constexpr int kCaptionLeft = 6;
+constexpr int kTextPoints = 12;
+
+const QColor kLit = carvelle::Rgb(0x0078D7);
+const QColor kLitFrame = carvelle::Rgb(0x000000);
+const QColor kPlain = carvelle::Rgb(0x000000);
+const QColor kPlainFrame = carvelle::Rgb(0x2C2C2C);
+const QColor kCaption = carvelle::Rgb(0xFFFFFF);
+const QColor kHoverCaption = carvelle::Rgb(0xFFE9D2);
+const QColor kCount = carvelle::Rgb(0xFFFFFF);
+
+bool CarriesText(const QMimeData* mime) { return mime != nullptr && mime->hasText(); }
+
+}  // namespace
+
+CatBox_Class::CatBox_Class(QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), textcolor(kCaption) {
+  resize(kWidth, kHeight);
+}
+
+void CatBox_Class::Event_Open() {
+  setAcceptDrops(true);
+  resize(kWidth, height());
+  BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
+}
+
+void CatBox_Class::refreshMe() { repaint(); }
+
+void CatBox_Class::DrawLab(QPainter& g) const {
+  const int h = height();
+  const bool lit = (getCurCat ? getCurCat() : 0) == Index();
+  // The frame is drawn over the fill's edge pixels, as an outline of the
+  // whole area.
+  g.fillRect(QRect(0, 0, kNameWidth, h), lit ? kLit : kPlain);
+  g.setPen(lit ? kLitFrame : kPlainFrame);
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(QRect(0, 0, kNameWidth - 1, h - 1));
+  g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), getBackColor ? getBackColor() : QColor(Qt::black));
+
+  QFont font = g.font();
+  font.setBold(false);
+  font.setPointSize(kTextPoints);
+  g.setFont(font);
+  g.setPen(textcolor);
+  g.drawText(QPointF(kCaptionLeft, kBaseline), GetCaption ? GetCaption() : QString());
+  g.setPen(kCount);
+  const QString count = getNumOfItems ? getNumOfItems() : QString();
+  const double w = g.fontMetrics().horizontalAdvance(count);
+  g.drawText(QPointF(kNameWidth + static_cast<int>((kStripWidth - w) / 2), kBaseline), count);
+}
+
+void CatBox_Class::paintEvent(QPaintEvent*) {
+  if (BackG.isNull()) BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  {
+    QPainter g(&BackG);
+    DrawLab(g);
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, BackG);
+}
+
+bool CatBox_Class::Event_MouseDown(int x, int y) {
+  if (IsContextualClick()) {
+    if (x < kNameWidth && PopUp_Name) PopUp_Name(x, y);
+    if (PopUp_Num) PopUp_Num(x, y);
+  } else {
+    if (x < kNameWidth && MouseDown_Name) MouseDown_Name();
+    if (MouseDown_NUM) MouseDown_NUM();
+  }
+  return true;
+}
+
+void CatBox_Class::SetTextColour(QColor colour) {
+  textcolor = colour;
+  repaint(QRect(0, 0, kNameWidth, height()));
+}
+
+void CatBox_Class::enterEvent(QEnterEvent*) {
+  if (MouseEnterCnt) MouseEnterCnt();
+  SetTextColour(kHoverCaption);
+}
+
+void CatBox_Class::leaveEvent(QEvent*) {
+  SetTextColour(kCaption);
+  if (Notify) Notify(QString());
+}
+
+void CatBox_Class::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CarriesText(event->mimeData())) return;
+  if (Notify) Notify(QStringLiteral("Drag to "));
+  event->acceptProposedAction();
+}
+
+void CatBox_Class::dragMoveEvent(QDragMoveEvent* event) {
+  if (CarriesText(event->mimeData())) event->acceptProposedAction();
+}
+
+void CatBox_Class::dragLeaveEvent(QDragLeaveEvent*) {
+  if (Notify) Notify(QString());
+}
+
+void CatBox_Class::dropEvent(QDropEvent* event) {
+  if (!CarriesText(event->mimeData())) return;
+  event->acceptProposedAction();
+  if (DropObject) DropObject(event->mimeData()->text());
+}

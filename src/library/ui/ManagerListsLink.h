@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "model/ProgramViews.h"
+
+class ListBox_ProgLib_Class;
+class ListBox_Prog_Class;
+
+namespace carvelle {
+
+// Connects the bank manager window's two lists to the list updates: while
+// it lives it is the bank manager's bank-list view
+// (ProgramViews::BankManagerLists). Stored-bank changes repaint the bank
+// list whatever bank it shows; a view mode gives both lists its row height
+// (NewLibrary_Module::RowsHeight), then `display_cats` (the window's
+// DISPLAY_CATS) shows the library's current category again. Both act only
+// while NewLibrary_Module::Win_Lib_prg is True. The lists must outlive the
+// link.
+class ManagerListsLink : public BankListsView {
+ public:
+  ManagerListsLink(ListBox_Prog_Class* bank_list, ListBox_ProgLib_Class* library_list,
+                   std::function<void()> display_cats);
+  ~ManagerListsLink() override;
+  ManagerListsLink(const ManagerListsLink&) = delete;
+  ManagerListsLink& operator=(const ManagerListsLink&) = delete;
+
+  void UpdateProgramBanks(int bank) override;
+  void Change_View(int mode) override;
+
+ private:
+  ListBox_Prog_Class* bank_list_;
+  ListBox_ProgLib_Class* library_list_;
+  std::function<void()> display_cats_;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "library/Library_Class.h"
+#include "model/PX_program.h"
+#include "support/ProgramBytes.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using carvelle_test::FilledProgram;
+using carvelle_test::WithByte;
+
+constexpr int kTempo = 386, kFx1 = 183, kFx2 = 193, kArp = 388, kUnison = 358, kCategory = 413;
+
+// A record with every mark off (effect types 14 show nothing).
+QByteArray QuietRecord() {
+  QByteArray record = FilledProgram(0);
+  record = WithByte(record, kFx1, 14);
+  record = WithByte(record, kFx2, 14);
+  return WithByte(record, kTempo, 120);
+}
+
+QImage Paint(const std::function<void(QPainter&)>& paint, int width = 600, int height = 48) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter g(&image);
+  paint(g);
+  return image;
+}
+
+// The leftmost column where the two pictures differ, or -1.
+int FirstDifference(const QImage& a, const QImage& b) {
+  for (int x = 0; x < a.width(); ++x) {
+    for (int y = 0; y < a.height(); ++y) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return x;
+    }
+  }
+  return -1;
+}
+
+TEST(LibraryRows, TextsReadTheStoredRecordAndAreEmptyBeyondTheCategory) {
+  Library_Class library;
+  QByteArray record = WithByte(WithByte(WithByte(QuietRecord(), kFx1, 1), kFx2, 0), kTempo, 120);
+  ASSERT_TRUE(library.AddItem(record, 3));
+  record = WithByte(WithByte(record, kFx1, 13), kFx2, 14);
+  ASSERT_TRUE(library.AddItem(record, 3));
+  struct Case {
+    int index;
+    const char *bpm, *fx1, *fx2;
+  } const cases[] = {{0, "BPM 120", "DLY", "OFF"}, {1, "BPM 120", "SPL", ""}, {2, "", "", ""}, {-1, "", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(library.get_BPM(3, c.index), QString::fromLatin1(c.bpm));
+    EXPECT_EQ(library.getPar_FXA(3, c.index), QString::fromLatin1(c.fx1));
+    EXPECT_EQ(library.getPar_FXB(3, c.index), QString::fromLatin1(c.fx2));
+  }
+  EXPECT_EQ(library.get_BPM(31, 0), QString());
+}
+
+// Each mark of a 600-pixel expanded library row starts where the list's
+// layout puts it: one mark is switched on or off and the first changed
+// column is its left end.
+TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
+  struct Case {
+    const char* mark;
+    int byte, off, on, x;
+  } const cases[] = {{"effect 1", kFx1, 14, 1, 422},
+                     {"effect 2", kFx2, 14, 1, 450},
+                     {"arpeggiator", kArp, 0, 1, 482},
+                     {"unison", kUnison, 0, 1, 504}};
+  for (const bool selected : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.mark) + (selected ? " selected" : ""));
+      Library_Class library;
+      QByteArray record = WithByte(QuietRecord(), c.byte, static_cast<uint8_t>(c.off));
+      ASSERT_TRUE(library.AddItem(record, 2));
+      const QImage a = Paint([&](QPainter& g) { library.ROW_BOX_exp(selected, 2, 0, g, QSize(600, 48)); });
+      library.DATAS[2][c.byte] = static_cast<char>(c.on);
+      const QImage b = Paint([&](QPainter& g) { library.ROW_BOX_exp(selected, 2, 0, g, QSize(600, 48)); });
+      const int first = FirstDifference(a, b);
+      EXPECT_GE(first, c.x - 1);
+      EXPECT_LE(first, c.x + 2);
+    }
+  }
+  // The tempo: a view that ends before its byte shows none.
+  const QByteArray record = QuietRecord();
+  const auto bytes = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record.constData()), 4096);
+  carvelle::RowLabels labels;
+  labels.right_margin = 24;
+  const QImage with = Paint([&](QPainter& g) {
+    carvelle::PaintProgramRow(bytes, carvelle::RowStyle::kExpanded, false, labels, g, QSize(600, 48));
+  });
+  const QImage without = Paint([&](QPainter& g) {
+    carvelle::PaintProgramRow(bytes.first(kTempo), carvelle::RowStyle::kExpanded, false, labels, g, QSize(600, 48));
+  });
+  const int tempo = FirstDifference(with, without);
+  EXPECT_GE(tempo, 525);
+  EXPECT_LE(tempo, 528);
+}
+
+TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
+  Library_Class library;
+  QByteArray record = QuietRecord();
+  ASSERT_TRUE(library.AddItem(record, 4));
+  for (const int height : {20, 32, 48}) {
+    SCOPED_TRACE(height);
+    const auto row = [&](bool selected, int index) {
+      return Paint(
+          [&](QPainter& g) {
+            if (height == 20) library.ROW_BOX_nn(selected, 4, index, g, QSize(300, height));
+            if (height == 32) library.ROW_BOX_ncat(selected, 4, index, g, QSize(300, height));
+            if (height == 48) library.ROW_BOX_exp(selected, 4, index, g, QSize(300, height));
+          },
+          300, height);
+    };
+    const QImage selected = row(true, 0);
+    const QImage plain = row(false, 0);
+    EXPECT_EQ(selected.pixel(290, 2), qRgb(0x00, 0x78, 0xD7));
+    EXPECT_NE(plain.pixel(290, 2), qRgb(0x00, 0x78, 0xD7));
+    EXPECT_EQ(plain.pixel(150, height - 1), qRgb(0x8F, 0x8F, 0x8F));
+  }
+  // Name bytes below 20 read as blanks, also in the stored record.
+  QByteArray named = WithByte(QuietRecord(), 418, 7);
+  ASSERT_TRUE(library.AddItem(named, 4));
+  (void)Paint([&](QPainter& g) { library.ROW_BOX_nn(false, 4, 1, g, QSize(300, 20)); }, 300, 20);
+  EXPECT_EQ(library.getItem(1, 4).at(418), ' ');
+  EXPECT_EQ(library.getItem(1, 4).at(kCategory), 4);
+}
+
+}  // namespace
