@@ -1,16 +1,24 @@
-// The voice editor's sequencer miniatures: both layers' surfaces rendered
-// from a full six-track, 64-step sequence and painted as 378 x 250 views,
-// beside a plain copy of the 384 x 640 surface background. Aim: both
-// miniatures under 2 ms, an eighth of a 16 ms frame.
+// The sequencer's pictures of a full six-track, 64-step sequence, each
+// beside a plain copy of a picture of its size:
+// - the voice editor's miniatures: both layers' surfaces painted as
+//   378 x 250 views (the floor: the 384 x 640 surface background). Aim:
+//   both under 2 ms, an eighth of a 16 ms frame.
+// - the sequencer editor's redraw of one track (Update_Poly: length bar,
+//   velocity lane, every column and note of the piano roll) in an editor
+//   1800 pixels wide (the floor: its 1704 x 433 note surface). Aim: under
+//   4 ms, a quarter of a 16 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeqClass.h"
+#include "sequencer/SeqPolyClass.h"
 #include "sequencer/SeqStepLayout.h"
+#include "sequencer/ui/SeqEditCon.h"
+#include "sequencer/ui/SqS_Surface_Control.h"
 
 namespace {
 
@@ -43,11 +51,36 @@ void BM_BothMiniatures(benchmark::State& state) {
 }
 BENCHMARK(BM_BothMiniatures)->Unit(benchmark::kMicrosecond);
 
-// The floor: one copy of a 384 x 640 picture, what each render starts with.
+void BM_UpdatePoly(benchmark::State& state) {
+  FullSequence();
+  SeqX_Module::Constructor();
+  Declaration_Module::Make_EVL_SEQ();
+  {
+    SeqEditCon editor;
+    editor.resize(1800, 700);
+    editor.Open();
+    editor.Sequencer_SetValue_PS(0);
+    editor.ScrollSurf(40);
+    for (auto _ : state) {
+      editor.Update_Poly(0, 0);
+      benchmark::DoNotOptimize(editor.SqS_Surf()->Picture().constBits());
+    }
+    state.counters["surface_width"] = editor.SqS_Surf()->width();
+    state.counters["surface_height"] = editor.SqS_Surf()->height();
+  }
+  Declaration_Module::Reset_EVL_SEQ();
+  SeqX_Module::Reset();
+}
+BENCHMARK(BM_UpdatePoly)->Unit(benchmark::kMicrosecond);
+
+// The floor: one copy of a picture of the given width and height, what each
+// render starts with.
 void BM_BackgroundCopy(benchmark::State& state) {
-  QImage background(384, 640, QImage::Format_ARGB32_Premultiplied);
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
   background.fill(0xFF67655C);
-  QImage surface(384, 640, QImage::Format_ARGB32_Premultiplied);
+  QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&surface);
     g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -56,13 +89,13 @@ void BM_BackgroundCopy(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.constBits());
   }
 }
-BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackgroundCopy)->Args({384, 640})->Args({1704, 433})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include "model/App.h"
 #include "model/MenuItem.h"
 #include "model/ZZZZZ_MOKBox.h"
+#include "support/ScriptedMenus.h"
 
 namespace {
 
@@ -103,33 +104,16 @@ TEST(AppDataFolder, WholeFileReadsAndWrites) {
 
 namespace {
 
-// Chooses a fixed category, or dismisses the menu with -1; counts showings.
-class CategoryChooser : public carvelle::MenuPresenter {
- public:
-  explicit CategoryChooser(int choice) : choice_(choice) { carvelle::InstallMenuPresenter(this); }
-  ~CategoryChooser() override { carvelle::InstallMenuPresenter(nullptr); }
-  QPoint PointerPosition() const override { return QPoint(100, 100); }
-  int PopUp(const carvelle::MenuItem& root, QPoint) override {
-    ++shown;
-    items = static_cast<int>(root.Items().size());
-    return choice_;
-  }
-  int shown = 0;
-  int items = 0;
-
- private:
-  int choice_;
-};
-
 TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   Declaration_Module::ResetShell();
   QList<int> renamed;
   Declaration_Module::SetCategoryReceiver("RN", [&](int category) { renamed.append(category); });
   {
-    CategoryChooser user(3);
+    carvelle_test::ScriptedMenus user;
+    user.tag = 3;
     Declaration_Module::PopCatMenu("RN", 0, 0);
     EXPECT_EQ(renamed, QList<int>{3});
-    EXPECT_EQ(user.items, 30);  // categories 0..29
+    EXPECT_EQ(user.last.Items().size(), 30u);  // categories 0..29
 
     Declaration_Module::PopCatMenu("BN", 9, 0);  // Add-on bank: no menu at all
     Declaration_Module::PopCatMenu("BN", 12, 0);
@@ -141,7 +125,8 @@ TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(stored.getData()[413], 3);
   }
   {
-    CategoryChooser user(-1);  // dismissed
+    carvelle_test::ScriptedMenus user;
+    user.tag = -1;  // dismissed
     Declaration_Module::PopCatMenu("RN", 0, 0);
     EXPECT_EQ(renamed, QList<int>{3});
   }

@@ -13,6 +13,7 @@
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedMenus.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::PatternProgram;
@@ -261,38 +262,15 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   EXPECT_TRUE(Edit().Group_FilterCopyOK(1));
 }
 
-namespace {
-
-// Records the group menu and picks the item whose caption starts with
-// `choice`.
-class MenuChooser : public carvelle::MenuPresenter {
- public:
-  QString choice;
-  std::vector<const carvelle::MenuItem*> items;
-  int pops = 0;
-  QPoint PointerPosition() const override { return {}; }
-  int PopUp(const carvelle::MenuItem& root, QPoint) override {
-    ++pops;
-    shown = root;
-    for (const auto* item : shown.Items()) {
-      if (!choice.isEmpty() && item->caption().startsWith(choice) && item->enabled()) return item->tag();
-    }
-    return -1;
-  }
-  carvelle::MenuItem shown;
-};
-
-}  // namespace
-
 TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   EditBufferRig rig;
-  MenuChooser chooser;
+  carvelle_test::ScriptedMenus chooser;
   carvelle::InstallMenuPresenter(&chooser);
   Edit().Group_PopParMenu(0, 24, 5, 5);
-  EXPECT_EQ(chooser.pops, 0);  // the display group has no menu
+  EXPECT_EQ(chooser.shown, 0);  // the display group has no menu
 
   Edit().Group_PopParMenu(0, 3, 5, 5);
-  auto items = chooser.shown.Items();
+  auto items = chooser.last.Items();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0]->caption(), QStringLiteral("Copy OSCILLATORS"));
   EXPECT_EQ(items[1]->caption(), QStringLiteral("Paste OSCILLATORS"));
@@ -301,21 +279,21 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   EXPECT_FALSE(items[2]->checked());
 
   const QByteArray copied = Edit().getData();
-  chooser.choice = QStringLiteral("Copy");
+  chooser.prefix = QStringLiteral("Copy");
   Edit().Group_PopParMenu(0, 3, 5, 5);
   Edit().DATA[135] ^= 0xFF;
-  chooser.choice = QStringLiteral("Paste");
+  chooser.prefix = QStringLiteral("Paste");
   Edit().Group_PopParMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().getData(), copied);
   EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
-  chooser.choice = QStringLiteral("Sync");
+  chooser.prefix = QStringLiteral("Sync");
   Edit().Group_PopParMenu(1, 1, 5, 5);
   EXPECT_TRUE(VerU_Module::PAR_SYNC);
-  EXPECT_EQ(chooser.shown.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
+  EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
   Edit().Group_PopParMenu(1, 1, 5, 5);
-  EXPECT_TRUE(chooser.shown.Items()[2]->checked());
+  EXPECT_TRUE(chooser.last.Items()[2]->checked());
   EXPECT_FALSE(VerU_Module::PAR_SYNC);
   carvelle::InstallMenuPresenter(nullptr);
 }

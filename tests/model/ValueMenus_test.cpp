@@ -8,6 +8,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/ValueTexts.h"
+#include "support/ScriptedMenus.h"
 
 namespace {
 
@@ -25,35 +26,7 @@ std::vector<int> Tags(const MenuItem& menu) {
   return tags;
 }
 
-// Stands in for the user: remembers what it was shown and where, and picks
-// the item reached by a path of captions, or nothing.
-class ScriptedUser : public carvelle::MenuPresenter {
- public:
-  ScriptedUser() { carvelle::InstallMenuPresenter(this); }
-  ~ScriptedUser() override { carvelle::InstallMenuPresenter(nullptr); }
-
-  QPoint PointerPosition() const override { return pointer; }
-
-  int PopUp(const MenuItem& root, QPoint top_left) override {
-    ++shown;
-    shown_at = top_left;
-    const MenuItem* menu = &root;
-    for (const QString& caption : pick) {
-      const MenuItem* next = nullptr;
-      for (const MenuItem& entry : menu->entries()) {
-        if (entry.caption() == caption) next = &entry;
-      }
-      if (next == nullptr) return -1;
-      menu = next;
-    }
-    return pick.isEmpty() ? -1 : menu->tag();
-  }
-
-  QPoint pointer{500, 300};
-  QStringList pick;  // empty: dismiss the menu
-  int shown = 0;
-  QPoint shown_at;
-};
+using ScriptedUser = carvelle_test::ScriptedMenus;
 
 TEST(ValueTextMenu, ListsTextsUpToTheFirstValueWithoutOne) {
   struct Case {

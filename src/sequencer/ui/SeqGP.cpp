@@ -50,13 +50,16 @@ SeqGP::SeqGP() : QWidget(nullptr, Qt::Window), editor_(nullptr) {
   Seqen_Module::SeqWin_ON = true;
   editor_ = new SeqEditCon(this);
   editor_->hide();
-  editor_->setAttribute(Qt::WA_TranslucentBackground);
+  editor_->setGeometry(0, 0, width(), height());
   carvelle::ProgramViews::SetSequencerWindow(this);
   Sequen_Module::SetTrackView([](int) {
-    if (g_window == nullptr) return;
+    if (g_window == nullptr || g_window->editor_ == nullptr) return;
     g_window->editor_->SetCurTrackButtons();
     g_window->editor_->SetTracks();
   });
+  // The editor's opening makes track 0 current, which reaches it through
+  // this window while the window is still being built.
+  editor_->Open();
 }
 
 SeqGP::~SeqGP() {

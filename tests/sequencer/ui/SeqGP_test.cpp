@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
+#include <set>
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
@@ -16,6 +20,7 @@
 #include "controls/SimpleLabel.h"
 #include "editor/PanelSequencerCursors.h"
 #include "editor/PanelWindowLinks.h"
+#include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -26,9 +31,13 @@
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SeqEditCon.h"
 #include "sequencer/ui/SeqPFun.h"
+#include "sequencer/ui/SQ_ScrollClass.h"
+#include "sequencer/ui/SqS_CapTie_control.h"
 #include "sequencer/ui/SqS_Hor_Control.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
+#include "sequencer/ui/SqS_Velocity_Control.h"
 #include "support/EditBufferRig.h"
+#include "support/ScriptedMenus.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -156,9 +165,10 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   PanelSequencerCursors cursors;
   EXPECT_EQ(cursors.SequencerWindowLayer(), 0);
   cursors.ruler_Pulse(5);
-  EXPECT_EQ(a->SeqPE()->SHC()->Marker(), 5);
+  EXPECT_TRUE(a->SeqPE()->SHC()->RunnerOn());
+  EXPECT_EQ(a->SeqPE()->SHC()->run_mLeft, 150);
   cursors.ruler_Stop();
-  EXPECT_EQ(a->SeqPE()->SHC()->Marker(), -1);
+  EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
 
   // Keys go to the shared shortcuts ("7": arpeggiator A); "Play Notes" sets
   // the preview.
@@ -241,6 +251,290 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   a->close();
   EXPECT_EQ(SeqPFun::Instance(), nullptr);
   EXPECT_FALSE(newUpdateModule::SeqPFun_Win);
+}
+
+using Nrpns = std::vector<std::pair<int, int>>;
+
+std::vector<uint8_t> Image() {
+  const auto& d = Declaration_Module::EVL_EDIT.DATA;
+  return {d.begin(), d.end()};
+}
+
+// The program bytes that differ from `before`.
+std::set<int> ChangedSince(const std::vector<uint8_t>& before) {
+  std::set<int> offsets;
+  const std::vector<uint8_t> now = Image();
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i] != before[i]) offsets.insert(static_cast<int>(i));
+  }
+  return offsets;
+}
+
+// Note-on and note-off messages as (status without channel, note).
+std::vector<std::pair<int, int>> Notes(const std::vector<QByteArray>& messages) {
+  std::vector<std::pair<int, int>> notes;
+  for (const QByteArray& m : messages) {
+    const int status = static_cast<uint8_t>(m.at(0)) & 0xF0;
+    if (status == 0x90 || status == 0x80) notes.emplace_back(status, static_cast<uint8_t>(m.at(1)));
+  }
+  return notes;
+}
+
+void Wheel(QWidget* widget, QPoint at) {
+  const QPointF p(at);
+  QWheelEvent wheel(p, widget->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+class SequencerEditing : public RunningSequencer {
+ protected:
+  void SetUp() override {
+    RunningSequencer::SetUp();
+    // Layer A, track 2: a note at step 10 (with the length flag) and one at
+    // step 11 tied over step 12; track 0: a note on the very first step.
+    Byte(SeqPolyClass::Offset_NOTE(0, 2) + 10) = 64;
+    Byte(SeqPolyClass::Offset_VEL(0, 2) + 10) = 0x80 | 100;
+    Byte(SeqPolyClass::Offset_NOTE(0, 2) + 11) = 62;
+    Byte(SeqPolyClass::Offset_VEL(0, 2) + 11) = 70;
+    Byte(SeqPolyClass::Offset_NOTE(0, 2) + 12) = 0x80 | 62;
+    Byte(SeqPolyClass::Offset_VEL(0, 0) + 0) = 0x80 | 100;
+    a = Open("ParametersSequencerA");
+    editor = a->SeqPE();
+    surface = editor->SqS_Surf();
+    (void)rig.SentNrpns();
+    (void)rig.SentControls();
+  }
+  QString UndoText() const { return window->Menu()->Item("EditUndo")->text(); }
+  int Undos() const { return newUpdateModule::UNDO_PARAM.UndoCount(); }
+  int RowY(int note) const { return (127 - note - surface->pTop) * 10 + 5; }
+
+  SeqGP* a = nullptr;
+  SeqEditCon* editor = nullptr;
+  SqS_Surface_Control* surface = nullptr;
+  carvelle_test::ScriptedMenus user;
+};
+
+TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
+  EXPECT_EQ(surface->geometry(), QRect(76, 44, 920 - 96, 700 - 267));
+  EXPECT_EQ(editor->Slider_L()->geometry(), QRect(76, 700 - 48, 824, 18));
+  EXPECT_EQ(editor->Slider_T()->geometry(), QRect(76 + 824 + 3, 44, 18, 433));
+  EXPECT_EQ(editor->SqS_Vel()->geometry(), QRect(76, 44 + 433 + 2, 824, 127));
+  EXPECT_EQ(editor->SqS_CapT()->geometry(), QRect(76, 44 + 433 + 2 + 129 + 22, 824, 20));
+  EXPECT_EQ(editor->NVC()->geometry(), QRect(50, 479, 26, 127));
+  for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->pos(), QPoint(12, 479 + 20 + 18 * t)) << t;
+  EXPECT_EQ(editor->SHC()->width(), 810);  // whole columns
+  EXPECT_EQ(editor->SVC()->geometry(), QRect(16, 44, 60, 430));
+  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "16");
+  EXPECT_TRUE(editor->InfoText()->text().isEmpty());
+  EXPECT_EQ(surface->pTop, 115 - 72);
+  EXPECT_EQ(editor->Slider_T()->Value, 115 - 72);
+  EXPECT_EQ(editor->Slider_T()->Max, 128 - 43);
+  EXPECT_EQ(editor->Slider_L()->Max, 64 - 27);
+
+  // The track buttons light the current track.
+  QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(Sequen_Module::Cur_Track, 3);
+  for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->Value, t == 3) << t;
+}
+
+TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
+  // A right click on an empty cell, the item chosen.
+  user.tag = SqS_Surface_Control::kMenuTag;
+  auto before = Image();
+  QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(3 * 30 + 15, RowY(66)));
+  EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 4"});
+  EXPECT_EQ(ChangedSince(before), (std::set<int>{442, 506}));
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{442, 66}, {506, 0x80 | 100}}));
+  EXPECT_EQ(UndoText(), "Undo Create a Note");
+
+  // Track 0's note 72 dragged down two rows, heard while "Play Notes" is on.
+  QTest::mouseClick(editor->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
+  ASSERT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  before = Image();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(2 * 30 + 15, RowY(72)));
+  EXPECT_EQ(UndoText(), "Undo Transpose Note");
+  QTest::mouseMove(surface, QPoint(2 * 30 + 15, RowY(71)));
+  QTest::mouseMove(surface, QPoint(2 * 30 + 16, RowY(70)));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(2 * 30 + 16, RowY(70)));
+  EXPECT_EQ(ChangedSince(before), std::set<int>{441});
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{441, 71}, {441, 70}}));
+  EXPECT_EQ(Notes(rig.SentControls()), (std::vector<std::pair<int, int>>{{0x90, 72}, {0x80, 72}, {0x90, 71}, {0x80, 71}}));
+
+  // Track 2's note (steps 4..6) lengthened by its end to step 8; the note
+  // at step 11 keeps its tie.
+  const int undos = Undos();
+  QTest::mouseMove(surface, QPoint(6 * 30 + 25, RowY(60)));
+  EXPECT_EQ(surface->cursor().shape(), Qt::SizeHorCursor);
+  before = Image();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(6 * 30 + 25, RowY(60)));
+  EXPECT_EQ(Sequen_Module::Cur_Track, 2);
+  QTest::mouseMove(surface, QPoint(7 * 30 + 15, RowY(60)));
+  QTest::mouseMove(surface, QPoint(8 * 30 + 15, RowY(60)));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(8 * 30 + 15, RowY(60)));
+  EXPECT_EQ(ChangedSince(before), (std::set<int>{695 + 7, 695 + 8}));
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{702, 0x80 | 60}, {703, 0x80 | 60}}));
+  EXPECT_EQ(Undos(), undos + 1);
+  EXPECT_EQ(UndoText(), "Undo Change Note Tie");
+  // Pressed and released on the end without moving: nothing changes, no step.
+  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(8 * 30 + 25, RowY(60)));
+  EXPECT_EQ(Undos(), undos + 1);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  // A right click on a tied step deletes the note from its root; so does
+  // one on the first step of track 0.
+  before = Image();
+  QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(60)));
+  EXPECT_EQ(user.Captions(), QStringList{"Delete note C5 on Step 6"});
+  EXPECT_EQ(ChangedSince(before), std::set<int>{503 + 256 + 4});
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{763, 0x80}}));
+  EXPECT_EQ(UndoText(), "Undo Delete Note");
+  QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(15, RowY(60)));
+  EXPECT_EQ(user.Captions(), QStringList{"Delete note C5 on Step 1"});
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{503, 0x80}}));
+  EXPECT_EQ(Sequen_Module::Cur_Track, 0);
+
+  // A dismissed menu changes nothing; rows above 120 are not edited.
+  user.tag = -1;
+  const int shown = user.shown;
+  QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(9 * 30 + 15, RowY(66)));
+  surface->SetPosition(0, 0, 0, true);
+  QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(9 * 30 + 15, 65));
+  EXPECT_EQ(user.shown, shown + 1);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+  SaveShot(a, "SeqEditCon_edited");
+}
+
+TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
+  // Track 2 holds step 4, the current track 0 does not: no question.
+  surface->Note_Create(0, 4, 50);
+  EXPECT_EQ(Sequen_Module::Cur_Track, 0);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{443, 50}, {507, 0x80 | 100}}));
+  // Track 0 holds step 2: the note goes to the first free track, 1, after
+  // the question when the layer plays in unison.
+  Byte(358) = 1;  // unison on layer A
+  ASSERT_TRUE(Declaration_Module::EVL_EDIT.is_Unison(0));
+  user.tag = -1;
+  surface->Note_Create(0, 2, 48);
+  EXPECT_EQ(user.Captions(), QStringList{"Unison Mode ON - Create anyway?"});
+  EXPECT_TRUE(rig.SentNrpns().empty());
+  user.tag = 0;
+  surface->Note_Create(0, 2, 48);
+  EXPECT_EQ(Sequen_Module::Cur_Track, 1);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
+}
+
+TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
+  Sequen_Module::SetCurTrack(2);
+  const int undos = Undos();
+  QTest::mouseClick(editor->SqS_Vel(), Qt::LeftButton, {}, QPoint(10 * 30 + 15, 63));
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}}));
+  EXPECT_EQ(UndoText(), "Undo Note Velocity");
+
+  // Captions mute and unmute; what a mute took away stays with its track.
+  auto caption_click = [&](int step) { QTest::mouseClick(editor->SqS_CapV(), Qt::LeftButton, {}, QPoint(step * 30 + 15, 10)); };
+  caption_click(10);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
+  QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(Sequen_Module::Cur_Track, 0);
+  caption_click(10);  // a rest never muted here: velocity 100
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{513, 0x80 | 100}}));
+  QTest::mouseClick(editor->TrackButton(2), Qt::LeftButton, {}, QPoint(5, 5));
+  caption_click(10);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}}));
+  EXPECT_EQ(Undos(), undos + 4);
+
+  // The tie row flips the tie of the step under the click.
+  QTest::mouseClick(editor->SqS_CapT(), Qt::LeftButton, {}, QPoint(5 * 30 + 15, 10));
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{700, 60}}));
+  EXPECT_EQ(UndoText(), "Undo Note Tie");
+  EXPECT_EQ(Undos(), undos + 5);
+}
+
+TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep) {
+  const int undos = Undos();
+  const auto before = Image();
+  SQ_ScrollClass* length = editor->Scr_Len();
+  QTest::mousePress(length, Qt::LeftButton, {}, QPoint(length->width() - 5, 9));
+  EXPECT_TRUE(editor->Scroll_Tm().IsRunning());
+  EXPECT_EQ(editor->Scroll_Tm().Period(), 250);
+  editor->Scroll_Tm().Action();
+  editor->Scroll_Tm().Action();
+  QTest::mouseRelease(length, Qt::LeftButton, {}, QPoint(length->width() - 5, 9));
+  EXPECT_FALSE(editor->Scroll_Tm().IsRunning());
+  const Nrpns sent = rig.SentNrpns();
+  ASSERT_EQ(sent.size(), 3u * 64);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
+  EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
+  EXPECT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 18);
+  EXPECT_EQ(length->GetCaption(), "19");
+  EXPECT_EQ(Undos(), undos + 1);
+  EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
+}
+
+TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
+  Wheel(surface, QPoint(100, 100));
+  EXPECT_EQ(editor->Slider_T()->Value, 44);
+  EXPECT_EQ(surface->pTop, 44);
+  EXPECT_EQ(editor->SVC()->pTop, 44);
+  QTest::mouseClick(editor->Slider_L(), Qt::LeftButton, {}, QPoint(300, 9));  // a page to the right
+  EXPECT_EQ(editor->Slider_L()->Value, 2);
+  for (int left : {surface->pLeft, editor->SHC()->pLeft, editor->SqS_Vel()->pLeft, editor->SqS_CapV()->pLeft,
+                   editor->SqS_CapT()->pLeft}) {
+    EXPECT_EQ(left, 2);
+  }
+  EXPECT_EQ(editor->SVC()->pTop, 44);
+  SQ_ScrollClass* rows = editor->Slider_T();
+  QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(9, rows->height() - 5));
+  EXPECT_EQ(surface->pTop, 45);
+  EXPECT_EQ(editor->SVC()->pTop, 45);
+  EXPECT_EQ(surface->pLeft, 2);
+  // At the end of the range the wheel does nothing.
+  rows->SetPosition(rows->Max, true);
+  Wheel(surface, QPoint(100, 100));
+  EXPECT_EQ(rows->Value, rows->Max);
+  EXPECT_EQ(surface->pTop, rows->Max);
+}
+
+TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
+  SqS_Hor_Control* ruler = editor->SHC();
+  MIDI_Module::Runner_START();
+  // Clock ticks until the follower enters a new step (at most 48 a step).
+  for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick) MIDI_Module::Runner_RUN_A();
+  ASSERT_TRUE(ruler->RunnerOn());
+  const int x = ruler->run_mLeft;
+  EXPECT_EQ(x % 30, 0);
+  ruler->PaintBUFF();
+  EXPECT_EQ(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
+  for (int tick = 0; tick < 100 && ruler->run_mLeft == x; ++tick) MIDI_Module::Runner_RUN_A();
+  EXPECT_EQ(ruler->run_mLeft, x + 30);
+  ruler->PaintBUFF();
+  EXPECT_NE(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
+  MIDI_Module::Runner_STOP();
+  EXPECT_FALSE(ruler->RunnerOn());
+  ruler->PaintBUFF();
+  EXPECT_NE(ruler->Picture().pixel(x + 31, 15), qRgb(0xE2, 0xB1, 0x1D));
+}
+
+TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
+  for (int t = 0; t < 6; ++t) {
+    for (int k = 0; k < 3; ++k) {
+      const int step = 16 + 12 * k + 2 * t;
+      Byte(SeqPolyClass::Offset_NOTE(0, t) + step) = static_cast<uint8_t>(62 + 3 * t - 2 * k);
+      Byte(SeqPolyClass::Offset_VEL(0, t) + step) = static_cast<uint8_t>((t == 0 ? 0x80 : 0) | (60 + 12 * t));
+      Byte(SeqPolyClass::Offset_NOTE(0, t) + step + 1) = 0x80 | 60;
+    }
+  }
+  editor->Scr_Len()->SetPosition(63, true);  // the whole sequence
+  editor->Center_this(0);
+  ASSERT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 63);
+  for (int t = 0; t < 6; ++t) {
+    const int note = 62 + 3 * t;
+    const int x = (16 + 2 * t - surface->pLeft) * 30 + 15;
+    const QColor expected = SqS_Surface_Control::Track_Color(t, 60 + 12 * t);
+    EXPECT_EQ(SurfacePixel(a, x, RowY(note)), expected.rgb() & 0xFFFFFF) << t;
+  }
+  SaveShot(a, "SeqEditCon_six_tracks");
 }
 
 TEST(SequencerMiniatures, BothLayersPaintedForReview) {
