@@ -4,14 +4,22 @@
 // bare window. "peak_MB" is the process's peak resident memory after each
 // benchmark; the bare window runs first, so its figure is the baseline.
 // The settings and data folders are temporary ones.
+//
+// The same pair is also timed as whole launches, the way a user meets them:
+// a fresh process (bench/child/startup_child.cpp) from its start to its
+// first painted frame, so both sides pay for loading the toolkit, its
+// platform and its fonts. The editor's launches reuse the files its first
+// launch wrote, as every start after the first does.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProcess>
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
@@ -79,5 +87,36 @@ void BM_StartUpToShownEditor(benchmark::State& state) {
   App::Reset();
 }
 BENCHMARK(BM_StartUpToShownEditor)->Unit(benchmark::kMillisecond);
+
+// Runs the launch program ("bare" or "editor") once and waits for its end.
+bool Launch(const char* kind) {
+  QProcess child;
+  child.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_child"));
+  child.setArguments({QString::fromLatin1(kind)});
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start();
+  return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
+         child.exitCode() == 0;
+}
+
+void LaunchBenchmark(benchmark::State& state, const char* kind) {
+  Application();
+  if (!Launch(kind)) {  // the editor's first launch writes its files
+    state.SkipWithError("the launch program did not paint its window");
+    return;
+  }
+  for (auto _ : state) {
+    if (!Launch(kind)) {
+      state.SkipWithError("the launch program did not paint its window");
+      return;
+    }
+  }
+}
+
+void BM_LaunchBareMainWindow(benchmark::State& state) { LaunchBenchmark(state, "bare"); }
+BENCHMARK(BM_LaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LaunchEditor(benchmark::State& state) { LaunchBenchmark(state, "editor"); }
+BENCHMARK(BM_LaunchEditor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

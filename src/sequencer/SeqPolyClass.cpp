@@ -168,22 +168,18 @@ void SeqPolyClass::MarkRange() const {
   if (auto* window = carvelle::ProgramViews::SequencerWindow()) window->MarkStepRange();
 }
 
+int SeqPolyClass::RangeStep(int layer, int step) const {
+  return std::min(std::clamp(step, 0, kSteps - 1), SequencerLen(layer, 0));
+}
+
 void SeqPolyClass::Fun_set_Range_R(int layer, int step) {
-  const int last = SequencerLen(layer, 0);
-  SeqFunEnd = step;
-  if (step < 0) SeqFunEnd = 0;
-  if (SeqFunEnd > kSteps - 1) SeqFunEnd = kSteps - 1;
-  if (SeqFunEnd > last) SeqFunEnd = last;
+  SeqFunEnd = RangeStep(layer, step);
   if (SeqFunEnd < SeqFunStart) SeqFunStart = SeqFunEnd;
   MarkRange();
 }
 
 void SeqPolyClass::Fun_set_Range_L(int layer, int step) {
-  const int last = SequencerLen(layer, 0);
-  SeqFunStart = step;
-  if (step < 0) SeqFunStart = 0;
-  if (SeqFunStart > kSteps - 1) SeqFunStart = kSteps - 1;
-  if (SeqFunStart > last) SeqFunStart = last;
+  SeqFunStart = RangeStep(layer, step);
   if (SeqFunEnd < SeqFunStart) SeqFunEnd = SeqFunStart;
   MarkRange();
 }

@@ -124,6 +124,8 @@ class SeqPolyClass {
   int SeqFunEnd = 0;
 
  private:
+  // A step clamped to 0..63 and to the sequence's last step.
+  int RangeStep(int layer, int step) const;
   static int Byte(int offset);
   static void Store(int offset, int value);
   static void Send(int offset);

@@ -1,0 +1,60 @@
+// A launch the start-up benchmark times from outside: "editor" starts like
+// the editor does (every start-up step, MIDI on the loopback service) and
+// "bare" shows a bare main window with a menu bar; both end at their first
+// painted frame. The settings and data folders come from the environment
+// the benchmark hands down.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "app/ApplicationShell.h"
+#include "app/CarvelleApplication.h"
+#include "app/EditX.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Module_MIDI.h"
+#include "midi/backends/LoopbackMidiService.h"
+#include "model/App.h"
+#include "model/ModuleState.h"
+
+namespace {
+
+int LaunchBareWindow(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
+  window.resize(1024, 746);
+  window.show();
+  return window.grab().isNull() ? 1 : 0;
+}
+
+int LaunchEditor(int argc, char* argv[]) {
+  CarvelleApplication app(argc, argv);
+  carvelle::ResetAllModules();
+  carvelle::LoopbackMidiService service;
+  const QString port = QStringLiteral("Zizirar I:Zizirar I");
+  service.SetPorts({port}, {port});
+  ApplicationShell shell;
+  App::SetStartStep(App::StartStep::kMidi, [&service, port](QString*) {
+    MIDI_Module::MIDI_IN_STRING = port;
+    MIDI_Module::MIDI_OUT_STRING = port;
+    (void)Module_MIDI::MIDI_INITIALIZE(&service);
+    return true;
+  });
+  (void)shell.Start();
+  return shell.MainWindow()->grab().isNull() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int code = argc > 1 && std::strcmp(argv[1], "editor") == 0 ? LaunchEditor(argc, argv)
+                                                                     : LaunchBareWindow(argc, argv);
+  // The launch ends at the first painted frame: tearing down is not part of it.
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
