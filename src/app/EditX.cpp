@@ -48,6 +48,7 @@
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
 #include "model/VerU_Par_Module.h"
+#include "templates/ui/TemplateWindows.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ void EditX::RegisterSeams() {
     StoreBounds();
     return true;
   });
+  carvelle::TemplateWindows::Install();
 }
 
 void EditX::ForgetSeams() {
@@ -226,6 +228,7 @@ void EditX::ForgetSeams() {
   ModPop::SetLinks(ModPop::Links());
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
                                 [](QString*) { return true; });
+  carvelle::TemplateWindows::Uninstall();
 }
 
 void EditX::Event_Open() {

@@ -28,6 +28,9 @@
 #include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/ZZZZZ.h"
+#include "templates/ui/Layer_Lib_Win.h"
+#include "templates/ui/TemplateWindows.h"
+#include "templates/TemplateStore.h"
 
 namespace {
 
@@ -116,6 +119,15 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("AppleAbout", [this] { intro_->ShowAbout(width(), height()); });
   AddReceiveAndLoaderHandlers();
   m->SetHandler("HelpDebugNRPN", [] { Deb_NRPN::Get(); });
+  using carvelle::TemplateStore;
+  const std::pair<const char*, int> templates[] = {
+      {"TemplatesPolySequencerTemplates", TemplateStore::kPoly}, {"FileArpTemplates", TemplateStore::kArp},
+      {"FileFilterTemplates", TemplateStore::kFilter},           {"TemplatesLayerTempl", TemplateStore::kLayer},
+      {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
+  for (const auto& [item, code] : templates) {
+    m->SetHandler(item, [code = code] { TemplateWindow::ShowFromMenu(code); });
+  }
+  m->SetHandler("TemplatesLayerTemplates", [] { Layer_Lib_Win::ShowFromMenu(); });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.

@@ -44,7 +44,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 constexpr int kTransfers = 11;
 constexpr int kBankManager = 13;
 constexpr int kGlobals = 16;
-constexpr int kTemplates = 17;
 constexpr int kGenerators = 19;
 constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
@@ -93,7 +92,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("EditPasteLayer", "PasteLayerToLayerA", "To Layer A"));
   r.push_back(Cmd("EditPasteLayer", "PasteLayerToLayerB", "To Layer B"));
   r.push_back(Sep("EditMenu", "UntitledSeparator15"));
-  r.push_back(Cmd("EditMenu", "TemplatesLayerTemplates", "Copy Layer from other Programs", "", kTemplates));
+  r.push_back(Cmd("EditMenu", "TemplatesLayerTemplates", "Copy Layer from other Programs"));
   r.push_back(Sep("EditMenu", "UntitledSeparator10"));
   r.push_back(Cmd("EditMenu", "EditRenameProgram", "Rename Program", "Cmd+N"));
   r.push_back(Cmd("EditMenu", "EditInitializeProgram", "Initialize Program", "Cmd+I"));
@@ -184,15 +183,15 @@ std::vector<Row> BuildRows() {
 
   r.push_back(Title("TemplatesMenu", "Templates"));
   const char* tm = "TemplatesMenu";
-  r.push_back(Cmd(tm, "TemplatesInstrumentTemplates", "Instruments Templates", "", kTemplates));
-  r.push_back(Cmd(tm, "TemplatesLayerTempl", "Layer Templates", "", kTemplates));
+  r.push_back(Cmd(tm, "TemplatesInstrumentTemplates", "Instruments Templates"));
+  r.push_back(Cmd(tm, "TemplatesLayerTempl", "Layer Templates"));
   r.push_back(Sep(tm, "UntitledSeparator21"));
-  r.push_back(Cmd(tm, "TemplatesPolySequencerTemplates", "Poly Sequencer Templates", "", kTemplates));
+  r.push_back(Cmd(tm, "TemplatesPolySequencerTemplates", "Poly Sequencer Templates"));
   r.push_back(Sep(tm, "UntitledSeparator18"));
-  r.push_back(Cmd(tm, "FileArpTemplates", "Arp Templates", "", kTemplates));
-  r.push_back(Cmd(tm, "FileFilterTemplates", "Filter Templates", "", kTemplates));
+  r.push_back(Cmd(tm, "FileArpTemplates", "Arp Templates"));
+  r.push_back(Cmd(tm, "FileFilterTemplates", "Filter Templates"));
   r.push_back(Sep(tm, "UntitledSeparator19"));
-  r.push_back(Cmd(tm, "TemplatesEffectTemplates", "Effect System Templates", "", kTemplates));
+  r.push_back(Cmd(tm, "TemplatesEffectTemplates", "Effect System Templates"));
 
   r.push_back(Title("OptionMenu", "Options"));
   r.push_back(Cmd("OptionMenu", "DisplayFullScreen", "Full Screen (Esc Key to exit)"));

@@ -32,6 +32,7 @@ Step BuiltInStep(QuitStep step) {
     case QuitStep::kWindowBounds:
     case QuitStep::kSaveLibrary:
     case QuitStep::kSavePhantomBanks:
+    case QuitStep::kSaveTemplates:
       return nullptr;
   }
   return nullptr;
@@ -123,6 +124,7 @@ const char* QuitStepName(QuitStep step) {
     case QuitStep::kWritePreferences: return "preferences";
     case QuitStep::kSaveLibrary: return "library";
     case QuitStep::kSavePhantomBanks: return "phantom banks";
+    case QuitStep::kSaveTemplates: return "template lists";
   }
   return "";
 }

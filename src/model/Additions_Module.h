@@ -60,8 +60,9 @@ enum class QuitStep : int {
   kWritePreferences,  // carvpf.ini
   kSaveLibrary,       // proxlib.ini
   kSavePhantomBanks,  // pxphantombanks.dat
+  kSaveTemplates,     // the template lists of the windows opened this run
 };
-inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSavePhantomBanks) + 1;
+inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSaveTemplates) + 1;
 const char* QuitStepName(QuitStep step);
 
 using Step = std::function<bool(QString* error)>;

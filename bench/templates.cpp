@@ -1,0 +1,72 @@
+// Template lists: ten bank loads (2,560 records) written as the library
+// file and read back, and one paint of a list showing 20 rows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "files/NewRejModule.h"
+#include "model/Declaration_Module.h"
+#include "templates/TemplateStore.h"
+#include "templates/ui/TemplateGrid.h"
+
+namespace {
+
+using carvelle::TemplateStore;
+
+// The offscreen toolkit, with the data folder in a temporary folder so the
+// user's own library files are never touched.
+QApplication& App() {
+  static QTemporaryDir folder;
+  static const bool prepared = [] {
+    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+  }();
+  (void)prepared;
+  static int argc = 1;
+  static char name[] = "bench_templates";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void BM_TenBankLoadsSavedAndReadBack(benchmark::State& state) {
+  App();
+  for (int bank = 0; bank < 8; ++bank) {
+    for (PX_program& p : Declaration_Module::PX_PROG[static_cast<size_t>(bank)]) {
+      for (size_t i = 0; i < p.DATA.size(); ++i) p.DATA[i] = static_cast<uint8_t>(i * 7 + bank);
+    }
+  }
+  for (auto _ : state) {
+    TemplateStore store;
+    store.InitializeMe(TemplateStore::kLayer);
+    for (int load = 0; load < 10; ++load) store.PopMenuLoad(TemplateStore::kLoadFirstBank + load % 8);
+    if (!store.PreSave_Lib().ok()) state.SkipWithError("library file not written");
+    TemplateStore back;
+    back.InitializeMe(TemplateStore::kLayer);
+    if (!back.PreLoad_Lib().ok() || back.OBJ_count() != 2560) state.SkipWithError("library file not read back");
+  }
+}
+BENCHMARK(BM_TenBankLoadsSavedAndReadBack)->Unit(benchmark::kMillisecond);
+
+void BM_PaintTwentyRows(benchmark::State& state) {
+  App();
+  TemplateGrid grid;
+  grid.InitializeMe(TemplateStore::kFilter);
+  for (int i = 0; i < 40; ++i) grid.store().Seq_Temp_Add(QByteArray(2048, static_cast<char>(40 + i)));
+  grid.resize(321, 20 * 46);
+  grid.setVisible();
+  QImage target(grid.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    grid.render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+  }
+}
+BENCHMARK(BM_PaintTwentyRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+

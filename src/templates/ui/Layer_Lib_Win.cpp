@@ -1,0 +1,210 @@
+#include "templates/ui/Layer_Lib_Win.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/Declaration_Module_Windows.h"
+#include "controls/ControlDrawing.h"
+#include "controls/KvoBut.h"
+#include "controls/PatchLayGridCont.h"
+#include "keyboard/KeyStateWatcher.h"
+#include "model/Declaration_Module.h"
+#include "sequencer/Sequen_Module.h"
+#include "templates/LayerLibrary.h"
+
+namespace {
+
+QPointer<Layer_Lib_Win>& Window() {
+  static QPointer<Layer_Lib_Win> window;
+  return window;
+}
+
+bool closing = false;
+
+constexpr int kSendGap = 30;
+
+}  // namespace
+
+Layer_Lib_Win::Layer_Lib_Win() : QWidget(nullptr) {
+  setWindowFlag(Qt::Window);
+  setWindowTitle(QStringLiteral("Copy Layers from other Programs"));
+  setMinimumSize(300, 100);
+  setMaximumSize(32000, 32000);
+  resize(348, 491);
+  setFocusPolicy(Qt::StrongFocus);
+
+  for (int index : {1, 0}) {
+    auto* b = new KvoBut(this, index);
+    b->setBounds(258, index == 1 ? 446 : 416, 63, 18);
+    b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"), KvoBut::kRaiseChanged, 202);
+    connect(b, &KvoBut::Changed, this, [this, index] { ButSend_Changed(index); });
+    send_[index] = b;
+  }
+  grid_ = new PatchLayGridCont(this);
+  grid_->setGeometry(6, 90, 234, 394);
+  grid_->Set_Style();
+  grid_->GetCaption = [this](int row, int column) { return LayGrid_GetCaption(row, column); };
+  connect(grid_, &PatchLayGridCont::ValueChanged, this, &Layer_Lib_Win::LayGrid_ValueChanged);
+  auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
+    auto* b = new KvoBut(this, index);
+    b->setBounds(left, top, width, 18);
+    b->SetMe(QString(), KvoBut::kRaiseChanged, 203);
+    b->SetCaption(caption);
+    connect(b, &KvoBut::Changed, this, [this, index] { PopulateList(index); });
+    banks_[index] = b;
+  };
+  const int lefts[] = {9, 63, 117, 171};
+  for (int i = 0; i < 8; ++i) {
+    add_bank_button(i, lefts[i % 4], i < 4 ? 28 : 49, 50,
+                    QStringLiteral("%1 - %2").arg(i < 4 ? "U" : "F").arg(i % 4 + 1));
+  }
+  label_ = new QLabel(QStringLiteral("Copy from:"), this);
+  label_->setGeometry(9, 7, 84, 20);
+  label_->setFont(QFont(QStringLiteral("Arial"), 12));
+  label_->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
+  add_bank_button(kByCategory, 117, 7, 104, QStringLiteral("By Category"));
+  for (int i = 8; i < 12; ++i) add_bank_button(i, lefts[i % 4], 69, 50, QStringLiteral("A - %1").arg(i - 7));
+}
+
+Layer_Lib_Win::~Layer_Lib_Win() = default;
+
+Layer_Lib_Win* Layer_Lib_Win::Existing() { return Window().data(); }
+
+Layer_Lib_Win& Layer_Lib_Win::Get() {
+  if (Window().isNull()) {
+    auto* window = new Layer_Lib_Win();
+    Window() = window;
+    window->show();
+    window->PopulateList(0);
+    window->grid_->setVisible();
+  }
+  return *Window();
+}
+
+void Layer_Lib_Win::ShowFromMenu() {
+  Layer_Lib_Win& window = Get();
+  Declaration_Module::CenterWithSize(&window);
+  window.raise();
+  window.activateWindow();
+}
+
+void Layer_Lib_Win::CloseAll() {
+  closing = true;
+  delete Window().data();
+  Window() = nullptr;
+  closing = false;
+}
+
+KvoBut* Layer_Lib_Win::ButSend(int index) const {
+  const auto found = send_.find(index);
+  return found == send_.end() ? nullptr : found->second;
+}
+
+KvoBut* Layer_Lib_Win::ButF(int index) const {
+  const auto found = banks_.find(index);
+  return found == banks_.end() ? nullptr : found->second;
+}
+
+void Layer_Lib_Win::PopulateList(int n) {
+  std::vector<carvelle::LayerLibrary::Entry> entries;
+  if (n >= 0 && n <= 11) {
+    entries = carvelle::LayerLibrary::BankEntries(n);
+  } else if (n == kByCategory) {
+    const int category = PopulateCatMenu();
+    if (category < 0) return;
+    grid_->LayerTemp_Reset();
+    PopulateCateg(category);
+    grid_->setVisible();
+    return;
+  } else {
+    return;
+  }
+  grid_->LayerTemp_Reset();
+  for (const auto& [bank, program] : entries) grid_->LayerTemp_Add(bank, program);
+  grid_->setVisible();
+}
+
+int Layer_Lib_Win::PopulateCatMenu() {
+  Declaration_Module::BaseMenu = carvelle::LayerLibrary::CategoryMenu();
+  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0);
+}
+
+void Layer_Lib_Win::PopulateCateg(int category) {
+  for (const auto& [bank, program] : carvelle::LayerLibrary::CategoryEntries(category)) {
+    grid_->LayerTemp_Add(bank, program);
+  }
+}
+
+void Layer_Lib_Win::ResizeMe() {
+  grid_->hide();
+  const int row_height = static_cast<int>(grid_->RowHeight);
+  const int rows = row_height > 0 ? static_cast<int>(static_cast<double>(height() - grid_->y()) / row_height) : 0;
+  grid_->resize(grid_->width(), std::max(0, rows * row_height));
+  grid_->setVisible();
+  KvoBut* b = send_.at(1);
+  KvoBut* a = send_.at(0);
+  b->move(b->x(), grid_->y() + grid_->height() - a->height());
+  a->move(a->x(), b->y() - kSendGap);
+}
+
+QString Layer_Lib_Win::LayGrid_GetCaption(int row, int column) const {
+  if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
+  const auto& p = Declaration_Module::PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
+                                             [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
+  switch (column) {
+    case 0:
+      return QString::number(row + 1);
+    case 1:
+      return QStringLiteral("A:");
+    case 2:
+      return QStringLiteral("B:");
+    case 3:
+      return p.Name();
+    case 4:
+      return p.LayerNameB();
+    default:
+      return QString();
+  }
+}
+
+void Layer_Lib_Win::LayGrid_ValueChanged(int /*row*/, int layer) { fromCurLayer = layer; }
+
+void Layer_Lib_Win::ButSend_Changed(int index) {
+  const int64_t row = grid_->Row;
+  // A row chosen in a longer list may lie beyond the end of this one.
+  if (grid_->isHidden() || row < 0 || row >= grid_->Patch_COL_count) return;
+  const carvelle::LayerLibrary::Entry entry{static_cast<int>(grid_->BANK[static_cast<size_t>(row)]),
+                                            static_cast<int>(grid_->PROG[static_cast<size_t>(row)])};
+  carvelle::LayerLibrary::ImportLayer(entry, fromCurLayer, index);
+}
+
+void Layer_Lib_Win::closeEvent(QCloseEvent* event) {
+  if (closing) {
+    event->accept();
+    return;
+  }
+  hide();
+  event->ignore();
+}
+
+void Layer_Lib_Win::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ResizeMe();
+}
+
+void Layer_Lib_Win::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+}
+
+void Layer_Lib_Win::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  Sequen_Module::MakeBackGround(g, width(), height());
+}
+
+void Layer_Lib_Win::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,322 @@
+// Template lists: the file format and the library file, sending a record
+// into a layer of the edit buffer, and the list's editing.
+
+#include "templates/TemplateStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+
+#include "controls/param/ParameterControls.h"
+#include "files/NewRejModule.h"
+#include "model/Declaration_Module.h"
+#include "model/newUpdateModule.h"
+#include "support/EditBufferRig.h"
+#include "support/FileSizeLimit.h"
+#include "support/ProgramBytes.h"
+#include "support/StoredBanks.h"
+
+namespace {
+
+using carvelle::TemplateStore;
+
+// A 2048-byte record whose bytes depend on `seed`.
+QByteArray Record(uint32_t seed) { return carvelle_test::PatternProgram(seed).left(2048); }
+
+TemplateStore Store(int code, int records = 0) {
+  TemplateStore store;
+  store.InitializeMe(code);
+  for (int i = 0; i < records; ++i) store.Seq_Temp_Add(Record(100 + i));
+  return store;
+}
+
+std::vector<QByteArray> Records(const TemplateStore& store) {
+  std::vector<QByteArray> v;
+  for (const VoiceClass& r : store.OBJ_COL) v.push_back(r.getData());
+  return v;
+}
+
+// Removes every library file (and anything set aside) from the data folder.
+void RemoveLibraryFiles() {
+  QDir folder(NewRejModule::PREFER_FOLDER());
+  for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
+}
+
+class TemplateFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { RemoveLibraryFiles(); }
+  void TearDown() override { RemoveLibraryFiles(); }
+};
+
+TEST_F(TemplateFiles, ListsRoundTripByteForByteAndHaveTheExpectedSize) {
+  const struct {
+    int code, records;
+    qsizetype size;
+  } cases[] = {{TemplateStore::kPoly, 1, 2074}, {TemplateStore::kInstrument, 128, 262170},
+               {TemplateStore::kFx, 3, 26 + 3 * 2048}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const TemplateStore store = Store(c.code, c.records);
+    const QByteArray file = store.Save_Templates();
+    ASSERT_EQ(file.size(), c.size);
+    EXPECT_TRUE(file.startsWith(store.get_FileHeader_Start()));
+    EXPECT_TRUE(file.endsWith(store.get_FileHeader_End()));
+
+    TemplateStore back = Store(c.code, 2);
+    ASSERT_TRUE(back.Load_Templates(file).ok());
+    EXPECT_EQ(Records(back), Records(store));
+  }
+}
+
+TEST_F(TemplateFiles, TheLibraryComesBackAfterARestartAndAClearedListStaysCleared) {
+  const TemplateStore before = Store(TemplateStore::kArp, 5);
+  ASSERT_TRUE(before.PreSave_Lib().ok());
+  const QByteArray written = NewRejModule::Load_PREFER("pxarplib.ini");
+  EXPECT_EQ(written, before.Save_Templates());
+
+  TemplateStore after = Store(TemplateStore::kArp);
+  ASSERT_TRUE(after.PreLoad_Lib().ok());
+  EXPECT_EQ(Records(after), Records(before));
+  EXPECT_EQ(after.Save_Templates(), written);
+
+  // Clear All, quit, start again: the list stays empty.
+  after.PopMenuEdit(TemplateStore::kEditClearAll, -1);
+  ASSERT_TRUE(after.PreSave_Lib().ok());
+  EXPECT_EQ(NewRejModule::Load_PREFER("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
+  TemplateStore again = Store(TemplateStore::kArp);
+  EXPECT_TRUE(again.PreLoad_Lib().ok());
+  EXPECT_EQ(again.OBJ_count(), 0);
+  // A missing library file is an empty list, without complaint.
+  EXPECT_TRUE(Store(TemplateStore::kFilter).PreLoad_Lib().ok());
+}
+
+TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
+  const QByteArray good = Store(TemplateStore::kPoly, 2).Save_Templates();
+  QByteArray named = good;  // a record named like the end tag
+  named.replace(13 + 418, 13, "<PX__SeqPTmpl");
+  QByteArray long_body = good;
+  long_body.insert(13 + 4096, QByteArray(100, 'x'));
+  const struct {
+    const char* what;
+    QByteArray file;
+    bool ok;
+    int records;  // after the load
+  } cases[] = {
+      {"whole", good, true, 2},
+      {"end tag inside a name", named, true, 2},
+      {"tags only", QByteArray("PX__SeqPTmpl><PX__SeqPTmpl"), true, 3},
+      {"cut in the end tag", good.left(good.size() - 1), false, 3},
+      {"cut inside a record", good.left(13 + 3000), false, 3},
+      {"cut in the start tag", good.left(7), false, 3},
+      {"100 bytes over", long_body, false, 3},
+      {"arpeggiator file", Store(TemplateStore::kArp, 2).Save_Templates(), false, 3},
+      {"wrong start tag", QByteArray("PX__SeqPTmpX>") + good.mid(13), false, 3},
+      {"bytes after the end tag", good + "\n", false, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemplateStore store = Store(TemplateStore::kPoly, 3);
+    const auto before = Records(store);
+    const carvelle::Status status = store.Load_Templates(c.file, "my.phtx_sqp");
+    EXPECT_EQ(status.ok(), c.ok) << status.reason().toStdString();
+    EXPECT_EQ(store.OBJ_count(), c.records);
+    if (!c.ok) {
+      EXPECT_EQ(Records(store), before);
+      EXPECT_TRUE(status.reason().contains("my.phtx_sqp"));
+    }
+  }
+  // The message carries the numbers.
+  TemplateStore store = Store(TemplateStore::kPoly);
+  EXPECT_TRUE(store.Load_Templates(long_body, "x").reason().contains("4196"));
+}
+
+TEST_F(TemplateFiles, AnUnreadableLibraryFileIsSetAsideAndNotOverwritten) {
+  const QByteArray damaged = Store(TemplateStore::kFilter, 2).Save_Templates().left(3000);
+  ASSERT_TRUE(NewRejModule::Save_PREFER("pxfltlib.ini", damaged).ok());
+  TemplateStore store = Store(TemplateStore::kFilter);
+  const carvelle::Status loaded = store.PreLoad_Lib();
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_TRUE(loaded.reason().contains("pxfltlib.ini"));
+  EXPECT_EQ(store.OBJ_count(), 0);
+  EXPECT_EQ(NewRejModule::Load_PREFER("pxfltlib.ini.damaged"), damaged);
+
+  store.add_Current();
+  EXPECT_TRUE(store.PreSave_Lib().ok());
+  EXPECT_EQ(NewRejModule::Load_PREFER("pxfltlib.ini.damaged"), damaged);
+  EXPECT_EQ(NewRejModule::Load_PREFER("pxfltlib.ini").size(), 26 + 2 * 2048);
+}
+
+TEST_F(TemplateFiles, AFailedLibraryWriteIsReported) {
+  const QString result = carvelle_test::RunWithFileSizeLimit(4096, [] {
+    const carvelle::Status saved = Store(TemplateStore::kLayer, 4).PreSave_Lib();
+    return saved.ok() ? QStringLiteral("ok") : saved.reason();
+  });
+  EXPECT_NE(result, "ok");
+  EXPECT_TRUE(result.startsWith("Zizirar I Layer Templates: ")) << result.toStdString();
+}
+
+class TemplateSending : public ::testing::Test {
+ protected:
+  carvelle_test::EditBufferRig rig;
+};
+
+int GroupOf(int n) { return VerU_Module::ParV[static_cast<size_t>(n)]->Group; }
+
+TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {
+  std::set<int> poly{386, 387}, arp{386, 387}, filter, fx, instrument, layer_a, layer_b;
+  for (int n = 439; n <= 2047; ++n) poly.insert(n);
+  for (int n = 388; n <= 400; ++n) if (GroupOf(n) == 16) arp.insert(n);
+  for (int n = 170; n <= 213; ++n) if (GroupOf(n) == 4) filter.insert(n);
+  for (int n = 180; n <= 200; ++n) if (GroupOf(n) == 8 || GroupOf(n) == 9) fx.insert(n);
+  for (int n = 0; n <= 134; ++n) instrument.insert(n);
+  for (int n = 0; n < 2048; ++n) {
+    if (n == 407 || n == 409 || n == 413) continue;
+    layer_b.insert(n);
+    if (n < 418 || n > 437) layer_a.insert(n);
+  }
+  ASSERT_FALSE(filter.empty());
+  ASSERT_FALSE(fx.empty());
+  const struct {
+    int code;
+    int layer;
+    const std::set<int>* bytes;
+    const char* undo;
+  } cases[] = {
+      {TemplateStore::kPoly, 0, &poly, "Sequencer Change"},     {TemplateStore::kArp, 1, &arp, "Arp Change"},
+      {TemplateStore::kFilter, 1, &filter, "Filter Change"},    {TemplateStore::kFx, 0, &fx, "Effect Change"},
+      {TemplateStore::kLayer, 0, &layer_a, "Layer Change"},     {TemplateStore::kLayer, 1, &layer_b, "Layer Change"},
+      {TemplateStore::kInstrument, 1, &instrument, "Instrument Change"},
+  };
+  const QByteArray record = Record(77);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " to layer " << c.layer);
+    const QByteArray start = carvelle_test::PatternProgram(1);
+    ASSERT_TRUE(Declaration_Module::EVL_EDIT.SetData(start));
+    rig.SentSysex();
+    rig.SentNrpns();
+    const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+
+    TemplateStore store = Store(c.code);
+    store.Seq_Temp_Add(record);
+    store.to_Layer = c.layer;
+    ASSERT_TRUE(store.Send_Template(0));
+
+    const QByteArray now = Declaration_Module::EVL_EDIT.getData();
+    const int offset = c.layer == 0 ? 0 : 2048;
+    for (int n = 0; n < 4096; ++n) {
+      const int k = n - offset;
+      const bool written = k >= 0 && k < 2048 && c.bytes->count(k) > 0;
+      ASSERT_EQ(now[n], written ? record[k] : start[n]) << "byte " << n;
+    }
+    const auto sysex = rig.SentSysex();
+    ASSERT_EQ(sysex.size(), 1u);
+    EXPECT_EQ(sysex[0].size(), 4688);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+    EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
+    EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(newUpdateModule::UNDO_PARAM.UndoCount() - 1), QString::fromLatin1(c.undo));
+  }
+}
+
+TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
+  TemplateStore store = Store(TemplateStore::kFilter, 2);
+  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  for (int row : {-1, 2, 5}) EXPECT_FALSE(store.Send_Template(row));
+  EXPECT_FALSE(store.Send_Template(0, /*shown=*/false));
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
+
+class TemplateEditing : public ::testing::Test {
+ protected:
+  carvelle_test::EditBufferRig rig;
+};
+
+TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
+  TemplateStore store = Store(TemplateStore::kFilter, 3);
+  store.add_Current();
+  ASSERT_EQ(store.OBJ_count(), 5);
+  EXPECT_EQ(store.OBJ_COL[3].getData(), Declaration_Module::EVL_EDIT.Export_Layer(0));
+  EXPECT_EQ(store.OBJ_COL[4].getData(), Declaration_Module::EVL_EDIT.Export_Layer(1));
+  EXPECT_EQ(store.OBJ_COL[3].Name(), Declaration_Module::EVL_EDIT.Name());
+}
+
+TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
+  for (int bank : {0, 7}) {
+    for (int p = 0; p < 128; ++p) {
+      ASSERT_TRUE(Declaration_Module::PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(1000 * bank + p + 1)));
+    }
+  }
+  const QByteArray banks = carvelle_test::StoredBanksHash();
+  TemplateStore store = Store(TemplateStore::kPoly, 10);
+  EXPECT_TRUE(store.PopMenuLoad(2));  // From User Bank 1
+  ASSERT_EQ(store.OBJ_count(), 266);
+  EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::PX_PROG[0][0].Export_Layer(0));
+  EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::PX_PROG[0][0].Export_Layer(1));
+  EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::PX_PROG[0][127].Export_Layer(1));
+  store.PopMenuLoad(2);
+  EXPECT_EQ(store.OBJ_count(), 522);
+  store.PopMenuLoad(9);  // From Factory Bank 4
+  EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::PX_PROG[7][0].Export_Layer(0));
+  for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
+  EXPECT_EQ(store.OBJ_count(), 522 + 256);
+  EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
+}
+
+TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
+  for (auto& bank : Declaration_Module::PX_PROG) {
+    for (PX_program& p : bank) p.DATA.fill(0);
+  }
+  auto& a = Declaration_Module::PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
+  for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;
+  a[2048 + 503 + 256 + 2] = 0x40;
+  auto& rest = Declaration_Module::PX_PROG[6][0].DATA;  // a velocity outside the sequence
+  rest[503] = 0x80;
+  rest[503 + 1] = 0x40;
+  Declaration_Module::PX_PROG[9][0].DATA[503] = 0xC0;  // add-on banks are not read
+
+  TemplateStore arp = Store(TemplateStore::kArp);
+  EXPECT_FALSE(arp.PopMenuLoad(11));
+  TemplateStore poly = Store(TemplateStore::kPoly);
+  EXPECT_TRUE(poly.PopMenuLoad(11));
+  ASSERT_EQ(poly.OBJ_count(), 1);
+  EXPECT_EQ(poly.OBJ_COL[0].getData(), Declaration_Module::PX_PROG[1][5].Export_Layer(1));
+}
+
+TEST_F(TemplateEditing, CopyPasteDeleteAndClear) {
+  // Each step: EDIT entry, selected row; then the records by seed offset.
+  struct Step {
+    int entry, row;
+    bool changed;
+    std::vector<int> after;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"copy, delete, paste", {{0, 1, true, {0, 1, 2}}, {3, 1, true, {0, 2}}, {1, 1, true, {0, 2, 1}}}},
+      {"copy, clear, paste", {{0, 2, true, {0, 1, 2}}, {5, 2, true, {}}, {1, -1, true, {2}}}},
+      {"paste before any copy", {{1, 0, false, {0, 1, 2}}}},
+      {"copy without a selection", {{0, -1, false, {0, 1, 2}}, {1, -1, false, {0, 1, 2}}}},
+      {"delete the last twice", {{3, 2, true, {0, 1}}, {3, 2, false, {0, 1}}, {0, 2, false, {0, 1}}}},
+      {"separators", {{2, 0, false, {0, 1, 2}}, {4, 0, false, {0, 1, 2}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemplateStore store = Store(TemplateStore::kFx, 3);
+    for (const Step& s : c.steps) {
+      EXPECT_EQ(store.PopMenuEdit(s.entry, s.row), s.changed) << "entry " << s.entry;
+      std::vector<QByteArray> want;
+      for (int i : s.after) want.push_back(Record(100 + i));
+      EXPECT_EQ(Records(store), want) << "entry " << s.entry;
+    }
+  }
+  // Each list has its own clipboard.
+  TemplateStore arp = Store(TemplateStore::kArp, 1);
+  TemplateStore filter = Store(TemplateStore::kFilter, 1);
+  arp.PopMenuEdit(TemplateStore::kEditCopy, 0);
+  EXPECT_FALSE(filter.PopMenuEdit(TemplateStore::kEditPaste, 0));
+}
+
+}  // namespace
