@@ -78,6 +78,19 @@ void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QStri
 // NewLibrary_Module_Transfers.cpp.
 //   Opens the bank receive window for `bank` (receive code bank + 1).
 void ProgLib_Receive_Bank(int bank);
+//   Writes the editor's copy of `bank` into the instrument through the
+//   transmit window, without a question. The Add-on banks 8..11 take no
+//   program dumps: they are refused with a message and false comes back.
+bool ProgLib_Transmit_Bank(int bank);
+//   The bank as a bank file of 128 program dumps, through a save dialog
+//   that suggests SYNTH_NAME + " Bank " + Bank_Name_Short(bank).
+void ProgLib_Save_Bank(int bank);
+//   A bank file chosen in an open dialog goes to the bank loader with
+//   `bank` as its destination.
+void ProgLib_Load_Bank(int bank);
+//   The all-banks data file: loaded into the bank loader, or saved.
+void ProgLib_Load_ALL_Data();
+void ProgLib_Save_All_Data();
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader under the title "Factory Presets", proposed for the Factory
 //   banks F1..F4. False when no bank loader is there.
