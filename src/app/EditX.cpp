@@ -26,6 +26,7 @@
 #include "banks/FileH.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/ModPop.h"
+#include "banks/ui/P_BANK.h"
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/renwin.h"
 #include "banks/ui/writesnd.h"
@@ -186,7 +187,20 @@ void EditX::RegisterSeams() {
   pop_links.organize_edit = [this](int view) { ShowView(view); };
   pop_links.show_snapshots = [this] { SNAP::Show(this); };
   pop_links.show_piano = [] { VPiano::Show(); };
+  pop_links.show_bank_manager = [] { P_BANK::AccessAndShow(); };
   ModPop::SetLinks(pop_links);
+
+  P_BANK::Links bank_links;
+  bank_links.show_main_window = [this] {
+    show();
+    raise();
+    activateWindow();
+  };
+  bank_links.about = [this] { intro_->ShowAbout(width(), height()); };
+  bank_links.help = [this] {
+    if (open_url_) open_url_(HelpAddress());
+  };
+  P_BANK::SetLinks(bank_links);
 
   // The group panels' name displays rename the edit buffer.
   carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
@@ -226,6 +240,7 @@ void EditX::ForgetSeams() {
   app_links.groups_changed = nullptr;
   App::SetMenuLinks(app_links);
   ModPop::SetLinks(ModPop::Links());
+  P_BANK::SetLinks(P_BANK::Links());
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
                                 [](QString*) { return true; });
   carvelle::TemplateWindows::Uninstall();
@@ -318,9 +333,13 @@ void EditX::TimerED_Action() {
 }
 
 void EditX::AddToLibrary() {
+  // The bank manager shows the library: a missing one is created (and so
+  // opens), a hidden one stays hidden.
+  P_BANK* manager = P_BANK::Access();
   QString problem;
   (void)LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::EVL_EDIT.getData(), &problem);
   if (!problem.isEmpty()) ShowMessage(problem);
+  manager->DISPLAY_CATS();
 }
 
 void EditX::AddToPhantom() {

@@ -9,7 +9,6 @@
 #include "banks/ui/M_REC.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
-#include "files/Ulm_FileL_Module.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ void EditX::AddReceiveAndLoaderHandlers() {
   });
   m->SetArrayHandler("LoadProgramBanks",
                      [](int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); });
-  m->SetHandler("Help_OSUpdate", [] { Ulm_FileL_Module::OSUPDATER(); });
 }
 
 void EditX::ReceiveProgress(int value, const QString& status) {

@@ -42,7 +42,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 
 // Subsystems that enable their items when their issue lands.
 constexpr int kTransfers = 11;
-constexpr int kBankManager = 13;
 constexpr int kGlobals = 16;
 constexpr int kGenerators = 19;
 constexpr int kPatchMaker = 20;
@@ -68,8 +67,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Sep("FileMenu", "UntitledSeparator3"));
   r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0"));
   r.push_back(Cmd("FileMenu", "FileProgramBankNames", "Program Bank Names"));
-  r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L",
-                  kBankManager));
+  r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L"));
   r.push_back(Cmd("FileMenu", "FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L",
                   kPhantoms));
   r.push_back(Sep("FileMenu", "UntitledSeparator12"));
@@ -202,22 +200,9 @@ std::vector<Row> BuildRows() {
   r.push_back(Title("HelpMenu", "Help"));
   r.push_back(Cmd("HelpMenu", "HelpHelpOnLine", "Help On Line"));
   r.push_back(Cmd("HelpMenu", "AppleAbout", "About", "", 0, Role::kAbout));
-  // The OS update belongs to the bank manager's Help menu; it stands here
-  // until that window exists.
-  r.push_back(Cmd("HelpMenu", "Help_OSUpdate", "OS Updater"));
   r.push_back(Sep("HelpMenu", "UntitledSeparator17"));
   r.push_back(Cmd("HelpMenu", "HelpDebugNRPN", "Debug NRPN", "", kDiagnostics));
   return r;
-}
-
-QAction::MenuRole ToolkitRole(Role role) {
-  switch (role) {
-    case Role::kPreferences: return QAction::PreferencesRole;
-    case Role::kAbout: return QAction::AboutRole;
-    case Role::kQuit: return QAction::QuitRole;
-    case Role::kPlain: break;
-  }
-  return QAction::NoRole;
 }
 
 }  // namespace
@@ -225,14 +210,6 @@ QAction::MenuRole ToolkitRole(Role role) {
 const std::vector<Row>& MenuEdit::Rows() {
   static const std::vector<Row> rows = BuildRows();
   return rows;
-}
-
-QKeySequence MenuEdit::KeySequence(const char* shortcut) {
-  QString text = QString::fromLatin1(shortcut);
-  text.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
-  text.replace(QLatin1String("Option"), QLatin1String("Alt"));
-  text.replace(QLatin1String("Control"), QLatin1String("Meta"));
-  return QKeySequence(text, QKeySequence::PortableText);
 }
 
 bool MenuEdit::SharedWithApplication(const QString& name) {
@@ -244,94 +221,14 @@ bool MenuEdit::SharedWithApplication(const QString& name) {
   return shared.contains(name);
 }
 
-MenuEdit::MenuEdit(QWidget* parent) : QMenuBar(parent) {
+MenuEdit::MenuEdit(QWidget* parent) : carvelle::TableMenuBar(Rows(), parent) {
   setObjectName(QStringLiteral("MenuEdit"));
-  std::map<QString, QMenu*> menus;
+  // The shared commands answer from every window, as the application menu
+  // bar's do; the others while the main window is in front.
   for (const Row& row : Rows()) {
-    const QString name = QString::fromLatin1(row.name);
-    const QString caption = QString::fromUtf8(row.caption);
-    if (row.kind == Kind::kTitle) {
-      QMenu* menu = addMenu(caption);
-      menu->setObjectName(name);
-      menu->menuAction()->setObjectName(name);
-      menus[name] = menu;
-      actions_.emplace(name, menu->menuAction());
-      continue;
+    if (row.kind != Kind::kItem || !SharedWithApplication(QString::fromLatin1(row.name))) continue;
+    for (QAction* action : Items(QString::fromLatin1(row.name))) {
+      action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    QMenu* parent_menu = menus.at(QString::fromLatin1(row.parent));
-    if (row.kind == Kind::kSeparator) {
-      parent_menu->addSeparator()->setObjectName(name);
-      continue;
-    }
-    if (row.kind == Kind::kSubmenu) {
-      QMenu* sub = parent_menu->addMenu(caption);
-      sub->setObjectName(name);
-      sub->menuAction()->setObjectName(name);
-      menus[name] = sub;
-      actions_.emplace(name, sub->menuAction());
-      continue;
-    }
-    QAction* action = parent_menu->addAction(caption);
-    action->setObjectName(name);
-    action->setData(row.index);
-    action->setMenuRole(ToolkitRole(row.role));
-    if (row.shortcut[0] != '\0') action->setShortcut(KeySequence(row.shortcut));
-    // The shared commands answer from every window, as the application
-    // menu bar's do; the others while the main window is in front.
-    if (SharedWithApplication(name)) action->setShortcutContext(Qt::ApplicationShortcut);
-    action->setEnabled(false);
-    connect(action, &QAction::triggered, this, [this, action] { Trigger(action); });
-    actions_.emplace(name, action);
   }
-}
-
-void MenuEdit::Trigger(QAction* action) {
-  const QString name = action->objectName();
-  const int index = action->data().toInt();
-  if (index >= 0) {
-    const auto found = array_handlers_.find(name);
-    if (found != array_handlers_.end() && found->second) found->second(index);
-    return;
-  }
-  const auto found = handlers_.find(name);
-  if (found != handlers_.end() && found->second) found->second();
-}
-
-void MenuEdit::SetHandler(const QString& name, std::function<void()> handler) {
-  const bool enabled = static_cast<bool>(handler);
-  handlers_[name] = std::move(handler);
-  for (QAction* action : Items(name)) action->setEnabled(enabled);
-}
-
-void MenuEdit::SetArrayHandler(const QString& name, std::function<void(int)> handler) {
-  const bool enabled = static_cast<bool>(handler);
-  array_handlers_[name] = std::move(handler);
-  for (QAction* action : Items(name)) action->setEnabled(enabled);
-}
-
-bool MenuEdit::HasHandler(const QString& name) const {
-  const auto plain = handlers_.find(name);
-  if (plain != handlers_.end() && plain->second) return true;
-  const auto array = array_handlers_.find(name);
-  return array != array_handlers_.end() && array->second;
-}
-
-QAction* MenuEdit::Item(const QString& name) const {
-  const auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second;
-}
-
-std::vector<QAction*> MenuEdit::Items(const QString& name) const {
-  std::vector<QAction*> items;
-  const auto [first, last] = actions_.equal_range(name);
-  for (auto it = first; it != last; ++it) items.push_back(it->second);
-  return items;
-}
-
-std::vector<QAction*> MenuEdit::CommandItems() const {
-  std::vector<QAction*> items;
-  for (const auto& [name, action] : actions_) {
-    if (action->menu() == nullptr) items.push_back(action);
-  }
-  return items;
 }

@@ -106,6 +106,22 @@ int Library_Class::getCatSize(int category) const {
   return static_cast<int>(DATAS[static_cast<size_t>(category)].size() / ItemSize);
 }
 
+bool Library_Class::SetCategoryName(int category, const QString& name) {
+  // Names are kept to 20 bytes of UTF-8 in the library file.
+  constexpr qsizetype kMinBytes = 2;
+  constexpr qsizetype kMaxBytes = 20;
+  if (!ValidCategory(category) || name.toUtf8().size() < kMinBytes) return false;
+  QString kept = name;
+  while (kept.toUtf8().size() > kMaxBytes) {
+    // Drop whole characters from the end, surrogate pairs as one.
+    qsizetype cut = kept.size() - 1;
+    if (cut > 0 && kept.at(cut).isLowSurrogate() && kept.at(cut - 1).isHighSurrogate()) --cut;
+    kept.truncate(cut);
+  }
+  Cat_Label[static_cast<size_t>(category)] = kept;
+  return true;
+}
+
 void Library_Class::ClearCat(int category) {
   if (ValidCategory(category)) DATAS[static_cast<size_t>(category)].clear();
 }

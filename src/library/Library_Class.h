@@ -72,6 +72,10 @@ class Library_Class {
   // shorter than 4096 bytes.
   void ReplaceItem(int category, int index, const QByteArray& record);
   int getCatSize(int category) const;
+  // Gives `category` the name `name`, cut to its first 20 UTF-8 bytes at a
+  // character boundary. False, and nothing changes, for a name under 2
+  // bytes or a category outside 0..30.
+  bool SetCategoryName(int category, const QString& name);
   // Empties the category; its name stays.
   void ClearCat(int category);
   // Empties every category; the names stay.

@@ -119,6 +119,9 @@ class BankListsView {
   // Every program list takes view mode `mode` (0 expanded, 1 names only,
   // any other names and categories).
   virtual void Change_View(int mode) { (void)mode; }
+  // The library gave category `category` a new name: captions that show
+  // it take it again.
+  virtual void CategoryRenamed(int category) { (void)category; }
 };
 
 // The registry. A view registers itself when it opens and removes itself

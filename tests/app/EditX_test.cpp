@@ -16,10 +16,15 @@
 #include "app/TopFrame.h"
 #include "app/Wood_Class.h"
 #include "banks/Add_MIDI_Module.h"
+#include "banks/ui/CatBankCont.h"
+#include "banks/ui/Menu_Bank.h"
+#include "banks/ui/PRBK_cont.h"
+#include "banks/ui/P_BANK.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
+#include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/QSnapShots.h"
@@ -272,8 +277,8 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(titles, 10);
   EXPECT_EQ(submenus, 6);
   EXPECT_EQ(separators, 29);
-  EXPECT_EQ(commands, 106);
-  EXPECT_EQ(names.size(), 92);
+  EXPECT_EQ(commands, 105);
+  EXPECT_EQ(names.size(), 91);
 
   MenuEdit* bar = window->Menu();
   struct Item {
@@ -342,6 +347,36 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
   bar->Item("PasteLayerToLayerB")->trigger();
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData().mid(2048, 300), before.left(300));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
+}
+
+TEST_F(EditXTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
+  ShowArea(1200, 800);
+  EXPECT_EQ(P_BANK::Get(), nullptr);
+  QAction* item = window->Menu()->Item("FileBankManagerLibrarian");
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  P_BANK* manager = P_BANK::Get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->isVisible());
+  manager->close();
+  EXPECT_FALSE(manager->isVisible());
+
+  window->Menu()->Item("FileProgramBanks")->trigger();
+  QTest::mouseClick(window->PRBK()->BUT_LB(), Qt::LeftButton, {}, QPoint(20, 8));
+  EXPECT_EQ(P_BANK::Get(), manager);
+  EXPECT_TRUE(manager->isVisible());
+
+  // A category renamed in the bank manager renames the category button of
+  // the bank view; the bank manager's About shows the main window's panel.
+  manager->RenameCategory("Electric", 3);
+  EXPECT_EQ(window->PRBK()->CatBank()->ButC(3)->Caption, "Electric");
+  manager->RunCommand("Help_About");
+  EXPECT_TRUE(window->IntroPanel()->isVisible());
+  QList<QUrl> opened;
+  window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
+  manager->RunCommand("Help_HelpOnLine");
+  EXPECT_EQ(opened, QList<QUrl>{EditX::HelpAddress()});
+  P_BANK::Destroy();
 }
 
 TEST_F(EditXTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {

@@ -190,6 +190,34 @@ TEST(LibraryClass, HasDataLooksAtEveryCategoryAndClearingKeepsTheNames) {
 
 // ---- The file image ----
 
+TEST(LibraryClass, CategoryNamesKeepTwentyBytesOfWholeCharacters) {
+  struct Case {
+    const char* name;
+    QString given;
+    bool taken;
+    QString kept;
+  } const cases[] = {
+      {"empty", "", false, ""},
+      {"one byte", "X", false, ""},
+      {"one two-byte character", QString::fromUtf8("\xC3\x84"), true, QString::fromUtf8("\xC3\x84")},
+      {"25 ASCII", "ABCDEFGHIJKLMNOPQRSTUVWXY", true, "ABCDEFGHIJ" "KLMNOPQRST"},
+      {"21 bytes ending in a two-byte character", "A" + QString::fromUtf8("\xC3\x84").repeated(10), true,
+       "A" + QString::fromUtf8("\xC3\x84").repeated(9)},
+      {"a four-byte character across byte 20", QString("B").repeated(18) + QString::fromUtf8("\xF0\x9F\x8E\xB9"),
+       true, QString("B").repeated(18)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Library_Class library;
+    EXPECT_EQ(library.SetCategoryName(4, c.given), c.taken);
+    EXPECT_EQ(library.Cat_Label[4], c.taken ? c.kept : QString("Pads"));
+    EXPECT_LE(library.Cat_Label[4].toUtf8().size(), 20);
+  }
+  Library_Class library;
+  EXPECT_FALSE(library.SetCategoryName(31, "Name"));
+  EXPECT_FALSE(library.SetCategoryName(-1, "Name"));
+}
+
 TEST(LibraryFile, EmptyLibraryIsTheMarkersAndTheDefaultNames) {
   Library_Class lib;
   const QByteArray image = lib.file_Collect();

@@ -193,3 +193,8 @@ void PRBK_cont::Change_View(int mode) {
   for (int i = 0; i < BankLista_cont::kBanks; ++i) holder_->PBGrid(i)->Change_View(mode);
   cat_bank_->PrGD()->Change_View(mode);
 }
+
+void PRBK_cont::CategoryRenamed(int category) {
+  if (category < 0 || category >= CatBankCont::kCategoryButtons) return;
+  cat_bank_->ButC(category)->SetCaption(NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(category)]);
+}

@@ -67,6 +67,7 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
   void UpdateProgramBanks(int bank) override;
   void SelectProgram(int bank, int slot) override;
   void Change_View(int mode) override;
+  void CategoryRenamed(int category) override;
 
  protected:
   bool event(QEvent* event) override;

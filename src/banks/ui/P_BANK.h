@@ -1,0 +1,192 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class ArrowButton;
+class KvoBut;
+class Label_Class;
+class LedCheckClassLb;
+class Menu_Bank;
+class QLineEdit;
+
+// The bank manager and librarian window, "Program Bank Manager": one
+// stored bank on the left, the program library on the right, the library's
+// category boxes between them and the bank and library commands above,
+// with a menu bar of its own.
+//
+// At most one exists. It is created on first request and shows itself; a
+// close by the user only hides it, so its lists, bank, selection and
+// switches survive until the program quits (NewLibrary_Module::Win_Lib_prg
+// stays true meanwhile). Positions are those of the window's body below
+// the menu bar, and its height is the body's.
+class P_BANK : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBankButtons = 12;
+  static constexpr int kCategoryBoxes = 30;
+
+  // The body's size at creation and its bounds.
+  static constexpr int kWidth = 1025;
+  static constexpr int kHeight = 760;
+  static constexpr int kMinWidth = 400;
+  static constexpr int kMinHeight = 200;
+
+  // What the window opens beyond its own subsystem; unset links do nothing.
+  struct Links {
+    std::function<void()> show_main_window;  // the main window to the front
+    std::function<void()> about;             // the about panel of the main window
+    std::function<void()> help;              // the on-line help page
+  };
+  static void SetLinks(Links links);
+
+  // The window, or nullptr when it was never asked for.
+  static P_BANK* Get();
+  // The window; a missing one is created and so opens visible. A hidden
+  // window stays hidden.
+  static P_BANK* Access();
+  // The window shown in front, created when missing (tool 501).
+  static P_BANK* AccessAndShow();
+  // Destroys the window (tests and quit); Win_Lib_prg becomes false.
+  static void Destroy();
+
+  ~P_BANK() override;
+
+  // Shows the current bank (Program_Module::Cur_SBn): the bank list
+  // repaints and five menu items take the bank's long name. Changes
+  // neither the current program nor the selection.
+  void DISPLAY_BANK();
+  // Shows the library's current category: the library list, the label
+  // above it and the 30 boxes.
+  void DISPLAY_CATS();
+  // Fits the two lists to the window's height.
+  void ResizeMe();
+  // The genetics panel's top offspring into the library's current
+  // category, then the window in front; "Nothing to paste!" when there are
+  // none.
+  void CopyFromTopToLib();
+  // The selected bank programs into the library: one into its own
+  // category without a question, several after "Sort programs into
+  // corresponding library categories?" (OK their own, NO category 0,
+  // Cancel nothing).
+  void Add_FromBankToLib();
+  // Reads the answer of the New Bank question (Declaration_Module::
+  // OKSelect): Cancel gives false; NO true; OK opens the save dialog for
+  // the current bank and gives true only when a file was written, so a
+  // cancelled or failed save keeps the bank.
+  bool Bank_Warning();
+  void ShowMe();
+
+  // The inline rename of category CatToChange: opens the field over its
+  // box (nothing for category 0), or applies the field's text and closes
+  // it (nothing while it is closed).
+  void CatText_Show();
+  void CatText_Hide();
+  // Gives category `category` the name `name` (ignored under 2 bytes, cut
+  // to 20 bytes at a character boundary) and shows it in the box, the
+  // bank list, the label and the main window's category button.
+  void RenameCategory(const QString& name, int category);
+
+  // The answers and actions of category box `i` (0..29).
+  QString CatBox_GetCaption(int i) const;
+  QString CatBox_getNumOfItems(int i) const;
+  int CatBox_getCurCat() const;
+  void CatBox_MouseDown_Name(int i);
+  void CatBox_MouseDown_NUM(int i);
+  // The category menu of box i; (x, y) in the box's pixels.
+  void CatBox_PopUp_Name(int i, int x, int y);
+  void CatBox_Notify(int i, const QString& text);
+  // A drop of a drag item whose text is `kind` on box i.
+  void CatBox_DropObject(int i, const QString& kind);
+
+  // The switches' values, as the lists ask them.
+  bool PrgGrid_isAUTO() const;
+  bool LibGrid_isAUTO() const;
+
+  // Runs the menu command `name` as its item would (tests).
+  void RunCommand(const QString& name);
+
+  Menu_Bank* Menu() const { return menu_; }
+  QWidget* Body() const { return body_; }
+  KvoBut* ButB(int i) const { return but_b_[static_cast<size_t>(i)]; }
+  QWidget* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
+  QWidget* PrgGrid() const { return prg_grid_; }
+  QWidget* LibGrid() const { return lib_grid_; }
+  LedCheckClassLb* AutoBLD() const { return auto_bld_; }
+  LedCheckClassLb* AutoLAA() const { return auto_laa_; }
+  Label_Class* CurCLab() const { return cur_c_lab_; }
+  Label_Class* NotifyT() const { return notify_t_; }
+  QLineEdit* CatText() const { return cat_text_; }
+
+  int CatToChange = 0;
+  // Set around the factory-bank replacement's questions: the activation
+  // that follows a question only clears it.
+  bool BlockMe = false;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class BodyWidget;
+
+  P_BANK();
+
+  // Builders, in creation order: the tab order follows them.
+  void CreateControls();
+  void _CreateControls0();
+  void _CreateControls1();
+  void _CreateControls2();
+  KvoBut* Button(const char* name, const char* caption, int left, int width);
+  void AddMenuHandlers();
+
+  void Event_Open();
+  void Event_Activate();
+  void Event_Deactivate();
+  void ButB_Changed(int i);
+  void AutoLAA_Clicked();
+  void PushEdB_Changed();
+  void PushEdL_Changed();
+  void ShowMainWindow();
+
+  // Commands with steps of their own.
+  void Bank_NewBank();
+  void Bank_Initialize();
+  void FileReplaceFactoryF1F4banks();
+  void SetMenuText(const char* name, const QString& text);
+
+  QWidget* body_;
+  Menu_Bank* menu_;
+  QWidget* prg_grid_ = nullptr;
+  QWidget* lib_grid_ = nullptr;
+  std::array<KvoBut*, kBankButtons> but_b_{};
+  std::array<QWidget*, kCategoryBoxes> cat_box_{};
+  KvoBut* but_bank_load_ = nullptr;
+  KvoBut* but_bank_save_ = nullptr;
+  KvoBut* but_bank_rec_ = nullptr;
+  KvoBut* but_bank_tran_ = nullptr;
+  KvoBut* push_ed_b_ = nullptr;
+  KvoBut* but_lib_add_cur_ = nullptr;
+  KvoBut* but_lib_new_ = nullptr;
+  KvoBut* but_lib_load_ = nullptr;
+  KvoBut* but_lib_save_ = nullptr;
+  KvoBut* but_lib_import_ = nullptr;
+  KvoBut* push_ed_l_ = nullptr;
+  LedCheckClassLb* auto_bld_ = nullptr;
+  LedCheckClassLb* auto_laa_ = nullptr;
+  ArrowButton* but_arrow_to_lib_ = nullptr;
+  ArrowButton* but_arrow_to_bank_ = nullptr;
+  Label_Class* cur_c_lab_ = nullptr;
+  Label_Class* notify_t_ = nullptr;
+  Label_Class* stat_ = nullptr;
+  QLineEdit* cat_text_ = nullptr;
+  bool opened_ = false;
+  bool quitting_ = false;
+};
