@@ -22,6 +22,7 @@
 #include "banks/ui/P_BANK.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
+#include "controls/Label_Class.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "library/NewLibrary_Module.h"
@@ -376,6 +377,32 @@ TEST_F(EditXTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
   manager->RunCommand("Help_HelpOnLine");
   EXPECT_EQ(opened, QList<QUrl>{EditX::HelpAddress()});
+  P_BANK::Destroy();
+}
+
+// The received edit buffer that the library asked for lands in its own
+// category; the bank manager that shows it is created (and so opens) when
+// missing, and a hidden one stays hidden.
+TEST_F(EditXTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
+  ASSERT_EQ(P_BANK::Get(), nullptr);
+  Library_Class& library = NewLibrary_Module::PLIB;
+  Declaration_Module::EVL_EDIT.INITIALIZE();
+  Declaration_Module::EVL_EDIT.SetCat(12);
+  const int before = library.getCatSize(12);
+  window->AddToLibrary();
+  P_BANK* manager = P_BANK::Get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->isVisible());
+  EXPECT_EQ(library.getCatSize(12), before + 1);
+  EXPECT_EQ(library.Current_Cat, 12);
+  EXPECT_EQ(manager->CurCLab()->text(), library.Cat_Label[12]);
+
+  manager->close();
+  window->AddToLibrary();
+  EXPECT_EQ(P_BANK::Get(), manager);
+  EXPECT_FALSE(manager->isVisible());
+  EXPECT_EQ(library.getCatSize(12), before + 2);
+  EXPECT_EQ(manager->CatBox_getNumOfItems(12), QString("(%1)").arg(before + 2));
   P_BANK::Destroy();
 }
 

@@ -25,6 +25,10 @@
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
+#include "library/ui/CatBox_Class.h"
+#include "library/ui/ListBox_ProgLib_Class.h"
+#include "library/ui/ListBox_Prog_Class.h"
+#include "library/ui/ManagerListsLink.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
@@ -227,14 +231,15 @@ void P_BANK::_CreateControls0() {
   stat_->setAlignment(Qt::AlignCenter);
   SetTextColour(stat_, kStatColour);
 
-  lib_grid_ = new QWidget(body_);
+  lib_grid_ = new ListBox_ProgLib_Class(body_);
   lib_grid_->setObjectName(QStringLiteral("LibGrid"));
   lib_grid_->setGeometry(kLibGridAt);
   lib_grid_->setFocusPolicy(Qt::StrongFocus);
-  prg_grid_ = new QWidget(body_);
+  prg_grid_ = new ListBox_Prog_Class(body_);
   prg_grid_->setObjectName(QStringLiteral("PrgGrid"));
   prg_grid_->setGeometry(kPrgGridAt);
   prg_grid_->setFocusPolicy(Qt::StrongFocus);
+  WireLists();
 
   auto bank_button = [this](int i) {
     auto* button = new KvoBut(body_, i);
@@ -278,6 +283,9 @@ void P_BANK::_CreateControls0() {
     (void)NewLibrary_Module::PLIB.file_Save_Library_As(QString(), &problem);
     if (!problem.isEmpty()) Tell(problem);
   });
+  connect(but_lib_new_, &KvoBut::Changed, this, [this] { lib_grid_->fun_New_Library(); });
+  connect(but_lib_load_, &KvoBut::Changed, this, [this] { lib_grid_->Load_LibraryPrg_As(QString()); });
+  connect(but_lib_import_, &KvoBut::Changed, this, [this] { lib_grid_->Load_LibraryPrg_Import_As(QString()); });
 
   auto led = [this](const char* name, const QRect& at, const char* caption, const char* tip) {
     auto* switch_ = new LedCheckClassLb(body_);
@@ -302,12 +310,15 @@ void P_BANK::_CreateControls0() {
   but_arrow_to_lib_->setGeometry(kArrowToLibAt);
   but_arrow_to_lib_->Facing = 1;
   but_arrow_to_lib_->setFocusPolicy(Qt::NoFocus);
-  connect(but_arrow_to_lib_, &ArrowButton::Action, this, &P_BANK::Add_FromBankToLib);
+  connect(but_arrow_to_lib_, &ArrowButton::Action, this, [this] {
+    if (prg_grid_->Assert()) Add_FromBankToLib();
+  });
   but_arrow_to_bank_ = new ArrowButton(body_);
   but_arrow_to_bank_->setObjectName(QStringLiteral("but_ARROW_toBank"));
   but_arrow_to_bank_->setGeometry(kArrowToBankAt);
   but_arrow_to_bank_->Facing = 0;
   but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
+  connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->fun_WriteProgramsFromLib(); });
 
   cur_c_lab_ = new Label_Class(body_);
   cur_c_lab_->setObjectName(QStringLiteral("CurCLab"));
@@ -318,20 +329,22 @@ void P_BANK::_CreateControls0() {
   SetTextColour(cur_c_lab_, kWhite);
 
   for (int i = 0; i < 4; ++i) {
-    auto* box = new QWidget(body_);
+    auto* box = new CatBox_Class(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
+    WireCatBox(box, i);
     cat_box_[static_cast<size_t>(i)] = box;
   }
 }
 
 void P_BANK::_CreateControls1() {
   for (int i = 4; i < kCategoryBoxes; ++i) {
-    auto* box = new QWidget(body_);
+    auto* box = new CatBox_Class(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
+    WireCatBox(box, i);
     cat_box_[static_cast<size_t>(i)] = box;
   }
   for (int i = 0; i < kCategoryBoxes; ++i) {
-    QWidget* box = cat_box_[static_cast<size_t>(i)];
+    CatBox_Class* box = cat_box_[static_cast<size_t>(i)];
     if (i == 0) {
       box->setGeometry(kBox0At);
     } else {
@@ -401,7 +414,7 @@ void P_BANK::Event_Open() {
   but_arrow_to_bank_->move(arrows, but_arrow_to_bank_->y());
   const int boxes = arrows + but_arrow_to_lib_->width() + kArrowGap;
   for (int i = 0; i < kCategoryBoxes; ++i) {
-    QWidget* box = cat_box_[static_cast<size_t>(i)];
+    CatBox_Class* box = cat_box_[static_cast<size_t>(i)];
     box->setGeometry(boxes, prg_grid_->y() + kBoxPitch * i, kBoxWidth, kBoxHeight);
     box->show();
   }
@@ -432,6 +445,11 @@ void P_BANK::Event_Activate() {
   }
   prg_grid_->setEnabled(true);
   lib_grid_->setEnabled(true);
+  {
+    // Shows the current program again without selecting it anew.
+    carvelle::EchoGuard guard;
+    prg_grid_->SetListIndex(Program_Module::Cur_SPr);
+  }
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -464,7 +482,8 @@ void P_BANK::resizeEvent(QResizeEvent* event) {
 }
 
 bool P_BANK::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == notify_t_ && event->type() == QEvent::Enter) CatText_Hide();
+  const bool entered = event->type() == QEvent::Enter;
+  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_)) CatText_Hide();
   if (watched == cat_text_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatText_Hide();
@@ -477,7 +496,7 @@ bool P_BANK::eventFilter(QObject* watched, QEvent* event) {
 void P_BANK::ResizeMe() {
   const int height = body_->height();
   prg_grid_->resize(prg_grid_->width(), height - prg_grid_->y() - kListBottomGap);
-  lib_grid_->resize(lib_grid_->width(), height - lib_grid_->y() - kListBottomGap);
+  lib_grid_->setHeight();
 }
 
 void P_BANK::SetMenuText(const char* name, const QString& text) {
@@ -486,7 +505,7 @@ void P_BANK::SetMenuText(const char* name, const QString& text) {
 
 void P_BANK::DISPLAY_BANK() {
   const QString name = NewLibrary_Module::Bank_Name_Long(Program_Module::Cur_SBn);
-  prg_grid_->update();
+  prg_grid_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to Bank ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save Bank ") + name);
   SetMenuText(kTransmitUserBank, QStringLiteral("Transmit Bank ") + name);
@@ -496,8 +515,11 @@ void P_BANK::DISPLAY_BANK() {
 
 void P_BANK::DISPLAY_CATS() {
   const Library_Class& library = NewLibrary_Module::PLIB;
+  lib_grid_->fun_DisplayCat(library.Current_Cat);
   cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
-  for (QWidget* box : cat_box_) box->repaint();
+  for (CatBox_Class* box : cat_box_) {
+    if (box != nullptr) box->refreshMe();
+  }
 }
 
 void P_BANK::ShowMe() {
@@ -531,9 +553,38 @@ void P_BANK::PushEdB_Changed() {
   ShowMainWindow();
 }
 
-void P_BANK::PushEdL_Changed() {}
+bool P_BANK::EditFromLibrary() {
+  const int row = lib_grid_->ListIndex();
+  if (lib_grid_->notAsserted(row)) return false;
+  lib_grid_->SEND(row);
+  hide();
+  return true;
+}
 
-void P_BANK::Add_FromBankToLib() {}
+void P_BANK::PushEdL_Changed() {
+  if (!EditFromLibrary()) return;
+  ModPop::EditorsListMenu(QStringLiteral("Voice"));
+  ShowMainWindow();
+}
+
+void P_BANK::Add_FromBankToLib() {
+  const std::vector<int> selected = prg_grid_->get_Selected();
+  const int bank = ListBox_Prog_Class::ShownBank();
+  if (selected.empty()) return;
+  if (selected.size() == 1) {
+    const PX_program& p = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
+    // A category byte the library has no category for files it under 0.
+    const int category = p.Cat() < Library_Class::kCategories ? p.Cat() : 0;
+    lib_grid_->fun_Add_Program(p.getData(), category);
+    return;
+  }
+  ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+  switch (Declaration_Module::OKSelect) {
+    case 1: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, -1); break;
+    case 2: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, 0); break;
+    default: break;
+  }
+}
 
 void P_BANK::CopyFromTopToLib() {
   const bool none = Declaration_Module::Win_GENE == 0 || Declaration_Module::TopKidsCount <= 0 ||
@@ -569,8 +620,7 @@ QString P_BANK::CatBox_GetCaption(int i) const {
 }
 
 QString P_BANK::CatBox_getNumOfItems(int i) const {
-  const int size = NewLibrary_Module::PLIB.getCatSize(i);
-  return size > 0 ? QStringLiteral("(%1)").arg(size) : QStringLiteral("-");
+  return lib_grid_->fun_getCatSizeString(i);
 }
 
 int P_BANK::CatBox_getCurCat() const { return NewLibrary_Module::PLIB.Current_Cat; }
@@ -578,14 +628,13 @@ int P_BANK::CatBox_getCurCat() const { return NewLibrary_Module::PLIB.Current_Ca
 void P_BANK::CatBox_MouseDown_Name(int i) {
   if (!lib_grid_->isEnabled()) return;
   if (cat_text_->isVisible() && i != CatToChange) CatText_Hide();
-  NewLibrary_Module::PLIB.Current_Cat = i;
-  DISPLAY_CATS();
+  lib_grid_->Select_CurCat(i);
 }
 
 void P_BANK::CatBox_MouseDown_NUM(int i) {
   if (!lib_grid_->isEnabled()) return;
   CatText_Hide();
-  (void)i;
+  lib_grid_->Cur_MoveTo = i;
 }
 
 void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
@@ -638,7 +687,40 @@ void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
 
 void P_BANK::CatBox_Notify(int i, const QString& text) { notify_t_->setText(text + CatBox_GetCaption(i)); }
 
-void P_BANK::CatBox_DropObject(int i, const QString& kind) { (void)i, (void)kind; }
+void P_BANK::CatBox_DropObject(int i, const QString& kind) {
+  if (kind == QLatin1String("Obj_Program")) lib_grid_->fun_Add_FromDragToLib(i);
+  if (kind == QLatin1String("Obj_Library")) lib_grid_->fun_MoveFromCurCatToOtherCat(i);
+}
+
+void P_BANK::WireLists() {
+  lib_grid_->isAUTO = [this] { return LibGrid_isAUTO(); };
+  lib_grid_->getParentHeight = [this] { return body_->height(); };
+  lib_grid_->getCurProgram = [this] { return prg_grid_->ListIndex(); };
+  lib_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
+  lib_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
+  lib_grid_->ChangeCategory = [this] { DISPLAY_CATS(); };
+  prg_grid_->isAUTO = [this] { return PrgGrid_isAUTO(); };
+  prg_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
+  prg_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
+  prg_grid_->installEventFilter(this);
+  lib_grid_->installEventFilter(this);
+  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DISPLAY_CATS(); });
+}
+
+void P_BANK::WireCatBox(CatBox_Class* box, int i) {
+  box->textcolor = carvelle::Rgb(kWhite);
+  box->getNumOfItems = [this, i] { return CatBox_getNumOfItems(i); };
+  box->GetCaption = [this, i] { return CatBox_GetCaption(i); };
+  box->getCurCat = [this] { return CatBox_getCurCat(); };
+  box->getBackColor = [] { return carvelle::Rgb(kBackground); };
+  box->MouseDown_Name = [this, i] { CatBox_MouseDown_Name(i); };
+  box->MouseDown_NUM = [this, i] { CatBox_MouseDown_NUM(i); };
+  box->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
+  box->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
+  box->PopUp_Name = [this, i](int x, int y) { CatBox_PopUp_Name(i, x, y); };
+  box->Notify = [this, i](const QString& text) { CatBox_Notify(i, text); };
+  box->DropObject = [this, i](const QString& kind) { CatBox_DropObject(i, kind); };
+}
 
 void P_BANK::CatText_Show() {
   if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
@@ -695,6 +777,17 @@ void P_BANK::Bank_Initialize() {
   ZZZZZ::Send_Write_Program(fresh, bank, slot, true);
 }
 
+void P_BANK::Bank_Rename() {
+  if (!prg_grid_->Assert()) return;
+  ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
+void P_BANK::Librarian_Cut() {
+  if (lib_grid_->get_Selected().empty()) return;
+  lib_grid_->fun_CopyProgramsFromLib();
+  lib_grid_->fun_DeleteSelected();
+}
+
 void P_BANK::FileReplaceFactoryF1F4banks() {
   BlockMe = true;
   ZZZZZ::MOKBox(QStringLiteral("Factory Programs F1 to F4 will be replaced with categorized factory programs."), true,
@@ -726,6 +819,9 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("File_PhantomProgramBanks", [] { ModPop::AccessPRO(kPhantomBanksTool, 0, 0); });
   m->SetHandler("File_Quit", [this] { close(); });
 
+  m->SetHandler("Bank_Copy", [this] { prg_grid_->EXE_CopyFromBank(); });
+  m->SetHandler("Bank_Paste", [this] { prg_grid_->EXE_PasteToBank(); });
+  m->SetHandler("Bank_Rename", [this] { Bank_Rename(); });
   m->SetHandler("Bank_Initialize", [this] { Bank_Initialize(); });
   m->SetHandler("Bank_EditProgramFromBank",
                 [] { ModPop::ProgramListMenu(11, Program_Module::Cur_SBn, Program_Module::Cur_SPr); });
@@ -734,6 +830,18 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("Bank_SaveUserBank", [bank] { NewLibrary_Module::ProgLib_Save_Bank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgSearch::Show(this); });
 
+  m->SetHandler("Librarian_Copy", [this] { lib_grid_->fun_CopyProgramsFromLib(); });
+  m->SetHandler("Librarian_Paste", [this] { lib_grid_->fun_Add_FromCopyToLib(PLIB.Current_Cat); });
+  m->SetHandler("Librarian_Cut", [this] { Librarian_Cut(); });
+  m->SetHandler("Librarian_Delete", [this] { lib_grid_->fun_DeleteSelected(); });
+  m->SetHandler("Librarian_EditProgramFromLib", [this] {
+    if (EditFromLibrary()) ShowMainWindow();
+  });
+  m->SetHandler("Librarian_Rename", [this] { lib_grid_->RenameItem(); });
+  m->SetHandler("Librarian_New", [this] { lib_grid_->fun_New_Library(); });
+  m->SetHandler("Librarian_ClearCategory", [this] { lib_grid_->fun_DeleteCurrentCat(); });
+  m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->Load_LibraryPrg_Import_As(QString()); });
+  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->fun_Add_BankToLib(); });
   m->SetHandler("Librarian_Save", [] {
     QString problem;
     (void)PLIB.file_Save_Library_As(QString(), &problem);

@@ -4,13 +4,21 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class ArrowButton;
+class CatBox_Class;
 class KvoBut;
 class Label_Class;
 class LedCheckClassLb;
+class ListBox_ProgLib_Class;
+class ListBox_Prog_Class;
 class Menu_Bank;
 class QLineEdit;
+
+namespace carvelle {
+class ManagerListsLink;
+}
 
 // The bank manager and librarian window, "Program Bank Manager": one
 // stored bank on the left, the program library on the right, the library's
@@ -99,7 +107,10 @@ class P_BANK : public QMainWindow {
   // The category menu of box i; (x, y) in the box's pixels.
   void CatBox_PopUp_Name(int i, int x, int y);
   void CatBox_Notify(int i, const QString& text);
-  // A drop of a drag item whose text is `kind` on box i.
+  // A drop of a drag item whose text is `kind` on box i: bank programs
+  // ("Obj_Program") are added to category i, which becomes current;
+  // library entries ("Obj_Library") move there from the current category,
+  // which stays shown. Other kinds change nothing.
   void CatBox_DropObject(int i, const QString& kind);
 
   // The switches' values, as the lists ask them.
@@ -112,9 +123,9 @@ class P_BANK : public QMainWindow {
   Menu_Bank* Menu() const { return menu_; }
   QWidget* Body() const { return body_; }
   KvoBut* ButB(int i) const { return but_b_[static_cast<size_t>(i)]; }
-  QWidget* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
-  QWidget* PrgGrid() const { return prg_grid_; }
-  QWidget* LibGrid() const { return lib_grid_; }
+  CatBox_Class* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
+  ListBox_Prog_Class* PrgGrid() const { return prg_grid_; }
+  ListBox_ProgLib_Class* LibGrid() const { return lib_grid_; }
   LedCheckClassLb* AutoBLD() const { return auto_bld_; }
   LedCheckClassLb* AutoLAA() const { return auto_laa_; }
   Label_Class* CurCLab() const { return cur_c_lab_; }
@@ -155,19 +166,28 @@ class P_BANK : public QMainWindow {
   void PushEdB_Changed();
   void PushEdL_Changed();
   void ShowMainWindow();
+  void WireLists();
+  void WireCatBox(CatBox_Class* box, int i);
+  // Sends the library list's selected entry to the edit buffer and hides
+  // the window; false (and nothing done) without a valid selected row.
+  bool EditFromLibrary();
 
   // Commands with steps of their own.
   void Bank_NewBank();
   void Bank_Initialize();
+  void Bank_Rename();
+  void Librarian_Cut();
   void FileReplaceFactoryF1F4banks();
   void SetMenuText(const char* name, const QString& text);
 
   QWidget* body_;
   Menu_Bank* menu_;
-  QWidget* prg_grid_ = nullptr;
-  QWidget* lib_grid_ = nullptr;
+  ListBox_Prog_Class* prg_grid_ = nullptr;
+  ListBox_ProgLib_Class* lib_grid_ = nullptr;
   std::array<KvoBut*, kBankButtons> but_b_{};
-  std::array<QWidget*, kCategoryBoxes> cat_box_{};
+  std::array<CatBox_Class*, kCategoryBoxes> cat_box_{};
+  // Keeps the hidden window's lists current while it lives.
+  std::unique_ptr<carvelle::ManagerListsLink> lists_link_;
   KvoBut* but_bank_load_ = nullptr;
   KvoBut* but_bank_save_ = nullptr;
   KvoBut* but_bank_rec_ = nullptr;

@@ -15,17 +15,23 @@
 #include "banks/ui/Menu_Bank.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
+#include "controls/ArrowButton.h"
 #include "controls/LedCheckClass.h"
 #include "library/NewLibrary_Module.h"
+#include "library/ui/CatBox_Class.h"
+#include "library/ui/ListBox_ProgLib_Class.h"
+#include "library/ui/ListBox_Prog_Class.h"
 #include "library/ui/ProgSearch.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/MenuItem.h"
+#include "model/ProgramViews.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/FileRig.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/ListDrags.h"
 
 namespace {
 
@@ -68,6 +74,9 @@ class BankManager : public ::testing::Test {
   BankManager() {
     carvelle::InstallMenuPresenter(&menu_);
     window_ = P_BANK::AccessAndShow();
+    // The first activation reselects the current program; the tests'
+    // own selections come after it.
+    (void)QTest::qWaitForWindowActive(window_);
   }
   ~BankManager() override {
     carvelle::InstallMenuPresenter(nullptr);
@@ -87,6 +96,18 @@ class BankManager : public ::testing::Test {
   }
 
   QString Caption(const char* item) const { return window_->Menu()->Item(item)->text(); }
+
+  // Adds the rig's programs (bank, first..first + count - 1) to `category`
+  // and shows that category.
+  void FillCategory(int category, int bank, int first, int count) {
+    Library_Class& library = NewLibrary_Module::PLIB;
+    for (int i = 0; i < count; ++i) {
+      QByteArray record = TransferRig::EditorProgram(bank, first + i);
+      (void)library.AddItem(record, category);
+    }
+    library.Current_Cat = category;
+    window_->DISPLAY_CATS();
+  }
 
   carvelle_test::FileRig files_;
   TransferRig rig_;
@@ -148,6 +169,8 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   QTest::mouseClick(window_->ButB(6), Qt::LeftButton, {}, QPoint(20, 9));
   QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
   ASSERT_TRUE(window_->AutoLAA()->Value);
+  Program_Module::Cur_SPr = 12;
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {12});
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(P_BANK::Get(), window_);
@@ -162,6 +185,7 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 3");
   EXPECT_TRUE(window_->AutoLAA()->Value);
   EXPECT_FALSE(window_->AutoBLD()->Value);
+  EXPECT_EQ(window_->PrgGrid()->get_Selected(), std::vector<int>{12});
 
   // File > Quit only hides it too.
   window_->RunCommand("File_Quit");
@@ -208,18 +232,15 @@ TEST_F(BankManager, MenuBarHoldsFortyFiveDistinctCommandsInEightMenus) {
   EXPECT_EQ(window_->Menu()->Item("Help_About")->menuRole(), QAction::AboutRole);
   EXPECT_EQ(window_->Menu()->Item("File_Quit")->menuRole(), QAction::NoRole);
   EXPECT_EQ(window_->Menu()->Item("SoundGeneratorsMenu")->text(), "Sound &Generators");
-  // Only the commands whose windows are missing are greyed, and those
-  // that act on the two lists until the window hosts them.
-  const QSet<QString> on_lists = {"Bank_Copy",        "Bank_Paste",         "Bank_Rename",
-                                  "Librarian_Copy",   "Librarian_Paste",    "Librarian_Cut",
-                                  "Librarian_Delete", "Librarian_EditProgramFromLib",
-                                  "Librarian_Rename", "Librarian_New",      "Librarian_ClearCategory",
-                                  "Librarian_LoadFile", "Librarian_LoadFromUserBank"};
+  // Only the commands whose windows are missing are greyed.
+  int greyed = 0;
   for (const Menu_Bank::Row& row : Menu_Bank::Rows()) {
     if (row.kind != Menu_Bank::Kind::kItem) continue;
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(window_->Menu()->Item(row.name)->isEnabled(), row.subsystem == 0 && !on_lists.contains(row.name));
+    EXPECT_EQ(window_->Menu()->Item(row.name)->isEnabled(), row.subsystem == 0);
+    if (row.subsystem != 0) ++greyed;
   }
+  EXPECT_EQ(greyed, 5);
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     int index = 0;
     for (QAction* title : window_->Menu()->actions()) {
@@ -237,6 +258,21 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
   QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
   ASSERT_NE(ProgSearch::Current(), nullptr);
   ProgSearch::Current()->close();
+
+  // Cmd+C copies the selected bank slots, the same letter with Shift and
+  // Option the selected library entries.
+  Library_Class& library = NewLibrary_Module::PLIB;
+  FillCategory(6, 2, 40, 3);
+  Program_Module::Cur_SBn = 1;
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {3, 4});
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {2});
+  QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(library.Copy_RangeString(true), "Ed 1 3 and Ed 1 4");
+  QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(library.Copy_RangeString(true), "Ed 2 42");
+  EXPECT_EQ(library.getCatSize(6), 3);  // copying takes nothing away
 
   QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
   key.ignore();
@@ -415,6 +451,255 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   window_->CatToChange = 0;
   window_->CatText_Show();
   EXPECT_FALSE(field->isVisible());
+}
+
+// The bank list shows the current program again at every activation
+// without sending anything, except the one activation that ends a
+// question of the factory-bank replacement.
+TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) {
+  Program_Module::Cur_SBn = 2;
+  Program_Module::Cur_SPr = 9;
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  rig_.midi.service().DeliverPending();
+  rig_.midi.TakeSent();
+  window_->BlockMe = true;
+  Activate();
+  EXPECT_FALSE(window_->BlockMe);
+  EXPECT_TRUE(window_->PrgGrid()->get_Selected().empty());
+  Activate();
+  EXPECT_EQ(window_->PrgGrid()->get_Selected(), std::vector<int>{9});
+  EXPECT_EQ(Program_Module::Cur_SPr, 9);
+  rig_.midi.service().DeliverPending();
+  EXPECT_TRUE(rig_.midi.TakeSent().empty());
+}
+
+// The bank-to-library arrow: one program goes to its own category without
+// a question; several after one, by their own categories (OK), all into
+// category 0 (NO) or not at all (Cancel).
+TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  Program_Module::Cur_SBn = 3;
+  const int categories[] = {4, 7, 7, 200};
+  for (int slot = 0; slot < 4; ++slot) {
+    Declaration_Module::PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
+  }
+  struct Case {
+    const char* name;
+    std::initializer_list<int> rows;
+    int answer;
+    bool asked;
+    int in_cat0, in_cat4, in_cat7;
+    int current;  // the category shown afterwards
+  } const cases[] = {
+      {"one", {11}, 0, false, 0, 0, 1, 7},
+      {"one with a category byte past the library's", {13}, 0, false, 1, 0, 0, 0},
+      {"three, OK", {10, 11, 12}, 1, true, 0, 1, 2, 2},
+      {"three, NO", {10, 11, 12}, 2, true, 3, 0, 0, 2},
+      {"three, Cancel", {10, 11, 12}, 0, true, 0, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    library.ClearAll();
+    library.Current_Cat = 2;
+    window_->DISPLAY_CATS();
+    carvelle_test::SelectQuietly(*window_->PrgGrid(), c.rows);
+    rig_.questions.clear();
+    rig_.box_answers = {c.answer};
+    QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
+    EXPECT_EQ(rig_.questions,
+              c.asked ? QStringList{"Sort programs into corresponding library categories?"} : QStringList{});
+    EXPECT_EQ(library.getCatSize(0), c.in_cat0);
+    EXPECT_EQ(library.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(library.getCatSize(7), c.in_cat7);
+    EXPECT_EQ(library.Current_Cat, c.current);
+    EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[static_cast<size_t>(c.current)]);
+  }
+  // Without a selected bank row the arrow does nothing.
+  library.ClearAll();
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
+  EXPECT_FALSE(library.hasData());
+}
+
+TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  Program_Module::Cur_SBn = 1;
+  library.Current_Cat = 2;
+  window_->DISPLAY_CATS();
+  ListBox_Prog_Class& bank = *window_->PrgGrid();
+  carvelle_test::SelectQuietly(bank, {3, 4});
+  {
+    carvelle_test::DropOn box(window_->CatBox(5));
+    const int h = bank.DefaultRowHeight();
+    carvelle_test::DragFrom(bank, QPoint(60, 3 * h + h / 2));
+  }
+  EXPECT_EQ(window_->NotifyT()->text(), "Drag to " + library.Cat_Label[5]);
+  ASSERT_EQ(library.getCatSize(5), 2);
+  EXPECT_EQ(library.get_Name(5, 1).trimmed(), "Ed 1 4");
+  EXPECT_EQ(library.Current_Cat, 5);
+  EXPECT_EQ(window_->CatBox_getNumOfItems(5), "(2)");
+  EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
+  EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[5]);
+
+  // Library entries move out of the shown category, which stays shown.
+  QByteArray record = TransferRig::EditorProgram(0, 77);
+  (void)library.AddItem(record, 5);
+  window_->DISPLAY_CATS();
+  ListBox_ProgLib_Class& list = *window_->LibGrid();
+  carvelle_test::SelectQuietly(list, {0, 2});
+  {
+    carvelle_test::DropOn box(window_->CatBox(8));
+    const int h = list.DefaultRowHeight();
+    carvelle_test::DragFrom(list, QPoint(60, h / 2));
+  }
+  ASSERT_EQ(library.getCatSize(8), 2);
+  EXPECT_EQ(library.get_Name(8, 0).trimmed(), "Ed 1 3");
+  EXPECT_EQ(library.get_Name(8, 1).trimmed(), "Ed 0 77");
+  ASSERT_EQ(library.getCatSize(5), 1);
+  EXPECT_EQ(library.Current_Cat, 5);
+  EXPECT_EQ(list.ListCount(), 1);
+  EXPECT_EQ(window_->CatBox_getNumOfItems(8), "(2)");
+
+  // A drop of anything else changes nothing.
+  QMimeData foreign;
+  foreign.setText("Obj_Template");
+  carvelle_test::DropMime(window_->CatBox(9), &foreign);
+  EXPECT_EQ(library.getCatSize(9), 0);
+  EXPECT_EQ(library.Current_Cat, 5);
+}
+
+// Records the category renames that reach the main window's bank view.
+struct RenamedCategories : carvelle::BankListsView {
+  std::vector<int> renamed;
+  void UpdateProgramBanks(int) override {}
+  void CategoryRenamed(int category) override { renamed.push_back(category); }
+};
+
+TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBytes) {
+  RenamedCategories main_view;
+  carvelle::ProgramViews::SetBankLists(&main_view);
+  Library_Class& library = NewLibrary_Module::PLIB;
+  library.Current_Cat = 3;
+  window_->DISPLAY_CATS();
+  QLineEdit* field = window_->CatText();
+
+  menu_.answer = 0;  // Rename, the only item of an empty default category
+  QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
+  EXPECT_EQ(menu_.captions, QStringList{"Rename -Keys- Category"});
+  ASSERT_TRUE(field->isVisible());
+  QTest::keyClicks(field, "Vintage Electric Pianos X");  // 25 characters
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_FALSE(field->isVisible());
+  EXPECT_EQ(library.Cat_Label[3], "Vintage Electric Pia");
+  EXPECT_EQ(window_->CatBox_GetCaption(3), "Vintage Electric Pia");
+  EXPECT_EQ(window_->CurCLab()->text(), "Vintage Electric Pia");
+  EXPECT_EQ(main_view.renamed, std::vector<int>{3});
+
+  // A one-character name keeps the old one; a click on another box's name
+  // ends the rename and then shows that category.
+  QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
+  EXPECT_EQ(menu_.captions,
+            (QStringList{"Rename -Vintage Electric Pia- Category", "Reset Category Name to -Keys-"}));
+  ASSERT_TRUE(field->isVisible());
+  QTest::keyClicks(field, "Z");
+  QTest::mouseClick(window_->CatBox(4), Qt::LeftButton, {}, QPoint(30, 10));
+  EXPECT_FALSE(field->isVisible());
+  EXPECT_EQ(library.Cat_Label[3], "Vintage Electric Pia");
+  EXPECT_EQ(library.Current_Cat, 4);
+  EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[4]);
+
+  // The pointer entering a list ends the rename too.
+  QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
+  QTest::keyClicks(field, "Wurli");
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(window_->LibGrid(), &enter);
+  EXPECT_FALSE(field->isVisible());
+  EXPECT_EQ(library.Cat_Label[3], "Wurli");
+  EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
+  carvelle::ProgramViews::SetBankLists(nullptr);
+}
+
+TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
+  int main_shown = 0;
+  P_BANK::Links links;
+  links.show_main_window = [&] { ++main_shown; };
+  P_BANK::SetLinks(links);
+  FillCategory(9, 2, 50, 1);
+  KvoBut* library_edit = window_->findChild<KvoBut*>("PushEdL");
+  KvoBut* bank_edit = window_->findChild<KvoBut*>("PushEdB");
+
+  // No library row selected: nothing happens and the window stays.
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {});
+  QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(main_shown, 0);
+
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {0});
+  QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(main_shown, 1);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 2 50");
+
+  // The bank Edit sends the current program, selected or not.
+  window_->ShowMe();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  Program_Module::Cur_SBn = 1;
+  Program_Module::Cur_SPr = 6;
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(main_shown, 2);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 1 6");
+  P_BANK::SetLinks(P_BANK::Links());
+}
+
+TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  FillCategory(11, 0, 60, 4);
+  // Cut without a selection does nothing.
+  library.COPY.clear();
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {});
+  window_->RunCommand("Librarian_Cut");
+  EXPECT_EQ(library.getCatSize(11), 4);
+  EXPECT_EQ(library.COPY_COUNT(), 0);
+
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {1, 2});
+  window_->RunCommand("Librarian_Cut");
+  EXPECT_EQ(library.Copy_RangeString(true), "Ed 0 61 and Ed 0 62");
+  ASSERT_EQ(library.getCatSize(11), 2);
+  EXPECT_EQ(library.get_Name(11, 1).trimmed(), "Ed 0 63");
+  EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
+
+  window_->RunCommand("Librarian_Paste");
+  EXPECT_EQ(library.getCatSize(11), 4);
+  window_->RunCommand("Librarian_ClearCategory");
+  EXPECT_EQ(library.getCatSize(11), 0);
+  EXPECT_EQ(window_->CatBox_getNumOfItems(11), "-");
+  EXPECT_TRUE(rig_.questions.isEmpty());
+}
+
+// Pictures of the window with a filled bank and category in each view.
+TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
+  FillCategory(5, 1, 0, 6);
+  Program_Module::Cur_SBn = 1;
+  Program_Module::Cur_SPr = 2;
+  window_->DISPLAY_BANK();
+  window_->DISPLAY_CATS();
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {2});
+  struct View {
+    const char* item;
+    int row_height;
+  } const views[] = {{"ViewExpanded", 48}, {"ViewNameOnly", 20}, {"ViewNamesandCategory", 32}};
+  for (const View& view : views) {
+    SCOPED_TRACE(view.item);
+    window_->RunCommand(view.item);
+    EXPECT_EQ(window_->PrgGrid()->DefaultRowHeight(), view.row_height);
+    EXPECT_EQ(window_->LibGrid()->DefaultRowHeight(), view.row_height);
+    // The library list fits its six rows.
+    EXPECT_EQ(window_->LibGrid()->height(), 6 * view.row_height + 4);
+    EXPECT_FALSE(window_->Menu()->Item(view.item)->isCheckable());
+    Shot(QString("P_BANK_") + view.item);
+  }
 }
 
 }  // namespace
