@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -17,8 +18,12 @@
 #include "banks/PhantomClass.h"
 #include "banks/WinPrgSendQueue.h"
 #include "banks/ui/M_TRN.h"
+#include "banks/ui/P_BANK.h"
+#include "controls/KvoBut.h"
+#include "controls/Label_Class.h"
 #include "files/Files_Module.h"
 #include "library/NewLibrary_Module.h"
+#include "library/ui/ListBox_ProgLib_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
@@ -183,6 +188,26 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
                  Add_MIDI_Module::WRITE_ADD_toWRITE || Add_MIDI_Module::WRITE_ADD_toCOPY ||
                  Add_MIDI_Module::WRITE_ADD_toSAVE);
   }
+}
+
+// The bank manager's Add Current Program asks the instrument; its answer
+// lands in the category of its own byte 413, which the manager then shows.
+TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
+  WindowWithInstrument w;
+  P_BANK* manager = P_BANK::AccessAndShow();
+  NewLibrary_Module::PLIB.Current_Cat = 2;
+  manager->DISPLAY_CATS();
+  QTest::mouseClick(manager->findChild<KvoBut*>("but_Lib_AddCur"), Qt::LeftButton, {}, QPoint(60, 9));
+  EXPECT_EQ(w.TakeRequests(), 1);
+  w.rig.midi.service().DeliverPending();
+  w.window->TimerED().stop();
+  ASSERT_EQ(NewLibrary_Module::PLIB.getCatSize(5), 1);
+  EXPECT_EQ(NewLibrary_Module::PLIB.getItem(0, 5), InstrumentProgram());
+  EXPECT_EQ(NewLibrary_Module::PLIB.Current_Cat, 5);
+  EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
+  EXPECT_EQ(manager->CurCLab()->text(), NewLibrary_Module::PLIB.Cat_Label[5]);
+  EXPECT_TRUE(w.messages.isEmpty());
+  P_BANK::Destroy();
 }
 
 TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
