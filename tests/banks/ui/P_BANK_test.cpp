@@ -702,4 +702,29 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   }
 }
 
+// The Add-on banks live only in the editor: the library's and the
+// clipboard's programs are not written into them.
+TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
+  FillCategory(4, 2, 20, 2);
+  Program_Module::Cur_SBn = 10;
+  const QByteArray add_on = Bank(10);
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {0, 1});
+  QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
+  window_->RunCommand("Librarian_Copy");
+  window_->RunCommand("Bank_Paste");
+  EXPECT_EQ(rig_.questions, QStringList(2, "Only the User and Factory banks can be written into the instrument."));
+  EXPECT_EQ(Bank(10), add_on);
+  rig_.midi.service().DeliverPending();
+  EXPECT_EQ(rig_.TakeWrites(), Writes{});
+
+  // The same arrow into a User bank opens the write of both entries from
+  // the selected slot on.
+  Program_Module::Cur_SBn = 0;
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
+  QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
+  EXPECT_EQ(rig_.queue_view.shows, 1);
+  EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Programs: ");
+}
+
 }  // namespace
