@@ -143,6 +143,17 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   EXPECT_EQ(window_->AutoBLD()->Caption, "Use Loaded Data");
   Shot("P_BANK_open");
 
+  // Only the two lists take the focus (and the rename field while it is
+  // open), the library list first.
+  QStringList focusable;
+  for (const QWidget* child : window_->Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->focusPolicy() != Qt::NoFocus) focusable << child->objectName();
+  }
+  EXPECT_EQ(focusable, (QStringList{"LibGrid", "PrgGrid", "CatText"}));
+  window_->LibGrid()->setFocus();
+  QTest::keyClick(window_->LibGrid(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window_->PrgGrid());
+
   // The minimum size keeps a 93-pixel bank list.
   window_->resize(100, 100);
   EXPECT_EQ(window_->Body()->size(), QSize(400, 200));
