@@ -738,4 +738,44 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Programs: ");
 }
 
+// The top row's file and library buttons: a cancelled question or file
+// dialog leaves the bank and the library as they were.
+TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
+  FillCategory(3, 1, 0, 2);
+  Program_Module::Cur_SBn = 1;
+  struct Case {
+    const char* button;
+    size_t open_dialogs, save_dialogs;
+    QStringList questions;
+  } const cases[] = {
+      {"but_Bank_LOAD", 1, 0, {}},
+      {"but_Bank_SAVE", 0, 1, {}},
+      {"but_Lib_NEW", 0, 0, {"Would you like to save changes to the library?"}},
+      {"but_Lib_LOAD", 1, 0, {}},
+      {"but_Lib_SAVE", 0, 1, {}},
+      {"but_Lib_IMPORT", 1, 0, {}},
+  };
+  const QByteArray bank = Bank(1);
+  const auto library = [] {
+    QByteArray all;
+    for (const QByteArray& category : NewLibrary_Module::PLIB.DATAS) all += category;
+    return all;
+  };
+  const QByteArray before = library();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    files_.dialogs.opened.clear();
+    files_.dialogs.saved.clear();
+    files_.dialogs.answers = {QString()};
+    rig_.questions.clear();
+    rig_.box_answers = {0};
+    QTest::mouseClick(window_->findChild<KvoBut*>(c.button), Qt::LeftButton, {}, QPoint(20, 9));
+    EXPECT_EQ(files_.dialogs.opened.size(), c.open_dialogs);
+    EXPECT_EQ(files_.dialogs.saved.size(), c.save_dialogs);
+    EXPECT_EQ(rig_.questions, c.questions);
+    EXPECT_EQ(Bank(1), bank);
+    EXPECT_EQ(library(), before);
+  }
+}
+
 }  // namespace
