@@ -11,8 +11,10 @@
 #include <QMenu>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include "banks/ui/Menu_Bank.h"
+#include "banks/ui/renwin.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
 #include "controls/ArrowButton.h"
@@ -776,6 +778,56 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
     EXPECT_EQ(Bank(1), bank);
     EXPECT_EQ(library(), before);
   }
+}
+
+// Cmd+N renames the selected bank program, the same letter with Shift and
+// Option the selected library entry; without a selection nothing opens.
+TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
+  FillCategory(4, 2, 30, 2);
+  Program_Module::Cur_SBn = 0;
+  Program_Module::Cur_SPr = 6;
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  // Answers the dialog once it is open: `name` and OK; without a name it
+  // only notes that one opened.
+  int dialogs = 0;
+  const auto answer = [&dialogs](const QString& name) {
+    QTimer::singleShot(0, [&dialogs, name] {
+      renwin* dialog = renwin::Current();
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      ++dialogs;
+      if (!name.isEmpty()) {
+        dialog->EText->setText(name);
+        dialog->PushButton2_Action();
+      }
+      dialog->close();
+    });
+  };
+
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {});
+  answer(QString());
+  QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs, 0);
+
+  carvelle_test::SelectQuietly(*window_->PrgGrid(), {6});
+  answer("Bank Lead");
+  QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][6].trimName(), "Bank Lead");
+  rig_.midi.service().DeliverPending();
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 6}}));
+
+  // The shortcuts act while the window is in front again.
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  carvelle_test::SelectQuietly(*window_->LibGrid(), {1});
+  answer("Library Lead");
+  QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(NewLibrary_Module::PLIB.get_Name(4, 1).trimmed(), "Library Lead");
 }
 
 }  // namespace
