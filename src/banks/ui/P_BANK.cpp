@@ -25,6 +25,7 @@
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
+#include "library/ui/ManagerListsLink.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
@@ -186,6 +187,7 @@ P_BANK::P_BANK() : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new 
   body_->resize(kWidth, kHeight);
   resize(kWidth, kHeight + menu_->sizeHint().height());
   CreateControls();
+  WireLists();
   AddMenuHandlers();
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 }
@@ -227,11 +229,11 @@ void P_BANK::_CreateControls0() {
   stat_->setAlignment(Qt::AlignCenter);
   SetTextColour(stat_, kStatColour);
 
-  lib_grid_ = new QWidget(body_);
+  lib_grid_ = new ListBox_ProgLib_Class(body_);
   lib_grid_->setObjectName(QStringLiteral("LibGrid"));
   lib_grid_->setGeometry(kLibGridAt);
   lib_grid_->setFocusPolicy(Qt::StrongFocus);
-  prg_grid_ = new QWidget(body_);
+  prg_grid_ = new ListBox_Prog_Class(body_);
   prg_grid_->setObjectName(QStringLiteral("PrgGrid"));
   prg_grid_->setGeometry(kPrgGridAt);
   prg_grid_->setFocusPolicy(Qt::StrongFocus);
@@ -318,7 +320,7 @@ void P_BANK::_CreateControls0() {
   SetTextColour(cur_c_lab_, kWhite);
 
   for (int i = 0; i < 4; ++i) {
-    auto* box = new QWidget(body_);
+    auto* box = new CatBox_Class(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
     cat_box_[static_cast<size_t>(i)] = box;
   }
@@ -326,12 +328,12 @@ void P_BANK::_CreateControls0() {
 
 void P_BANK::_CreateControls1() {
   for (int i = 4; i < kCategoryBoxes; ++i) {
-    auto* box = new QWidget(body_);
+    auto* box = new CatBox_Class(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
     cat_box_[static_cast<size_t>(i)] = box;
   }
   for (int i = 0; i < kCategoryBoxes; ++i) {
-    QWidget* box = cat_box_[static_cast<size_t>(i)];
+    CatBox_Class* box = cat_box_[static_cast<size_t>(i)];
     if (i == 0) {
       box->setGeometry(kBox0At);
     } else {
@@ -401,7 +403,7 @@ void P_BANK::Event_Open() {
   but_arrow_to_bank_->move(arrows, but_arrow_to_bank_->y());
   const int boxes = arrows + but_arrow_to_lib_->width() + kArrowGap;
   for (int i = 0; i < kCategoryBoxes; ++i) {
-    QWidget* box = cat_box_[static_cast<size_t>(i)];
+    CatBox_Class* box = cat_box_[static_cast<size_t>(i)];
     box->setGeometry(boxes, prg_grid_->y() + kBoxPitch * i, kBoxWidth, kBoxHeight);
     box->show();
   }
@@ -432,6 +434,10 @@ void P_BANK::Event_Activate() {
   }
   prg_grid_->setEnabled(true);
   lib_grid_->setEnabled(true);
+  {
+    carvelle::EchoGuard guard;
+    prg_grid_->SetListIndex(Program_Module::Cur_SPr);
+  }
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -464,7 +470,8 @@ void P_BANK::resizeEvent(QResizeEvent* event) {
 }
 
 bool P_BANK::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == notify_t_ && event->type() == QEvent::Enter) CatText_Hide();
+  const bool hides_field = watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_;
+  if (hides_field && event->type() == QEvent::Enter) CatText_Hide();
   if (watched == cat_text_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatText_Hide();
@@ -477,7 +484,7 @@ bool P_BANK::eventFilter(QObject* watched, QEvent* event) {
 void P_BANK::ResizeMe() {
   const int height = body_->height();
   prg_grid_->resize(prg_grid_->width(), height - prg_grid_->y() - kListBottomGap);
-  lib_grid_->resize(lib_grid_->width(), height - lib_grid_->y() - kListBottomGap);
+  lib_grid_->setHeight();
 }
 
 void P_BANK::SetMenuText(const char* name, const QString& text) {
@@ -486,7 +493,7 @@ void P_BANK::SetMenuText(const char* name, const QString& text) {
 
 void P_BANK::DISPLAY_BANK() {
   const QString name = NewLibrary_Module::Bank_Name_Long(Program_Module::Cur_SBn);
-  prg_grid_->update();
+  prg_grid_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to Bank ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save Bank ") + name);
   SetMenuText(kTransmitUserBank, QStringLiteral("Transmit Bank ") + name);
@@ -496,8 +503,9 @@ void P_BANK::DISPLAY_BANK() {
 
 void P_BANK::DISPLAY_CATS() {
   const Library_Class& library = NewLibrary_Module::PLIB;
+  lib_grid_->fun_DisplayCat(library.Current_Cat);
   cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
-  for (QWidget* box : cat_box_) box->repaint();
+  for (CatBox_Class* box : cat_box_) box->refreshMe();
 }
 
 void P_BANK::ShowMe() {
@@ -531,9 +539,34 @@ void P_BANK::PushEdB_Changed() {
   ShowMainWindow();
 }
 
-void P_BANK::PushEdL_Changed() {}
+void P_BANK::PushEdL_Changed() {
+  if (lib_grid_->notAsserted(lib_grid_->ListIndex())) return;
+  lib_grid_->SEND(lib_grid_->ListIndex());
+  hide();
+  ModPop::EditorsListMenu(QStringLiteral("Voice"));
+  ShowMainWindow();
+}
 
-void P_BANK::Add_FromBankToLib() {}
+void P_BANK::Add_FromBankToLib() {
+  const std::vector<int> rows = prg_grid_->get_Selected();
+  const int bank = Program_Module::Cur_SBn;
+  if (rows.empty() || bank < 0 || bank >= carvelle::kBankCount) return;
+  if (rows.size() == 1) {
+    const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(rows[0])];
+    // A category byte the library has no category for files the copy
+    // under category 0.
+    const int category = stored.Cat() < Library_Class::kCategories ? stored.Cat() : 0;
+    lib_grid_->fun_Add_Program(stored.getData(), category);
+    return;
+  }
+  Declaration_Module::OKSelect = 0;
+  ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+  switch (Declaration_Module::OKSelect) {
+    case 1: lib_grid_->fun_Add_ProgramsFromBankToLIB(rows, bank, -1); break;
+    case 2: lib_grid_->fun_Add_ProgramsFromBankToLIB(rows, bank, 0); break;
+    default: break;
+  }
+}
 
 void P_BANK::CopyFromTopToLib() {
   const bool none = Declaration_Module::Win_GENE == 0 || Declaration_Module::TopKidsCount <= 0 ||
@@ -568,24 +601,20 @@ QString P_BANK::CatBox_GetCaption(int i) const {
   return NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
-QString P_BANK::CatBox_getNumOfItems(int i) const {
-  const int size = NewLibrary_Module::PLIB.getCatSize(i);
-  return size > 0 ? QStringLiteral("(%1)").arg(size) : QStringLiteral("-");
-}
+QString P_BANK::CatBox_getNumOfItems(int i) const { return lib_grid_->fun_getCatSizeString(i); }
 
 int P_BANK::CatBox_getCurCat() const { return NewLibrary_Module::PLIB.Current_Cat; }
 
 void P_BANK::CatBox_MouseDown_Name(int i) {
   if (!lib_grid_->isEnabled()) return;
   if (cat_text_->isVisible() && i != CatToChange) CatText_Hide();
-  NewLibrary_Module::PLIB.Current_Cat = i;
-  DISPLAY_CATS();
+  lib_grid_->Select_CurCat(i);
 }
 
 void P_BANK::CatBox_MouseDown_NUM(int i) {
   if (!lib_grid_->isEnabled()) return;
   CatText_Hide();
-  (void)i;
+  lib_grid_->Cur_MoveTo = i;
 }
 
 void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
@@ -609,7 +638,7 @@ void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
     items << QStringLiteral("Reset Category Name to -") + default_name + QStringLiteral("-");
     choices.push_back(kReset);
   }
-  const QWidget* box = cat_box_[static_cast<size_t>(i)];
+  const CatBox_Class* box = cat_box_[static_cast<size_t>(i)];
   const QPoint at = box->mapToGlobal(QPoint(x, y));
   const int chosen = Program_Module::PopMenu(items, at.x(), at.y());
   if (chosen < 0 || chosen >= static_cast<int>(choices.size())) return;
@@ -638,11 +667,14 @@ void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
 
 void P_BANK::CatBox_Notify(int i, const QString& text) { notify_t_->setText(text + CatBox_GetCaption(i)); }
 
-void P_BANK::CatBox_DropObject(int i, const QString& kind) { (void)i, (void)kind; }
+void P_BANK::CatBox_DropObject(int i, const QString& kind) {
+  if (kind.compare(QStringLiteral("Obj_Program"), Qt::CaseInsensitive) == 0) lib_grid_->fun_Add_FromDragToLib(i);
+  if (kind.compare(QStringLiteral("Obj_Library"), Qt::CaseInsensitive) == 0) lib_grid_->fun_MoveFromCurCatToOtherCat(i);
+}
 
 void P_BANK::CatText_Show() {
   if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
-  const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
+  const CatBox_Class* box = cat_box_[static_cast<size_t>(CatToChange)];
   cat_text_->setText(NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
   cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
   cat_text_->selectAll();
@@ -763,6 +795,7 @@ void P_BANK::AddMenuHandlers() {
     if (TheLinks().help) TheLinks().help();
   });
   m->SetHandler("Help_OSUpdate", [] { Ulm_FileL_Module::OSUPDATER(); });
+  AddListMenuHandlers();
 
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.

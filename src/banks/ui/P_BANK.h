@@ -4,6 +4,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+#include "library/ui/CatBox_Class.h"
+#include "library/ui/ListBox_ProgLib_Class.h"
+#include "library/ui/ListBox_Prog_Class.h"
 
 class ArrowButton;
 class KvoBut;
@@ -11,6 +16,10 @@ class Label_Class;
 class LedCheckClassLb;
 class Menu_Bank;
 class QLineEdit;
+
+namespace carvelle {
+class ManagerListsLink;
+}
 
 // The bank manager and librarian window, "Program Bank Manager": one
 // stored bank on the left, the program library on the right, the library's
@@ -112,9 +121,9 @@ class P_BANK : public QMainWindow {
   Menu_Bank* Menu() const { return menu_; }
   QWidget* Body() const { return body_; }
   KvoBut* ButB(int i) const { return but_b_[static_cast<size_t>(i)]; }
-  QWidget* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
-  QWidget* PrgGrid() const { return prg_grid_; }
-  QWidget* LibGrid() const { return lib_grid_; }
+  CatBox_Class* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
+  ListBox_Prog_Class* PrgGrid() const { return prg_grid_; }
+  ListBox_ProgLib_Class* LibGrid() const { return lib_grid_; }
   LedCheckClassLb* AutoBLD() const { return auto_bld_; }
   LedCheckClassLb* AutoLAA() const { return auto_laa_; }
   Label_Class* CurCLab() const { return cur_c_lab_; }
@@ -146,6 +155,9 @@ class P_BANK : public QMainWindow {
   void _CreateControls2();
   KvoBut* Button(const char* name, const char* caption, int left, int width);
   void AddMenuHandlers();
+  // The lists' and boxes' host events, and the commands that act on them.
+  void WireLists();
+  void AddListMenuHandlers();
 
   void Event_Open();
   void Event_Activate();
@@ -164,10 +176,11 @@ class P_BANK : public QMainWindow {
 
   QWidget* body_;
   Menu_Bank* menu_;
-  QWidget* prg_grid_ = nullptr;
-  QWidget* lib_grid_ = nullptr;
+  ListBox_Prog_Class* prg_grid_ = nullptr;
+  ListBox_ProgLib_Class* lib_grid_ = nullptr;
+  std::unique_ptr<carvelle::ManagerListsLink> lists_link_;
   std::array<KvoBut*, kBankButtons> but_b_{};
-  std::array<QWidget*, kCategoryBoxes> cat_box_{};
+  std::array<CatBox_Class*, kCategoryBoxes> cat_box_{};
   KvoBut* but_bank_load_ = nullptr;
   KvoBut* but_bank_save_ = nullptr;
   KvoBut* but_bank_rec_ = nullptr;

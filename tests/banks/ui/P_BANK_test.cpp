@@ -208,17 +208,11 @@ TEST_F(BankManager, MenuBarHoldsFortyFiveDistinctCommandsInEightMenus) {
   EXPECT_EQ(window_->Menu()->Item("Help_About")->menuRole(), QAction::AboutRole);
   EXPECT_EQ(window_->Menu()->Item("File_Quit")->menuRole(), QAction::NoRole);
   EXPECT_EQ(window_->Menu()->Item("SoundGeneratorsMenu")->text(), "Sound &Generators");
-  // Only the commands whose windows are missing are greyed, and those
-  // that act on the two lists until the window hosts them.
-  const QSet<QString> on_lists = {"Bank_Copy",        "Bank_Paste",         "Bank_Rename",
-                                  "Librarian_Copy",   "Librarian_Paste",    "Librarian_Cut",
-                                  "Librarian_Delete", "Librarian_EditProgramFromLib",
-                                  "Librarian_Rename", "Librarian_New",      "Librarian_ClearCategory",
-                                  "Librarian_LoadFile", "Librarian_LoadFromUserBank"};
+  // Only the commands whose windows are missing are greyed.
   for (const Menu_Bank::Row& row : Menu_Bank::Rows()) {
     if (row.kind != Menu_Bank::Kind::kItem) continue;
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(window_->Menu()->Item(row.name)->isEnabled(), row.subsystem == 0 && !on_lists.contains(row.name));
+    EXPECT_EQ(window_->Menu()->Item(row.name)->isEnabled(), row.subsystem == 0);
   }
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     int index = 0;

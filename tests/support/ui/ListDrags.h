@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace carvelle_test {
+
+// Presses at `from` on `list`'s viewport and moves far enough with the
+// button held for the list to start its row drag, then releases.
+inline void DragRowsFrom(QAbstractItemView& list, QPoint from) {
+  QWidget* port = list.viewport();
+  QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
+  for (const int step : {5, 30}) {
+    const QPoint at = from + QPoint(0, step);
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+  }
+  QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 30));
+}
+
+// Drops `mime` on `target` as the platform would at the pointer: the drag
+// enters, then drops.
+inline void DropMimeOn(QWidget* target, const QMimeData* mime) {
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace carvelle_test
