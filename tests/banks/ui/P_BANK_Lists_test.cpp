@@ -209,4 +209,32 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), PLIB.getItem(2, 5));
 }
 
+TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
+  const auto click = [this](const char* name) {
+    auto* button = window_->findChild<QWidget*>(name);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+  };
+  // An Add-on bank takes no program dumps: refused with a word, nothing
+  // sent, no transmit window.
+  Program_Module::Cur_SBn = 9;
+  click("but_Bank_TRAN");
+  const QStringList told = rig_.questions + files_.messages;
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains("cannot be transmitted")) << told[0].toStdString();
+  EXPECT_EQ(rig_.transmit_view.shows, 0);
+  EXPECT_TRUE(Sent().isEmpty());
+  Program_Module::Cur_SBn = 2;
+  click("but_Bank_TRAN");
+  EXPECT_EQ(rig_.transmit_view.shows, 1);
+
+  // Saving suggests the instrument's name and the bank's short name.
+  for (const auto& [bank, name] : {std::pair{0, "Zizirar I Bank U1"}, std::pair{5, "Zizirar I Bank F2"}}) {
+    Program_Module::Cur_SBn = bank;
+    click("but_Bank_SAVE");
+    ASSERT_FALSE(files_.dialogs.saved.empty());
+    EXPECT_EQ(files_.dialogs.saved.back().suggested_name, name);
+  }
+}
+
 }  // namespace
