@@ -237,4 +237,19 @@ TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
   }
 }
 
+TEST_F(ManagerLists, AutoAuditionRepaintsTheMarksAndAnEmptyListStaysHidden) {
+  // Auto audition off: every row carries its send mark at (240, 8).
+  const QImage marked = Library().viewport()->grab().toImage().copy(240, 8, 14, 14);
+  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
+  ASSERT_TRUE(window_->AutoLAA()->Value);
+  EXPECT_NE(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked);
+  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_EQ(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked);
+
+  QTest::mouseClick(window_->CatBox(9), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+  ASSERT_TRUE(Library().isHidden());
+  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_TRUE(Library().isHidden());
+}
+
 }  // namespace
