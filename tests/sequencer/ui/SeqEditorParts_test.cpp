@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -304,6 +305,32 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   EXPECT_NE(ruler.Picture().pixel(91, 15), qRgb(0xE2, 0xB1, 0x1D));
   ruler.runner_Stop();
   EXPECT_FALSE(ruler.RunnerOn());
+
+  // On screen a marker step repaints the old and the new marker only (2
+  // pixels wide, cut at the ruler's lower edge), not the ruler.
+  struct PaintRegions : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } regions;
+  ruler.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ruler));
+  ruler.installEventFilter(&regions);
+  ruler.runner_Pulse(3);  // x 30
+  QCoreApplication::processEvents();
+  regions.painted = QRegion();
+  ruler.runner_Pulse(6);  // x 120
+  QCoreApplication::processEvents();
+  EXPECT_EQ(regions.painted, QRegion(30, 10, 2, 9) + QRegion(120, 10, 2, 9));
+  ruler.runner_Stop();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(regions.painted, QRegion(30, 10, 2, 9) + QRegion(120, 10, 2, 9));
+  ruler.PaintBUFF();
+  EXPECT_NE(ruler.Picture().pixel(121, 15), qRgb(0xE2, 0xB1, 0x1D));
+  ruler.hide();
+  ruler.removeEventFilter(&regions);
 
   // The note column shows whole rows; its picture is laid out for 60 pixels.
   SqS_Ver_Control column;

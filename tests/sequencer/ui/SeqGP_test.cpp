@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <set>
@@ -18,6 +19,7 @@
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
+#include "diagnostics/DebugSeq.h"
 #include "editor/PanelSequencerCursors.h"
 #include "editor/PanelWindowLinks.h"
 #include "midi/MIDI_Module.h"
@@ -179,6 +181,58 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   EXPECT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
   a->close();
   EXPECT_EQ(cursors.SequencerWindowLayer(), -1);
+}
+
+TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
+  SeqGP* a = Open("ParametersSequencerA");
+  EXPECT_FALSE(a->SeqPE()->AutoNOTE()->Value);
+  QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
+  ASSERT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  a->close();
+  DeleteClosedWindows();
+  // Reopened (for the other layer too) the switch is lit while notes play.
+  SeqGP* b = Open("ParametersSequencerB");
+  EXPECT_TRUE(b->SeqPE()->AutoNOTE()->Value);
+  QTest::mouseClick(b->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
+  EXPECT_FALSE(b->SeqPE()->AutoNOTE()->Value);
+  EXPECT_FALSE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+}
+
+TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) {
+  SeqGP* a = Open("ParametersSequencerA");
+  SeqEditCon* editor = a->SeqPE();
+  // The caption over the tiled ground names the layer.
+  auto caption = [&] { return editor->grab(QRect(0, 0, 100, 20)).toImage(); };
+  auto white_pixels = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    }
+    return n;
+  };
+  const QImage layer_a = caption();
+  EXPECT_GT(white_pixels(layer_a), 20);
+  editor->Sequencer_SetValue_PS(1);
+  const QImage layer_b = caption();
+  EXPECT_GT(white_pixels(layer_b), 20);
+  EXPECT_NE(layer_a, layer_b);
+  editor->Sequencer_SetValue_PS(0);
+  EXPECT_EQ(caption(), layer_a);
+
+  // Nothing shows the two debugging buttons; their clicks still work.
+  EXPECT_FALSE(editor->SeqDeb()->isVisible());
+  EXPECT_FALSE(editor->SeqDeb_R()->isVisible());
+  EXPECT_EQ(editor->SeqDeb()->Caption, "DEBUG");
+  EXPECT_EQ(editor->SeqDeb_R()->Caption, "Req");
+  (void)rig.SentSysex();
+  emit editor->SeqDeb_R()->Changed();
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{QByteArray::fromHex("F0013006F7")});
+  emit editor->SeqDeb()->Changed();
+  DebugSeq* list = DebugSeq::Existing();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->ListDS()->rowCount(), DebugSeq::kLastByte - DebugSeq::kFirstByte + 1);
+  list->close();
 }
 
 TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
@@ -403,6 +457,97 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   EXPECT_EQ(user.shown, shown + 1);
   EXPECT_TRUE(rig.SentNrpns().empty());
   SaveShot(a, "SeqEditCon_edited");
+}
+
+TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieChanges) {
+  // Track 3: note 50 on steps 2..4, note 55 on steps 6..7; the sequence
+  // ends at step 15.
+  const int notes = SeqPolyClass::Offset_NOTE(0, 3);
+  const int velocities = SeqPolyClass::Offset_VEL(0, 3);
+  auto load = [&] {
+    for (int s = 0; s < 64; ++s) {
+      Byte(notes + s) = 48;
+      Byte(velocities + s) = 0;
+    }
+    Byte(notes + 2) = 50;
+    Byte(velocities + 2) = 90;
+    Byte(notes + 3) = 0x80 | 50;
+    Byte(notes + 4) = 0x80 | 50;
+    Byte(notes + 6) = 55;
+    Byte(velocities + 6) = 80;
+    Byte(notes + 7) = 0x80 | 55;
+  };
+  auto tied = [&] {
+    std::set<int> steps;
+    for (int s = 0; s < 64; ++s) {
+      if (Byte(notes + s) & 0x80) steps.insert(s);
+    }
+    return steps;
+  };
+  struct Case {
+    const char* gesture;
+    std::vector<int> drags;  // steps the pointer crosses with the button held
+    int release;
+    std::set<int> ties;
+    int sent;  // one note byte per tie changed on the way
+    int undos;
+  } const cases[] = {
+      {"one step longer", {5}, 5, {3, 4, 5, 7}, 1, 1},
+      {"back onto its root", {3, 2}, 2, {7}, 2, 1},
+      {"over the next note and back", {6, 8, 4}, 4, {3, 4, 7}, 6, 1},
+      {"released two steps on without a move", {}, 6, {3, 4, 5, 6, 7}, 2, 1},
+      {"released where it was pressed", {}, 4, {3, 4, 7}, 0, 0},
+  };
+  const int y = RowY(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gesture);
+    load();
+    Sequen_Module::SetCurTrack(0);
+    (void)rig.SentNrpns();
+    const auto before = Image();
+    const int undos = Undos();
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(4 * 30 + 25, y));
+    ASSERT_EQ(surface->Drag_Type, 5);
+    EXPECT_EQ(Sequen_Module::Cur_Track, 3);
+    for (int step : c.drags) QTest::mouseMove(surface, QPoint(step * 30 + 15, y));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(c.release * 30 + 15, y));
+    EXPECT_EQ(tied(), c.ties);
+    for (int offset : ChangedSince(before)) EXPECT_TRUE(offset > notes && offset < notes + 16) << offset;
+    const Nrpns sent = rig.SentNrpns();
+    EXPECT_EQ(static_cast<int>(sent.size()), c.sent);
+    for (const auto& entry : sent) EXPECT_TRUE(entry.first > notes && entry.first < notes + 16) << entry.first;
+    EXPECT_EQ(Undos(), undos + c.undos);
+    if (c.undos > 0) EXPECT_EQ(UndoText(), "Undo Change Note Tie");
+  }
+}
+
+TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
+  // Edit buffers as a foreign or corrupt file may hold them: every flag
+  // set, ties from the very first step without velocities, nothing at all.
+  const int first = SeqPolyClass::Offset_NOTE(0, 0);
+  const int end = SeqPolyClass::Offset_NOTE(0, 5) + 128;
+  user.tag = -1;
+  for (const uint8_t fill : {uint8_t{0xFF}, uint8_t{0x80}, uint8_t{0x00}}) {
+    SCOPED_TRACE(static_cast<int>(fill));
+    for (int i = first; i < end; ++i) Byte(i) = fill;
+    editor->Update_Poly(0, 0);
+    editor->Center_this(0);
+    const auto before = Image();
+    for (int t = 0; t < 6; ++t) {
+      Sequen_Module::SetCurTrack(t);
+      for (const QPoint at : {QPoint(5, 5), QPoint(15, 425), QPoint(95, 200), QPoint(400, 300)}) {
+        QTest::mouseClick(surface, Qt::RightButton, {}, at);
+        QTest::mousePress(surface, Qt::LeftButton, {}, at);
+        QTest::mouseMove(surface, at + QPoint(35, 20));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, at + QPoint(35, 20));
+        QTest::mouseClick(editor->SqS_Vel(), Qt::LeftButton, {}, QPoint(at.x(), 40));
+        QTest::mouseClick(editor->SqS_CapV(), Qt::LeftButton, {}, QPoint(at.x(), 10));
+        QTest::mouseClick(editor->SqS_CapT(), Qt::LeftButton, {}, QPoint(at.x(), 10));
+      }
+    }
+    for (int offset : ChangedSince(before)) EXPECT_TRUE(offset >= first && offset < end) << offset;
+    for (const auto& entry : rig.SentNrpns()) EXPECT_TRUE(entry.first >= first && entry.first < end) << entry.first;
+  }
 }
 
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
