@@ -29,7 +29,7 @@ set(LAYERS
   "data|format support table|^resources/ResourceFiles\\.,^resources/DefaultResources\\.,^resources/generator/"
   "model|format support table data|^model/,^files/,^globals/,^banks/,^library/,^sequencer/,^templates/,^generators/"
   "midi|format support table data model|^midi/[^/]+$"
-  "controls|format support table data model|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\."
+  "controls|format support table data model|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\.,^globals/Global_Module_Edit\\."
   "platform|format support table data model midi|^midi/backends/"
   "gui|format support table data model midi controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
 )

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QtDebug>
 
 #include "app/EditACon.h"
 #include "app/IntroCon.h"
@@ -30,14 +31,20 @@
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/renwin.h"
 #include "banks/ui/writesnd.h"
+#include "editor/Group_Class.h"
 #include "editor/PanelWindowLinks.h"
 #include "files/File_Manager.h"
+#include "globals/Global_Module.h"
+#include "globals/Sample_Module.h"
+#include "globals/ui/Glob_Con.h"
+#include "globals/ui/SampleWin.h"
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
 #include "files/Preferences_Module.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/SplitW.h"
 #include "keyboard/VPiano.h"
+#include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -132,6 +139,8 @@ EditX::EditX(QWidget* parent)
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new PRBK_cont(area_);
   prbk_->hide();
+  // The global view waits hidden beside the editor area until first shown.
+  glbc_ = new Glob_Con(area_);
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kEditBufferDelay);
@@ -222,6 +231,8 @@ void EditX::RegisterSeams() {
     return true;
   });
   carvelle::TemplateWindows::Install();
+  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MAIN_Parameter(n, v); };
+  Group_Class::SetSampleWindowOpener([](int layer, int instrument) { SampleWin::Open(layer, instrument); });
 }
 
 void EditX::ForgetSeams() {
@@ -244,6 +255,8 @@ void EditX::ForgetSeams() {
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
                                 [](QString*) { return true; });
   carvelle::TemplateWindows::Uninstall();
+  carvelle::EditBufferTarget::Default().main_parameter = nullptr;
+  Group_Class::SetSampleWindowOpener(nullptr);
 }
 
 void EditX::Event_Open() {
@@ -357,6 +370,27 @@ void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
   (void)File_Manager::Save_Single_Program_As(dump, name);
 }
 
+void EditX::Main_Dump(const QByteArray& message) { Global_Module::Main_Dump(message); }
+
+void EditX::SaveSamples(const QByteArray& message) {
+  QString problem;
+  // A damaged list is dropped as any damaged message is; the table and the
+  // files keep what they had.
+  if (!Sample_Module::SaveSamples(message, &problem)) qWarning().noquote() << problem;
+}
+
+// The global view.
+
+void EditX::ShowGlobalSettings() { ShowView(6); }
+
+void EditX::InitializeGlobals() { glbc_->InitializeGlobals(); }
+
+bool EditX::ShowGlobalWarning() { return GlbWarning::Ask(this); }
+
+void EditX::RequestGlobals() {
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
 // Views and pages.
 
 void EditX::ShowView(int view) {
@@ -377,6 +411,7 @@ QWidget* EditX::Part(carvelle::EditorPart part) const {
     case EditorPart::kLayerB: return edp_b_;
     case EditorPart::kIntro: return intro_;
     case EditorPart::kBanks: return prbk_;
+    case EditorPart::kGlobals: return glbc_;
     case EditorPart::kWoodL: return wood_l_;
     case EditorPart::kWoodR: return wood_r_;
     default: return nullptr;

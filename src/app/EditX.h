@@ -11,6 +11,7 @@
 #include "model/VerU_FunctionsModule.h"
 
 class EditACon;
+class Glob_Con;
 class PRBK_cont;
 class IntroCon;
 class MenuEdit;
@@ -55,6 +56,11 @@ class EditX : public QMainWindow,
   QTimer& TimerED() { return timer_ed_; }
   // The bank view (view 1 of the editor area).
   PRBK_cont* PRBK() const { return prbk_; }
+  // The global view (view 6).
+  Glob_Con* GlbC() const { return glbc_; }
+  // Shows the global view: the "Global Settings" menu items of this
+  // window and of the bank manager, and the GLOBALS button, come here.
+  void ShowGlobalSettings();
   // What the bank view's start-up load refused, for the start-up report.
   QStringList BankLoadProblems() const;
 
@@ -112,9 +118,9 @@ class EditX : public QMainWindow,
   void ArrangeMe(carvelle::EditorPart layer) override;
   void ScaleWood(carvelle::EditorPart side) override;
   void HideIntro() override;
-  void InitializeGlobals() override {}
-  bool ShowGlobalWarning() override { return false; }
-  void RequestGlobals() override {}
+  void InitializeGlobals() override;
+  bool ShowGlobalWarning() override;
+  void RequestGlobals() override;
   carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart) override { return nullptr; }
 
   // DumpRoutingTarget.
@@ -132,6 +138,9 @@ class EditX : public QMainWindow,
   void ReceiveProgress(int value, const QString& status) override;
   void Fire_Req(int type, int bank, int program) override;
   void CloseReceive() override;
+  // The global settings and the sample list the instrument sent.
+  void Main_Dump(const QByteArray& message) override;
+  void SaveSamples(const QByteArray& message) override;
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreen_Action();
@@ -179,6 +188,7 @@ class EditX : public QMainWindow,
   QTimer timer_intr_;
   QTimer timer_ed_;
   PRBK_cont* prbk_ = nullptr;
+  Glob_Con* glbc_ = nullptr;
   bool intro_started_ = false;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;

@@ -105,6 +105,7 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); });
   AddTransmitBankHandlers();
   m->SetHandler("meuMIDISet", [] { MIDI_Module::Show_MIDI_Setup(); });
+  m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
   m->SetHandler("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Receive")); });
   m->SetHandler("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
   for (int page = 0; page < static_cast<int>(std::size(kPageItems)); ++page) {

@@ -42,7 +42,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 
 // Subsystems that enable their items when their issue lands.
 constexpr int kTransfers = 11;
-constexpr int kGlobals = 16;
 constexpr int kGenerators = 19;
 constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
@@ -99,7 +98,7 @@ std::vector<Row> BuildRows() {
 
   r.push_back(Title("MIDImnu", "MIDI"));
   r.push_back(Cmd("MIDImnu", "meuMIDISet", "MIDI Setup", "Cmd+M"));
-  r.push_back(Cmd("MIDImnu", "mueMainSet", "Global Settings", "Cmd+G", kGlobals));
+  r.push_back(Cmd("MIDImnu", "mueMainSet", "Global Settings", "Cmd+G"));
   r.push_back(Sep("MIDImnu", "UntitledMenu14"));
   r.push_back(Cmd("MIDImnu", "MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R"));
   r.push_back(Cmd("MIDImnu", "MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T"));

@@ -75,6 +75,13 @@ void ConstructMain() {
   }
 }
 
+int ReceivedIndex(int nrpn) {
+  for (const Row& r : kSettings) {
+    if (r.nrpn == nrpn) return r.index;
+  }
+  return -1;
+}
+
 void Reset() {
   for (auto& control : Global_Module::MprV) control.reset();
 }

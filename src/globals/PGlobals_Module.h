@@ -25,6 +25,10 @@ namespace PGlobals_Module {
 // is built.
 void ConstructMain();
 
+// The dump index of the setting the instrument sends under `nrpn`, read
+// from the same table, or -1 for a number no setting uses.
+int ReceivedIndex(int nrpn);
+
 // Empties MprV (for tests).
 void Reset();
 

@@ -111,3 +111,57 @@ QString SampleClass::SampleName_Line_A(int offset) const { return Line(offset); 
 QString SampleClass::SampleName_Line_B(int offset) const {
   return QStringLiteral("  ") + (offset < 0 ? QString() : Line(qsizetype(offset) + layout::kSampleLineBOffset));
 }
+
+QString SampleClass::get_Cat_Count_Str(int group, int category) const {
+  const int count = get_Cat_Count(group, category);
+  return count >= 2 ? QString::number(count) : QStringLiteral("0");
+}
+
+int SampleClass::get_TotalinGroup(int group) const {
+  int total = 0;
+  for (int c = 0; c < kCategories; ++c) total += get_Cat_Count(group, c);
+  return total;
+}
+
+QString SampleClass::ValDes_SampleName(int sample) {
+  return QStringLiteral("Sample ") + QString::number(sample + 1);
+}
+
+QString SampleClass::get_SampleName_Line_A(int group, int category, int sample) const {
+  return SampleName_Line_A(Offset_Sample(group, category, sample));
+}
+
+QString SampleClass::get_SampleName_Line_B(int group, int category, int sample) const {
+  return SampleName_Line_B(Offset_Sample(group, category, sample));
+}
+
+QString SampleClass::SampleName_oneLine(int group, int category, int sample) const {
+  const int offset = Offset_Sample(group, category, sample);
+  if (offset < 0) return {};
+  return Line(offset) + QStringLiteral("  ") + Line(qsizetype(offset) + layout::kSampleLineBOffset);
+}
+
+QString SampleClass::SampleName_oneLine_X(int record) const {
+  if (record < 0) return {};
+  const qsizetype offset = layout::kSampleRecordsOffset + qsizetype(record) * layout::kSampleRecordSize;
+  // As Offset_Sample: the whole record must lie before the closing F7.
+  if (offset + layout::kSampleRecordSize >= data_.size()) return {};
+  return Line(offset) + QStringLiteral("  ") + Line(offset + layout::kSampleLineBOffset);
+}
+
+QString SampleClass::Analize() const {
+  QString report;
+  for (int g = 0; g < kGroups; ++g) {
+    report += QStringLiteral("       Group: ") + QString::number(g) + QStringLiteral("   ") +
+              SampleGroupNames(g) + QStringLiteral("\n\n");
+    for (int c = 0; c < kCategories; ++c) {
+      report += QStringLiteral("Cat. ") + QString::number(c) + QStringLiteral("  ") + CategoryNamesNum(c) +
+                QStringLiteral("   \n");
+      report += QStringLiteral("              Sample start: ") +
+                QString::number(SAM_start[g * kCategories + c]) + QStringLiteral("\n");
+      report += QStringLiteral("              Sample count: ") +
+                QString::number(SAMinCAT[g * kCategories + c]) + QStringLiteral("\n");
+    }
+  }
+  return report;
+}

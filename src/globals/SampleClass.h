@@ -53,6 +53,27 @@ class SampleClass {
   // Two blanks, then the 21 bytes at offset + 22 (the second name line).
   QString SampleName_Line_B(int offset) const;
 
+  // The count as the category buttons show it: "0" for 0 and 1 (the
+  // instrument keeps one placeholder record in a category it calls empty),
+  // the number from 2 up.
+  QString get_Cat_Count_Str(int group, int category) const;
+  // Samples of all 17 categories of `group`; 0 outside the table.
+  int get_TotalinGroup(int group) const;
+  // "Sample " + (sample + 1).
+  static QString ValDes_SampleName(int sample);
+  // The two name lines of a sample by (group, category, sample), and both
+  // joined by two blanks on one line; empty text (line B: two blanks)
+  // where Offset_Sample finds no record.
+  QString get_SampleName_Line_A(int group, int category, int sample) const;
+  QString get_SampleName_Line_B(int group, int category, int sample) const;
+  QString SampleName_oneLine(int group, int category, int sample) const;
+  // The two lines of record k (0, 1, ... over the whole list), joined by
+  // two blanks; empty where the record lies past the data.
+  QString SampleName_oneLine_X(int record) const;
+  // A report of the table: for every group its name, and for each of its
+  // categories the first record and the count.
+  QString Analize() const;
+
   // The whole message as loaded (empty until a load succeeded).
   const QByteArray& DATA() const { return data_; }
 

@@ -1,7 +1,13 @@
 #include "globals/Sample_Module.h"
 
+#include <QtDebug>
+
 #include "files/NewRejModule.h"
+#include "files/Ulm_FileL_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/MidiOutput.h"
+#include "model/ProgramFormat.h"
 #include "resources/ResourceFiles.h"
 #include "resources/ResourceLayouts.h"
 #include "model/ModuleState.h"
@@ -12,6 +18,23 @@ namespace Sample_Module {
 
 std::shared_ptr<const SampleClass> SAMPLES;
 
+namespace {
+
+// DO NOT CHANGE: the instrument's number for the sample-names request.
+constexpr uint8_t kMsgSampleNamesRequest = 0x68;
+
+std::function<void()>& Listener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+void Store(const QString& name, const QByteArray& block) {
+  const carvelle::Status written = NewRejModule::Save_PREFER(name, block);
+  if (!written.ok()) qWarning().noquote() << "sample list:" << written.reason();
+}
+
+}  // namespace
+
 const SampleClass& Samples() {
   static const SampleClass empty;
   return SAMPLES ? *SAMPLES : empty;
@@ -20,7 +43,7 @@ const SampleClass& Samples() {
 void LoadSamples() {
   auto table = std::make_shared<SampleClass>();
   const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
-  if (stored.size() < layout::kSampleListMinimumSize || !table->LoadSampleData(stored)) {
+  if (!table->LoadSampleData(stored)) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
     (void)table->LoadSampleData(zizirar_i_smp());
@@ -28,7 +51,28 @@ void LoadSamples() {
   SAMPLES = std::move(table);
 }
 
-void Reset() { SAMPLES.reset(); }
+bool SaveSamples(const QByteArray& message, QString* error) {
+  auto table = std::make_shared<SampleClass>();
+  if (!table->LoadSampleData(message, error)) return false;
+  SAMPLES = std::move(table);
+  if (Declaration_Module::Win_Sample && Listener()) Listener()();
+  Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
+  Store(Declaration_Module::Data_Sample_File(), message);
+  return true;
+}
+
+void Request_Sample_Names() {
+  QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
+  request.append(static_cast<char>(carvelle::kSysexEnd));
+  carvelle::Midi().SendSysex(request);
+}
+
+void SetReceivedListener(std::function<void()> listener) { Listener() = std::move(listener); }
+
+void Reset() {
+  SAMPLES.reset();
+  Listener() = nullptr;
+}
 
 namespace {
 const carvelle::ModuleState kState(&Reset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <functional>
 #include <memory>
 
 #include "globals/SampleClass.h"
@@ -15,9 +17,26 @@ extern std::shared_ptr<const SampleClass> SAMPLES;
 const SampleClass& Samples();
 
 // Makes a new table from the stored "zizirar_i_smp.dat" of the data folder
-// when that file is at least 5000 bytes and a well-formed list, otherwise
-// from the built-in list.
+// when that file is a well-formed list (whatever its size), otherwise from
+// the built-in list.
 void LoadSamples();
+
+// A sample-names dump the instrument sent. A well-formed one (header, the
+// whole count table, every record its counts promise, F7) becomes the new
+// table; the open sample browser hears of it; then the user bank data file
+// and the dump itself ("zizirar_i_smp.dat") are written to the data folder.
+// A damaged one changes nothing, neither the table nor either file, and
+// false is returned with *error (when given) saying why. A file that cannot
+// be written keeps its old content; the failure is logged.
+bool SaveSamples(const QByteArray& message, QString* error = nullptr);
+
+// Asks the instrument for its sample list (F0 01 30 68 F7).
+void Request_Sample_Names();
+
+// Told after a received list replaced the table while the sample browser
+// is open (Declaration_Module::Win_Sample); nullptr for nobody. The
+// browser sets it.
+void SetReceivedListener(std::function<void()> listener);
 
 // Forgets the table (tests).
 void Reset();

@@ -23,10 +23,10 @@ namespace {
 using carvelle::kMsgEditDump;
 using carvelle::kMsgProgramDump;
 using carvelle::kSysexEnd;
-// A global-parameters dump holds at least one value and at most 101 bytes
-// after its header (the closing F7 included), all the settings have room for.
+// A global-parameters dump holds at least one value after its header. A
+// longer one than the settings have room for is still taken: the values
+// past the last setting are left out where it is stored.
 constexpr int kGlobalsDumpMin = 4 + 2;
-constexpr int kGlobalsDumpMax = 4 + 101;
 // A sample-names dump holds its header and count table (1398 bytes) and F7.
 constexpr int kSampleNamesDumpMin = 1398 + 1;
 constexpr int kGlobalsDumpSize = 40;
@@ -64,7 +64,7 @@ void MIDIExclRec(const QByteArray& message) {
       Program_Module::Panel_Dump(message);
       break;
     case carvelle::kMsgGlobalsDump:
-      if (message.size() < kGlobalsDumpMin || message.size() > kGlobalsDumpMax) return;
+      if (message.size() < kGlobalsDumpMin) return;
       N_o_t_e_s::ON_LINE = true;
       if (MIDI_Module::Win_MIDI_IO == 1) MIDI_IO::Get().SetOnLine();
       if (target) target->Main_Dump(message);

@@ -6,32 +6,15 @@
 #include <utility>
 
 #include "files/NewRejModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
 #include "model/Declaration_Module_Shell.h"
 #include "resources/ResourceFiles.h"
+#include "support/SampleLists.h"
 
 namespace {
 
-// A sample-names message with the given counts per (group, category); every
-// record's line A is "Gg Cc Sn" and line B "line B n", padded with blanks.
-QByteArray SampleList(const std::map<std::pair<int, int>, int>& counts, int extra_bytes = 0) {
-  QByteArray b("\xF0\x01\x30\x69", 4);
-  b.append(QByteArray(2 * 41 * 17, '\0'));
-  for (const auto& [gc, n] : counts) {
-    b[4 + 34 * gc.first + 2 * gc.second] = char(n / 128);
-    b[5 + 34 * gc.first + 2 * gc.second] = char(n % 128);
-  }
-  for (const auto& [gc, n] : counts) {
-    for (int s = 0; s < n; ++s) {
-      QByteArray record(64, ' ');
-      record.replace(0, 21, QString("G%1 C%2 S%3").arg(gc.first).arg(gc.second).arg(s).leftJustified(21).toLatin1());
-      record.replace(22, 21, QString("line B %1").arg(s).leftJustified(21).toLatin1());
-      b.append(record);
-    }
-  }
-  b.append(QByteArray(extra_bytes, ' '));
-  b.append('\xF7');
-  return b;
-}
+using carvelle_test::SampleList;
 
 TEST(SampleClass, CategoryLabelsNumberFromOneAndStopAfterSeventeen) {
   struct Case {
@@ -118,25 +101,119 @@ TEST(SampleClass, RefusedListLeavesTheTableUnchanged) {
   }
 }
 
-TEST(SampleModule, StartupTakesAStoredListOfAtLeast5000BytesElseTheBuiltInOne) {
+TEST(SampleModule, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne) {
   const QString file = Declaration_Module::Data_Sample_File();
   const QByteArray stored = SampleList({{{2, 3}, 60}});  // 1398 + 3840 + 1 bytes
-  ASSERT_GE(stored.size(), 5000);
-  ASSERT_TRUE(NewRejModule::Save_PREFER(file, stored));
+  ASSERT_TRUE(NewRejModule::Save_PREFER(file, stored).ok());
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), stored);
 
+  // A list the instrument sent is used at the next start, however short.
   const QByteArray small = SampleList({{{2, 3}, 1}});
-  ASSERT_TRUE(NewRejModule::Save_PREFER(file, small));
+  ASSERT_TRUE(NewRejModule::Save_PREFER(file, small).ok());
   Sample_Module::LoadSamples();
-  EXPECT_EQ(Sample_Module::Samples().DATA(), zizirar_i_smp());
+  EXPECT_EQ(Sample_Module::Samples().DATA(), small);
 
   QByteArray damaged = stored;
   damaged[3] = 0x0F;
-  ASSERT_TRUE(NewRejModule::Save_PREFER(file, damaged));
+  ASSERT_TRUE(NewRejModule::Save_PREFER(file, damaged).ok());
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), zizirar_i_smp());
   Sample_Module::Reset();
+}
+
+TEST(SampleClass, OffsetsCountsAndTextsOfALaterGroup) {
+  std::map<std::pair<int, int>, int> counts;
+  for (int c = 0; c < 17; ++c) counts[{0, c}] = 1;
+  counts[{1, 0}] = 4;
+  SampleClass table;
+  ASSERT_TRUE(table.LoadSampleData(SampleList(counts)));
+  EXPECT_EQ(table.Offset_Sample(1, 0, 0), 2486);
+  EXPECT_EQ(table.get_TotalinGroup(1), 4);
+  EXPECT_EQ(table.get_TotalinGroup(0), 17);
+  EXPECT_EQ(table.get_Cat_Count_Str(0, 1), "0");  // a count of 1
+  EXPECT_EQ(table.get_Cat_Count_Str(1, 1), "0");
+  EXPECT_EQ(table.get_Cat_Count_Str(1, 0), "4");
+  EXPECT_EQ(table.SampleName_oneLine(1, 0, 3),
+            QString("G1 C0 S3").leftJustified(21) + "  " + QString("line B 3").leftJustified(21));
+  EXPECT_EQ(table.SampleName_oneLine_X(17), table.SampleName_oneLine(1, 0, 0));
+  EXPECT_EQ(table.SampleName_oneLine_X(21), "");
+  EXPECT_EQ(table.SampleName_oneLine(41, 0, 0), "");
+  EXPECT_EQ(SampleClass::ValDes_SampleName(0), "Sample 1");
+  const QString report = table.Analize();
+  EXPECT_TRUE(report.startsWith("       Group: 0   FACTORY\n\nCat. 0  1. Ambience   \n"));
+  EXPECT_TRUE(report.contains("       Group: 1   USER 1\n\nCat. 0  1. Ambience   \n"
+                              "              Sample start: 17\n              Sample count: 4\n"));
+}
+
+class ReceivedSamples : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(NewRejModule::Save_PREFER(Declaration_Module::Data_Sample_File(), old_list_).ok());
+    ASSERT_TRUE(NewRejModule::Save_PREFER(Declaration_Module::Data_User_File_Name(), "old banks").ok());
+    Sample_Module::LoadSamples();
+    ASSERT_EQ(Sample_Module::Samples().DATA(), old_list_);
+  }
+  void TearDown() override { Sample_Module::Reset(); }
+  void ExpectUnchanged() const {
+    EXPECT_EQ(Sample_Module::Samples().DATA(), old_list_);
+    EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), old_list_);
+    EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_User_File_Name()), "old banks");
+  }
+  const QByteArray old_list_ = SampleList({{{0, 0}, 2}});
+};
+
+TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
+  const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
+  int told = 0;
+  Declaration_Module::Win_Sample = true;
+  Sample_Module::SetReceivedListener([&] {
+    ++told;
+    // The browser hears of the new list before the files are written.
+    EXPECT_EQ(Sample_Module::Samples().DATA(), received);
+    EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), old_list_);
+  });
+  ASSERT_TRUE(Sample_Module::SaveSamples(received));
+  Declaration_Module::Win_Sample = false;
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(Sample_Module::Samples().get_Cat_Count(5, 16), 2);
+  EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), received);
+  EXPECT_TRUE(NewRejModule::Load_PREFER(Declaration_Module::Data_User_File_Name()).startsWith("PX______Data>"));
+  Sample_Module::LoadSamples();
+  EXPECT_EQ(Sample_Module::Samples().DATA(), received);
+}
+
+// A cut or inconsistent list must not replace a good one, on screen or on
+// disk: every cut of the count table, and counts that promise more records
+// than arrived.
+TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
+  const QByteArray full = SampleList({{{3, 4}, 2}});
+  for (int cut = 4; cut < 1398; cut += 13) {
+    SCOPED_TRACE(cut);
+    QString error;
+    EXPECT_FALSE(Sample_Module::SaveSamples(full.left(cut) + QByteArray("\xF7", 1), &error));
+    EXPECT_FALSE(error.isEmpty());
+    ExpectUnchanged();
+  }
+  QByteArray overcounted = full;
+  overcounted[4 + 34 * 40 + 2 * 16] = 0x7F;  // group 40, category 16: 16256 more
+  EXPECT_FALSE(Sample_Module::SaveSamples(overcounted));
+  QByteArray one_short = full;
+  one_short.remove(1398, 64);
+  EXPECT_FALSE(Sample_Module::SaveSamples(one_short));
+  ExpectUnchanged();
+}
+
+TEST(SampleModule, RequestAsksTheInstrumentForItsList) {
+  struct Sysex : carvelle::MidiOutput {
+    void SendSysex(const QByteArray& message) override { sent.push_back(message); }
+    std::vector<QByteArray> sent;
+  } midi;
+  carvelle::MidiOutput* previous = &carvelle::Midi();
+  carvelle::SetMidiOutput(&midi);
+  Sample_Module::Request_Sample_Names();
+  carvelle::SetMidiOutput(previous);
+  EXPECT_EQ(midi.sent, std::vector<QByteArray>{QByteArray("\xF0\x01\x30\x68\xF7", 5)});
 }
 
 }  // namespace

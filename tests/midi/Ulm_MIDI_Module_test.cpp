@@ -247,7 +247,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
   const Case cases[] = {
       {"globals", globals, {"globals 38"}, true},
       {"globals, no values", Hex("F0 01 30 0F F7"), {}, false},
-      {"globals, too long", Hex("F0 01 30 0F") + QByteArray(102, '\x01') + Hex("F7"), {}, false},
+      {"globals, longer than the settings", Hex("F0 01 30 0F") + QByteArray(102, '\x01') + Hex("F7"), {"globals 107"}, true},
       {"globals, foreign header", Hex("F0 00 30 0F 01 F7"), {}, false},
       {"globals, no end", globals.left(globals.size() - 1) + Hex("7F"), {}, false},
       {"samples", samples, {"samples 1399"}, false},

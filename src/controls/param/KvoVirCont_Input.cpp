@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/KnobArithmetic.h"
 #include "controls/param/KvoVirContLayout.h"
 #include "files/Preferences_Module.h"
 #include "model/ModuleNew.h"
@@ -156,12 +157,9 @@ void KvoVirCont::MouseDrag(int x, int y) {
   // Read at every drag, so a change in the preferences is in force at once.
   switch (Preferences_Module::Pref_Control[1]) {
     case 1:  // linear, vertical: up raises
-      chValue = bValue - static_cast<int>(std::trunc((y - Y_onMouseDown) / double(p)));
-      Send_Change();
-      break;
     case 2:  // linear, vertical and horizontal: up or right raises
-      chValue = bValue - static_cast<int>(std::trunc((y - Y_onMouseDown) / double(p))) +
-                static_cast<int>(std::trunc((x - X_onMouseDown) / double(p)));
+      chValue = carvelle::KnobArithmetic::LinearDrag(static_cast<int>(Preferences_Module::Pref_Control[1]),
+                                                     bValue, X_onMouseDown, Y_onMouseDown, x, y, p);
       Send_Change();
       break;
     case 0: {  // circular: the value follows the pointer's angle
@@ -215,30 +213,7 @@ void KvoVirCont::MouseEnter() { CallType = 2; }
 void KvoVirCont::MouseExit() { CallType = 3; }
 
 int KvoVirCont::KnobImg_Turn(int x, int y, int c) const {
-  // Degrees clockwise on the screen from straight down: 0 down, 90 left,
-  // 180 up, 270 right; single precision, as the knob film's frames assume.
-  float a = 0.0f;
-  if (y != c) {
-    a = static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) *
-                           57.295828);
-  }
-  if (x > c) {
-    if (y < c) a = 180.0f - a;
-    if (y == c) a = 270.0f;
-    if (y > c) a = 90.0f - a + 270.0f;
-  } else if (x == c) {
-    if (y < c) a = 180.0f;
-    if (y > c) a = 0.0f;
-  } else {
-    if (y > c) a = -a;
-    if (y < c) a = 90.0f - a + 90.0f;
-    if (y == c) a = 90.0f;
-  }
-  a -= 35.0f;  // the dead zone at the bottom
-  if (a < 0.0f) a = 0.0f;
-  if (a > 290.0f) a = 290.0f;
-  const float s = static_cast<float>((Max - Min) / 290.0);
-  return static_cast<int>(a * s);
+  return carvelle::KnobArithmetic::Turn(x, y, c, Min, Max);
 }
 
 namespace {

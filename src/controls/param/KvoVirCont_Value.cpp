@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/KnobArithmetic.h"
 #include "controls/param/ParameterControls.h"
 #include "model/ModuleNew.h"
 #include "model/newUpdateModule.h"
@@ -106,16 +107,8 @@ void KvoVirCont::ValueChanging(int value, const QString& text) {
 }
 
 int KvoVirCont::GetValueK(int value) const {
-  if (Range == 0) return 0;
-  // Single precision throughout, as the knob film's frames were laid out:
   // 0..127 gives frame 1 from value 3 on, 30 at 64, 60 only at 127.
-  const float s = 290.0f / static_cast<float>(Range);
-  const float t = 290.0f - static_cast<float>(Range - (value - Min)) * s;
-  float f = t / 4.8f;
-  if (std::isnan(f)) return 0;
-  if (f > 60.0f) f = 60.0f;
-  if (f < 0.0f) f = 0.0f;
-  return static_cast<int>(f);
+  return carvelle::KnobArithmetic::Frame(value, Min, Range);
 }
 
 int KvoVirCont::GetValueV(int y) const {

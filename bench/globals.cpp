@@ -1,0 +1,83 @@
+// The global view and the sample list. Showing a globals dump redraws the
+// 27 setting controls into the panel's picture (a frame at 60 Hz is 16 ms;
+// the aim is under 2 ms). A received sample list is taken whole: loading
+// 16,000 records is timed beside a plain copy of the same bytes (aim: under
+// 1 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "globals/Global_Module.h"
+#include "globals/PGlobals_Module.h"
+#include "globals/SampleClass.h"
+#include "globals/ui/Glob_Con.h"
+#include "model/Additions_Module.h"
+#include "resources/ResourceFiles.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_globals";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void BM_DisplayMainOfTheGlobalSettings(benchmark::State& state) {
+  App();
+  (void)Additions_Module::BuildKnobFilm(basicres());
+  PGlobals_Module::ConstructMain();
+  Glob_Con panel;
+  panel.setGeometry(0, 0, 1200, 700);
+  panel.InitializeGlobals();
+  int shift = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < Global_Module::MAIN_PAR.size(); ++i) {
+      Global_Module::MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
+    }
+    panel.Display_Main();
+    ++shift;
+  }
+  state.SetItemsProcessed(state.iterations() * 27);
+}
+BENCHMARK(BM_DisplayMainOfTheGlobalSettings)->Unit(benchmark::kMicrosecond);
+
+// A list of 16,000 records spread over the first groups' categories.
+QByteArray LargeSampleList() {
+  QByteArray list("\xF0\x01\x30\x69", 4);
+  list.append(QByteArray(2 * 41 * 17, '\0'));
+  constexpr int kRecords = 16000;
+  constexpr int kPairs = 40;
+  for (int k = 0; k < kPairs; ++k) {
+    list[4 + 2 * k] = static_cast<char>((kRecords / kPairs) / 128);
+    list[5 + 2 * k] = static_cast<char>((kRecords / kPairs) % 128);
+  }
+  list.append(QByteArray(64 * kRecords, 'a'));
+  list.append('\xF7');
+  return list;
+}
+
+void BM_LoadSampleList16000(benchmark::State& state) {
+  const QByteArray list = LargeSampleList();
+  for (auto _ : state) {
+    SampleClass table;
+    benchmark::DoNotOptimize(table.LoadSampleData(list));
+  }
+  state.SetBytesProcessed(state.iterations() * list.size());
+}
+BENCHMARK(BM_LoadSampleList16000)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
+  const QByteArray list = LargeSampleList();
+  for (auto _ : state) {
+    QByteArray copy(list.constData(), list.size());
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(state.iterations() * list.size());
+}
+BENCHMARK(BM_PlainCopyOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The instrument's sample-names dump, as Sample_Module::SaveSamples takes
+// it. Invariants: a refused dump leaves the table and the stored file as
+// they were; an accepted one is the table byte for byte, and no lookup of
+// any group, category or sample reads outside it.
+#include "FuzzSupport.h"
+#include "files/NewRejModule.h"
+#include "globals/Sample_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "support/SampleLists.h"
+
+namespace carvelle_fuzz {
+
+void Setup() {
+  Sample_Module::LoadSamples();
+}
+
+std::vector<QByteArray> Seeds() {
+  using carvelle_test::SampleList;
+  QByteArray cut = SampleList({{{0, 0}, 3}});
+  cut.chop(70);
+  return {SampleList({{{0, 0}, 3}, {{0, 1}, 2}}), SampleList({{{40, 16}, 2}}, 5), SampleList({}), cut};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
+  const QByteArray before = Sample_Module::Samples().DATA();
+  const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
+  QString error;
+  if (!Sample_Module::SaveSamples(bytes, &error)) {
+    Check(!error.isEmpty(), "a refusal without a reason");
+    Check(Sample_Module::Samples().DATA() == before, "a refused list changed the table");
+    Check(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()) == stored,
+          "a refused list changed the stored file");
+    return 0;
+  }
+  const SampleClass& table = Sample_Module::Samples();
+  Check(table.DATA() == bytes, "the table is not the list");
+  for (int g = -1; g <= 41; ++g) {
+    for (int c = -1; c <= 18; ++c) {
+      const int count = table.get_Cat_Count(g, c);
+      for (int n : {0, count - 1, count, 16383}) {
+        const int offset = table.Offset_Sample(g, c, n);
+        Check(offset == -1 || (offset >= 1398 && offset + 64 < bytes.size()), "a record outside the list");
+        (void)table.SampleName_oneLine(g, c, n);
+      }
+    }
+  }
+  return 0;
+}
