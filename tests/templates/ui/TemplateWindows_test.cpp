@@ -402,6 +402,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
+  SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
 
   // Another bank keeps the selected row; a category lists U1..F4 matches.
   QTest::mouseClick(lib.ButF(5), Qt::LeftButton, {}, QPoint(10, 8));
