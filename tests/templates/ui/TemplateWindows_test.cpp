@@ -350,7 +350,12 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   d[2084] = 9;
   Trigger("TemplatesInstrumentTemplates");
   Template_Instrum_Win& w = Template_Instrum_Win::Get();
-  w.UpdateControls();
+  // The menu entry shows the displays of the edit buffer, even where the
+  // window system does not activate the window.
+  QImage blank(w.BackSamA().size(), w.BackSamA().format());
+  blank.fill(Qt::black);
+  EXPECT_NE(w.BackSamA(), blank);
+  EXPECT_NE(w.BackSamB(), blank);
   const QImage a_layer_a = w.BackSamA();
   EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{181, 2, 67, 137, 150}));
   w.ButSendB_Changed();
