@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <set>
 
 #include "controls/param/ParameterControls.h"
@@ -178,19 +179,31 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
   }
   ASSERT_FALSE(filter.empty());
   ASSERT_FALSE(fx.empty());
+  // Each kind into layer A and into layer B (`bytes` per layer).
   const struct {
+    int code;
+    std::array<const std::set<int>*, 2> bytes;
+    const char* undo;
+  } kinds[] = {
+      {TemplateStore::kPoly, {&poly, &poly}, "Sequencer Change"},
+      {TemplateStore::kArp, {&arp, &arp}, "Arp Change"},
+      {TemplateStore::kFilter, {&filter, &filter}, "Filter Change"},
+      {TemplateStore::kFx, {&fx, &fx}, "Effect Change"},
+      {TemplateStore::kLayer, {&layer_a, &layer_b}, "Layer Change"},
+      {TemplateStore::kInstrument, {&instrument, &instrument}, "Instrument Change"},
+  };
+  struct Case {
     int code;
     int layer;
     const std::set<int>* bytes;
     const char* undo;
-  } cases[] = {
-      {TemplateStore::kPoly, 0, &poly, "Sequencer Change"},     {TemplateStore::kArp, 1, &arp, "Arp Change"},
-      {TemplateStore::kFilter, 1, &filter, "Filter Change"},    {TemplateStore::kFx, 0, &fx, "Effect Change"},
-      {TemplateStore::kLayer, 0, &layer_a, "Layer Change"},     {TemplateStore::kLayer, 1, &layer_b, "Layer Change"},
-      {TemplateStore::kInstrument, 1, &instrument, "Instrument Change"},
   };
+  std::vector<Case> cases;
+  for (const auto& k : kinds) {
+    for (int layer : {0, 1}) cases.push_back({k.code, layer, k.bytes[static_cast<size_t>(layer)], k.undo});
+  }
   const QByteArray record = Record(77);
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " to layer " << c.layer);
     const QByteArray start = carvelle_test::PatternProgram(1);
     ASSERT_TRUE(Declaration_Module::EVL_EDIT.SetData(start));

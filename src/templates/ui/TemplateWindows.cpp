@@ -165,13 +165,14 @@ void TemplateWindow::ShowFromMenu(int code) {
   TemplateWindow& window = Get(code);
   if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
     window.show();
-    window.raise();
-    window.activateWindow();
-    return;
+  } else {
+    Declaration_Module::CenterWithSize(&window);
   }
-  Declaration_Module::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
+  // Activation refreshes the knobs and displays, but a window system may
+  // refuse to activate a window the user did not click: refresh here too.
+  window.UpdateControls();
 }
 
 bool TemplateWindow::SaveAllLists(QString* error) {

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/ApplicationShell.h"
@@ -18,14 +20,17 @@
 #include "controls/LedCheckClass.h"
 #include "controls/PatchLayGridCont.h"
 #include "controls/param/KvoVirCont.h"
+#include "files/Files_Module.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
+#include "model/ZZZZZ_MOKBox.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
+#include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
@@ -227,6 +232,89 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   SaveShot(w, QStringLiteral("template_window_poly_in_use.png"));
 }
 
+// SAVE and "From File..." go through the kind's dialogs; a file command
+// reaches a window that was never opened; a damaged file of the user's is
+// refused by name and stays where it is.
+TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
+  carvelle_test::ScriptedFileDialogs dialogs;
+  Files_Module::SetFileDialogs(&dialogs);
+  QStringList messages;
+  ZZZZZ::SetMOKBoxHandler([&messages](const QString& text, bool, bool, bool) {
+    messages << text;
+    return 1;
+  });
+  QTemporaryDir folder;
+  const QString saved = folder.filePath("mine.phtx_ins");
+
+  Trigger("TemplatesInstrumentTemplates");
+  TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kInstrument);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.ButAdd_Changed();
+  const QByteArray list = w.tpGrid()->Save_Templates();
+  dialogs.answers = {saved};
+  QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
+  ASSERT_EQ(dialogs.saved.size(), 1u);
+  EXPECT_EQ(dialogs.saved[0].title, "Save   Zizirar I Instrument Templates");
+  EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), list);
+
+  w.ButEdit_PopMenu(TemplateStore::kEditClearAll);
+  EXPECT_FALSE(w.tpGrid()->isVisible());
+  dialogs.answers = {saved};
+  w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
+  EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
+  EXPECT_TRUE(w.tpGrid()->isVisible());
+
+  // A cut file: refused with its name, the list and the file as they were.
+  QFile cut(saved);
+  ASSERT_TRUE(cut.resize(list.size() - 5));
+  const QByteArray damaged = carvelle_test::FileRig::ReadFile(saved);
+  dialogs.answers = {saved};
+  w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("mine.phtx_ins")) << messages[0].toStdString();
+  EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
+  EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), damaged);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.phtx_ins"});
+
+  // The arpeggiator window was never opened: the file command opens it.
+  ASSERT_EQ(TemplateWindow::Existing(TemplateStore::kArp), nullptr);
+  TemplateStore arp;
+  arp.InitializeMe(TemplateStore::kArp);
+  for (int seed : {5, 6, 7}) arp.Seq_Temp_Add(carvelle_test::PatternProgram(seed).left(2048));
+  const QString arp_file = folder.filePath("three.phtx_arp");
+  QFile out(arp_file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(arp.Save_Templates());
+  out.close();
+  dialogs.answers = {arp_file};
+  Files_Module::F_LOAD(Files_Module::kArpTemplates);
+  TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
+  ASSERT_NE(arp_window, nullptr);
+  EXPECT_TRUE(arp_window->isVisible());
+  EXPECT_TRUE(Templates_Module::Tmpl_Arp_ON);
+  EXPECT_EQ(arp_window->tpGrid()->Save_Templates(), arp.Save_Templates());
+  EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
+  EXPECT_EQ(messages.size(), 1);
+
+  ZZZZZ::SetMOKBoxHandler(nullptr);
+  Files_Module::SetFileDialogs(nullptr);
+}
+
+// The notes and shortcut keys of the editor work while a template window
+// or the layer library is in front ("7": arpeggiator of layer A).
+TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
+  Trigger("TemplatesPolySequencerTemplates");
+  Trigger("TemplatesLayerTemplates");
+  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly), Layer_Lib_Win::Existing()};
+  for (QWidget* w : windows) {
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    const int arp = Byte(388);
+    QTest::keyClick(w, Qt::Key_7);
+    EXPECT_NE(Byte(388), arp);
+  }
+}
+
 TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   ASSERT_TRUE(NewRejModule::Save_PREFER("pxarplib.ini", QByteArray("keep me")).ok());
   TemplateWindow& fx = TemplateWindow::Get(TemplateStore::kFx);
@@ -262,7 +350,12 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   d[2084] = 9;
   Trigger("TemplatesInstrumentTemplates");
   Template_Instrum_Win& w = Template_Instrum_Win::Get();
-  w.UpdateControls();
+  // The menu entry shows the displays of the edit buffer, even where the
+  // window system does not activate the window.
+  QImage blank(w.BackSamA().size(), w.BackSamA().format());
+  blank.fill(Qt::black);
+  EXPECT_NE(w.BackSamA(), blank);
+  EXPECT_NE(w.BackSamB(), blank);
   const QImage a_layer_a = w.BackSamA();
   EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{181, 2, 67, 137, 150}));
   w.ButSendB_Changed();
@@ -314,6 +407,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
+  SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
 
   // Another bank keeps the selected row; a category lists U1..F4 matches.
   QTest::mouseClick(lib.ButF(5), Qt::LeftButton, {}, QPoint(10, 8));
