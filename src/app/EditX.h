@@ -14,6 +14,8 @@ class EditACon;
 class PRBK_cont;
 class IntroCon;
 class MenuEdit;
+class MorpherCont;
+class SndMutCont;
 class TopFrame;
 class Wood_Class;
 
@@ -55,6 +57,9 @@ class EditX : public QMainWindow,
   QTimer& TimerED() { return timer_ed_; }
   // The bank view (view 1 of the editor area).
   PRBK_cont* PRBK() const { return prbk_; }
+  // The morpher view (3) and the genetics view (4) of the editor area.
+  MorpherCont* Morpher() const { return morpher_; }
+  SndMutCont* SndMut() const { return snd_mut_; }
   // What the bank view's start-up load refused, for the start-up report.
   QStringList BankLoadProblems() const;
 
@@ -115,7 +120,7 @@ class EditX : public QMainWindow,
   void InitializeGlobals() override {}
   bool ShowGlobalWarning() override { return false; }
   void RequestGlobals() override {}
-  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart) override { return nullptr; }
+  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart part) override;
 
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
@@ -179,6 +184,8 @@ class EditX : public QMainWindow,
   QTimer timer_intr_;
   QTimer timer_ed_;
   PRBK_cont* prbk_ = nullptr;
+  MorpherCont* morpher_ = nullptr;
+  SndMutCont* snd_mut_ = nullptr;
   bool intro_started_ = false;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;

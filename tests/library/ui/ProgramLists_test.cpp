@@ -32,6 +32,7 @@
 #include "support/ProgramBytes.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/ListDrags.h"
 
 namespace {
 
@@ -169,16 +170,7 @@ class ProgramLists : public ::testing::Test {
 
   // Presses at `from` on `list`'s viewport and moves far enough with the
   // button held for the list to start its row drag.
-  static void DragFrom(QAbstractItemView& list, QPoint from) {
-    QWidget* port = list.viewport();
-    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
-    for (const int step : {5, 30}) {
-      const QPoint at = from + QPoint(0, step);
-      QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(port, &move);
-    }
-    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 30));
-  }
+  static void DragFrom(QAbstractItemView& list, QPoint from) { carvelle_test::DragRowsFrom(list, from); }
   // Drops the drag that a list starts onto `target` (a list's viewport or
   // a box), as the platform would at the pointer.
   static void DropOn(QWidget* target) {
