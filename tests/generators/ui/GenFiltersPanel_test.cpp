@@ -11,12 +11,16 @@
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
 #include "generators/ui/GenFilters_cont.h"
+#include "controls/param/ParameterControls.h"
+#include "model/VerU_Module.h"
 
 namespace {
 
 class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
+    // The group names the box captions come from.
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));

@@ -25,6 +25,8 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_FunctionsModule.h"
+#include "controls/param/ParameterControls.h"
+#include "model/VerU_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
@@ -66,6 +68,9 @@ class GeneticsView : public ::testing::Test {
       messages << text;
       return 1;
     });
+    // The parameter table, as start-up builds it: the ranges breeding and
+    // morphing keep to, and the group names.
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
     window = std::make_unique<EditX>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -136,13 +141,14 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
+  controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
+
   // A parent that holds no program: nothing is bred, and the user is told.
   const QByteArray kid_before = Declaration_Module::MW_Kid[0].getData();
   Declaration_Module::PX_PROG[0][1] = PX_program();
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(messages.size(), 2);
   EXPECT_EQ(Declaration_Module::MW_Kid[0].getData(), kid_before);
-  controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 }
 
 TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {

@@ -28,6 +28,8 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/VerU_FunctionsModule.h"
+#include "controls/param/ParameterControls.h"
+#include "model/VerU_Module.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -58,6 +60,9 @@ QString SettingsPath() {
 class MorpherView : public ::testing::Test {
  protected:
   MorpherView() {
+    // The parameter table, as start-up builds it: the ranges breeding and
+    // morphing keep to, and the group names.
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
     QFile::remove(SettingsPath());
     window = std::make_unique<EditX>();
     window->show();
