@@ -10,8 +10,8 @@
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
-#include "generators/ui/GenFilters_cont.h"
 #include "controls/param/ParameterControls.h"
+#include "generators/ui/GenFilters_cont.h"
 #include "model/VerU_Module.h"
 
 namespace {

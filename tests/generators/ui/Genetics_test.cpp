@@ -20,12 +20,12 @@
 #include "controls/KvoGridCont.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/param/ParameterControls.h"
 #include "generators/ui/GenFilters_cont.h"
 #include "generators/ui/SndMutCont.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_FunctionsModule.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/TransferRig.h"
@@ -149,6 +149,19 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(messages.size(), 2);
   EXPECT_EQ(Declaration_Module::MW_Kid[0].getData(), kid_before);
+}
+
+TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
+  Click(G().BUT_D(22), QPoint(20, 8));  // before the first breeding: nothing
+  EXPECT_EQ(G().PrGD()->BN.front(), 0);
+  Breed(0);
+  Click(G().BUT_M(22), QPoint(20, 8));
+  ASSERT_EQ(G().PrGM()->Rows, 128);
+  EXPECT_EQ(G().PrGM()->BN.front(), 12);
+  EXPECT_EQ(G().PrGM()->Row, -1);
+  EXPECT_EQ(Declaration_Module::PX_PROG[12][5].getData(), Declaration_Module::MW_Kid[5].getData());
+  EXPECT_EQ(G().PrGM()->GetCaption(0, 0), QStringLiteral("001"));
+  EXPECT_EQ(G().PrGM()->GetCaption(0, 3), QString());
 }
 
 TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {

@@ -19,6 +19,7 @@
 #include "controls/Label_Class.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/param/ParameterControls.h"
 #include "generators/GeneratParClass.h"
 #include "generators/MorpherModule.h"
 #include "generators/ui/GenFilters_cont.h"
@@ -28,7 +29,6 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/VerU_FunctionsModule.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "support/TransferRig.h"
 
