@@ -38,6 +38,9 @@
 #include "globals/Sample_Module.h"
 #include "globals/ui/Glob_Con.h"
 #include "globals/ui/SampleWin.h"
+#include "generators/ui/GeneratorPanelHooks.h"
+#include "generators/ui/MorpherCont.h"
+#include "generators/ui/SndMutCont.h"
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
 #include "files/Preferences_Module.h"
@@ -85,6 +88,20 @@ constexpr int kLastParameterGroup = 23;
 constexpr int kSplitPoint = 409;
 
 EditX* g_instance = nullptr;
+
+// Writes the settings files of the generator views that were shown this
+// run; every failure is said.
+bool SaveGeneratorSettings(MorpherCont* morpher, SndMutCont* genetics, QString* error) {
+  QStringList failures;
+  if (morpher != nullptr) {
+    if (const carvelle::Status status = morpher->Hooks().SaveForQuit(); !status.ok()) failures << status.reason();
+  }
+  if (genetics != nullptr) {
+    if (const carvelle::Status status = genetics->Hooks().SaveForQuit(); !status.ok()) failures << status.reason();
+  }
+  if (!failures.isEmpty() && error != nullptr) *error = failures.join(QLatin1Char('\n'));
+  return failures.isEmpty();
+}
 
 // The keys whose commands must not take a key press from a text field.
 bool IsTextEditingShortcut(const QKeyEvent* key) {
@@ -141,6 +158,13 @@ EditX::EditX(QWidget* parent)
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new Glob_Con(area_);
+  // The morpher and genetics views open hidden, away from the editor area.
+  morpher_ = new MorpherCont(area_);
+  morpher_->setGeometry(-179, -38, 162, 117);
+  morpher_->hide();
+  snd_mut_ = new SndMutCont(area_);
+  snd_mut_->setGeometry(1036, -57, 172, 117);
+  snd_mut_->hide();
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kEditBufferDelay);
@@ -230,6 +254,9 @@ void EditX::RegisterSeams() {
     StoreBounds();
     return true;
   });
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, [this](QString* error) {
+    return SaveGeneratorSettings(morpher_, snd_mut_, error);
+  });
   carvelle::TemplateWindows::Install();
   carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MAIN_Parameter(n, v); };
   Group_Class::SetSampleWindowOpener([](int layer, int instrument) { SampleWin::Open(layer, instrument); });
@@ -254,6 +281,7 @@ void EditX::ForgetSeams() {
   P_BANK::SetLinks(P_BANK::Links());
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
                                 [](QString*) { return true; });
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, [](QString*) { return true; });
   carvelle::TemplateWindows::Uninstall();
   carvelle::EditBufferTarget::Default().main_parameter = nullptr;
   Group_Class::SetSampleWindowOpener(nullptr);
@@ -412,6 +440,8 @@ QWidget* EditX::Part(carvelle::EditorPart part) const {
     case EditorPart::kIntro: return intro_;
     case EditorPart::kBanks: return prbk_;
     case EditorPart::kGlobals: return glbc_;
+    case EditorPart::kMorpher: return morpher_;
+    case EditorPart::kGenetics: return snd_mut_;
     case EditorPart::kWoodL: return wood_l_;
     case EditorPart::kWoodR: return wood_r_;
     default: return nullptr;
@@ -441,8 +471,17 @@ void EditX::SetTop(carvelle::EditorPart part, int top) {
 }
 
 void EditX::SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) {
+  // The generator views fit their contents to the height they are given.
+  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return morpher_->setBounds(left, top, width, height);
+  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return snd_mut_->setBounds(left, top, width, height);
   // Qt moves or sizes nothing when the bounds are the current ones.
   if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
+}
+
+carvelle::GeneratorViewHooks* EditX::Generator(carvelle::EditorPart part) {
+  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return &morpher_->Hooks();
+  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return &snd_mut_->Hooks();
+  return nullptr;
 }
 
 void EditX::ArrangeMe(carvelle::EditorPart layer) {

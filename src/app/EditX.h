@@ -15,6 +15,8 @@ class Glob_Con;
 class PRBK_cont;
 class IntroCon;
 class MenuEdit;
+class MorpherCont;
+class SndMutCont;
 class TopFrame;
 class Wood_Class;
 
@@ -61,6 +63,9 @@ class EditX : public QMainWindow,
   // Shows the global view: the "Global Settings" menu items of this
   // window and of the bank manager, and the GLOBALS button, come here.
   void ShowGlobalSettings();
+  // The morpher view (3) and the genetics view (4) of the editor area.
+  MorpherCont* Morpher() const { return morpher_; }
+  SndMutCont* SndMut() const { return snd_mut_; }
   // What the bank view's start-up load refused, for the start-up report.
   QStringList BankLoadProblems() const;
 
@@ -121,7 +126,7 @@ class EditX : public QMainWindow,
   void InitializeGlobals() override;
   bool ShowGlobalWarning() override;
   void RequestGlobals() override;
-  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart) override { return nullptr; }
+  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart part) override;
 
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
@@ -189,6 +194,8 @@ class EditX : public QMainWindow,
   QTimer timer_ed_;
   PRBK_cont* prbk_ = nullptr;
   Glob_Con* glbc_ = nullptr;
+  MorpherCont* morpher_ = nullptr;
+  SndMutCont* snd_mut_ = nullptr;
   bool intro_started_ = false;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;

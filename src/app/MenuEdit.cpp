@@ -42,7 +42,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 
 // Subsystems that enable their items when their issue lands.
 constexpr int kTransfers = 11;
-constexpr int kGenerators = 19;
 constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
 constexpr int kDiagnostics = 23;
@@ -173,8 +172,8 @@ std::vector<Row> BuildRows() {
 
   r.push_back(Title("SoundGeneratorsMenu", "Sound Generators"));
   const char* sg = "SoundGeneratorsMenu";
-  r.push_back(Cmd(sg, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G", kGenerators));
-  r.push_back(Cmd(sg, "OptionsMorpher", "Morpher", "Cmd+Shift+M", kGenerators));
+  r.push_back(Cmd(sg, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"));
+  r.push_back(Cmd(sg, "OptionsMorpher", "Morpher", "Cmd+Shift+M"));
   r.push_back(Sep(sg, "UntitledSeparator11"));
   r.push_back(Cmd(sg, "SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", kPatchMaker));
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTableView>
 
 #include "controls/ControlDrawing.h"
 
@@ -79,7 +80,11 @@ bool DrawnScrollBar::StorePosition(int64_t v) {
 
 void DrawnScrollBar::RangeFromList() {
   const int row_count = LSB->model() ? LSB->model()->rowCount() : 0;
-  const int row_height = LSB->verticalHeader()->defaultSectionSize();
+  // A table's default row height; a list's rows are as high as its first.
+  const auto* table = qobject_cast<const QTableView*>(LSB.data());
+  const int row_height = table != nullptr ? table->verticalHeader()->defaultSectionSize()
+                         : row_count > 0  ? LSB->sizeHintForRow(0)
+                                          : 0;
   Max = row_count - 1;
   const int64_t fit =
       row_height > 0 ? static_cast<int64_t>(

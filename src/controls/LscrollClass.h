@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
-#include <QTableView>
+#include <QAbstractItemView>
 
 #include "controls/CanvasControl.h"
 
@@ -56,7 +56,7 @@ class DrawnScrollBar : public CanvasControl {
   int64_t LargeChange = 10;
   // The linked list box, or null. The bar then takes its range from the
   // rows that do not fit and scrolls the list with its position.
-  QPointer<QTableView> LSB;
+  QPointer<QAbstractItemView> LSB;
 
   // The text drawn on a horizontal bar's thumb; unset draws none.
   std::function<QString()> GetCaption;

@@ -61,8 +61,9 @@ enum class QuitStep : int {
   kSaveLibrary,       // proxlib.ini
   kSavePhantomBanks,  // pxphantombanks.dat
   kSaveTemplates,     // the template lists of the windows opened this run
+  kSaveGeneratorSettings,  // soundMorph.prfn and soundGen.prfn, once shown
 };
-inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSaveTemplates) + 1;
+inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSaveGeneratorSettings) + 1;
 const char* QuitStepName(QuitStep step);
 
 using Step = std::function<bool(QString* error)>;

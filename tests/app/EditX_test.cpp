@@ -93,8 +93,10 @@ TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
     SCOPED_TRACE(c.code);
     ModuleNew::SendCommandMessage(7, c.code, 0, 0);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    // 99 shows the bank view; the voice view comes back with 1000.
-    EXPECT_EQ(VerU_FunctionsModule::Display_Type, c.code == 99 ? 1 : EditX::kVoiceView);
+    // 99 shows the bank view, 503 the genetics and 505 the morpher view
+    // (neither sends anything); the voice view comes back with 1000.
+    const int view = c.code == 99 ? 1 : c.code == 503 ? 4 : c.code == 505 ? 3 : EditX::kVoiceView;
+    EXPECT_EQ(VerU_FunctionsModule::Display_Type, view);
     ModuleNew::SendCommandMessage(7, 1000, 0, 0);
     EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
   }

@@ -17,7 +17,6 @@ Row Cmd(const char* parent, const char* name, const char* caption, const char* s
 // Subsystems whose windows some commands open; their items stay greyed
 // until those windows exist.
 constexpr int kGlobals = 16;
-constexpr int kGenerators = 19;
 constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
 Row Sep(const char* parent, const char* name) {
@@ -91,8 +90,8 @@ std::vector<Row> BuildRows() {
 
   const char* g = "SoundGeneratorsMenu";
   r.push_back(Title(g, "Sound &Generators"));
-  r.push_back(Cmd(g, "Generator_Genetics", "Program Genetics", "Cmd+Shift+G", Role::kPlain, kGenerators));
-  r.push_back(Cmd(g, "Generator_Morpher", "Morpher", "Cmd+Shift+M", Role::kPlain, kGenerators));
+  r.push_back(Cmd(g, "Generator_Genetics", "Program Genetics", "Cmd+Shift+G", Role::kPlain));
+  r.push_back(Cmd(g, "Generator_Morpher", "Morpher", "Cmd+Shift+M", Role::kPlain));
 
   r.push_back(Title("Options", "&Options"));
   r.push_back(Cmd("Options", "Options_Piano", "V-Piano", "Cmd+P"));

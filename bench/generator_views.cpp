@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <random>
+
+#include "controls/LscrollClass.h"
+#include "generators/ui/MorpherCont.h"
+#include "generators/ui/SndMutCont.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+
+// The generator views' work while the user drags: one morph slider step
+// (the step's edit-buffer dump built and handed on, the graph drawn), and
+// the top offspring list taking its largest number of programs. Each is
+// measured against one 16 ms frame; the aim is each step and each append
+// well under it.
+
+namespace {
+
+void StoredBanks() {
+  VerU_Module::Load_P6_Parameters();
+  std::mt19937 random(7);
+  for (int bank = 0; bank < 12; ++bank) {
+    for (int slot = 0; slot < 128; ++slot) {
+      QByteArray bytes(4096, '\0');
+      for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
+      (void)Declaration_Module::PX_PROG[bank][slot].SetData(bytes);
+    }
+  }
+}
+
+void BM_MorphSliderStep(benchmark::State& state) {
+  StoredBanks();
+  MorpherCont morpher;
+  morpher.OpenMe();
+  int64_t value = 0;
+  for (auto _ : state) {
+    value = (value + 7) % 101;
+    morpher.SCR()->SetPosition(value);
+  }
+}
+BENCHMARK(BM_MorphSliderStep)->Unit(benchmark::kMicrosecond);
+
+void BM_TopOffspringAppends(benchmark::State& state) {
+  StoredBanks();
+  SndMutCont panel;
+  const PX_program& program = Declaration_Module::PX_PROG[0][0];
+  for (auto _ : state) {
+    Declaration_Module::TopKidsCount = 0;
+    for (int i = 0; i < SndMutCont::kTopLimit; ++i) (void)panel.AddToTopOf(program);
+  }
+  state.counters["seconds_per_append"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * SndMutCont::kTopLimit,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TopOffspringAppends)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
