@@ -45,6 +45,8 @@
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "generators/ui/MousePad.h"
+#include "generators/ui/PatchMaker.h"
 #include "model/ModuleNew.h"
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
@@ -244,6 +246,8 @@ void EditX::ForgetSeams() {
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
                                 [](QString*) { return true; });
   carvelle::TemplateWindows::Uninstall();
+  PatchMaker::CloseAll();
+  MousePad::CloseAll();
 }
 
 void EditX::Event_Open() {

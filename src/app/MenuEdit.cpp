@@ -44,7 +44,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 constexpr int kTransfers = 11;
 constexpr int kGlobals = 16;
 constexpr int kGenerators = 19;
-constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
 constexpr int kDiagnostics = 23;
 
@@ -177,7 +176,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(sg, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G", kGenerators));
   r.push_back(Cmd(sg, "OptionsMorpher", "Morpher", "Cmd+Shift+M", kGenerators));
   r.push_back(Sep(sg, "UntitledSeparator11"));
-  r.push_back(Cmd(sg, "SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", kPatchMaker));
+  r.push_back(Cmd(sg, "SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P"));
 
   r.push_back(Title("TemplatesMenu", "Templates"));
   const char* tm = "TemplatesMenu";
@@ -195,7 +194,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("OptionMenu", "DisplayFullScreen", "Full Screen (Esc Key to exit)"));
   r.push_back(Sep("OptionMenu", "UntitledSeparator2"));
   r.push_back(Cmd("OptionMenu", "OptionsVPiano", "V-Piano", "Cmd+P"));
-  r.push_back(Cmd("OptionMenu", "OptionsMousePad", "X-Y Pad", "Cmd+Shift+P", kPatchMaker));
+  r.push_back(Cmd("OptionMenu", "OptionsMousePad", "X-Y Pad", "Cmd+Shift+P"));
 
   r.push_back(Title("HelpMenu", "Help"));
   r.push_back(Cmd("HelpMenu", "HelpHelpOnLine", "Help On Line"));

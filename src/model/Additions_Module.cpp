@@ -33,6 +33,7 @@ Step BuiltInStep(QuitStep step) {
     case QuitStep::kSaveLibrary:
     case QuitStep::kSavePhantomBanks:
     case QuitStep::kSaveTemplates:
+    case QuitStep::kSavePad:
       return nullptr;
   }
   return nullptr;
@@ -125,6 +126,7 @@ const char* QuitStepName(QuitStep step) {
     case QuitStep::kSaveLibrary: return "library";
     case QuitStep::kSavePhantomBanks: return "phantom banks";
     case QuitStep::kSaveTemplates: return "template lists";
+    case QuitStep::kSavePad: return "X-Y pad preset";
   }
   return "";
 }
