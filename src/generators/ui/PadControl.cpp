@@ -276,7 +276,9 @@ void PadControl::paintEvent(QPaintEvent*) {
   g.drawRect(pad.x() - 4, pad.y() - 4, 177, 177);
   g.drawRect(pad.x() - 2, pad.y() - 2, 173, 173);
   g.setPen(QColor(0xF7, 0xF7, 0xF7));
-  g.setFont(QFont(QStringLiteral("Liberation Sans"), 11));
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  g.setFont(font);
   g.drawText(par_sync_->x() + 26, par_sync_->y() + 10, QStringLiteral("Layer A-B Sync "));
   g.drawText(reset_b_->x() + 26, reset_b_->y() + 10, QStringLiteral("Timed reset"));
 }

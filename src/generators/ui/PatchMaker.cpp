@@ -94,7 +94,8 @@ Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect place, int po
   auto* label = new Label_Class(parent);
   label->setText(text);
   label->setGeometry(place);
-  QFont font(QStringLiteral("Liberation Sans"), points);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(points);
   font.setBold(bold);
   label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -278,15 +279,16 @@ void PatchMaker::paintEvent(QPaintEvent*) {
     g.fillRect(rect(), Qt::black);
     Sequen_Module::MakeBackGround(g, width(), height());
   }
+  // Sizes are given in pixels, as the layout's points are.
   QFont font = g.font();
   font.setBold(false);
-  font.setPointSize(10);
+  font.setPixelSize(10);
   g.setFont(font);
   g.setPen(Qt::white);
   const int x = but_f_[2]->x();
   g.drawText(x, 46, QStringLiteral("Select layers or groups of parameters to be modified "));
   g.drawText(x, 60, QStringLiteral("then select program layers from the list."));
-  font.setPointSize(11);
+  font.setPixelSize(11);
   g.setFont(font);
   for (int n = 1; n < PatchMakerRules::kSelectors; ++n) {
     const GroupPrgClass* s = selectors_[0][n];

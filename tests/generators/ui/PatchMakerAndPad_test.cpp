@@ -147,6 +147,14 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   EXPECT_EQ(pm->SelLab()->text(), "Bank U 1:");
   EXPECT_TRUE(pm->LayGrid()->isVisible());
   EXPECT_EQ(pm->LayGrid()->Patch_COL_count, 128);
+  EXPECT_EQ(pm->LayGrid()->Rows, 128);
+  // The first row shows its place and layer names.
+  const QImage list = pm->LayGrid()->grab().toImage();
+  int lit = 0;
+  for (int x = 0; x < 40; ++x) {
+    for (int y = 0; y < 46; ++y) lit += qGray(list.pixel(x, y)) > 128 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 10);
   const struct {
     int column, index, left, top, group;
   } places[] = {{0, 0, 95, 92, 0},    {1, 0, 95, 114, 0},   {0, 1, 110, 176, 1},  {1, 10, 110, 648, 6},
