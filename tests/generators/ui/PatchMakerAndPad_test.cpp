@@ -436,4 +436,15 @@ TEST_F(SoundToolWindows, AFailingPadWriteIsReportedByQuit) {
   EXPECT_TRUE(failures[0].startsWith("X-Y pad preset")) << failures[0].toStdString();
 }
 
+TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
+  Trigger("SoundGeneratorsPatchMaker");
+  Trigger("OptionsMousePad");
+  for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    const bool before = Declaration_Module::EVL_EDIT.Arp_A_ON();
+    QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
+    EXPECT_NE(Declaration_Module::EVL_EDIT.Arp_A_ON(), before);
+  }
+}
+
 }  // namespace
