@@ -55,6 +55,8 @@
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "generators/ui/MousePad.h"
+#include "generators/ui/PatchMaker.h"
 #include "model/ModuleNew.h"
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
@@ -285,6 +287,8 @@ void EditX::ForgetSeams() {
   carvelle::TemplateWindows::Uninstall();
   carvelle::EditBufferTarget::Default().main_parameter = nullptr;
   Group_Class::SetSampleWindowOpener(nullptr);
+  PatchMaker::CloseAll();
+  MousePad::CloseAll();
 }
 
 void EditX::Event_Open() {

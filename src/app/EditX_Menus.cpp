@@ -26,6 +26,8 @@
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
+#include "generators/ui/MousePad.h"
+#include "generators/ui/PatchMaker.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/ZZZZZ.h"
 #include "templates/ui/Layer_Lib_Win.h"
@@ -116,6 +118,8 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("SnapShotAddSnapshot", [] { ModPop::AccessPRO(800, 0, 0); });
   m->SetHandler("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); });
   m->SetHandler("OptionsVPiano", [] { ModPop::EditorsListMenu(QStringLiteral("Piano")); });
+  m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
+  m->SetHandler("OptionsMousePad", [] { MousePad::ShowFromMenu(); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
   m->SetHandler("HelpHelpOnLine", [this] {
     if (open_url_) open_url_(HelpAddress());

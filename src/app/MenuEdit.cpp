@@ -42,7 +42,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 
 // Subsystems that enable their items when their issue lands.
 constexpr int kTransfers = 11;
-constexpr int kPatchMaker = 20;
 constexpr int kPhantoms = 21;
 constexpr int kDiagnostics = 23;
 
@@ -175,7 +174,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(sg, "OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G"));
   r.push_back(Cmd(sg, "OptionsMorpher", "Morpher", "Cmd+Shift+M"));
   r.push_back(Sep(sg, "UntitledSeparator11"));
-  r.push_back(Cmd(sg, "SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", kPatchMaker));
+  r.push_back(Cmd(sg, "SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P"));
 
   r.push_back(Title("TemplatesMenu", "Templates"));
   const char* tm = "TemplatesMenu";
@@ -193,7 +192,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("OptionMenu", "DisplayFullScreen", "Full Screen (Esc Key to exit)"));
   r.push_back(Sep("OptionMenu", "UntitledSeparator2"));
   r.push_back(Cmd("OptionMenu", "OptionsVPiano", "V-Piano", "Cmd+P"));
-  r.push_back(Cmd("OptionMenu", "OptionsMousePad", "X-Y Pad", "Cmd+Shift+P", kPatchMaker));
+  r.push_back(Cmd("OptionMenu", "OptionsMousePad", "X-Y Pad", "Cmd+Shift+P"));
 
   r.push_back(Title("HelpMenu", "Help"));
   r.push_back(Cmd("HelpMenu", "HelpHelpOnLine", "Help On Line"));

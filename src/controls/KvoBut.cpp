@@ -48,6 +48,11 @@ KvoBut::KvoBut(QWidget* parent, int index)
 
 QSize KvoBut::sizeHint() const { return QSize(80, 18); }
 
+bool KvoBut::Event_MouseWheel(int x, int y, int delta_x, int delta_y) {
+  emit MouseWheel(x, y, delta_x, delta_y);
+  return false;
+}
+
 void KvoBut::Event_Open() {
   Value = false;
   Down = false;

@@ -87,11 +87,15 @@ class KvoBut : public carvelle::CanvasControl {
   // The chosen entry of the own menu, 0-based, separators counted.
   void PopMenu(int entry);
   void MenuStatus();
+  // The wheel over the button, for the host; the button itself does not
+  // handle it (deltas as CanvasControl gives them).
+  void MouseWheel(int x, int y, int delta_x, int delta_y);
 
  protected:
   void Event_Open() override;
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseUp(int x, int y) override;
+  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -34,6 +34,7 @@ Step BuiltInStep(QuitStep step) {
     case QuitStep::kSavePhantomBanks:
     case QuitStep::kSaveTemplates:
     case QuitStep::kSaveGeneratorSettings:
+    case QuitStep::kSavePad:
       return nullptr;
   }
   return nullptr;
@@ -127,6 +128,7 @@ const char* QuitStepName(QuitStep step) {
     case QuitStep::kSavePhantomBanks: return "phantom banks";
     case QuitStep::kSaveTemplates: return "template lists";
     case QuitStep::kSaveGeneratorSettings: return "sound generator settings";
+    case QuitStep::kSavePad: return "X-Y pad preset";
   }
   return "";
 }

@@ -62,8 +62,9 @@ enum class QuitStep : int {
   kSavePhantomBanks,  // pxphantombanks.dat
   kSaveTemplates,     // the template lists of the windows opened this run
   kSaveGeneratorSettings,  // soundMorph.prfn and soundGen.prfn, once shown
+  kSavePad,           // soundPad.prfn, when the X-Y Pad window was opened this run
 };
-inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSaveGeneratorSettings) + 1;
+inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSavePad) + 1;
 const char* QuitStepName(QuitStep step);
 
 using Step = std::function<bool(QString* error)>;

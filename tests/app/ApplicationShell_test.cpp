@@ -175,7 +175,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   EXPECT_EQ(ran, (QStringList{"MIDI settings", "User banks", "Factory banks", "Add-on banks",
                               "snapshots", "settings", "window position", "preferences",
                               "library", "phantom banks", "template lists",
-                              "sound generator settings"}));
+                              "sound generator settings", "X-Y pad preset"}));
   EXPECT_EQ(failures_, QStringList{"Factory banks: disk full"});
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
   EXPECT_FALSE(Additions_Module::QUITED);

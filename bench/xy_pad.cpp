@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "controls/param/ParameterControls.h"
+#include "generators/ui/PadControl.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
+#include "model/VerU_Module.h"
+#include "support/MidiTestRig.h"
+
+// One mouse event of a pad drag with all four axes assigned ("Sweet
+// Point": cutoff and resonance in layer A, the two envelope amounts in
+// layer B): four parameter changes, each with its undo step, its edit-buffer
+// write and its NRPN to the loopback instrument. The goal is under 1 ms
+// (1/16 of a 16 ms frame).
+static void BM_PadDragFourAxes(benchmark::State& state) {
+  carvelle_test::MidiTestRig rig;
+  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::ParameterControls::Install();
+  VerU_Module::Load_P6_Parameters();
+  PadControl pad(nullptr, carvelle::PadKind::kMousePad);
+  pad.Set_Preset(3);
+  int x = 0;
+  int step = 1;
+  for (auto _ : state) {
+    // A diagonal sweep: every event changes every axis's value.
+    pad.Pad_Drag(x, 170 - x);
+    if (x + step < 0 || x + step > 170) step = -step;
+    x += step;
+    if (x % 64 == 0) rig.TakeSent();
+  }
+  rig.TakeSent();
+}
+BENCHMARK(BM_PadDragFourAxes)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

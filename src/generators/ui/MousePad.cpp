@@ -1,0 +1,114 @@
+#include "generators/ui/MousePad.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/Declaration_Module_Windows.h"
+#include "controls/LedCheckClass.h"
+#include "generators/PadPresetClass.h"
+#include "generators/ui/PadControl.h"
+#include "keyboard/KeyStateWatcher.h"
+#include "model/Additions_Module.h"
+#include "model/App.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+
+namespace {
+
+QPointer<MousePad>& Window() {
+  static QPointer<MousePad> window;
+  return window;
+}
+
+bool closing = false;
+
+bool SaveAtQuit(QString* error) {
+  MousePad* window = MousePad::Existing();
+  // A run that never opened the window leaves the file as it was.
+  if (window == nullptr) return true;
+  return window->File_Save_Pad().Report(error);
+}
+
+}  // namespace
+
+MousePad::MousePad() : QWidget(nullptr) {
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::CustomizeWindowHint);
+  setWindowTitle(QStringLiteral("X-Y Pad"));
+  setFixedSize(kWidth, kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  pad_ = new PadControl(this, carvelle::PadKind::kMousePad);
+  pad_->setGeometry(10, 14, 184, 378);
+}
+
+MousePad::~MousePad() = default;
+
+MousePad* MousePad::Existing() { return Window().data(); }
+
+MousePad& MousePad::Get() {
+  if (Window().isNull()) {
+    auto* window = new MousePad();
+    Window() = window;
+    Declaration_Module::MousePad_ON = true;
+    if (window->File_Load_Pad()) window->pad_->LoadPad(window->GF_PADSET);
+    Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
+    window->show();
+    Declaration_Module::CenterWithSize(window);
+  }
+  return *Window();
+}
+
+void MousePad::ShowFromMenu() {
+  MousePad& window = Get();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void MousePad::CloseAll() {
+  closing = true;
+  delete Window().data();
+  Window() = nullptr;
+  closing = false;
+}
+
+bool MousePad::File_Load_Pad() {
+  const std::optional<QByteArray> block = App::Preference_File_Load_Bin(QString::fromLatin1(kFileName));
+  if (!block || block->size() < PadPresetClass::kRecordSize) return false;
+  GF_PADSET = QByteArray(block->size(), '\0');
+  GF_PADSET.replace(0, PadPresetClass::kRecordSize, block->left(PadPresetClass::kRecordSize));
+  return true;
+}
+
+carvelle::Status MousePad::File_Save_Pad() {
+  GF_PADSET = pad_->SavePad();
+  return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET);
+}
+
+void MousePad::closeEvent(QCloseEvent* event) {
+  if (closing) {
+    event->accept();
+    return;
+  }
+  hide();
+  event->ignore();
+}
+
+void MousePad::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+}
+
+void MousePad::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+void MousePad::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    setFocus(Qt::ActiveWindowFocusReason);
+    pad_->ParSync()->Value = VerU_Module::PadLayer_SYNC;
+    pad_->ParSync()->update();
+  }
+}

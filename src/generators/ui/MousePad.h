@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include "model/Status.h"
+
+class PadControl;
+
+// The "X-Y Pad" window: one XY pad in a small floating window, so that the
+// pad plays while any view of the editor is shown. Created by the first
+// menu command (shown and centred), hidden by its close box, so the pad
+// keeps its presets, assignments and position; destroyed at quit. The pad's
+// selected preset is kept in "soundPad.prfn" of the data folder: read when
+// the window is created, written by a quit step only when the window was
+// created in this run.
+class MousePad : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 204;
+  static constexpr int kHeight = 399;
+  static constexpr const char* kFileName = "soundPad.prfn";
+
+  // The window, created (shown, centred, the stored preset restored) when
+  // none exists.
+  static MousePad& Get();
+  static MousePad* Existing();
+  // The main window's and the bank manager's "X-Y Pad" command.
+  static void ShowFromMenu();
+  // Deletes the window (quit, tests).
+  static void CloseAll();
+
+  PadControl* PadC() const { return pad_; }
+  // The stored record into GF_PADSET; false (GF_PADSET kept) for a missing,
+  // unreadable or short file.
+  bool File_Load_Pad();
+  // The pad's selected preset into GF_PADSET and the file.
+  carvelle::Status File_Save_Pad();
+
+  QByteArray GF_PADSET;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  MousePad();
+  ~MousePad() override;
+
+  PadControl* pad_;
+};

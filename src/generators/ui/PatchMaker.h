@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "generators/PatchMakerRules.h"
+
+class GroupPrgClass;
+class KvoBut;
+class Label_Class;
+class PatchLayGridCont;
+class QTimer;
+
+namespace carvelle {
+class OledHost;
+class GroupPrgSelector;
+}  // namespace carvelle
+
+// The "Patch Maker" window: builds the edit buffer from the whole layers
+// or parameter groups of stored programs. Each layer has a whole-layer
+// selector and nineteen group selectors naming a source program; the user
+// marks selectors and picks a program layer in the list (one bank, or one
+// category of the User and Factory banks), and the marked parts are copied
+// at once and sent as one edit-buffer dump 200 ms after the last pick.
+// One window at a time; closing it destroys it (a dump still waiting goes
+// out first).
+class PatchMaker : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 828;
+  static constexpr int kHeight = 695;
+  static constexpr int kSendDelayMs = 200;
+
+  // The open window, or a new one (built, opened and shown).
+  static PatchMaker& Get();
+  static PatchMaker* Existing();
+  // The main window's "Patch Maker" command.
+  static void ShowFromMenu();
+  // Deletes the window (tests).
+  static void CloseAll();
+
+  // Shows the window and brings it to the front.
+  void ShowMe();
+
+  // Column 0 writes layer A, column 1 layer B.
+  GroupPrgClass* GroupPrg(int column, int index) const;
+  // 0 "CLOSE", 1 "WRITE", 2 "ADD TO LIBRARY".
+  KvoBut* ButF(int index) const;
+  // 0..11 the banks, 21 "By Category".
+  KvoBut* BUT_A(int index) const;
+  PatchLayGridCont* LayGrid() const { return grid_; }
+  Label_Class* SelLab() const { return sel_lab_; }
+  QTimer* TimerSend() const { return timer_send_; }
+  carvelle::PatchMakerRules& Rules() { return *rules_; }
+
+  void PopulateList(int source);
+  void TimerSend_Action();
+  void ButF_Changed(int index);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  PatchMaker();
+  ~PatchMaker() override;
+
+  std::array<std::array<GroupPrgClass*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
+  std::array<std::array<std::unique_ptr<carvelle::GroupPrgSelector>, carvelle::PatchMakerRules::kSelectors>, 2>
+      views_;
+  std::array<KvoBut*, 3> but_f_{};
+  std::map<int, KvoBut*> but_a_;
+  PatchLayGridCont* grid_;
+  Label_Class* sel_lab_;
+  carvelle::OledHost* oled_;
+  QTimer* timer_send_;
+  std::unique_ptr<carvelle::PatchMakerRules> rules_;
+};

@@ -1,0 +1,237 @@
+// The patch maker's rules: marks, copies into the edit buffer, the list,
+// the delayed dump and the two buttons that take the result further.
+
+#include "generators/PatchMakerRules.h"
+
+#include <gtest/gtest.h>
+
+#include "library/NewLibrary_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramFormat.h"
+#include "model/VerU_Module.h"
+#include "support/EditBufferRig.h"
+
+namespace {
+
+using carvelle::PatchMakerRules;
+using carvelle::kLayerSize;
+using carvelle::kProgramSize;
+
+class FakeSelector : public carvelle::PatchSelectorView {
+ public:
+  bool Selected() const override { return selected; }
+  void SetSelected(bool s) override { selected = s; }
+  void SelectItem(int b, int p, bool raise, bool send) override {
+    bank = b;
+    program = p;
+    if (raise) (*rules)->Changed(column, index, send);
+  }
+  int Bank() const override { return bank; }
+  int Program() const override { return program; }
+  // A click: the selector flips its own mark, then tells the rules.
+  void Click() {
+    selected = !selected;
+    (*rules)->SelectChange(column, index);
+  }
+
+  bool selected = false;
+  int bank = 0, program = 0, column = 0, index = 0;
+  std::unique_ptr<PatchMakerRules>* rules = nullptr;
+};
+
+class PatchMakerRulesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PatchMakerRules::Column a{}, b{};
+    for (int c = 0; c < 2; ++c) {
+      for (int i = 0; i < PatchMakerRules::kSelectors; ++i) {
+        FakeSelector& s = sel[c][i];
+        s.column = c;
+        s.index = i;
+        s.rules = &rules;
+        (c == 0 ? a : b)[i] = &s;
+      }
+    }
+    rules = std::make_unique<PatchMakerRules>(a, b, [this] { ++arms; }, [this] { ++stops; });
+    // The edit buffer all 01; the source program's layer A all 0A, layer B
+    // all 0B, with names and categories of their own.
+    edit_before = QByteArray(kProgramSize, char(0x01));
+    ASSERT_TRUE(Declaration_Module::EVL_EDIT.SetData(edit_before));
+    QByteArray source(kProgramSize, char(0x0A));
+    source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
+    ASSERT_TRUE(Declaration_Module::PX_PROG[2][5].SetData(source));
+    rig.SentSysex();
+  }
+  static int Edit(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  std::vector<bool> Marks(int column) const {
+    std::vector<bool> m;
+    for (const FakeSelector& s : sel[column]) m.push_back(s.selected);
+    return m;
+  }
+
+  carvelle_test::EditBufferRig rig;
+  FakeSelector sel[2][PatchMakerRules::kSelectors];
+  std::unique_ptr<PatchMakerRules> rules;
+  QByteArray edit_before;
+  int arms = 0;
+  int stops = 0;
+  const std::vector<PatchMakerRules::Entry> list{{2, 4}, {2, 5}};
+};
+
+TEST_F(PatchMakerRulesTest, WholeLayerMarkAndGroupMarksExcludeEachOther) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> clicks;  // (column, index)
+    std::vector<int> marked_a;
+    std::vector<int> marked_b;
+  } cases[] = {
+      {"groups gather", {{0, 3}, {0, 17}}, {3, 17}, {}},
+      {"a group unmarks the whole layer", {{0, 0}, {0, 5}}, {5}, {}},
+      {"the whole layer unmarks every group", {{0, 3}, {0, 18}, {0, 19}, {0, 0}}, {0}, {}},
+      {"unmarking the whole layer unmarks groups too", {{0, 0}, {0, 0}}, {}, {}},
+      {"columns are independent", {{1, 0}, {0, 4}, {1, 0}, {1, 2}}, {4}, {2}},
+      {"a second click unmarks a group", {{1, 7}, {1, 7}}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& column : sel) {
+      for (FakeSelector& s : column) s.selected = false;
+    }
+    for (const auto& [column, index] : c.clicks) sel[column][index].Click();
+    for (int column = 0; column < 2; ++column) {
+      std::vector<bool> expected(PatchMakerRules::kSelectors, false);
+      for (int i : column == 0 ? c.marked_a : c.marked_b) expected[static_cast<size_t>(i)] = true;
+      EXPECT_EQ(Marks(column), expected) << "column " << column;
+    }
+  }
+  EXPECT_EQ(arms, 0);  // marking sends nothing
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::EVL_EDIT.DATA.data()), kProgramSize),
+            edit_before);
+}
+
+TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
+  sel[0][3].Click();   // OSCILLATORS into A
+  sel[0][17].Click();  // SEQUENCER into A
+  sel[1][0].Click();   // the whole layer into B
+  rules->Set_Patch_Layer(1, 1, list);  // lower half of (2, 5): its layer B
+
+  EXPECT_EQ(rules->fromCurLayer, 1);
+  EXPECT_EQ(arms, 1);
+  for (int n = 0; n < kLayerSize; ++n) {
+    const bool oscillator = n <= 406 && VerU_Module::ParD[static_cast<size_t>(n)].Group == 3;
+    const bool sequencer = n >= 439;
+    ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
+    // The whole layer into B keeps A/B mode (407), 409 and the category.
+    const bool kept = n == 407 || n == 409 || n == carvelle::kCategoryByte;
+    ASSERT_EQ(Edit(kLayerSize + n), kept ? 0x01 : 0x0B) << "layer B byte " << n;
+  }
+  // The B column's group selectors follow for display; A's others stay.
+  EXPECT_EQ(std::make_pair(sel[1][12].bank, sel[1][12].program), std::make_pair(2, 5));
+  EXPECT_EQ(std::make_pair(sel[0][4].bank, sel[0][4].program), std::make_pair(0, 0));
+}
+
+TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
+  rules->Set_Patch_Layer(1, 0, list);  // nothing marked: only the layer and the send
+  EXPECT_EQ(rules->fromCurLayer, 1);
+  EXPECT_EQ(arms, 1);
+  sel[0][0].Click();
+  for (int row : {-1, 2}) rules->Set_Patch_Layer(0, row, list);
+  rules->Set_Patch_Layer(1, 0, {});
+  EXPECT_EQ(rules->fromCurLayer, 1);
+  EXPECT_EQ(arms, 1);
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::EVL_EDIT.DATA.data()), kProgramSize),
+            edit_before);
+}
+
+TEST_F(PatchMakerRulesTest, WheelStepsCopyFromTheLastPickedLayerAndTheBurstSendsOnce) {
+  sel[0][5].SelectItem(2, 5, true, true);  // LOWPASS FILTER, from layer A before any pick
+  const int cutoff = 172;
+  EXPECT_EQ(Edit(cutoff), 0x0A);
+  rules->Set_Patch_Layer(1, 0, list);
+  for (int step = 0; step < 10; ++step) sel[0][5].SelectItem(2, 5, true, true);
+  EXPECT_EQ(Edit(cutoff), 0x0B);
+  EXPECT_EQ(arms, 12);
+  EXPECT_TRUE(rules->SendPending());
+  EXPECT_TRUE(rig.SentSysex().empty());  // nothing goes out before the delay
+
+  rules->FlushSend();
+  rules->FlushSend();
+  const auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 4688);
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_F(PatchMakerRulesTest, WriteSendsWhatWasBuiltBeforeAskingForIt) {
+  sel[1][5].SelectItem(2, 5, true, true);
+  rules->Write();
+  const auto sent = rig.SentSysex();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].size(), 4688);        // the edit buffer, as built
+  EXPECT_EQ(uint8_t(sent[1][3]), 0x06);  // then the edit-buffer request
+}
+
+TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
+  const struct {
+    int category, filed;
+  } cases[] = {{7, 7}, {30, 30}, {31, 0}, {200, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    Declaration_Module::EVL_EDIT.DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(c.category);
+    const auto before = NewLibrary_Module::PLIB.DATAS[static_cast<size_t>(c.filed)].size();
+    ASSERT_TRUE(PatchMakerRules::AddToLibrary());
+    const QByteArray& block = NewLibrary_Module::PLIB.DATAS[static_cast<size_t>(c.filed)];
+    ASSERT_EQ(block.size(), before + kProgramSize);
+    EXPECT_EQ(uint8_t(block[before + carvelle::kCategoryByte]), c.filed);
+    EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
+  }
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
+
+TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
+  for (int slot = 0; slot < 128; ++slot) {
+    for (int bank : {3, 6, 9}) Declaration_Module::PX_PROG[bank][slot].DATA[carvelle::kCategoryByte] = 0;
+  }
+  Declaration_Module::PX_PROG[6][9].DATA[carvelle::kCategoryByte] = 12;
+  Declaration_Module::PX_PROG[3][100].DATA[carvelle::kCategoryByte] = 12;
+  Declaration_Module::PX_PROG[9][1].DATA[carvelle::kCategoryByte] = 12;  // add-on banks are not searched
+
+  const auto bank = PatchMakerRules::PopulateList(0, nullptr);
+  ASSERT_TRUE(bank);
+  EXPECT_EQ(bank->label, "Bank U 1:");
+  ASSERT_EQ(bank->entries.size(), 128u);
+  EXPECT_EQ(bank->entries[127], std::make_pair(0, 127));
+  EXPECT_EQ(PatchMakerRules::PopulateList(11, nullptr)->label, "Bank A 4:");
+
+  const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return 12; });
+  ASSERT_TRUE(category);
+  EXPECT_EQ(category->label, "Category " + NewLibrary_Module::PLIB.Cat_Label[12] + ":");
+  std::vector<PatchMakerRules::Entry> twelve;
+  for (const auto& e : category->entries) {
+    if (e.first == 3 || e.first == 6 || e.first == 9) twelve.push_back(e);
+  }
+  EXPECT_EQ(twelve, (std::vector<PatchMakerRules::Entry>{{3, 100}, {6, 9}}));
+
+  EXPECT_FALSE(PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return -1; }));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(12, nullptr));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(-1, nullptr));
+}
+
+TEST_F(PatchMakerRulesTest, ListCaptions) {
+  PX_program& p = Declaration_Module::PX_PROG[2][5];
+  QByteArray data = p.getData();
+  data.replace(carvelle::kNameOffset, 20, QByteArray("  Warm Pad          "));
+  data.replace(kLayerSize + carvelle::kNameOffset, 20, QByteArray(" Bell B             "));
+  ASSERT_TRUE(p.SetData(data));
+  const struct {
+    int row, column;
+    QString text;
+  } cases[] = {{0, 0, "1"}, {41, 0, "42"}, {0, 1, "A:"}, {0, 2, "B:"},
+               {0, 3, "Warm Pad"}, {0, 4, " Bell B             "}, {0, 5, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PatchMakerRules::Caption(c.row, c.column, {2, 5}), c.text) << c.row << "," << c.column;
+  }
+  EXPECT_EQ(PatchMakerRules::Caption(0, 3, {12, 0}), "");
+}
+
+}  // namespace
