@@ -98,6 +98,7 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
   m->SetHandler("FileProgramBanks", [this] { ShowView(kBankViewNumber); });
   m->SetHandler("FileBankManagerLibrarian", [] { ModPop::AccessPRO(501, 0, 0); });
+  m->SetHandler("FilePhantomBanks", [] { ModPop::AccessPRO(kPhantomBanks, 0, 0); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
