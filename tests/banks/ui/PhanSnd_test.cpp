@@ -25,6 +25,7 @@
 #include "controls/KvoBut.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
+#include "support/FakePhantomList.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 
@@ -209,6 +210,42 @@ TEST_F(PhanSndTest, CopyAndPasteFromTheMenu) {
   EXPECT_EQ(FileH::PhC.get_prgData(1, 2), TransferRig::EditorProgram(1, 2));
   EXPECT_TRUE(programs()->IsRowSelected(1));
   EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhanSndTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
+  struct Case {
+    int height, rows;
+  };
+  for (const Case& c : std::vector<Case>{{558, 16}, {476, 13}, {208, 1}, {207, 0}, {64, 0}}) {
+    panel()->resize(465, c.height);
+    panel()->ResizeMe();
+    EXPECT_EQ(panel()->Combo_Bank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
+    EXPECT_EQ(programs()->y(), 180) << c.height;
+    EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
+    if (c.rows > 0) EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+  }
+}
+
+TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
+  QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
+  // The write dialog binds its own lists and shows a phantom bank.
+  carvelle_test::FakePhantomList other_banks, other_programs;
+  FileH::PhC.populate(&other_banks, &other_programs);
+  ASSERT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+  window_->Event_Activate();
+  EXPECT_EQ(FileH::PhC.LIST_PROG, programs());
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0)) << "the send mark sends what shows";
+  EXPECT_EQ(programs()->CellText(0, 1), FileH::PhC.PHAN_P[0].trimName());
+
+  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  FileH::PhC.populate(&other_banks, &other_programs);
+  window_->Event_Activate();
+  EXPECT_EQ(FileH::PhC.LIST_BANK, panel()->Combo_Bank());
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
 }
 
 }  // namespace
