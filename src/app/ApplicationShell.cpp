@@ -5,6 +5,7 @@
 #include "app/MesQ.h"
 #include "app/EditX.h"
 #include "app/QtFileDialogs.h"
+#include "banks/FileH.h"
 #include "banks/ui/TransferWindows.h"
 #include "controls/QtMenuPresenter.h"
 #include "controls/param/ParameterControls.h"
@@ -107,6 +108,13 @@ void WireMidi() {
       });
 }
 
+
+// The phantom banks: loaded after the SysEx header, written last at quit.
+void WirePhantomBanks() {
+  App::SetStartStep(StartStep::kPhantomBanks, [](QString* error) { return FileH::PhC.StartUp(error); });
+  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks,
+                                [](QString* error) { return FileH::PhC.SaveAtQuit(error); });
+}
 
 void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kUndoHistory, [](QString*) {
@@ -249,6 +257,7 @@ ApplicationShell::ApplicationShell() {
   WireSnapshots();
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
+  WirePhantomBanks();
   WireMenuLinks();
 }
 

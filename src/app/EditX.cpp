@@ -28,6 +28,7 @@
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/ModPop.h"
 #include "banks/ui/P_BANK.h"
+#include "banks/ui/PhanSnd.h"
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/renwin.h"
 #include "banks/ui/writesnd.h"
@@ -223,7 +224,21 @@ void EditX::RegisterSeams() {
   pop_links.show_snapshots = [this] { SNAP::Show(this); };
   pop_links.show_piano = [] { VPiano::Show(); };
   pop_links.show_bank_manager = [] { P_BANK::AccessAndShow(); };
+  pop_links.show_phantom_banks = [] { PhanSnd::AccessAndShow(); };
   ModPop::SetLinks(pop_links);
+
+  PhantomClass::Links phantom_links;
+  phantom_links.show_editor = [this] {
+    show();
+    raise();
+    activateWindow();
+  };
+  phantom_links.rename = [](int slot) { renwin::Get()->Set_RenamePhan(slot); };
+  phantom_links.factory_title = [] {
+    const PhanSnd* window = PhanSnd::Current();
+    return window != nullptr ? window->FactoryTitle() : QString();
+  };
+  FileH::PhC.SetLinks(std::move(phantom_links));
 
   P_BANK::Links bank_links;
   bank_links.show_main_window = [this] {

@@ -102,6 +102,7 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("FileBankManagerLibrarian", [] { ModPop::AccessPRO(501, 0, 0); });
   m->SetHandler("OptionsProgramGenetics", [] { ModPop::AccessPRO(kGenetics, 0, 0); });
   m->SetHandler("OptionsMorpher", [] { ModPop::AccessPRO(kMorpher, 0, 0); });
+  m->SetHandler("FilePhantomBanks", [] { ModPop::AccessPRO(kPhantomBanks, 0, 0); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });

@@ -42,7 +42,6 @@ void AddArray(std::vector<Row>& rows, const char* parent, const char* name, int 
 
 // Subsystems that enable their items when their issue lands.
 constexpr int kTransfers = 11;
-constexpr int kPhantoms = 21;
 constexpr int kDiagnostics = 23;
 
 std::vector<Row> BuildRows() {
@@ -65,8 +64,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd("FileMenu", "FileProgramBanks", "Program Banks", "Cmd+0"));
   r.push_back(Cmd("FileMenu", "FileProgramBankNames", "Program Bank Names"));
   r.push_back(Cmd("FileMenu", "FileBankManagerLibrarian", "Zizirar I Bank Manager/Librarian", "Cmd+L"));
-  r.push_back(Cmd("FileMenu", "FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L",
-                  kPhantoms));
+  r.push_back(Cmd("FileMenu", "FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L"));
   r.push_back(Sep("FileMenu", "UntitledSeparator12"));
   r.push_back(Cmd("FileMenu", "FilePreferences", "Preferences", "Cmd+'", 0, Role::kPreferences));
   r.push_back(Sep("FileMenu", "UntitledSeparator4"));

@@ -4,16 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "model/PX_program.h"
+#include "model/Status.h"
 
 namespace carvelle {
 
 // A list that the phantom store fills and reads the selection of: the
 // phantom bank list and the phantom program list of a window. Rows hold
 // cells (column 0 first). Setting the selection from here must not call
-// back into the store.
+// back into the store: the store runs what the host's selection handler
+// would itself.
 class PhantomListView {
  public:
   virtual ~PhantomListView() = default;
@@ -25,37 +28,117 @@ class PhantomListView {
   virtual int SelectedRow() const = 0;
   // Selects `row` alone; -1 clears the selection.
   virtual void SelectRow(int row) = 0;
+  // Adds `row` to the selection (lists with several selected rows).
+  virtual void AddToSelection(int row) { (void)row; }
+  virtual bool IsRowSelected(int row) const { return row >= 0 && row == SelectedRow(); }
+  // The text of a cell as the user left it ("" outside the rows).
+  virtual QString CellText(int row, int column) const {
+    (void)row, (void)column;
+    return QString();
+  }
 };
 
 }  // namespace carvelle
 
 // The editor-side program banks ("phantom" banks) kept on the computer: the
 // banks with their names and data, the bank on show, the selection that the
-// phantom banks window and the write dialog share, and storing the edit
-// buffer into a phantom slot. One object, FileH::PhC, alive until quit.
+// phantom banks window and the write dialog share, and the bank and program
+// commands of the phantom banks window. One object, FileH::PhC, alive until
+// quit.
 class PhantomClass {
  public:
   static constexpr int kPrograms = 128;
-  static constexpr int kBankBytes = kPrograms * 4096;  // 0x80000
+  static constexpr int kProgramBytes = 4096;
+  static constexpr int kBankBytes = kPrograms * kProgramBytes;  // 0x80000
+  static constexpr int kMaxBanks = 1001;
+  static constexpr int kSysexBankBytes = 600320;  // 128 program dumps
+  static constexpr const char* kMarker = "endofbanks";
+  static constexpr const char* kFileName = "pxphantombanks.dat";
+  static constexpr const char* kInitialName = "INITIAL PROGRAMS";
 
-  // One phantom bank: its name and its programs, slot s at s * 4096. A bank
-  // whose data is not kBankBytes long shows no programs.
+  // One phantom bank: its name, as the bytes it was read or typed with, and
+  // its programs, slot s at s * 4096. A bank whose data is not kBankBytes
+  // long shows no programs.
   struct PhantomBank {
-    QString name;
+    QByteArray name;
     QByteArray data;
   };
+
+  // What the store needs of the windows; each may stay unset.
+  struct Links {
+    // Brings the main window to the front (after Send_and_edit).
+    std::function<void()> show_editor;
+    // The rename dialog for phantom slot `slot`, modal.
+    std::function<void(int slot)> rename;
+    // The title of the factory bank highlighted in the phantom window's
+    // factory list while that list shows, else "".
+    std::function<QString()> factory_title;
+  };
+  void SetLinks(Links links) { links_ = std::move(links); }
 
   PhantomClass();
 
   std::vector<PhantomBank> BANKS;
-  // The programs of the bank on show (Select_Bank), kPrograms entries.
+  // The programs of the bank on show (Select_Bank or Change_FactoryList),
+  // kPrograms entries.
   std::vector<PX_program> PHAN_P;
   bool WRITE_TYPE = false;  // the write dialog shows its phantom panel
-  bool ACTIVE = false;      // the store takes programs (EXE_AddCurrentProg)
+  bool ACTIVE = false;      // the phantom banks (not the factory banks) are shown
   int phan_BANK = -1;       // selected phantom bank, -1 for none
   int phan_PROG = -1;       // selected slot, -1 for none
   carvelle::PhantomListView* LIST_BANK = nullptr;
   carvelle::PhantomListView* LIST_PROG = nullptr;
+
+  // The bank's name as shown.
+  static QString DisplayName(const QByteArray& name);
+  // A name typed or taken from a file name: its bytes without CR and LF.
+  static QByteArray NameBytes(const QString& text);
+
+  // ---- The collection file ----
+
+  // The path of the collection's own file in the data folder.
+  static QString Path_PhantomData();
+  // Parses a collection file into `banks`. A bank without a name line takes
+  // the name of the same entry of `old_banks`. On failure `banks` is left
+  // alone and the reason says what is wrong.
+  static carvelle::Status ReadCollection(const QByteArray& file, const std::vector<PhantomBank>& old_banks,
+                                         std::vector<PhantomBank>* banks);
+  // Replaces the collection with the file at `path`; a refused file leaves
+  // the collection and the lists as they were and the reason names the file.
+  carvelle::Status PreLoad_PHANTOM(const QString& path);
+  // Writes the collection to `path`, bank by bank, through a temporary file
+  // renamed over the old one. An empty collection writes nothing.
+  carvelle::Status PreSave_PHANTOM(const QString& path) const;
+
+  // Start-up: loads the collection's own file. A missing one gives one
+  // "INITIAL PROGRAMS" bank; so does a refused one, which is first set
+  // aside beside it (false, with the reason in *error). When it cannot be
+  // set aside, quitting will not write over it.
+  bool StartUp(QString* error);
+  // Quit: writes the collection's own file (false, with the reason, when it
+  // could not be written or must not be).
+  bool SaveAtQuit(QString* error) const;
+
+  // ---- Banks ----
+
+  // Appends a bank when `data` is kBankBytes long; a name shorter than three
+  // bytes becomes the bank's number. Refused (false) past kMaxBanks, with a
+  // message. The new bank is selected in the bound lists.
+  bool add_Bank(const QByteArray& data, const QByteArray& name);
+  QByteArray get_prgData(int bank, int prog) const;
+  void set_prgData(int bank, int prog, const QByteArray& program);
+  QByteArray export_Str(int bank) const;
+  bool EXE_AddInitializedBank();
+  void EXE_renamePhantomBank(int row);
+
+  void File_Save_Set();
+  void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
+  void menu_FileLoadBankCollectionFile();
+  void menu_EditNewCollection();
+  void menu_EditAddIntializedbank();
+  void menu_EditClearBank();
+
+  // ---- Lists and selection ----
 
   // Binds the two lists (they must stay alive while bound, or be unbound
   // with Unbind), lists the banks ("1.", name), restores the remembered bank
@@ -64,19 +147,63 @@ class PhantomClass {
   void populate(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
   // Forgets the lists if they are these.
   void Unbind(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
-
   // phan_BANK = the bank list's selection; loads that bank's programs into
   // PHAN_P and lists its slots ("001", name, category), selecting phan_PROG.
   void Select_Bank();
+  bool assert_BP();
+  std::vector<int> get_Selected();
+  QString String_PhantomRange(int from, int to) const;
+  QByteArray collectPhantomBank() const;
+
+  // ---- Programs ----
 
   // Stores the edit buffer, named `name` with category `category`, into the
   // selected slot (phan_BANK, phan_PROG). Refuses (false) while not ACTIVE,
   // or with no bank or slot selected: with `ask` the user is told why ("No
   // banks avaiable!", "Select program destination."). The name and category
-  // go into the edit buffer's own bytes. A slot that holds a program other
-  // than an initialised one is replaced only after "Replace " + the slot's
-  // label and name + "?" was answered Yes. Returns true when stored.
+  // go into the edit buffer's own bytes. A slot whose bytes are not the
+  // basic program's is replaced only after "Replace " + the slot's label
+  // and name + "?" was answered Yes. Returns true when stored.
   bool EXE_AddCurrentProg(const QString& name, int category, bool ask);
+  // A drop of `kind` ("Obj_Program", "Obj_Library", "Obj_Bank").
+  void EXE_drag_ToPhantom(const QString& kind);
+  void EXE_CopyFromPhantom();
+  void EXE_PasteToPhantom();
+  void EXE_InitializePhantom();
+  void EXE_renamePhantomRow(int row);
+  void EXE_ChangeCategory();
+  void Update_Row(int row);
+  // The program context menu's items (caption, code; code 0 a separator).
+  std::vector<std::pair<QString, int>> PROG_MenuItems();
+  void construct_PROG_Popmenu(int x, int y);
+  void EXE_PROG_menu(int code);
+  void Send_and_edit();
+  void EXE_ChangeName();
+  void menu_EditAddCurrentProgram();
+  void menu_EditCopyX() { EXE_CopyFromPhantom(); }
+  void menu_EditPaste() { EXE_PasteToPhantom(); }
+  void menu_EditInitialize() { EXE_InitializePhantom(); }
+  void menu_EditRename() { EXE_ChangeName(); }
+
+  // ---- Import and export ----
+
+  // The factory bank `bank` (0..3) of the shipped data into PHAN_P and the
+  // program list.
+  void Change_FactoryList(int bank);
+  // The programs of factory bank `bank` (fewer than kBankBytes when the
+  // shipped data is short).
+  static QByteArray FactoryBank(int bank);
+  void menu_LoadBankFromFromFile();
+  // A bank from a file's bytes: a raw bank, or 128 program dumps that each
+  // pass the dump check. Refused files give the reason.
+  carvelle::Status LoadBankFromBytes(const QByteArray& bytes, const QString& file_name);
+  void menu_LoadFromGeneticsTopOffSpring();
+  void menu_LoadFromProgramBank(int bank);
+  void menu_MIDIDumpBanktoBank(int bank);
+  // The name the export of the shown bank to `bank` suggests.
+  QString ExportName(int bank) const;
+  void menu_ExportBank(int bank);
+  void Format_PhProgram_Bank(int bank, bool reset);
 
   // The name an initialised program carries.
   static QString InitialisedName();
@@ -86,6 +213,11 @@ class PhantomClass {
 
  private:
   void ListPrograms();
+  void Reselect(int count);
+  bool SaveThroughDialog();
+  Links links_;
+  // The collection's own file could not be set aside: never write over it.
+  bool keep_file_ = false;
 };
 
 namespace FileH {

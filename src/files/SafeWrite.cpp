@@ -54,15 +54,19 @@ bool SyncToDisk(QSaveFile& file, QString* reason) {
 // Writes `data` to the open temporary file and checks every step: the
 // write itself, the flush, the sync and the size now on the disk.
 // Returns the reason of the first failure, or empty text.
-QString WriteAll(QSaveFile& file, const QByteArray& data) {
-  if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
-    return ErrorOf(file);
+QString WriteAll(QSaveFile& file, const QList<QByteArray>& parts) {
+  qint64 total = 0;
+  for (const QByteArray& data : parts) {
+    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
+      return ErrorOf(file);
+    }
+    total += data.size();
   }
   if (!file.flush()) return ErrorOf(file);
   QString reason;
   if (!SyncToDisk(file, &reason)) return reason;
-  if (file.size() != data.size()) {
-    return QString("%1 of %2 bytes reached the disk").arg(file.size()).arg(data.size());
+  if (file.size() != total) {
+    return QString("%1 of %2 bytes reached the disk").arg(file.size()).arg(total);
   }
   return QString();
 }
@@ -70,6 +74,10 @@ QString WriteAll(QSaveFile& file, const QByteArray& data) {
 }  // namespace
 
 carvelle::Status WriteFile(const QString& path, const QByteArray& data) {
+  return WriteParts(path, QList<QByteArray>{data});
+}
+
+carvelle::Status WriteParts(const QString& path, const QList<QByteArray>& parts) {
   using carvelle::Status;
   const QFileInfo info(path);
   if (!QDir().mkpath(info.absolutePath())) {
@@ -82,7 +90,7 @@ carvelle::Status WriteFile(const QString& path, const QByteArray& data) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return Status::Error(Failed(path, file.errorString()));
   }
-  const QString reason = WriteAll(file, data);
+  const QString reason = WriteAll(file, parts);
   if (!reason.isEmpty()) {
     // QSaveFile removes its temporary file; the old file stays as it was.
     file.cancelWriting();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ namespace SafeWrite {
 // Writes `data` to `path`, creating missing parent folders. On failure
 // leaves any existing file at `path` untouched; the reason names the file.
 carvelle::Status WriteFile(const QString& path, const QByteArray& data);
+
+// Writes the parts one after another as one file (same contract as
+// WriteFile), without joining them in memory first.
+carvelle::Status WriteParts(const QString& path, const QList<QByteArray>& parts);
 
 // Writes `text` as UTF-8 (same contract as WriteFile).
 carvelle::Status WriteText(const QString& path, const QString& text);

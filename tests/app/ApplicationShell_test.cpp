@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "banks/FileH.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "midi/Key_Piano_Module.h"
@@ -255,6 +257,59 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   EXPECT_NE(edit.Arp_B_ON(), b_before);
   EXPECT_EQ(edit.Arp_A_ON(), a_before);
   AnswerQuit(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) {
+  const QString path = NewRejModule::PREFER_FOLDER() + "pxphantombanks.dat";
+  QFile::remove(path);
+  QByteArray bank;
+  for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
+  {
+    ApplicationShell shell;
+    (void)shell.Start();
+    ASSERT_EQ(FileH::PhC.BANKS.size(), 1u);
+    EXPECT_EQ(FileH::PhC.BANKS[0].name, "INITIAL PROGRAMS");
+    FileH::PhC.BANKS.push_back({"Caf\xe9", bank});
+
+    // A folder in the file's place: the write fails and says so.
+    ASSERT_TRUE(QDir().mkpath(path));
+    AnswerQuit(true);
+    quit_despite_ = false;
+    shell.MainWindow()->close();
+    ASSERT_EQ(failures_.size(), 1);
+    EXPECT_TRUE(failures_[0].startsWith("phantom banks: ")) << failures_[0].toStdString();
+    EXPECT_TRUE(failures_[0].contains("pxphantombanks.dat")) << failures_[0].toStdString();
+    QDir(path).removeRecursively();
+
+    quit_despite_ = true;
+    failures_.clear();
+    shell.MainWindow()->close();
+    EXPECT_TRUE(failures_.isEmpty()) << failures_.join("\n").toStdString();
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  file.close();
+  EXPECT_EQ(written.size(), 2 * 524288 + 10 + 18 + 6);
+
+  App::Reset();
+  Additions_Module::Reset();
+  FileH::PhC.Reset();
+  ApplicationShell next;
+  (void)next.Start();
+  ASSERT_EQ(FileH::PhC.BANKS.size(), 2u);
+  EXPECT_EQ(FileH::PhC.BANKS[1].name, "Caf\xe9");
+  EXPECT_EQ(FileH::PhC.BANKS[1].data, bank);
+  ASSERT_TRUE(FileH::PhC.PreSave_PHANTOM(path + ".again").ok());
+  QFile again(path + ".again");
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), written);
+  QFile::remove(path + ".again");
+  QFile::remove(path);
 }
 
 }  // namespace

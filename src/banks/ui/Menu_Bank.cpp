@@ -18,7 +18,6 @@ Row Cmd(const char* parent, const char* name, const char* caption, const char* s
 // until those windows exist.
 constexpr int kGlobals = 16;
 constexpr int kPatchMaker = 20;
-constexpr int kPhantoms = 21;
 Row Sep(const char* parent, const char* name) {
   return {Kind::kSeparator, parent, name, "-", "", -1, 0, Role::kPlain};
 }
@@ -39,8 +38,7 @@ std::vector<Row> BuildRows() {
   r.push_back(Cmd(f, "FileReplaceFactoryF1F4banks", "Replace Factory F1...F4 banks"));
   r.push_back(Sep(f, "UntitledSeparator0"));
   r.push_back(Cmd(f, "File_ProgramBanks", "Program Banks", "Cmd+B"));
-  r.push_back(Cmd(f, "File_PhantomProgramBanks", "Phantom Program Banks", "Cmd+Shift+L", Role::kPlain,
-                  kPhantoms));
+  r.push_back(Cmd(f, "File_PhantomProgramBanks", "Phantom Program Banks", "Cmd+Shift+L"));
   r.push_back(Sep(f, "UntitledSeparator1"));
   // Hides the window only, so it is no application quit item.
   r.push_back(Cmd(f, "File_Quit", "Quit"));

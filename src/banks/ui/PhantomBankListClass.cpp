@@ -1,11 +1,15 @@
 #include "banks/ui/PhantomBankListClass.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 #include "banks/FileH.h"
+#include "controls/ControlDrawing.h"
 
 PhantomListBox::PhantomListBox(QWidget* parent) : List_BoxClass(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  horizontalHeader()->hide();
   connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
     if (!filling_) emit Change();
   });
@@ -52,17 +56,41 @@ void PhantomListBox::SelectRow(int row) {
   filling_ = false;
 }
 
+void PhantomListBox::AddToSelection(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  filling_ = true;
+  selectionModel()->select(model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  filling_ = false;
+}
+
+bool PhantomListBox::IsRowSelected(int row) const {
+  return row >= 0 && row < rowCount() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+QString PhantomListBox::CellText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell != nullptr ? cell->text() : QString();
+}
+
 PhantomBankListClass::PhantomBankListClass(QWidget* parent) : PhantomListBox(parent) {
-  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-    if (column != 1 || item(row, 1) == nullptr) return;
-    item(row, 1)->setFlags(item(row, 1)->flags() | Qt::ItemIsEditable);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Highlight, carvelle::Rgb(0x0080C0));
+  setPalette(colours);
+  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    if (SelectedRow() < 0 || item(row, 1) == nullptr) return;
+    Lastrow = row;
+    {
+      const QSignalBlocker block(this);
+      item(row, 1)->setFlags(item(row, 1)->flags() | Qt::ItemIsEditable);
+    }
     editItem(item(row, 1));
   });
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != 1) return;
-    auto& banks = FileH::PhC.BANKS;
-    const int row = changed->row();
-    if (row >= 0 && row < static_cast<int>(banks.size())) banks[static_cast<size_t>(row)].name = changed->text();
+    // Only the store's own list renames banks; the factory list keeps its
+    // titles.
+    if (FileH::PhC.LIST_BANK == this) FileH::PhC.EXE_renamePhantomBank(Lastrow);
+    const QSignalBlocker block(this);
     changed->setFlags(changed->flags() & ~Qt::ItemIsEditable);
   });
 }

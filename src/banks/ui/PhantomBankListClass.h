@@ -17,21 +17,27 @@ class PhantomListBox : public List_BoxClass, public carvelle::PhantomListView {
   int RowCount() const override { return rowCount(); }
   int SelectedRow() const override;
   void SelectRow(int row) override;
+  void AddToSelection(int row) override;
+  bool IsRowSelected(int row) const override;
+  QString CellText(int row, int column) const override;
 
  signals:
   // The user changed the selection.
   void Change();
 
- private:
+ protected:
   bool filling_ = false;
 };
 
-// The phantom bank list: one row per phantom bank ("1.", name). A double
-// click on a name lets the user edit it in place; the new name renames the
-// phantom bank.
+// A bank list of the phantom banks (or the factory banks): one row per bank
+// ("1.", name). A double click on the selected row lets the user edit its
+// name in place; the edited name renames the phantom bank.
 class PhantomBankListClass : public PhantomListBox {
   Q_OBJECT
 
  public:
   explicit PhantomBankListClass(QWidget* parent = nullptr);
+
+  // The row whose name is being edited.
+  int Lastrow = 0;
 };

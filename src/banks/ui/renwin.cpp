@@ -180,6 +180,12 @@ void renwin::PushButton2_Action() {
   } else if (Typex == QLatin1String("LR")) {
     edit.SetNameB(name);
     edit.Send_Edit(QString::fromLatin1(kUndoText));
+  } else if (Typex == QLatin1String("PHAN")) {
+    // The phantom store writes the renamed program into its bank.
+    auto& programs = FileH::PhC.PHAN_P;
+    if (ProgX >= 0 && static_cast<size_t>(ProgX) < programs.size()) {
+      programs[static_cast<size_t>(ProgX)].SetNameA(QString::fromUtf8(PhantomClass::NameBytes(name)));
+    }
   }
   close();
 }

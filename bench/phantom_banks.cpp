@@ -1,0 +1,90 @@
+// A collection of 200 phantom banks (105 MB): writing it through the safe
+// writer and reading it back into a collection, each beside a plain QFile
+// write and read of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+#include "banks/PhantomClass.h"
+
+namespace {
+
+constexpr int kBanks = 200;
+
+QTemporaryDir& Folder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
+QString PathOf(const char* name) { return Folder().filePath(QString::fromLatin1(name)); }
+
+// The collection: banks of distinct bytes and short names.
+PhantomClass& Collection() {
+  static PhantomClass* store = [] {
+    auto* made = new PhantomClass();
+    for (int b = 0; b < kBanks; ++b) {
+      QByteArray data(PhantomClass::kBankBytes, '\0');
+      for (qsizetype i = 0; i < data.size(); i += 97) data[i] = static_cast<char>(b + i);
+      made->BANKS.push_back({"Bank " + QByteArray::number(b), data});
+    }
+    return made;
+  }();
+  return *store;
+}
+
+const QByteArray& FileBytes() {
+  static const QByteArray bytes = [] {
+    if (!Collection().PreSave_PHANTOM(PathOf("seed.phtx_banks")).ok()) return QByteArray();
+    QFile file(PathOf("seed.phtx_banks"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  return bytes;
+}
+
+void BM_SaveCollection(benchmark::State& state) {
+  PhantomClass& store = Collection();
+  for (auto _ : state) {
+    if (!store.PreSave_PHANTOM(PathOf("saved.phtx_banks")).ok()) state.SkipWithError("not written");
+  }
+  state.SetBytesProcessed(state.iterations() * FileBytes().size());
+}
+BENCHMARK(BM_SaveCollection)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWrite(benchmark::State& state) {
+  const QByteArray& bytes = FileBytes();
+  for (auto _ : state) {
+    QFile file(PathOf("plain.phtx_banks"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) state.SkipWithError("not written");
+  }
+  state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCollection(benchmark::State& state) {
+  (void)FileBytes();
+  for (auto _ : state) {
+    PhantomClass store;
+    if (!store.PreLoad_PHANTOM(PathOf("seed.phtx_banks")).ok() || store.BANKS.size() != kBanks) {
+      state.SkipWithError("not read");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * FileBytes().size());
+}
+BENCHMARK(BM_LoadCollection)->Unit(benchmark::kMillisecond);
+
+void BM_PlainRead(benchmark::State& state) {
+  (void)FileBytes();
+  for (auto _ : state) {
+    QFile file(PathOf("seed.phtx_banks"));
+    if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(file.readAll());
+  }
+  state.SetBytesProcessed(state.iterations() * FileBytes().size());
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace

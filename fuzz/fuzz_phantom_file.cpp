@@ -1,0 +1,77 @@
+// Phantom bank collection files and bank import files.
+// Invariants: a refused collection leaves the collection exactly as it was;
+// an accepted one holds whole banks, one per bank boundary before its
+// marker, and reads back the same after it was written; a bank import of
+// any bytes adds one whole bank or none, and a refusal has a reason.
+#include "FuzzSupport.h"
+#include "banks/PhantomClass.h"
+#include "files/NewRejModule.h"
+#include "support/ProgramBytes.h"
+
+namespace carvelle_fuzz {
+
+namespace {
+
+// One bank of distinct programs.
+const QByteArray& Bank() {
+  static const QByteArray bank = [] {
+    QByteArray made;
+    for (uint32_t s = 0; s < 128; ++s) made += carvelle_test::PatternProgram(s + 1);
+    return made;
+  }();
+  return bank;
+}
+
+}  // namespace
+
+void Setup() {}
+
+std::vector<QByteArray> Seeds() {
+  return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"), "A\r\n",
+          Bank().left(4096) + "endofbanks"};
+}
+
+}  // namespace carvelle_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using carvelle_fuzz::Check;
+  using Bank = PhantomClass::PhantomBank;
+  const QByteArray input = carvelle_fuzz::Bytes(data, size);
+  // Inputs follow one whole bank, so the marker and names come from them.
+  const QByteArray file = carvelle_fuzz::Bank() + input;
+
+  const std::vector<Bank> before = {{"Kept", carvelle_fuzz::Bank()}};
+  std::vector<Bank> read = before;
+  if (PhantomClass::ReadCollection(file, before, &read).ok()) {
+    Check(!read.empty() && read.size() <= PhantomClass::kMaxBanks, "an accepted file has no bank or too many");
+    for (const Bank& bank : read) Check(bank.data.size() == PhantomClass::kBankBytes, "a bank is not whole");
+    Check(read[0].data == carvelle_fuzz::Bank(), "the first bank is not the file's first bank");
+    PhantomClass store;
+    store.BANKS = read;
+    const QString path = NewRejModule::PREFER_FOLDER() + "fuzz.phtx_banks";
+    Check(store.PreSave_PHANTOM(path).ok(), "an accepted collection was not written");
+    std::vector<Bank> again;
+    Check(PhantomClass::ReadCollection(carvelle_fuzz::ReadRaw(path), {}, &again).ok(),
+          "a written collection is refused");
+    Check(again.size() == read.size(), "a written collection reads back with other banks");
+    for (size_t b = 0; b < read.size(); ++b) {
+      Check(again[b].data == read[b].data, "a bank reads back changed");
+      // A name without a line end reads back as written; an empty one is
+      // named after its number.
+      if (!read[b].name.isEmpty() && !read[b].name.contains('\r')) {
+        Check(again[b].name == read[b].name, "a name reads back changed");
+      }
+    }
+  } else {
+    Check(read.size() == 1 && read[0].name == "Kept", "a refused file changed the collection");
+  }
+
+  // The bank import: the input as the programs' dumps, sized to a SysEx bank.
+  QByteArray sysex = input;
+  if (!sysex.isEmpty()) sysex = sysex.repeated(PhantomClass::kSysexBankBytes / sysex.size() + 1).left(PhantomClass::kSysexBankBytes);
+  PhantomClass store;
+  const carvelle::Status status = store.LoadBankFromBytes(sysex, "input.syx");
+  Check(store.BANKS.size() == (status.ok() ? 1u : 0u), "an import added a bank without saying so");
+  if (!status.ok()) Check(!status.reason().isEmpty(), "a refused import has no reason");
+  return 0;
+}

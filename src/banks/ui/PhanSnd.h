@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+class Menu_Phantom;
+class Phantom_control;
+
+// The phantom banks window: one panel (PCON) that fills the content area and
+// the window's own menu bar. One window in the program, reached through
+// Access / AccessAndShow (ModPop::AccessPRO with 508 shows it). Closing it
+// hides it: its view and selections stay for the next showing.
+class PhanSnd : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 465;
+  static constexpr int kHeight = 558;
+  static constexpr int kMinHeight = 64;
+
+  // The window, made (and shown) on first use.
+  static PhanSnd* Access();
+  // Access, then brought to the front. The entry point of every window,
+  // menu item and button that opens the phantom banks.
+  static PhanSnd* AccessAndShow();
+  // The window when it exists, else nullptr.
+  static PhanSnd* Current();
+  // Deletes the window (tests, quit).
+  static void Destroy();
+
+  Phantom_control* PCON() const { return pcon_; }
+  Menu_Phantom* Menu() const { return menu_; }
+  QTimer& Timer1() { return timer1_; }
+
+  // Fits the panel to the content area.
+  void ResizeMe();
+  // The ten items that only the phantom view offers follow the view.
+  void PCON_Switch_Panels();
+  // Names the banks of the 36 per-bank items.
+  void Event_Open();
+  // Binds the panel's lists to the store and fills them for the view shown.
+  void Event_Activate();
+  // The factory bank title highlighted while the factory list shows, or "".
+  QString FactoryTitle() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  PhanSnd();
+  void AddMenuHandlers();
+  Menu_Phantom* menu_;
+  Phantom_control* pcon_;
+  QTimer timer1_;
+};

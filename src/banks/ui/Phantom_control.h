@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class KvoBut;
+class PhantomBankListClass;
+class PhantomProgListClass;
+class QLabel;
+
+// The phantom banks panel: a bank list above a program list of 128 rows,
+// in one of two views (the phantom banks of FileH::PhC, or the four factory
+// banks), three buttons along the top and a status line. The view is kept
+// in FileH::PhC.ACTIVE.
+class Phantom_control : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRowHeight = 22;
+
+  explicit Phantom_control(QWidget* parent = nullptr);
+  ~Phantom_control() override;
+
+  // Binds the lists to the store, shows the phantom view and lays out.
+  void Event_Open();
+  // Shows the phantom banks (true) or the factory banks (false).
+  void SwitchPhan(bool phantom_view);
+  // Places the lists and their labels for the panel's height.
+  void ResizeMe();
+  // Shows `text` in the status line for one second.
+  void Combo_Prog_updateStatus(const QString& text);
+  void TimerStat_Action();
+  // Fills the factory bank list ("Factory Bank F-1" .. "F-4").
+  void FacList_Open();
+
+  PhantomProgListClass* Combo_Prog() const { return combo_prog_; }
+  PhantomBankListClass* Combo_Bank() const { return combo_bank_; }
+  PhantomBankListClass* FacList() const { return fac_list_; }
+  QLabel* Stat() const { return stat_; }
+  QLabel* LabelB() const { return label_b_; }
+  QLabel* LabelP() const { return label_p_; }
+  KvoBut* ButPhantomBanks() const { return but_phantom_; }
+  KvoBut* But_Factory() const { return but_factory_; }
+  KvoBut* But_Edit() const { return but_edit_; }
+  QTimer& TimerStat() { return timer_stat_; }
+
+ signals:
+  // After every switch of view.
+  void Switch_Panels();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QTimer timer_stat_;
+  PhantomProgListClass* combo_prog_;
+  PhantomBankListClass* combo_bank_;
+  QLabel* stat_;
+  PhantomBankListClass* fac_list_;
+  KvoBut* but_phantom_;
+  KvoBut* but_factory_;
+  KvoBut* but_edit_;
+  QLabel* label_b_;
+  QLabel* label_p_;
+};

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "banks/FileH.h"
+#include "banks/PhantomClass.h"
+#include "files/NewRejModule.h"
+#include "model/PX_program.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+constexpr int kBank = PhantomClass::kBankBytes;
+using Bank = PhantomClass::PhantomBank;
+
+// A bank of distinct programs; program `named` (if any) carries `name`.
+QByteArray BankOf(uint32_t seed, int named = -1, const QString& name = QString()) {
+  QByteArray bank;
+  for (int s = 0; s < 128; ++s) {
+    PX_program program;
+    (void)program.SetData(carvelle_test::PatternProgram(seed * 200 + static_cast<uint32_t>(s)));
+    if (s == named) program.SetNameA(name);
+    bank += program.getData();
+  }
+  return bank;
+}
+
+QByteArray NamesOf(const std::vector<Bank>& banks) {
+  QByteArray names;
+  for (const Bank& bank : banks) names += bank.name + '|';
+  return names;
+}
+
+class PhantomFile : public ::testing::Test {
+ protected:
+  PhantomFile() {
+    store().BANKS = {{"Before", BankOf(9)}};
+    QFile::remove(PhantomClass::Path_PhantomData());
+  }
+  ~PhantomFile() override { QFile::remove(PhantomClass::Path_PhantomData()); }
+  static PhantomClass& store() { return FileH::PhC; }
+  QString Write(const QByteArray& bytes) const {
+    const QString path = dir_.filePath("c.phtx_banks");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  static QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
+  const QByteArray a = BankOf(1), b = BankOf(2);
+  // A program named "endofbanks" inside the first bank of two.
+  const QByteArray tricky = BankOf(3, 5, "endofbanks");
+  struct Case {
+    const char* what;
+    QByteArray file;
+    const char* error;  // part of the refusal, or nullptr when accepted
+    QByteArray names;   // the names read, '|' after each
+    int banks;
+  };
+  const std::vector<Case> cases = {
+      {"one bank, one name", a + "endofbanks" + "P\r\n", nullptr, "P|", 1},
+      {"remainder dropped", a + b + QByteArray(100, 'x') + "endofbanks" + "A\r\nB\r\n", nullptr, "A|B|", 2},
+      {"empty line", a + b + "endofbanks" + "\r\nB\r\n", nullptr, "BANK 1|B|", 2},
+      {"one line for two banks", a + b + "endofbanks" + "A\r\n", nullptr, "A||", 2},
+      {"unended last name", a + b + "endofbanks" + "A\r\nB", nullptr, "A||", 2},
+      {"one line for one of one", a + "endofbanks" + "\r\n", nullptr, "BANK 1|", 1},
+      {"no line for one of one", a + "endofbanks", nullptr, "Before|", 1},
+      {"extra lines ignored", a + "endofbanks" + "A\r\nB\r\nC\r\n", nullptr, "A|", 1},
+      {"CR without LF", a + b + "endofbanks" + "A\rB\r\n", nullptr, "A|B|", 2},
+      {"marker in a program name", tricky + b + "endofbanks" + "T\r\nB\r\n", nullptr, "T|B|", 2},
+      {"short", a.left(kBank - 1), "fewer than one bank", "", 0},
+      {"no marker", a + b + "A\r\n", "marker is missing", "", 0},
+      {"marker early", a.left(1000) + "endofbanks" + a, "before the end of the first bank", "", 0},
+      {"empty", QByteArray(), "fewer than one bank", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store().BANKS = {{"Before", BankOf(9)}};
+    const QByteArray before = store().BANKS[0].data;
+    const carvelle::Status status = store().PreLoad_PHANTOM(Write(c.file));
+    if (c.error) {
+      ASSERT_FALSE(status.ok());
+      EXPECT_TRUE(status.reason().contains("c.phtx_banks")) << status.reason().toStdString();
+      EXPECT_TRUE(status.reason().contains(c.error)) << status.reason().toStdString();
+      ASSERT_EQ(store().BANKS.size(), 1u);
+      EXPECT_EQ(store().BANKS[0].name, "Before");
+      EXPECT_EQ(store().BANKS[0].data, before);
+      continue;
+    }
+    ASSERT_TRUE(status.ok()) << status.reason().toStdString();
+    ASSERT_EQ(store().BANKS.size(), static_cast<size_t>(c.banks));
+    EXPECT_EQ(NamesOf(store().BANKS), c.names);
+    EXPECT_EQ(store().BANKS[0].data, c.file.left(kBank));
+  }
+}
+
+TEST_F(PhantomFile, WritesWhatItReadsByteForByteWithNameBytesUnchanged) {
+  // A name with a byte sequence that is not UTF-8 and one that is.
+  const QByteArray file = BankOf(1) + BankOf(3, 0, "endofbanks") + "endofbanks" + "Caf\xe9 \xff\r\n" +
+                          "\xc3\xa9t\xc3\xa9\r\n";
+  ASSERT_TRUE(store().PreLoad_PHANTOM(Write(file)).ok());
+  const QString out = dir_.filePath("out.phtx_banks");
+  ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
+  EXPECT_EQ(ReadAll(out), file);
+  EXPECT_EQ(PhantomClass::DisplayName(store().BANKS[1].name), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+
+  // An empty collection writes nothing and leaves the file as it was.
+  store().BANKS.clear();
+  ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
+  EXPECT_EQ(ReadAll(out), file);
+}
+
+TEST_F(PhantomFile, MoreThanTheMostBanksIsRefused) {
+  // A sparse file: 1002 banks of zeros before the marker.
+  const QString path = dir_.filePath("big.phtx_banks");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64{1002} * kBank));
+    ASSERT_TRUE(file.seek(qint64{1002} * kBank));
+    file.write("endofbanksA\r\n");
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  uchar* mapped = file.map(0, file.size());
+  ASSERT_NE(mapped, nullptr);
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+  std::vector<Bank> read = {{"Kept", BankOf(4)}};
+  const carvelle::Status status = PhantomClass::ReadCollection(bytes, {}, &read);
+  EXPECT_FALSE(status.ok());
+  EXPECT_TRUE(status.reason().contains("1002 banks")) << status.reason().toStdString();
+  EXPECT_EQ(read.size(), 1u);
+
+  // Adding past the most banks is refused too (the banks share one block).
+  store().BANKS.assign(PhantomClass::kMaxBanks, Bank{"Same", BankOf(5)});
+  EXPECT_FALSE(store().add_Bank(BankOf(6), "One more"));
+  EXPECT_EQ(store().BANKS.size(), static_cast<size_t>(PhantomClass::kMaxBanks));
+}
+
+TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
+  const QString path = PhantomClass::Path_PhantomData();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QByteArray damaged = BankOf(1).left(5000);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+  }
+  QString error;
+  EXPECT_FALSE(store().StartUp(&error));
+  EXPECT_TRUE(error.contains("pxphantombanks.dat")) << error.toStdString();
+  EXPECT_TRUE(error.contains(".damaged")) << error.toStdString();
+  ASSERT_EQ(store().BANKS.size(), 1u);
+  EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
+  EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
+  EXPECT_FALSE(QFile::exists(path));
+
+  store().BANKS.push_back({"Mine", BankOf(2)});
+  ASSERT_TRUE(store().SaveAtQuit(&error));
+  EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
+  const QByteArray written = ReadAll(path);
+  EXPECT_EQ(written.size(), 2 * kBank + 10 + 18 + 6);
+
+  // The next start reads the same banks back.
+  store().BANKS.clear();
+  ASSERT_TRUE(store().StartUp(&error));
+  ASSERT_EQ(store().BANKS.size(), 2u);
+  EXPECT_EQ(store().BANKS[1].name, "Mine");
+  EXPECT_EQ(store().BANKS[1].data, BankOf(2));
+  QFile::remove(path + ".damaged");
+}
+
+TEST_F(PhantomFile, AFailedQuitWriteIsReportedAndKeepsTheOldFile) {
+  const QString path = PhantomClass::Path_PhantomData();
+  QString error;
+  ASSERT_TRUE(store().StartUp(&error)) << "no file: one initial bank";
+  ASSERT_EQ(store().BANKS.size(), 1u);
+  // A folder where the file should go cannot be replaced by a file.
+  ASSERT_TRUE(QDir().mkpath(path));
+  EXPECT_FALSE(store().SaveAtQuit(&error));
+  EXPECT_TRUE(error.contains("pxphantombanks.dat")) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  QDir(path).removeRecursively();
+}
+
+TEST(PhantomFileHelpers, FileNamesAndWholeFiles) {
+  struct Case {
+    const char* name;
+    const char* safe;
+  };
+  for (const Case& c : std::vector<Case>{{"Pads/Leads:Bass", "Pads Leads Bass"},
+                                          {"a;,b", "a  b"},
+                                          {"Bank.syx", "Bank syx"},
+                                          {" .hidden", "hidden"},
+                                          {"/.|", ""},
+                                          {"", ""},
+                                          {"Bänk", "Bänk"}}) {
+    EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+  }
+  QTemporaryDir dir;
+  EXPECT_TRUE(FileH::Load_Binary_File(dir.filePath("none/x")).isEmpty());
+  EXPECT_TRUE(FileH::Load_Binary_File(dir.filePath("missing")).isEmpty());
+  const QByteArray bank = BankOf(7);
+  QFile file(dir.filePath("bank"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bank);
+  file.close();
+  EXPECT_EQ(FileH::Load_Binary_File(dir.filePath("bank")), bank);
+  EXPECT_EQ(PhantomClass::NameBytes("A\r\nB\nC"), "ABC");
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "banks/Bank_Module.h"
+#include "banks/FileH.h"
+#include "banks/PhantomClass.h"
+#include "files/Files_Module.h"
+#include "library/NewLibrary_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "support/FakePhantomList.h"
+#include "support/FileRig.h"
+#include "support/ProgramBytes.h"
+#include "support/TransferRig.h"
+
+namespace {
+
+using carvelle_test::FakePhantomList;
+using carvelle_test::TransferRig;
+
+constexpr int kBank = PhantomClass::kBankBytes;
+
+QByteArray ProgramOf(int seed, const QString& name) {
+  PX_program program;
+  (void)program.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(5000 + seed)));
+  program.SetNameA(name);
+  return program.getData();
+}
+
+// Programs named "<prefix> <slot>".
+QByteArray BankOf(const QString& prefix, int seed) {
+  QByteArray bank;
+  for (int s = 0; s < 128; ++s) bank += ProgramOf(seed * 128 + s, prefix + " " + QString::number(s));
+  return bank;
+}
+
+QByteArray BasicBytes() {
+  PX_program basic;
+  basic.INITIALIZE();
+  return basic.getData();
+}
+
+class PhantomOps : public ::testing::Test {
+ protected:
+  PhantomOps() {
+    Files_Module::SetFileDialogs(&dialogs_);
+    store().BANKS = {{"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
+    store().ACTIVE = true;
+    store().populate(&banks_, &programs_);
+  }
+  ~PhantomOps() override { Files_Module::SetFileDialogs(nullptr); }
+  static PhantomClass& store() { return FileH::PhC; }
+  static Library_Class& library() { return NewLibrary_Module::PLIB; }
+  void SelectBank(int bank) {
+    banks_.SelectRow(bank);
+    store().Select_Bank();
+  }
+  void SelectRows(std::initializer_list<int> rows) {
+    programs_.selected.clear();
+    for (int row : rows) programs_.selected.insert(row);
+  }
+  QString Name(int slot) const { return store().PHAN_P[static_cast<size_t>(slot)].trimName(); }
+  QByteArray Stored(int bank, int slot) const { return store().get_prgData(bank, slot); }
+  QString Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(dir_.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return dir_.filePath(name);
+  }
+
+  TransferRig rig_;
+  carvelle_test::ScriptedFileDialogs dialogs_;
+  FakePhantomList banks_, programs_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(PhantomOps, RemovingTheLastSelectedBankSelectsTheFirst) {
+  SelectBank(2);
+  store().menu_EditClearBank();
+  ASSERT_EQ(banks_.rows.size(), 2u);
+  EXPECT_EQ(banks_.SelectedRow(), 0);
+  EXPECT_EQ(store().phan_BANK, 0);
+  EXPECT_EQ(programs_.rows[7][1].trimmed(), "Pad 7");
+
+  // The middle one: the bank behind it moves up into its row.
+  SelectBank(0);
+  store().menu_EditClearBank();
+  ASSERT_EQ(store().BANKS.size(), 1u);
+  EXPECT_EQ(store().BANKS[0].name, "Leads");
+  EXPECT_EQ(programs_.rows[7][1].trimmed(), "Lead 7");
+
+  store().menu_EditClearBank();
+  EXPECT_TRUE(store().BANKS.empty());
+  EXPECT_TRUE(banks_.rows.empty());
+  EXPECT_EQ(store().phan_BANK, -1);
+  EXPECT_TRUE(store().get_Selected().empty());
+}
+
+TEST_F(PhantomOps, RangeTextsNameTheFirstAndLastPrograms) {
+  struct Case {
+    int from, to;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{4, 4, "5  Pad 4"},
+                                          {4, 5, "5  Pad 4 and 6  Pad 5"},
+                                          {4, 9, "5  Pad 4... to 10  Pad 9"},
+                                          {9, 4, "10  Pad 9... to 5  Pad 4"},
+                                          {-3, 200, "1  Pad 0... to 128  Pad 127"}}) {
+    EXPECT_EQ(store().String_PhantomRange(c.from, c.to), c.text) << c.from << " " << c.to;
+  }
+}
+
+TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
+  // Five library programs onto slot 125: three fit.
+  SelectRows({125});
+  for (int i = 0; i < 5; ++i) library().drag_Add_Program(PX_program(), false);
+  for (int i = 0; i < 5; ++i) (void)library().DRAG[static_cast<size_t>(i)].SetData(ProgramOf(900 + i, "Drop " + QString::number(i)));
+  rig_.yes_no = {true};
+  store().EXE_drag_ToPhantom("Obj_Library");
+  EXPECT_EQ(rig_.questions, QStringList{"Replace: 126 Pad 125...  ...128 Pad 127?"});
+  EXPECT_EQ(Stored(0, 125), ProgramOf(900, "Drop 0"));
+  EXPECT_EQ(Stored(0, 127), ProgramOf(902, "Drop 2"));
+  EXPECT_EQ(programs_.rows[127][1].trimmed(), "Drop 2");
+  EXPECT_EQ(library().DRAG_COUNT(), 0);
+
+  // One instrument-bank program onto slot 9; No keeps everything.
+  SelectRows({9});
+  Bank_Module::Exch_Bn_A = 1;
+  Bank_Module::Exch_Pr_A = 4;
+  rig_.questions.clear();
+  rig_.yes_no = {false};
+  store().EXE_drag_ToPhantom("Obj_Bank");
+  EXPECT_EQ(rig_.questions, QStringList{"Replace: 010 Pad 9?"});
+  EXPECT_EQ(Stored(0, 9), ProgramOf(9, "Pad 9"));
+  EXPECT_EQ(library().DRAG_COUNT(), 1) << "a refused drop keeps the drag list";
+  rig_.yes_no = {true};
+  store().EXE_drag_ToPhantom("Obj_Bank");
+  EXPECT_EQ(Stored(0, 9), TransferRig::EditorProgram(1, 4));
+
+  // Without a selected slot the user is told.
+  SelectRows({});
+  rig_.questions.clear();
+  store().EXE_drag_ToPhantom("Obj_Program");
+  EXPECT_EQ(rig_.questions, QStringList{"Select destination."});
+}
+
+TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
+  SelectBank(1);
+  SelectRows({10, 11, 12, 13});
+  store().EXE_CopyFromPhantom();
+  ASSERT_EQ(library().COPY_COUNT(), 4);
+  SelectBank(0);
+  SelectRows({2});
+  store().EXE_PasteToPhantom();
+  for (int s = 2; s <= 5; ++s) EXPECT_EQ(Stored(0, s), ProgramOf(128 + 8 + s, "Lead " + QString::number(s + 8)));
+  EXPECT_EQ(Stored(0, 6), ProgramOf(6, "Pad 6"));
+  EXPECT_EQ(programs_.Selection(), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_TRUE(rig_.questions.isEmpty());
+
+  SelectRows({1, 4, 9});
+  store().EXE_InitializePhantom();
+  for (int s : {1, 4, 9}) EXPECT_EQ(Stored(0, s), BasicBytes()) << s;
+  EXPECT_EQ(Stored(0, 2), ProgramOf(128 + 10, "Lead 10"));
+  EXPECT_EQ(programs_.Selection(), (std::vector<int>{1, 2, 3}));
+
+  // Neither works in the factory view.
+  store().ACTIVE = false;
+  SelectRows({20});
+  store().EXE_PasteToPhantom();
+  store().EXE_InitializePhantom();
+  EXPECT_EQ(Stored(0, 20), ProgramOf(20, "Pad 20"));
+}
+
+TEST_F(PhantomOps, ContextMenuTextsInBothViews) {
+  using Items = std::vector<std::pair<QString, int>>;
+  SelectRows({3, 4, 5, 6});
+  EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Add Current Program ", 5},
+                                              {"Copy: 4  Pad 3... to 7  Pad 6", 1},
+                                              {"-", 0},
+                                              {"Initialize: 4  Pad 3... to 7  Pad 6", 4}}));
+  store().EXE_CopyFromPhantom();
+  SelectRows({8});
+  EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Add Current Program ", 5},
+                                              {"Copy Pad 8", 1},
+                                              {"Paste Pad 3...Pad 6", 2},
+                                              {"-", 0},
+                                              {"Initialize Pad 8", 4}}));
+  store().ACTIVE = false;
+  EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Copy Pad 8", 1}}));
+  SelectRows({});
+  EXPECT_TRUE(store().PROG_MenuItems().empty());
+}
+
+TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
+  struct Case {
+    int kids;
+    std::vector<int> taken;  // offspring in each new bank
+  };
+  for (const Case& c : std::vector<Case>{{0, {0}}, {5, {5}}, {128, {128}}, {129, {128, 1}}, {300, {128, 128, 44}}}) {
+    SCOPED_TRACE(c.kids);
+    store().BANKS.clear();
+    store().populate(&banks_, &programs_);
+    Declaration_Module::TopKids.assign(static_cast<size_t>(c.kids), PX_program());
+    for (int i = 0; i < c.kids; ++i) (void)Declaration_Module::TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
+    Declaration_Module::TopKidsCount = c.kids;
+    store().menu_LoadFromGeneticsTopOffSpring();
+    ASSERT_EQ(store().BANKS.size(), c.taken.size());
+    int kid = 0;
+    for (size_t b = 0; b < c.taken.size(); ++b) {
+      EXPECT_EQ(store().BANKS[b].name, "Top Offspring " + QByteArray::number(static_cast<int>(b) + 1));
+      const int taken = c.taken[b];
+      if (taken > 0) {
+        EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken - 1), ProgramOf(kid + taken - 1, "Kid"));
+      }
+      if (taken < 128) {
+        EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken), BasicBytes());
+      }
+      kid += taken;
+    }
+    EXPECT_EQ(banks_.SelectedRow(), static_cast<int>(c.taken.size()) - 1) << "the last new bank is shown";
+  }
+}
+
+TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
+  SelectBank(1);
+  const QString path = dir_.filePath("out.syx");
+  dialogs_.answers = {path};
+  store().menu_ExportBank(4);
+  ASSERT_EQ(dialogs_.saved.size(), 1u);
+  EXPECT_EQ(dialogs_.saved[0].suggested_name, "Leads (F1)");
+  const QByteArray file = carvelle_test::FileRig::ReadFile(path);
+  ASSERT_EQ(file.size(), PhantomClass::kSysexBankBytes);
+  for (int k : {0, 5, 127}) {
+    EXPECT_EQ(file.mid(k * 4690, 6), QByteArray::fromHex("F001300204") + char(k)) << k;
+  }
+  // Read back, the file gives the same programs.
+  ASSERT_TRUE(store().LoadBankFromBytes(file, "out.syx").ok());
+  EXPECT_EQ(store().BANKS.back().data, store().BANKS[1].data);
+
+  // An empty collection suggests the plain bank name.
+  store().BANKS.clear();
+  EXPECT_EQ(store().ExportName(0), "Zizirar I Bank U1");
+}
+
+TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
+  const QByteArray raw = BankOf("Raw", 7);
+  QByteArray dumps;
+  for (int k = 0; k < 128; ++k) {
+    dumps += carvelle_test::ProgramDumpOf(raw.mid(k * 4096, 4096), 3, (k * 7) % 128);
+  }
+  ASSERT_EQ(dumps.size(), PhantomClass::kSysexBankBytes);
+  QByteArray damaged = dumps;
+  damaged[7 * 4690 + 4689] = 0x00;  // message 8 loses its end byte
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    const char* message;  // nullptr: taken
+  };
+  const std::vector<Case> cases = {
+      {"Pads.phtx_b", raw, nullptr},
+      {"Dumps.syx", dumps, nullptr},
+      {"Damaged.syx", damaged, "message 8"},
+      {"Long.syx", dumps + "x", "600321 bytes"},
+      {"Short.syx", raw.left(100), "100 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const size_t before = store().BANKS.size();
+    rig_.questions.clear();
+    dialogs_.answers = {Write(c.file, c.bytes)};
+    store().menu_LoadBankFromFromFile();
+    if (c.message) {
+      EXPECT_EQ(store().BANKS.size(), before);
+      ASSERT_EQ(rig_.questions.size(), 1);
+      EXPECT_TRUE(rig_.questions[0].contains(c.message)) << rig_.questions[0].toStdString();
+      EXPECT_TRUE(rig_.questions[0].contains(c.file)) << rig_.questions[0].toStdString();
+      continue;
+    }
+    ASSERT_EQ(store().BANKS.size(), before + 1);
+    EXPECT_EQ(store().BANKS.back().name, c.file);
+    EXPECT_EQ(store().BANKS.back().data, raw);
+  }
+  store().ACTIVE = false;
+  dialogs_.answers = {Write("Pads.phtx_b", raw)};
+  store().menu_LoadBankFromFromFile();
+  EXPECT_EQ(dialogs_.opened.size(), cases.size()) << "no dialog in the factory view";
+}
+
+TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
+  // Box answers: 0 Cancel, 1 Yes, 2 No.
+  rig_.box_answers = {0};
+  store().menu_EditNewCollection();
+  EXPECT_EQ(store().BANKS.size(), 3u);
+
+  rig_.box_answers = {1};
+  dialogs_.answers = {""};  // the save dialog cancelled
+  store().menu_EditNewCollection();
+  EXPECT_EQ(store().BANKS.size(), 3u);
+
+  const QString saved = dir_.filePath("saved.phtx_banks");
+  rig_.box_answers = {1};
+  dialogs_.answers = {saved};
+  store().ACTIVE = false;  // also from the factory view
+  store().menu_EditNewCollection();
+  ASSERT_EQ(store().BANKS.size(), 1u);
+  EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
+  EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved).size(), 3 * kBank + 10 + 6 + 7 + 6);
+
+  rig_.box_answers = {2};
+  store().BANKS.push_back({"Extra", BankOf("X", 3)});
+  store().menu_EditNewCollection();
+  EXPECT_EQ(store().BANKS.size(), 1u);
+  EXPECT_EQ(dialogs_.saved.size(), 2u) << "No asks for no file";
+}
+
+TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
+  SelectRows({4});
+  store().phan_PROG = 4;
+  store().set_prgData(0, 4, BasicBytes());
+  (void)Declaration_Module::EVL_EDIT.SetData(ProgramOf(77, "Edit"));
+  EXPECT_TRUE(store().EXE_AddCurrentProg("Fresh", 2, true));
+  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_EQ(Stored(0, 4), Declaration_Module::EVL_EDIT.getData());
+
+  // An edited program that still bears the basic program's name is asked for.
+  PX_program edited;
+  edited.INITIALIZE();
+  edited.SetCat(5);
+  store().set_prgData(0, 4, edited.getData());
+  rig_.yes_no = {false};
+  EXPECT_FALSE(store().EXE_AddCurrentProg("Fresh", 2, true));
+  EXPECT_EQ(rig_.questions.size(), 1);
+  EXPECT_EQ(Stored(0, 4), edited.getData());
+}
+
+TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
+  store().menu_MIDIDumpBanktoBank(9);
+  ASSERT_EQ(rig_.questions.size(), 1);
+  EXPECT_TRUE(rig_.questions[0].contains("A2"));
+  EXPECT_EQ(rig_.transmit_view.shows, 0);
+
+  const QByteArray before = store().BANKS[0].data;
+  store().ACTIVE = false;
+  store().Change_FactoryList(2);
+  const QByteArray factory = PhantomClass::FactoryBank(2);
+  ASSERT_EQ(factory.size(), kBank);
+  EXPECT_EQ(programs_.rows.size(), 128u);
+  EXPECT_EQ(programs_.rows[0][0], "001");
+  EXPECT_EQ(store().collectPhantomBank(), factory);
+  EXPECT_EQ(store().phan_PROG, 0);
+  EXPECT_EQ(store().BANKS[0].data, before);
+
+  Declarations::GONOT = true;
+  store().Change_FactoryList(0);
+  Declarations::GONOT = false;
+  store().Change_FactoryList(-1);
+  EXPECT_EQ(store().collectPhantomBank(), factory);
+}
+
+TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
+  store().menu_LoadFromProgramBank(0);
+  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank USER 1");
+  EXPECT_EQ(store().BANKS.back().data.mid(3 * 4096, 4096), TransferRig::EditorProgram(0, 3));
+  store().menu_LoadFromProgramBank(9);
+  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank ");
+
+  // A bank name edited in place, line ends dropped.
+  banks_.rows[1][1] = "New\r\nName";
+  store().EXE_renamePhantomBank(1);
+  EXPECT_EQ(store().BANKS[1].name, "NewName");
+  // A program name edited in place goes into the bank.
+  SelectBank(0);
+  programs_.rows[3][1] = "Renamed";
+  store().EXE_renamePhantomRow(3);
+  PX_program renamed;
+  (void)renamed.SetData(Stored(0, 3));
+  EXPECT_EQ(renamed.trimName(), "Renamed");
+}
+
+}  // namespace
