@@ -225,6 +225,7 @@ void EditX::RegisterSeams() {
   pop_links.show_piano = [] { VPiano::Show(); };
   pop_links.show_bank_manager = [] { P_BANK::AccessAndShow(); };
   pop_links.show_phantom_banks = [] { PhanSnd::AccessAndShow(); };
+  pop_links.show_pad = [] { MousePad::ShowFromMenu(); };
   ModPop::SetLinks(pop_links);
 
   PhantomClass::Links phantom_links;

@@ -14,10 +14,6 @@ Row Cmd(const char* parent, const char* name, const char* caption, const char* s
   return {Kind::kItem, parent, name, caption, shortcut, -1, subsystem, role};
 }
 
-// Subsystems whose windows some commands open; their items stay greyed
-// until those windows exist.
-constexpr int kGlobals = 16;
-constexpr int kPatchMaker = 20;
 Row Sep(const char* parent, const char* name) {
   return {Kind::kSeparator, parent, name, "-", "", -1, 0, Role::kPlain};
 }
@@ -81,7 +77,7 @@ std::vector<Row> BuildRows() {
   const char* m = "MIDIMenu";
   r.push_back(Title(m, "&MIDI"));
   r.push_back(Cmd(m, "MIDI_MidiSetup", "MIDI Setup", "Cmd+M"));
-  r.push_back(Cmd(m, "MIDI_GlobalSettings", "Global Settings", "Cmd+G", Role::kPlain, kGlobals));
+  r.push_back(Cmd(m, "MIDI_GlobalSettings", "Global Settings", "Cmd+G"));
   r.push_back(Sep(m, "UntitledSeparator2"));
   r.push_back(Cmd(m, "MIDI_ReceiveUserBank", "Receive User Bank", "Cmd+R"));
   r.push_back(Cmd(m, "MIDI_TransmitUserBank", "Transmit User Bank", "Cmd+T"));
@@ -93,7 +89,7 @@ std::vector<Row> BuildRows() {
 
   r.push_back(Title("Options", "&Options"));
   r.push_back(Cmd("Options", "Options_Piano", "V-Piano", "Cmd+P"));
-  r.push_back(Cmd("Options", "Options_XYPad", "X-Y Pad", "Cmd+Shift+P", Role::kPlain, kPatchMaker));
+  r.push_back(Cmd("Options", "Options_XYPad", "X-Y Pad", "Cmd+Shift+P"));
 
   r.push_back(Title("ViewMenu", "&View"));
   r.push_back(Cmd("ViewMenu", "ViewExpanded", "Expanded"));

@@ -245,7 +245,7 @@ TEST_F(BankManager, MenuBarHoldsFortyFiveDistinctCommandsInEightMenus) {
   EXPECT_EQ(window_->Menu()->Item("Help_About")->menuRole(), QAction::AboutRole);
   EXPECT_EQ(window_->Menu()->Item("File_Quit")->menuRole(), QAction::NoRole);
   EXPECT_EQ(window_->Menu()->Item("SoundGeneratorsMenu")->text(), "Sound &Generators");
-  // Only the commands whose windows are missing are greyed.
+  // Every command's window exists: nothing is greyed.
   int greyed = 0;
   for (const Menu_Bank::Row& row : Menu_Bank::Rows()) {
     if (row.kind != Menu_Bank::Kind::kItem) continue;
@@ -253,7 +253,7 @@ TEST_F(BankManager, MenuBarHoldsFortyFiveDistinctCommandsInEightMenus) {
     EXPECT_EQ(window_->Menu()->Item(row.name)->isEnabled(), row.subsystem == 0);
     if (row.subsystem != 0) ++greyed;
   }
-  EXPECT_EQ(greyed, 5);
+  EXPECT_EQ(greyed, 0);
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     int index = 0;
     for (QAction* title : window_->Menu()->actions()) {
