@@ -188,7 +188,7 @@ TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
 // than arrived.
 TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
   const QByteArray full = SampleList({{{3, 4}, 2}});
-  for (int cut = 4; cut < 1398; cut += 13) {
+  for (int cut = 0; cut < 1398; ++cut) {
     SCOPED_TRACE(cut);
     QString error;
     EXPECT_FALSE(Sample_Module::SaveSamples(full.left(cut) + QByteArray("\xF7", 1), &error));

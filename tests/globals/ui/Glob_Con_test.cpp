@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,8 +26,11 @@
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
+#include "midi/ui/MidiSetupWindow.h"
 #include "model/EchoGuard.h"
 #include "model/VerU_FunctionsModule.h"
+#include "model/Additions_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
 #include "support/SimulatedInstrument.h"
@@ -61,6 +65,7 @@ struct ReminderAnswer {
 class GlobalView : public ::testing::Test {
  protected:
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
+    (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
     PGlobals_Module::ConstructMain();
     Preferences_Module::Pref_Control[0] = 1;
     Preferences_Module::Pref_Control[1] = 1;
@@ -151,8 +156,11 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   EXPECT_EQ(Global_Module::MAIN_PAR[23], 23);
   InstrumentSends(4123, 1);
   EXPECT_EQ(Control(23).xCaption, "Reverse");
+  MidiSetupWindow setup;
+  setup.show();
   InstrumentSends(4142, 0);
   EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+  EXPECT_EQ(setup.MChannel->Cap, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
 
@@ -207,7 +215,10 @@ TEST_F(GlobalView, WheelActsOnTheControlUnderTheLastMouseMove) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
   const int fine = Control(1).xValue;
-  QTest::mouseMove(&panel(), QPoint(130, 90));  // over "Fine"
+  const QPointF over_fine(130, 90);
+  QMouseEvent move(QEvent::MouseMove, over_fine, panel().mapToGlobal(over_fine), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&panel(), &move);
   QWheelEvent wheel(QPointF(500, 300), panel().mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, 120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&panel(), &wheel);

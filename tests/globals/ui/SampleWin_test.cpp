@@ -19,6 +19,8 @@
 #include "model/Declaration_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/newUpdateModule.h"
+#include "model/Additions_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/SampleLists.h"
 #include "support/TestEnvironment.h"
@@ -34,6 +36,7 @@ class SampleBrowser : public ::testing::Test {
  protected:
   SampleBrowser() {
     EXPECT_TRUE(Sample_Module::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
+    (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
     window = std::make_unique<EditX>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
