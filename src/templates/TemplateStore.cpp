@@ -143,16 +143,22 @@ Status TemplateStore::Load_Templates(const QByteArray& text, const QString& sour
                              .arg(body / kRecordSize)
                              .arg(body % kRecordSize));
   }
-  Load_Templates_Data(text.mid(kTagSize, body));
+  // The records are read in place: a library of thousands of records is
+  // not copied once more as a whole body first.
+  LoadRecords(QByteArrayView(text).sliced(kTagSize, body));
   return Status::Ok();
 }
 
-bool TemplateStore::Load_Templates_Data(const QByteArray& body) {
+bool TemplateStore::Load_Templates_Data(const QByteArray& body) { return LoadRecords(body); }
+
+bool TemplateStore::LoadRecords(QByteArrayView body) {
   const qsizetype records = body.size() / kRecordSize;
   if (records == 0) return false;
   SeqTemp_Reset();
   OBJ_COL.reserve(static_cast<size_t>(records));
-  for (qsizetype k = 0; k < records; ++k) Seq_Temp_Add(body.mid(k * kRecordSize, kRecordSize));
+  for (qsizetype k = 0; k < records; ++k) {
+    Seq_Temp_Add(body.sliced(k * kRecordSize, kRecordSize).toByteArray());
+  }
   return true;
 }
 

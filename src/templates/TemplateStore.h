@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -129,6 +130,9 @@ class TemplateStore {
   void Copy_Data(const VoiceClass& record);
 
  private:
+  // Load_Templates_Data on bytes that stay where they are.
+  bool LoadRecords(QByteArrayView body);
+
   // Set when the library file was refused and could not be moved aside.
   mutable bool keep_library_file_ = false;
 };
