@@ -3,8 +3,10 @@
 // the panel's fit to a height.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "controls/ControlTestSupport.h"
 #include "controls/KvoBut.h"
@@ -112,6 +114,22 @@ TEST_F(FilterPanel, ResizeMeFitsTheListFromOneHundredThirteen) {
   // All 274 rows fit in no height here: the bar shows with the list's height.
   EXPECT_TRUE(panel.LS()->isVisibleTo(&panel));
   EXPECT_EQ(panel.LS()->height(), 592);
+}
+
+TEST_F(FilterPanel, WheelHandsTheBarTheTopLineBeforeTheListScrolls) {
+  panel.ResizeMe(400);
+  QWidget* port = panel.PPGrid()->viewport();
+  const auto turn = [port] {
+    QWheelEvent wheel(QPointF(20, 20), port->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(port, &wheel);
+  };
+  turn();
+  const int after_first = panel.PPGrid()->verticalScrollBar()->value();
+  ASSERT_GT(after_first, 0);
+  EXPECT_EQ(panel.LS()->Value, 0);
+  turn();
+  EXPECT_EQ(panel.LS()->Value, after_first);
 }
 
 }  // namespace
