@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
+#include <vector>
 
 #include "controls/param/CaptionModule.h"
 #include "model/Declaration_Module.h"
@@ -323,10 +325,16 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   regions.painted = QRegion();
   ruler.runner_Pulse(6);  // x 120
   QCoreApplication::processEvents();
-  EXPECT_EQ(regions.painted, QRegion(30, 10, 2, 9) + QRegion(120, 10, 2, 9));
+  auto rects = [](const QRegion& region) {
+    std::vector<std::array<int, 4>> list;
+    for (const QRect& r : region) list.push_back({r.x(), r.y(), r.width(), r.height()});
+    return list;
+  };
+  const std::vector<std::array<int, 4>> markers{{30, 10, 2, 9}, {120, 10, 2, 9}};
+  EXPECT_EQ(rects(regions.painted), markers);
   ruler.runner_Stop();
   QCoreApplication::processEvents();
-  EXPECT_EQ(regions.painted, QRegion(30, 10, 2, 9) + QRegion(120, 10, 2, 9));
+  EXPECT_EQ(rects(regions.painted), markers);
   ruler.PaintBUFF();
   EXPECT_NE(ruler.Picture().pixel(121, 15), qRgb(0xE2, 0xB1, 0x1D));
   ruler.hide();

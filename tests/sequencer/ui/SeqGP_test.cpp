@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -548,6 +549,30 @@ TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
     for (int offset : ChangedSince(before)) EXPECT_TRUE(offset >= first && offset < end) << offset;
     for (const auto& entry : rig.SentNrpns()) EXPECT_TRUE(entry.first >= first && entry.first < end) << entry.first;
   }
+}
+
+TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheRange) {
+  SQ_ScrollClass* rows = editor->Slider_T();
+  QSignalSpy changed(rows, &SQ_ScrollClass::Changed);
+  struct Case {
+    int highest;  // 0: no note at all
+    int top;
+  } const cases[] = {{60, 55}, {0, 128 - 43}, {120, 0}, {115, 0}, {114, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.highest);
+    for (int t = 0; t < 6; ++t) {
+      for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::Offset_VEL(0, t) + s) &= 0x80;
+    }
+    if (c.highest > 0) {
+      Byte(SeqPolyClass::Offset_NOTE(0, 4) + 7) = static_cast<uint8_t>(c.highest);
+      Byte(SeqPolyClass::Offset_VEL(0, 4) + 7) = 80;
+    }
+    editor->Center_this(0);
+    EXPECT_EQ(surface->pTop, c.top);
+    EXPECT_EQ(editor->SVC()->pTop, c.top);
+    EXPECT_EQ(rows->Value, c.top);
+  }
+  EXPECT_EQ(changed.count(), 0);  // set from the surface, never sent back to it
 }
 
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
