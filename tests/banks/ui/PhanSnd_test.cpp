@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
-
 #include <memory>
 
 #include "app/EditX.h"
@@ -89,9 +88,16 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
   EXPECT_EQ(panel()->height(), window_->centralWidget()->height());
   Shot("phantom-banks-phantom-view");
 
-  const char* phantom_only[] = {"EditPaste",  "EditClearBank", "sepMenu0", "sepMenu1", "FileLoadBankFrom",
-                                "FileLoadBankCollectionFile", "FileSaveBankCollectionFile", "EditNewCollection",
-                                "EditAddCurrentProgram", "EditAddIntializedbank"};
+  const char* phantom_only[] = {"EditPaste",
+                                "EditClearBank",
+                                "sepMenu0",
+                                "sepMenu1",
+                                "FileLoadBankFrom",
+                                "FileLoadBankCollectionFile",
+                                "FileSaveBankCollectionFile",
+                                "EditNewCollection",
+                                "EditAddCurrentProgram",
+                                "EditAddIntializedbank"};
   QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(FileH::PhC.ACTIVE);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
@@ -122,7 +128,8 @@ TEST_F(PhanSndTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine) {
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
-  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5")) << panel()->Stat()->text().toStdString();
+  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
+      << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
   panel()->TimerStat_Action();
   EXPECT_EQ(panel()->Stat()->text(), "");
@@ -200,8 +207,9 @@ TEST_F(PhanSndTest, CopyAndPasteFromTheMenu) {
   programs()->AddToSelection(7);
   Item("EditCopyX")->trigger();
   EXPECT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 2);
-  QTest::mouseClick(panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
-                    panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
+  QTest::mouseClick(
+      panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
+      panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
   EXPECT_EQ(FileH::PhC.phan_BANK, 1);
   programs()->SelectRow(0);
   Item("EditPaste")->trigger();
@@ -226,7 +234,9 @@ TEST_F(PhanSndTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
     EXPECT_EQ(panel()->Combo_Bank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
     EXPECT_EQ(programs()->y(), 180) << c.height;
     EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
-    if (c.rows > 0) EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+    if (c.rows > 0) {
+      EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+    }
   }
 }
 
@@ -238,7 +248,8 @@ TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
   ASSERT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
   window_->Event_Activate();
   EXPECT_EQ(FileH::PhC.LIST_PROG, programs());
-  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0)) << "the send mark sends what shows";
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0))
+      << "the send mark sends what shows";
   EXPECT_EQ(programs()->CellText(0, 1), FileH::PhC.PHAN_P[0].trimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
