@@ -1,5 +1,7 @@
 #include "banks/PhantomClass.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
@@ -94,53 +96,72 @@ QString PhantomClass::Path_PhantomData() { return NewRejModule::PREFER_FOLDER() 
 carvelle::Status PhantomClass::ReadCollection(const QByteArray& file,
                                               const std::vector<PhantomBank>& old_banks,
                                               std::vector<PhantomBank>* banks) {
+  QBuffer buffer;
+  buffer.setData(file);
+  if (!buffer.open(QIODevice::ReadOnly))
+    return carvelle::Status::Error(QStringLiteral("it could not be read"));
+  return ReadCollection(buffer, old_banks, banks);
+}
+
+carvelle::Status PhantomClass::ReadCollection(QIODevice& device,
+                                              const std::vector<PhantomBank>& old_banks,
+                                              std::vector<PhantomBank>* banks) {
   using carvelle::Status;
-  const qsizetype size = file.size();
+  const qint64 size = device.size();
   if (size < kBankBytes) {
     return Status::Error(
         QStringLiteral("it holds %1 bytes, fewer than one bank of %2").arg(size).arg(kBankBytes));
   }
+  const Status unreadable =
+      Status::Error(QStringLiteral("it could not be read: %1").arg(device.errorString()));
   // Every file this program writes has the marker right after its last
   // bank. Bank bytes are not escaped (a program name may read
   // "endofbanks"), so the bank boundaries are tried first, the last one
   // first: the names that follow the marker are far shorter than a bank.
-  qsizetype marker = -1;
-  for (qsizetype k = (size - kMarkerLength) / kBankBytes; k >= 1 && marker < 0; --k) {
-    if (std::memcmp(file.constData() + k * kBankBytes, kMarker, kMarkerLength) == 0)
-      marker = k * kBankBytes;
+  qint64 marker = -1;
+  for (qint64 k = (size - kMarkerLength) / kBankBytes; k >= 1 && marker < 0; --k) {
+    char found[kMarkerLength];
+    if (!device.seek(k * kBankBytes) || device.read(found, kMarkerLength) != kMarkerLength)
+      return unreadable;
+    if (std::memcmp(found, kMarker, kMarkerLength) == 0) marker = k * kBankBytes;
   }
   if (marker < 0) {
-    marker = file.indexOf(kMarker);
+    if (!device.seek(0)) return unreadable;
+    marker = device.readAll().indexOf(kMarker);
     if (marker < 0) return Status::Error(QStringLiteral("the end-of-banks marker is missing"));
     if (marker < kBankBytes) {
       return Status::Error(
           QStringLiteral("the end-of-banks marker comes before the end of the first bank"));
     }
   }
-  const qsizetype count = marker / kBankBytes;
+  const qint64 count = marker / kBankBytes;
   if (count > kMaxBanks) {
     return Status::Error(
         QStringLiteral("it holds %1 banks, more than %2").arg(count).arg(kMaxBanks));
   }
+  // Each bank is read straight into a block of its own.
   std::vector<PhantomBank> read(static_cast<size_t>(count));
-  for (qsizetype b = 0; b < count; ++b) {
+  if (!device.seek(0)) return unreadable;
+  for (qint64 b = 0; b < count; ++b) {
     PhantomBank& bank = read[static_cast<size_t>(b)];
-    bank.data = file.mid(b * kBankBytes, kBankBytes);
+    bank.data = QByteArray(kBankBytes, Qt::Uninitialized);
+    if (device.read(bank.data.data(), kBankBytes) != kBankBytes) return unreadable;
     if (static_cast<size_t>(b) < old_banks.size())
       bank.name = old_banks[static_cast<size_t>(b)].name;
   }
+  if (!device.seek(marker + kMarkerLength)) return unreadable;
+  const QByteArray names = device.readAll();
   // One name per line, each ending in CR LF; an empty line names its bank
   // "BANK n". A CR without its LF still ends the line. Lines beyond the last
   // bank and text after the last line end are ignored.
-  const qsizetype names = marker + kMarkerLength;
-  qsizetype start = names;
-  qsizetype line = 0;
-  for (qsizetype k = names; k < size && line < count; ++k) {
-    if (file[k] != '\r') continue;
+  qsizetype start = 0;
+  qint64 line = 0;
+  for (qsizetype k = 0; k < names.size() && line < count; ++k) {
+    if (names[k] != '\r') continue;
     PhantomBank& bank = read[static_cast<size_t>(line)];
     bank.name = k == start ? QByteArray("BANK ") + QByteArray::number(line + 1)
-                           : file.mid(start, k - start);
-    if (k + 1 < size && file[k + 1] == '\n') ++k;
+                           : names.mid(start, k - start);
+    if (k + 1 < names.size() && names[k + 1] == '\n') ++k;
     start = k + 1;
     ++line;
   }
@@ -150,7 +171,10 @@ carvelle::Status PhantomClass::ReadCollection(const QByteArray& file,
 
 carvelle::Status PhantomClass::PreLoad_PHANTOM(const QString& path) {
   std::vector<PhantomBank> read;
-  const carvelle::Status status = ReadCollection(FileH::Load_Binary_File(path), BANKS, &read);
+  QFile file(path);
+  const carvelle::Status status = file.open(QIODevice::ReadOnly)
+                                      ? ReadCollection(file, BANKS, &read)
+                                      : ReadCollection(QByteArray(), BANKS, &read);
   if (!status.ok()) {
     return carvelle::Status::Error(QStringLiteral("%1 is not a bank collection: %2.")
                                        .arg(QFileInfo(path).fileName(), status.reason()));

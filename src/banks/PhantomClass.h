@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -101,6 +102,10 @@ class PhantomClass {
   // the name of the same entry of `old_banks`. On failure `banks` is left
   // alone and the reason says what is wrong.
   static carvelle::Status ReadCollection(const QByteArray& file,
+                                         const std::vector<PhantomBank>& old_banks,
+                                         std::vector<PhantomBank>* banks);
+  // The same from an open device (a file is read bank by bank).
+  static carvelle::Status ReadCollection(QIODevice& device,
                                          const std::vector<PhantomBank>& old_banks,
                                          std::vector<PhantomBank>* banks);
   // Replaces the collection with the file at `path`; a refused file leaves
