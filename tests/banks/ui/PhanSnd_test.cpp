@@ -25,6 +25,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "support/FakePhantomList.h"
+#include "support/ScriptedMenus.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 
@@ -257,6 +258,40 @@ TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
   window_->Event_Activate();
   EXPECT_EQ(FileH::PhC.LIST_BANK, panel()->Combo_Bank());
   EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
+  carvelle_test::ScriptedMenus menus;
+  programs()->SelectRow(3);
+  programs()->AddToSelection(4);
+  menus.prefix = "Initialize";
+  QTest::mouseClick(programs()->viewport(), Qt::RightButton, {}, Cell(4, 1));
+  ASSERT_EQ(menus.shown, 1);
+  EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
+                                           "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
+  PX_program basic;
+  basic.INITIALIZE();
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 3), basic.getData());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 4), basic.getData());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 5), TransferRig::EditorProgram(0, 5));
+
+  // A click on the category picks a category for that program.
+  menus.prefix.clear();
+  menus.pick = {NewLibrary_Module::PLIB.Cat_Label[7]};
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
+  EXPECT_EQ(static_cast<uint8_t>(FileH::PhC.get_prgData(0, 8)[413]), 7);
+  EXPECT_EQ(programs()->SelectedRow(), 8);
+
+  // EDIT sends the selected program to the instrument and the editor.
+  rig_.instrument.ClearReceived();
+  QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), FileH::PhC.get_prgData(0, 8));
+  ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
+  EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }
 
 }  // namespace
