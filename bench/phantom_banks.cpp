@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <vector>
 
 #include "banks/PhantomClass.h"
@@ -58,7 +57,8 @@ void BM_PlainWrite(benchmark::State& state) {
   const QByteArray& bytes = FileBytes();
   for (auto _ : state) {
     QFile file(PathOf("plain.phtx_banks"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) state.SkipWithError("not written");
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      state.SkipWithError("not written");
   }
   state.SetBytesProcessed(state.iterations() * bytes.size());
 }

@@ -27,8 +27,8 @@ const QByteArray& Bank() {
 void Setup() {}
 
 std::vector<QByteArray> Seeds() {
-  return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"), "A\r\n",
-          Bank().left(4096) + "endofbanks"};
+  return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"),
+          "A\r\n", Bank().left(4096) + "endofbanks"};
 }
 
 }  // namespace carvelle_fuzz
@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<Bank> before = {{"Kept", carvelle_fuzz::Bank()}};
   std::vector<Bank> read = before;
   if (PhantomClass::ReadCollection(file, before, &read).ok()) {
-    Check(!read.empty() && read.size() <= PhantomClass::kMaxBanks, "an accepted file has no bank or too many");
-    for (const Bank& bank : read) Check(bank.data.size() == PhantomClass::kBankBytes, "a bank is not whole");
+    Check(!read.empty() && read.size() <= PhantomClass::kMaxBanks,
+          "an accepted file has no bank or too many");
+    for (const Bank& bank : read)
+      Check(bank.data.size() == PhantomClass::kBankBytes, "a bank is not whole");
     Check(read[0].data == carvelle_fuzz::Bank(), "the first bank is not the file's first bank");
     PhantomClass store;
     store.BANKS = read;
@@ -68,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The bank import: the input as the programs' dumps, sized to a SysEx bank.
   QByteArray sysex = input;
-  if (!sysex.isEmpty()) sysex = sysex.repeated(PhantomClass::kSysexBankBytes / sysex.size() + 1).left(PhantomClass::kSysexBankBytes);
+  if (!sysex.isEmpty())
+    sysex = sysex.repeated(PhantomClass::kSysexBankBytes / sysex.size() + 1)
+                .left(PhantomClass::kSysexBankBytes);
   PhantomClass store;
   const carvelle::Status status = store.LoadBankFromBytes(sysex, "input.syx");
   Check(store.BANKS.size() == (status.ok() ? 1u : 0u), "an import added a bank without saying so");

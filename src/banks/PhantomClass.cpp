@@ -1,8 +1,9 @@
 #include "banks/PhantomClass.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
-
 #include <algorithm>
 #include <cstring>
 
@@ -65,8 +66,8 @@ const QByteArray& BasicProgramBytes() {
 
 // The factory programs of the shipped data, cut out once.
 const QByteArray& FactoryPayload() {
-  static const QByteArray payload = Ulm_FileL_Module::GET_DATA_FROM_FILE(
-      "PX______Data>", "<PX______Data", zizirar_i_user());
+  static const QByteArray payload =
+      Ulm_FileL_Module::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
   return payload;
 }
 
@@ -92,49 +93,75 @@ QByteArray PhantomClass::NameBytes(const QString& text) {
 
 QString PhantomClass::Path_PhantomData() { return NewRejModule::PREFER_FOLDER() + kFileName; }
 
-carvelle::Status PhantomClass::ReadCollection(const QByteArray& file, const std::vector<PhantomBank>& old_banks,
+carvelle::Status PhantomClass::ReadCollection(const QByteArray& file,
+                                              const std::vector<PhantomBank>& old_banks,
+                                              std::vector<PhantomBank>* banks) {
+  QBuffer buffer;
+  buffer.setData(file);
+  if (!buffer.open(QIODevice::ReadOnly))
+    return carvelle::Status::Error(QStringLiteral("it could not be read"));
+  return ReadCollection(buffer, old_banks, banks);
+}
+
+carvelle::Status PhantomClass::ReadCollection(QIODevice& device,
+                                              const std::vector<PhantomBank>& old_banks,
                                               std::vector<PhantomBank>* banks) {
   using carvelle::Status;
-  const qsizetype size = file.size();
+  const qint64 size = device.size();
   if (size < kBankBytes) {
-    return Status::Error(QStringLiteral("it holds %1 bytes, fewer than one bank of %2").arg(size).arg(kBankBytes));
+    return Status::Error(
+        QStringLiteral("it holds %1 bytes, fewer than one bank of %2").arg(size).arg(kBankBytes));
   }
+  const Status unreadable =
+      Status::Error(QStringLiteral("it could not be read: %1").arg(device.errorString()));
   // Every file this program writes has the marker right after its last
   // bank. Bank bytes are not escaped (a program name may read
   // "endofbanks"), so the bank boundaries are tried first, the last one
   // first: the names that follow the marker are far shorter than a bank.
-  qsizetype marker = -1;
-  for (qsizetype k = (size - kMarkerLength) / kBankBytes; k >= 1 && marker < 0; --k) {
-    if (std::memcmp(file.constData() + k * kBankBytes, kMarker, kMarkerLength) == 0) marker = k * kBankBytes;
+  qint64 marker = -1;
+  for (qint64 k = (size - kMarkerLength) / kBankBytes; k >= 1 && marker < 0; --k) {
+    char found[kMarkerLength];
+    if (!device.seek(k * kBankBytes) || device.read(found, kMarkerLength) != kMarkerLength)
+      return unreadable;
+    if (std::memcmp(found, kMarker, kMarkerLength) == 0) marker = k * kBankBytes;
   }
   if (marker < 0) {
-    marker = file.indexOf(kMarker);
+    if (!device.seek(0)) return unreadable;
+    marker = device.readAll().indexOf(kMarker);
     if (marker < 0) return Status::Error(QStringLiteral("the end-of-banks marker is missing"));
     if (marker < kBankBytes) {
-      return Status::Error(QStringLiteral("the end-of-banks marker comes before the end of the first bank"));
+      return Status::Error(
+          QStringLiteral("the end-of-banks marker comes before the end of the first bank"));
     }
   }
-  const qsizetype count = marker / kBankBytes;
+  const qint64 count = marker / kBankBytes;
   if (count > kMaxBanks) {
-    return Status::Error(QStringLiteral("it holds %1 banks, more than %2").arg(count).arg(kMaxBanks));
+    return Status::Error(
+        QStringLiteral("it holds %1 banks, more than %2").arg(count).arg(kMaxBanks));
   }
+  // Each bank is read straight into a block of its own.
   std::vector<PhantomBank> read(static_cast<size_t>(count));
-  for (qsizetype b = 0; b < count; ++b) {
+  if (!device.seek(0)) return unreadable;
+  for (qint64 b = 0; b < count; ++b) {
     PhantomBank& bank = read[static_cast<size_t>(b)];
-    bank.data = file.mid(b * kBankBytes, kBankBytes);
-    if (static_cast<size_t>(b) < old_banks.size()) bank.name = old_banks[static_cast<size_t>(b)].name;
+    bank.data = QByteArray(kBankBytes, Qt::Uninitialized);
+    if (device.read(bank.data.data(), kBankBytes) != kBankBytes) return unreadable;
+    if (static_cast<size_t>(b) < old_banks.size())
+      bank.name = old_banks[static_cast<size_t>(b)].name;
   }
+  if (!device.seek(marker + kMarkerLength)) return unreadable;
+  const QByteArray names = device.readAll();
   // One name per line, each ending in CR LF; an empty line names its bank
   // "BANK n". A CR without its LF still ends the line. Lines beyond the last
   // bank and text after the last line end are ignored.
-  const qsizetype names = marker + kMarkerLength;
-  qsizetype start = names;
-  qsizetype line = 0;
-  for (qsizetype k = names; k < size && line < count; ++k) {
-    if (file[k] != '\r') continue;
+  qsizetype start = 0;
+  qint64 line = 0;
+  for (qsizetype k = 0; k < names.size() && line < count; ++k) {
+    if (names[k] != '\r') continue;
     PhantomBank& bank = read[static_cast<size_t>(line)];
-    bank.name = k == start ? QByteArray("BANK ") + QByteArray::number(line + 1) : file.mid(start, k - start);
-    if (k + 1 < size && file[k + 1] == '\n') ++k;
+    bank.name = k == start ? QByteArray("BANK ") + QByteArray::number(line + 1)
+                           : names.mid(start, k - start);
+    if (k + 1 < names.size() && names[k + 1] == '\n') ++k;
     start = k + 1;
     ++line;
   }
@@ -144,10 +171,13 @@ carvelle::Status PhantomClass::ReadCollection(const QByteArray& file, const std:
 
 carvelle::Status PhantomClass::PreLoad_PHANTOM(const QString& path) {
   std::vector<PhantomBank> read;
-  const carvelle::Status status = ReadCollection(FileH::Load_Binary_File(path), BANKS, &read);
+  QFile file(path);
+  const carvelle::Status status = file.open(QIODevice::ReadOnly)
+                                      ? ReadCollection(file, BANKS, &read)
+                                      : ReadCollection(QByteArray(), BANKS, &read);
   if (!status.ok()) {
-    return carvelle::Status::Error(
-        QStringLiteral("%1 is not a bank collection: %2.").arg(QFileInfo(path).fileName(), status.reason()));
+    return carvelle::Status::Error(QStringLiteral("%1 is not a bank collection: %2.")
+                                       .arg(QFileInfo(path).fileName(), status.reason()));
   }
   BANKS = std::move(read);
   return carvelle::Status::Ok();
@@ -179,7 +209,8 @@ bool PhantomClass::StartUp(QString* error) {
     QString kept_as;
     QString message = status.reason();
     if (NewRejModule::SetAside(kFileName, &kept_as)) {
-      message += QStringLiteral(" It was kept as %1; the phantom banks start with one bank.").arg(kept_as);
+      message +=
+          QStringLiteral(" It was kept as %1; the phantom banks start with one bank.").arg(kept_as);
     } else {
       keep_file_ = true;
       message += QStringLiteral(" It could not be set aside and will not be written over.");
@@ -195,7 +226,8 @@ bool PhantomClass::StartUp(QString* error) {
 bool PhantomClass::SaveAtQuit(QString* error) const {
   if (keep_file_) {
     if (error) {
-      *error = QStringLiteral("%1 was not saved: the damaged file there could not be set aside.").arg(kFileName);
+      *error = QStringLiteral("%1 was not saved: the damaged file there could not be set aside.")
+                   .arg(kFileName);
     }
     return false;
   }
@@ -207,7 +239,8 @@ bool PhantomClass::SaveAtQuit(QString* error) const {
 bool PhantomClass::add_Bank(const QByteArray& data, const QByteArray& name) {
   if (data.size() != kBankBytes) return false;
   if (static_cast<int>(BANKS.size()) >= kMaxBanks) {
-    Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.").arg(kMaxBanks));
+    Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.")
+             .arg(kMaxBanks));
     return false;
   }
   PhantomBank bank;
@@ -215,7 +248,8 @@ bool PhantomClass::add_Bank(const QByteArray& data, const QByteArray& name) {
   bank.name = name.size() < 3 ? QByteArray::number(static_cast<qsizetype>(BANKS.size()) + 1) : name;
   BANKS.push_back(std::move(bank));
   if (LIST_BANK != nullptr) {
-    LIST_BANK->AddRow({QString::number(LIST_BANK->RowCount() + 1) + '.', DisplayName(BANKS.back().name)});
+    LIST_BANK->AddRow(
+        {QString::number(LIST_BANK->RowCount() + 1) + '.', DisplayName(BANKS.back().name)});
     LIST_BANK->SelectRow(LIST_BANK->RowCount() - 1);
     if (LIST_PROG != nullptr) LIST_PROG->SelectRow(0);
     phan_PROG = 0;
@@ -225,16 +259,20 @@ bool PhantomClass::add_Bank(const QByteArray& data, const QByteArray& name) {
 }
 
 QByteArray PhantomClass::get_prgData(int bank, int prog) const {
-  return BANKS[static_cast<size_t>(bank)].data.mid(static_cast<qsizetype>(prog) * kProgramBytes, kProgramBytes);
+  return BANKS[static_cast<size_t>(bank)].data.mid(static_cast<qsizetype>(prog) * kProgramBytes,
+                                                   kProgramBytes);
 }
 
 void PhantomClass::set_prgData(int bank, int prog, const QByteArray& program) {
   QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
   if (data.size() != kBankBytes || program.size() < kProgramBytes) return;
-  std::memcpy(data.data() + static_cast<qsizetype>(prog) * kProgramBytes, program.constData(), kProgramBytes);
+  std::memcpy(data.data() + static_cast<qsizetype>(prog) * kProgramBytes, program.constData(),
+              kProgramBytes);
 }
 
-QByteArray PhantomClass::export_Str(int bank) const { return BANKS[static_cast<size_t>(bank)].data; }
+QByteArray PhantomClass::export_Str(int bank) const {
+  return BANKS[static_cast<size_t>(bank)].data;
+}
 
 bool PhantomClass::EXE_AddInitializedBank() {
   return add_Bank(BasicProgramBytes().repeated(kPrograms), kInitialName);
@@ -247,7 +285,8 @@ void PhantomClass::EXE_renamePhantomBank(int row) {
 }
 
 bool PhantomClass::SaveThroughDialog() {
-  const QString path = FileH::Dialog_Save(QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
+  const QString path =
+      FileH::Dialog_Save(QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return false;
   const carvelle::Status status = PreSave_PHANTOM(path);
   if (!status.ok()) Tell(status.reason());
@@ -260,7 +299,8 @@ void PhantomClass::File_Save_Set() {
 
 void PhantomClass::menu_FileLoadBankCollectionFile() {
   if (!ACTIVE) return;
-  const QString path = FileH::Dialog_Load(QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
+  const QString path =
+      FileH::Dialog_Load(QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return;
   const carvelle::Status status = PreLoad_PHANTOM(path);
   if (!status.ok()) {
@@ -296,7 +336,8 @@ void PhantomClass::menu_EditClearBank() {
 
 // ---- Lists and selection ----
 
-void PhantomClass::populate(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list) {
+void PhantomClass::populate(carvelle::PhantomListView* bank_list,
+                            carvelle::PhantomListView* program_list) {
   LIST_BANK = bank_list;
   LIST_PROG = program_list;
   if (LIST_BANK == nullptr || LIST_PROG == nullptr) return;
@@ -320,7 +361,8 @@ void PhantomClass::populate(carvelle::PhantomListView* bank_list, carvelle::Phan
   }
 }
 
-void PhantomClass::Unbind(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list) {
+void PhantomClass::Unbind(carvelle::PhantomListView* bank_list,
+                          carvelle::PhantomListView* program_list) {
   if (LIST_BANK == bank_list) LIST_BANK = nullptr;
   if (LIST_PROG == program_list) LIST_PROG = nullptr;
 }
@@ -341,7 +383,8 @@ void PhantomClass::Select_Bank() {
 void PhantomClass::ListPrograms() {
   if (LIST_PROG == nullptr) return;
   LIST_PROG->ClearRows();
-  for (int s = 0; s < kPrograms; ++s) LIST_PROG->AddRow(ProgramRow(s, PHAN_P[static_cast<size_t>(s)]));
+  for (int s = 0; s < kPrograms; ++s)
+    LIST_PROG->AddRow(ProgramRow(s, PHAN_P[static_cast<size_t>(s)]));
   LIST_PROG->SelectRow(phan_PROG >= 0 && phan_PROG < kPrograms ? phan_PROG : -1);
   phan_PROG = LIST_PROG->SelectedRow();
 }
@@ -386,7 +429,8 @@ void PhantomClass::Reselect(int count) {
   if (LIST_PROG == nullptr || LIST_BANK == nullptr) return;
   const int first = phan_PROG;
   LIST_PROG->SelectRow(first);
-  for (int row = first + 1; row < first + count && row < LIST_PROG->RowCount(); ++row) LIST_PROG->AddToSelection(row);
+  for (int row = first + 1; row < first + count && row < LIST_PROG->RowCount(); ++row)
+    LIST_PROG->AddToSelection(row);
   phan_BANK = LIST_BANK->SelectedRow();
   phan_PROG = LIST_PROG->SelectedRow();
 }
@@ -404,8 +448,8 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool as
     if (ask) Tell(QStringLiteral("No banks avaiable!"));
     return false;
   }
-  const bool selected = phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size()) && phan_PROG >= 0 &&
-                        phan_PROG < kPrograms;
+  const bool selected = phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size()) &&
+                        phan_PROG >= 0 && phan_PROG < kPrograms;
   if (!selected) {
     if (ask) Tell(QStringLiteral("Select program destination."));
     return false;
@@ -441,7 +485,8 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
     const int64_t bank = Bank_Module::Exch_Bn_A;
     const int64_t slot = Bank_Module::Exch_Pr_A;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
-      library.drag_Add_Program(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
+      library.drag_Add_Program(
+          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
     }
   } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
     return;
@@ -449,7 +494,9 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
   const int count = library.DRAG_COUNT();
   if (count == 0) return;
   const int s = phan_PROG;
-  const auto named = [this](int row) { return Slot3(row) + " " + PHAN_P[static_cast<size_t>(row)].trimName(); };
+  const auto named = [this](int row) {
+    return Slot3(row) + " " + PHAN_P[static_cast<size_t>(row)].trimName();
+  };
   QString question = "Replace: " + named(s);
   if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
   if (!ZZZZZ::AskYesNo(question + "?")) return;
@@ -523,9 +570,11 @@ std::vector<std::pair<QString, int>> PhantomClass::PROG_MenuItems() {
   const Library_Class& library = NewLibrary_Module::PLIB;
   if (ACTIVE) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
-  if (ACTIVE && library.COPY_COUNT() == 1) items.emplace_back("Paste " + library.COPY.front().trimName(), 2);
+  if (ACTIVE && library.COPY_COUNT() == 1)
+    items.emplace_back("Paste " + library.COPY.front().trimName(), 2);
   if (ACTIVE && library.COPY_COUNT() > 1) {
-    items.emplace_back("Paste " + library.COPY.front().trimName() + "..." + library.COPY.back().trimName(), 2);
+    items.emplace_back(
+        "Paste " + library.COPY.front().trimName() + "..." + library.COPY.back().trimName(), 2);
   }
   if (ACTIVE) {
     items.emplace_back(QStringLiteral("-"), 0);
@@ -552,12 +601,23 @@ void PhantomClass::construct_PROG_Popmenu(int x, int y) {
 void PhantomClass::EXE_PROG_menu(int code) {
   if (!assert_BP()) return;
   switch (code) {
-    case 1: EXE_CopyFromPhantom(); break;
-    case 2: EXE_PasteToPhantom(); break;
-    case 3: EXE_ChangeName(); break;
-    case 4: EXE_InitializePhantom(); break;
-    case 5: menu_EditAddCurrentProgram(); break;
-    default: break;
+    case 1:
+      EXE_CopyFromPhantom();
+      break;
+    case 2:
+      EXE_PasteToPhantom();
+      break;
+    case 3:
+      EXE_ChangeName();
+      break;
+    case 4:
+      EXE_InitializePhantom();
+      break;
+    case 5:
+      menu_EditAddCurrentProgram();
+      break;
+    default:
+      break;
   }
 }
 
@@ -599,11 +659,13 @@ void PhantomClass::Change_FactoryList(int bank) {
   phan_PROG = LIST_PROG->SelectedRow();
 }
 
-carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes, const QString& file_name) {
+carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes,
+                                                 const QString& file_name) {
   using carvelle::Status;
   const QByteArray name = NameBytes(file_name);
   if (bytes.size() == kBankBytes) {
-    return add_Bank(bytes, name) ? Status::Ok() : Status::Error(QStringLiteral("The bank was not added."));
+    return add_Bank(bytes, name) ? Status::Ok()
+                                 : Status::Error(QStringLiteral("The bank was not added."));
   }
   if (bytes.size() != kSysexBankBytes) {
     return Status::Error(QStringLiteral("%1 holds %2 bytes; a bank file holds %3 or %4.")
@@ -619,23 +681,28 @@ carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes, const 
     const Status check = carvelle::CheckDump(message);
     const QByteArray program = check.ok() ? Ulm_Zip::UnPackData(message) : QByteArray();
     if (program.size() != kProgramBytes) {
-      return Status::Error(QStringLiteral("%1: message %2 is not a program dump (%3).")
-                               .arg(file_name)
-                               .arg(k + 1)
-                               .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
+      return Status::Error(
+          QStringLiteral("%1: message %2 is not a program dump (%3).")
+              .arg(file_name)
+              .arg(k + 1)
+              .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
     }
     bank += program;
   }
-  return add_Bank(bank, name) ? Status::Ok() : Status::Error(QStringLiteral("The bank was not added."));
+  return add_Bank(bank, name) ? Status::Ok()
+                              : Status::Error(QStringLiteral("The bank was not added."));
 }
 
 void PhantomClass::menu_LoadBankFromFromFile() {
   if (!ACTIVE) return;
-  const QString path = FileH::Dialog_Load("Load " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Banks",
-                                          PX_FileTypes::Filter({&PX_FileTypes::RozovurXBanks()}), "");
+  const QString path =
+      FileH::Dialog_Load("Load " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Banks",
+                         PX_FileTypes::Filter({&PX_FileTypes::RozovurXBanks()}), "");
   if (path.isEmpty()) return;
-  const carvelle::Status status = LoadBankFromBytes(FileH::Load_Binary_File(path), QFileInfo(path).fileName());
-  if (!status.ok() && status.reason() != QLatin1String("The bank was not added.")) Tell(status.reason());
+  const carvelle::Status status =
+      LoadBankFromBytes(FileH::Load_Binary_File(path), QFileInfo(path).fileName());
+  if (!status.ok() && status.reason() != QLatin1String("The bank was not added."))
+    Tell(status.reason());
 }
 
 void PhantomClass::menu_LoadFromGeneticsTopOffSpring() {
@@ -661,9 +728,11 @@ void PhantomClass::menu_LoadFromProgramBank(int bank) {
   QByteArray data;
   data.reserve(kBankBytes);
   for (int k = 0; k < kPrograms; ++k) {
-    data += Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
+    data +=
+        Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
   }
-  const QString name = QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + Declaration_Module::FormatBank(bank);
+  const QString name =
+      QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + Declaration_Module::FormatBank(bank);
   (void)add_Bank(data, name.toUtf8());
 }
 
@@ -671,7 +740,8 @@ void PhantomClass::menu_MIDIDumpBanktoBank(int bank) {
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
-    Tell(QStringLiteral("Programs cannot be dumped into the Add-on bank %1; only User and Factory banks take them.")
+    Tell(QStringLiteral("Programs cannot be dumped into the Add-on bank %1; only User and Factory "
+                        "banks take them.")
              .arg(NewLibrary_Module::Bank_Name_Short(bank)));
     return;
   }
@@ -706,15 +776,17 @@ void PhantomClass::menu_ExportBank(int bank) {
   file.reserve(kSysexBankBytes);
   for (const QByteArray& message : Ulm_Format::Q_BANK_SYX) file += message;
   QString error;
-  (void)File_Manager::File_Save_As(file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
-                                   PX_FileTypes::Filter({&PX_FileTypes::RawSysex(), &PX_FileTypes::ProgramBank()}),
-                                   name, &error);
+  (void)File_Manager::File_Save_As(
+      file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
+      PX_FileTypes::Filter({&PX_FileTypes::RawSysex(), &PX_FileTypes::ProgramBank()}), name,
+      &error);
   if (!error.isEmpty()) Tell(error);
 }
 
 void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {
   if (reset) Ulm_Format::Q_BANK_SYX.clear();
-  for (int k = 0; k < kPrograms; ++k) Ulm_Format::Format_Program_Set(PHAN_P[static_cast<size_t>(k)], bank, k);
+  for (int k = 0; k < kPrograms; ++k)
+    Ulm_Format::Format_Program_Set(PHAN_P[static_cast<size_t>(k)], bank, k);
 }
 
 void PhantomClass::Reset() {

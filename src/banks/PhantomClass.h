@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <vector>
 
@@ -101,7 +101,12 @@ class PhantomClass {
   // Parses a collection file into `banks`. A bank without a name line takes
   // the name of the same entry of `old_banks`. On failure `banks` is left
   // alone and the reason says what is wrong.
-  static carvelle::Status ReadCollection(const QByteArray& file, const std::vector<PhantomBank>& old_banks,
+  static carvelle::Status ReadCollection(const QByteArray& file,
+                                         const std::vector<PhantomBank>& old_banks,
+                                         std::vector<PhantomBank>* banks);
+  // The same from an open device (a file is read bank by bank).
+  static carvelle::Status ReadCollection(QIODevice& device,
+                                         const std::vector<PhantomBank>& old_banks,
                                          std::vector<PhantomBank>* banks);
   // Replaces the collection with the file at `path`; a refused file leaves
   // the collection and the lists as they were and the reason names the file.

@@ -69,7 +69,8 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
   };
   const std::vector<Case> cases = {
       {"one bank, one name", a + "endofbanks" + "P\r\n", nullptr, "P|", 1},
-      {"remainder dropped", a + b + QByteArray(100, 'x') + "endofbanks" + "A\r\nB\r\n", nullptr, "A|B|", 2},
+      {"remainder dropped", a + b + QByteArray(100, 'x') + "endofbanks" + "A\r\nB\r\n", nullptr,
+       "A|B|", 2},
       {"empty line", a + b + "endofbanks" + "\r\nB\r\n", nullptr, "BANK 1|B|", 2},
       {"one line for two banks", a + b + "endofbanks" + "A\r\n", nullptr, "A||", 2},
       {"unended last name", a + b + "endofbanks" + "A\r\nB", nullptr, "A||", 2},
@@ -106,13 +107,14 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
 
 TEST_F(PhantomFile, WritesWhatItReadsByteForByteWithNameBytesUnchanged) {
   // A name with a byte sequence that is not UTF-8 and one that is.
-  const QByteArray file = BankOf(1) + BankOf(3, 0, "endofbanks") + "endofbanks" + "Caf\xe9 \xff\r\n" +
-                          "\xc3\xa9t\xc3\xa9\r\n";
+  const QByteArray file = BankOf(1) + BankOf(3, 0, "endofbanks") + "endofbanks" +
+                          "Caf\xe9 \xff\r\n" + "\xc3\xa9t\xc3\xa9\r\n";
   ASSERT_TRUE(store().PreLoad_PHANTOM(Write(file)).ok());
   const QString out = dir_.filePath("out.phtx_banks");
   ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
   EXPECT_EQ(ReadAll(out), file);
-  EXPECT_EQ(PhantomClass::DisplayName(store().BANKS[1].name), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+  EXPECT_EQ(PhantomClass::DisplayName(store().BANKS[1].name),
+            QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 
   // An empty collection writes nothing and leaves the file as it was.
   store().BANKS.clear();
@@ -134,7 +136,8 @@ TEST_F(PhantomFile, MoreThanTheMostBanksIsRefused) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   uchar* mapped = file.map(0, file.size());
   ASSERT_NE(mapped, nullptr);
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
   std::vector<Bank> read = {{"Kept", BankOf(4)}};
   const carvelle::Status status = PhantomClass::ReadCollection(bytes, {}, &read);
   EXPECT_FALSE(status.ok());
@@ -199,12 +202,12 @@ TEST(PhantomFileHelpers, FileNamesAndWholeFiles) {
     const char* safe;
   };
   for (const Case& c : std::vector<Case>{{"Pads/Leads:Bass", "Pads Leads Bass"},
-                                          {"a;,b", "a  b"},
-                                          {"Bank.syx", "Bank syx"},
-                                          {" .hidden", "hidden"},
-                                          {"/.|", ""},
-                                          {"", ""},
-                                          {"Bänk", "Bänk"}}) {
+                                         {"a;,b", "a  b"},
+                                         {"Bank.syx", "Bank syx"},
+                                         {" .hidden", "hidden"},
+                                         {"/.|", ""},
+                                         {"", ""},
+                                         {"Bänk", "Bänk"}}) {
     EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
   }
   QTemporaryDir dir;

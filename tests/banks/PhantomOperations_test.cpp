@@ -32,7 +32,8 @@ QByteArray ProgramOf(int seed, const QString& name) {
 // Programs named "<prefix> <slot>".
 QByteArray BankOf(const QString& prefix, int seed) {
   QByteArray bank;
-  for (int s = 0; s < 128; ++s) bank += ProgramOf(seed * 128 + s, prefix + " " + QString::number(s));
+  for (int s = 0; s < 128; ++s)
+    bank += ProgramOf(seed * 128 + s, prefix + " " + QString::number(s));
   return bank;
 }
 
@@ -46,7 +47,8 @@ class PhantomOps : public ::testing::Test {
  protected:
   PhantomOps() {
     Files_Module::SetFileDialogs(&dialogs_);
-    store().BANKS = {{"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
+    store().BANKS = {
+        {"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
     store().ACTIVE = true;
     store().populate(&banks_, &programs_);
   }
@@ -104,10 +106,10 @@ TEST_F(PhantomOps, RangeTextsNameTheFirstAndLastPrograms) {
     const char* text;
   };
   for (const Case& c : std::vector<Case>{{4, 4, "5  Pad 4"},
-                                          {4, 5, "5  Pad 4 and 6  Pad 5"},
-                                          {4, 9, "5  Pad 4... to 10  Pad 9"},
-                                          {9, 4, "10  Pad 9... to 5  Pad 4"},
-                                          {-3, 200, "1  Pad 0... to 128  Pad 127"}}) {
+                                         {4, 5, "5  Pad 4 and 6  Pad 5"},
+                                         {4, 9, "5  Pad 4... to 10  Pad 9"},
+                                         {9, 4, "10  Pad 9... to 5  Pad 4"},
+                                         {-3, 200, "1  Pad 0... to 128  Pad 127"}}) {
     EXPECT_EQ(store().String_PhantomRange(c.from, c.to), c.text) << c.from << " " << c.to;
   }
 }
@@ -116,7 +118,9 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   // Five library programs onto slot 125: three fit.
   SelectRows({125});
   for (int i = 0; i < 5; ++i) library().drag_Add_Program(PX_program(), false);
-  for (int i = 0; i < 5; ++i) (void)library().DRAG[static_cast<size_t>(i)].SetData(ProgramOf(900 + i, "Drop " + QString::number(i)));
+  for (int i = 0; i < 5; ++i)
+    (void)library().DRAG[static_cast<size_t>(i)].SetData(
+        ProgramOf(900 + i, "Drop " + QString::number(i)));
   rig_.yes_no = {true};
   store().EXE_drag_ToPhantom("Obj_Library");
   EXPECT_EQ(rig_.questions, QStringList{"Replace: 126 Pad 125...  ...128 Pad 127?"});
@@ -154,7 +158,8 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
   SelectBank(0);
   SelectRows({2});
   store().EXE_PasteToPhantom();
-  for (int s = 2; s <= 5; ++s) EXPECT_EQ(Stored(0, s), ProgramOf(128 + 8 + s, "Lead " + QString::number(s + 8)));
+  for (int s = 2; s <= 5; ++s)
+    EXPECT_EQ(Stored(0, s), ProgramOf(128 + 8 + s, "Lead " + QString::number(s + 8)));
   EXPECT_EQ(Stored(0, 6), ProgramOf(6, "Pad 6"));
   EXPECT_EQ(programs_.Selection(), (std::vector<int>{2, 3, 4, 5}));
   EXPECT_TRUE(rig_.questions.isEmpty());
@@ -177,16 +182,16 @@ TEST_F(PhantomOps, ContextMenuTextsInBothViews) {
   using Items = std::vector<std::pair<QString, int>>;
   SelectRows({3, 4, 5, 6});
   EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Add Current Program ", 5},
-                                              {"Copy: 4  Pad 3... to 7  Pad 6", 1},
-                                              {"-", 0},
-                                              {"Initialize: 4  Pad 3... to 7  Pad 6", 4}}));
+                                             {"Copy: 4  Pad 3... to 7  Pad 6", 1},
+                                             {"-", 0},
+                                             {"Initialize: 4  Pad 3... to 7  Pad 6", 4}}));
   store().EXE_CopyFromPhantom();
   SelectRows({8});
   EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Add Current Program ", 5},
-                                              {"Copy Pad 8", 1},
-                                              {"Paste Pad 3...Pad 6", 2},
-                                              {"-", 0},
-                                              {"Initialize Pad 8", 4}}));
+                                             {"Copy Pad 8", 1},
+                                             {"Paste Pad 3...Pad 6", 2},
+                                             {"-", 0},
+                                             {"Initialize Pad 8", 4}}));
   store().ACTIVE = false;
   EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Copy Pad 8", 1}}));
   SelectRows({});
@@ -198,28 +203,33 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
     int kids;
     std::vector<int> taken;  // offspring in each new bank
   };
-  for (const Case& c : std::vector<Case>{{0, {0}}, {5, {5}}, {128, {128}}, {129, {128, 1}}, {300, {128, 128, 44}}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, {0}}, {5, {5}}, {128, {128}}, {129, {128, 1}}, {300, {128, 128, 44}}}) {
     SCOPED_TRACE(c.kids);
     store().BANKS.clear();
     store().populate(&banks_, &programs_);
     Declaration_Module::TopKids.assign(static_cast<size_t>(c.kids), PX_program());
-    for (int i = 0; i < c.kids; ++i) (void)Declaration_Module::TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
+    for (int i = 0; i < c.kids; ++i)
+      (void)Declaration_Module::TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
     Declaration_Module::TopKidsCount = c.kids;
     store().menu_LoadFromGeneticsTopOffSpring();
     ASSERT_EQ(store().BANKS.size(), c.taken.size());
     int kid = 0;
     for (size_t b = 0; b < c.taken.size(); ++b) {
-      EXPECT_EQ(store().BANKS[b].name, "Top Offspring " + QByteArray::number(static_cast<int>(b) + 1));
+      EXPECT_EQ(store().BANKS[b].name,
+                "Top Offspring " + QByteArray::number(static_cast<int>(b) + 1));
       const int taken = c.taken[b];
       if (taken > 0) {
-        EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken - 1), ProgramOf(kid + taken - 1, "Kid"));
+        EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken - 1),
+                  ProgramOf(kid + taken - 1, "Kid"));
       }
       if (taken < 128) {
         EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken), BasicBytes());
       }
       kid += taken;
     }
-    EXPECT_EQ(banks_.SelectedRow(), static_cast<int>(c.taken.size()) - 1) << "the last new bank is shown";
+    EXPECT_EQ(banks_.SelectedRow(), static_cast<int>(c.taken.size()) - 1)
+        << "the last new bank is shown";
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <set>
 #include <vector>
 
@@ -16,7 +15,9 @@ struct FakePhantomList : carvelle::PhantomListView {
   std::set<int> selected;
   void ClearRows() override { rows.clear(), selected.clear(); }
   void AddRow(const QStringList& cells) override { rows.push_back(cells); }
-  void SetRow(int row, const QStringList& cells) override { rows[static_cast<size_t>(row)] = cells; }
+  void SetRow(int row, const QStringList& cells) override {
+    rows[static_cast<size_t>(row)] = cells;
+  }
   int RowCount() const override { return static_cast<int>(rows.size()); }
   int SelectedRow() const override { return selected.empty() ? -1 : *selected.begin(); }
   void SelectRow(int row) override {
@@ -28,7 +29,8 @@ struct FakePhantomList : carvelle::PhantomListView {
   }
   bool IsRowSelected(int row) const override { return selected.count(row) > 0; }
   QString CellText(int row, int column) const override {
-    if (row < 0 || row >= RowCount() || column >= rows[static_cast<size_t>(row)].size()) return QString();
+    if (row < 0 || row >= RowCount() || column >= rows[static_cast<size_t>(row)].size())
+      return QString();
     return rows[static_cast<size_t>(row)][column];
   }
   std::vector<int> Selection() const { return {selected.begin(), selected.end()}; }

@@ -20,7 +20,8 @@ Menu_Phantom::Menu_Phantom(QWidget* parent) : QMenuBar(parent) {
   Add(load, "LoadFromGeneticsTopOffSpring", "Genetics Top OffSpring", "Ctrl+G");
   QMenu* exports = Submenu(file, "FileExportBankasSysExFile", "Export Bank as SysEx File ");
   AddFamily(Submenu(exports, "ExportBankasSysExFileUserBank", "User Bank"), "ExportBankSyx", 0);
-  AddFamily(Submenu(exports, "ExportBankasSysExFileFactoryBank", "Factory Bank"), "ExportBankSyx", 4);
+  AddFamily(Submenu(exports, "ExportBankasSysExFileFactoryBank", "Factory Bank"), "ExportBankSyx",
+            4);
   AddFamily(Submenu(exports, "ExportBankasSysExFileAddOnBank", "Add On Bank"), "ExportBankSyx", 8);
   Separator(file, "UntitledSeparator");
   Add(file, "FileClose", "Close", "Ctrl+W");
@@ -49,7 +50,8 @@ QAction* Menu_Phantom::Item(const QString& name, int index) const {
 }
 
 void Menu_Phantom::SetHandler(const QString& name, std::function<void()> handler) {
-  if (QAction* action = Item(name)) connect(action, &QAction::triggered, this, [handler] { handler(); });
+  if (QAction* action = Item(name))
+    connect(action, &QAction::triggered, this, [handler] { handler(); });
 }
 
 void Menu_Phantom::SetFamilyHandler(const QString& family, std::function<void(int bank)> handler) {
@@ -60,7 +62,8 @@ void Menu_Phantom::SetFamilyHandler(const QString& family, std::function<void(in
   }
 }
 
-QAction* Menu_Phantom::Add(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
+QAction* Menu_Phantom::Add(QMenu* menu, const char* name, const char* caption,
+                           const char* shortcut) {
   QAction* action = menu->addAction(QString::fromLatin1(caption));
   action->setObjectName(QString::fromLatin1(name));
   if (shortcut[0] != '\0') {
@@ -79,7 +82,8 @@ QAction* Menu_Phantom::Separator(QMenu* menu, const char* name) {
 }
 
 QMenu* Menu_Phantom::Submenu(QMenu* menu, const char* name, const char* caption) {
-  QMenu* sub = menu != nullptr ? menu->addMenu(QString::fromLatin1(caption)) : addMenu(QString::fromLatin1(caption));
+  QMenu* sub = menu != nullptr ? menu->addMenu(QString::fromLatin1(caption))
+                               : addMenu(QString::fromLatin1(caption));
   sub->setObjectName(QString::fromLatin1(name));
   sub->menuAction()->setObjectName(QString::fromLatin1(name));
   items_[{QString::fromLatin1(name), -1}] = sub->menuAction();

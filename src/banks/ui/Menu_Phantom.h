@@ -2,7 +2,6 @@
 
 #include <QMenuBar>
 #include <QString>
-
 #include <functional>
 #include <map>
 #include <utility>

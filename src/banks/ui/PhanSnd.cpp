@@ -23,11 +23,16 @@ PhanSnd* the_window = nullptr;
 const carvelle::ModuleState kState([] { PhanSnd::Destroy(); });
 
 // In the order they are shown or hidden.
-constexpr const char* kPhantomOnlyItems[] = {
-    "EditPaste",     "EditClearBank",          "sepMenu0",
-    "sepMenu1",      "FileLoadBankFrom",       "FileLoadBankCollectionFile",
-    "FileSaveBankCollectionFile", "EditNewCollection", "EditAddCurrentProgram",
-    "EditAddIntializedbank"};
+constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
+                                             "EditClearBank",
+                                             "sepMenu0",
+                                             "sepMenu1",
+                                             "FileLoadBankFrom",
+                                             "FileLoadBankCollectionFile",
+                                             "FileSaveBankCollectionFile",
+                                             "EditNewCollection",
+                                             "EditAddCurrentProgram",
+                                             "EditAddIntializedbank"};
 
 }  // namespace
 
@@ -88,7 +93,8 @@ void PhanSnd::AddMenuHandlers() {
   m.SetHandler("EditNewCollection", [&store] { store.menu_EditNewCollection(); });
   m.SetHandler("FileSaveBankCollectionFile", [&store] { store.menu_FileSaveBankCollectionFile(); });
   m.SetHandler("EditPaste", [&store] { store.menu_EditPaste(); });
-  m.SetHandler("LoadFromGeneticsTopOffSpring", [&store] { store.menu_LoadFromGeneticsTopOffSpring(); });
+  m.SetHandler("LoadFromGeneticsTopOffSpring",
+               [&store] { store.menu_LoadFromGeneticsTopOffSpring(); });
   m.SetHandler("FileClose", [this] { hide(); });
   m.SetHandler("LoadBankFromFromFile", [&store] { store.menu_LoadBankFromFromFile(); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.menu_LoadFromProgramBank(bank); });

@@ -59,7 +59,8 @@ void PhantomListBox::SelectRow(int row) {
 void PhantomListBox::AddToSelection(int row) {
   if (row < 0 || row >= rowCount()) return;
   filling_ = true;
-  selectionModel()->select(model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  selectionModel()->select(model()->index(row, 0),
+                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
   filling_ = false;
 }
 

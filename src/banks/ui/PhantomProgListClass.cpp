@@ -33,14 +33,18 @@ PhantomProgListClass::DragRunner& Runner() {
 // column colours of the text and the send mark.
 class ProgramCellPainter : public QStyledItemDelegate {
  public:
-  explicit ProgramCellPainter(PhantomProgListClass* list) : QStyledItemDelegate(list), list_(list) {}
+  explicit ProgramCellPainter(PhantomProgListClass* list)
+      : QStyledItemDelegate(list), list_(list) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     const int row = index.row();
     const int column = index.column();
     const bool selected = list_->IsRowSelected(row);
     const bool highlighted = selected && column < 2;
-    painter->fillRect(option.rect, carvelle::Rgb(highlighted ? kHighlight : (row % 2 == 0 ? 0x353535 : 0x242424)));
+    painter->fillRect(
+        option.rect,
+        carvelle::Rgb(highlighted ? kHighlight : (row % 2 == 0 ? 0x353535 : 0x242424)));
     if (column == kSendColumn) {
       const QImage& mark = carvelle::ControlPicture("SendPh_up");
       painter->drawImage(option.rect.topLeft() + QPoint(4, 4), mark);
@@ -80,7 +84,8 @@ PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(par
     if (changed->column() != kNameColumn) return;
     FileH::PhC.EXE_renamePhantomRow(Lastrow);
     const QSignalBlocker block(this);
-    if (QTableWidgetItem* cell = item(Lastrow, kNameColumn)) cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
+      cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
   });
 }
 
@@ -162,7 +167,8 @@ bool PhantomProgListClass::Event_DragRow() {
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   const int first = SelectedRow();
-  drag->setPixmap(QPixmap::fromImage(library.get_DragPicture(first, width(), verticalHeader()->defaultSectionSize())));
+  drag->setPixmap(QPixmap::fromImage(
+      library.get_DragPicture(first, width(), verticalHeader()->defaultSectionSize())));
   Dragging = true;
   if (Runner()) {
     Runner()(*this, drag);

@@ -43,7 +43,9 @@ void StretchColumn(PhantomListBox* list, int column) {
   list->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
-bool DarkAppearance() { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
+bool DarkAppearance() {
+  return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
 
 }  // namespace
 
@@ -114,7 +116,8 @@ Phantom_control::Phantom_control(QWidget* parent)
   connect(but_factory_, &KvoBut::Changed, this, [this] { SwitchPhan(false); });
   connect(but_edit_, &KvoBut::Changed, this, [] { FileH::PhC.Send_and_edit(); });
   connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::PhC.Select_Bank(); });
-  connect(fac_list_, &PhantomListBox::Change, this, [this] { FileH::PhC.Change_FactoryList(fac_list_->SelectedRow()); });
+  connect(fac_list_, &PhantomListBox::Change, this,
+          [this] { FileH::PhC.Change_FactoryList(fac_list_->SelectedRow()); });
   connect(combo_prog_, &PhantomProgListClass::updateStatus, this,
           [this](const QString& text) { Combo_Prog_updateStatus(text); });
   FacList_Open();

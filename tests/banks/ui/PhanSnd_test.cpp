@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
-
 #include <memory>
 
 #include "app/EditX.h"
@@ -26,6 +25,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "support/FakePhantomList.h"
+#include "support/ScriptedMenus.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 
@@ -89,9 +89,16 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
   EXPECT_EQ(panel()->height(), window_->centralWidget()->height());
   Shot("phantom-banks-phantom-view");
 
-  const char* phantom_only[] = {"EditPaste",  "EditClearBank", "sepMenu0", "sepMenu1", "FileLoadBankFrom",
-                                "FileLoadBankCollectionFile", "FileSaveBankCollectionFile", "EditNewCollection",
-                                "EditAddCurrentProgram", "EditAddIntializedbank"};
+  const char* phantom_only[] = {"EditPaste",
+                                "EditClearBank",
+                                "sepMenu0",
+                                "sepMenu1",
+                                "FileLoadBankFrom",
+                                "FileLoadBankCollectionFile",
+                                "FileSaveBankCollectionFile",
+                                "EditNewCollection",
+                                "EditAddCurrentProgram",
+                                "EditAddIntializedbank"};
   QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(FileH::PhC.ACTIVE);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
@@ -122,7 +129,8 @@ TEST_F(PhanSndTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine) {
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
-  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5")) << panel()->Stat()->text().toStdString();
+  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
+      << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
   panel()->TimerStat_Action();
   EXPECT_EQ(panel()->Stat()->text(), "");
@@ -200,8 +208,9 @@ TEST_F(PhanSndTest, CopyAndPasteFromTheMenu) {
   programs()->AddToSelection(7);
   Item("EditCopyX")->trigger();
   EXPECT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 2);
-  QTest::mouseClick(panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
-                    panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
+  QTest::mouseClick(
+      panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
+      panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
   EXPECT_EQ(FileH::PhC.phan_BANK, 1);
   programs()->SelectRow(0);
   Item("EditPaste")->trigger();
@@ -226,7 +235,9 @@ TEST_F(PhanSndTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
     EXPECT_EQ(panel()->Combo_Bank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
     EXPECT_EQ(programs()->y(), 180) << c.height;
     EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
-    if (c.rows > 0) EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+    if (c.rows > 0) {
+      EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+    }
   }
 }
 
@@ -238,7 +249,8 @@ TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
   ASSERT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
   window_->Event_Activate();
   EXPECT_EQ(FileH::PhC.LIST_PROG, programs());
-  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0)) << "the send mark sends what shows";
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0))
+      << "the send mark sends what shows";
   EXPECT_EQ(programs()->CellText(0, 1), FileH::PhC.PHAN_P[0].trimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
@@ -246,6 +258,40 @@ TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
   window_->Event_Activate();
   EXPECT_EQ(FileH::PhC.LIST_BANK, panel()->Combo_Bank());
   EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
+  carvelle_test::ScriptedMenus menus;
+  programs()->SelectRow(3);
+  programs()->AddToSelection(4);
+  menus.prefix = "Initialize";
+  QTest::mouseClick(programs()->viewport(), Qt::RightButton, {}, Cell(4, 1));
+  ASSERT_EQ(menus.shown, 1);
+  EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
+                                           "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
+  PX_program basic;
+  basic.INITIALIZE();
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 3), basic.getData());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 4), basic.getData());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 5), TransferRig::EditorProgram(0, 5));
+
+  // A click on the category picks a category for that program.
+  menus.prefix.clear();
+  menus.pick = {NewLibrary_Module::PLIB.Cat_Label[7]};
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
+  EXPECT_EQ(static_cast<uint8_t>(FileH::PhC.get_prgData(0, 8)[413]), 7);
+  EXPECT_EQ(programs()->SelectedRow(), 8);
+
+  // EDIT sends the selected program to the instrument and the editor.
+  rig_.instrument.ClearReceived();
+  QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), FileH::PhC.get_prgData(0, 8));
+  ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
+  EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }
 
 }  // namespace
