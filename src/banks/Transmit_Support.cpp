@@ -74,12 +74,16 @@ void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
   }
 }
 
-void Place(int bank, int slot, const QByteArray& bytes) {
+// Counts the program a loader has just put into the slot.
+void Placed(int bank, int slot) {
   BankClass& staged = *P5_Bank[static_cast<size_t>(bank)];
-  if (!staged.PRG[static_cast<size_t>(slot)].SetData(bytes)) return;
   staged.Bank_OK = true;
   ++staged.NumberOfProg;
   placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
+}
+
+PX_program& Slot(int bank, int slot) {
+  return P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
 }
 
 }  // namespace
@@ -88,24 +92,23 @@ int LoadSysexColection() {
   const auto earlier = BeginStaging();
   int skipped = 0;
   for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
-    // The bank and slot bytes index the staging: nothing from a file is
-    // used as an index before it was checked. UnPackData accepts only a
-    // whole, well-formed program dump (length, header, message number,
-    // bank and slot bytes, data bytes, end byte), so its result is the one
-    // check; the file side may have checked the same bytes before, but this
+    // The bank and slot bytes index the staging: they are checked before
+    // they are used. setSysexDat then accepts only a whole, well-formed
+    // program dump (header, message number, data bytes, end byte) and
+    // changes nothing otherwise, so that is the one check of the rest;
+    // the file side may have checked the same bytes before, but this
     // reader stays safe on its own.
     if (message.size() != kProgramDumpSize) {
       ++skipped;
       continue;
     }
-    const QByteArray bytes = Ulm_Zip::UnPackData(message);
     const int bank = static_cast<uint8_t>(message[4]);
     const int slot = static_cast<uint8_t>(message[5]);
-    if (bytes.size() != carvelle::kProgramSize || bank >= kStagingBanks || slot >= kPrograms) {
+    if (bank >= kStagingBanks || slot >= kPrograms || !Slot(bank, slot).setSysexDat(message)) {
       ++skipped;
       continue;
     }
-    Place(bank, slot, bytes);
+    Placed(bank, slot);
   }
   EndStaging(earlier);
   return skipped;
@@ -122,9 +125,9 @@ int LoadBankColection(const QByteArray& data, int first_slot) {
       continue;
     }
     for (int k = 0; k < kPrograms; ++k) {
-      Place(
-          bank, k,
-          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize));
+      const QByteArray bytes =
+          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize);
+      if (Slot(bank, k).SetData(bytes)) Placed(bank, k);
     }
   }
   EndStaging(earlier);

@@ -298,7 +298,9 @@ void PstLoader::reset_ALL() {
     push_a_[static_cast<size_t>(i)]->setChecked(false);
     nop_[static_cast<size_t>(i)]->hide();
   }
-  ldbank_->setRowCount(0);
+  // The hidden program list keeps its rows for the next listing, which
+  // rewrites them; nothing stays chosen in it.
+  ldbank_->clearSelection();
   contlist_->setRowCount(0);
 }
 
