@@ -1,7 +1,5 @@
 // The SysEx side of Ulm_FileL_Module: the split of a file into messages,
 // single program files, program bank files and the all-banks SysEx file.
-#include <cstring>
-
 #include "files/FileFormats.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
@@ -35,19 +33,20 @@ bool FileableDump(const QByteArray& message) {
 }
 
 // Where the first byte with bit 7 set stands in bytes[from, size), or
-// size. Reads eight-byte words, four at a time.
+// size. Blocks of 64 bytes are tested whole, a loop the compiler turns
+// into vector instructions.
 qsizetype FirstHighByte(const QByteArray& bytes, qsizetype from) {
-  constexpr uint64_t kHigh = 0x8080808080808080ULL;
-  const char* data = bytes.constData();
+  constexpr qsizetype kBlock = 64;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
   const qsizetype size = bytes.size();
   qsizetype i = from;
-  for (; i + 32 <= size; i += 32) {
-    uint64_t w[4];
-    std::memcpy(w, data + i, sizeof w);
-    if ((w[0] | w[1] | w[2] | w[3]) & kHigh) break;
+  for (; i + kBlock <= size; i += kBlock) {
+    uint8_t any = 0;
+    for (qsizetype k = 0; k < kBlock; ++k) any |= data[i + k];
+    if (any & 0x80) break;
   }
   for (; i < size; ++i) {
-    if (static_cast<uint8_t>(data[i]) & 0x80) return i;
+    if (data[i] & 0x80) return i;
   }
   return size;
 }
