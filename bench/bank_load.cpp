@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <ctime>
 
 #include "banks/Transmit_Support.h"
 #include "banks/ui/BankLoaderWindows.h"
@@ -52,14 +53,27 @@ const QByteArray& SysexFile() {
   return file;
 }
 
+void UnpackDumps(const QByteArray& file) {
+  for (qsizetype at = 0; at < file.size(); at += 4690) {
+    benchmark::DoNotOptimize(Ulm_Zip::UnPackData(file.mid(at, 4690)));
+  }
+}
+
+// Processor seconds since an earlier CpuSeconds(): on a machine busy with
+// other work these vary less than the time on the clock.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Processor seconds per unpacking of the whole file, over `rounds` rounds.
+double UnpackSeconds(const QByteArray& file, int rounds) {
+  const double start = CpuSeconds();
+  for (int i = 0; i < rounds; ++i) UnpackDumps(file);
+  return (CpuSeconds() - start) / rounds;
+}
+
 void BM_UnpackDumpsAlone(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
-  for (auto _ : state) {
-    for (qsizetype at = 0; at < file.size(); at += 4690) {
-      benchmark::DoNotOptimize(Ulm_Zip::UnPackData(file.mid(at, 4690)));
-    }
-  }
+  for (auto _ : state) UnpackDumps(file);
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BM_UnpackDumpsAlone)->Unit(benchmark::kMillisecond);
@@ -68,12 +82,19 @@ void BM_StageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   PstLoader& loader = PstLoader::Get();
+  // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
+  // timed outside the measured loop, before and after it.
+  double unpack = UnpackSeconds(file, 50);
+  const double start = CpuSeconds();
   for (auto _ : state) {
     (void)Ulm_FileL_Module::LoadSysexFileToBanks(file);
     loader.button_Source(2);
     benchmark::DoNotOptimize(Transmit_Support::P5_Bank[3]->NumberOfProg);
   }
+  const double load = (CpuSeconds() - start) / static_cast<double>(state.iterations());
+  unpack = (unpack + UnpackSeconds(file, 50)) / 2;
   state.SetBytesProcessed(state.iterations() * file.size());
+  state.counters["x_unpack"] = load / unpack;
 }
 BENCHMARK(BM_StageSysexFileAndListOneBank)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "banks/Transmit_Support.h"
 
+#include <bitset>
+
 #include "files/Ulm_FileL_Module.h"
 #include "model/BankNames.h"
 #include "model/ModuleState.h"
@@ -30,44 +32,90 @@ constexpr int kPrograms = 128;
 constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
 constexpr qsizetype kProgramDumpSize = 4690;
 
-void NewStaging() {
-  for (int i = 0; i < kStagingBanks; ++i)
-    P5_Bank[static_cast<size_t>(i)] = std::make_unique<BankClass>(i);
+// The staging bank objects this module built, and the programs the last
+// load placed in them (bit bank * 128 + slot). Only the loaders below
+// change the programs of these objects, so a program they did not place
+// holds nothing.
+std::array<const BankClass*, kStagingBanks> built{};
+std::bitset<size_t{kStagingBanks} * kPrograms> placed;
+
+// Starts a load: every slot 0..11 gets an empty bank object for its bank;
+// returns the programs the earlier load placed. The objects of an earlier
+// load are kept rather than built anew (twelve banks of 128 programs are
+// six megabytes, and building them on every load cost more than reading
+// the file); EndStaging empties the programs the new load did not place
+// again.
+std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
+  const auto earlier = placed;
+  placed.reset();
+  for (int i = 0; i < kStagingBanks; ++i) {
+    std::unique_ptr<BankClass>& slot = P5_Bank[static_cast<size_t>(i)];
+    if (slot == nullptr || slot.get() != built[static_cast<size_t>(i)]) {
+      slot = std::make_unique<BankClass>(i);
+      built[static_cast<size_t>(i)] = slot.get();
+      continue;
+    }
+    BankClass& bank = *slot;
+    bank.bank_Index = i;
+    bank.send_To_Bank = 0;
+    bank.INCR = 0;
+    bank.NumberOfProg = 0;
+    bank.Bank_OK = false;
+  }
+  return earlier;
 }
 
-void Place(int bank, int slot, const QByteArray& bytes) {
+void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
+  const auto stale = earlier & ~placed;
+  if (stale.none()) return;
+  const PX_program empty;
+  for (size_t k = 0; k < stale.size(); ++k) {
+    if (stale[k]) P5_Bank[k / kPrograms]->PRG[k % kPrograms] = empty;
+  }
+}
+
+// Counts the program a loader has just put into the slot.
+void Placed(int bank, int slot) {
   BankClass& staged = *P5_Bank[static_cast<size_t>(bank)];
-  if (!staged.PRG[static_cast<size_t>(slot)].SetData(bytes)) return;
   staged.Bank_OK = true;
   ++staged.NumberOfProg;
+  placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
+}
+
+PX_program& Slot(int bank, int slot) {
+  return P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
 }
 
 }  // namespace
 
 int LoadSysexColection() {
-  NewStaging();
+  const auto earlier = BeginStaging();
   int skipped = 0;
   for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
-    // The bank and slot bytes index the staging: nothing from a file is
-    // used as an index before it was checked.
-    if (message.size() != kProgramDumpSize || !carvelle::CheckDump(message).ok()) {
+    // The bank and slot bytes index the staging: they are checked before
+    // they are used. setSysexDat then accepts only a whole, well-formed
+    // program dump (header, message number, data bytes, end byte) and
+    // changes nothing otherwise, so that is the one check of the rest;
+    // the file side may have checked the same bytes before, but this
+    // reader stays safe on its own.
+    if (message.size() != kProgramDumpSize) {
       ++skipped;
       continue;
     }
     const int bank = static_cast<uint8_t>(message[4]);
     const int slot = static_cast<uint8_t>(message[5]);
-    const QByteArray bytes = Ulm_Zip::UnPackData(message);
-    if (bank >= kStagingBanks || slot >= kPrograms || bytes.size() != carvelle::kProgramSize) {
+    if (bank >= kStagingBanks || slot >= kPrograms || !Slot(bank, slot).setSysexDat(message)) {
       ++skipped;
       continue;
     }
-    Place(bank, slot, bytes);
+    Placed(bank, slot);
   }
+  EndStaging(earlier);
   return skipped;
 }
 
 int LoadBankColection(const QByteArray& data, int first_slot) {
-  NewStaging();
+  const auto earlier = BeginStaging();
   const int whole_banks = static_cast<int>(data.size() / kBankBytes);
   int skipped = 0;
   for (int j = 0; j < whole_banks; ++j) {
@@ -77,16 +125,19 @@ int LoadBankColection(const QByteArray& data, int first_slot) {
       continue;
     }
     for (int k = 0; k < kPrograms; ++k) {
-      Place(
-          bank, k,
-          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize));
+      const QByteArray bytes =
+          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize);
+      if (Slot(bank, k).SetData(bytes)) Placed(bank, k);
     }
   }
+  EndStaging(earlier);
   return skipped;
 }
 
 void Reset() {
   for (auto& slot : P5_Bank) slot.reset();
+  built.fill(nullptr);
+  placed.reset();
 }
 
 namespace {

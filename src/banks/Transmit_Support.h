@@ -25,10 +25,12 @@ QString get_BankDest_Format_sm(int bank);
 // "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
 QString get_BankDest_Format_Ext(int bank);
 
-// The bank loader's readers. Each first puts a new, empty BankClass for
-// bank i into slot i (0..11), so the previous staging is dropped, then
-// places programs, setting Bank_OK and counting NumberOfProg (every
-// placement counts, so a slot given twice counts twice).
+// The bank loader's readers. Each first puts an empty BankClass for bank
+// i into slot i (0..11), so the previous staging is dropped, then places
+// programs, setting Bank_OK and counting NumberOfProg (every placement
+// counts, so a slot given twice counts twice). The empty objects may be
+// the previous load's, emptied in place; an object put into a slot from
+// outside is replaced.
 //
 // The program dumps in Ulm_FileL_Module::SysexCol, each into the slot its
 // own bank and program bytes name; a later dump for a slot replaces the

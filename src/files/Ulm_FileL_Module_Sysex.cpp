@@ -20,41 +20,76 @@ bool Fail(QString* error, const QString& why) {
   return false;
 }
 
-// Whether `message` is a program dump this editor can file by its bank and
-// slot bytes.
-carvelle::Status CheckFileableDump(const QByteArray& message) {
-  using carvelle::Status;
-  if (message.size() != carvelle::kProgramDumpSize) {
-    return Status::Error(QStringLiteral("%1 bytes, not a program dump").arg(message.size()));
+// Whether `message`, F0 ... F7 with data bytes only between, is a program
+// dump this editor can file by its bank and slot bytes: its length, header
+// and message number, a bank and slot that exist.
+bool FileableDump(const QByteArray& message) {
+  if (message.size() != carvelle::kProgramDumpSize) return false;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(message.constData());
+  return bytes[1] == carvelle::kMakerId && bytes[2] == carvelle::kModelId &&
+         bytes[3] == carvelle::kMsgProgramDump &&
+         bytes[carvelle::kProgramDumpBody - 2] < carvelle::kBankCount &&
+         bytes[carvelle::kProgramDumpBody - 1] < carvelle::kProgramsPerBank;
+}
+
+// Where the first byte with bit 7 set stands in bytes[from, size), or
+// size. Blocks of 64 bytes are tested whole, a loop the compiler turns
+// into vector instructions.
+qsizetype FirstHighByte(const QByteArray& bytes, qsizetype from) {
+  constexpr qsizetype kBlock = 64;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  qsizetype i = from;
+  for (; i + kBlock <= size; i += kBlock) {
+    uint8_t any = 0;
+    for (qsizetype k = 0; k < kBlock; ++k) any |= data[i + k];
+    if (any & 0x80) break;
   }
-  const Status dump = carvelle::CheckDump(message);
-  if (!dump.ok()) return dump;
-  const auto bank = static_cast<uint8_t>(message[carvelle::kProgramDumpBody - 2]);
-  const auto slot = static_cast<uint8_t>(message[carvelle::kProgramDumpBody - 1]);
-  if (bank >= carvelle::kBankCount) {
-    return Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
+  for (; i < size; ++i) {
+    if (data[i] & 0x80) return i;
   }
-  if (slot >= carvelle::kProgramsPerBank) {
-    return Status::Error(QStringLiteral("slot %1 does not exist").arg(slot));
+  return size;
+}
+
+// One message of a split: bytes [start, end], F0 ... F7.
+struct Message {
+  qsizetype start = 0;
+  qsizetype end = 0;
+  // Every byte between F0 and F7 is below 0x80 (MIDI data).
+  bool data_only = false;
+};
+
+// The next message from `position` on: the first F0, up to the first F7
+// after it. False when there is no F0, or no F7 after one. The search for
+// the end stops at the first byte with bit 7 set: when that is the F7, the
+// message holds data bytes only and the one pass has also checked them.
+bool NextMessage(const QByteArray& bytes, qsizetype position, Message* message) {
+  const qsizetype start = bytes.indexOf(char(carvelle::kSysexStart), position);
+  if (start < 0) return false;
+  const qsizetype high = FirstHighByte(bytes, start + 1);
+  if (high == bytes.size()) return false;
+  if (static_cast<uint8_t>(bytes[high]) == carvelle::kSysexEnd) {
+    *message = {start, high, true};
+    return true;
   }
-  return Status::Ok();
+  // No byte before `high` can be the F7.
+  const qsizetype end = bytes.indexOf(char(carvelle::kSysexEnd), high + 1);
+  if (end < 0) return false;
+  *message = {start, end, false};
+  return true;
 }
 
 }  // namespace
 
 int SortSysexFile(const QByteArray& bytes) {
   SysexCol.clear();
-  qsizetype position = 0;
   // Each search starts where the last message ended, so the split reads
   // every byte once. Without an F0, or without an F7 after one, no message
   // can follow: the split ends there.
-  while (position < bytes.size()) {
-    const qsizetype start = bytes.indexOf(char(carvelle::kSysexStart), position);
-    if (start < 0) break;
-    const qsizetype end = bytes.indexOf(char(carvelle::kSysexEnd), start + 1);
-    if (end < 0) break;
-    SysexCol.append(bytes.mid(start, end - start + 1));
-    position = end + 1;
+  Message message;
+  for (qsizetype position = 0; NextMessage(bytes, position, &message);
+       position = message.end + 1) {
+    SysexCol.append(bytes.mid(message.start, message.end - message.start + 1));
   }
   return static_cast<int>(SysexCol.size());
 }
@@ -162,10 +197,21 @@ QByteArray SaveAllBanksasSysexFile() {
 }
 
 bool LoadSysexFileToBanks(const QByteArray& bytes, QString* error, int* skipped) {
-  const int count = SortSysexFile(bytes);
+  // The split of SortSysexFile, keeping only the fileable program dumps.
+  // A message with a byte of 0x80 or above between F0 and F7 is no dump;
+  // one with data bytes only needs no second pass over them.
+  SysexCol.clear();
+  int count = 0;
   QList<QByteArray> dumps;
-  for (const QByteArray& message : SysexCol) {
-    if (CheckFileableDump(message).ok()) dumps.append(message);
+  Message message;
+  for (qsizetype position = 0; NextMessage(bytes, position, &message);
+       position = message.end + 1) {
+    ++count;
+    if (!message.data_only || message.end - message.start + 1 != carvelle::kProgramDumpSize) {
+      continue;
+    }
+    const QByteArray dump = bytes.mid(message.start, carvelle::kProgramDumpSize);
+    if (FileableDump(dump)) dumps.append(dump);
   }
   SysexCol = dumps;
   const int others = count - static_cast<int>(dumps.size());

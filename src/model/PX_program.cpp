@@ -231,6 +231,7 @@ QByteArray PX_program::Format_Program_ROM(int bank, int slot) const {
 }
 
 bool PX_program::setSysexDat(const QByteArray& message) {
-  const QByteArray record = Ulm_Zip::UnPackData(message);
-  return SetData(record);
+  if (!Ulm_Zip::UnPackInto(message, DATA)) return false;
+  loaded_ = true;
+  return true;
 }

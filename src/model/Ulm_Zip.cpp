@@ -139,21 +139,26 @@ QByteArray PackData(const QByteArray& record) {
   return packed;
 }
 
-QByteArray UnPackData(const QByteArray& message) {
+bool UnPackInto(const QByteArray& message, std::span<uint8_t, kProgramSize> record) {
   const int size = static_cast<int>(message.size());
-  if (size != carvelle::kEditDumpSize && size != carvelle::kProgramDumpSize) return QByteArray();
+  if (size != carvelle::kEditDumpSize && size != carvelle::kProgramDumpSize) return false;
   const auto* bytes = reinterpret_cast<const uint8_t*>(message.constData());
   const bool edit = size == carvelle::kEditDumpSize;
   if (bytes[0] != carvelle::kSysexStart || bytes[1] != carvelle::kMakerId ||
       bytes[2] != carvelle::kModelId || bytes[size - 1] != carvelle::kSysexEnd ||
       bytes[3] != (edit ? carvelle::kMsgEditDump : carvelle::kMsgProgramDump)) {
-    return QByteArray();
+    return false;
   }
-  if (!edit && ((bytes[4] | bytes[5]) & 0x80)) return QByteArray();
+  if (!edit && ((bytes[4] | bytes[5]) & 0x80)) return false;
   const int body = edit ? carvelle::kEditDumpBody : carvelle::kProgramDumpBody;
+  return carvelle::UnpackProgram(std::span<const uint8_t, kPackedSize>(bytes + body, kPackedSize),
+                                 record);
+}
+
+QByteArray UnPackData(const QByteArray& message) {
   QByteArray record(kProgramSize, Qt::Uninitialized);
-  const bool ok = carvelle::UnpackProgram(
-      std::span<const uint8_t, kPackedSize>(bytes + body, kPackedSize),
+  const bool ok = UnPackInto(
+      message,
       std::span<uint8_t, kProgramSize>(reinterpret_cast<uint8_t*>(record.data()), kProgramSize));
   return ok ? record : QByteArray();
 }

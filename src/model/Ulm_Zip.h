@@ -26,6 +26,9 @@ QByteArray PackData(const QByteArray& record);
 // any other length, a wrong header, message number or end byte, or a data
 // byte of 0x80 or above, so a damaged dump is never taken for a program.
 QByteArray UnPackData(const QByteArray& message);
+// As UnPackData, into `record` without allocating; false, `record`
+// untouched, where UnPackData gives an empty result.
+bool UnPackInto(const QByteArray& message, std::span<uint8_t, carvelle::kProgramSize> record);
 
 }  // namespace Ulm_Zip
 

@@ -90,6 +90,10 @@ TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   Ulm_FileL_Module::SysexCol = {Dump(8, 8)};
   (void)Transmit_Support::LoadSysexColection();
   EXPECT_EQ(Transmit_Support::P5_Bank[8]->PRG[8].getData(), Program(8, 8));
+  // Nothing of the earlier load is left in the banks it filled.
+  const PX_program& was_u3 = Transmit_Support::P5_Bank[2]->PRG[5];
+  EXPECT_FALSE(was_u3.OK());
+  EXPECT_EQ(was_u3.getData(), QByteArray(4096, '\0'));
 }
 
 TEST_F(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
@@ -104,6 +108,7 @@ TEST_F(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
   // Less than a bank stages nothing, and the earlier staging is gone.
   EXPECT_EQ(Transmit_Support::LoadBankColection(bank.left(0x7FFFF)), 0);
   EXPECT_EQ(Counts(), std::vector<int>(12, 0));
+  EXPECT_FALSE(Transmit_Support::P5_Bank[0]->PRG[127].OK());
 
   // Four banks proposed for the Factory banks stand at F-1..F-4; banks with
   // no place beyond the twelfth are counted, not staged.

@@ -206,15 +206,17 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
   foreign[1] = 0x41;
   QByteArray high_slot = good;
   high_slot[5] = char(200);
+  QByteArray high_data = good;
+  high_data[2000] = char(0x90);
   const QByteArray text = Hex("F07E7F0601F7") + good + bank12 + foreign + high_slot + good2 +
-                          EditDumpOf(PatternProgram(3));
+                          high_data + EditDumpOf(PatternProgram(3));
   int skipped = -1;
   rig.loader.status.clear();
   Ulm_FileL_Module::FILEMANFileName = "mixed.syx";
   ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, nullptr, &skipped));
-  EXPECT_EQ(skipped, 5);
+  EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
-  EXPECT_EQ(rig.loader.status, "mixed.syx  (5 other messages skipped)");
+  EXPECT_EQ(rig.loader.status, "mixed.syx  (6 other messages skipped)");
 
   QString error;
   EXPECT_FALSE(Ulm_FileL_Module::LoadSysexFileToBanks(bank12 + foreign, &error));

@@ -70,6 +70,15 @@ BankClass* Staged(int bank) {
 
 void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
 
+// Puts `text` into the cell, reusing the item already there.
+void SetCell(QTableWidget* table, int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = table->item(row, column)) {
+    item->setText(text);
+  } else {
+    table->setItem(row, column, new QTableWidgetItem(text));
+  }
+}
+
 }  // namespace
 
 PstLoader& PstLoader::Get() {
@@ -289,7 +298,9 @@ void PstLoader::reset_ALL() {
     push_a_[static_cast<size_t>(i)]->setChecked(false);
     nop_[static_cast<size_t>(i)]->hide();
   }
-  ldbank_->setRowCount(0);
+  // The hidden program list keeps its rows for the next listing, which
+  // rewrites them; nothing stays chosen in it.
+  ldbank_->clearSelection();
   contlist_->setRowCount(0);
 }
 
@@ -301,20 +312,31 @@ void PstLoader::display_Content(int bank) {
   const BankClass* staged = Staged(bank);
   contlist_->hide();
   ldbank_->hide();
-  ldbank_->setRowCount(0);
-  ldbank_->setColumnCount(3);
+  // The 128 rows and their items stay from one listing to the next: only
+  // texts that differ change. A listing starts with nothing selected, at
+  // the top.
+  if (ldbank_->rowCount() != kPrograms || ldbank_->columnCount() != 3) {
+    ldbank_->setRowCount(0);
+    ldbank_->setColumnCount(3);
+    ldbank_->setRowCount(kPrograms);
+  }
+  ldbank_->clearSelection();
+  ldbank_->setCurrentItem(nullptr);
+  ldbank_->scrollToTop();
   ldbank_->setColumnWidth(0, 80);
   ldbank_->setColumnWidth(1, 160);
   ldbank_->setColumnWidth(2, 140);
-  ldbank_->setRowCount(kPrograms);
   for (int p = 0; p < kPrograms; ++p) {
     const PX_program* program = staged ? &staged->PRG[static_cast<size_t>(p)] : nullptr;
     if (program && program->OK()) {
-      ldbank_->setItem(p, 0, new QTableWidgetItem(staged->get_Prog_Format(p)));
-      ldbank_->setItem(p, 1, new QTableWidgetItem(program->Name()));
-      ldbank_->setItem(p, 2, new QTableWidgetItem(program->Category()));
+      SetCell(ldbank_, p, 0, staged->get_Prog_Format(p));
+      SetCell(ldbank_, p, 1, program->Name());
+      SetCell(ldbank_, p, 2, program->Category());
     } else {
-      ldbank_->setItem(p, 2, new QTableWidgetItem(kEmptySlot));
+      // An empty slot shows only its mark.
+      delete ldbank_->takeItem(p, 0);
+      delete ldbank_->takeItem(p, 1);
+      SetCell(ldbank_, p, 2, kEmptySlot);
     }
   }
   ldbank_->show();

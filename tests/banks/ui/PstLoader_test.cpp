@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <vector>
@@ -255,6 +256,31 @@ TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
   QTest::mouseClick(M_TRN::Get().StartCom(), Qt::LeftButton);
   RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{5, 3}}));
+}
+
+TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
+  LoadSysexThroughTheMenu();
+  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  window_.LDbank()->selectRow(4);
+  window_.LDbank()->scrollToBottom();
+  Ulm_FileL_Module::SysexCol = {SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
+  window_.Load_SysexToBanks("one.syx", -1);
+  QTest::mouseClick(window_.PushL(5), Qt::LeftButton);
+
+  QTableWidget& list = *window_.LDbank();
+  ASSERT_EQ(list.rowCount(), 128);
+  PX_program staged;
+  (void)staged.SetData(TransferRig::Bytes(LoaderProgram(3)));
+  EXPECT_EQ(list.item(3, 0)->text(), "F2  P4");
+  EXPECT_EQ(list.item(3, 1)->text(), staged.Name());
+  for (const int row : {0, 4, 127}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(list.item(row, 0), nullptr);
+    EXPECT_EQ(list.item(row, 1), nullptr);
+    EXPECT_EQ(list.item(row, 2)->text(), "          empty");
+  }
+  EXPECT_TRUE(list.selectionModel()->selectedRows().isEmpty());
+  EXPECT_EQ(list.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(BankLoaderWindow, ALoadThatStagesNothingSaysSoAndShowsNothing) {
