@@ -534,8 +534,9 @@ void P_BANK::ButB_Changed(int i) {
 }
 
 void P_BANK::AutoLAA_Clicked() {
-  lib_grid_->hide();
-  lib_grid_->show();
+  // The rows repaint with or without their send marks; a list that shows
+  // an empty category stays hidden.
+  lib_grid_->viewport()->update();
 }
 
 bool P_BANK::PrgGrid_isAUTO() const { return auto_bld_->Value; }
