@@ -72,12 +72,19 @@ void CatBox_Class::paintEvent(QPaintEvent*) {
 }
 
 bool CatBox_Class::Event_MouseDown(int x, int y) {
+  // Each area raises only its own event: a host that keeps a rename open
+  // while its own name is clicked must not see a count click as well.
+  const bool on_name = x < kNameWidth;
   if (IsContextualClick()) {
-    if (x < kNameWidth && PopUp_Name) PopUp_Name(x, y);
-    if (PopUp_Num) PopUp_Num(x, y);
-  } else {
-    if (x < kNameWidth && MouseDown_Name) MouseDown_Name();
-    if (MouseDown_NUM) MouseDown_NUM();
+    if (on_name) {
+      if (PopUp_Name) PopUp_Name(x, y);
+    } else if (PopUp_Num) {
+      PopUp_Num(x, y);
+    }
+  } else if (on_name) {
+    if (MouseDown_Name) MouseDown_Name();
+  } else if (MouseDown_NUM) {
+    MouseDown_NUM();
   }
   return true;
 }

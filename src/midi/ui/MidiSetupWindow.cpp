@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "app/Global_Setup.h"
 #include "globals/Global_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
@@ -52,6 +53,9 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   Welcl = new QPushButton(QStringLiteral("OK"), this);
   Welcl->setGeometry(523, 332, 69, 20);
   Welcl->setDefault(true);
+  Gtt1 = new QPushButton(QStringLiteral("Global Settings"), this);
+  Gtt1->setGeometry(431, 251, 103, 20);
+  Gtt1->hide();
 
   MIDI_IO& io = MIDI_IO::Get();
   connect(MSButton1, &QPushButton::clicked, this, [this] { SetViews(0); });
@@ -72,6 +76,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ClockOn = on; });
   connect(Gtt, &QPushButton::clicked, this, [] { MIDI_Module::Poll(); });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
+  connect(Gtt1, &QPushButton::clicked, this, [] { Global_Setup::Open(); });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 
   MIDIClock1->setChecked(MIDI_Module::ClockOn);

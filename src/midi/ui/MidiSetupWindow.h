@@ -41,6 +41,9 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   MChannelClass* MChannel;
   QPushButton* Gtt;
   QPushButton* Welcl;
+  // Opens the instrument's global-settings instructions; created hidden
+  // and never shown by the window itself.
+  QPushButton* Gtt1;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

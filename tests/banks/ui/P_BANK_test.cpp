@@ -632,6 +632,46 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   carvelle::ProgramViews::SetBankLists(nullptr);
 }
 
+// A click on a box's name selects its category and nothing more; a click on
+// its count strip ends a rename and sets the move target. So clicking the
+// name of the box being renamed keeps the rename open.
+TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  library.Current_Cat = 1;
+  window_->DISPLAY_CATS();
+  ListBox_ProgLib_Class& list = *window_->LibGrid();
+  list.Cur_MoveTo = 9;
+  QLineEdit* field = window_->CatText();
+
+  menu_.answer = 0;  // Rename, the only item of an empty default category
+  QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
+  ASSERT_TRUE(field->isVisible());
+  QTest::keyClicks(field, "Rhodes");
+
+  // The field lies over the box's name, so on screen a click there reaches
+  // the field; a click that does reach the name still keeps the rename.
+  const QWidget* box = window_->CatBox(3);
+  EXPECT_EQ(box->parentWidget()->childAt(box->geometry().topLeft() + QPoint(30, 10)), field);
+  QTest::mouseClick(window_->CatBox(3), Qt::LeftButton, {}, QPoint(30, 10));
+  EXPECT_TRUE(field->isVisible());
+  EXPECT_EQ(library.Current_Cat, 3);
+  EXPECT_EQ(list.Cur_MoveTo, 9);
+
+  // The count strip of any box, this one included, ends the rename.
+  QTest::mouseClick(window_->CatBox(3), Qt::LeftButton, {}, QPoint(CatBox_Class::kNameWidth + 5, 10));
+  EXPECT_FALSE(field->isVisible());
+  EXPECT_EQ(library.Cat_Label[3], "Rhodes");
+  EXPECT_EQ(list.Cur_MoveTo, 3);
+  EXPECT_EQ(library.Current_Cat, 3);
+
+  QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, {}, QPoint(CatBox_Class::kNameWidth + 5, 10));
+  EXPECT_EQ(list.Cur_MoveTo, 5);
+  EXPECT_EQ(library.Current_Cat, 3);
+  QTest::mouseClick(window_->CatBox(6), Qt::LeftButton, {}, QPoint(CatBox_Class::kNameWidth - 1, 10));
+  EXPECT_EQ(library.Current_Cat, 6);
+  EXPECT_EQ(list.Cur_MoveTo, 5);
+}
+
 TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
   P_BANK::Links links;

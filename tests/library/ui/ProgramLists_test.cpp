@@ -649,10 +649,12 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
     int x;
     QStringList expected;
   } const cases[] = {
-      {Qt::LeftButton, 0, {"name", "num"}},
-      {Qt::LeftButton, 169, {"name", "num"}},
+      {Qt::LeftButton, 0, {"name"}},
+      {Qt::LeftButton, 169, {"name"}},
       {Qt::LeftButton, 170, {"num"}},
-      {Qt::RightButton, 20, {"pop name 20 5", "pop num 20 5"}},
+      {Qt::LeftButton, 209, {"num"}},
+      {Qt::RightButton, 20, {"pop name 20 5"}},
+      {Qt::RightButton, 169, {"pop name 169 5"}},
       {Qt::RightButton, 180, {"pop num 180 5"}},
   };
   for (const Case& c : cases) {

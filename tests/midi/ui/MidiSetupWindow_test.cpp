@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
+#include "app/Global_Setup.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
@@ -103,6 +105,28 @@ TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
   EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive());
   MIDI_Module::Show_MIDI_Setup();
   EXPECT_TRUE(window_->isVisible());
+}
+
+// The button that opens the global-settings instructions is there but
+// hidden; once shown, a click on it opens that window, one at a time.
+TEST_F(MidiSetup, HiddenGlobalSettingsButtonOpensTheInstructions) {
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QPushButton* button = window_->Gtt1;
+  EXPECT_EQ(button->text(), "Global Settings");
+  EXPECT_EQ(button->geometry(), QRect(431, 251, 103, 20));
+  EXPECT_FALSE(button->isVisible());
+
+  button->show();
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QList<QWidget*> opened;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<Global_Setup*>(widget) && widget->isVisible()) opened << widget;
+  }
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.front()->windowTitle(), "Zizirar I Global Settings");
+  opened.front()->close();
 }
 
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
