@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "controls/ControlTestSupport.h"
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "generators/GeneratParClass.h"
@@ -153,6 +155,16 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
     EXPECT_TRUE(Heard().empty());
     EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(std::make_pair(pad->Pad_X, pad->Pad_Y), std::make_pair(85, 0));
+
+    // The panel wide enough to show the whole pad (the genetics pad reaches
+    // past the design width).
+    QWidget* panel = pad->parentWidget();
+    const QSize size = panel->size();
+    panel->resize(std::max(size.width(), pad->geometry().right() + 10),
+                  std::max(size.height(), pad->geometry().bottom() + 10));
+    controls_test::SaveShot(controls_test::Grab(*panel), QString::fromLatin1(p.name) + "_pad");
+    panel->resize(size);
     Hide();
   }
   // Each pad is its own: the two panels' pads and positions are apart.
