@@ -25,6 +25,7 @@
 #include "generators/ui/MorpherCont.h"
 #include "generators/ui/PadControl.h"
 #include "generators/ui/SndMutCont.h"
+#include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramFormat.h"
@@ -207,6 +208,25 @@ TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
     Show(p);
     EXPECT_EQ(pad->PadPC().Size(), pad->PadPC().PST_Factory_Size + 1);
     Hide();
+  }
+}
+
+TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
+  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
+    const auto step = static_cast<Additions_Module::QuitStep>(i);
+    if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
+      Additions_Module::SetQuitStep(step, [](QString*) { return true; });
+  }
+  for (const Panel& p : kPanels) {
+    Show(p);
+    Hide();
+    Show(p);
+    Pad(p)->Set_Preset(4);
+  }
+  EXPECT_FALSE(Additions_Module::QuitApp());
+  Additions_Module::Reset();
+  for (const Panel& p : kPanels) {
+    EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;
   }
 }
 
