@@ -7,18 +7,19 @@
 #include "model/VerU_FunctionsModule.h"
 
 class GenFilters_cont;
+class PadControl;
 
 namespace carvelle {
 
 // What the view switch needs of a generator panel (the morpher or the
 // genetics panel): its one-time preparation and its settings file, kept
-// in the generator object of the panel's exclusion filter. The panel's XY
-// pad is not built yet: its place stays empty, GF_PADSET is kept as the
-// file gave it, and the pad's layer-sync state is only remembered.
-class GeneratorPanelHooks : public GeneratorViewHooks, public PadSyncView {
+// in the generator object of the panel's exclusion filter, together with
+// the record of the panel's XY pad (GF_PADSET). The pad registers its own
+// layer-sync box; the hooks only hand it the switch's value.
+class GeneratorPanelHooks : public GeneratorViewHooks {
  public:
-  GeneratorPanelHooks(GenFilters_cont& filter, int code, std::function<bool()> loaded,
-                      std::function<void()> open_me);
+  GeneratorPanelHooks(GenFilters_cont& filter, PadControl& pad, int code,
+                      std::function<bool()> loaded, std::function<void()> open_me);
 
   bool Loaded() const override { return loaded_(); }
   void OpenMe() override { open_me_(); }
@@ -27,21 +28,22 @@ class GeneratorPanelHooks : public GeneratorViewHooks, public PadSyncView {
   bool File_Load_Instance() override;
   void ApplyLoadedSettings() override;
   void SaveSettings() override;
-  void SetPadSync(bool on) override { pad_sync_ = on; }
-  // PadSyncView.
-  void SetValue(bool on) override { pad_sync_ = on; }
-  bool PadSync() const { return pad_sync_; }
+  void SetPadSync(bool on) override;
 
-  // Writes the settings file; the reason when it failed. Nothing is
-  // written before the first showing tried the file.
+  // Writes the settings file with the pad's current record; the reason
+  // when it failed. Nothing is written before the first showing tried the
+  // file.
   Status SaveForQuit();
 
  private:
+  // The pad's current preset into GF_PADSET.
+  void CollectPad();
+
   GenFilters_cont& filter_;
+  PadControl& pad_;
   int code_;
   std::function<bool()> loaded_;
   std::function<void()> open_me_;
-  bool pad_sync_ = false;
 };
 
 }  // namespace carvelle

@@ -17,6 +17,7 @@
 #include "generators/ui/AddToWin.h"
 #include "generators/ui/GenFilters_cont.h"
 #include "generators/ui/GeneratorPanelHooks.h"
+#include "generators/ui/PadControl.h"
 #include "generators/ui/ProgramPickers.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "midi/EchoGuard.h"
@@ -119,8 +120,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   reset_m_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 0%"));
   reset_d_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  // The XY pad's place; the pad itself is not built yet.
-  pad_c_ = new QWidget(this);
+  pad_c_ = new PadControl(this, carvelle::PadKind::kMorpher);
   pad_c_->setObjectName(QStringLiteral("PadC"));
   pad_c_->setGeometry(223, 270, 180, 380);
 
@@ -147,15 +147,12 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   connect(but_write_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
 
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(
-      *gft_, GeneratParClass::kMorpherCode, [this] { return Loaded; }, [this] { OpenMe(); });
-  carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, hooks_.get());
+      *gft_, *pad_c_, GeneratParClass::kMorpherCode, [this] { return Loaded; },
+      [this] { OpenMe(); });
   init_BUFF();
 }
 
-MorpherCont::~MorpherCont() {
-  if (carvelle::ProgramViews::PadSync(carvelle::PadKind::kMorpher) == hooks_.get())
-    carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, nullptr);
-}
+MorpherCont::~MorpherCont() = default;
 
 KvoBut* MorpherCont::NewBankButton(std::map<int, KvoBut*>& array, KvoGridCont* grid, int index,
                                    int left, int top, int width) {
@@ -193,7 +190,7 @@ void MorpherCont::OpenMe() {
 }
 
 void MorpherCont::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position,
-                                 int /*pad_preset*/) {
+                                 int pad_preset) {
   Bank_Module::Populate_Bank(bank_a, *prga_);
   Bank_Module::Populate_Bank(bank_b, *prgb_);
   prga_->Row = row_a;
@@ -206,6 +203,7 @@ void MorpherCont::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, i
   }
   prga_->update();
   prgb_->update();
+  pad_c_->Set_Preset(pad_preset);
 }
 
 void MorpherCont::SetPrograms(int position) {

@@ -11,6 +11,7 @@ class KvoBut;
 class KvoGridCont;
 class Label_Class;
 class LscrollClass;
+class PadControl;
 
 namespace carvelle {
 class GeneratorPanelHooks;
@@ -43,7 +44,7 @@ class MorpherCont : public QWidget {
   // not loaded.
   void SetPrograms(int position);
   // Both grids on their banks with the rows selected, the morph built and
-  // the slider at `position` (sent); the pad preset is kept for the pad.
+  // the slider at `position` (sent), and the pad on preset `pad_preset`.
   void SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position, int pad_preset);
   // Places the panel (only edges that differ change), then SetSize.
   void setBounds(int left, int top, int width, int height);
@@ -69,7 +70,7 @@ class MorpherCont : public QWidget {
   Label_Class* mLabelM() const { return label_m_; }
   Label_Class* mLabelB() const { return label_b_; }
   QWidget* MRPI() const { return mrpi_; }
-  QWidget* PadC() const { return pad_c_; }
+  PadControl* PadC() const { return pad_c_; }
   KvoBut* BUT_ADD1() const { return but_add_; }
   KvoBut* BUT_WRITE1() const { return but_write_; }
   carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
@@ -98,7 +99,7 @@ class MorpherCont : public QWidget {
   Label_Class* label_m_;
   Label_Class* label_b_;
   QWidget* mrpi_;
-  QWidget* pad_c_;
+  PadControl* pad_c_;
   KvoBut* but_add_;
   KvoBut* but_write_;
   QImage mrph_back_;

@@ -18,6 +18,7 @@
 #include "generators/ui/AddToWin.h"
 #include "generators/ui/GenFilters_cont.h"
 #include "generators/ui/GeneratorPanelHooks.h"
+#include "generators/ui/PadControl.h"
 #include "generators/ui/ProgramPickers.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "library/NewLibrary_Module.h"
@@ -200,8 +201,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
           [this] { but_ct_->Caption = QStringLiteral("Clear"); });
   connect(but_ct_, &KvoBut::Changed, this, [this] { ClearTop(); });
 
-  // The XY pad's place; the pad itself is not built yet.
-  pad_c_ = new QWidget(this);
+  pad_c_ = new PadControl(this, carvelle::PadKind::kGenetics);
   pad_c_->setObjectName(QStringLiteral("PadC"));
   pad_c_->setGeometry(870, 100, 184, 409);
 
@@ -247,16 +247,14 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   top_list_->Wheel = [this](int top) { top_ls_->SetPosition(top); };
 
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(
-      *gft_, GeneratParClass::kGeneticsCode, [this] { return Loaded; }, [this] { OpenMe(); });
-  carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, hooks_.get());
+      *gft_, *pad_c_, GeneratParClass::kGeneticsCode, [this] { return Loaded; },
+      [this] { OpenMe(); });
   carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, this);
 }
 
 SndMutCont::~SndMutCont() {
   if (carvelle::ProgramList(carvelle::ProgramListKind::kTopOffspring) == this)
     carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
-  if (carvelle::ProgramViews::PadSync(carvelle::PadKind::kGenetics) == hooks_.get())
-    carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, nullptr);
 }
 
 KvoBut* SndMutCont::NewButton(std::map<int, KvoBut*>& array, const QString& name, int index,

@@ -16,6 +16,7 @@ class KvoBut;
 class KvoGridCont;
 class LedCheckClass;
 class LscrollClass;
+class PadControl;
 
 namespace carvelle {
 
@@ -106,7 +107,7 @@ class SndMutCont : public QWidget, public carvelle::ProgramListLink {
   KvoGridCont* PrGD() const { return prgd_; }
   KvoBut* BUT_CT() const { return but_ct_; }
   LedCheckClass* AutoD() const { return auto_d_; }
-  QWidget* PadC() const { return pad_c_; }
+  PadControl* PadC() const { return pad_c_; }
   ArrowButton* AButton() const { return a_button_; }
   carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
 
@@ -142,7 +143,7 @@ class SndMutCont : public QWidget, public carvelle::ProgramListLink {
   KvoGridCont* prgd_;
   KvoBut* but_ct_;
   LedCheckClass* auto_d_;
-  QWidget* pad_c_;
+  PadControl* pad_c_;
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
 };

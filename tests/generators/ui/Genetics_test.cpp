@@ -22,6 +22,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/param/ParameterControls.h"
 #include "generators/ui/GenFilters_cont.h"
+#include "generators/ui/PadControl.h"
 #include "generators/ui/SndMutCont.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
