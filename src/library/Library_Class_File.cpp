@@ -208,15 +208,16 @@ bool Library_Class::Load(const QByteArray& text, bool accept_empty, QString* mes
 
 bool Library_Class::PreLoad_Lib(QString* error) {
   save_blocked_.clear();
-  const std::optional<QByteArray> data = App::Preference_File_Load_Bin(kAutoCopy);
-  if (data && data->isEmpty()) return true;  // a first start: nothing saved yet
+  QByteArray data;
+  const bool read = App::Preference_File_Load_Bin(kAutoCopy, &data).ok();
+  if (read && data.isEmpty()) return true;  // a first start: nothing saved yet
 
   QString problem;
-  if (!data) {
+  if (!read) {
     problem = QStringLiteral("it could not be read");
   } else {
     QString note;
-    if (Load(*data, true, &note)) {
+    if (Load(data, true, &note)) {
       if (note.isEmpty()) return true;
       if (error) *error = note;
       return false;

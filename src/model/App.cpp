@@ -38,9 +38,9 @@ App::Step BuiltInStep(StartStep step) {
         return true;
       };
     case StartStep::kReadIni:
-      return [](QString* error) { return Declaration_Module::ReadWriteIni("R", error); };
+      return [](QString* error) { return Declaration_Module::ReadWriteIni("R").Report(error); };
     case StartStep::kReadPreferences:
-      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true, error); };
+      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true).Report(error); };
     case StartStep::kKnobFilm:
       return [](QString* error) { return Additions_Module::BuildKnobFilm(basicres(), error); };
     case StartStep::kSysexHeader:
@@ -215,14 +215,14 @@ QString App::path_Preferences() {
   return path.size() < kShortestDataPath ? QString() : path;
 }
 
-std::optional<QByteArray> App::Preference_File_Load_Bin(const QString& name) {
+carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* data) {
   const QString folder = path_Preferences();
-  if (folder.isEmpty()) return QByteArray();
   QFile file(folder + name);
-  if (!file.exists() || file.size() == 0) return QByteArray();
-  QByteArray data;
-  if (!SafeWrite::ReadFile(folder + name, &data).ok()) return std::nullopt;
-  return data;
+  if (folder.isEmpty() || !file.exists() || file.size() == 0) {
+    data->clear();
+    return carvelle::Status::Ok();
+  }
+  return SafeWrite::ReadFile(folder + name, data);
 }
 
 carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block) {
