@@ -124,7 +124,7 @@ carvelle::Status File_Load_As(const QString& title, const QString& filter, const
     return carvelle::Status::Ok();
   }
   Chosen(path);
-  return SafeWrite::ReadFile(path, data);
+  return carvelle::SafeWrite::ReadFile(path, data);
 }
 
 bool File_Save_As(const QByteArray& data, const QString& title, const QString& filter,
@@ -202,7 +202,7 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
-  if (!SafeWrite::ReadFile(path, &bytes).Report(&error)) {
+  if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
     Files_Module::Tell(error);
     return false;
   }

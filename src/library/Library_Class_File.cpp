@@ -258,10 +258,10 @@ bool Library_Class::PreSave_Lib(QString* error) {
   bool backup_ok = true;
   if (QFile::exists(folder + kAutoCopy)) {
     QByteArray previous;
-    backup_ok = SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
-                SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
+    backup_ok = carvelle::SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
+                carvelle::SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
   }
-  if (!SafeWrite::WriteFile(folder + kAutoCopy, file_Collect()).Report(error)) return false;
+  if (!carvelle::SafeWrite::WriteFile(folder + kAutoCopy, file_Collect()).Report(error)) return false;
   if (!backup_ok) {
     if (error) *error = QString("the library was saved, but its previous copy could not be kept as %1")
                             .arg(kAutoCopyBackup);
