@@ -40,9 +40,9 @@ void WriteStoredFiles() {
       Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(program);
     }
   }
-  Ulm_FileL_Module::PreSave_User();
-  Ulm_FileL_Module::PreSave_Factory();
-  Ulm_FileL_Module::PreSave_AddOn();
+  (void)Ulm_FileL_Module::PreSave_User();
+  (void)Ulm_FileL_Module::PreSave_Factory();
+  (void)Ulm_FileL_Module::PreSave_AddOn();
 }
 
 const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};

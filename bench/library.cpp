@@ -54,7 +54,7 @@ void BM_CollectAndAtomicWrite(benchmark::State& state) {
   (void)lib.file_Load(BigImage());
   QTemporaryDir folder;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.file_Collect()));
+    benchmark::DoNotOptimize(carvelle::SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.file_Collect()));
   }
 }
 BENCHMARK(BM_CollectAndAtomicWrite)->Unit(benchmark::kMillisecond);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const QByteArray before = Ulm_FileL_Module::Save_Synth_All_Banks();
   g_loader.data.clear();
-  const bool handed = Ulm_FileL_Module::Load_Synth_All(text);
+  const bool handed = Ulm_FileL_Module::Load_Synth_All(text).ok();
   Check(Ulm_FileL_Module::Save_Synth_All_Banks() == before, "an opened file changed the banks");
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the payload is not the file's");
   }
 
-  if (Ulm_FileL_Module::PreLoad_User(text)) {
+  if (Ulm_FileL_Module::PreLoad_User(text).ok()) {
     if (!text.isEmpty()) {
       Check(AfterStartTag(text, layout::kBankPayloadSize) == Ulm_FileL_Module::FormatUser(),
             "a loaded file does not save back to its payload");

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
-  if (!Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false)) {
+  if (!Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).ok()) {
     Check(Declaration_Module::EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
   }
   return 0;

@@ -30,11 +30,10 @@ bool In(int64_t value, const carvelle::SettingsRange& range) {
 }
 
 void Read(Kind kind) {
-  QString error;
   switch (kind) {
-    case Kind::kIni: (void)Declaration_Module::ReadWriteIni("R", &error); break;
-    case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("R", &error); break;
-    case Kind::kPrefs: (void)Preferences_Module::ReadWrite_PREF(true, &error); break;
+    case Kind::kIni: (void)Declaration_Module::ReadWriteIni("R"); break;
+    case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("R"); break;
+    case Kind::kPrefs: (void)Preferences_Module::ReadWrite_PREF(true); break;
   }
 }
 

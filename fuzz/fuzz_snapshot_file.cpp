@@ -21,7 +21,7 @@ std::vector<PX_program> g_list;
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
   link.AddSnapShot = [](const PX_program& program) {
-    if (!Ulm_FileL_Module::SnapShots_PreLoaded) Ulm_FileL_Module::PreLoad_SnapShots();
+    if (!Ulm_FileL_Module::SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
     g_list.push_back(program);
     Ulm_FileL_Module::SnapShots_Modified = true;
   };
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", text);
-  Ulm_FileL_Module::PreLoad_SnapShots();
+  (void)Ulm_FileL_Module::PreLoad_SnapShots();
   for (const PX_program& p : g_list) Check(p.OK(), "a snapshot without a whole program");
   Check(Ulm_FileL_Module::SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
         "the list does not save as whole records");

@@ -96,15 +96,12 @@ QString& PortFileError() {
 void WireMidi() {
   Module_MIDI::SetPortFile(
       [] {
-        QString error;
-        if (!Declaration_Module::ReadWriteMIDI("R", &error)) qWarning("%s", qPrintable(error));
+        const carvelle::Status read = Declaration_Module::ReadWriteMIDI("R");
+        if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
       },
       [] {
-        PortFileError().clear();
-        if (!Declaration_Module::ReadWriteMIDI("W", &PortFileError()) &&
-            PortFileError().isEmpty()) {
-          PortFileError() = "the MIDI port file could not be written";
-        }
+        // A failure always carries its reason.
+        PortFileError() = Declaration_Module::ReadWriteMIDI("W").reason();
       });
 }
 
@@ -211,9 +208,9 @@ void WireSnapshots() {
   Ulm_FileL_Module::SetSnapshotList(std::move(list));
   QSnapShots::FileLinks links;
   links.preload = [] {
-    QString error;
-    if (!Ulm_FileL_Module::PreLoad_SnapShots(&error) && EditX::Get() != nullptr) {
-      EditX::Get()->ShowMessage(error);
+    const carvelle::Status loaded = Ulm_FileL_Module::PreLoad_SnapShots();
+    if (!loaded.ok() && EditX::Get() != nullptr) {
+      EditX::Get()->ShowMessage(loaded.reason());
     }
   };
   links.changed = [] { Ulm_FileL_Module::SnapShots_Modified = true; };

@@ -14,6 +14,7 @@
 #include "editor/PanelWindowLinks.h"
 #include "editor/SimpleControlClass.h"
 #include "editor/ZoneKeyClass_V.h"
+#include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "resources/Pictures.h"
 
@@ -24,7 +25,7 @@ constexpr int kSequencerKind = 17;
 constexpr int kABMode = 407;
 constexpr int kVoices = 408;
 constexpr int kSplitPoint = 409;
-constexpr int kEditedLayerNrpn = 4190;
+constexpr int kEditedLayerNrpn = carvelle::kNrpnEditedLayer;
 // The panel's height is fixed by its ground; the tiles are 50 x 172.
 constexpr int kHeight = 344;
 constexpr int kTileWidth = 50;

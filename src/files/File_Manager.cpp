@@ -54,14 +54,14 @@ void Refused(const QString& why) {
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
 bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
-  QString error;
-  const std::optional<QByteArray> bytes = File_Load_As(title, filter, QString(), &error);
-  if (!bytes) {
-    Files_Module::Tell(error);
+  QByteArray bytes;
+  const carvelle::Status read = File_Load_As(title, filter, QString(), &bytes);
+  if (!read.ok()) {
+    Files_Module::Tell(read.reason());
     return false;
   }
   if (FILEMAN_FileName.isEmpty()) return false;  // cancelled
-  *data = *bytes;
+  *data = std::move(bytes);
   return true;
 }
 
@@ -79,7 +79,7 @@ bool LoadProgram(bool to_slot, int bank, int prog) {
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (Ulm_FileL_Module::Load_Program_Single_File(data, bank, prog, to_slot, &error)) {
+  } else if (Ulm_FileL_Module::Load_Program_Single_File(data, bank, prog, to_slot).Report(&error)) {
     return true;
   }
   Refused(error);
@@ -116,14 +116,15 @@ Files_Module::DialogRequest Request(const QString& title, const QString& filter,
 
 }  // namespace
 
-std::optional<QByteArray> File_Load_As(const QString& title, const QString& filter,
-                                       const QString& name, QString* error) {
+carvelle::Status File_Load_As(const QString& title, const QString& filter, const QString& name,
+                              QByteArray* data) {
   const QString path = Files_Module::ChooseOpenFile(Request(title, filter, name));
-  if (path.isEmpty()) return QByteArray();
+  if (path.isEmpty()) {
+    data->clear();
+    return carvelle::Status::Ok();
+  }
   Chosen(path);
-  QByteArray data;
-  if (!SafeWrite::ReadFile(path, &data).Report(error)) return std::nullopt;
-  return data;
+  return carvelle::SafeWrite::ReadFile(path, data);
 }
 
 bool File_Save_As(const QByteArray& data, const QString& title, const QString& filter,
@@ -189,7 +190,7 @@ bool Load_Snap_Shots(const QString&) {
   QString error;
   if (data.size() < kShortestSnapshotFile) {
     error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());
-  } else if (Ulm_FileL_Module::Load_Snap_File(data, &error)) {
+  } else if (Ulm_FileL_Module::Load_Snap_File(data).Report(&error)) {
     return true;
   }
   Refused(error);
@@ -201,7 +202,7 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
-  if (!SafeWrite::ReadFile(path, &bytes).Report(&error)) {
+  if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
     Files_Module::Tell(error);
     return false;
   }
@@ -209,11 +210,11 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false, &error);
+    ok = Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bytes, bank, &error);
   } else if (kind == QLatin1String(kDropAllData)) {
-    ok = Ulm_FileL_Module::Load_Synth_All(bytes, &error);
+    ok = Ulm_FileL_Module::Load_Synth_All(bytes).Report(&error);
   } else {
     return false;
   }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "model/Status.h"
+
 // The open and save dialogs of program, bank, snapshot and library files,
 // and the commands that read and write those files through them. Refused
 // files and failed writes are reported to the user by message box, naming
@@ -16,12 +18,12 @@ namespace File_Manager {
 // cancel.
 extern QString FILEMAN_FileName;
 
-// Open dialog starting at Migration_Module::Default_Path. Returns the whole
-// chosen file (empty when cancelled or when the file is empty), or no
-// block (reason in *error) when it could not be read. A chosen file
-// becomes FILEMAN_FileName and Default_Path.
-std::optional<QByteArray> File_Load_As(const QString& title, const QString& filter,
-                                       const QString& name, QString* error = nullptr);
+// Open dialog starting at Migration_Module::Default_Path. Stores the whole
+// chosen file in *data (empty when cancelled or when the file is empty);
+// fails with the reason, *data untouched, when it could not be read. A
+// chosen file becomes FILEMAN_FileName and Default_Path.
+carvelle::Status File_Load_As(const QString& title, const QString& filter, const QString& name,
+                              QByteArray* data);
 
 // Save dialog starting at Default_Path, suggesting FileH::checkFileName of
 // `name`; writes `data` whole to the chosen file. True when written; false

@@ -92,7 +92,7 @@ void F_LOAD(int kind, const QString&, int option, int) {
   QString error;
   bool ok = true;
   if (kind == kAllBanksData) {
-    ok = Ulm_FileL_Module::Load_Synth_All(data, &error);
+    ok = Ulm_FileL_Module::Load_Synth_All(data).Report(&error);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     ok = Ulm_FileL_Module::LoadSysexFileToBanks(data, &error);
   } else if (kind == kUserBanksSysex) {

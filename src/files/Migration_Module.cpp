@@ -13,7 +13,7 @@ namespace Migration_Module {
 QString& Default_Path() { return Declaration_Module::OwnIniValues().default_path; }
 
 carvelle::Status Save_File(const QString& path, const QByteArray& data) {
-  return SafeWrite::WriteFile(path, data);
+  return carvelle::SafeWrite::WriteFile(path, data);
 }
 
 carvelle::Status Save_Settings(const QString& path, const QByteArray& data) {
@@ -72,7 +72,7 @@ QByteArray Load_File_As(int kind, const QString& name) {
   if (path.isEmpty()) return QByteArray();
   Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
   QByteArray data;
-  if (const carvelle::Status read = SafeWrite::ReadFile(path, &data); !read.ok()) {
+  if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
     Files_Module::Tell(read.reason());
     return QByteArray();
   }

@@ -33,12 +33,12 @@ QString app_Pref_Path() {
 QString PREFER_FOLDER() { return Made(QStandardPaths::AppDataLocation) + FILE_SEP(); }
 
 carvelle::Status Save_PREFER(const QString& name, const QByteArray& block) {
-  return SafeWrite::WriteFile(PREFER_FOLDER() + name, block);
+  return carvelle::SafeWrite::WriteFile(PREFER_FOLDER() + name, block);
 }
 
 QByteArray Load_PREFER(const QString& name) {
   QByteArray data;
-  if (!SafeWrite::ReadFile(PREFER_FOLDER() + name, &data).ok()) return QByteArray();
+  if (!carvelle::SafeWrite::ReadFile(PREFER_FOLDER() + name, &data).ok()) return QByteArray();
   return data;
 }
 

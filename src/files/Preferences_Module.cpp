@@ -33,17 +33,16 @@ QString Path() { return NewRejModule::app_App_Path() + kFileName; }
 
 }  // namespace
 
-bool ReadWrite_PREF(bool read, QString* error) {
+carvelle::Status ReadWrite_PREF(bool read) {
   using carvelle::PreferenceValues;
   static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Pref_Control)>);
   if (read) {
     QStringList lines;
     carvelle::SettingsRead found;
-    if (!carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found)
-             .Report(error)) {
-      return false;
-    }
-    if (found == carvelle::SettingsRead::kMissing) return true;
+    const carvelle::Status status =
+        carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found);
+    if (!status.ok()) return status;
+    if (found == carvelle::SettingsRead::kMissing) return carvelle::Status::Ok();
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
     for (int i = 0; i < carvelle::kPrefColorLines; ++i) PrefColor[i] = values.colors[i];
     Pref_Control = values.control;
@@ -51,7 +50,7 @@ bool ReadWrite_PREF(bool read, QString* error) {
     ED_WIN_T = values.win_top;
     ED_WIN_W = values.win_width;
     ED_WIN_H = values.win_height;
-    return true;
+    return carvelle::Status::Ok();
   }
   PreferenceValues values;
   for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = PrefColor[i];
@@ -60,7 +59,7 @@ bool ReadWrite_PREF(bool read, QString* error) {
   values.win_top = ED_WIN_T;
   values.win_width = ED_WIN_W;
   values.win_height = ED_WIN_H;
-  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values)).Report(error);
+  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values));
 }
 
 void set_EditXposition(QRect* window, const QSize& available) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Status.h"
+
 // The editor's preferences: option values the controls read at every use,
 // colour entries carried through unchanged, and the main window's bounds at
 // the last quit. Kept in carvpf.ini; read once at start-up, written at quit.
@@ -27,10 +29,9 @@ extern int64_t ED_WIN_W;
 extern int64_t ED_WIN_H;
 
 // read == true reads carvpf.ini: a missing file changes nothing; a file
-// that cannot be read changes nothing and returns false. read == false
-// writes the 34 lines; on failure the old file stays and false is returned.
-// The reason goes to *error when not null.
-bool ReadWrite_PREF(bool read, QString* error = nullptr);
+// that cannot be read changes nothing and fails with the reason. read ==
+// false writes the 34 lines; on failure the old file stays.
+carvelle::Status ReadWrite_PREF(bool read);
 
 // Sizes and places the main window from ED_WIN_W and ED_WIN_H on a screen
 // whose free area (without menu bar and dock) is `available`. *window holds

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #endif
 
-namespace SafeWrite {
+namespace carvelle::SafeWrite {
 
 namespace {
 
@@ -136,4 +136,4 @@ QStringList RemoveLeftovers(const QString& folder, const QStringList& names) {
   return removed;
 }
 
-}  // namespace SafeWrite
+}  // namespace carvelle::SafeWrite

@@ -10,7 +10,7 @@
 // Every file the program writes goes through here: the bytes go to a
 // temporary file in the same folder, which is then renamed over the old
 // file. A crash, a full disk or a failed write leaves the old file as it was.
-namespace SafeWrite {
+namespace carvelle::SafeWrite {
 
 // Writes `data` to `path`, creating missing parent folders. On failure
 // leaves any existing file at `path` untouched; the reason names the file.
@@ -34,4 +34,8 @@ carvelle::Status ReadFile(const QString& path, QByteArray* data);
 // other names, not folders or links. Returns the paths removed.
 QStringList RemoveLeftovers(const QString& folder, const QStringList& names);
 
-}  // namespace SafeWrite
+}  // namespace carvelle::SafeWrite
+
+// The old spelling, kept only while code from before the move still says
+// SafeWrite:: (one file here); new code writes carvelle::SafeWrite.
+namespace SafeWrite = carvelle::SafeWrite;

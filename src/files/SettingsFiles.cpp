@@ -34,7 +34,7 @@ Status ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
   *found = SettingsRead::kMissing;
   if (!QFile::exists(path)) return Status::Ok();
   QByteArray bytes;
-  if (Status read = SafeWrite::ReadFile(path, &bytes); !read.ok()) return read;
+  if (Status read = carvelle::SafeWrite::ReadFile(path, &bytes); !read.ok()) return read;
   QStringList read = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
   // A final line end closes the last line; it does not open another one.
   if (read.size() > 1 && read.last().isEmpty()) read.removeLast();
@@ -60,7 +60,7 @@ Status WriteSettingsLines(const QString& path, const QStringList& lines) {
     text += line;
     text += QLatin1Char('\n');
   }
-  return SafeWrite::WriteText(path, text);
+  return carvelle::SafeWrite::WriteText(path, text);
 }
 
 int64_t TextToNumber(const QString& text) {

@@ -162,7 +162,7 @@ void LoadDefaultBanks(int first_bank) {
   }
 }
 
-bool PreLoad(BankFile file, const QByteArray& file_text, QString* error) {
+carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
   const int first = FirstBank(file);
   qsizetype offset = 0;
   QString why;
@@ -170,24 +170,25 @@ bool PreLoad(BankFile file, const QByteArray& file_text, QString* error) {
       !file_text.isEmpty() && BankPayload(file_text, FileName(file), &offset, &why);
   if (accepted) {
     LoadFourBanks(first, file_text, offset);
-    return true;
+    return carvelle::Status::Ok();
   }
   if (file == BankFile::kAddOn) {
     InitializeBanks(first);
   } else {
     LoadDefaultBanks(first);
   }
-  if (file_text.isEmpty()) return true;  // no stored file yet: the first start
-  return Fail(error, why);
+  if (file_text.isEmpty()) return carvelle::Status::Ok();  // no stored file yet: the first start
+  return carvelle::Status::Error(why);
 }
 
-bool PreSave(BankFile file, QString* error) {
+carvelle::Status PreSave(BankFile file) {
   if (kept_file[static_cast<size_t>(file)]) {
-    return Fail(error, QStringLiteral("%1 could not be read at start-up and could not be moved "
-                                      "aside, so it was left as it is.")
-                           .arg(FileName(file)));
+    return carvelle::Status::Error(
+        QStringLiteral("%1 could not be read at start-up and could not be moved aside, so it was "
+                       "left as it is.")
+            .arg(FileName(file)));
   }
-  return NewRejModule::Save_PREFER(FileName(file), BankFileText(FirstBank(file))).Report(error);
+  return NewRejModule::Save_PREFER(FileName(file), BankFileText(FirstBank(file)));
 }
 
 }  // namespace
@@ -244,16 +245,16 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
   return Status::Ok();
 }
 
-bool PreLoad_User(const QByteArray& file_text, QString* error) {
-  return PreLoad(BankFile::kUser, file_text, error);
+carvelle::Status PreLoad_User(const QByteArray& file_text) {
+  return PreLoad(BankFile::kUser, file_text);
 }
 
-bool PreLoad_Factory(const QByteArray& file_text, QString* error) {
-  return PreLoad(BankFile::kFactory, file_text, error);
+carvelle::Status PreLoad_Factory(const QByteArray& file_text) {
+  return PreLoad(BankFile::kFactory, file_text);
 }
 
-bool PreLoad_AddOn(const QByteArray& file_text, QString* error) {
-  return PreLoad(BankFile::kAddOn, file_text, error);
+carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
+  return PreLoad(BankFile::kAddOn, file_text);
 }
 
 QStringList PreLoad_BankFiles() {
@@ -263,8 +264,9 @@ QStringList PreLoad_BankFiles() {
     const QString name = FileName(file);
     const bool exists = QFile::exists(NewRejModule::PREFER_FOLDER() + name);
     const QByteArray text = NewRejModule::Load_PREFER(name);
-    QString why;
-    bool ok = PreLoad(file, text, &why);
+    const carvelle::Status loaded = PreLoad(file, text);
+    bool ok = loaded.ok();
+    QString why = loaded.reason();
     if (ok && exists && text.isEmpty()) {
       ok = false;
       why = QStringLiteral("%1: empty or unreadable").arg(name);
@@ -286,29 +288,33 @@ QStringList PreLoad_BankFiles() {
   return problems;
 }
 
-bool PreSave_User(QString* error) { return PreSave(BankFile::kUser, error); }
-bool PreSave_Factory(QString* error) { return PreSave(BankFile::kFactory, error); }
-bool PreSave_AddOn(QString* error) { return PreSave(BankFile::kAddOn, error); }
+carvelle::Status PreSave_User() { return PreSave(BankFile::kUser); }
+carvelle::Status PreSave_Factory() { return PreSave(BankFile::kFactory); }
+carvelle::Status PreSave_AddOn() { return PreSave(BankFile::kAddOn); }
 
 void InstallQuitSteps() {
   using Additions_Module::QuitStep;
-  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks, PreSave_User);
-  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSave_Factory);
-  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSave_AddOn);
+  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks,
+                                [](QString* error) { return PreSave_User().Report(error); });
+  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks,
+                                [](QString* error) { return PreSave_Factory().Report(error); });
+  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks,
+                                [](QString* error) { return PreSave_AddOn().Report(error); });
   Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [](QString* error) {
-    return !SnapShots_Modified || PreSave_SnapShots(error);
+    return !SnapShots_Modified || PreSave_SnapShots().Report(error);
   });
 }
 
-bool Load_Synth_All(const QByteArray& file_text, QString* error) {
+carvelle::Status Load_Synth_All(const QByteArray& file_text) {
   qsizetype offset = 0;
-  if (!BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset, error)) {
-    return false;
+  QString why;
+  if (!BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset, &why)) {
+    return carvelle::Status::Error(why);
   }
-  if (!bank_loader) return Fail(error, QStringLiteral("The bank loader is not available."));
+  if (!bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   bank_loader->Load_BanksToBanks(file_text.mid(offset, layout::kBankPayloadSize),
                                  FILEMANFileName, -1);
-  return true;
+  return carvelle::Status::Ok();
 }
 
 void SetBankLoader(carvelle::BankLoader* loader) { bank_loader = loader; }

@@ -114,11 +114,11 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data);
 // (empty when it is missing). An accepted text fills the file's four
 // banks; otherwise the file's fallback does: the User banks take the
 // default banks that ship with the program, the Factory banks the same
-// when those are complete, the Add-on banks the basic program. Returns
-// false with the reason in *error when a non-empty text was refused.
-bool PreLoad_User(const QByteArray& file_text, QString* error = nullptr);
-bool PreLoad_Factory(const QByteArray& file_text, QString* error = nullptr);
-bool PreLoad_AddOn(const QByteArray& file_text, QString* error = nullptr);
+// when those are complete, the Add-on banks the basic program. Fails with
+// the reason when a non-empty text was refused.
+carvelle::Status PreLoad_User(const QByteArray& file_text);
+carvelle::Status PreLoad_Factory(const QByteArray& file_text);
+carvelle::Status PreLoad_AddOn(const QByteArray& file_text);
 
 // Reads the three stored files from the data folder and loads them in the
 // order Factory, User, Add-on. A stored file that is refused is moved aside
@@ -127,11 +127,11 @@ bool PreLoad_AddOn(const QByteArray& file_text, QString* error = nullptr);
 // fails and says so). Returns one line per refused file.
 QStringList PreLoad_BankFiles();
 
-// Quit-time writes of the three stored files; false with the reason when
-// a file could not be written or was kept because it could not be read.
-bool PreSave_User(QString* error = nullptr);
-bool PreSave_Factory(QString* error = nullptr);
-bool PreSave_AddOn(QString* error = nullptr);
+// Quit-time writes of the three stored files; fail with the reason when a
+// file could not be written or was kept because it could not be read.
+carvelle::Status PreSave_User();
+carvelle::Status PreSave_Factory();
+carvelle::Status PreSave_AddOn();
 
 // Fills the quit steps of the three bank files (written at every quit) and
 // of the snapshot file (written when SnapShots_Modified) of
@@ -139,9 +139,9 @@ bool PreSave_AddOn(QString* error = nullptr);
 void InstallQuitSteps();
 
 // An opened or dropped All Banks Data file: its four User banks go to the
-// bank loader (nothing in the stored banks changes). False with the reason
+// bank loader (nothing in the stored banks changes). Fails with the reason
 // when the file is refused or no loader is there.
-bool Load_Synth_All(const QByteArray& file_text, QString* error = nullptr);
+carvelle::Status Load_Synth_All(const QByteArray& file_text);
 
 // The bank loader window; nullptr removes it.
 void SetBankLoader(carvelle::BankLoader* loader);
@@ -160,19 +160,19 @@ QByteArray SnapShotsText();
 // count as changed afterwards. A missing or empty file leaves the list
 // empty and is read again at the next need. A damaged file is moved aside
 // and its whole records are kept; the list then counts as changed, so the
-// next quit writes a fresh file. Returns false with the reason (shown to
-// the user by the caller) for a damaged file.
-bool PreLoad_SnapShots(QString* error = nullptr);
+// next quit writes a fresh file. Fails with the reason (shown to the user
+// by the caller) for a damaged file.
+carvelle::Status PreLoad_SnapShots();
 
 // Writes "pxsnap.ini" from the list (the 26-byte file of the two tags for
-// an empty list). False with the reason when it could not be written or
+// an empty list). Fails with the reason when it could not be written or
 // the damaged file could not be moved aside.
-bool PreSave_SnapShots(QString* error = nullptr);
+carvelle::Status PreSave_SnapShots();
 
 // Appends the snapshots of a snapshot export or a program library file.
-// False with the reason, nothing added, when the file holds no whole
+// Fails with the reason, nothing added, when the file holds no whole
 // records between the tags.
-bool Load_Snap_File(const QByteArray& file_text, QString* error = nullptr);
+carvelle::Status Load_Snap_File(const QByteArray& file_text);
 
 // ---- Single program files ----
 
@@ -185,11 +185,11 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 
 // Loads a single-program file into the edit buffer (to_slot false: sent as
 // an edit-buffer dump with the undo step "Program load") or into the
-// stored slot (bank 0..7, prog 0..127) and the instrument's slot. False
+// stored slot (bank 0..7, prog 0..127) and the instrument's slot. Fails
 // with the reason, nothing changed and nothing sent, when the file or the
 // slot is refused.
-bool Load_Program_Single_File(const QByteArray& bytes, int bank, int prog, bool to_slot,
-                              QString* error = nullptr);
+carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int prog,
+                                          bool to_slot);
 
 // ---- Bank and SysEx files ----
 

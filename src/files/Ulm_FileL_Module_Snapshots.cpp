@@ -26,11 +26,6 @@ bool kept_snapshot_file = false;
 QByteArray StartTag() { return QByteArray(format::kStartMarker); }
 QByteArray EndTag() { return QByteArray(format::kEndMarker); }
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 // Adds `count` records of `payload` one by one through the list.
 void AddRecords(const QByteArray& payload, int count) {
   if (!snapshot_list.AddSnapShot) return;
@@ -56,10 +51,11 @@ QByteArray SnapShotsText() {
   return text;
 }
 
-bool PreLoad_SnapShots(QString* error) {
-  if (SnapShots_PreLoaded) return true;
+carvelle::Status PreLoad_SnapShots() {
+  using carvelle::Status;
+  if (SnapShots_PreLoaded) return Status::Ok();
   const QByteArray text = NewRejModule::Load_PREFER(kSnapshotFile);
-  if (text.isEmpty()) return true;  // none stored yet: looked for again at the next need
+  if (text.isEmpty()) return Status::Ok();  // none stored yet: looked for again at the next need
 
   QByteArray payload;
   int recoverable = 0;
@@ -68,14 +64,14 @@ bool PreLoad_SnapShots(QString* error) {
   const bool ok = read.ok();
   const QString why = read.reason();
   // A list stored empty is read again at the next need, as a missing one.
-  if (ok && payload.isEmpty()) return true;
+  if (ok && payload.isEmpty()) return Status::Ok();
 
   // Set before the additions, so that they do not start another load.
   SnapShots_PreLoaded = true;
   if (ok) {
     AddRecords(payload, static_cast<int>(payload.size() / carvelle::kProgramSize));
     SnapShots_Modified = false;
-    return true;
+    return Status::Ok();
   }
 
   const qsizetype body = text.indexOf(StartTag()) + format::kMarkerSize;
@@ -84,37 +80,36 @@ bool PreLoad_SnapShots(QString* error) {
   SnapShots_Modified = true;
   QString kept_as;
   if (NewRejModule::SetAside(kSnapshotFile, &kept_as)) {
-    return Fail(error, QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "
-                                      "recovered from it.")
-                           .arg(why, kept_as)
-                           .arg(recoverable));
+    return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "
+                                        "recovered from it.")
+                             .arg(why, kept_as)
+                             .arg(recoverable));
   }
   kept_snapshot_file = true;
-  return Fail(error, QStringLiteral("%1. %2 whole snapshots were recovered; the file could not "
-                                    "be moved aside and will not be overwritten.")
-                         .arg(why)
-                         .arg(recoverable));
+  return Status::Error(QStringLiteral("%1. %2 whole snapshots were recovered; the file could not "
+                                      "be moved aside and will not be overwritten.")
+                           .arg(why)
+                           .arg(recoverable));
 }
 
-bool PreSave_SnapShots(QString* error) {
+carvelle::Status PreSave_SnapShots() {
   if (kept_snapshot_file) {
-    return Fail(error, QStringLiteral("%1 could not be read and could not be moved aside, so it "
-                                      "was left as it is.")
-                           .arg(kSnapshotFile));
+    return carvelle::Status::Error(
+        QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
+            .arg(kSnapshotFile));
   }
-  return NewRejModule::Save_PREFER(kSnapshotFile, SnapShotsText()).Report(error);
+  return NewRejModule::Save_PREFER(kSnapshotFile, SnapShotsText());
 }
 
-bool Load_Snap_File(const QByteArray& file_text, QString* error) {
+carvelle::Status Load_Snap_File(const QByteArray& file_text) {
   QByteArray payload;
-  if (!TaggedRecords(StartTag(), EndTag(), file_text, carvelle::kProgramSize, -1,
-                     QStringLiteral("snapshot file"), &payload)
-           .Report(error)) {
-    return false;
-  }
-  if (payload.isEmpty()) return Fail(error, QStringLiteral("snapshot file: no programs"));
+  const carvelle::Status read = TaggedRecords(StartTag(), EndTag(), file_text,
+                                              carvelle::kProgramSize, -1,
+                                              QStringLiteral("snapshot file"), &payload);
+  if (!read.ok()) return read;
+  if (payload.isEmpty()) return carvelle::Status::Error(QStringLiteral("snapshot file: no programs"));
   AddRecords(payload, static_cast<int>(payload.size() / carvelle::kProgramSize));
-  return true;
+  return carvelle::Status::Ok();
 }
 
 void ResetSnapshots() {

@@ -124,27 +124,29 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   return Status::Ok();
 }
 
-bool Load_Program_Single_File(const QByteArray& bytes, int bank, int prog, bool to_slot,
-                              QString* error) {
+carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int prog,
+                                          bool to_slot) {
   QByteArray record;
-  if (!ReadProgramFile(bytes, &record).Report(error)) return false;
+  const carvelle::Status read = ReadProgramFile(bytes, &record);
+  if (!read.ok()) return read;
   PX_program program;
   program.SetData(record);
   if (to_slot) {
     if (bank < 0 || bank >= carvelle::kWritableBanks || prog < 0 ||
         prog >= carvelle::kProgramsPerBank) {
-      return Fail(error, QStringLiteral("%1 cannot take a program: only the User and Factory "
-                                        "banks are written into the instrument")
-                             .arg(Declaration_Module::FormatPrg(bank, prog)));
+      return carvelle::Status::Error(
+          QStringLiteral("%1 cannot take a program: only the User and Factory banks are written "
+                         "into the instrument")
+              .arg(Declaration_Module::FormatPrg(bank, prog)));
     }
     ZZZZZ::Send_Write_Program(program, bank, prog, true);
-    return true;
+    return carvelle::Status::Ok();
   }
   PX_program& edit = Declaration_Module::EVL_EDIT;
   edit.SetData(record);
   edit.Send_Edit(QStringLiteral("Program load"));
   edit.Display_Sound();
-  return true;
+  return carvelle::Status::Ok();
 }
 
 carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs) {

@@ -435,17 +435,18 @@ carvelle::Status GeneratParClass::File_Save_Instance(int code) {
 bool GeneratParClass::File_Load_Instance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return false;
-  const std::optional<QByteArray> data = App::Preference_File_Load_Bin(name);
-  if (data && data->isEmpty()) return false;  // no file yet
-  if (!data || data->size() < kSettingsFileBytes) {
+  QByteArray bytes;
+  const bool read = App::Preference_File_Load_Bin(name, &bytes).ok();
+  if (read && bytes.isEmpty()) return false;  // no file yet
+  if (!read || bytes.size() < kSettingsFileBytes) {
     // Damaged, foreign or unreadable: keep it for the user, away from the
     // next save.
     (void)NewRejModule::SetAside(name);
     return false;
   }
-  for (int row = 0; row <= GenPar_Count; ++row) GF_FILTER[row] = data->at(row);
-  for (int box = 0; box <= kLastGroupBox; ++box) GF_BUTSET[box] = data->at(kFilterBytes + box);
-  for (int k = 0; k < kPadSetBytes; ++k) GF_PADSET[k] = data->at(kFilterBytes + kButSetBytes + k);
+  for (int row = 0; row <= GenPar_Count; ++row) GF_FILTER[row] = bytes.at(row);
+  for (int box = 0; box <= kLastGroupBox; ++box) GF_BUTSET[box] = bytes.at(kFilterBytes + box);
+  for (int k = 0; k < kPadSetBytes; ++k) GF_PADSET[k] = bytes.at(kFilterBytes + kButSetBytes + k);
   return true;
 }
 

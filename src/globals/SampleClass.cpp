@@ -62,8 +62,8 @@ bool SampleClass::CheckSampleData(const QByteArray& b, QString* error) {
     if (error) *error = QStringLiteral("sample list: ") + message;
     return false;
   };
-  if (b.size() < layout::kSampleRecordsOffset + 1) {
-    return fail(QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleRecordsOffset + 1));
+  if (b.size() < layout::kSampleNamesMinSize) {
+    return fail(QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleNamesMinSize));
   }
   if (!b.startsWith(Header())) return fail(QStringLiteral("not a sample-names message"));
   if (uint8_t(b.back()) != carvelle::kSysexEnd) return fail(QStringLiteral("no end byte F7"));

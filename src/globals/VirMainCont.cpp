@@ -58,7 +58,7 @@ int CentredX(const QPainter& p, float width, const QString& text) {
 void VirMainCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
                               int width, int height, int min, int max, int kind,
                               int value_text_kind, int nrpn) {
-  ControlDefinition::Define(*this, index, group, caption, left, top, width, height, min, max, kind,
+  carvelle::ControlDefinition::Define(*this, index, group, caption, left, top, width, height, min, max, kind,
                             value_text_kind, nrpn);
   LedRdImageON = IledR11();
   LedRdImageOFF = IledR01();
@@ -66,7 +66,7 @@ void VirMainCont::InitializeMe(int index, int group, const QString& caption, int
 }
 
 void VirMainCont::Reserved(int index, int group, const QString& caption, int min, int max) {
-  ControlDefinition::Reserve(*this, index, group, caption, min, max);
+  carvelle::ControlDefinition::Reserve(*this, index, group, caption, min, max);
 }
 
 void VirMainCont::setValue(int value, bool send) {
@@ -103,7 +103,7 @@ int VirMainCont::KnobImg_Turn(int x, int y, int c) const {
 }
 
 void VirMainCont::MoveSlider(int value) {
-  ThumbPosition = ControlDefinition::SliderThumb(Max, value, Range);
+  ThumbPosition = carvelle::ControlDefinition::SliderThumb(Max, value, Range);
 }
 
 // Rendering.

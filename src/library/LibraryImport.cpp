@@ -130,33 +130,39 @@ bool fun_New_Library(QString* message) {
 
 bool Load_LibraryPrg_As(const QString&, QString* message) {
   if (message) message->clear();
-  const std::optional<QByteArray> data =
-      File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(), message);
-  if (!data) return false;
-  if (data->isEmpty()) return true;  // cancelled
+  QByteArray data;
+  if (!File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(),
+                                  &data)
+           .Report(message)) {
+    return false;
+  }
+  if (data.isEmpty()) return true;  // cancelled
   // Load reads SysEx before a single program: one program dump is then
   // added after the sort question.
-  if (!LooksLikeLibraryFile(*data) && data->size() != carvelle::kProgramSize &&
-      data->contains(static_cast<char>(carvelle::kSysexStart))) {
+  if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
+      data.contains(static_cast<char>(carvelle::kSysexStart))) {
     QString note;
-    const bool added = Load_LibraryPrgSysex_File(*data, &note);
+    const bool added = Load_LibraryPrgSysex_File(data, &note);
     if (added || note.isEmpty()) {  // added, or the question was cancelled
       if (message) *message = note;
       return added;
     }
   }
-  return Import_Data(*data, message);
+  return Import_Data(data, message);
 }
 
 bool Load_LibraryPrg_Import_As(const QString&, QString* message) {
   if (message) message->clear();
   using namespace PX_FileTypes;
-  const std::optional<QByteArray> data = File_Manager::File_Load_As(
-      ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}), QString(),
-      message);
-  if (!data) return false;
-  if (data->isEmpty()) return true;  // cancelled
-  return Import_Data(*data, message);
+  QByteArray data;
+  if (!File_Manager::File_Load_As(
+           ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}),
+           QString(), &data)
+           .Report(message)) {
+    return false;
+  }
+  if (data.isEmpty()) return true;  // cancelled
+  return Import_Data(data, message);
 }
 
 void fun_Delete_All() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/CategoryNames.h"
+#include "model/ProgramFormat.h"
 #include "model/ValueTexts.h"
 
 namespace {
@@ -13,7 +14,7 @@ using carvelle::kNameLength;
 using carvelle::kNameOffset;
 
 // Layer A bytes read for the marks of a library row.
-constexpr int kArpByte = 388;
+constexpr int kArpByte = carvelle::kArpSwitchByte;
 constexpr int kUnisonByte = 358;
 
 // Name bytes below this are control codes that would upset a row; they

@@ -27,8 +27,11 @@ bool Library_Class::file_Save_Library_As(const QString& suggested_name, QString*
 bool Library_Class::file_Load_Library_As(QString* message) {
   if (message) message->clear();
   const QString title = QString("Load %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
-  const std::optional<QByteArray> data =
-      File_Manager::File_Load_As(title, PX_FileTypes::P6_Library().Filter(), QString(), message);
-  if (!data || data->isEmpty()) return false;  // unreadable (reason given) or cancelled
-  return file_Load(*data, message);
+  QByteArray data;
+  if (!File_Manager::File_Load_As(title, PX_FileTypes::P6_Library().Filter(), QString(), &data)
+           .Report(message) ||
+      data.isEmpty()) {
+    return false;  // unreadable (reason given) or cancelled
+  }
+  return file_Load(data, message);
 }

@@ -208,15 +208,16 @@ bool Library_Class::Load(const QByteArray& text, bool accept_empty, QString* mes
 
 bool Library_Class::PreLoad_Lib(QString* error) {
   save_blocked_.clear();
-  const std::optional<QByteArray> data = App::Preference_File_Load_Bin(kAutoCopy);
-  if (data && data->isEmpty()) return true;  // a first start: nothing saved yet
+  QByteArray data;
+  const bool read = App::Preference_File_Load_Bin(kAutoCopy, &data).ok();
+  if (read && data.isEmpty()) return true;  // a first start: nothing saved yet
 
   QString problem;
-  if (!data) {
+  if (!read) {
     problem = QStringLiteral("it could not be read");
   } else {
     QString note;
-    if (Load(*data, true, &note)) {
+    if (Load(data, true, &note)) {
       if (note.isEmpty()) return true;
       if (error) *error = note;
       return false;
@@ -257,10 +258,10 @@ bool Library_Class::PreSave_Lib(QString* error) {
   bool backup_ok = true;
   if (QFile::exists(folder + kAutoCopy)) {
     QByteArray previous;
-    backup_ok = SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
-                SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
+    backup_ok = carvelle::SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
+                carvelle::SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
   }
-  if (!SafeWrite::WriteFile(folder + kAutoCopy, file_Collect()).Report(error)) return false;
+  if (!carvelle::SafeWrite::WriteFile(folder + kAutoCopy, file_Collect()).Report(error)) return false;
   if (!backup_ok) {
     if (error) *error = QString("the library was saved, but its previous copy could not be kept as %1")
                             .arg(kAutoCopyBackup);

@@ -12,6 +12,7 @@
 #include "model/DumpRouting.h"
 #include "model/MessageText.h"
 #include "model/ProgramFormat.h"
+#include "resources/ResourceLayouts.h"
 #include "model/Program_Module.h"
 
 namespace Ulm_MIDI_Module {
@@ -27,8 +28,6 @@ using carvelle::kSysexEnd;
 // longer one than the settings have room for is still taken: the values
 // past the last setting are left out where it is stored.
 constexpr int kGlobalsDumpMin = 4 + 2;
-// A sample-names dump holds its header and count table (1398 bytes) and F7.
-constexpr int kSampleNamesDumpMin = 1398 + 1;
 constexpr int kGlobalsDumpSize = 40;
 
 
@@ -70,7 +69,7 @@ void MIDIExclRec(const QByteArray& message) {
       if (target) target->Main_Dump(message);
       break;
     case carvelle::kMsgSampleNames:
-      if (message.size() < kSampleNamesDumpMin) return;
+      if (message.size() < carvelle::resource_layout::kSampleNamesMinSize) return;
       if (target) target->SaveSamples(message);
       break;
     default:

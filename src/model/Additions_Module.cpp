@@ -20,11 +20,11 @@ namespace {
 Step BuiltInStep(QuitStep step) {
   switch (step) {
     case QuitStep::kCloseMidi:
-      return [](QString* error) { return Declaration_Module::ReadWriteMIDI("W", error); };
+      return [](QString* error) { return Declaration_Module::ReadWriteMIDI("W").Report(error); };
     case QuitStep::kWriteIni:
-      return [](QString* error) { return Declaration_Module::ReadWriteIni("W", error); };
+      return [](QString* error) { return Declaration_Module::ReadWriteIni("W").Report(error); };
     case QuitStep::kWritePreferences:
-      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(false, error); };
+      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(false).Report(error); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:

@@ -38,9 +38,9 @@ App::Step BuiltInStep(StartStep step) {
         return true;
       };
     case StartStep::kReadIni:
-      return [](QString* error) { return Declaration_Module::ReadWriteIni("R", error); };
+      return [](QString* error) { return Declaration_Module::ReadWriteIni("R").Report(error); };
     case StartStep::kReadPreferences:
-      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true, error); };
+      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true).Report(error); };
     case StartStep::kKnobFilm:
       return [](QString* error) { return Additions_Module::BuildKnobFilm(basicres(), error); };
     case StartStep::kSysexHeader:
@@ -143,12 +143,12 @@ QStringList App::Event_Open() {
 
 QStringList App::RemoveSaveLeftovers() {
   using namespace Declaration_Module;
-  QStringList removed = SafeWrite::RemoveLeftovers(
+  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(
       NewRejModule::app_App_Path(), {INI_File_Name(), MIDI_File_Name(), PREF_File_Name()});
   // Every file the program writes into its data folder: the banks, the sample
   // list, "Basic Program" (PX_program::SaveData), the snapshots, the library
   // and the phantom banks. A new file's name joins here.
-  removed << SafeWrite::RemoveLeftovers(
+  removed << carvelle::SafeWrite::RemoveLeftovers(
       NewRejModule::PREFER_FOLDER(),
       {Data_User_File_Name(), Data_Factory_File_Name(), Data_AddOn_File_Name(),
        Data_Sample_File(), QStringLiteral("Basic Program"), QStringLiteral("pxsnap.ini"),
@@ -215,14 +215,14 @@ QString App::path_Preferences() {
   return path.size() < kShortestDataPath ? QString() : path;
 }
 
-std::optional<QByteArray> App::Preference_File_Load_Bin(const QString& name) {
+carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* data) {
   const QString folder = path_Preferences();
-  if (folder.isEmpty()) return QByteArray();
   QFile file(folder + name);
-  if (!file.exists() || file.size() == 0) return QByteArray();
-  QByteArray data;
-  if (!SafeWrite::ReadFile(folder + name, &data).ok()) return std::nullopt;
-  return data;
+  if (folder.isEmpty() || !file.exists() || file.size() == 0) {
+    data->clear();
+    return carvelle::Status::Ok();
+  }
+  return carvelle::SafeWrite::ReadFile(folder + name, data);
 }
 
 carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block) {
@@ -231,7 +231,7 @@ carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteA
     return carvelle::Status::Error(
         QString("Could not save %1: the user's data folder could not be found.").arg(name));
   }
-  return SafeWrite::WriteFile(folder + name, block);
+  return carvelle::SafeWrite::WriteFile(folder + name, block);
 }
 
 bool App::is_DoubleClick(int64_t x, int64_t y) { return is_DoubleClickAt(x, y, NowTicks()); }

@@ -99,9 +99,10 @@ class App {
   // folder cannot be found.
   static QString path_Preferences();
 
-  // The whole data-folder file `name`: an empty block when it is missing or
-  // empty (or no data folder exists); std::nullopt when reading failed.
-  static std::optional<QByteArray> Preference_File_Load_Bin(const QString& name);
+  // Reads the whole data-folder file `name` into *data: an empty block when
+  // it is missing or empty (or no data folder exists). When reading fails,
+  // *data is left as it was and the reason is returned.
+  static carvelle::Status Preference_File_Load_Bin(const QString& name, QByteArray* data);
 
   // Writes `block` as the data-folder file `name`. On failure the old file
   // is kept; most callers have nothing to do about it.

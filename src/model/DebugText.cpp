@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/param/CaptionModule.h"
+#include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle::DebugText {
@@ -13,8 +14,8 @@ const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kProgramNrpns = 4096;
 constexpr int kFirstGlobal = 4140;
 constexpr int kLastGlobal = 4187;
-constexpr int kSequencerPlay = 4188;
-constexpr int kCurrentLayer = 4190;
+constexpr int kSequencerPlay = carvelle::kNrpnSequencerRun;
+constexpr int kCurrentLayer = carvelle::kNrpnEditedLayer;
 constexpr int kUnisonMode = 4191;
 const QString kUnknown = QStringLiteral("?");
 

@@ -60,51 +60,45 @@ QString Data_Factory_File_Name() { return QStringLiteral("zizirar_i_factory.dat"
 QString Data_AddOn_File_Name() { return QStringLiteral("rozovur__x_add_on.dat"); }
 QString Data_Sample_File() { return QStringLiteral("zizirar_i_smp.dat"); }
 
-bool ReadWriteIni(const QString& mode, QString* error) {
+carvelle::Status ReadWriteIni(const QString& mode) {
   const QString path = NewRejModule::app_App_Path() + INI_File_Name();
   if (mode == QLatin1String("R")) {
     QStringList lines;
     carvelle::SettingsRead result;
-    if (!carvelle::ReadSettingsLines(path, carvelle::kIniCapacity, &lines, &result).Report(error)) {
-      return false;
-    }
-    if (result == carvelle::SettingsRead::kMissing) return true;
+    const carvelle::Status read =
+        carvelle::ReadSettingsLines(path, carvelle::kIniCapacity, &lines, &result);
+    if (!read.ok()) return read;
+    if (result == carvelle::SettingsRead::kMissing) return carvelle::Status::Ok();
     for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
-    if (result == carvelle::SettingsRead::kTooLong) {
-      if (error) *error = QString("%1 has more than %2 lines; its values were not taken.")
-                              .arg(path)
-                              .arg(carvelle::kIniCapacity);
-      return true;
-    }
+    // An over-long file keeps its raw lines but applies none of its values.
+    if (result == carvelle::SettingsRead::kTooLong) return carvelle::Status::Ok();
     ApplyIni(carvelle::IniValuesFromLines(lines));
-    return true;
+    return carvelle::Status::Ok();
   }
   if (mode == QLatin1String("W")) {
-    return carvelle::WriteSettingsLines(path, carvelle::IniLines(Declarations::ssA, CollectIni()))
-        .Report(error);
+    return carvelle::WriteSettingsLines(path, carvelle::IniLines(Declarations::ssA, CollectIni()));
   }
-  return true;
+  return carvelle::Status::Ok();
 }
 
-bool ReadWriteMIDI(const QString& mode, QString* error) {
+carvelle::Status ReadWriteMIDI(const QString& mode) {
   const QString path = NewRejModule::app_App_Path() + MIDI_File_Name();
   if (mode == QLatin1String("R")) {
     QStringList lines;
     carvelle::SettingsRead result;
-    if (!carvelle::ReadSettingsLines(path, carvelle::kMidiPortCapacity, &lines, &result)
-             .Report(error)) {
-      return false;
-    }
-    if (result != carvelle::SettingsRead::kRead) return true;
+    const carvelle::Status read =
+        carvelle::ReadSettingsLines(path, carvelle::kMidiPortCapacity, &lines, &result);
+    if (!read.ok()) return read;
+    if (result != carvelle::SettingsRead::kRead) return carvelle::Status::Ok();
     carvelle::MidiPortValues values = CollectMidi();
     carvelle::ApplyMidiPortLines(lines, &values);
     ApplyMidi(values);
-    return true;
+    return carvelle::Status::Ok();
   }
   if (mode == QLatin1String("W")) {
-    return carvelle::WriteSettingsLines(path, carvelle::MidiPortLines(CollectMidi())).Report(error);
+    return carvelle::WriteSettingsLines(path, carvelle::MidiPortLines(CollectMidi()));
   }
-  return true;
+  return carvelle::Status::Ok();
 }
 
 QString FormatPrg(int64_t bank, int64_t program) {

@@ -9,6 +9,7 @@
 
 #include "files/SettingsFiles.h"
 #include "model/Declaration_Module.h"
+#include "model/Status.h"
 
 // The application shell's share of Declaration_Module: the fixed file
 // names, the INI and MIDI port settings files, the answer of the message
@@ -27,12 +28,12 @@ QString Data_Sample_File();        // "zizirar_i_smp.dat"
 
 // mode "R" reads zezid.ini, "W" writes it; any other mode does nothing.
 // A missing file changes nothing. A file that cannot be read, or has more
-// than 101 lines, applies none of its values. Returns false when a read or
-// write failed (reason in *error); a failed write leaves the old file.
-bool ReadWriteIni(const QString& mode, QString* error = nullptr);
+// than 101 lines, applies none of its values. Fails with the reason when a
+// read or write failed; a failed write leaves the old file.
+carvelle::Status ReadWriteIni(const QString& mode);
 
 // The same for kvoulmpx.ini. A file of more than 41 lines sets nothing.
-bool ReadWriteMIDI(const QString& mode, QString* error = nullptr);
+carvelle::Status ReadWriteMIDI(const QString& mode);
 
 // The slot label: "U1  P5" for bank 0, program 4 (banks 0..11 give U1..U4,
 // F1..F4, A1..A4); any other bank gives program + 1 with at least three

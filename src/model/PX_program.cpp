@@ -135,7 +135,7 @@ void PX_program::setBNPR(int bank, int slot) {
 }
 
 carvelle::Status PX_program::SaveData() const {
-  return SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QStringLiteral("Basic Program"), getData());
+  return carvelle::SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QStringLiteral("Basic Program"), getData());
 }
 
 // Field readers.

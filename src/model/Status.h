@@ -10,7 +10,7 @@ namespace carvelle {
 // system (reading, writing or checking a file, a received message, a
 // setting): success, or failure with a reason the user can read.
 //
-//   carvelle::Status status = SafeWrite::WriteFile(path, bytes);
+//   carvelle::Status status = carvelle::SafeWrite::WriteFile(path, bytes);
 //   if (!status.ok()) ZZZZZ::MOKBox(status.reason());
 //
 // A function that also produces data returns a Status and fills an output
@@ -34,7 +34,7 @@ class [[nodiscard]] Status {
   }
 
   bool ok() const { return !failed_; }
-  // `if (!SafeWrite::WriteFile(...))` reads as before.
+  // `if (!carvelle::SafeWrite::WriteFile(...))` reads as before.
   explicit operator bool() const { return ok(); }
 
   // Empty on success.

@@ -52,6 +52,9 @@ inline constexpr int kSampleRecordSize = 64;
 inline constexpr int kSampleLineLength = 21;
 inline constexpr int kSampleLineBOffset = 22;
 static_assert(kSampleRecordsOffset == 1398);
+// The shortest sample names message: header, count table and F7. The
+// receive path and the reader both refuse anything shorter.
+inline constexpr int kSampleNamesMinSize = kSampleRecordsOffset + 1;
 // A stored sample list shorter than this is not used.
 inline constexpr int kSampleListMinimumSize = 5000;
 

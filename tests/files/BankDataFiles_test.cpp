@@ -101,7 +101,7 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
 
   Declaration_Module::Reset();
   QString error;
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_User(text, &error)) << error.toStdString();
+  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_User(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
   EXPECT_EQ(Ulm_FileL_Module::Save_Synth_All_Banks(), text);
 }
@@ -117,7 +117,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
 
   Declaration_Module::Reset();
   QString error;
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_User(text, &error)) << error.toStdString();
+  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_User(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(0, 0), named);
   EXPECT_EQ(Stored(3, 127), PatternProgram(10 + 127));
 }
@@ -147,7 +147,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     SCOPED_TRACE(c.what);
     Declaration_Module::Reset();
     QString error;
-    EXPECT_FALSE(Ulm_FileL_Module::PreLoad_User(c.text, &error));
+    EXPECT_FALSE(Ulm_FileL_Module::PreLoad_User(c.text).Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
@@ -209,7 +209,7 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable files on this file system";
   const QStringList problems = Ulm_FileL_Module::PreLoad_BankFiles();
   QString error;
-  const bool saved = Ulm_FileL_Module::PreSave_AddOn(&error);
+  const bool saved = Ulm_FileL_Module::PreSave_AddOn().Report(&error);
   SetImmutable(path, false);
 
   ASSERT_EQ(problems.size(), 1) << problems.join("\n").toStdString();
@@ -284,7 +284,7 @@ TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   // A program library file carries other tags: refused, the loader not shown.
   QString error;
   const QByteArray library = "PX______Libr>" + PatternProgram(3) + "<PX______Libr";
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Synth_All(library, &error));
+  EXPECT_FALSE(Ulm_FileL_Module::Load_Synth_All(library).Report(&error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(rig.loader.calls, 1);
 }

@@ -86,7 +86,7 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   // A refused file changes and sends nothing.
   const QByteArray before = Declaration_Module::EVL_EDIT.getData();
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(QByteArray(4688, 'x'), 0, 0, false, &error));
+  EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
@@ -102,7 +102,7 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   EXPECT_TRUE(newUpdateModule::UNDO_PARAM.Reseted());
 
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(record, 8, 0, true, &error));
+  EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(record, 8, 0, true).Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
   EXPECT_FALSE(Declaration_Module::PX_PROG[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -21,10 +21,10 @@ QByteArray Contents(const QString& path) {
 TEST(SafeWrite, WritesCreatesFoldersAndReadsBack) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/a/b/file.dat";
-  const carvelle::Status written = SafeWrite::WriteFile(path, QByteArray("\x00\x01\xff", 3));
+  const carvelle::Status written = carvelle::SafeWrite::WriteFile(path, QByteArray("\x00\x01\xff", 3));
   ASSERT_TRUE(written.ok()) << written.reason().toStdString();
   QByteArray back;
-  ASSERT_TRUE(SafeWrite::ReadFile(path, &back));
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &back));
   EXPECT_EQ(back, QByteArray("\x00\x01\xff", 3));
   EXPECT_EQ(QDir(dir.path() + "/a/b").entryList(QDir::Files).size(), 1);  // no temporary left
 }
@@ -32,22 +32,22 @@ TEST(SafeWrite, WritesCreatesFoldersAndReadsBack) {
 TEST(SafeWrite, FailedWriteKeepsOldFileAndSaysWhy) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/keep.ini";
-  ASSERT_TRUE(SafeWrite::WriteText(path, "old"));
+  ASSERT_TRUE(carvelle::SafeWrite::WriteText(path, "old"));
   // The folder of the target is a file: the write must fail and say so.
-  const carvelle::Status inside = SafeWrite::WriteText(path + "/inside.ini", "new");
+  const carvelle::Status inside = carvelle::SafeWrite::WriteText(path + "/inside.ini", "new");
   EXPECT_FALSE(inside.ok());
   EXPECT_TRUE(inside.reason().contains(path)) << inside.reason().toStdString();
   // A target that is a folder cannot be replaced either.
   QDir().mkpath(dir.path() + "/folder");
-  EXPECT_FALSE(SafeWrite::WriteText(dir.path() + "/folder", "new").ok());
+  EXPECT_FALSE(carvelle::SafeWrite::WriteText(dir.path() + "/folder", "new").ok());
   QByteArray back;
-  ASSERT_TRUE(SafeWrite::ReadFile(path, &back));
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &back));
   EXPECT_EQ(back, "old");
 }
 
 TEST(SafeWrite, MissingFileLeavesDataUntouched) {
   QByteArray data("unchanged");
-  const carvelle::Status read = SafeWrite::ReadFile("/nonexistent/carvelle/file", &data);
+  const carvelle::Status read = carvelle::SafeWrite::ReadFile("/nonexistent/carvelle/file", &data);
   EXPECT_FALSE(read.ok());
   EXPECT_EQ(data, "unchanged");
   EXPECT_TRUE(read.reason().contains("/nonexistent/carvelle/file")) << read.reason().toStdString();
@@ -66,9 +66,9 @@ TEST(SafeWrite, FullDiskFailsWithAMessageAndKeepsTheOldFile) {
     SCOPED_TRACE(testing::Message() << c.size << " bytes, room for " << c.room);
     QTemporaryDir dir;
     const QString path = dir.path() + "/kvoulmpx.ini";
-    ASSERT_TRUE(SafeWrite::WriteText(path, "old contents\n"));
+    ASSERT_TRUE(carvelle::SafeWrite::WriteText(path, "old contents\n"));
     const QString report = carvelle_test::RunWithFileSizeLimit(c.room, [&] {
-      const carvelle::Status written = SafeWrite::WriteFile(path, QByteArray(c.size, 'n'));
+      const carvelle::Status written = carvelle::SafeWrite::WriteFile(path, QByteArray(c.size, 'n'));
       return written.ok() ? QString("saved") : written.reason();
     });
     EXPECT_NE(report, "saved");
@@ -81,7 +81,7 @@ TEST(SafeWrite, FullDiskFailsWithAMessageAndKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/big.dat";
   const QString report = carvelle_test::RunWithFileSizeLimit(16384, [&] {
-    return SafeWrite::WriteFile(path, QByteArray(16384, 'n')) ? QString("saved") : QString("no");
+    return carvelle::SafeWrite::WriteFile(path, QByteArray(16384, 'n')) ? QString("saved") : QString("no");
   });
   EXPECT_EQ(report, "saved");
   EXPECT_EQ(Contents(path), QByteArray(16384, 'n'));
@@ -95,11 +95,11 @@ TEST(SafeWrite, RemoveLeftoversTakesOnlyTemporaryFilesOfTheNamedFiles) {
   const QStringList kept = {"zezid.ini",          "zezid.ini.SiEoh",     "zezid.ini.SiEohCx",
                             "zezid.ini.Si3ohC",   "zezid.iniXSiEohC",    "other.ini.SiEohC",
                             "xzezid.ini.SiEohC",  "zezid.ini.SiEohC.x",  "Basic Program"};
-  for (const QString& name : leftovers + kept) ASSERT_TRUE(SafeWrite::WriteText(dir.filePath(name), name));
+  for (const QString& name : leftovers + kept) ASSERT_TRUE(carvelle::SafeWrite::WriteText(dir.filePath(name), name));
   QDir().mkpath(dir.filePath("carvpf.ini.FOLDER"));
   ASSERT_TRUE(QFile::link(dir.filePath("zezid.ini"), dir.filePath("carvpf.ini.Linked")));
 
-  QStringList removed = SafeWrite::RemoveLeftovers(
+  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(
       dir.path(), {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "Basic Program"});
   removed.sort();
   QStringList expected;

@@ -143,7 +143,7 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
   EXPECT_EQ(Declaration_Module::OwnIniValues().default_path, "/before");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(150, {{2, "5"}, {32, "64"}}));
-  Declaration_Module::ReadWriteIni("R");  // too long: no value applied
+  EXPECT_TRUE(Declaration_Module::ReadWriteIni("R"));  // too long: no value applied
   EXPECT_EQ(Declaration_Module::OwnIniValues().midi_in_number, 0);
   EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
   ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));

@@ -101,7 +101,7 @@ TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
   const QByteArray damaged = kStart + PatternProgram(1) + PatternProgram(2) + PatternProgram(3).left(100);
   ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", damaged));
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::PreLoad_SnapShots(&error));
+  EXPECT_FALSE(Ulm_FileL_Module::PreLoad_SnapShots().Report(&error));
   EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
   EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
@@ -145,7 +145,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   };
   for (const Case& c : refused) {
     QString error;
-    EXPECT_FALSE(Ulm_FileL_Module::Load_Snap_File(c.text, &error)) << c.what;
+    EXPECT_FALSE(Ulm_FileL_Module::Load_Snap_File(c.text).Report(&error)) << c.what;
     EXPECT_TRUE(error.startsWith("snapshot file: ")) << c.what << ": " << error.toStdString();
   }
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);

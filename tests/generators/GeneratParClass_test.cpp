@@ -281,7 +281,9 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
 
   EXPECT_FALSE(gen.File_Load_Instance(GeneratParClass::kGeneticsCode));  // no file yet
   ASSERT_TRUE(gen.File_Save_Instance(GeneratParClass::kGeneticsCode));
-  EXPECT_EQ(App::Preference_File_Load_Bin(gen_file).value(), QByteArray(2100, '\0'));
+  QByteArray saved;
+  ASSERT_TRUE(App::Preference_File_Load_Bin(gen_file, &saved));
+  EXPECT_EQ(saved, QByteArray(2100, '\0'));
   EXPECT_FALSE(QFile::exists(DataFile(morph_file)));
 
   gen.set_ParFilter(0, true);

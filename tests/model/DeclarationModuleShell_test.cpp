@@ -87,14 +87,18 @@ TEST(AppDataFolder, WholeFileReadsAndWrites) {
   const QString name = "shell_block.prfn";
   QFile::remove(NewRejModule::PREFER_FOLDER() + name);
   EXPECT_EQ(NewRejModule::Load_PREFER(name), QByteArray());
-  EXPECT_EQ(App::Preference_File_Load_Bin(name), QByteArray());  // missing: empty, not null
+  QByteArray read("stale");
+  EXPECT_TRUE(App::Preference_File_Load_Bin(name, &read));  // missing: empty, not a failure
+  EXPECT_EQ(read, QByteArray());
 
   ASSERT_TRUE(NewRejModule::Save_PREFER(name, QByteArray(100, 'x')));
   ASSERT_TRUE(NewRejModule::Save_PREFER(name, QByteArray("\x00\xFF", 2)));
   EXPECT_EQ(NewRejModule::Load_PREFER(name), QByteArray("\x00\xFF", 2));  // nothing of the old left
 
   ASSERT_TRUE(App::Preference_File_Save_Bin(name, QByteArray()));
-  EXPECT_EQ(App::Preference_File_Load_Bin(name), QByteArray());
+  read = "stale";
+  EXPECT_TRUE(App::Preference_File_Load_Bin(name, &read));
+  EXPECT_EQ(read, QByteArray());
   EXPECT_TRUE(QFile::exists(NewRejModule::PREFER_FOLDER() + name));
   EXPECT_TRUE(NewRejModule::PREFER_FOLDER().endsWith("/Carvelle/"));
   QFile::remove(NewRejModule::PREFER_FOLDER() + name);

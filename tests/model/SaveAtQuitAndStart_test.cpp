@@ -47,7 +47,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
 // preferences written before and after it are saved.
 TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
-    ASSERT_TRUE(SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
+    ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
   }
   Declaration_Module::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
   Declaration_Module::OwnMidiPortValues().midi_in_string = "Synth In";
@@ -83,10 +83,10 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   const QStringList config_kept = {"kvoulmpx.ini", "zezid.ini.backup1", "notes.txt.AbCdEf"};
   const QStringList data_kept = {"My sounds.syx", "My sounds.syx.AbCdEf", "zizirar_i_user.dat"};
   for (const QString& name : config_leftovers + config_kept) {
-    ASSERT_TRUE(SafeWrite::WriteText(Config() + name, name));
+    ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, name));
   }
   for (const QString& name : data_leftovers + data_kept) {
-    ASSERT_TRUE(SafeWrite::WriteText(Data() + name, name));
+    ASSERT_TRUE(carvelle::SafeWrite::WriteText(Data() + name, name));
   }
 
   QStringList problems;

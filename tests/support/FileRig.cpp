@@ -38,7 +38,7 @@ carvelle::SnapshotList SnapshotListStub::Link() {
 }
 
 void SnapshotListStub::Add(const PX_program& program) {
-  if (!Ulm_FileL_Module::SnapShots_PreLoaded) Ulm_FileL_Module::PreLoad_SnapShots();
+  if (!Ulm_FileL_Module::SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
   PX_program copy;
   copy.CopyFrom(program);
   programs.push_back(copy);

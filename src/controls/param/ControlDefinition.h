@@ -8,7 +8,7 @@
 // Definition of a drawn control, shared by the program parameters'
 // KvoVirCont and the global settings' VirMainCont, which carry the same
 // definition fields under the same names.
-namespace ControlDefinition {
+namespace carvelle::ControlDefinition {
 
 inline constexpr int kKindKnob = carvelle::ParamDef::kKindKnob;
 inline constexpr int kKindSlider = carvelle::ParamDef::kKindSlider;
@@ -82,4 +82,4 @@ void Reserve(Control& c, int index, int group, const QString& caption, int min, 
   c.Visible = false;
 }
 
-}  // namespace ControlDefinition
+}  // namespace carvelle::ControlDefinition

@@ -5,12 +5,12 @@
 void KvoVirCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
                              int width, int height, int min, int max, int kind,
                              int value_text_kind, int nrpn) {
-  ControlDefinition::Define(*this, index, group, caption, left, top, width, height, min, max, kind,
+  carvelle::ControlDefinition::Define(*this, index, group, caption, left, top, width, height, min, max, kind,
                             value_text_kind, nrpn);
 }
 
 void KvoVirCont::Reserved(int index, int group, const QString& caption, int min, int max) {
-  ControlDefinition::Reserve(*this, index, group, caption, min, max);
+  carvelle::ControlDefinition::Reserve(*this, index, group, caption, min, max);
 }
 
 void KvoVirCont::Define(const carvelle::ParamDef& d) {
@@ -23,4 +23,4 @@ void KvoVirCont::Define(const carvelle::ParamDef& d) {
   static_cast<carvelle::ParamDef&>(*this) = d;
 }
 
-void KvoVirCont::MoveSlider(int value) { ThumbPosition = ControlDefinition::SliderThumb(Max, value, Range); }
+void KvoVirCont::MoveSlider(int value) { ThumbPosition = carvelle::ControlDefinition::SliderThumb(Max, value, Range); }

@@ -35,7 +35,7 @@ class KvoVirCont : public carvelle::ParamDef {
   // Control kinds (CntType): carvelle::ParamDef::kKind*.
 
   // Slider thumb height in pixels.
-  static constexpr int kThumbSize = ControlDefinition::kThumbSize;
+  static constexpr int kThumbSize = carvelle::ControlDefinition::kThumbSize;
 
   KvoVirCont() = default;
   KvoVirCont(const KvoVirCont&) = delete;

@@ -74,10 +74,13 @@ void MousePad::CloseAll() {
 }
 
 bool MousePad::File_Load_Pad() {
-  const std::optional<QByteArray> block = App::Preference_File_Load_Bin(QString::fromLatin1(kFileName));
-  if (!block || block->size() < PadPresetClass::kRecordSize) return false;
-  GF_PADSET = QByteArray(block->size(), '\0');
-  GF_PADSET.replace(0, PadPresetClass::kRecordSize, block->left(PadPresetClass::kRecordSize));
+  QByteArray block;
+  if (!App::Preference_File_Load_Bin(QString::fromLatin1(kFileName), &block).ok() ||
+      block.size() < PadPresetClass::kRecordSize) {
+    return false;
+  }
+  GF_PADSET = QByteArray(block.size(), '\0');
+  GF_PADSET.replace(0, PadPresetClass::kRecordSize, block.left(PadPresetClass::kRecordSize));
   return true;
 }
 
