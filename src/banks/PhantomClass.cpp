@@ -196,7 +196,7 @@ carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
     tail += "\r\n";
   }
   parts.append(tail);
-  return SafeWrite::WriteParts(path, parts);
+  return carvelle::SafeWrite::WriteParts(path, parts);
 }
 
 bool PhantomClass::StartUp(QString* error) {

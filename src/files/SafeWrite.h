@@ -36,6 +36,3 @@ QStringList RemoveLeftovers(const QString& folder, const QStringList& names);
 
 }  // namespace carvelle::SafeWrite
 
-// The old spelling, kept only while code from before the move still says
-// SafeWrite:: (one file here); new code writes carvelle::SafeWrite.
-namespace SafeWrite = carvelle::SafeWrite;
