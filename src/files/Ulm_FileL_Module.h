@@ -61,7 +61,9 @@ namespace Ulm_FileL_Module {
 // file's name, set by the dialogs and drops before they hand a file on.
 extern QString FILEMANFileName;
 // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
-// file order; LoadSysexFileToBanks keeps only the program dumps it accepts.
+// file order; LoadSysexFileToBanks keeps only the program dumps it accepts,
+// as views into the loaded file's bytes that stay valid until its next call:
+// copy an entry's bytes (QByteArray(e.constData(), e.size())) to keep them longer.
 extern QList<QByteArray> SysexCol;
 // The stored snapshot file was read in this run (never cleared).
 extern bool SnapShots_PreLoaded;

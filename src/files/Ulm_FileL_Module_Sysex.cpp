@@ -203,22 +203,31 @@ bool LoadSysexFileToBanks(const QByteArray& bytes, QString* error, int* skipped)
   // A message with a byte of 0x80 or above between F0 and F7 is no dump;
   // one with data bytes only needs no second pass over them.
   SysexCol.clear();
+  // The dumps share the file's bytes instead of copying them: the file is
+  // kept (a shared copy, no byte copied) until the next such load, which
+  // clears SysexCol above before it lets the old file go. Bytes the caller
+  // only lent (fromRawData) are copied once, as they may not outlive the call.
+  static QByteArray kept;
+  kept = bytes;
+  if (kept.data_ptr().d_ptr() == nullptr) kept.detach();
   int count = 0;
   QList<QByteArray> dumps;
+  dumps.reserve(kept.size() / carvelle::kProgramDumpSize);
   Message message;
-  for (qsizetype position = 0; NextMessage(bytes, position, &message);
+  for (qsizetype position = 0; NextMessage(kept, position, &message);
        position = message.end + 1) {
     ++count;
     if (!message.data_only || message.end - message.start + 1 != carvelle::kProgramDumpSize) {
       continue;
     }
-    const QByteArray dump = bytes.mid(message.start, carvelle::kProgramDumpSize);
+    const QByteArray dump =
+        QByteArray::fromRawData(kept.constData() + message.start, carvelle::kProgramDumpSize);
     if (FileableDump(dump)) dumps.append(dump);
   }
-  SysexCol = dumps;
-  const int others = count - static_cast<int>(dumps.size());
+  SysexCol = std::move(dumps);
+  const int others = count - static_cast<int>(SysexCol.size());
   if (skipped) *skipped = others;
-  if (dumps.isEmpty()) return Fail(error, QStringLiteral("No Zizirar I Programs Data found in this file!"));
+  if (SysexCol.isEmpty()) return Fail(error, QStringLiteral("No Zizirar I Programs Data found in this file!"));
   carvelle::BankLoader* loader = BankLoaderWindow();
   if (!loader) return Fail(error, QStringLiteral("The bank loader is not available."));
   QString status = FILEMANFileName;

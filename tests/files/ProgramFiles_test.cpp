@@ -224,3 +224,18 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
   EXPECT_FALSE(Ulm_FileL_Module::LoadSysexFileToBanks(QByteArray(5000, 'x'), &error));
   EXPECT_EQ(rig.loader.calls, 1);
 }
+
+// The kept dumps must not point into bytes the caller only lent and then
+// reuses or frees.
+TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
+  FileRig rig;
+  const QByteArray good = ProgramDumpOf(PatternProgram(1), 3, 9);
+  {
+    QByteArray lender = good;
+    ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(
+        QByteArray::fromRawData(lender.constData(), lender.size())));
+    lender.fill('\0');
+  }
+  ASSERT_EQ(Ulm_FileL_Module::SysexCol.size(), 1);
+  EXPECT_EQ(Ulm_FileL_Module::SysexCol[0], good);
+}
