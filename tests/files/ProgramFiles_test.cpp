@@ -231,7 +231,7 @@ TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
   FileRig rig;
   const QByteArray good = ProgramDumpOf(PatternProgram(1), 3, 9);
   {
-    QByteArray lender = good;
+    QByteArray lender(good.constData(), good.size());
     ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(
         QByteArray::fromRawData(lender.constData(), lender.size())));
     lender.fill('\0');
