@@ -775,12 +775,10 @@ void PhantomClass::menu_ExportBank(int bank) {
   QByteArray file;
   file.reserve(kSysexBankBytes);
   for (const QByteArray& message : Ulm_Format::Q_BANK_SYX) file += message;
-  QString error;
-  (void)File_Manager::File_Save_As(
+  const carvelle::Status saved = File_Manager::File_Save_As(
       file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
-      PX_FileTypes::Filter({&PX_FileTypes::RawSysex(), &PX_FileTypes::ProgramBank()}), name,
-      &error);
-  if (!error.isEmpty()) Tell(error);
+      PX_FileTypes::Filter({&PX_FileTypes::RawSysex(), &PX_FileTypes::ProgramBank()}), name);
+  if (!saved.ok()) Tell(saved.reason());
 }
 
 void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {

@@ -30,7 +30,7 @@ namespace {
 constexpr int kStagingBanks = 12;
 constexpr int kPrograms = 128;
 constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
-constexpr qsizetype kProgramDumpSize = 4690;
+constexpr qsizetype kProgramDumpSize = carvelle::kProgramDumpSize;
 
 // The staging bank objects this module built, and the programs the last
 // load placed in them (bit bank * 128 + slot). Only the loaders below

@@ -67,10 +67,12 @@ bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
 
 bool SaveChosen(const QByteArray& data, const QString& title, const QString& filter,
                 const QString& name) {
-  QString error;
-  if (File_Save_As(data, title, filter, name, &error)) return true;
-  if (!error.isEmpty()) Files_Module::Tell(error);
-  return false;
+  const carvelle::Status saved = File_Save_As(data, title, filter, name);
+  if (!saved.ok()) {
+    Files_Module::Tell(saved.reason());
+    return false;
+  }
+  return !FILEMAN_FileName.isEmpty();  // empty: cancelled
 }
 
 bool LoadProgram(bool to_slot, int bank, int prog) {
@@ -127,13 +129,13 @@ carvelle::Status File_Load_As(const QString& title, const QString& filter, const
   return carvelle::SafeWrite::ReadFile(path, data);
 }
 
-bool File_Save_As(const QByteArray& data, const QString& title, const QString& filter,
-                  const QString& name, QString* error) {
+carvelle::Status File_Save_As(const QByteArray& data, const QString& title,
+                              const QString& filter, const QString& name) {
   const QString path =
       Files_Module::ChooseSaveFile(Request(title, filter, FileH::checkFileName(name)));
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
-  return Migration_Module::Save_File(path, data).Report(error);
+  return Migration_Module::Save_File(path, data);
 }
 
 bool Save_Single_Program_As(const QByteArray& data, const QString& name) {

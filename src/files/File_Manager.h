@@ -26,11 +26,12 @@ carvelle::Status File_Load_As(const QString& title, const QString& filter, const
                               QByteArray* data);
 
 // Save dialog starting at Default_Path, suggesting FileH::checkFileName of
-// `name`; writes `data` whole to the chosen file. True when written; false
-// when cancelled (*error stays empty) or when the write failed (reason in
-// *error, the old file untouched).
-bool File_Save_As(const QByteArray& data, const QString& title, const QString& filter,
-                  const QString& name, QString* error = nullptr);
+// `name`; writes `data` whole to the chosen file, which becomes
+// FILEMAN_FileName and Default_Path. Succeeds with FILEMAN_FileName empty
+// when cancelled; fails with the reason, the old file untouched, when the
+// write failed.
+carvelle::Status File_Save_As(const QByteArray& data, const QString& title,
+                              const QString& filter, const QString& name);
 
 // Single program files: saves `data` (a 4096-byte program or its 4688-byte
 // edit-buffer dump) as chosen.

@@ -42,14 +42,18 @@ QByteArray Load_PREFER(const QString& name) {
   return data;
 }
 
-bool SetAside(const QString& name, QString* kept_as) {
+carvelle::Status SetAside(const QString& name, QString* kept_as) {
   const QString path = PREFER_FOLDER() + name;
-  if (!QFile::exists(path)) return false;
+  if (!QFile::exists(path)) {
+    return carvelle::Status::Error(QStringLiteral("There is no file %1 to set aside.").arg(path));
+  }
   QString aside = path + QStringLiteral(".damaged");
   for (int n = 2; QFile::exists(aside); ++n) aside = path + QStringLiteral(".damaged-%1").arg(n);
-  if (!QFile::rename(path, aside)) return false;
+  if (!QFile::rename(path, aside)) {
+    return carvelle::Status::Error(QStringLiteral("Could not move %1 to %2.").arg(path, aside));
+  }
   if (kept_as) *kept_as = aside;
-  return true;
+  return carvelle::Status::Ok();
 }
 
 }  // namespace NewRejModule

@@ -36,8 +36,9 @@ QByteArray Load_PREFER(const QString& name);
 // Moves the data-folder file `name` aside as "<name>.damaged" (or
 // "<name>.damaged-2", -3, ... when such a file is already there), so that a
 // file the program cannot read is kept for the user instead of being
-// replaced at the next save. Returns false (the file stays where it was)
-// when it cannot be moved; the new name goes to *kept_as.
-bool SetAside(const QString& name, QString* kept_as = nullptr);
+// replaced at the next save. On success the new name goes to *kept_as; fails
+// with the reason (the file stays where it was, *kept_as untouched) when
+// there is no such file or it cannot be moved.
+carvelle::Status SetAside(const QString& name, QString* kept_as = nullptr);
 
 }  // namespace NewRejModule

@@ -20,8 +20,10 @@ bool Library_Class::file_Save_Library_As(const QString& suggested_name, QString*
     return false;
   }
   const QString title = QString("Save %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
-  return File_Manager::File_Save_As(image, title, PX_FileTypes::P6_Library().Filter(), suggested_name,
-                                    message);
+  const carvelle::Status saved =
+      File_Manager::File_Save_As(image, title, PX_FileTypes::P6_Library().Filter(), suggested_name);
+  if (!saved.Report(message)) return false;
+  return !File_Manager::FILEMAN_FileName.isEmpty();  // empty: cancelled
 }
 
 bool Library_Class::file_Load_Library_As(QString* message) {

@@ -23,12 +23,11 @@ namespace {
 
 using carvelle::kMsgEditDump;
 using carvelle::kMsgProgramDump;
+using carvelle::kGlobalsDumpMin;
+using carvelle::kGlobalsDumpSize;
 using carvelle::kSysexEnd;
-// A global-parameters dump holds at least one value after its header. A
-// longer one than the settings have room for is still taken: the values
-// past the last setting are left out where it is stored.
-constexpr int kGlobalsDumpMin = 4 + 2;
-constexpr int kGlobalsDumpSize = 40;
+// A global-parameters dump longer than the settings have room for is still
+// taken: the values past the last setting are left out where it is stored.
 
 
 bool HasFrame(const QByteArray& message) {

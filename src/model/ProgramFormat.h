@@ -61,6 +61,11 @@ inline constexpr int kEditDumpSize = kEditDumpBody + kPackedSize + 1;
 inline constexpr int kProgramDumpSize = kProgramDumpBody + kPackedSize + 1;
 static_assert(kEditDumpSize == 4688);
 static_assert(kProgramDumpSize == 4690);
+// A global-parameters dump holds at least one value after its header; the
+// instrument's own is kGlobalsDumpSize bytes long.
+inline constexpr int kGlobalsDumpMin = kSysexHeaderSize + 1 + 2;
+inline constexpr int kGlobalsDumpSize = 40;
+static_assert(kGlobalsDumpMin == 6);
 
 // NRPN numbers above the program parameters. DO NOT CHANGE: the
 // instrument's own.

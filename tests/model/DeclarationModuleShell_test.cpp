@@ -146,7 +146,11 @@ TEST(AppDataFolder, DamagedFileIsKeptAsideNeverOverwritten) {
   const QString name = "zizirar_i_user.dat";
   const QString folder = NewRejModule::PREFER_FOLDER();
   for (const QString& leftover : QDir(folder).entryList({name + "*"})) QFile::remove(folder + leftover);
-  EXPECT_FALSE(NewRejModule::SetAside(name));  // nothing there
+  QString untouched = "untouched";
+  const carvelle::Status missing = NewRejModule::SetAside(name, &untouched);  // nothing there
+  EXPECT_FALSE(missing.ok());
+  EXPECT_TRUE(missing.reason().contains(name)) << missing.reason().toStdString();
+  EXPECT_EQ(untouched, "untouched");
 
   QString first, second;
   ASSERT_TRUE(NewRejModule::Save_PREFER(name, "truncated"));
