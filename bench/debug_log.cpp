@@ -30,12 +30,3 @@ BENCHMARK(BM_LogLinesIntoAnEmptyLog)->Unit(benchmark::kMicrosecond)->Iterations(
 BENCHMARK(BM_LogLinesAfter10000)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

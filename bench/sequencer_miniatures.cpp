@@ -92,12 +92,3 @@ void BM_BackgroundCopy(benchmark::State& state) {
 BENCHMARK(BM_BackgroundCopy)->Args({384, 640})->Args({1704, 433})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

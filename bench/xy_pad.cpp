@@ -34,12 +34,3 @@ static void BM_PadDragFourAxes(benchmark::State& state) {
   rig.TakeSent();
 }
 BENCHMARK(BM_PadDragFourAxes)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
