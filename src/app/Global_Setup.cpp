@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QResizeEvent>
+
+#include "controls/SingleWindow.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ Global_Setup::Global_Setup(QWidget* parent)
   resize(644, 419);
 }
 
-Global_Setup* Global_Setup::Open() {
-  static QPointer<Global_Setup> window;
-  if (!window) window = new Global_Setup;
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
-}
+Global_Setup* Global_Setup::Open() { return &carvelle::SingleWindow<Global_Setup>::Open([] { return new Global_Setup; }); }
 
 void Global_Setup::resizeEvent(QResizeEvent* event) {
   text_->setGeometry(0, kTextTop, event->size().width(), event->size().height() - kTextTop);

@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "controls/SingleWindow.h"
 #include "files/Preferences_Module.h"
 
 namespace {
@@ -65,14 +65,7 @@ PrefWin::PrefWin(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-PrefWin* PrefWin::Open() {
-  static QPointer<PrefWin> window;
-  if (!window) window = new PrefWin;
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
-}
+PrefWin* PrefWin::Open() { return &carvelle::SingleWindow<PrefWin>::Open([] { return new PrefWin; }); }
 
 void PrefWin::Event_Activate() {
   using Preferences_Module::Pref_Control;

@@ -51,21 +51,11 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
 
 }  // namespace
 
-TransmitSession& Transmitter() {
-  static TransmitSession session;
-  return session;
-}
+TransmitSession& Transmitter() { return ModuleInstance<TransmitSession>::Get(); }
 
-namespace {
-const carvelle::ModuleState kState([] { Transmitter().Reset(); });
-}  // namespace
+void TransmitSession::SetView(TransmitView* view) { view_.Set(view); }
 
-void TransmitSession::SetView(TransmitView* view) { view_ = view; }
-
-TransmitView& TransmitSession::View() {
-  static NoTransmitView none;
-  return view_ != nullptr ? *view_ : none;
-}
+TransmitView& TransmitSession::View() { return view_.Or<NoTransmitView>(); }
 
 void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std::vector<int> destinations,
                                   bool flag) {
@@ -141,15 +131,10 @@ void TransmitSession::TimerCloseT_Action() {
   CloseNow();
 }
 
-void TransmitSession::TM_ValueChanged(int value) {
-  WinSend_supportModule::TimerSpoolPeriod = value;
-  View().SetSpoolPeriod(value);
-}
+void TransmitSession::TM_ValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
 
 void TransmitSession::Event_Open() {
-  int& period = WinSend_supportModule::TimerSpoolPeriod;
-  if (period < kSliderMin || period > kSliderMax) period = kSliderMax;
-  View().SetSpoolPeriod(period);
+  View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
 }
 
 void TransmitSession::Event_Close() {
@@ -169,7 +154,7 @@ void TransmitSession::CloseNow() {
 }
 
 void TransmitSession::Reset() {
-  view_ = nullptr;
+  view_.Set(nullptr);
   banks_.clear();
   destinations_.clear();
   type_ = kOneBank;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "banks/BankClass.h"
+#include "model/ViewSlot.h"
 
 namespace carvelle {
 
@@ -73,7 +74,7 @@ class TransmitSession {
   void Event_Close();
   void CloseNow();
 
-  TransmitView* view_ = nullptr;
+  ViewSlot<TransmitView> view_;
   std::vector<BankClass> banks_;
   std::vector<int> destinations_;
   int type_ = kOneBank;

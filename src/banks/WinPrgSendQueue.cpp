@@ -33,21 +33,11 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue& WriteQueue() {
-  static ProgramWriteQueue queue;
-  return queue;
-}
+ProgramWriteQueue& WriteQueue() { return ModuleInstance<ProgramWriteQueue>::Get(); }
 
-namespace {
-const carvelle::ModuleState kState([] { WriteQueue().Reset(); });
-}  // namespace
+void ProgramWriteQueue::SetView(WriteQueueView* view) { view_.Set(view); }
 
-void ProgramWriteQueue::SetView(WriteQueueView* view) { view_ = view; }
-
-WriteQueueView& ProgramWriteQueue::View() {
-  static NoWriteQueueView none;
-  return view_ != nullptr ? *view_ : none;
-}
+WriteQueueView& ProgramWriteQueue::View() { return view_.Or<NoWriteQueueView>(); }
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
@@ -191,15 +181,10 @@ void ProgramWriteQueue::a_More(bool on) {
   View().SetExpanded(on);
 }
 
-void ProgramWriteQueue::TM_ValueChanged(int value) {
-  WinSend_supportModule::TimerSpoolPeriod = value;
-  View().SetSpoolPeriod(value);
-}
+void ProgramWriteQueue::TM_ValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
 
 void ProgramWriteQueue::Event_Open() {
-  int& period = WinSend_supportModule::TimerSpoolPeriod;
-  if (period < kSliderMin || period > kSliderMax) period = kSliderStart;
-  View().SetSpoolPeriod(period);
+  View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
 }
 
 void ProgramWriteQueue::refreshTheBank_Prg() {
@@ -222,7 +207,7 @@ void ProgramWriteQueue::CloseNow() {
 }
 
 void ProgramWriteQueue::Reset() {
-  view_ = nullptr;
+  view_.Set(nullptr);
   bank_ = -1;
   dumps_.clear();
   names_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/PX_program.h"
+#include "model/ViewSlot.h"
 
 namespace carvelle {
 
@@ -96,7 +97,7 @@ class ProgramWriteQueue {
   void CloseNow();
   void Event_Open();
 
-  WriteQueueView* view_ = nullptr;
+  ViewSlot<WriteQueueView> view_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;  // DATA_DAT
   std::vector<QString> names_;     // DATA_NAM

@@ -9,6 +9,16 @@ constexpr int kStartPeriodMs = 10;
 
 int TimerSpoolPeriod = kStartPeriodMs;
 
+int SetSpoolPeriod(int ms) {
+  TimerSpoolPeriod = ms;
+  return ms;
+}
+
+int SpoolPeriodWithin(int min, int max, int fallback) {
+  if (TimerSpoolPeriod < min || TimerSpoolPeriod > max) TimerSpoolPeriod = fallback;
+  return TimerSpoolPeriod;
+}
+
 void Reset() { TimerSpoolPeriod = kStartPeriodMs; }
 
 namespace {

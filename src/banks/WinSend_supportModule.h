@@ -8,6 +8,11 @@ namespace WinSend_supportModule {
 // Milliseconds; 10 at start.
 extern int TimerSpoolPeriod;
 
+// Sets the period; answers it.
+int SetSpoolPeriod(int ms);
+// The period as a window opens: one outside min..max becomes `fallback`.
+int SpoolPeriodWithin(int min, int max, int fallback);
+
 // Restores the start-up value (for tests).
 void Reset();
 

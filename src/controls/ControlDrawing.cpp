@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
 
 #include "resources/Pictures.h"
 
@@ -15,6 +17,19 @@ QFont SystemFont(int size, bool bold) {
   font.setPixelSize(std::max(1, size));
   font.setBold(bold);
   return font;
+}
+
+QFont PointFont(int points, bool bold, const char* family) {
+  QFont font = family == nullptr ? QGuiApplication::font() : QFont(QString::fromLatin1(family));
+  font.setPointSize(points);
+  font.setBold(bold);
+  return font;
+}
+
+void SetTextColour(QWidget* widget, unsigned int colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, Rgb(colour));
+  widget->setPalette(palette);
 }
 
 int TextWidth(const QFont& font, const QString& text) {

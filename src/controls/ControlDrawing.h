@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 // Drawing helpers shared by the drawn controls.
 namespace carvelle {
@@ -16,6 +17,13 @@ inline QColor Rgb(unsigned int rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu); }
 // The "System" font at a size in points. Sizes are design sizes on a
 // 72-dpi canvas, so one point is one pixel whatever the screen's density.
 QFont SystemFont(int size, bool bold = false);
+
+// A font at a size in points: the application's font, or a plain font of
+// `family` when one is named.
+QFont PointFont(int points, bool bold = false, const char* family = nullptr);
+
+// Draws the text of `widget` (a label) in the colour 0xRRGGBB.
+void SetTextColour(QWidget* widget, unsigned int colour);
 
 // Width of `text` in `font`, in pixels.
 int TextWidth(const QFont& font, const QString& text);

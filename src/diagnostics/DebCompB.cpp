@@ -3,26 +3,16 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QScrollBar>
 
+#include "controls/SingleWindow.h"
 #include "model/DebugText.h"
 
-namespace {
-
-QPointer<DebCompB> g_window;
-
-}  // namespace
-
 DebCompB& DebCompB::Get() {
-  if (g_window.isNull()) {
-    g_window = new DebCompB();
-    g_window->show();
-  }
-  return *g_window;
+  return carvelle::SingleWindow<DebCompB>::Get([] { return new DebCompB(); }, [](DebCompB& window) { window.show(); });
 }
 
-DebCompB* DebCompB::Existing() { return g_window.data(); }
+DebCompB* DebCompB::Existing() { return carvelle::SingleWindow<DebCompB>::Existing(); }
 
 DebCompB::DebCompB(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

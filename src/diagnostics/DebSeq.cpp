@@ -4,11 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QTableWidget>
 
+#include "controls/SingleWindow.h"
 #include "model/Declaration_Module.h"
 #include "model/DebugText.h"
 #include "model/ModuleNew.h"
@@ -17,8 +17,6 @@
 namespace {
 
 namespace text = carvelle::DebugText;
-
-QPointer<DebSeq> g_window;
 
 constexpr int kColumnWidth = 40;
 constexpr int kRowHeight = 20;
@@ -76,12 +74,9 @@ QSlider* ValueSlider(QWidget* parent, int left, int minimum, int maximum) {
 
 }  // namespace
 
-DebSeq& DebSeq::Get() {
-  if (g_window.isNull()) g_window = new DebSeq();
-  return *g_window;
-}
+DebSeq& DebSeq::Get() { return carvelle::SingleWindow<DebSeq>::Get([] { return new DebSeq(); }); }
 
-DebSeq* DebSeq::Existing() { return g_window.data(); }
+DebSeq* DebSeq::Existing() { return carvelle::SingleWindow<DebSeq>::Existing(); }
 
 DebSeq::DebSeq(QWidget* parent)
     : QWidget(parent, Qt::Window),

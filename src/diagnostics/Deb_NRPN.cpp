@@ -2,17 +2,15 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QTableWidget>
 
 #include "globals/PGlobals_Module.h"
 #include "globals/VirMainCont.h"
+#include "controls/SingleWindow.h"
 #include "midi/MIDI_Module.h"
 #include "model/DebugText.h"
 
 namespace {
-
-QPointer<Deb_NRPN> g_window;
 
 constexpr int kColumns = 4;
 constexpr int kNarrowColumn = 50;
@@ -43,14 +41,9 @@ QString GlobalCaption(int index) {
 
 }  // namespace
 
-Deb_NRPN& Deb_NRPN::Get() {
-  if (g_window.isNull()) g_window = new Deb_NRPN();
-  g_window->show();
-  g_window->raise();
-  return *g_window;
-}
+Deb_NRPN& Deb_NRPN::Get() { return carvelle::SingleWindow<Deb_NRPN>::ShowRaised([] { return new Deb_NRPN(); }); }
 
-Deb_NRPN* Deb_NRPN::Existing() { return g_window.data(); }
+Deb_NRPN* Deb_NRPN::Existing() { return carvelle::SingleWindow<Deb_NRPN>::Existing(); }
 
 Deb_NRPN::Deb_NRPN(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

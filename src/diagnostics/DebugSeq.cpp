@@ -1,17 +1,15 @@
 #include "diagnostics/DebugSeq.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableWidget>
 
+#include "controls/SingleWindow.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/VerU_Module.h"
 
 namespace {
-
-QPointer<DebugSeq> g_window;
 
 constexpr int kEditBufferRequest = 6;
 
@@ -19,12 +17,9 @@ void RequestEditBuffer() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 
 
 }  // namespace
 
-DebugSeq& DebugSeq::Get() {
-  if (g_window.isNull()) g_window = new DebugSeq();
-  return *g_window;
-}
+DebugSeq& DebugSeq::Get() { return carvelle::SingleWindow<DebugSeq>::Get([] { return new DebugSeq(); }); }
 
-DebugSeq* DebugSeq::Existing() { return g_window.data(); }
+DebugSeq* DebugSeq::Existing() { return carvelle::SingleWindow<DebugSeq>::Existing(); }
 
 DebugSeq::DebugSeq(QWidget* parent)
     : QWidget(parent, Qt::Window),

@@ -3,17 +3,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextCursor>
 
+#include "controls/SingleWindow.h"
 #include "midi/MIDI_Module.h"
 #include "model/DebugText.h"
 
 namespace {
-
-QPointer<DebugWin> g_window;
 
 constexpr int kTextTop = 8;
 constexpr int kBottomMargin = 12;
@@ -31,14 +29,9 @@ QByteArray Bytes(std::span<const uint8_t> message) {
 
 }  // namespace
 
-DebugWin& DebugWin::Get() {
-  if (g_window.isNull()) g_window = new DebugWin();
-  g_window->show();
-  g_window->raise();
-  return *g_window;
-}
+DebugWin& DebugWin::Get() { return carvelle::SingleWindow<DebugWin>::ShowRaised([] { return new DebugWin(); }); }
 
-DebugWin* DebugWin::Existing() { return g_window.data(); }
+DebugWin* DebugWin::Existing() { return carvelle::SingleWindow<DebugWin>::Existing(); }
 
 DebugWin::DebugWin(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),

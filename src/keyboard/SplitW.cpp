@@ -8,6 +8,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/Label_Class.h"
+#include "controls/SingleWindow.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/PianoKeySelectClass.h"
 #include "midi/Key_Piano_Module.h"
@@ -32,18 +33,9 @@ constexpr int kMenuKind = 12;
 
 }  // namespace
 
-QPointer<SplitW>& SplitW::Instance() {
-  static QPointer<SplitW> instance;
-  return instance;
-}
+SplitW* SplitW::Get() { return &carvelle::SingleWindow<SplitW>::Get([] { return new SplitW(); }); }
 
-SplitW* SplitW::Get() {
-  QPointer<SplitW>& instance = Instance();
-  if (instance.isNull()) instance = new SplitW();
-  return instance.data();
-}
-
-SplitW* SplitW::Existing() { return Instance().data(); }
+SplitW* SplitW::Existing() { return carvelle::SingleWindow<SplitW>::Existing(); }
 
 void SplitW::OpenAt(int left, int top) {
   SplitW* window = Get();
@@ -82,7 +74,7 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
 SplitW::~SplitW() {
   // A window opened since this one closed keeps the flag.
-  if (Instance().isNull() || Instance().data() == this) Declaration_Module::Win_split = false;
+  if (Existing() == nullptr || Existing() == this) Declaration_Module::Win_split = false;
 }
 
 void SplitW::ShowMe(int value) {
@@ -127,7 +119,7 @@ bool SplitW::event(QEvent* event) {
 void SplitW::closeEvent(QCloseEvent* event) {
   Declaration_Module::Win_split = false;
   // The next use makes a fresh window, even before this one is deleted.
-  if (Instance().data() == this) Instance().clear();
+  carvelle::SingleWindow<SplitW>::Forget(this);
   QWidget::closeEvent(event);
 }
 

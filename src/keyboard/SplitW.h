@@ -55,6 +55,5 @@ class SplitW : public QWidget {
  private:
   SplitW();
   ~SplitW() override;
-  static QPointer<SplitW>& Instance();
   void SetSplitPoint(int value);
 };

@@ -8,6 +8,7 @@
 #include "app/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Label_Class.h"
+#include "controls/SingleWindow.h"
 #include "controls/ParameterP.h"
 #include "controls/param/CaptionModule.h"
 #include "keyboard/GrandPiano_Class.h"
@@ -53,18 +54,9 @@ Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb c
 
 }  // namespace
 
-QPointer<VPiano>& VPiano::Instance() {
-  static QPointer<VPiano> instance;
-  return instance;
-}
+VPiano* VPiano::Get() { return &carvelle::SingleWindow<VPiano>::Get([] { return new VPiano(); }); }
 
-VPiano* VPiano::Get() {
-  QPointer<VPiano>& instance = Instance();
-  if (instance.isNull()) instance = new VPiano();
-  return instance.data();
-}
-
-VPiano* VPiano::Existing() { return Instance().data(); }
+VPiano* VPiano::Existing() { return carvelle::SingleWindow<VPiano>::Existing(); }
 
 void VPiano::Show() {
   const bool is_new = Existing() == nullptr;

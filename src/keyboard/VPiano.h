@@ -78,7 +78,6 @@ class VPiano : public QWidget {
  private:
   VPiano();
   ~VPiano() override;
-  static QPointer<VPiano>& Instance();
 
   void GrandP_Key_ON(int key);
   void GrandP_Key_OFF(int key);

@@ -24,6 +24,14 @@ void Initialize_MIDI_OSX(carvelle::MidiService* service) {
   MIDI_OSX_Module::MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>(service);
 }
 
+// Runs the backend call of the platform the program runs on.
+void OnThisPlatform(void (*mac)(), void (*pc)()) { (Declarations::MACX ? mac : pc)(); }
+
+// Opens port `number` through the backend; a port not found (-1) stays closed.
+void ActivatePort(int number, void (*mac)(), void (*pc)()) {
+  if (number >= 0) OnThisPlatform(mac, pc);
+}
+
 void Initialize_MIDI_PC() { MIDI_IO::Get().WinMIDITimer.start(); }
 
 // Index of the last name in `names` (positions 1..count) equal to `wanted`,
@@ -74,38 +82,22 @@ void MIDI_DEVICE_NAMES() {
 }
 
 void MIDI_OUT_ACTIVATE() {
-  if (MIDI_Module::MIDI_OUT_NUMBER < 0) return;
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-  } else {
-    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
-  }
+  ActivatePort(MIDI_Module::MIDI_OUT_NUMBER, &MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE,
+               &MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE);
 }
 
 void MIDI_IN_ACTIVATE() {
-  if (MIDI_Module::MIDI_IN_NUMBER < 0) return;
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-  } else {
-    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
-  }
+  ActivatePort(MIDI_Module::MIDI_IN_NUMBER, &MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE,
+               &MIDI_PC_Module::MIDI_IN_PC_ACTIVATE);
 }
 
 void MIDI_KBD_ACTIVATE() {
-  if (MIDI_Module::MIDI_KBD_NUMBER < 0) return;
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-  } else {
-    MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
-  }
+  ActivatePort(MIDI_Module::MIDI_KBD_NUMBER, &MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE,
+               &MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE);
 }
 
 void MIDI_KBD_DEACTIVATE() {
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
-  } else {
-    MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE();
-  }
+  OnThisPlatform(&MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE, &MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE);
 }
 
 void REACTIVATE_MIDI(int in_number, int out_number) {

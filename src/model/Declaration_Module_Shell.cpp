@@ -1,6 +1,7 @@
 #include "model/Declaration_Module_Shell.h"
 
 #include <QHash>
+#include <functional>
 
 #include "files/NewRejModule.h"
 #include "model/CategoryNames.h"
@@ -60,45 +61,48 @@ QString Data_Factory_File_Name() { return QStringLiteral("zizirar_i_factory.dat"
 QString Data_AddOn_File_Name() { return QStringLiteral("rozovur__x_add_on.dat"); }
 QString Data_Sample_File() { return QStringLiteral("zizirar_i_smp.dat"); }
 
-carvelle::Status ReadWriteIni(const QString& mode) {
-  const QString path = NewRejModule::app_App_Path() + INI_File_Name();
+namespace {
+
+// What both settings files share: mode "R" reads the file and hands its lines
+// and how the read went to `apply` (a missing file is no error and changes
+// nothing); "W" writes the lines `format` gives; any other mode does nothing.
+carvelle::Status ReadWriteSettings(const QString& mode, const QString& name, int capacity,
+                                   const std::function<void(const QStringList&, carvelle::SettingsRead)>& apply,
+                                   const std::function<QStringList()>& format) {
+  const QString path = NewRejModule::app_App_Path() + name;
   if (mode == QLatin1String("R")) {
     QStringList lines;
     carvelle::SettingsRead result;
-    const carvelle::Status read =
-        carvelle::ReadSettingsLines(path, carvelle::kIniCapacity, &lines, &result);
+    const carvelle::Status read = carvelle::ReadSettingsLines(path, capacity, &lines, &result);
     if (!read.ok()) return read;
-    if (result == carvelle::SettingsRead::kMissing) return carvelle::Status::Ok();
-    for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
-    // An over-long file keeps its raw lines but applies none of its values.
-    if (result == carvelle::SettingsRead::kTooLong) return carvelle::Status::Ok();
-    ApplyIni(carvelle::IniValuesFromLines(lines));
+    if (result != carvelle::SettingsRead::kMissing) apply(lines, result);
     return carvelle::Status::Ok();
   }
-  if (mode == QLatin1String("W")) {
-    return carvelle::WriteSettingsLines(path, carvelle::IniLines(Declarations::ssA, CollectIni()));
-  }
+  if (mode == QLatin1String("W")) return carvelle::WriteSettingsLines(path, format());
   return carvelle::Status::Ok();
 }
 
+}  // namespace
+
+carvelle::Status ReadWriteIni(const QString& mode) {
+  const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
+    for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
+    // An over-long file keeps its raw lines but applies none of its values.
+    if (result == carvelle::SettingsRead::kRead) ApplyIni(carvelle::IniValuesFromLines(lines));
+  };
+  return ReadWriteSettings(mode, INI_File_Name(), carvelle::kIniCapacity, apply,
+                           [] { return carvelle::IniLines(Declarations::ssA, CollectIni()); });
+}
+
 carvelle::Status ReadWriteMIDI(const QString& mode) {
-  const QString path = NewRejModule::app_App_Path() + MIDI_File_Name();
-  if (mode == QLatin1String("R")) {
-    QStringList lines;
-    carvelle::SettingsRead result;
-    const carvelle::Status read =
-        carvelle::ReadSettingsLines(path, carvelle::kMidiPortCapacity, &lines, &result);
-    if (!read.ok()) return read;
-    if (result != carvelle::SettingsRead::kRead) return carvelle::Status::Ok();
+  const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
+    if (result != carvelle::SettingsRead::kRead) return;
     carvelle::MidiPortValues values = CollectMidi();
     carvelle::ApplyMidiPortLines(lines, &values);
     ApplyMidi(values);
-    return carvelle::Status::Ok();
-  }
-  if (mode == QLatin1String("W")) {
-    return carvelle::WriteSettingsLines(path, carvelle::MidiPortLines(CollectMidi()));
-  }
-  return carvelle::Status::Ok();
+  };
+  return ReadWriteSettings(mode, MIDI_File_Name(), carvelle::kMidiPortCapacity, apply,
+                           [] { return carvelle::MidiPortLines(CollectMidi()); });
 }
 
 QString FormatPrg(int64_t bank, int64_t program) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "banks/OsUpdate.h"
+#include "controls/SingleWindow.h"
 #include "files/Files_Module.h"
 #include "files/Migration_Module.h"
 #include "files/Ulm_FileL_Module.h"
@@ -137,11 +138,7 @@ void M_UP::reject() {
 
 // ---- ADOSUP ----
 
-ADOSUP& ADOSUP::Get() {
-  static ADOSUP* window = nullptr;
-  if (window == nullptr) window = new ADOSUP();
-  return *window;
-}
+ADOSUP& ADOSUP::Get() { return carvelle::SingleWindow<ADOSUP>::Get([] { return new ADOSUP(); }); }
 
 void ADOSUP::Open() {
   ADOSUP& window = Get();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "controls/SingleWindow.h"
 #include "midi/N_o_t_e_s.h"
 
 namespace {
@@ -18,12 +19,8 @@ constexpr int kProgramDumpBytes = 4690;
 }  // namespace
 
 M_REC& M_REC::Get() {
-  static M_REC* window = nullptr;
-  if (window == nullptr) {
-    window = new M_REC();
-    carvelle::Receiver().SetView(window);
-  }
-  return *window;
+  return carvelle::SingleWindow<M_REC>::Get([] { return new M_REC(); },
+                                            [](M_REC& window) { carvelle::Receiver().SetView(&window); });
 }
 
 void M_REC::ShowMe(int code) {

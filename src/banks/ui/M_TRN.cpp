@@ -7,32 +7,15 @@
 #include <QSlider>
 
 #include "banks/BankTransmit.h"
-#include "model/ModuleState.h"
-
-namespace {
-
-// Tests turn the modal wait off; every session starts with it on.
-bool wait_for_close = true;
-
-void ResetWaitForClose() { wait_for_close = true; }
-
-const carvelle::ModuleState kState(&ResetWaitForClose);
-
-}  // namespace
+#include "controls/SingleWindow.h"
 
 M_TRN& M_TRN::Get() {
-  static M_TRN* window = nullptr;
-  if (window == nullptr) {
-    window = new M_TRN();
-    carvelle::Transmitter().SetView(window);
-  }
-  return *window;
+  return carvelle::SingleWindow<M_TRN>::Get([] { return new M_TRN(); },
+                                            [](M_TRN& window) { carvelle::Transmitter().SetView(&window); });
 }
 
-void M_TRN::SetWaitForClose(bool wait) { wait_for_close = wait; }
-
 M_TRN::M_TRN(QWidget* parent)
-    : QDialog(parent),
+    : SessionDialog(parent),
       stype_(new QLabel(QStringLiteral(":"), this)),
       pbar_(new QProgressBar(this)),
       stat_(new QLabel(QStringLiteral(":"), this)),
@@ -109,24 +92,4 @@ void M_TRN::StopTimers() {
   timer_close_.stop();
 }
 
-void M_TRN::ShowModal() {
-  closing_ = false;
-  if (wait_for_close) {
-    exec();
-  } else {
-    open();
-  }
-}
-
-void M_TRN::CloseWindow() {
-  closing_ = true;
-  done(QDialog::Accepted);
-}
-
-void M_TRN::reject() {
-  if (closing_) {
-    QDialog::reject();
-    return;
-  }
-  carvelle::Transmitter().PushClose_Action();
-}
+void M_TRN::CloseAsked() { carvelle::Transmitter().PushClose_Action(); }

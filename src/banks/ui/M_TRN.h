@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QTimer>
 
 #include "banks/TransmitView.h"
 #include "banks/ui/PacedTimer.h"
+#include "controls/SessionDialog.h"
 
 class QLabel;
 class QProgressBar;
@@ -16,15 +16,12 @@ class QSlider;
 // and forwards Start, Close, the slider and its two one-shot timers there.
 // Created once (M_TRN::Get), registered as the session's view, hidden when
 // a transfer ends; it lives until quit so its timers never die with it.
-class M_TRN : public QDialog, public carvelle::TransmitView {
+class M_TRN : public carvelle::SessionDialog<carvelle::TransmitView> {
   Q_OBJECT
 
  public:
   // The one window; created and registered on first use.
   static M_TRN& Get();
-  // Whether ShowModal waits until the window closes (the running program)
-  // or returns at once (tests drive the window themselves). Default: waits.
-  static void SetWaitForClose(bool wait);
 
   // carvelle::TransmitView
   void SetTitle(const QString& title) override;
@@ -35,8 +32,6 @@ class M_TRN : public QDialog, public carvelle::TransmitView {
   void ArmFireTimer(int ms) override;
   void ArmCloseTimer(int ms) override;
   void StopTimers() override;
-  void ShowModal() override;
-  void CloseWindow() override;
 
   QLabel* SType() const { return stype_; }
   QProgressBar* PBar() const { return pbar_; }
@@ -48,9 +43,9 @@ class M_TRN : public QDialog, public carvelle::TransmitView {
   QTimer& TimerFireT() { return timer_fire_.Timer(); }
   QTimer& TimerCloseT() { return timer_close_; }
 
- public slots:
+ protected:
   // Escape and the window's close box act as the Close button.
-  void reject() override;
+  void CloseAsked() override;
 
  private:
   explicit M_TRN(QWidget* parent = nullptr);
@@ -64,5 +59,4 @@ class M_TRN : public QDialog, public carvelle::TransmitView {
   QPushButton* start_com_;
   PacedTimer timer_fire_;
   QTimer timer_close_;
-  bool closing_ = false;
 };

@@ -21,6 +21,7 @@
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
 #include "controls/LedCheckClass.h"
+#include "controls/SingleWindow.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
@@ -44,8 +45,6 @@
 #include "model/ZZZZZ_MOKBox.h"
 
 namespace {
-
-P_BANK* the_window = nullptr;
 
 P_BANK::Links& TheLinks() {
   static P_BANK::Links links;
@@ -111,17 +110,15 @@ constexpr int kBankManagerTool = 501;
 constexpr int kPhantomBanksTool = 508;
 constexpr int kGeneticsTool = 503;
 
-QFont SystemFont(int points, bool bold) {
-  QFont font = QApplication::font();
-  font.setPointSize(points);
-  font.setBold(bold);
-  return font;
-}
-
-void SetTextColour(QWidget* label, QRgb colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, carvelle::Rgb(colour));
-  label->setPalette(palette);
+// A label of the window's body showing "-".
+Label_Class* NewLabel(QWidget* body, const char* name, QRect at, const QFont& font, QRgb colour) {
+  auto* label = new Label_Class(body);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(at);
+  label->setText(QStringLiteral("-"));
+  label->setFont(font);
+  carvelle::SetTextColour(label, colour);
+  return label;
 }
 
 void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
@@ -143,7 +140,7 @@ class P_BANK::BodyWidget : public QWidget {
     painter.fillRect(rect(), carvelle::Rgb(window_->opened_ ? kBackground : kCreationBackground));
     const KvoBut* first = window_->ButB(0);
     if (first == nullptr) return;
-    painter.setFont(SystemFont(12, false));
+    painter.setFont(carvelle::PointFont(12, false));
     painter.setPen(carvelle::Rgb(kHeadingColour));
     painter.drawText(first->x(), first->y() - 6, QStringLiteral("Banks:"));
   }
@@ -156,14 +153,10 @@ class P_BANK::BodyWidget : public QWidget {
 
 void P_BANK::SetLinks(Links links) { TheLinks() = std::move(links); }
 
-P_BANK* P_BANK::Get() { return the_window; }
+P_BANK* P_BANK::Get() { return carvelle::SingleWindow<P_BANK>::Existing(); }
 
 P_BANK* P_BANK::Access() {
-  if (the_window == nullptr) {
-    the_window = new P_BANK();
-    the_window->show();
-  }
-  return the_window;
+  return &carvelle::SingleWindow<P_BANK>::Get([] { return new P_BANK(); }, [](P_BANK& window) { window.show(); });
 }
 
 P_BANK* P_BANK::AccessAndShow() {
@@ -172,10 +165,7 @@ P_BANK* P_BANK::AccessAndShow() {
   return window;
 }
 
-void P_BANK::Destroy() {
-  delete the_window;
-  the_window = nullptr;
-}
+void P_BANK::Destroy() { carvelle::SingleWindow<P_BANK>::Destroy(); }
 
 P_BANK::P_BANK() : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new Menu_Bank(this)) {
   // Layout: the menu bar first, then the window's properties.
@@ -195,7 +185,7 @@ P_BANK::P_BANK() : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new 
 }
 
 P_BANK::~P_BANK() {
-  if (the_window == this) the_window = nullptr;
+  carvelle::SingleWindow<P_BANK>::Forget(this);
   NewLibrary_Module::Win_Lib_prg = false;
 }
 
@@ -223,13 +213,8 @@ void P_BANK::_CreateControls0() {
   timer_req->setObjectName(QStringLiteral("TimerReq"));
   timer_req->setInterval(1000);
 
-  stat_ = new Label_Class(body_);
-  stat_->setObjectName(QStringLiteral("Stat"));
-  stat_->setGeometry(27, 600, 320, 13);
-  stat_->setText(QStringLiteral("-"));
-  stat_->setFont(SystemFont(10, false));
+  stat_ = NewLabel(body_, "Stat", QRect(27, 600, 320, 13), carvelle::PointFont(10, false), kStatColour);
   stat_->setAlignment(Qt::AlignCenter);
-  SetTextColour(stat_, kStatColour);
 
   lib_grid_ = new ListBox_ProgLib_Class(body_);
   lib_grid_->setObjectName(QStringLiteral("LibGrid"));
@@ -319,13 +304,8 @@ void P_BANK::_CreateControls0() {
   but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
   connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->fun_WriteProgramsFromLib(); });
 
-  cur_c_lab_ = new Label_Class(body_);
-  cur_c_lab_->setObjectName(QStringLiteral("CurCLab"));
-  cur_c_lab_->setGeometry(714, 44, 354, 20);
-  cur_c_lab_->setText(QStringLiteral("-"));
-  cur_c_lab_->setFont(SystemFont(16, true));
+  cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 44, 354, 20), carvelle::PointFont(16, true), kWhite);
   cur_c_lab_->setAlignment(Qt::AlignCenter);
-  SetTextColour(cur_c_lab_, kWhite);
 
   for (int i = 0; i < 4; ++i) {
     auto* box = new CatBox_Class(body_, i);
@@ -352,12 +332,7 @@ void P_BANK::_CreateControls1() {
     if (i >= kVisibleAtCreation) box->hide();
   }
 
-  notify_t_ = new Label_Class(body_);
-  notify_t_->setObjectName(QStringLiteral("NotifyT"));
-  notify_t_->setGeometry(485, 40, 172, 14);
-  notify_t_->setText(QStringLiteral("-"));
-  notify_t_->setFont(SystemFont(10, false));
-  SetTextColour(notify_t_, kWhite);
+  notify_t_ = NewLabel(body_, "NotifyT", QRect(485, 40, 172, 14), carvelle::PointFont(10, false), kWhite);
   notify_t_->installEventFilter(this);
 
   for (int i = 5; i < 8; ++i) {
@@ -386,7 +361,7 @@ void P_BANK::_CreateControls2() {
   cat_text_ = new QLineEdit(body_);
   cat_text_->setObjectName(QStringLiteral("CatText"));
   cat_text_->setGeometry(454, -56, 80, 22);
-  cat_text_->setFont(SystemFont(11, false));
+  cat_text_->setFont(carvelle::PointFont(11, false));
   // Opaque, white text on the window's dark ground.
   cat_text_->setStyleSheet(QStringLiteral("QLineEdit { color: #ffffff; background: #000000; border: 1px solid #808080; }"));
   cat_text_->hide();

@@ -11,14 +11,13 @@
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/PhantomProgListClass.h"
 #include "banks/ui/Phantom_control.h"
+#include "controls/SingleWindow.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Additions_Module.h"
 #include "model/ModuleState.h"
 
 namespace {
-
-PhanSnd* the_window = nullptr;
 
 const carvelle::ModuleState kState([] { PhanSnd::Destroy(); });
 
@@ -37,27 +36,18 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 }  // namespace
 
 PhanSnd* PhanSnd::Access() {
-  if (the_window == nullptr) {
-    the_window = new PhanSnd();
-    the_window->show();
-  }
-  return the_window;
+  return &carvelle::SingleWindow<PhanSnd>::Get([] { return new PhanSnd(); }, [](PhanSnd& window) { window.show(); });
 }
 
 PhanSnd* PhanSnd::AccessAndShow() {
   PhanSnd* window = Access();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  carvelle::BringToFront(*window);
   return window;
 }
 
-PhanSnd* PhanSnd::Current() { return the_window; }
+PhanSnd* PhanSnd::Current() { return carvelle::SingleWindow<PhanSnd>::Existing(); }
 
-void PhanSnd::Destroy() {
-  delete the_window;
-  the_window = nullptr;
-}
+void PhanSnd::Destroy() { carvelle::SingleWindow<PhanSnd>::Destroy(); }
 
 PhanSnd::PhanSnd() : menu_(new Menu_Phantom(this)), pcon_(nullptr) {
   setWindowTitle(QStringLiteral("Phantom Banks"));

@@ -17,18 +17,6 @@ namespace {
 
 constexpr int kHidden = -2000;
 
-QFont FontOf(const char* family, int points) {
-  QFont font(QString::fromLatin1(family));
-  font.setPointSize(points);
-  return font;
-}
-
-void SetTextColour(QWidget* label, QRgb colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, carvelle::Rgb(colour));
-  label->setPalette(palette);
-}
-
 void SetUpList(PhantomListBox* list, const std::vector<int>& widths, int columns) {
   list->setColumnCount(columns);
   for (size_t c = 0; c < widths.size(); ++c) list->setColumnWidth(static_cast<int>(c), widths[c]);
@@ -70,7 +58,7 @@ Phantom_control::Phantom_control(QWidget* parent)
   combo_prog_->setGeometry(10, 203, 445, 254);
   SetUpList(combo_prog_, {38, 240, 0, 55}, 4);
   StretchColumn(combo_prog_, 2);
-  combo_prog_->setFont(FontOf("Helvetica", 11));
+  combo_prog_->setFont(carvelle::PointFont(11, false, "Helvetica"));
   combo_prog_->setFocusPolicy(Qt::ClickFocus);
 
   combo_bank_->setObjectName(QStringLiteral("Combo_Bank"));
@@ -82,7 +70,7 @@ Phantom_control::Phantom_control(QWidget* parent)
   stat_->setObjectName(QStringLiteral("Stat"));
   stat_->setGeometry(10, 25, 543, 16);
   stat_->setFont(carvelle::SystemFont(11));
-  SetTextColour(stat_, 0xFFFFFF);
+  carvelle::SetTextColour(stat_, 0xFFFFFF);
 
   fac_list_->setObjectName(QStringLiteral("FacList"));
   fac_list_->setGeometry(565, -115, 445, 106);
@@ -108,8 +96,8 @@ Phantom_control::Phantom_control(QWidget* parent)
   label_b_->setGeometry(10, 50, 106, 20);
   label_p_->setGeometry(10, 176, 106, 20);
   for (QLabel* label : {label_b_, label_p_}) {
-    label->setFont(FontOf("Helvetica", 12));
-    SetTextColour(label, 0xF7F7F7);
+    label->setFont(carvelle::PointFont(12, false, "Helvetica"));
+    carvelle::SetTextColour(label, 0xF7F7F7);
   }
 
   connect(but_phantom_, &KvoBut::Changed, this, [this] { SwitchPhan(true); });

@@ -7,32 +7,15 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "model/ModuleState.h"
-
-namespace {
-
-// Tests turn the modal wait off; every session starts with it on.
-bool wait_for_close = true;
-
-void ResetWaitForClose() { wait_for_close = true; }
-
-const carvelle::ModuleState kState(&ResetWaitForClose);
-
-}  // namespace
+#include "controls/SingleWindow.h"
 
 WinPrgSend& WinPrgSend::Get() {
-  static WinPrgSend* window = nullptr;
-  if (window == nullptr) {
-    window = new WinPrgSend();
-    carvelle::WriteQueue().SetView(window);
-  }
-  return *window;
+  return carvelle::SingleWindow<WinPrgSend>::Get([] { return new WinPrgSend(); },
+                                            [](WinPrgSend& window) { carvelle::WriteQueue().SetView(&window); });
 }
 
-void WinPrgSend::SetWaitForClose(bool wait) { wait_for_close = wait; }
-
 WinPrgSend::WinPrgSend(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : SessionDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       label_a_(new QLabel(QStringLiteral("-"), this)),
       label_b_(new QLabel(QStringLiteral("-"), this)),
       push_more_(new QPushButton(QStringLiteral("&More"), this)),
@@ -118,27 +101,7 @@ void WinPrgSend::ArmTimer(int ms) { timer_spool_.Arm(ms); }
 
 void WinPrgSend::StopTimer() { timer_spool_.Stop(); }
 
-void WinPrgSend::ShowModal() {
-  closing_ = false;
-  if (wait_for_close) {
-    exec();
-  } else {
-    open();
-  }
-}
-
-void WinPrgSend::CloseWindow() {
-  closing_ = true;
-  done(QDialog::Accepted);
-}
-
-void WinPrgSend::reject() {
-  if (closing_) {
-    QDialog::reject();
-    return;
-  }
-  carvelle::WriteQueue().PushCAN_Action();
-}
+void WinPrgSend::CloseAsked() { carvelle::WriteQueue().PushCAN_Action(); }
 
 void WinPrgSend::mousePressEvent(QMouseEvent* event) {
   event->accept();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QTimer>
 
 #include "banks/WinPrgSendQueue.h"
 #include "banks/ui/PacedTimer.h"
+#include "controls/SessionDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -16,7 +16,7 @@ class QSlider;
 // the interval slider, the list of lines sent and DONE. It shows what
 // carvelle::WriteQueue() tells it and forwards its events there. Created
 // once (WinPrgSend::Get), hidden when the queue ends, alive until quit.
-class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
+class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
   Q_OBJECT
 
  public:
@@ -25,9 +25,6 @@ class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
   static constexpr int kExpandedHeight = 400;
 
   static WinPrgSend& Get();
-  // Whether ShowModal waits until the window closes (default) or returns at
-  // once (tests).
-  static void SetWaitForClose(bool wait);
 
   // carvelle::WriteQueueView
   void SetLabelA(const QString& text) override;
@@ -40,8 +37,6 @@ class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
   void SetExpanded(bool expanded) override;
   void ArmTimer(int ms) override;
   void StopTimer() override;
-  void ShowModal() override;
-  void CloseWindow() override;
 
   QLabel* Label_A() const { return label_a_; }
   QLabel* Label_B() const { return label_b_; }
@@ -54,11 +49,9 @@ class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
   QPushButton* ButDone() const { return but_done_; }
   QTimer& TimerSpool() { return timer_spool_.Timer(); }
 
- public slots:
-  // Escape acts as Cancel.
-  void reject() override;
-
  protected:
+  // Escape acts as Cancel.
+  void CloseAsked() override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -75,5 +68,4 @@ class WinPrgSend : public QDialog, public carvelle::WriteQueueView {
   QListWidget* lb_;
   QPushButton* but_done_;
   PacedTimer timer_spool_;
-  bool closing_ = false;
 };

@@ -28,9 +28,7 @@ QLabel* Caption(const QString& text, QWidget* parent, QRect geometry, unsigned i
   QFont font(QStringLiteral("Helvetica"));
   font.setPixelSize(12);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, carvelle::Rgb(colour));
-  label->setPalette(palette);
+  carvelle::SetTextColour(label, colour);
   label->setGeometry(geometry);
   return label;
 }

@@ -8,6 +8,7 @@
 #include "banks/FileH.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
+#include "controls/SingleWindow.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -20,11 +21,7 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-writesnd& writesnd::Get() {
-  static writesnd* dialog = nullptr;
-  if (dialog == nullptr) dialog = new writesnd();
-  return *dialog;
-}
+writesnd& writesnd::Get() { return carvelle::SingleWindow<writesnd>::Get([] { return new writesnd(); }); }
 
 void writesnd::Open() {
   writesnd& dialog = Get();

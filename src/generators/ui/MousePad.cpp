@@ -1,14 +1,13 @@
 #include "generators/ui/MousePad.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include "app/Declaration_Module_Windows.h"
 #include "controls/LedCheckClass.h"
+#include "controls/SingleWindow.h"
 #include "generators/PadPresetClass.h"
 #include "generators/ui/PadControl.h"
-#include "keyboard/KeyStateWatcher.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -16,10 +15,7 @@
 
 namespace {
 
-QPointer<MousePad>& Window() {
-  static QPointer<MousePad> window;
-  return window;
-}
+using TheWindow = carvelle::SingleWindow<MousePad>;
 
 bool closing = false;
 
@@ -32,7 +28,7 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad() : QWidget(nullptr) {
+MousePad::MousePad() : carvelle::ToolWindow(&closing) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
@@ -44,19 +40,17 @@ MousePad::MousePad() : QWidget(nullptr) {
 
 MousePad::~MousePad() = default;
 
-MousePad* MousePad::Existing() { return Window().data(); }
+MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
 MousePad& MousePad::Get() {
-  if (Window().isNull()) {
-    auto* window = new MousePad();
-    Window() = window;
-    Declaration_Module::MousePad_ON = true;
-    if (window->File_Load_Pad()) window->pad_->LoadPad(window->GF_PADSET);
-    Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
-    window->show();
-    Declaration_Module::CenterWithSize(window);
-  }
-  return *Window();
+  return TheWindow::Get([] { return new MousePad(); },
+                        [](MousePad& window) {
+                          Declaration_Module::MousePad_ON = true;
+                          if (window.File_Load_Pad()) window.pad_->LoadPad(window.GF_PADSET);
+                          Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
+                          window.show();
+                          Declaration_Module::CenterWithSize(&window);
+                        });
 }
 
 void MousePad::ShowFromMenu() {
@@ -68,8 +62,7 @@ void MousePad::ShowFromMenu() {
 
 void MousePad::CloseAll() {
   closing = true;
-  delete Window().data();
-  Window() = nullptr;
+  TheWindow::Destroy();
   closing = false;
 }
 
@@ -87,19 +80,6 @@ bool MousePad::File_Load_Pad() {
 carvelle::Status MousePad::File_Save_Pad() {
   GF_PADSET = pad_->SavePad();
   return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET);
-}
-
-void MousePad::closeEvent(QCloseEvent* event) {
-  if (closing) {
-    event->accept();
-    return;
-  }
-  hide();
-  event->ignore();
-}
-
-void MousePad::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
 }
 
 void MousePad::paintEvent(QPaintEvent*) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QWidget>
 
+#include "controls/ToolWindow.h"
 #include "model/Status.h"
 
 class PadControl;
@@ -14,7 +14,7 @@ class PadControl;
 // selected preset is kept in "soundPad.prfn" of the data folder: read when
 // the window is created, written by a quit step only when the window was
 // created in this run.
-class MousePad : public QWidget {
+class MousePad : public carvelle::ToolWindow {
   Q_OBJECT
 
  public:
@@ -41,8 +41,6 @@ class MousePad : public QWidget {
   QByteArray GF_PADSET;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 

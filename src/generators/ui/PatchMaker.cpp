@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 #include "banks/Window_Menus.h"
@@ -12,6 +11,7 @@
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
 #include "controls/PatchLayGridCont.h"
+#include "controls/SingleWindow.h"
 #include "controls/param/OLEDClass.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
@@ -77,10 +77,7 @@ namespace {
 
 using carvelle::PatchMakerRules;
 
-QPointer<PatchMaker>& Window() {
-  static QPointer<PatchMaker> window;
-  return window;
-}
+using TheWindow = carvelle::SingleWindow<PatchMaker>;
 
 // Left and top of layer A's selector `n` (1..19); layer B's stands 22 below.
 QPoint GroupPlace(int n) {
@@ -201,33 +198,24 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
 
 PatchMaker::~PatchMaker() = default;
 
-PatchMaker* PatchMaker::Existing() { return Window().data(); }
+PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
 PatchMaker& PatchMaker::Get() {
-  if (Window().isNull()) {
-    auto* window = new PatchMaker();
-    Window() = window;
-    window->show();
-    // The list takes its layout when it is first shown, which forgets its
-    // rows: it is filled once it has been shown.
-    window->PopulateList(0);
-    window->grid_->setVisible();
-  }
-  return *Window();
+  return TheWindow::Get([] { return new PatchMaker(); },
+                        [](PatchMaker& window) {
+                          window.show();
+                          // The list takes its layout when it is first shown, which
+                          // forgets its rows: it is filled once it has been shown.
+                          window.PopulateList(0);
+                          window.grid_->setVisible();
+                        });
 }
 
 void PatchMaker::ShowFromMenu() { Get().ShowMe(); }
 
-void PatchMaker::CloseAll() {
-  delete Window().data();
-  Window() = nullptr;
-}
+void PatchMaker::CloseAll() { TheWindow::Destroy(); }
 
-void PatchMaker::ShowMe() {
-  show();
-  raise();
-  activateWindow();
-}
+void PatchMaker::ShowMe() { carvelle::BringToFront(*this); }
 
 GroupPrgClass* PatchMaker::GroupPrg(int column, int index) const {
   if (column < 0 || column > 1 || index < 0 || index >= PatchMakerRules::kSelectors) return nullptr;

@@ -45,7 +45,8 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 
 }  // namespace
 
-ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent) : carvelle::ProgramListBox(parent) {
+ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), PX_FileTypes::P6_Library()) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
 }
@@ -196,38 +197,18 @@ bool ListBox_ProgLib_Class::Event_CellClick(int row, int x, int y) {
 
 // ---- Drags and drops ----
 
-bool ListBox_ProgLib_Class::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
-  Dragging = true;
-  PLIB.DRAG.clear();
+void ListBox_ProgLib_Class::AddSelectionToDrag() {
   PX_program working;
   for (const int r : SelectedRows()) {
     if (working.SetData(PLIB.getItem(r, PLIB.Current_Cat))) PLIB.drag_Add_Program(working, false);
   }
-  if (PLIB.DRAG_COUNT() == 0) return false;
-  mime.setText(QStringLiteral("Obj_Library"));
-  picture = PLIB.get_DragPicture(row, width(), DefaultRowHeight());
-  return true;
 }
 
-bool ListBox_ProgLib_Class::AcceptsFiles(const QMimeData& mime) const {
-  for (const QUrl& url : mime.urls()) {
-    if (PX_FileTypes::P6_Library().Accepts(Migration_Module::GetFolderPath(url))) return true;
-  }
-  return false;
+void ListBox_ProgLib_Class::DropFile(const QString& path, Qt::DropAction action) {
+  Drop_File_toLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
 }
 
-void ListBox_ProgLib_Class::Event_DropObject(const QMimeData& mime, Qt::DropAction action) {
-  if (Dragging) {
-    Dragging = false;
-    return;
-  }
-  for (const QUrl& url : mime.urls()) {
-    if (!Migration_Module::Check_Path(url)) continue;
-    Drop_File_toLib(Migration_Module::GetFolderPath(url), static_cast<int>(action), QStringLiteral("Library"), 0);
-    return;
-  }
-  fun_Add_FromDragToLib(PLIB.Current_Cat);
-}
+void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToLib(PLIB.Current_Cat); }
 
 // ---- Commands ----
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "library/ui/ProgramListBox.h"
+#include "library/ui/ProgramDragList.h"
 #include "model/Status.h"
 
 class PX_program;
@@ -22,7 +22,7 @@ class PX_program;
 // library records; every command that changes the library or the current
 // category raises ChangeCategory, on which the host shows the category
 // again (fun_DisplayCat). Created with the bank manager window.
-class ListBox_ProgLib_Class : public carvelle::ProgramListBox {
+class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
@@ -30,8 +30,6 @@ class ListBox_ProgLib_Class : public carvelle::ProgramListBox {
 
   // The category the host's move command uses; the list never reads it.
   int Cur_MoveTo = 0;
-  // True from a drag's start in this list until that drag ends.
-  bool Dragging = false;
 
   // Host events; unset, they answer false or 0.
   std::function<bool()> isAUTO;
@@ -124,10 +122,9 @@ class ListBox_ProgLib_Class : public carvelle::ProgramListBox {
   void Event_Change() override;
   bool Event_MouseDown(int x, int y, bool contextual) override;
   void Event_DoubleClick() override { RenameItem(); }
-  bool Event_DragRow(int row, QMimeData& mime, QImage& picture) override;
-  void Event_DropObject(const QMimeData& mime, Qt::DropAction action) override;
-  bool AcceptsFiles(const QMimeData& mime) const override;
-  void DragEnded() override { Dragging = false; }
+  void AddSelectionToDrag() override;
+  void DropFile(const QString& path, Qt::DropAction action) override;
+  void DropPrograms(const QMimeData& mime) override;
 
  private:
   bool Auto() const { return isAUTO && isAUTO(); }

@@ -32,7 +32,8 @@ PX_program& Stored(int bank, int slot) {
 
 }  // namespace
 
-ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent) : carvelle::ProgramListBox(parent) {
+ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), PX_FileTypes::ProgramBank()) {
   SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
   SetRowCount(kRows);
 }
@@ -182,36 +183,18 @@ void ListBox_Prog_Class::EXE_InitializeInBank() {
   NewLibrary_Module::EXE_Initialize_Programs_In_Bank(bank, line1, line2, rows);
 }
 
-bool ListBox_Prog_Class::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
-  Dragging = true;
-  PLIB.DRAG.clear();
+void ListBox_Prog_Class::AddSelectionToDrag() {
   const int bank = ShownBank();
   for (const int r : SelectedRows()) PLIB.drag_Add_Program(Stored(bank, r), false);
-  if (PLIB.DRAG_COUNT() == 0) return false;
-  mime.setText(QStringLiteral("Obj_Program"));
-  picture = PLIB.get_DragPicture(row, width(), DefaultRowHeight());
-  return true;
 }
 
-bool ListBox_Prog_Class::AcceptsFiles(const QMimeData& mime) const {
-  for (const QUrl& url : mime.urls()) {
-    if (PX_FileTypes::ProgramBank().Accepts(Migration_Module::GetFolderPath(url))) return true;
-  }
-  return false;
+void ListBox_Prog_Class::DropFile(const QString& path, Qt::DropAction action) {
+  (void)File_Manager::Drop_File(path, static_cast<int>(action), QString::fromLatin1(File_Manager::kDropBankData),
+                                ShownBank());
 }
 
-void ListBox_Prog_Class::Event_DropObject(const QMimeData& mime, Qt::DropAction action) {
-  if (Dragging) {
-    Dragging = false;
-    return;
-  }
+void ListBox_Prog_Class::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  for (const QUrl& url : mime.urls()) {
-    if (!Migration_Module::Check_Path(url)) continue;
-    (void)File_Manager::Drop_File(Migration_Module::GetFolderPath(url), static_cast<int>(action),
-                                  QString::fromLatin1(File_Manager::kDropBankData), bank);
-    return;
-  }
   const QString refused = PLIB.drag_ToBankProgram(mime.text(), bank, Program_Module::Cur_SPr);
   if (!refused.isEmpty()) Files_Module::Tell(refused);
   NewLibrary_Module::UpdateProgramBanks(bank);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "library/ui/ProgramListBox.h"
+#include "library/ui/ProgramDragList.h"
 
 // The bank manager's list of the 128 programs of the current bank
 // (Program_Module::Cur_SBn), each row painted by the stored program in the
@@ -15,16 +15,13 @@
 // list takes dragged library and bank programs (written from the current
 // slot on, after a question) and program bank files (replacing the bank).
 // Created with the bank manager window.
-class ListBox_Prog_Class : public carvelle::ProgramListBox {
+class ListBox_Prog_Class : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
   static constexpr int kRows = 128;
 
   explicit ListBox_Prog_Class(QWidget* parent = nullptr);
-
-  // True from a drag's start in this list until that drag ends.
-  bool Dragging = false;
 
   // Host events; unset, they answer false or 0.
   std::function<void()> OpenMe;
@@ -64,10 +61,9 @@ class ListBox_Prog_Class : public carvelle::ProgramListBox {
   void Event_Change() override;
   bool Event_MouseDown(int x, int y, bool contextual) override;
   void Event_DoubleClick() override { EXE_RenameProgram(); }
-  bool Event_DragRow(int row, QMimeData& mime, QImage& picture) override;
-  void Event_DropObject(const QMimeData& mime, Qt::DropAction action) override;
-  bool AcceptsFiles(const QMimeData& mime) const override;
-  void DragEnded() override { Dragging = false; }
+  void AddSelectionToDrag() override;
+  void DropFile(const QString& path, Qt::DropAction action) override;
+  void DropPrograms(const QMimeData& mime) override;
 
  private:
   bool Auto() const { return isAUTO && isAUTO(); }

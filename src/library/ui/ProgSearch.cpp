@@ -3,18 +3,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include "controls/KvoBut.h"
+#include "controls/SingleWindow.h"
 #include "library/ui/BrelSearchCombo.h"
 #include "model/Declaration_Module_Shell.h"
 
 namespace {
-
-QPointer<ProgSearch>& OpenWindow() {
-  static QPointer<ProgSearch> window;
-  return window;
-}
 
 const QColor kBackground(0x20, 0x21, 0x24);
 constexpr int kButtonStyle = 202;
@@ -22,15 +17,10 @@ constexpr int kButtonStyle = 202;
 }  // namespace
 
 ProgSearch* ProgSearch::Show(QWidget* parent) {
-  QPointer<ProgSearch>& window = OpenWindow();
-  if (!window) window = new ProgSearch(parent);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
+  return &carvelle::SingleWindow<ProgSearch>::Open([parent] { return new ProgSearch(parent); });
 }
 
-ProgSearch* ProgSearch::Current() { return OpenWindow(); }
+ProgSearch* ProgSearch::Current() { return carvelle::SingleWindow<ProgSearch>::Existing(); }
 
 ProgSearch::ProgSearch(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);

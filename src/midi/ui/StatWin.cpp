@@ -5,18 +5,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "controls/SingleWindow.h"
 #include "keyboard/KeyStateWatcher.h"
 
-QPointer<StatWin>& StatWin::Instance() {
-  static QPointer<StatWin> instance;
-  return instance;
-}
-
-StatWin* StatWin::Get() {
-  QPointer<StatWin>& instance = Instance();
-  if (instance.isNull()) instance = new StatWin();
-  return instance.data();
-}
+StatWin* StatWin::Get() { return &carvelle::SingleWindow<StatWin>::Get([] { return new StatWin(); }); }
 
 StatWin::StatWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);

@@ -33,5 +33,4 @@ class StatWin : public QWidget {
 
  private:
   StatWin();
-  static QPointer<StatWin>& Instance();
 };

@@ -1,26 +1,20 @@
 #include "templates/ui/Layer_Lib_Win.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <algorithm>
 #include <QLabel>
-#include <QPainter>
-#include <QPointer>
 
 #include "app/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
 #include "controls/PatchLayGridCont.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/SingleWindow.h"
 #include "model/Declaration_Module.h"
-#include "sequencer/Sequen_Module.h"
 #include "templates/LayerLibrary.h"
 
 namespace {
 
-QPointer<Layer_Lib_Win>& Window() {
-  static QPointer<Layer_Lib_Win> window;
-  return window;
-}
+using TheWindow = carvelle::SingleWindow<Layer_Lib_Win>;
 
 bool closing = false;
 
@@ -28,7 +22,7 @@ constexpr int kSendGap = 30;
 
 }  // namespace
 
-Layer_Lib_Win::Layer_Lib_Win() : QWidget(nullptr) {
+Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&closing) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layers from other Programs"));
   setMinimumSize(300, 100);
@@ -71,17 +65,15 @@ Layer_Lib_Win::Layer_Lib_Win() : QWidget(nullptr) {
 
 Layer_Lib_Win::~Layer_Lib_Win() = default;
 
-Layer_Lib_Win* Layer_Lib_Win::Existing() { return Window().data(); }
+Layer_Lib_Win* Layer_Lib_Win::Existing() { return TheWindow::Existing(); }
 
 Layer_Lib_Win& Layer_Lib_Win::Get() {
-  if (Window().isNull()) {
-    auto* window = new Layer_Lib_Win();
-    Window() = window;
-    window->show();
-    window->PopulateList(0);
-    window->grid_->setVisible();
-  }
-  return *Window();
+  return TheWindow::Get([] { return new Layer_Lib_Win(); },
+                        [](Layer_Lib_Win& window) {
+                          window.show();
+                          window.PopulateList(0);
+                          window.grid_->setVisible();
+                        });
 }
 
 void Layer_Lib_Win::ShowFromMenu() {
@@ -93,8 +85,7 @@ void Layer_Lib_Win::ShowFromMenu() {
 
 void Layer_Lib_Win::CloseAll() {
   closing = true;
-  delete Window().data();
-  Window() = nullptr;
+  TheWindow::Destroy();
   closing = false;
 }
 
@@ -179,29 +170,6 @@ void Layer_Lib_Win::ButSend_Changed(int index) {
   const carvelle::LayerLibrary::Entry entry{static_cast<int>(grid_->BANK[static_cast<size_t>(row)]),
                                             static_cast<int>(grid_->PROG[static_cast<size_t>(row)])};
   carvelle::LayerLibrary::ImportLayer(entry, fromCurLayer, index);
-}
-
-void Layer_Lib_Win::closeEvent(QCloseEvent* event) {
-  if (closing) {
-    event->accept();
-    return;
-  }
-  hide();
-  event->ignore();
-}
-
-void Layer_Lib_Win::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ResizeMe();
-}
-
-void Layer_Lib_Win::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
-}
-
-void Layer_Lib_Win::paintEvent(QPaintEvent*) {
-  QPainter g(this);
-  Sequen_Module::MakeBackGround(g, width(), height());
 }
 
 void Layer_Lib_Win::changeEvent(QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <map>
+
+#include "controls/ToolWindow.h"
 
 class KvoBut;
 class PatchLayGridCont;
@@ -14,7 +15,7 @@ class QLabel;
 // into that layer of the edit buffer (A/B mode and split point kept, one
 // undo step "Import Layer", one edit-buffer dump). One window, created on
 // first use, hidden by its close box, deleted when the program quits.
-class Layer_Lib_Win : public QWidget {
+class Layer_Lib_Win : public carvelle::ToolWindow {
   Q_OBJECT
 
  public:
@@ -42,7 +43,7 @@ class Layer_Lib_Win : public QWidget {
   int PopulateCatMenu();
   // Appends the programs of category `category` to the list.
   void PopulateCateg(int category);
-  void ResizeMe();
+  void ResizeMe() override;
 
   QString LayGrid_GetCaption(int row, int column) const;
   void LayGrid_ValueChanged(int row, int layer);
@@ -51,10 +52,6 @@ class Layer_Lib_Win : public QWidget {
   int fromCurLayer = 0;  // layer of the chosen program a send copies
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

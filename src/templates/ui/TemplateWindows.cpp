@@ -1,6 +1,5 @@
 #include "templates/ui/TemplateWindows.h"
 
-#include <QCloseEvent>
 #include <algorithm>
 #include <QCoreApplication>
 #include <QPainter>
@@ -15,12 +14,10 @@
 #include "files/Ulm_FileL_Module.h"
 #include "globals/SampleClass.h"
 #include "globals/Sample_Module.h"
-#include "keyboard/KeyStateWatcher.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "resources/Pictures.h"
-#include "sequencer/Sequen_Module.h"
 #include "templates/Templates_Module.h"
 #include "templates/ui/SeqGrp_Class.h"
 #include "templates/ui/Layer_Lib_Win.h"
@@ -54,7 +51,7 @@ KvoBut* Button(QWidget* parent, int left, int top, int width, const QString& cap
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(const Layout& layout) : QWidget(nullptr), layout_(layout) {
+TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&closing_all), layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -238,29 +235,6 @@ void TemplateWindow::KnobGroup_ParamChanged(int parameter, int /*value*/) {
   const auto& data = Declaration_Module::EVL_EDIT.DATA;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
   knobs_->Par_SetValue(parameter, data[static_cast<size_t>(parameter)]);
-}
-
-void TemplateWindow::closeEvent(QCloseEvent* event) {
-  if (closing_all) {
-    event->accept();
-    return;
-  }
-  hide();
-  event->ignore();
-}
-
-void TemplateWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ResizeMe();
-}
-
-void TemplateWindow::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
-}
-
-void TemplateWindow::paintEvent(QPaintEvent*) {
-  QPainter g(this);
-  Sequen_Module::MakeBackGround(g, width(), height());
 }
 
 void TemplateWindow::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "controls/ToolWindow.h"
 #include "model/ProgramViews.h"
 #include "model/Status.h"
 
@@ -20,7 +21,7 @@ class TemplateGrid;
 // use, hidden (not closed) by its close box, and closed when the program
 // quits; its list is saved to the kind's library file by the quit step.
 // While it exists the window is the kind's TemplateWindowView.
-class TemplateWindow : public QWidget, public carvelle::TemplateWindowView {
+class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWindowView {
   Q_OBJECT
 
  public:
@@ -53,7 +54,7 @@ class TemplateWindow : public QWidget, public carvelle::TemplateWindowView {
 
   // Fits the list to whole rows of the height and keeps the SEND buttons
   // at its bottom.
-  void ResizeMe();
+  void ResizeMe() override;
   // While shown: the knobs from the target layer of the edit buffer (and
   // the instrument displays).
   void UpdateControls() override;
@@ -84,10 +85,6 @@ class TemplateWindow : public QWidget, public carvelle::TemplateWindowView {
   virtual void BeforeOpen() {}
   virtual void AfterUpdateControls() {}
 
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPointer>
+
+class QDialog;
+class QWidget;
+
+namespace carvelle {
+
+// The one window of class T the program keeps: a guarded pointer that empties
+// itself when the window is deleted. Each accessor of T passes what makes the
+// window (T's constructors may stay private to T) and what its first opening
+// does.
+template <class T>
+class SingleWindow {
+ public:
+  // The window, or nullptr when none exists.
+  static T* Existing() { return Slot().data(); }
+
+  // The window. When none exists `make()` builds it, it is kept, and then
+  // `first(window)` runs, so that what runs there finds it in Existing().
+  template <class Make, class First>
+  static T& Get(Make make, First first) {
+    if (Slot().isNull()) {
+      T* window = make();
+      Slot() = window;
+      first(*window);
+    }
+    return *Slot();
+  }
+  template <class Make>
+  static T& Get(Make make) {
+    return Get(make, [](T&) {});
+  }
+
+  // The window (made by `make()` when none exists), shown and raised.
+  template <class Make>
+  static T& ShowRaised(Make make) {
+    T& window = Get(make);
+    window.show();
+    window.raise();
+    return window;
+  }
+
+  // The window (made by `make()` when none exists), shown, raised and
+  // activated.
+  template <class Make>
+  static T& Open(Make make) {
+    T& window = Get(make);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return window;
+  }
+
+  // Lets go of `window` when it is the one kept (it is closing for good).
+  static void Forget(const T* window) {
+    if (Slot().data() == window) Slot().clear();
+  }
+
+  // Deletes the window, when there is one.
+  static void Destroy() {
+    // Through QObject's public destructor: T's own may be private.
+    QObject* window = Slot().data();
+    delete window;
+    Slot() = nullptr;
+  }
+
+ private:
+  static QPointer<T>& Slot() {
+    static QPointer<T> window;
+    return window;
+  }
+};
+
+// Shows, raises and activates `window`.
+void BringToFront(QWidget& window);
+
+// Whether a dialog shown modally waits for its close (exec) or returns at once
+// (open). On at start-up and after every module reset; tests turn it off.
+class ModalWait {
+ public:
+  ModalWait();
+  ModalWait(const ModalWait&) = delete;
+  ModalWait& operator=(const ModalWait&) = delete;
+
+  void Set(bool wait) { wait_ = wait; }
+  void Show(QDialog& dialog) const;
+
+ private:
+  bool wait_ = true;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,39 @@
+#include "controls/ToolWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "keyboard/KeyStateWatcher.h"
+#include "sequencer/Sequen_Module.h"
+
+namespace carvelle {
+
+ToolWindow::ToolWindow(const bool* closing_for_good)
+    : QWidget(nullptr), closing_for_good_(closing_for_good) {}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+  if (*closing_for_good_) {
+    event->accept();
+    return;
+  }
+  hide();
+  event->ignore();
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ResizeMe();
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+  if (!HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  Sequen_Module::MakeBackGround(g, width(), height());
+}
+
+}  // namespace carvelle

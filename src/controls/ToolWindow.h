@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace carvelle {
+
+// A tool window of the program: the user's close only hides it, a resize
+// refits its parts (ResizeMe), a key it does not use goes to the keyboard's
+// shortcuts (Undo and Redo included), and it paints the sequencer's ground.
+// A window overrides what it does otherwise.
+class ToolWindow : public QWidget {
+ public:
+  // While *closing_for_good is true (the window is being deleted, the
+  // program quits) a close goes through.
+  explicit ToolWindow(const bool* closing_for_good);
+
+  // Refits the window's parts to its size; nothing by default.
+  virtual void ResizeMe() {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const bool* closing_for_good_;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,49 @@
+#include "library/ui/ProgramDragList.h"
+
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include "files/Migration_Module.h"
+#include "files/PX_FileTypes.h"
+#include "library/NewLibrary_Module.h"
+
+namespace carvelle {
+
+using NewLibrary_Module::PLIB;
+
+ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
+                                 const PX_FileTypes::FileType& files)
+    : ProgramListBox(parent), drag_text_(drag_text), files_(files) {}
+
+bool ProgramDragList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
+  Dragging = true;
+  PLIB.DRAG.clear();
+  AddSelectionToDrag();
+  if (PLIB.DRAG_COUNT() == 0) return false;
+  mime.setText(drag_text_);
+  picture = PLIB.get_DragPicture(row, width(), DefaultRowHeight());
+  return true;
+}
+
+bool ProgramDragList::AcceptsFiles(const QMimeData& mime) const {
+  for (const QUrl& url : mime.urls()) {
+    if (files_.Accepts(Migration_Module::GetFolderPath(url))) return true;
+  }
+  return false;
+}
+
+void ProgramDragList::Event_DropObject(const QMimeData& mime, Qt::DropAction action) {
+  if (Dragging) {
+    Dragging = false;
+    return;
+  }
+  for (const QUrl& url : mime.urls()) {
+    if (!Migration_Module::Check_Path(url)) continue;
+    DropFile(Migration_Module::GetFolderPath(url), action);
+    return;
+  }
+  DropPrograms(mime);
+}
+
+}  // namespace carvelle
