@@ -64,7 +64,7 @@ void BM_LoadSampleList16000(benchmark::State& state) {
   const QByteArray list = LargeSampleList();
   for (auto _ : state) {
     SampleClass table;
-    benchmark::DoNotOptimize(table.LoadSampleData(list));
+    benchmark::DoNotOptimize(table.LoadSampleData(list).ok());
   }
   state.SetBytesProcessed(state.iterations() * list.size());
 }

@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   const QByteArray before = Sample_Module::Samples().DATA();
   const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
-  QString error;
-  if (!Sample_Module::SaveSamples(bytes, &error)) {
-    Check(!error.isEmpty(), "a refusal without a reason");
+  const carvelle::Status saved = Sample_Module::SaveSamples(bytes);
+  if (!saved.ok()) {
+    Check(saved.reason_given(), "a refusal without a reason");
     Check(Sample_Module::Samples().DATA() == before, "a refused list changed the table");
     Check(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()) == stored,
           "a refused list changed the stored file");

@@ -420,10 +420,11 @@ void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
 void EditX::Main_Dump(const QByteArray& message) { Global_Module::Main_Dump(message); }
 
 void EditX::SaveSamples(const QByteArray& message) {
-  QString problem;
   // A damaged list is dropped as any damaged message is; the table and the
   // files keep what they had.
-  if (!Sample_Module::SaveSamples(message, &problem)) qWarning().noquote() << problem;
+  if (const carvelle::Status saved = Sample_Module::SaveSamples(message); !saved.ok()) {
+    qWarning().noquote() << saved.reason();
+  }
 }
 
 // The global view.

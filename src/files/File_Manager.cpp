@@ -90,19 +90,18 @@ bool LoadProgram(bool to_slot, int bank, int prog) {
 
 // Replaces the stored programs of `bank` with the accepted messages of a
 // program bank file; slots whose message was skipped keep their program.
-bool DropBank(const QByteArray& bytes, int bank, QString* error) {
+carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) {
-    *error = QStringLiteral("bank %1 does not exist").arg(bank);
-    return false;
+    return carvelle::Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
   }
   std::array<QByteArray, 128> programs;
-  if (!Ulm_FileL_Module::ReadBankFile(bytes, &programs).Report(error)) return false;
+  if (const carvelle::Status read = Ulm_FileL_Module::ReadBankFile(bytes, &programs); !read.ok()) return read;
   auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
   carvelle::ProgramViews::UpdateProgramBanks(bank);
-  return true;
+  return carvelle::Status::Ok();
 }
 
 Files_Module::DialogRequest Request(const QString& title, const QString& filter,
@@ -214,7 +213,7 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   } else if (kind == QLatin1String(kDropProgEdit)) {
     ok = Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
-    ok = DropBank(bytes, bank, &error);
+    ok = DropBank(bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
     ok = Ulm_FileL_Module::Load_Synth_All(bytes).Report(&error);
   } else {

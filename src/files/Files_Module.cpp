@@ -89,18 +89,17 @@ void F_LOAD(int kind, const QString&, int option, int) {
   if (!CanLoad(kind, option)) return;
   const QByteArray data = Migration_Module::Load_File_As(kind, QString());
   if (data.isEmpty()) return;
-  QString error;
-  bool ok = true;
+  carvelle::Status loaded;
   if (kind == kAllBanksData) {
-    ok = Ulm_FileL_Module::Load_Synth_All(data).Report(&error);
+    loaded = Ulm_FileL_Module::Load_Synth_All(data);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
-    ok = Ulm_FileL_Module::LoadSysexFileToBanks(data, &error);
+    loaded = Ulm_FileL_Module::LoadSysexFileToBanks(data);
   } else if (kind == kUserBanksSysex) {
     library_import(data);
   } else {
     grids[kind].load(data);
   }
-  if (!ok) Tell(error);
+  if (!loaded.ok()) Tell(loaded.reason());
 }
 
 void Reset() {

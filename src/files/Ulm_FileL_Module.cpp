@@ -48,31 +48,24 @@ QString FileName(BankFile file) {
 QByteArray StartTag() { return QByteArray(layout::kBankStartMarker); }
 QByteArray EndTag() { return QByteArray(layout::kBankEndMarker); }
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 bool SameBytes(const QByteArray& source, qsizetype at, const QByteArray& tag) {
   return at >= 0 && at + tag.size() <= source.size() &&
          std::memcmp(source.constData() + at, tag.constData(), static_cast<size_t>(tag.size())) == 0;
 }
 
 // TaggedRecords without the copy: where the records stand in `source`.
-bool FindRecords(const QByteArray& start_tag, const QByteArray& end_tag, const QByteArray& source,
-                 int record_size, int records, const QString& what, qsizetype* offset,
-                 qsizetype* length, QString* error, int* recoverable) {
+carvelle::Status FindRecords(const QByteArray& start_tag, const QByteArray& end_tag,
+                             const QByteArray& source, int record_size, int records, const QString& what,
+                             qsizetype* offset, qsizetype* length, int* recoverable) {
+  using carvelle::Status;
   if (recoverable) *recoverable = 0;
   const qsizetype tags = start_tag.size() + end_tag.size();
   const qsizetype smallest = tags + (records > 0 ? qsizetype{records} * record_size : 0);
   if (source.size() < smallest) {
-    return Fail(error, QStringLiteral("%1: %2 bytes, need %3")
-                           .arg(what)
-                           .arg(source.size())
-                           .arg(smallest));
+    return Status::Error(QStringLiteral("%1: %2 bytes, need %3").arg(what).arg(source.size()).arg(smallest));
   }
   const qsizetype start = source.indexOf(start_tag);
-  if (start < 0) return Fail(error, QStringLiteral("%1: no start tag").arg(what));
+  if (start < 0) return Status::Error(QStringLiteral("%1: no start tag").arg(what));
   const qsizetype body = start + start_tag.size();
   if (recoverable) {
     const qsizetype first_end = source.indexOf(end_tag, body);
@@ -82,36 +75,33 @@ bool FindRecords(const QByteArray& start_tag, const QByteArray& end_tag, const Q
   qsizetype end = body + qsizetype{records} * record_size;
   if (records >= 0) {
     if (end + end_tag.size() > source.size()) {
-      return Fail(error, QStringLiteral("%1: cut short, %2 bytes after the start tag, need %3")
-                             .arg(what)
-                             .arg(source.size() - body)
-                             .arg(end - body + end_tag.size()));
+      return Status::Error(QStringLiteral("%1: cut short, %2 bytes after the start tag, need %3")
+                               .arg(what)
+                               .arg(source.size() - body)
+                               .arg(end - body + end_tag.size()));
     }
     if (!SameBytes(source, end, end_tag)) {
-      return Fail(error,
-                  QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
+      return Status::Error(QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
     }
   } else {
     for (end = body; !SameBytes(source, end, end_tag); end += record_size) {
       if (end + end_tag.size() > source.size()) {
-        return Fail(error, QStringLiteral("%1: no end tag where a %2-byte program ends")
-                               .arg(what)
-                               .arg(record_size));
+        return Status::Error(
+            QStringLiteral("%1: no end tag where a %2-byte program ends").arg(what).arg(record_size));
       }
     }
   }
   *offset = body;
   *length = end - body;
-  return true;
+  return Status::Ok();
 }
 
 // Where the 2,097,152-byte payload of a bank data file starts in `text`,
-// or false with the reason.
-bool BankPayload(const QByteArray& text, const QString& what, qsizetype* offset, QString* error) {
+// or the reason it holds none.
+carvelle::Status BankPayload(const QByteArray& text, const QString& what, qsizetype* offset) {
   qsizetype length = 0;
   return FindRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
-                     layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, error,
-                     nullptr);
+                     layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, nullptr);
 }
 
 QByteArray FormatBanks(int first_bank) {
@@ -155,7 +145,7 @@ void InitializeBanks(int first_bank) {
 void LoadDefaultBanks(int first_bank) {
   const QByteArray& defaults = zizirar_i_user();
   qsizetype offset = 0;
-  if (BankPayload(defaults, QStringLiteral("default banks"), &offset, nullptr)) {
+  if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
     LoadFourBanks(first_bank, defaults, offset);
   } else {
     InitializeBanks(first_bank);
@@ -165,20 +155,19 @@ void LoadDefaultBanks(int first_bank) {
 carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
   const int first = FirstBank(file);
   qsizetype offset = 0;
-  QString why;
-  const bool accepted =
-      !file_text.isEmpty() && BankPayload(file_text, FileName(file), &offset, &why);
-  if (accepted) {
+  const bool first_start = file_text.isEmpty();  // no stored file yet
+  const carvelle::Status accepted =
+      first_start ? carvelle::Status::Ok() : BankPayload(file_text, FileName(file), &offset);
+  if (!first_start && accepted.ok()) {
     LoadFourBanks(first, file_text, offset);
-    return carvelle::Status::Ok();
+    return accepted;
   }
   if (file == BankFile::kAddOn) {
     InitializeBanks(first);
   } else {
     LoadDefaultBanks(first);
   }
-  if (file_text.isEmpty()) return carvelle::Status::Ok();  // no stored file yet: the first start
-  return carvelle::Status::Error(why);
+  return accepted;
 }
 
 carvelle::Status PreSave(BankFile file) {
@@ -208,11 +197,9 @@ carvelle::Status TaggedRecords(const QByteArray& start_tag, const QByteArray& en
                                const QString& what, QByteArray* payload, int* recoverable) {
   qsizetype offset = 0;
   qsizetype length = 0;
-  QString why;
-  if (!FindRecords(start_tag, end_tag, source, record_size, records, what, &offset, &length, &why,
-                   recoverable)) {
-    return carvelle::Status::Error(why);
-  }
+  const carvelle::Status found =
+      FindRecords(start_tag, end_tag, source, record_size, records, what, &offset, &length, recoverable);
+  if (!found.ok()) return found;
   *payload = source.mid(offset, length);
   return carvelle::Status::Ok();
 }
@@ -304,10 +291,8 @@ void InstallQuitSteps() {
 
 carvelle::Status Load_Synth_All(const QByteArray& file_text) {
   qsizetype offset = 0;
-  QString why;
-  if (!BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset, &why)) {
-    return carvelle::Status::Error(why);
-  }
+  const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
+  if (!found.ok()) return found;
   if (!bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   bank_loader->Load_BanksToBanks(file_text.mid(offset, layout::kBankPayloadSize),
                                  FILEMANFileName, -1);

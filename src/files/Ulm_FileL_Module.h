@@ -216,10 +216,9 @@ QByteArray SaveAllBanksasSysexFile();
 
 // A SysEx file's program dumps to the bank loader. Only well-formed
 // program dumps with bank 0..11 and slot 0..127 are kept in SysexCol; the
-// number of other messages goes to *skipped. False with the reason when
+// number of other messages goes to *skipped. Fails with the reason when
 // no such dump was found or no loader is there.
-bool LoadSysexFileToBanks(const QByteArray& bytes, QString* error = nullptr,
-                          int* skipped = nullptr);
+carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nullptr);
 
 // ---- OS update ----
 

@@ -15,11 +15,6 @@ namespace {
 
 namespace format = carvelle::file_format;
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 // Whether `message`, F0 ... F7 with data bytes only between, is a program
 // dump this editor can file by its bank and slot bytes: its length, header
 // and message number, a bank and slot that exist.
@@ -198,7 +193,7 @@ QByteArray SaveAllBanksasSysexFile() {
   return text;
 }
 
-bool LoadSysexFileToBanks(const QByteArray& bytes, QString* error, int* skipped) {
+carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   // The split of SortSysexFile, keeping only the fileable program dumps.
   // A message with a byte of 0x80 or above between F0 and F7 is no dump;
   // one with data bytes only needs no second pass over them.
@@ -227,15 +222,17 @@ bool LoadSysexFileToBanks(const QByteArray& bytes, QString* error, int* skipped)
   SysexCol = std::move(dumps);
   const int others = count - static_cast<int>(SysexCol.size());
   if (skipped) *skipped = others;
-  if (SysexCol.isEmpty()) return Fail(error, QStringLiteral("No Zizirar I Programs Data found in this file!"));
+  if (SysexCol.isEmpty()) {
+    return carvelle::Status::Error(QStringLiteral("No Zizirar I Programs Data found in this file!"));
+  }
   carvelle::BankLoader* loader = BankLoaderWindow();
-  if (!loader) return Fail(error, QStringLiteral("The bank loader is not available."));
+  if (!loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   QString status = FILEMANFileName;
   if (others > 0) {
     status += QStringLiteral("  (%1 other messages skipped)").arg(others);
   }
   loader->Load_SysexToBanks(status.trimmed(), -1);
-  return true;
+  return carvelle::Status::Ok();
 }
 
 }  // namespace Ulm_FileL_Module

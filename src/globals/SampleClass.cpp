@@ -57,11 +57,8 @@ QString SampleClass::CategoryNamesNum(int category) {
   return QString::number(category + 1) + QStringLiteral(". ") + name;
 }
 
-bool SampleClass::CheckSampleData(const QByteArray& b, QString* error) {
-  auto fail = [error](const QString& message) {
-    if (error) *error = QStringLiteral("sample list: ") + message;
-    return false;
-  };
+carvelle::Status SampleClass::CheckSampleData(const QByteArray& b) {
+  auto fail = [](const QString& message) { return carvelle::Status::Error(QStringLiteral("sample list: ") + message); };
   if (b.size() < layout::kSampleNamesMinSize) {
     return fail(QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleNamesMinSize));
   }
@@ -71,11 +68,11 @@ bool SampleClass::CheckSampleData(const QByteArray& b, QString* error) {
   for (int i = 0; i < kGroups * kCategories; ++i) records += Count(b, i);
   const qsizetype need = layout::kSampleRecordsOffset + records * layout::kSampleRecordSize + 1;
   if (b.size() < need) return fail(QStringLiteral("%1 bytes, its counts need %2").arg(b.size()).arg(need));
-  return true;
+  return carvelle::Status::Ok();
 }
 
-bool SampleClass::LoadSampleData(const QByteArray& block, QString* error) {
-  if (!CheckSampleData(block, error)) return false;
+carvelle::Status SampleClass::LoadSampleData(const QByteArray& block) {
+  if (const carvelle::Status checked = CheckSampleData(block); !checked.ok()) return checked;
   data_ = block;
   int sum = 0;
   for (int k = 0; k < kGroups * kCategories; ++k) {
@@ -83,7 +80,7 @@ bool SampleClass::LoadSampleData(const QByteArray& block, QString* error) {
     SAMinCAT[k] = Count(block, k);
     sum += SAMinCAT[k];
   }
-  return true;
+  return carvelle::Status::Ok();
 }
 
 int SampleClass::get_Cat_Count(int group, int category) const {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "model/Status.h"
+
 // The instrument's sample list: the sample-names message kept whole, with
 // the counts and first record numbers of every (group, category) worked out
 // when it is loaded. Names are cut out of the message on demand.
@@ -34,10 +36,10 @@ class SampleClass {
   // Takes a sample-names message (F0 01 30 69, the count table, the records,
   // F7) and works out the table. A block that is no such message, or whose
   // counts need more records than it holds, is refused: the table keeps
-  // what it had and *error (when given) says why.
-  [[nodiscard]] bool LoadSampleData(const QByteArray& block, QString* error = nullptr);
-  // Whether `block` would be accepted by LoadSampleData.
-  [[nodiscard]] static bool CheckSampleData(const QByteArray& block, QString* error = nullptr);
+  // what it had and the failure says why.
+  carvelle::Status LoadSampleData(const QByteArray& block);
+  // Whether `block` would be accepted by LoadSampleData, and if not why.
+  static carvelle::Status CheckSampleData(const QByteArray& block);
 
   // Samples of (group, category); 0 outside the table.
   int get_Cat_Count(int group, int category) const;

@@ -43,7 +43,7 @@ const SampleClass& Samples() {
 void LoadSamples() {
   auto table = std::make_shared<SampleClass>();
   const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
-  if (!table->LoadSampleData(stored)) {
+  if (!table->LoadSampleData(stored).ok()) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
     (void)table->LoadSampleData(zizirar_i_smp());
@@ -51,14 +51,14 @@ void LoadSamples() {
   SAMPLES = std::move(table);
 }
 
-bool SaveSamples(const QByteArray& message, QString* error) {
+carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleClass>();
-  if (!table->LoadSampleData(message, error)) return false;
+  if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   SAMPLES = std::move(table);
   if (Declaration_Module::Win_Sample && Listener()) Listener()();
   Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
   Store(Declaration_Module::Data_Sample_File(), message);
-  return true;
+  return carvelle::Status::Ok();
 }
 
 void Request_Sample_Names() {

@@ -26,9 +26,9 @@ void LoadSamples();
 // table; the open sample browser hears of it; then the user bank data file
 // and the dump itself ("zizirar_i_smp.dat") are written to the data folder.
 // A damaged one changes nothing, neither the table nor either file, and
-// false is returned with *error (when given) saying why. A file that cannot
-// be written keeps its old content; the failure is logged.
-bool SaveSamples(const QByteArray& message, QString* error = nullptr);
+// the failure says why. A file that cannot be written keeps its old
+// content; the failure is logged.
+carvelle::Status SaveSamples(const QByteArray& message);
 
 // Asks the instrument for its sample list (F0 01 30 68 F7).
 void Request_Sample_Names();

@@ -56,8 +56,8 @@ qsizetype FindEndMarker(const QByteArray& text) {
 
 // The names after the end marker: all 31 tags in order, or nothing at all.
 // A name runs to the next tag; the last one to the end of the file.
-QString ParseNames(const QByteArray& section, ParsedImage* image) {
-  if (section.isEmpty()) return QString();
+carvelle::Status ParseNames(const QByteArray& section, ParsedImage* image) {
+  if (section.isEmpty()) return carvelle::Status::Ok();
   qsizetype tag_at = 0;
   for (int i = 0; i < Format::kCategories; ++i) {
     const qsizetype name_at = tag_at + Format::kTagSize;
@@ -65,33 +65,34 @@ QString ParseNames(const QByteArray& section, ParsedImage* image) {
     if (i < Format::kLastCategory) {
       end = section.indexOf(Format::Tag(i + 1), name_at);
       if (end < 0) {
-        return QString("library file: the category names stop after %1 (the file is cut short "
-                       "or damaged)")
-            .arg(QString::fromLatin1(Format::Tag(i)));
+        return carvelle::Status::Error(
+            QString("library file: the category names stop after %1 (the file is cut short or damaged)")
+                .arg(QString::fromLatin1(Format::Tag(i))));
       }
     }
     image->names[static_cast<size_t>(i)] = QString::fromUtf8(section.mid(name_at, end - name_at));
     tag_at = end;
   }
   image->name_section = section;
-  return QString();
+  return carvelle::Status::Ok();
 }
 
-// Checks the whole image before anything is added. Returns the problem, or
-// an empty text when the image can be loaded.
-QString ParseImage(const QByteArray& text, ParsedImage* image) {
+// Checks the whole image before anything is added: fails with the problem
+// unless the image can be loaded.
+carvelle::Status ParseImage(const QByteArray& text, ParsedImage* image) {
+  using carvelle::Status;
   const int shortest = 2 * Format::kMarkerSize;
   if (text.size() < shortest) {
-    return QString("library file: %1 bytes, a library has at least %2").arg(text.size()).arg(shortest);
+    return Status::Error(
+        QString("library file: %1 bytes, a library has at least %2").arg(text.size()).arg(shortest));
   }
-  if (!text.startsWith(kStart)) return QString("library file: no start marker (not a library file)");
+  if (!text.startsWith(kStart)) return Status::Error("library file: no start marker (not a library file)");
   const qsizetype end = FindEndMarker(text);
   if (end < 0) {
-    return QString("library file: no end marker after a whole number of programs (the file is cut "
-                   "short or damaged)");
+    return Status::Error(
+        "library file: no end marker after a whole number of programs (the file is cut short or damaged)");
   }
-  const QString names_problem = ParseNames(text.mid(end + Format::kMarkerSize), image);
-  if (!names_problem.isEmpty()) return names_problem;
+  if (const Status names = ParseNames(text.mid(end + Format::kMarkerSize), image); !names.ok()) return names;
 
   image->records = static_cast<int>((end - Format::kMarkerSize) / Format::kRecordSize);
   const char* records = text.constData() + Format::kMarkerSize;
@@ -118,7 +119,7 @@ QString ParseImage(const QByteArray& text, ParsedImage* image) {
       ++image->refiled;
     }
   }
-  return QString();
+  return Status::Ok();
 }
 
 QString RefiledNote(int refiled) {
@@ -169,7 +170,7 @@ QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& start, const QBy
 QString Library_Class::get_CategoryName(int category) const {
   if (!ValidCategory(category) || CAT_DATA.isEmpty()) return carvelle::DefaultCategoryName(category);
   ParsedImage parsed;
-  if (!ParseNames(CAT_DATA, &parsed).isEmpty()) return carvelle::DefaultCategoryName(category);
+  if (!ParseNames(CAT_DATA, &parsed).ok()) return carvelle::DefaultCategoryName(category);
   const QString& name = parsed.names[static_cast<size_t>(category)];
   return name.isEmpty() ? carvelle::DefaultCategoryName(category) : name;
 }
@@ -180,11 +181,10 @@ carvelle::Status Library_Class::file_Load(const QByteArray& text, QString* note)
 
 carvelle::Status Library_Class::Load(const QByteArray& text, bool accept_empty, QString* note) {
   ParsedImage parsed;
-  QString problem = ParseImage(text, &parsed);
-  if (problem.isEmpty() && parsed.records == 0 && !accept_empty) {
-    problem = QString("library file: it holds no programs");
+  if (const carvelle::Status checked = ParseImage(text, &parsed); !checked.ok()) return checked;
+  if (parsed.records == 0 && !accept_empty) {
+    return carvelle::Status::Error(QStringLiteral("library file: it holds no programs"));
   }
-  if (!problem.isEmpty()) return carvelle::Status::Error(problem);
   DATA_FILE = text;
   CAT_DATA = parsed.name_section;
   for (int i = 0; i < kCategories; ++i) {

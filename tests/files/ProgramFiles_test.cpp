@@ -188,7 +188,7 @@ TEST(AllBanksSysexFile, ExportAndImportThroughTheLoader) {
   EXPECT_EQ(text.mid((128 * 2 + 9) * 4690, 4690), ProgramDumpOf(PatternProgram(2009), 2, 9));
 
   int skipped = -1;
-  ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, nullptr, &skipped));
+  ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, &skipped));
   EXPECT_EQ(skipped, 0);
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.bank, -1);
@@ -213,15 +213,14 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
   int skipped = -1;
   rig.loader.status.clear();
   Ulm_FileL_Module::FILEMANFileName = "mixed.syx";
-  ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, nullptr, &skipped));
+  ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, &skipped));
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
   EXPECT_EQ(rig.loader.status, "mixed.syx  (6 other messages skipped)");
 
-  QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::LoadSysexFileToBanks(bank12 + foreign, &error));
-  EXPECT_EQ(error, "No Zizirar I Programs Data found in this file!");
-  EXPECT_FALSE(Ulm_FileL_Module::LoadSysexFileToBanks(QByteArray(5000, 'x'), &error));
+  EXPECT_EQ(Ulm_FileL_Module::LoadSysexFileToBanks(bank12 + foreign),
+            carvelle::Status::Error("No Zizirar I Programs Data found in this file!"));
+  EXPECT_FALSE(Ulm_FileL_Module::LoadSysexFileToBanks(QByteArray(5000, 'x')).ok());
   EXPECT_EQ(rig.loader.calls, 1);
 }
 

@@ -93,9 +93,9 @@ TEST(SampleClass, RefusedListLeavesTheTableUnchanged) {
                      {"counts need more records", short_counts, "its counts need"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QString error;
-    EXPECT_FALSE(table.LoadSampleData(c.block, &error));
-    EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    const carvelle::Status loaded = table.LoadSampleData(c.block);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.reason().contains(c.reason)) << loaded.reason().toStdString();
     EXPECT_EQ(table.DATA(), good);
     EXPECT_EQ(table.get_Cat_Count(0, 0), 1);
   }
@@ -190,9 +190,9 @@ TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
   const QByteArray full = SampleList({{{3, 4}, 2}});
   for (int cut = 0; cut < 1398; ++cut) {
     SCOPED_TRACE(cut);
-    QString error;
-    EXPECT_FALSE(Sample_Module::SaveSamples(full.left(cut) + QByteArray("\xF7", 1), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const carvelle::Status saved = Sample_Module::SaveSamples(full.left(cut) + QByteArray("\xF7", 1));
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.reason().startsWith("sample list: ")) << saved.reason().toStdString();
     ExpectUnchanged();
   }
   QByteArray overcounted = full;
