@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-#include "controls/KvoBut.h"
 
 ArrowButton::ArrowButton(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
@@ -28,16 +27,8 @@ void ArrowButton::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool ArrowButton::Event_MouseDown(int, int) {
-  Arbdowm = true;
-  reDraw(false);
-  return true;
-}
+bool ArrowButton::Event_MouseDown(int, int) { return PressHeld(Arbdowm); }
 
 void ArrowButton::Event_MouseUp(int x, int y) {
-  Arbdowm = false;
-  if (carvelle::IsClickRelease(x, y, width(), height(), carvelle::ClickEdges::kStrictlyInside)) {
-    emit Action();
-  }
-  reDraw(false);
+  if (ReleaseHeld(Arbdowm, x, y, carvelle::ClickEdges::kStrictlyInside)) emit Action();
 }

@@ -47,6 +47,18 @@ void CanvasControl::Event_MouseMove(int, int) {}
 bool CanvasControl::Event_MouseWheel(int, int, int, int) { return false; }
 bool CanvasControl::Event_KeyDown(int) { return false; }
 
+bool CanvasControl::PressHeld(bool& held) {
+  held = true;
+  reDraw(false);
+  return true;
+}
+
+bool CanvasControl::ReleaseHeld(bool& held, int x, int y, ClickEdges edges) {
+  held = false;
+  reDraw(false);
+  return IsClickRelease(x, y, width(), height(), edges);
+}
+
 bool CanvasControl::IsContextualClick() const {
   return press_button_ == Qt::RightButton ||
          (press_button_ == Qt::LeftButton &&

@@ -6,6 +6,19 @@ class QKeyEvent;
 
 namespace carvelle {
 
+// Which edges of a control a release may land on and still count as a click.
+enum class ClickEdges {
+  kButton,          // 0 < x <= W and 0 <= y <= H (the buttons)
+  kStrictlyInside,  // 0 < x < W and 0 < y < H (the arrow button)
+};
+
+// Whether a release at (x, y) on a W x H control counts as a click.
+constexpr bool IsClickRelease(int x, int y, int width, int height,
+                              ClickEdges edges = ClickEdges::kButton) {
+  if (edges == ClickEdges::kStrictlyInside) return x > 0 && x < width && y > 0 && y < height;
+  return x > 0 && x <= width && y >= 0 && y <= height;
+}
+
 // The base of the drawn controls: a widget that paints itself and turns
 // Qt's input events into the small set of handlers the controls are written
 // against.
@@ -60,6 +73,13 @@ class CanvasControl : public QWidget {
   Qt::KeyboardModifiers PressModifiers() const { return press_modifiers_; }
   // The button of the press being handled.
   Qt::MouseButton PressButton() const { return press_button_; }
+
+  // A push button's press: `held` (its pressed look) set, a repaint asked
+  // for; answers true, so the release follows.
+  bool PressHeld(bool& held);
+  // A push button's release: `held` cleared, a repaint asked for; answers
+  // whether the release at (x, y) counts as a click (IsClickRelease).
+  bool ReleaseHeld(bool& held, int x, int y, ClickEdges edges = ClickEdges::kButton);
 
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

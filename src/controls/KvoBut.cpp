@@ -214,15 +214,11 @@ bool KvoBut::Event_MouseDown(int x, int y) {
     return false;
   }
   if (IsContextualClick() && Pop_Right && Pop_Right()) return false;
-  Down = true;
-  reDraw(false);
-  return true;
+  return PressHeld(Down);
 }
 
 void KvoBut::Event_MouseUp(int x, int y) {
-  Down = false;
-  reDraw(false);
-  if (carvelle::IsClickRelease(x, y, width(), height())) Clicked();
+  if (ReleaseHeld(Down, x, y)) Clicked();
 }
 
 void KvoBut::Clicked() {

@@ -121,17 +121,4 @@ QMenu* BuildOwnMenu(const std::vector<QString>& texts,
 void PaintTwoPieceSkin(QPainter& painter, int width, int height,
                        const QImage& left, const QImage& right, bool down);
 
-// Which edges of a control a release may land on and still count as a click.
-enum class ClickEdges {
-  kButton,          // 0 < x <= W and 0 <= y <= H (the buttons)
-  kStrictlyInside,  // 0 < x < W and 0 < y < H (the arrow button)
-};
-
-// Whether a release at (x, y) on a W x H control counts as a click.
-constexpr bool IsClickRelease(int x, int y, int width, int height,
-                              ClickEdges edges = ClickEdges::kButton) {
-  if (edges == ClickEdges::kStrictlyInside) return x > 0 && x < width && y > 0 && y < height;
-  return x > 0 && x <= width && y >= 0 && y <= height;
-}
-
 }  // namespace carvelle

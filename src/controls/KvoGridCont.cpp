@@ -1,13 +1,11 @@
 #include "controls/KvoGridCont.h"
 
-#include <algorithm>
-#include <utility>
+#include <vector>
 
 #include <QDrag>
 #include <QPainter>
 
 #include "banks/Bank_Module.h"
-#include "model/App.h"
 
 namespace {
 
@@ -36,7 +34,9 @@ const Layout kLayouts[] = {
 }  // namespace
 
 KvoGridCont::KvoGridCont(QWidget* parent, int index)
-    : carvelle::GridList(parent, index) {}
+    : carvelle::ProgramGrid(parent, index) {
+  BN = std::vector<int64_t>(128, 0);
+}
 
 void KvoGridCont::Set_Style(int64_t style) {
   Style = style;
@@ -68,13 +68,6 @@ QImage KvoGridCont::f_drawRow(int64_t row) const {
   return DrawRowPicture(row, true, 0);
 }
 
-void KvoGridCont::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
-  BN = std::move(bank_list);
-  PR = std::move(slot_list);
-  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
-  ResetTopIndex();
-}
-
 void KvoGridCont::Make_LIst() {
   if (Style < 0 || Style > 2) {
     LIST = carvelle::BlankPicture(width() - kStrip, height());
@@ -86,37 +79,10 @@ void KvoGridCont::Make_LIst() {
 void KvoGridCont::RePaint(QPainter& painter) {
   SetMax();
   Make_LIst();
-  painter.drawImage(0, 0, LIST);
-  painter.fillRect(width() - kStrip, 0, kStrip, height(), BackColor);
-  if (scrollVisible) SLD = ScrollTrack();
-  PaintScrollBar(painter);
+  PaintRowsAndScrollBar(painter, BackColor);
 }
 
-void KvoGridCont::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  RePaint(painter);
-}
-
-bool KvoGridCont::Event_MouseDown(int x, int y) {
-  drag_On = false;
-  drag_OBJ = false;
-  Bank_Module::dragprg_OBJ = false;
-  if (x < width() - 16 && App::is_DoubleClick(x, y)) {
-    emit mouse_DoubleClick();
-    return false;
-  }
-  setFocus(Qt::MouseFocusReason);
-  if (Rows == 0) return false;
-  if (x > width() - kStrip) {
-    drag_On = Scroll_MouseDown(y);
-    return drag_On;
-  }
-  setToolTip(QString());
-  const int64_t row = get_Row(x, y);
-  const int64_t offset =
-      RowHeight > 0 ? y - RowHeight * static_cast<int64_t>(
-                                          static_cast<double>(y) / RowHeight)
-                    : 0;
+bool KvoGridCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
   if (Style == 0) {
     if (IsContextualClick()) {
       emit Pop_Menu(static_cast<int>(row), static_cast<int>(find_column(x)),
@@ -129,26 +95,13 @@ bool KvoGridCont::Event_MouseDown(int x, int y) {
       return false;
     }
   }
-  Row = row;
-  emit ValueChanged(static_cast<int>(row));
-  Action();
+  SelectPressedRow(row);
   const Qt::KeyboardModifiers drag_keys = Qt::ShiftModifier |
                                           Qt::AltModifier |
                                           Qt::ControlModifier |
                                           Qt::MetaModifier;
   if (PressModifiers() & drag_keys) drag_OBJ = true;
   return true;
-}
-
-void KvoGridCont::Event_MouseDrag(int x, int y) {
-  if (drag_On) {
-    ThumbDrag(y);
-    return;
-  }
-  if (!drag_OBJ) return;
-  Bank_Module::dragprg_OBJ = true;
-  drag_OBJ = false;
-  Bank_Drag_start(x, y, Index(), Row);
 }
 
 void KvoGridCont::Event_MouseUp(int, int) {
@@ -177,12 +130,4 @@ void KvoGridCont::Bank_Drag_End() {
   if (!Bank_Module::DPR) return;
   Bank_Module::Exchange_Execute();
   Bank_Module::DPR.reset();
-}
-
-bool KvoGridCont::Event_KeyDown(int key) {
-  const int64_t step = CanvasControl::ArrowStep(key);
-  if (step == 0) return false;
-  bool scrolled = false;
-  if (MoveSelection(step, &scrolled)) Action();
-  return true;
 }

@@ -51,14 +51,8 @@ void MSButton::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool MSButton::Event_MouseDown(int, int) {
-  Down = true;
-  reDraw(false);
-  return true;
-}
+bool MSButton::Event_MouseDown(int, int) { return PressHeld(Down); }
 
 void MSButton::Event_MouseUp(int x, int y) {
-  Down = false;
-  reDraw(false);
-  if (carvelle::IsClickRelease(x, y, width(), height())) Clicked();
+  if (ReleaseHeld(Down, x, y)) Clicked();
 }

@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "controls/param/KvoVirCont.h"
-#include "controls/param/KnobArithmetic.h"
 #include "controls/param/KvoVirContLayout.h"
 #include "files/Preferences_Module.h"
 #include "model/ModuleNew.h"
-#include "model/SaturatingMath.h"
 #include "model/ValueMenus.h"
 #include "model/newUpdateModule.h"
 
@@ -16,7 +14,7 @@ namespace {
 
 // A value field opens its menu when pressed in its top 21 rows and
 // released in its top 18.
-constexpr int kFieldPressRows = 20;
+constexpr int kFieldPressRows = 21;
 constexpr int kFieldReleaseRows = 18;
 // Below this row, a circular drag does not cross from one end of the range
 // to the other: the two ends meet in the gap at the bottom of the knob.
@@ -35,10 +33,7 @@ int PixelsPerStep(int max) {
 }  // namespace
 
 void KvoVirCont::Send_Change() {
-  if (chValue > Max) chValue = Max;
-  if (chValue < Min) chValue = Min;
-  if (chValue == xValue) return;
-  CallType = 1;
+  if (!TakeCandidate()) return;
   newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
   // The edit path has already re-labelled through setValueNS; this second
@@ -47,22 +42,9 @@ void KvoVirCont::Send_Change() {
 }
 
 bool KvoVirCont::MouseDown(int x, int y) {
-  X_onMouseDown = x;
-  Y_onMouseDown = y;
+  bool tracked = false;
+  if (PressCommonKinds(x, y, kFieldPressRows, &tracked)) return tracked;
   switch (CntType) {
-    case kKindValueBox:
-      if (y > kFieldPressRows) return false;
-      DownOn = true;
-      return true;
-    case kKindKnob:
-      DragOn = true;
-      bValue = xValue;
-      return true;
-    case kKindSlider:
-    case kKindDragOnly:
-      DragOn = true;
-      bValue = xValue;
-      return false;
     case kKindToggle:
     case kKindSmallLed:
       chValue = Toggled(xValue);
@@ -145,42 +127,16 @@ bool KvoVirCont::MouseDown(int x, int y) {
 }
 
 void KvoVirCont::MouseDrag(int x, int y) {
-  if (!DragOn) return;
-  if (CntType == kKindSlider) {
-    chValue = GetValueV(y);
+  // The drag mode is read at every drag, so a change in the preferences is
+  // in force at once.
+  if (DragCandidate(Preferences_Module::Pref_Control[1], x, y, PixelsPerStep(Max),
+                    kKnobCrossingRows)) {
     Send_Change();
-    return;
-  }
-  if (CntType != kKindKnob) return;
-
-  const int p = PixelsPerStep(Max);
-  // Read at every drag, so a change in the preferences is in force at once.
-  switch (Preferences_Module::Pref_Control[1]) {
-    case 1:  // linear, vertical: up raises
-    case 2:  // linear, vertical and horizontal: up or right raises
-      chValue = carvelle::KnobArithmetic::LinearDrag(static_cast<int>(Preferences_Module::Pref_Control[1]),
-                                                     bValue, X_onMouseDown, Y_onMouseDown, x, y, p);
-      Send_Change();
-      break;
-    case 0: {  // circular: the value follows the pointer's angle
-      int f = KnobImg_Turn(x, y, static_cast<int>(Width / 2.0)) + Min;
-      if (f > Max) f = Max;
-      if (f < Min) f = Min;
-      if (f == chValue) return;
-      const double middle = (Max + Min) / 2.0;
-      if (chValue == Max && f < middle && y >= kKnobCrossingRows) return;
-      if (chValue == Min && f > middle && y >= kKnobCrossingRows) return;
-      chValue = f;
-      Send_Change();
-      break;
-    }
-    default:
-      break;
   }
 }
 
 void KvoVirCont::MouseUp(int /*x*/, int y) {
-  if (CntType == kKindValueBox && DownOn && y < kFieldReleaseRows) {
+  if (OpensFieldMenu(y, kFieldReleaseRows)) {
     CallType = 99;
     // The menu offers only values inside the range. A dismissed menu
     // changes nothing, so it records no undo step either.
@@ -190,31 +146,17 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
       ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
     }
   }
-  DragOn = false;
-  DownOn = false;
+  EndGesture();
 }
 
 bool KvoVirCont::MouseWheel(int delta) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  // Any step lands inside int; Send_Change then limits it to Min..Max.
-  const int64_t step = Preferences_Module::Pref_Control[0];
-  if (delta < 0) {
-    chValue = carvelle::SaturatingToInt(
-        carvelle::SaturatingAdd(xValue, carvelle::SaturatingNegate(step)));
-    Send_Change();
-  } else if (delta > 0) {
-    chValue = carvelle::SaturatingToInt(carvelle::SaturatingAdd(xValue, step));
-    Send_Change();
-  }
+  if (WheelCandidate(delta, Preferences_Module::Pref_Control[0])) Send_Change();
   return false;
 }
 
 void KvoVirCont::MouseEnter() { CallType = 2; }
 void KvoVirCont::MouseExit() { CallType = 3; }
-
-int KvoVirCont::KnobImg_Turn(int x, int y, int c) const {
-  return carvelle::KnobArithmetic::Turn(x, y, c, Min, Max);
-}
 
 namespace {
 

@@ -1,17 +1,14 @@
 // Drawing of the parameter controls: every kind paints its whole look into
 // its own picture (ImageX), which the host panel copies.
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/KvoVirContLayout.h"
-#include "model/Additions_Module.h"
 #include "resources/Pictures.h"
 
 namespace {
 
 constexpr QRgb kCaptionColour = 0xFFFFFF;
-constexpr QRgb kFieldTextColour = 0xFBC071;
 constexpr QRgb kBoxTextColour = 0xB6FFFD;
 
 // The number that the "16 VOICES" switch shows as a three-state LED.
@@ -19,21 +16,15 @@ constexpr int kVoicesSwitch = 408;
 
 // The text font at a pixel size. "Arial" resolves to a metric-compatible
 // face, so measured widths match the placements below.
-void SetFont(QPainter& p, int pixels, QRgb colour) {
+QFont TextFont(int pixels) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(pixels);
-  p.setFont(font);
+  return font;
+}
+
+void SetFont(QPainter& p, int pixels, QRgb colour) {
+  p.setFont(TextFont(pixels));
   p.setPen(QColor(colour));
-}
-
-int TextWidth(const QPainter& p, const QString& text) {
-  return QFontMetrics(p.font()).horizontalAdvance(text);
-}
-
-// x at which `text` in the painter's font is centred on `width` pixels,
-// truncated toward zero; negative when the text is wider.
-int CentredX(const QPainter& p, float width, const QString& text) {
-  return static_cast<int>((width - TextWidth(p, text)) / 2.0f);
 }
 
 }  // namespace
@@ -71,14 +62,8 @@ void KvoVirCont::Paint() {
 }
 
 void KvoVirCont::PaintCnt() {
-  if (ImageX.isNull()) return;
+  if (PaintCommonKinds(*this)) return;
   switch (CntType) {
-    case kKindValueBox:
-      Draw_Label();
-      return;
-    case kKindKnob:
-      Draw_Knob();
-      return;
     case kKindPlainBox:
       Draw_Split();
       return;
@@ -194,25 +179,13 @@ void KvoVirCont::Draw_Knob() {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const int k = KnobIndex < 0 ? 0 : (KnobIndex > 60 ? 60 : KnobIndex);
-  // The film is built at start-up; until then knobs show no frame.
-  p.drawImage(QPoint((Width - 50) / 2, 0), Additions_Module::KnobFilmImage,
-              QRect(carvelle::Pictures::KnobFrameX(k), 0, carvelle::Pictures::kKnobFrameSize,
-                    carvelle::Pictures::kKnobFrameSize));
-  SetFont(p, 10, kCaptionColour);
-  p.drawText(CentredX(p, mWidth, xCaption), 48, xCaption);
+  DrawKnobOver(p, TextFont(10));
 }
 
 void KvoVirCont::Draw_Label() {
   QPainter p(&ImageX);
   CopyBackground(p);
-  const int box_width = static_cast<int>(mWidth);
-  p.drawImage(QPoint(0, 0), Px_Label_Cnt(), QRect(0, 0, box_width, 21));
-  // The right end repeats the box picture's left edge.
-  p.drawImage(QPoint(box_width - 2, 0), Px_Label_Cnt(), QRect(0, 0, 2, 21));
-  SetFont(p, 10, kFieldTextColour);
-  const QString text = xCaption.toUpper();
-  p.drawText(CentredX(p, mWidth, text), 14, text);
+  DrawFieldOver(p, TextFont(10));
 }
 
 void KvoVirCont::Draw_Split() {
@@ -288,13 +261,8 @@ void KvoVirCont::Get_Image(QPainter& g) {
 }
 
 void KvoVirCont::GetImageLT(QPainter& g, int left, int top) {
-  const int old_left = Left;
-  const int old_top = Top;
-  Left = left;
-  Top = top;
-  if (ImageX.isNull()) MakePicture();
-  setValueNS(xValue);
-  if (!ImageX.isNull()) g.drawImage(left, top, ImageX);
-  Left = old_left;
-  Top = old_top;
+  PaintAt(g, left, top, [this] {
+    if (ImageX.isNull()) MakePicture();
+    setValueNS(xValue);
+  });
 }

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "globals/PGlobals_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ui/MidiSetupWindow.h"
 #include "resources/Pictures.h"
@@ -223,37 +223,19 @@ void Glob_Con::resizeEvent(QResizeEvent* event) {
 }
 
 void Glob_Con::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  pressed_ = Event_MouseDown(at.x(), at.y());
-  event->setAccepted(pressed_);
+  event->setAccepted(press_.Press(*this, *event));
 }
 
-void Glob_Con::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (pressed_) {
-    Event_MouseDrag(at.x(), at.y());
-  } else {
-    Event_MouseMove(at.x(), at.y());
-  }
-}
+void Glob_Con::mouseMoveEvent(QMouseEvent* event) { press_.Move(*this, *event); }
 
-void Glob_Con::mouseReleaseEvent(QMouseEvent* event) {
-  if (!pressed_) return;
-  pressed_ = false;
-  const QPoint at = event->position().toPoint();
-  Event_MouseUp(at.x(), at.y());
-}
+void Glob_Con::mouseReleaseEvent(QMouseEvent* event) { press_.Release(*this, *event); }
 
 void Glob_Con::wheelEvent(QWheelEvent* event) {
   event->setAccepted(Event_MouseWheel(event->angleDelta().y()));
 }
 
 void Glob_Con::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), false, command)) {
-    event->accept();
-    return;
-  }
+  if (carvelle::HandTypedTextToShortcuts(*event, false)) return;
   QWidget::keyPressEvent(event);
 }
 

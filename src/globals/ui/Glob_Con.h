@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "controls/PressTracker.h"
 #include "globals/Global_Module.h"
 
 class QCheckBox;
@@ -83,7 +84,7 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   void Draw_Par(int index);
   void Draw_BackG(int index);
 
-  bool pressed_ = false;  // the control under the last press took it
+  carvelle::PressTracker press_;  // the mouse to the Event_ handlers
 };
 
 // The reminder shown when the global view is left: the instrument applies

@@ -11,7 +11,7 @@
 #include "controls/KvoGridCont.h"
 #include "controls/Label_Class.h"
 #include "globals/Sample_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/VerU_Module.h"
@@ -330,10 +330,6 @@ void SampleWin::changeEvent(QEvent* event) {
 }
 
 void SampleWin::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), true, command)) {
-    event->accept();
-    return;
-  }
+  if (carvelle::HandTypedTextToShortcuts(*event, true)) return;
   QWidget::keyPressEvent(event);
 }

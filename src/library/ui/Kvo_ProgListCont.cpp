@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include "library/NewLibrary_Module.h"
-#include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 
@@ -20,10 +19,6 @@ constexpr int64_t kNamesAndCategories = 32;
 // pixels before the scroll column.
 constexpr int kZoneDepth = 20;
 constexpr int kZoneReach = 70;
-// A double click counts left of the last 16 pixels.
-constexpr int kDoubleClickEdge = 16;
-// Arrow keys as the canvas controls see them.
-constexpr int kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
 
 Kvo_ProgListCont::DragRunner& Runner() {
   static Kvo_ProgListCont::DragRunner runner;
@@ -33,7 +28,7 @@ Kvo_ProgListCont::DragRunner& Runner() {
 
 }  // namespace
 
-Kvo_ProgListCont::Kvo_ProgListCont(QWidget* parent, int index) : carvelle::GridList(parent, index) {
+Kvo_ProgListCont::Kvo_ProgListCont(QWidget* parent, int index) : carvelle::ProgramGrid(parent, index) {
   Color_Grid = carvelle::Rgb(0x8F8F8F);
   Color_Back = carvelle::Rgb(0x000000);
   RowHeight = NewLibrary_Module::RowHeightOfMode(0);
@@ -54,13 +49,6 @@ void Kvo_ProgListCont::Change_View(int64_t mode) {
   RowHeight = NewLibrary_Module::RowHeightOfMode(static_cast<int>(mode));
   SetMax();
   Action();
-}
-
-void Kvo_ProgListCont::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
-  BN = std::move(bank_list);
-  PR = std::move(slot_list);
-  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
-  ResetTopIndex();
 }
 
 void Kvo_ProgListCont::DrawRow(int64_t row, bool selected, QImage& picture) const {
@@ -116,34 +104,10 @@ void Kvo_ProgListCont::Make_List() {
 void Kvo_ProgListCont::RePaint(QPainter& painter) {
   SetMax();
   Make_List();
-  painter.drawImage(0, 0, LIST);
-  painter.fillRect(width() - kStrip, 0, kStrip, height(), carvelle::Rgb(0x202124));
-  if (scrollVisible) SLD = ScrollTrack();
-  PaintScrollBar(painter);
+  PaintRowsAndScrollBar(painter, carvelle::Rgb(0x202124));
 }
 
-void Kvo_ProgListCont::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  RePaint(painter);
-}
-
-bool Kvo_ProgListCont::Event_MouseDown(int x, int y) {
-  drag_On_ = false;
-  drag_OBJ = false;
-  Bank_Module::dragprg_OBJ = false;
-  if (x < width() - kDoubleClickEdge && App::is_DoubleClick(x, y)) {
-    emit mouse_DoubleClick();
-    return false;
-  }
-  setFocus(Qt::MouseFocusReason);
-  if (Rows == 0) return false;
-  if (x > width() - kStrip) {
-    drag_On_ = Scroll_MouseDown(y);
-    return drag_On_;
-  }
-  setToolTip(QString());
-  const int64_t row = get_Row(x, y);
-  const int64_t offset = RowHeight > 0 ? y - RowHeight * (y / RowHeight) : 0;
+bool Kvo_ProgListCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
   // On the macOS layout Control-click is the contextual click; elsewhere
   // Control is the replace key and only the secondary button opens menus.
   const bool contextual = Declarations::MACX ? IsContextualClick() : PressButton() == Qt::RightButton;
@@ -156,9 +120,7 @@ bool Kvo_ProgListCont::Event_MouseDown(int x, int y) {
     emit Pop(static_cast<int>(row), 2, x, y);
     return false;
   }
-  Row = row;
-  emit ValueChanged(static_cast<int>(row));
-  Action();
+  SelectPressedRow(row);
   const Qt::KeyboardModifiers keys = PressModifiers();
   const Qt::KeyboardModifier replace_key = Declarations::MACX ? Qt::AltModifier : Qt::ControlModifier;
   // Each selecting press decides afresh: a replace drag that ended outside
@@ -173,29 +135,8 @@ bool Kvo_ProgListCont::Event_MouseDown(int x, int y) {
   return true;
 }
 
-void Kvo_ProgListCont::Event_MouseDrag(int x, int y) {
-  if (drag_On_) {
-    ThumbDrag(y);
-    return;
-  }
-  if (!drag_OBJ) return;
-  Bank_Module::dragprg_OBJ = true;
-  drag_OBJ = false;  // one program drag per press
-  Bank_Drag_start(x, y, Index(), Row);
-}
-
 void Kvo_ProgListCont::Event_MouseUp(int, int) {
   if (!Bank_Module::dragprg_OBJ) Bank_Module::Exchange_SetSource_A(Index(), Row);
-}
-
-bool Kvo_ProgListCont::Event_KeyDown(int key) {
-  int64_t step = 0;
-  if (key == kLeft || key == kUp) step = -1;
-  if (key == kRight || key == kDown) step = 1;
-  if (step == 0) return false;
-  bool scrolled = false;
-  if (MoveSelection(step, &scrolled)) Action();
-  return true;
 }
 
 void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) {

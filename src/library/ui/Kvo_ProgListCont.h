@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include <QImage>
 
-#include "banks/Bank_Module.h"
-#include "controls/GridList.h"
+#include "controls/ProgramGrid.h"
 
 class QDrag;
 
@@ -27,44 +25,29 @@ class QDrag;
 // (Option on the macOS layout, Declarations::MACX, Control elsewhere) a
 // replace drag. The index in the host's control array is the bank the list
 // stands for in exchanges; -1 keeps the list out of them.
-class Kvo_ProgListCont : public carvelle::GridList,
-                         public Bank_Module::ProgramRowsTarget {
+class Kvo_ProgListCont : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
   explicit Kvo_ProgListCont(QWidget* parent = nullptr, int index = -1);
 
-  // View mode last given to Change_View: 0 expanded, 1 names only, others
-  // names and categories.
-  int64_t Style = 0;
-  // Bank and slot of each row, filled by the Populate_ operations.
-  std::vector<int64_t> BN;
-  std::vector<int64_t> PR = std::vector<int64_t>(128, 0);
-  // The pressed row may start a program drag.
-  bool drag_OBJ = false;
-  // The list picture, the scroll track and the row picture of the last
-  // paint.
-  QImage LIST;
-  QImage SLD;
+  // Style: the view mode last given to Change_View: 0 expanded, 1 names
+  // only, others names and categories. BN and PR: bank and slot of each
+  // row, filled by the Populate_ operations.
+  // The row picture of the last paint.
   QImage RPIC;
 
   // Asked of the host. OpenMe runs first when the list opens (its answer
   // is not used); get_Bank and get_Prog map a row to a stored program (0
   // when unset).
-  std::function<bool()> OpenMe;
   std::function<int64_t(int64_t row)> get_Bank;
   std::function<int64_t(int64_t row)> get_Prog;
 
-  void SetMax() { RecomputeMax(); }
-  using GridList::Action;
-  using GridList::ResetTopIndex;
-  using GridList::Scroll_MouseDown;
   // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
   void Change_View(int64_t mode);
   // Rebuilds LIST from the visible rows.
   void Make_List();
-  // Paints the whole control: the rows, the scroll column and its bar.
-  void RePaint(QPainter& painter);
+  void RePaint(QPainter& painter) override;
 
   // Fillers (see Bank_Module): the rows, from the top, nothing selected.
   void Populate_Bank(int64_t bank) { Bank_Module::Populate_Bank(bank, *this); }
@@ -73,10 +56,9 @@ class Kvo_ProgListCont : public carvelle::GridList,
   void Populate_Unison() { Bank_Module::Populate_Unison(*this); }
   void Populate_FromKids() { Bank_Module::Populate_FromKids(*this); }
   void Populate_Cat_Menu() { Bank_Module::Populate_Cat_Menu(*this); }
-  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override;
 
   // Starts dragging `row` as a program of `bank`.
-  void Bank_Drag_start(int x, int y, int64_t bank, int64_t row);
+  void Bank_Drag_start(int x, int y, int64_t bank, int64_t row) override;
   // At a drop: the pending replacement or exchange, then no drag item.
   void Bank_Drag_End() override;
 
@@ -88,25 +70,14 @@ class Kvo_ProgListCont : public carvelle::GridList,
   using DragRunner = std::function<void(Kvo_ProgListCont& source, QDrag* drag)>;
   static void SetDragRunner(DragRunner runner);
 
- signals:
-  void ValueChanged(int row);
-  void Pop(int row, int kind, int x, int y);
-  void mouse_DoubleClick();
-
  protected:
-  void AfterTopIndex() override { SetMax(); }
-  void SelectionStepped(int64_t row) override { emit ValueChanged(static_cast<int>(row)); }
   void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
+  bool RowPressed(int x, int y, int64_t row, int64_t offset) override;
   void Event_MouseUp(int x, int y) override;
-  bool Event_KeyDown(int key) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   int64_t BankOf(int64_t row) const { return get_Bank ? get_Bank(row) : 0; }
   int64_t SlotOf(int64_t row) const { return get_Prog ? get_Prog(row) : 0; }
   // Draws `row` (selected or not) into `picture` at (0, 0).
   void DrawRow(int64_t row, bool selected, QImage& picture) const;
-  bool drag_On_ = false;
 };

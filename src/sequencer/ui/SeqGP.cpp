@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "midi/Key_Piano_Module.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "model/VerU_Module.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SeqEditCon.h"
@@ -119,11 +119,7 @@ void SeqGP::closeEvent(QCloseEvent* event) {
 void SeqGP::resizeEvent(QResizeEvent*) { ResizeMe(); }
 
 void SeqGP::keyPressEvent(QKeyEvent* event) {
-  const bool command = event->modifiers().testFlag(Qt::ControlModifier);
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), true, command)) {
-    event->accept();
-    return;
-  }
+  if (carvelle::HandTypedTextToShortcuts(*event, true)) return;
   event->ignore();
 }
 

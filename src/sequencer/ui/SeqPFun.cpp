@@ -11,7 +11,7 @@
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
-#include "midi/Key_Piano_Module.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeq_Functions_Module.h"
 #include "sequencer/SeqPolyClass.h"
@@ -291,10 +291,6 @@ void SeqPFun::closeEvent(QCloseEvent* event) {
 }
 
 void SeqPFun::keyPressEvent(QKeyEvent* event) {
-  const bool command = event->modifiers().testFlag(Qt::ControlModifier);
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), true, command)) {
-    event->accept();
-    return;
-  }
+  if (carvelle::HandTypedTextToShortcuts(*event, true)) return;
   event->ignore();
 }

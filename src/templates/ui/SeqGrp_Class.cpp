@@ -241,26 +241,11 @@ void SeqGrp_Class::paintEvent(QPaintEvent* event) {
   p.drawImage(event->rect(), BackGround, event->rect());
 }
 
-void SeqGrp_Class::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  dragging_ = Event_MouseDown(at.x(), at.y());
-}
+void SeqGrp_Class::mousePressEvent(QMouseEvent* event) { press_.Press(*this, *event); }
 
-void SeqGrp_Class::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (dragging_) {
-    Event_MouseDrag(at.x(), at.y());
-  } else {
-    Event_MouseMove(at.x(), at.y());
-  }
-}
+void SeqGrp_Class::mouseMoveEvent(QMouseEvent* event) { press_.Move(*this, *event); }
 
-void SeqGrp_Class::mouseReleaseEvent(QMouseEvent* event) {
-  if (!dragging_) return;
-  dragging_ = false;
-  const QPoint at = event->position().toPoint();
-  Event_MouseUp(at.x(), at.y());
-}
+void SeqGrp_Class::mouseReleaseEvent(QMouseEvent* event) { press_.Release(*this, *event); }
 
 void SeqGrp_Class::wheelEvent(QWheelEvent* event) {
   const QPoint at = event->position().toPoint();

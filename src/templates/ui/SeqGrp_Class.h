@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "controls/PressTracker.h"
+
 class KvoVirCont;
 class QPainter;
 
@@ -108,5 +110,5 @@ class SeqGrp_Class : public QWidget {
   static void Img_Group_BKG(QPainter& g, int left, int top, int width, int height);
 
   std::vector<std::unique_ptr<KvoVirCont>> knobs_;  // in CntNo order
-  bool dragging_ = false;
+  carvelle::PressTracker press_;
 };
