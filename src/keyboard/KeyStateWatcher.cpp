@@ -60,6 +60,13 @@ bool HandToShortcuts(QKeyEvent& event, bool with_undo) {
   return true;
 }
 
+bool HandTextToShortcuts(QKeyEvent& event, bool with_undo) {
+  const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
+  if (event.text().isEmpty() || !Key_Piano_Module::isShortcut(event.text(), with_undo, command)) return false;
+  event.accept();
+  return true;
+}
+
 KeyStateWatcher& KeyStateWatcher::Install() {
   static KeyStateWatcher* watcher = new KeyStateWatcher();
   SetKeyState(watcher);

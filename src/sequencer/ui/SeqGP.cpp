@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "keyboard/KeyStateWatcher.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/VerU_Module.h"
 #include "sequencer/Sequen_Module.h"
@@ -119,12 +120,7 @@ void SeqGP::closeEvent(QCloseEvent* event) {
 void SeqGP::resizeEvent(QResizeEvent*) { ResizeMe(); }
 
 void SeqGP::keyPressEvent(QKeyEvent* event) {
-  const bool command = event->modifiers().testFlag(Qt::ControlModifier);
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), true, command)) {
-    event->accept();
-    return;
-  }
-  event->ignore();
+  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
 }
 
 void SeqGP::paintEvent(QPaintEvent* event) {

@@ -11,6 +11,7 @@
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeq_Functions_Module.h"
@@ -291,10 +292,5 @@ void SeqPFun::closeEvent(QCloseEvent* event) {
 }
 
 void SeqPFun::keyPressEvent(QKeyEvent* event) {
-  const bool command = event->modifiers().testFlag(Qt::ControlModifier);
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), true, command)) {
-    event->accept();
-    return;
-  }
-  event->ignore();
+  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
 }
