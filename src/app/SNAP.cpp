@@ -11,6 +11,7 @@
 
 #include "banks/ui/ModPop.h"
 #include "banks/ui/renwin.h"
+#include "controls/ToolWindow.h"
 #include "library/NewLibrary_Module.h"
 #include "controls/List_BoxClass.h"
 #include "keyboard/KeyStateWatcher.h"
@@ -350,11 +351,4 @@ void SNAP::resizeEvent(QResizeEvent* event) {
   ResizeMe();
 }
 
-void SNAP::closeEvent(QCloseEvent* event) {
-  if (Additions_Module::QUITED) {
-    event->accept();
-    return;
-  }
-  event->ignore();
-  hide();
-}
+void SNAP::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }

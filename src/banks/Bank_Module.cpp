@@ -1,5 +1,6 @@
 #include "banks/Bank_Module.h"
 
+#include <optional>
 #include <utility>
 
 #include <QCoreApplication>
@@ -112,16 +113,30 @@ QString ExchangeTwoProgNames() {
          QStringLiteral(" <-> ") + Slot(Exch_Bn_B, Exch_Pr_B).trimName();
 }
 
-void Exchange_Execute() {
-  if (!is_Exchange_Ready()) return;
-  if (IsAddOnBank(Exch_Bn_A) || IsAddOnBank(Exch_Bn_B)) {
-    ZZZZZ::MOKBox(AddOnRefusal(QStringLiteral("exchanged")), false, true, false);
-    return;
+namespace {
+
+struct MarkedPair {
+  int64_t bank_a, slot_a, bank_b, slot_b;
+};
+
+// The two marked slots when they are ready; nothing when they are not, or
+// (with a message) when a slot the command writes, B and with `writes_a` A
+// too, lies in an Add-On bank.
+std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
+  if (!is_Exchange_Ready()) return std::nullopt;
+  if ((writes_a && IsAddOnBank(Exch_Bn_A)) || IsAddOnBank(Exch_Bn_B)) {
+    ZZZZZ::MOKBox(AddOnRefusal(what), false, true, false);
+    return std::nullopt;
   }
-  const int64_t bank_a = Exch_Bn_A;
-  const int64_t slot_a = Exch_Pr_A;
-  const int64_t bank_b = Exch_Bn_B;
-  const int64_t slot_b = Exch_Pr_B;
+  return MarkedPair{Exch_Bn_A, Exch_Pr_A, Exch_Bn_B, Exch_Pr_B};
+}
+
+}  // namespace
+
+void Exchange_Execute() {
+  const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
+  if (!pair) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
   EXCH_PROG_A = PX_program();
   EXCH_PROG_A.CopyFrom(Slot(bank_a, slot_a));
   EXCH_PROG_B = PX_program();
@@ -135,15 +150,9 @@ void Exchange_Execute() {
 }
 
 void replace_Execute() {
-  if (!is_Exchange_Ready()) return;
-  if (IsAddOnBank(Exch_Bn_B)) {
-    ZZZZZ::MOKBox(AddOnRefusal(QStringLiteral("replaced")), false, true, false);
-    return;
-  }
-  const int64_t bank_a = Exch_Bn_A;
-  const int64_t slot_a = Exch_Pr_A;
-  const int64_t bank_b = Exch_Bn_B;
-  const int64_t slot_b = Exch_Pr_B;
+  const std::optional<MarkedPair> pair = WritablePair(false, QStringLiteral("replaced"));
+  if (!pair) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
   const QString question = QStringLiteral("Replace: ") + Declaration_Module::FormatPrg(bank_b, slot_b) +
                            " " + Slot(bank_b, slot_b).trimName() + " with " +
                            Declaration_Module::FormatPrg(bank_a, slot_a) + " " +

@@ -10,17 +10,20 @@
 
 namespace carvelle {
 
+bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting) {
+  if (quitting) {
+    event.accept();
+    return true;
+  }
+  event.ignore();
+  window.hide();
+  return false;
+}
+
 ToolWindow::ToolWindow(const bool* closing_for_good)
     : QWidget(nullptr), closing_for_good_(closing_for_good) {}
 
-void ToolWindow::closeEvent(QCloseEvent* event) {
-  if (*closing_for_good_) {
-    event->accept();
-    return;
-  }
-  hide();
-  event->ignore();
-}
+void ToolWindow::closeEvent(QCloseEvent* event) { CloseOrHide(*this, *event, *closing_for_good_); }
 
 void ToolWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+class QCloseEvent;
+
 namespace carvelle {
+
+// The close of a window that lives for the whole run: while `quitting` the
+// close goes through (answers true); otherwise the window only hides.
+bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting);
 
 // A tool window of the program: the user's close only hides it, a resize
 // refits its parts (ResizeMe), a key it does not use goes to the keyboard's

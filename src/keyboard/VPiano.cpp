@@ -8,8 +8,9 @@
 #include "app/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Label_Class.h"
-#include "controls/SingleWindow.h"
 #include "controls/ParameterP.h"
+#include "controls/SingleWindow.h"
+#include "controls/ToolWindow.h"
 #include "controls/param/CaptionModule.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/KeyStateWatcher.h"
@@ -258,14 +259,7 @@ void VPiano::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), QColor::fromRgb(kGround));
 }
 
-void VPiano::closeEvent(QCloseEvent* event) {
-  if (Additions_Module::QUITED) {
-    event->accept();
-    return;
-  }
-  event->ignore();
-  hide();
-}
+void VPiano::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }
 
 void VPiano::keyPressEvent(QKeyEvent* event) {
   (void)carvelle::HandToShortcuts(*event, true);

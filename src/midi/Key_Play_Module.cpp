@@ -108,32 +108,31 @@ bool PlayNoteON(const QString& key) {
     if (!NOTE_KEY[note_key->code]) Play_Key_Note_On(note_key->semitone, note_key->code);
     return true;
   }
-  int& octave = Key_Piano_Module::octave;
-  int& velocity = Key_Piano_Module::MIDIVolume;
-  switch (c) {
-    case 'o':
-      if (!TakeStepKey(kKeyOctaveDown)) return false;
-      if (octave > 0) octave -= kOctaveStep;
-      ShowOctave();
-      return true;
-    case 'p':
-      if (!TakeStepKey(kKeyOctaveUp)) return false;
-      if (octave < kHighestOctaveToRaise) octave += kOctaveStep;
-      ShowOctave();
-      return true;
-    case 'u':
-      if (!TakeStepKey(kKeyVelocityDown)) return false;
-      if (velocity > kLowestVelocityToLower) velocity -= kVelocityStep;
-      ShowVelocity();
-      return true;
-    case 'i':
-      if (!TakeStepKey(kKeyVelocityUp)) return false;
-      if (velocity < kHighestVelocityToRaise) velocity += kVelocityStep;
-      ShowVelocity();
-      return true;
-    default:
-      return false;
+  // The octave and velocity keys: each steps its value while it stays
+  // short of its limit.
+  struct StepKey {
+    char key;
+    int code;
+    int* value;
+    int delta;
+    int limit;
+    void (*show)();
+  };
+  const StepKey steps[] = {
+      {'o', kKeyOctaveDown, &Key_Piano_Module::octave, -kOctaveStep, 0, &ShowOctave},
+      {'p', kKeyOctaveUp, &Key_Piano_Module::octave, kOctaveStep, kHighestOctaveToRaise, &ShowOctave},
+      {'u', kKeyVelocityDown, &Key_Piano_Module::MIDIVolume, -kVelocityStep, kLowestVelocityToLower, &ShowVelocity},
+      {'i', kKeyVelocityUp, &Key_Piano_Module::MIDIVolume, kVelocityStep, kHighestVelocityToRaise, &ShowVelocity},
+  };
+  for (const StepKey& step : steps) {
+    if (c != step.key) continue;
+    if (!TakeStepKey(step.code)) return false;
+    int& value = *step.value;
+    if (step.delta < 0 ? value > step.limit : value < step.limit) value += step.delta;
+    step.show();
+    return true;
   }
+  return false;
 }
 
 void PlayNoteOff(int code) {

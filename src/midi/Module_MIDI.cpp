@@ -61,13 +61,7 @@ QString MIDI_INITIALIZE(carvelle::MidiService* service) {
   return QString();
 }
 
-void ListPorts() {
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::GetDeviceNamesOSX();
-  } else {
-    MIDI_PC_Module::GetDeviceNamesPC();
-  }
-}
+void ListPorts() { OnThisPlatform(&MIDI_OSX_Module::GetDeviceNamesOSX, &MIDI_PC_Module::GetDeviceNamesPC); }
 
 void MIDI_DEVICE_NAMES() {
   using namespace MIDI_Module;
@@ -157,13 +151,7 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   Declarations::XP_ON = v.xp_on;
 }
 
-void CloseMidi() {
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::KillMIDI_OSX();
-  } else {
-    MIDI_PC_Module::KillMIDI_PC();
-  }
-}
+void CloseMidi() { OnThisPlatform(&MIDI_OSX_Module::KillMIDI_OSX, &MIDI_PC_Module::KillMIDI_PC); }
 
 void Reset() {
   g_read_port_file = nullptr;

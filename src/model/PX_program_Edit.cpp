@@ -189,24 +189,27 @@ void PX_program::SetInstrument(int layer, int instrument, int n, int v) {
           : set_Instrument_LCD_2(layer, group_byte, sample_byte, category_byte);
   }
   if (!panel) return;
-  switch (n - base) {
-    case kLoop:
-    case kLoopMode:
-      first ? panel->iSet_SampleLoopState_1(true) : panel->iSet_SampleLoopState_2(true);
-      break;
-    case kFixedVelocity:
-      first ? panel->iSet_FixVel_1(true) : panel->iSet_FixVel_2(true);
-      break;
-    case kStretch:
-      first ? panel->iSet_Stretch_1(true) : panel->iSet_Stretch_2(true);
-      break;
-    case kCrossfade:
-      first ? panel->iSet_xFade_1(true) : panel->iSet_xFade_2(true);
-      break;
-    default:
-      panel->Par_SetValue(n, v, true);
-      break;
+  // The switches the panel draws apart, for its first and its second
+  // instrument.
+  using Switch = void (carvelle::GroupPanelView::*)(bool);
+  struct Drawn {
+    int byte;
+    Switch first, second;
+  };
+  using View = carvelle::GroupPanelView;
+  static constexpr Drawn kDrawn[] = {
+      {kLoop, &View::iSet_SampleLoopState_1, &View::iSet_SampleLoopState_2},
+      {kLoopMode, &View::iSet_SampleLoopState_1, &View::iSet_SampleLoopState_2},
+      {kFixedVelocity, &View::iSet_FixVel_1, &View::iSet_FixVel_2},
+      {kStretch, &View::iSet_Stretch_1, &View::iSet_Stretch_2},
+      {kCrossfade, &View::iSet_xFade_1, &View::iSet_xFade_2},
+  };
+  for (const Drawn& drawn : kDrawn) {
+    if (n - base != drawn.byte) continue;
+    (panel->*(first ? drawn.first : drawn.second))(true);
+    return;
   }
+  panel->Par_SetValue(n, v, true);
 }
 
 void PX_program::Set_MSBLSB_Param(int n) {

@@ -78,29 +78,21 @@ void UndoClass::Add_Data(const QString& description) {
   Record(description);
 }
 
-void UndoClass::Function_Undo() {
+void UndoClass::Function_Undo() { Step(DATA_U, DATA_R, true); }
+
+void UndoClass::Function_Redo() { Step(DATA_R, DATA_U, false); }
+
+void UndoClass::Step(QByteArray& from, QByteArray& to, bool undo) {
   previous_ParNo = -1;
   // After a whole program replaced the edit buffer the menu reads "Can't
   // Undo": undo stays refused until the next recorded step.
   if (reseted_) return;
-  const int k = UndoCount();
+  const auto k = static_cast<int>(from.size() / kSnapshotSize);
   if (k == 0) return;
-  const QByteArray snapshot = DATA_U.right(kSnapshotSize);
-  DATA_U.truncate((k - 1) * kSnapshotSize);
-  if (k == 1) previous_Desc = -1;
-  DATA_R.append(EditBufferBytes());
-  Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
-  ShowCaptions();
-}
-
-void UndoClass::Function_Redo() {
-  previous_ParNo = -1;
-  if (reseted_) return;
-  const int k = RedoCount();
-  if (k == 0) return;
-  const QByteArray snapshot = DATA_R.right(kSnapshotSize);
-  DATA_R.truncate((k - 1) * kSnapshotSize);
-  DATA_U.append(EditBufferBytes());
+  const QByteArray snapshot = from.right(kSnapshotSize);
+  from.truncate((k - 1) * kSnapshotSize);
+  if (undo && k == 1) previous_Desc = -1;
+  to.append(EditBufferBytes());
   Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
   ShowCaptions();
 }

@@ -56,6 +56,9 @@ class UndoClass {
 
   void Data_U_Add();
   void ShowCaptions();
+  // Moves the last snapshot of `from` into the edit buffer, the buffer's
+  // bytes onto `to` (undo: from the undo stack to the redo stack).
+  void Step(QByteArray& from, QByteArray& to, bool undo);
   void Record(const QString& description);
 
   QByteArray DATA_U;

@@ -11,6 +11,7 @@
 #include "files/PX_FileTypes.h"
 #include "files/Ulm_FileL_Module.h"
 #include "globals/Sample_Module.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "library/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "midi/Key_Piano_Module.h"
@@ -125,12 +126,7 @@ void BankLista_cont::resizeEvent(QResizeEvent* event) {
 }
 
 void BankLista_cont::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), false, command)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!carvelle::HandTypedTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void BankLista_cont::PBGrid_ValueChanged(int bank, int row) {

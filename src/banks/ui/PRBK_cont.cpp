@@ -12,6 +12,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
+#include "keyboard/KeyStateWatcher.h"
 #include "library/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ProgSearch.h"
@@ -168,12 +169,7 @@ void PRBK_cont::paintEvent(QPaintEvent*) {
 }
 
 void PRBK_cont::keyPressEvent(QKeyEvent* event) {
-  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty() && Key_Piano_Module::isShortcut(event->text(), false, command)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!carvelle::HandTypedTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void PRBK_cont::UpdateProgramBanks(int bank) {

@@ -22,6 +22,7 @@
 #include "controls/Label_Class.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SingleWindow.h"
+#include "controls/ToolWindow.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
@@ -434,14 +435,10 @@ void P_BANK::Event_Deactivate() {
 }
 
 void P_BANK::closeEvent(QCloseEvent* event) {
-  if (!quitting_ && !Additions_Module::QUITED) {
-    // The user's close only hides: the lists stay current while hidden.
-    event->ignore();
-    hide();
-    return;
+  // The user's close only hides: the lists stay current while hidden.
+  if (carvelle::CloseOrHide(*this, *event, quitting_ || Additions_Module::QUITED)) {
+    NewLibrary_Module::Win_Lib_prg = false;
   }
-  NewLibrary_Module::Win_Lib_prg = false;
-  event->accept();
 }
 
 void P_BANK::keyPressEvent(QKeyEvent* event) {

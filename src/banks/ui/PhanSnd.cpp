@@ -12,6 +12,7 @@
 #include "banks/ui/PhantomProgListClass.h"
 #include "banks/ui/Phantom_control.h"
 #include "controls/SingleWindow.h"
+#include "controls/ToolWindow.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Additions_Module.h"
@@ -148,11 +149,4 @@ void PhanSnd::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void PhanSnd::closeEvent(QCloseEvent* event) {
-  if (Additions_Module::QUITED) {
-    event->accept();
-    return;
-  }
-  event->ignore();
-  hide();
-}
+void PhanSnd::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }

@@ -10,6 +10,7 @@
 #include "controls/GroupPrgClass.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
+#include "controls/ListWindow.h"
 #include "controls/PatchLayGridCont.h"
 #include "controls/SingleWindow.h"
 #include "controls/param/OLEDClass.h"
@@ -202,13 +203,7 @@ PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
 PatchMaker& PatchMaker::Get() {
   return TheWindow::Get([] { return new PatchMaker(); },
-                        [](PatchMaker& window) {
-                          window.show();
-                          // The list takes its layout when it is first shown, which
-                          // forgets its rows: it is filled once it has been shown.
-                          window.PopulateList(0);
-                          window.grid_->setVisible();
-                        });
+                        [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void PatchMaker::ShowFromMenu() { Get().ShowMe(); }

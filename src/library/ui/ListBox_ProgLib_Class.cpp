@@ -231,9 +231,7 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
   texts[kMenuRename] = "Rename: " + label;
   texts[kMenuSeparator] = QStringLiteral("-");
   texts[kMenuSelectAll] = QStringLiteral("Select All");
-  const int left = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
-  const int top = (getParentTop ? getParentTop() : 0) + this->y() + y;
-  switch (Program_Module::PopMenu(texts, left, top)) {
+  switch (PopMenuAt(texts, x, y)) {
     case kMenuCopy:
       fun_CopyProgramsFromLib();
       break;

@@ -32,13 +32,9 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   int Cur_MoveTo = 0;
 
   // Host events; unset, they answer false or 0.
-  std::function<bool()> isAUTO;
-  std::function<void()> OpenMe;
   std::function<int()> getParentHeight;
   std::function<void()> ChangeCategory;
   std::function<int()> getCurProgram;
-  std::function<int()> getParentLeft;
-  std::function<int()> getParentTop;
 
   // ---- Display ----
 
@@ -127,7 +123,6 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   void DropPrograms(const QMimeData& mime) override;
 
  private:
-  bool Auto() const { return isAUTO && isAUTO(); }
   void RaiseChangeCategory() {
     if (ChangeCategory) ChangeCategory();
   }

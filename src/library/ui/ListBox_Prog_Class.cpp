@@ -123,9 +123,7 @@ bool ListBox_Prog_Class::PopUp(int x, int y) {
     texts[kMenuCopy] = "Copy: " + range;
     texts[kMenuInitialize] = "Initialize: " + range;
   }
-  const int left = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
-  const int top = (getParentTop ? getParentTop() : 0) + this->y() + y;
-  switch (Program_Module::PopMenu(texts, left, top)) {
+  switch (PopMenuAt(texts, x, y)) {
     case kMenuCopy:
       EXE_CopyFromBank();
       break;

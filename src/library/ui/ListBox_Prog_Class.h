@@ -23,12 +23,6 @@ class ListBox_Prog_Class : public carvelle::ProgramDragList {
 
   explicit ListBox_Prog_Class(QWidget* parent = nullptr);
 
-  // Host events; unset, they answer false or 0.
-  std::function<void()> OpenMe;
-  std::function<bool()> isAUTO;
-  std::function<int()> getParentLeft;
-  std::function<int()> getParentTop;
-
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
   // echo guard is set.
@@ -66,7 +60,6 @@ class ListBox_Prog_Class : public carvelle::ProgramDragList {
   void DropPrograms(const QMimeData& mime) override;
 
  private:
-  bool Auto() const { return isAUTO && isAUTO(); }
   // Slot label, two blanks, trimmed name.
   static QString Label(int bank, int slot);
 

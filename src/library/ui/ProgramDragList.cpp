@@ -7,6 +7,7 @@
 #include "files/Migration_Module.h"
 #include "files/PX_FileTypes.h"
 #include "library/NewLibrary_Module.h"
+#include "model/Program_Module.h"
 
 namespace carvelle {
 
@@ -15,6 +16,12 @@ using NewLibrary_Module::PLIB;
 ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
                                  const PX_FileTypes::FileType& files)
     : ProgramListBox(parent), drag_text_(drag_text), files_(files) {}
+
+int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
+  const int left = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
+  const int top = (getParentTop ? getParentTop() : 0) + this->y() + y;
+  return Program_Module::PopMenu(texts, left, top);
+}
 
 bool ProgramDragList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
   Dragging = true;

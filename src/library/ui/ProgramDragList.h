@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "library/ui/ProgramListBox.h"
 
@@ -21,10 +23,20 @@ class ProgramDragList : public ProgramListBox {
   // True from a drag's start in this list until that drag ends.
   bool Dragging = false;
 
+  // Host events; unset, they answer false or 0.
+  std::function<void()> OpenMe;
+  std::function<bool()> isAUTO;
+  std::function<int()> getParentLeft;
+  std::function<int()> getParentTop;
+
  protected:
   // `drag_text`: what a drag of its rows carries as text; `files`: the file
   // type the list takes.
   ProgramDragList(QWidget* parent, const QString& drag_text, const PX_FileTypes::FileType& files);
+
+  bool Auto() const { return isAUTO && isAUTO(); }
+  // The pop-up menu of `texts` at (x, y) of the list; the chosen index.
+  int PopMenuAt(const QStringList& texts, int x, int y) const;
 
   // Adds the programs of the selected rows to the library's drag list.
   virtual void AddSelectionToDrag() = 0;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/Global_Setup.h"
+#include "controls/ToolWindow.h"
 #include "globals/Global_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
@@ -138,13 +139,8 @@ void MidiSetupWindow::ShowSetup() {
 }
 
 void MidiSetupWindow::closeEvent(QCloseEvent* event) {
-  if (quitting_) {
-    event->accept();
-    return;
-  }
   // Hidden, never destroyed: it shows the shared MIDI state for the whole run.
-  event->ignore();
-  hide();
+  carvelle::CloseOrHide(*this, *event, quitting_);
 }
 
 void MidiSetupWindow::paintEvent(QPaintEvent*) {

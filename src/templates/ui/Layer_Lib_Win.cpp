@@ -7,6 +7,7 @@
 #include "app/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
+#include "controls/ListWindow.h"
 #include "controls/PatchLayGridCont.h"
 #include "controls/SingleWindow.h"
 #include "model/Declaration_Module.h"
@@ -69,11 +70,7 @@ Layer_Lib_Win* Layer_Lib_Win::Existing() { return TheWindow::Existing(); }
 
 Layer_Lib_Win& Layer_Lib_Win::Get() {
   return TheWindow::Get([] { return new Layer_Lib_Win(); },
-                        [](Layer_Lib_Win& window) {
-                          window.show();
-                          window.PopulateList(0);
-                          window.grid_->setVisible();
-                        });
+                        [](Layer_Lib_Win& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void Layer_Lib_Win::ShowFromMenu() {
@@ -130,11 +127,7 @@ void Layer_Lib_Win::PopulateCateg(int category) {
 }
 
 void Layer_Lib_Win::ResizeMe() {
-  grid_->hide();
-  const int row_height = static_cast<int>(grid_->RowHeight);
-  const int rows = row_height > 0 ? static_cast<int>(static_cast<double>(height() - grid_->y()) / row_height) : 0;
-  grid_->resize(grid_->width(), std::max(0, rows * row_height));
-  grid_->setVisible();
+  carvelle::FitToWholeRows(*grid_, height());
   KvoBut* b = send_.at(1);
   KvoBut* a = send_.at(0);
   b->move(b->x(), grid_->y() + grid_->height() - a->height());

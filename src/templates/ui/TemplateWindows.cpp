@@ -10,6 +10,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
+#include "controls/ListWindow.h"
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "globals/SampleClass.h"
@@ -191,11 +192,7 @@ void TemplateWindow::CloseAll() {
 }
 
 void TemplateWindow::ResizeMe() {
-  grid_->hide();
-  const int row_height = static_cast<int>(grid_->RowHeight);
-  const int rows = row_height > 0 ? static_cast<int>(static_cast<double>(height() - grid_->y()) / row_height) : 0;
-  grid_->resize(grid_->width(), std::max(0, rows * row_height));
-  grid_->setVisible();
+  carvelle::FitToWholeRows(*grid_, height());
   const int top_a = grid_->y() + grid_->height() - 2 * send_a_->height() - kSendGap;
   send_a_->move(send_a_->x(), top_a);
   send_b_->move(send_b_->x(), top_a + send_a_->height() + kSendGap);
