@@ -46,7 +46,7 @@ int LastMatch(const std::array<QString, MIDI_Module::kMaxPorts + 1>& names, int 
 
 }  // namespace
 
-QString MIDI_INITIALIZE(carvelle::MidiService* service) {
+carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service) {
   carvelle::SetMidiService(service);
   ReadPortFile();
   if (Declarations::MACX) {
@@ -57,8 +57,10 @@ QString MIDI_INITIALIZE(carvelle::MidiService* service) {
   MIDI_DEVICE_NAMES();
   MIDI_IO& io = MIDI_IO::Get();
   io.SearchForIF.start();
-  if (service == nullptr || !service->Available()) return QStringLiteral("Couldn't create a MIDI Client...");
-  return QString();
+  if (service == nullptr || !service->Available()) {
+    return carvelle::Status::Error(QStringLiteral("Couldn't create a MIDI Client..."));
+  }
+  return carvelle::Status::Ok();
 }
 
 void ListPorts() { OnThisPlatform(&MIDI_OSX_Module::GetDeviceNamesOSX, &MIDI_PC_Module::GetDeviceNamesPC); }

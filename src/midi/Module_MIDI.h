@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "files/SettingsFiles.h"
+#include "model/Status.h"
 
 namespace carvelle {
 class MidiService;
@@ -16,11 +17,11 @@ class MidiService;
 namespace Module_MIDI {
 
 // Starts MIDI once per run over `service` (which must outlive the
-// transport; null runs offline). Returns an empty text when the service
-// works, else the message to show the user once, beginning "Couldn't
-// create a MIDI Client...": the program then works offline and every MIDI
-// call does nothing.
-[[nodiscard]] QString MIDI_INITIALIZE(carvelle::MidiService* service);
+// transport; null runs offline). When the service does not work, fails
+// with the message to show the user once, "Couldn't create a MIDI
+// Client...": the program then works offline and every MIDI call does
+// nothing.
+carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service);
 
 // Lists the ports, finds the saved names (whole, letter case ignored, the
 // port listed last wins) and activates output, input and keyboard in that

@@ -26,7 +26,7 @@ void Start(carvelle::LoopbackMidiService& service, const QString& in, const QStr
         MIDI_Module::MIDI_IN_NUMBER = 7;  // indices from the file are not used
       },
       nullptr);
-  EXPECT_TRUE(Module_MIDI::MIDI_INITIALIZE(&service).isEmpty());
+  EXPECT_TRUE(Module_MIDI::MIDI_INITIALIZE(&service).ok());
 }
 
 TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {

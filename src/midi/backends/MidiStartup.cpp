@@ -8,10 +8,9 @@ namespace carvelle {
 Status StartMidi(QObject* owner) {
   auto* service = new RtMidiService();
   service->setParent(owner);
-  QString message = Module_MIDI::MIDI_INITIALIZE(service);
-  if (message.isEmpty()) return Status::Ok();
-  if (!service->LastError().isEmpty()) message += QLatin1Char('\n') + service->LastError();
-  return Status::Error(message);
+  const Status started = Module_MIDI::MIDI_INITIALIZE(service);
+  if (started.ok() || service->LastError().isEmpty()) return started;
+  return Status::Error(started.reason() + QLatin1Char('\n') + service->LastError());
 }
 
 }  // namespace carvelle

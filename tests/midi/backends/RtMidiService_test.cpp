@@ -29,9 +29,9 @@ TEST(RtMidiService, PortNamesDropTheNumbersThatChangeBetweenRuns) {
 TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   carvelle_test::ResetMidiModules();
   carvelle::RtMidiService service;
-  const QString message = Module_MIDI::MIDI_INITIALIZE(&service);
+  const carvelle::Status started = Module_MIDI::MIDI_INITIALIZE(&service);
   if (service.Available()) GTEST_SKIP() << "this machine has MIDI";
-  EXPECT_EQ(message, "Couldn't create a MIDI Client...");
+  EXPECT_EQ(started.reason(), "Couldn't create a MIDI Client...");
   EXPECT_TRUE(service.InputPortNames().isEmpty());
   EXPECT_FALSE(service.OpenOutput(0));
   EXPECT_EQ(service.OpenInputIndex(carvelle::PortRole::kInstrument), -1);
