@@ -36,7 +36,7 @@ QApplication& App() {
 struct View {
   View() {
     App();
-    Additions_Module::BuildKnobFilm(basicres());
+    (void)Additions_Module::BuildKnobFilm(basicres());
     VerU_Module::Load_P6_Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).

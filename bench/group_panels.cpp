@@ -37,7 +37,7 @@ class Panels : public carvelle::EditorView {
   Panels() {
     App();
     host = std::make_unique<QWidget>();
-    Additions_Module::BuildKnobFilm(basicres());
+    (void)Additions_Module::BuildKnobFilm(basicres());
     VerU_Module::Load_P6_Parameters();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     for (int layer = 0; layer < 2; ++layer) {

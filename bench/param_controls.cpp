@@ -12,7 +12,7 @@
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.
 static void BM_KnobShowsValue(benchmark::State& state) {
-  Additions_Module::BuildKnobFilm(basicres());
+  (void)Additions_Module::BuildKnobFilm(basicres());
   KvoVirCont knob;
   knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, KvoVirCont::kKindKnob, 0, 140);
   QImage panel(700, 200, QImage::Format_ARGB32_Premultiplied);
@@ -30,7 +30,7 @@ BENCHMARK(BM_KnobShowsValue)->Unit(benchmark::kMicrosecond);
 // A whole page shown anew: every layer-A control repaints its value and is
 // copied into its panel's buffer (a received program, a page switch).
 static void BM_AllLayerAControlsShowAProgram(benchmark::State& state) {
-  Additions_Module::BuildKnobFilm(basicres());
+  (void)Additions_Module::BuildKnobFilm(basicres());
   VerU_Module::Load_P6_Parameters();
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);

@@ -69,11 +69,11 @@ void BM_StartUpToShownEditor(benchmark::State& state) {
   for (auto _ : state) {
     App::Reset();
     ApplicationShell shell;
-    App::SetStartStep(App::StartStep::kMidi, [&service, port](QString*) {
+    App::SetStartStep(App::StartStep::kMidi, [&service, port] {
       MIDI_Module::MIDI_IN_STRING = port;
       MIDI_Module::MIDI_OUT_STRING = port;
       (void)Module_MIDI::MIDI_INITIALIZE(&service);
-      return true;
+      return carvelle::Status::Ok();
     });
     (void)shell.Start();
     const QPixmap shown = shell.MainWindow()->grab();

@@ -73,10 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray file = g_basicres;
     const qsizetype n = std::min<qsizetype>(contents.size(), Additions_Module::kFilmPictureSize);
     file.replace(Additions_Module::kFilmColourOffset, n, contents.left(n));
-    QString error;
-    const bool built = Additions_Module::BuildKnobFilm(file, &error);
-    carvelle_fuzz::Check(built == error.isEmpty(), "the knob film's result and message disagree");
-    if (!built) {
+    const carvelle::Status built = Additions_Module::BuildKnobFilm(file);
+    carvelle_fuzz::Check(built.ok() || built.reason_given(), "a refused knob film gave no reason");
+    if (!built.ok()) {
       carvelle_fuzz::Check(Additions_Module::KnobFilmImage.size() ==
                                QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight),
                            "a refused knob film left no blank film");

@@ -54,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QByteArray record = carvelle_test::FilledProgram(0x11);
   (void)lib.AddItem(record, 3);
   const QByteArray before = lib.file_Collect();
-  QString message;
-  const bool loaded = lib.file_Load(bytes, &message);
-  if (!loaded) {
+  QString note;
+  const carvelle::Status loaded = lib.file_Load(bytes, &note);
+  if (!loaded.ok()) {
     Check(lib.file_Collect() == before, "a refused image changed the library");
-    Check(!message.isEmpty(), "a refused image gave no reason");
+    Check(loaded.reason_given(), "a refused image gave no reason");
   } else {
     Check(Records(lib) > 1, "an accepted image added no record");
   }
@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The automatic copy: taken, or moved aside (never left to be overwritten).
   NewLibrary_Module::Reset();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
-  QString error;
-  if (!NewLibrary_Module::CreateLibrary(&error) && !error.contains("category number")) {
+  const carvelle::Status created = NewLibrary_Module::CreateLibrary();
+  if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(NewRejModule::PREFER_FOLDER() + "proxlib.ini"), "a refused copy was left in place");
     QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
   }
 
   // Import tries every kind of data on the same bytes.
   NewLibrary_Module::Reset();
-  (void)LibraryImport::Import_Data(bytes, &message);
+  (void)LibraryImport::Import_Data(bytes, &note);
   return 0;
 }

@@ -15,8 +15,10 @@
 #   table     the parameter table, the global values and the outgoing MIDI
 #             interface the model owns
 #   data      the data files shipped inside the program (built from the table)
-#   model     the program model, banks and the other core areas
-#   midi      the MIDI protocol, over the model
+#   model     the program model, the edit buffer and the sequencer data
+#   areas     the core areas over the model: files, global settings, banks,
+#             library, templates, generators (they may use each other)
+#   midi      the MIDI protocol, over the model and the areas
 #   controls  the parameter controls, over the model
 #   platform  the MIDI backends
 #   gui       windows, widgets and the program's start
@@ -27,11 +29,12 @@ set(LAYERS
   "support|format|^files/SafeWrite\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/Folders\\.,^controls/param/CaptionModule\\.,^globals/SampleClass\\."
   "table|format support|^model/ParamDef\\.h$,^model/MidiOutput\\.,^model/VerU_Module\\.,^model/VerU_Par_Module\\.,^model/BasicProgramA\\."
   "data|format support table|^resources/ResourceFiles\\.,^resources/DefaultResources\\.,^resources/generator/"
-  "model|format support table data|^model/,^files/,^globals/,^banks/,^library/,^sequencer/,^templates/,^generators/"
-  "midi|format support table data model|^midi/[^/]+$"
-  "controls|format support table data model|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\.,^globals/Global_Module_Edit\\."
-  "platform|format support table data model midi|^midi/backends/"
-  "gui|format support table data model midi controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
+  "model|format support table data|^model/,^sequencer/"
+  "areas|format support table data model|^files/,^globals/,^banks/,^library/,^templates/,^generators/"
+  "midi|format support table data model areas|^midi/[^/]+$"
+  "controls|format support table data model areas|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\.,^globals/Global_Module_Edit\\."
+  "platform|format support table data model areas midi|^midi/backends/"
+  "gui|format support table data model areas midi controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
 )
 
 if(NOT SOURCE_DIR)

@@ -39,11 +39,11 @@ int LaunchEditor(int argc, char* argv[]) {
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
   ApplicationShell shell;
-  App::SetStartStep(App::StartStep::kMidi, [&service, port](QString*) {
+  App::SetStartStep(App::StartStep::kMidi, [&service, port] {
     MIDI_Module::MIDI_IN_STRING = port;
     MIDI_Module::MIDI_OUT_STRING = port;
     (void)Module_MIDI::MIDI_INITIALIZE(&service);
-    return true;
+    return carvelle::Status::Ok();
   });
   (void)shell.Start();
   return shell.MainWindow()->grab().isNull() ? 1 : 0;

@@ -108,38 +108,34 @@ void WireMidi() {
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
 void WirePhantomBanks() {
-  App::SetStartStep(StartStep::kPhantomBanks, [](QString* error) { return FileH::PhC.StartUp(error); });
-  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks,
-                                [](QString* error) { return FileH::PhC.SaveAtQuit(error); });
+  App::SetStartStep(StartStep::kPhantomBanks, [] { return FileH::PhC.StartUp(); });
+  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return FileH::PhC.SaveAtQuit(); });
 }
 
 void WireStartSteps(QObject* midi_owner) {
-  App::SetStartStep(StartStep::kUndoHistory, [](QString*) {
+  App::SetStartStep(StartStep::kUndoHistory, [] {
     newUpdateModule::UNDO_PARAM.Constructor();
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kParameterQueue, [](QString*) {
+  App::SetStartStep(StartStep::kParameterQueue, [] {
     MIDI_Module::PRMC.Clear();
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kPlatformFlag, [](QString*) {
+  App::SetStartStep(StartStep::kPlatformFlag, [] {
     Declarations::MACX = true;  // the CoreMIDI-style port layer
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kKeyboardDefaults, [](QString*) {
+  App::SetStartStep(StartStep::kKeyboardDefaults, [] {
     Key_Piano_Module::MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
     Key_Piano_Module::octave = Key_Piano_Module::kDefaultOctave;
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kReceiveType, [](QString*) {
+  App::SetStartStep(StartStep::kReceiveType, [] {
     MIDI_Module::Receive_TYPE = -1;
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kMidi, [midi_owner](QString* error) {
-    *error = carvelle::StartMidi(midi_owner);
-    return error->isEmpty();
-  });
-  App::SetStartStep(StartStep::kSequencerDrawing, [](QString*) {
+  App::SetStartStep(StartStep::kMidi, [midi_owner] { return carvelle::StartMidi(midi_owner); });
+  App::SetStartStep(StartStep::kSequencerDrawing, [] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
     static const EditBufferSequencerClock clock;
@@ -147,35 +143,31 @@ void WireStartSteps(QObject* midi_owner) {
     // The sequencer panels' play-step cursors, for the whole run.
     static PanelSequencerCursors cursors;
     MIDI_Module::SetSequencerCursorView(&cursors);
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kParameterTable, [](QString*) {
+  App::SetStartStep(StartStep::kParameterTable, [] {
     VerU_Module::Load_P6_Parameters();
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kEditBuffer, [](QString* error) {
+  App::SetStartStep(StartStep::kEditBuffer, [] {
     Declaration_Module::EVL_EDIT.INITIALIZE();
     carvelle::ConnectEditBuffer();
-    if (Declaration_Module::EVL_EDIT.OK()) return true;
-    *error = "the basic program could not be loaded";
-    return false;
+    if (Declaration_Module::EVL_EDIT.OK()) return carvelle::Status::Ok();
+    return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
-  App::SetStartStep(StartStep::kSequencerModel, [](QString*) {
+  App::SetStartStep(StartStep::kSequencerModel, [] {
     Declaration_Module::Make_EVL_SEQ();
-    return true;
+    return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kKnobFilm, [](QString* error) {
-    return Additions_Module::BuildKnobFilm(basicres(), error);
-  });
+  App::SetStartStep(StartStep::kKnobFilm, [] { return Additions_Module::BuildKnobFilm(basicres()); });
 }
 
 // The main window registers the window-bounds step itself.
 void WireQuitSteps() {
-  Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [](QString* error) {
+  Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [] {
     PortFileError().clear();
     Module_MIDI::CloseMidi();
-    *error = PortFileError();
-    return error->isEmpty();
+    return PortFileError().isEmpty() ? carvelle::Status::Ok() : carvelle::Status::Error(PortFileError());
   });
 }
 

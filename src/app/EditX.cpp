@@ -94,7 +94,7 @@ EditX* g_instance = nullptr;
 
 // Writes the settings files of the generator views that were shown this
 // run; every failure is said.
-bool SaveGeneratorSettings(MorpherCont* morpher, SndMutCont* genetics, QString* error) {
+carvelle::Status SaveGeneratorSettings(MorpherCont* morpher, SndMutCont* genetics) {
   QStringList failures;
   if (morpher != nullptr) {
     if (const carvelle::Status status = morpher->Hooks().SaveForQuit(); !status.ok()) failures << status.reason();
@@ -102,8 +102,8 @@ bool SaveGeneratorSettings(MorpherCont* morpher, SndMutCont* genetics, QString* 
   if (genetics != nullptr) {
     if (const carvelle::Status status = genetics->Hooks().SaveForQuit(); !status.ok()) failures << status.reason();
   }
-  if (!failures.isEmpty() && error != nullptr) *error = failures.join(QLatin1Char('\n'));
-  return failures.isEmpty();
+  if (failures.isEmpty()) return carvelle::Status::Ok();
+  return carvelle::Status::Error(failures.join(QLatin1Char('\n')));
 }
 
 // The keys whose commands must not take a key press from a text field.
@@ -268,13 +268,12 @@ void EditX::RegisterSeams() {
   intro_links.start_first_request = [this] { timer1_.start(); };
   intro_->SetLinks(intro_links);
 
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, [this](QString*) {
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, [this] {
     StoreBounds();
-    return true;
+    return carvelle::Status::Ok();
   });
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, [this](QString* error) {
-    return SaveGeneratorSettings(morpher_, snd_mut_, error);
-  });
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings,
+                                [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
   carvelle::TemplateWindows::Install();
   carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MAIN_Parameter(n, v); };
   Group_Class::SetSampleWindowOpener([](int layer, int instrument) { SampleWin::Open(layer, instrument); });
@@ -297,9 +296,8 @@ void EditX::ForgetSeams() {
   App::SetMenuLinks(app_links);
   ModPop::SetLinks(ModPop::Links());
   P_BANK::SetLinks(P_BANK::Links());
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds,
-                                [](QString*) { return true; });
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, [](QString*) { return true; });
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, &carvelle::Status::Ok);
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();
   carvelle::EditBufferTarget::Default().main_parameter = nullptr;
   Group_Class::SetSampleWindowOpener(nullptr);
@@ -397,9 +395,10 @@ void EditX::AddToLibrary() {
   // The bank manager shows the library: a missing one is created (and so
   // opens), a hidden one stays hidden.
   P_BANK* manager = P_BANK::Access();
-  QString problem;
-  (void)LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::EVL_EDIT.getData(), &problem);
-  if (!problem.isEmpty()) ShowMessage(problem);
+  QString note;
+  const carvelle::Status added = LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::EVL_EDIT.getData(), &note);
+  const QString& message = LibraryImport::MessageOf(added, note);
+  if (!message.isEmpty()) ShowMessage(message);
   manager->DISPLAY_CATS();
 }
 

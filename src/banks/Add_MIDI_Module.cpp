@@ -5,12 +5,6 @@
 
 namespace Add_MIDI_Module {
 
-bool WRITE_ADD_toLIB = false;
-bool WRITE_ADD_toPHAN = false;
-bool WRITE_ADD_toWRITE = false;
-bool WRITE_ADD_toCOPY = false;
-bool WRITE_ADD_toSAVE = false;
-
 namespace {
 
 std::function<void()>& AnswerTimerStarter() {

@@ -2,17 +2,14 @@
 
 #include <functional>
 
-// Jobs that wait for the instrument's edit buffer. Each request sets its
-// flag and asks for the edit buffer; the edit-buffer dump clears the flag
-// and runs the job (Program_Module::Panel_Dump), or the job's time-out
-// clears all of them.
-namespace Add_MIDI_Module {
+#include "model/EditBufferJobs.h"
 
-extern bool WRITE_ADD_toLIB;    // add to the library
-extern bool WRITE_ADD_toPHAN;   // add to the current phantom bank
-extern bool WRITE_ADD_toWRITE;  // open the write dialog
-extern bool WRITE_ADD_toCOPY;   // copy to the library clipboard
-extern bool WRITE_ADD_toSAVE;   // save to a file
+// Requests for jobs that wait for the instrument's edit buffer (the marks
+// WRITE_ADD_to* are in model/EditBufferJobs.h). Each request sets its mark
+// and asks for the edit buffer; the edit-buffer dump clears the mark and
+// runs the job (Program_Module::Panel_Dump), or the job's time-out clears
+// all of them.
+namespace Add_MIDI_Module {
 
 // The five requests: each marks its job (a second request before the
 // answer still makes one job), asks the instrument for its edit buffer

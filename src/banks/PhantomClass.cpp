@@ -199,13 +199,13 @@ carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
   return carvelle::SafeWrite::WriteParts(path, parts);
 }
 
-bool PhantomClass::StartUp(QString* error) {
+carvelle::Status PhantomClass::StartUp() {
   keep_file_ = false;
   BANKS.clear();
   const QString path = Path_PhantomData();
   if (QFileInfo(path).size() > 0) {
     const carvelle::Status status = PreLoad_PHANTOM(path);
-    if (status.ok()) return true;
+    if (status.ok()) return status;
     QString kept_as;
     QString message = status.reason();
     if (NewRejModule::SetAside(kFileName, &kept_as)) {
@@ -215,23 +215,19 @@ bool PhantomClass::StartUp(QString* error) {
       keep_file_ = true;
       message += QStringLiteral(" It could not be set aside and will not be written over.");
     }
-    if (error) *error = message;
     (void)EXE_AddInitializedBank();
-    return false;
+    return carvelle::Status::Error(message);
   }
   (void)EXE_AddInitializedBank();
-  return true;
+  return carvelle::Status::Ok();
 }
 
-bool PhantomClass::SaveAtQuit(QString* error) const {
+carvelle::Status PhantomClass::SaveAtQuit() const {
   if (keep_file_) {
-    if (error) {
-      *error = QStringLiteral("%1 was not saved: the damaged file there could not be set aside.")
-                   .arg(kFileName);
-    }
-    return false;
+    return carvelle::Status::Error(
+        QStringLiteral("%1 was not saved: the damaged file there could not be set aside.").arg(kFileName));
   }
-  return PreSave_PHANTOM(Path_PhantomData()).Report(error);
+  return PreSave_PHANTOM(Path_PhantomData());
 }
 
 // ---- Banks ----

@@ -117,12 +117,12 @@ class PhantomClass {
 
   // Start-up: loads the collection's own file. A missing one gives one
   // "INITIAL PROGRAMS" bank; so does a refused one, which is first set
-  // aside beside it (false, with the reason in *error). When it cannot be
-  // set aside, quitting will not write over it.
-  bool StartUp(QString* error);
-  // Quit: writes the collection's own file (false, with the reason, when it
+  // aside beside it (a failure, with the reason). When it cannot be set
+  // aside, quitting will not write over it.
+  carvelle::Status StartUp();
+  // Quit: writes the collection's own file (fails with the reason when it
   // could not be written or must not be).
-  bool SaveAtQuit(QString* error) const;
+  carvelle::Status SaveAtQuit() const;
 
   // ---- Banks ----
 

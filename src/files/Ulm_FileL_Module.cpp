@@ -294,14 +294,11 @@ carvelle::Status PreSave_AddOn() { return PreSave(BankFile::kAddOn); }
 
 void InstallQuitSteps() {
   using Additions_Module::QuitStep;
-  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks,
-                                [](QString* error) { return PreSave_User().Report(error); });
-  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks,
-                                [](QString* error) { return PreSave_Factory().Report(error); });
-  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks,
-                                [](QString* error) { return PreSave_AddOn().Report(error); });
-  Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [](QString* error) {
-    return !SnapShots_Modified || PreSave_SnapShots().Report(error);
+  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks, PreSave_User);
+  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSave_Factory);
+  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSave_AddOn);
+  Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [] {
+    return SnapShots_Modified ? PreSave_SnapShots() : carvelle::Status::Ok();
   });
 }
 

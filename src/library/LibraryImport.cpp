@@ -39,6 +39,13 @@ void ShowCategoriesAndBank() {
   }
 }
 
+// The bytes of every record the library holds.
+qsizetype RecordBytes() {
+  qsizetype bytes = 0;
+  for (const QByteArray& block : NewLibrary_Module::PLIB.DATAS) bytes += block.size();
+  return bytes;
+}
+
 bool LooksLikeLibraryFile(const QByteArray& data) {
   return data.startsWith(carvelle::LibraryFormat::kStartMarker);
 }
@@ -48,121 +55,111 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 void SetDisplay(LibraryDisplay* new_display) { display = new_display; }
 LibraryDisplay* Display() { return display; }
 
-bool Import_Data(const QByteArray& data, QString* message) {
-  QString note;
+carvelle::Status Import_Data(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const bool loaded = NewLibrary_Module::PLIB.file_Load(data, &note);
-    if (loaded) ShowCategoriesAndBank();
-    if (message) *message = note;
+    const carvelle::Status loaded = NewLibrary_Module::PLIB.file_Load(data, note);
+    if (loaded.ok()) ShowCategoriesAndBank();
     return loaded;
   }
   const int length = static_cast<int>(data.size());
   if (length == carvelle::kProgramSize || length == carvelle::kEditDumpSize ||
       length == carvelle::kProgramDumpSize) {
     // A file of one program's length is read as that program only.
-    return Load_Program_Single_to_Lib(data, message);
+    return Load_Program_Single_to_Lib(data, note);
   }
   if (!data.contains(static_cast<char>(carvelle::kSysexStart))) {
-    if (message) {
-      *message = QString("%1 bytes that are no library file, no single program and no SysEx")
-                     .arg(length);
-    }
-    return false;
+    return carvelle::Status::Error(
+        QString("%1 bytes that are no library file, no single program and no SysEx").arg(length));
   }
-  // The SysEx reader says why it refused; a cancelled question says nothing.
-  const bool added = Load_LibraryPrgSysex_File(data, &note);
-  if (message) *message = note;
-  return added;
+  return Load_LibraryPrgSysex_File(data, note);
 }
 
-bool Load_Program_Single_to_Lib(const QByteArray& data, QString* message) {
-  if (message) message->clear();
+carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* note) {
   QByteArray record;
   if (data.size() == carvelle::kProgramSize) {
     record = data;
   } else if (data.size() == carvelle::kEditDumpSize || data.size() == carvelle::kProgramDumpSize) {
     record = Ulm_Zip::UnPackData(data);
-    if (record.size() != carvelle::kProgramSize) {
-      (void)carvelle::CheckDump(data).Report(message);  // always a failure here
-      return false;
-    }
+    // The dump check refuses what the unpacking refused, and says why.
+    if (record.size() != carvelle::kProgramSize) return carvelle::Status::Error(carvelle::CheckDump(data).reason());
   } else {
-    return false;
+    return carvelle::Status::Error(
+        QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
   Library_Class& lib = NewLibrary_Module::PLIB;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
+  QString refiled;
   if (category >= Library_Class::kCategories) {
-    if (message) {
-      *message = QString("program: category number %1 is above 30; it was put in \"%2\"")
-                     .arg(category)
-                     .arg(lib.Cat_Label[0]);
-    }
+    refiled = QString("program: category number %1 is above 30; it was put in \"%2\"")
+                  .arg(category)
+                  .arg(lib.Cat_Label[0]);
     category = 0;
   }
   (void)lib.AddItem(record, category);
   lib.Current_Cat = category;
   ShowCategories();
-  return true;
+  if (note) *note = refiled;
+  return carvelle::Status::Ok();
 }
 
-bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message) {
+carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note) {
   SysexClass sysex;
-  const bool added = sysex.Load_To_PrgLibrary(data, message);
-  if (added) ShowCategories();
-  return added;
+  const qsizetype before = RecordBytes();
+  const carvelle::Status loaded = sysex.Load_To_PrgLibrary(data, note);
+  if (RecordBytes() != before) ShowCategories();  // not after a cancelled question
+  return loaded;
 }
 
-bool fun_New_Library(QString* message) {
-  if (message) message->clear();
+carvelle::Status fun_New_Library() {
   Library_Class& lib = NewLibrary_Module::PLIB;
   if (lib.hasData()) {
     Declaration_Module::OKSelect = kCancel;  // without a question box: Cancel
     ZZZZZ::MOKBox("Would you like to save changes to the library?", true, true, true);
     const int answer = Declaration_Module::OKSelect;
-    if (answer == kCancel) return false;
+    if (answer == kCancel) return carvelle::Status::Ok();
     // The library is emptied only once it was written: a cancelled or
     // failed save keeps every program.
-    if (answer == kOk && !lib.file_Save_Library_As(QString(), message)) return false;
+    if (answer == kOk) {
+      bool written = false;
+      const carvelle::Status saved = lib.file_Save_Library_As(QString(), &written);
+      if (!written) return saved;
+    }
   }
   fun_Delete_All();
-  return true;
+  return carvelle::Status::Ok();
 }
 
-bool Load_LibraryPrg_As(const QString&, QString* message) {
-  if (message) message->clear();
+carvelle::Status Load_LibraryPrg_As(const QString&, QString* note) {
   QByteArray data;
-  if (!File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(),
-                                  &data)
-           .Report(message)) {
-    return false;
+  const carvelle::Status read =
+      File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(), &data);
+  if (!read.ok()) return read;
+  if (data.isEmpty()) {  // cancelled
+    if (note) note->clear();
+    return read;
   }
-  if (data.isEmpty()) return true;  // cancelled
   // Load reads SysEx before a single program: one program dump is then
   // added after the sort question.
   if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
       data.contains(static_cast<char>(carvelle::kSysexStart))) {
-    QString note;
-    const bool added = Load_LibraryPrgSysex_File(data, &note);
-    if (added || note.isEmpty()) {  // added, or the question was cancelled
-      if (message) *message = note;
-      return added;
-    }
+    const carvelle::Status sysex = Load_LibraryPrgSysex_File(data, note);
+    if (sysex.ok()) return sysex;  // added, or the question was cancelled
   }
-  return Import_Data(data, message);
+  return Import_Data(data, note);
 }
 
-bool Load_LibraryPrg_Import_As(const QString&, QString* message) {
-  if (message) message->clear();
+carvelle::Status Load_LibraryPrg_Import_As(const QString&, QString* note) {
   using namespace PX_FileTypes;
   QByteArray data;
-  if (!File_Manager::File_Load_As(
-           ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}),
-           QString(), &data)
-           .Report(message)) {
-    return false;
+  const carvelle::Status read = File_Manager::File_Load_As(
+      ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}), QString(),
+      &data);
+  if (!read.ok()) return read;
+  if (data.isEmpty()) {  // cancelled
+    if (note) note->clear();
+    return read;
   }
-  if (data.isEmpty()) return true;  // cancelled
-  return Import_Data(data, message);
+  return Import_Data(data, note);
 }
 
 void fun_Delete_All() {
@@ -172,15 +169,16 @@ void fun_Delete_All() {
   ShowCategories();
 }
 
-bool Drop_File_toLib(const QString& path, int, const QString&, int, QString* message) {
-  if (message) message->clear();
-  if (path.isEmpty()) return false;
+carvelle::Status Drop_File_toLib(const QString& path, int, const QString&, int, QString* note) {
+  if (path.isEmpty()) {
+    if (note) note->clear();
+    return carvelle::Status::Ok();
+  }
   const QByteArray data = ZZZZZ::Open_File(path);
   if (data.isEmpty()) {
-    if (message) *message = QString("%1: the file is empty or cannot be read").arg(path);
-    return false;
+    return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
   }
-  return Import_Data(data, message);
+  return Import_Data(data, note);
 }
 
 void Reset() { display = nullptr; }

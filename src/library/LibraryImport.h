@@ -3,11 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/Status.h"
+
 // Filling the library from files and emptying it: the rules behind the
 // library list's New, Load, Import and file drops. The list carries these
-// under the same names; the window shows *message when it is not empty (a
-// cancelled dialog leaves it empty). Every load adds to what the library
-// holds, checks the whole data first and adds nothing when it refuses it.
+// under the same names. Every load adds to what the library holds, checks
+// the whole data first and adds nothing when it refuses it.
+//
+// Each returns a carvelle::Status: a failure's reason is for the user. A
+// success may leave a note for the user too ("2 program(s) ... were put
+// in ..."): *note is set on success (empty when there is nothing to say)
+// and left as it was on failure. A cancelled dialog or question is a
+// success that adds nothing and leaves no note.
 namespace LibraryImport {
 
 // The window that shows the library: its current category and the bank.
@@ -22,37 +29,43 @@ void SetDisplay(LibraryDisplay* display);
 // The registered display, or nullptr.
 LibraryDisplay* Display();
 
+// What to show the user after one of these: a failure's reason, or the
+// note of a success (empty: nothing to show).
+inline const QString& MessageOf(const carvelle::Status& status, const QString& note) {
+  return status.ok() ? note : status.reason();
+}
+
 // Tries a library file, then a single program, then SysEx program dumps.
-// Data that starts like a library file is read only as one. True when
-// programs were added.
-bool Import_Data(const QByteArray& data, QString* message);
+// Data that starts like a library file is read only as one.
+carvelle::Status Import_Data(const QByteArray& data, QString* note);
 // One program: a 4096-byte record, a 4688-byte edit-buffer dump or a
 // 4690-byte program dump. It goes to the category of its byte 413 (0 when
-// that is above 30), which becomes the current category. False for any
-// other length or a damaged dump (with the reason when the length fitted).
-bool Load_Program_Single_to_Lib(const QByteArray& data, QString* message);
-// The program dumps of SysEx data, after the sort question.
-bool Load_LibraryPrgSysex_File(const QByteArray& data, QString* message);
+// that is above 30, with a note), which becomes the current category.
+// Fails for any other length or a damaged dump.
+carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* note);
+// The program dumps of SysEx data, after the sort question
+// (SysexClass::Load_To_PrgLibrary).
+carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note);
 
 // New: when the library holds programs, asks whether to save it first
 // (Cancel, OK, NO). It is emptied after NO, or after OK once the save
-// dialog wrote the file; a cancelled or failed save keeps everything.
-// True when the library was emptied.
-bool fun_New_Library(QString* message);
+// dialog wrote the file; a cancelled or failed save keeps everything (a
+// failed one fails with its reason).
+carvelle::Status fun_New_Library();
 // Load (library files only in the dialog's filter): a library file, else
-// SysEx program dumps (after the sort question), else one program. True
-// also for a cancelled dialog.
-bool Load_LibraryPrg_As(const QString& unused, QString* message);
+// SysEx program dumps (after the sort question), else one program.
+carvelle::Status Load_LibraryPrg_As(const QString& unused, QString* note);
 // Import (library, bank, single-program and SysEx files): Import_Data of
-// the chosen file. True also for a cancelled dialog.
-bool Load_LibraryPrg_Import_As(const QString& unused, QString* message);
+// the chosen file.
+carvelle::Status Load_LibraryPrg_Import_As(const QString& unused, QString* note);
 
 // Empties every category (the names stay), makes category 0 current and
 // shows it.
 void fun_Delete_All();
 // A file dropped on the library list: read whole and imported. The last
-// three arguments are not used. False for an empty path (no message).
-bool Drop_File_toLib(const QString& path, int action, const QString& kind, int bank, QString* message);
+// three arguments are not used. An empty path does nothing.
+carvelle::Status Drop_File_toLib(const QString& path, int action, const QString& kind, int bank,
+                                 QString* note);
 
 // Restores the start-up state (tests).
 void Reset();

@@ -11,6 +11,7 @@
 
 #include "library/LibraryFormat.h"
 #include "model/PX_program.h"
+#include "model/Status.h"
 
 // The program library: whole 4096-byte program records sorted into 31
 // categories (0..30), one name per category, the category the library list
@@ -22,6 +23,12 @@
 // A read of a record that does not exist gives a neutral result (an empty
 // block, "", 0, false) and reports nothing; a category outside 0..30 is
 // never used as an index.
+//
+// The file functions return a carvelle::Status. Those that can also leave
+// the user a note after success ("3 program(s) ... were put in ...") take
+// a `note` argument: set on success (empty when there is nothing to say),
+// left as it was on failure. A cancelled dialog is a success that changed
+// nothing.
 class QPainter;
 
 class Library_Class {
@@ -133,32 +140,34 @@ class Library_Class {
   // record under category 0) and the 31 names are taken from the file, or
   // the defaults where it has none. The image is checked whole before
   // anything changes: a foreign or damaged image, or one without programs,
-  // changes nothing and returns false with the reason in *message. On
-  // success *message tells how many records had no valid category, or is
-  // empty. True when at least one record was added.
-  bool file_Load(const QByteArray& text, QString* message = nullptr);
+  // changes nothing and fails with the reason. On success at least one
+  // record was added and *note tells how many records had no valid
+  // category, or is empty.
+  carvelle::Status file_Load(const QByteArray& text, QString* note = nullptr);
 
   // The start-up load of the automatic copy proxlib.ini. A missing or empty
   // file gives an empty library. A file that cannot be read, or is no
   // library the program can read, is moved aside (NewRejModule::SetAside),
-  // the library starts empty, and false comes back with a message that
-  // says where the file was kept. When it could not be moved aside, the
-  // quit save leaves it alone. A copy of an empty library restores the
-  // category names.
-  bool PreLoad_Lib(QString* error = nullptr);
+  // the library starts empty, and the failure says where the file was
+  // kept. When it could not be moved aside, the quit save leaves it alone.
+  // A copy of an empty library restores the category names. A copy loaded
+  // with a note (records refiled under category 0) is loaded, but fails
+  // with the note, so that start-up shows it.
+  carvelle::Status PreLoad_Lib();
   // Writes proxlib.ini at quit. The previous copy is kept as
-  // proxlib.ini.bak; the write is atomic. Returns false with the reason on
-  // failure, or when the file found at start-up could not be read nor
-  // moved aside (it is then left as it is).
-  bool PreSave_Lib(QString* error = nullptr);
+  // proxlib.ini.bak; the write is atomic. Fails with the reason, or when
+  // the file found at start-up could not be read nor moved aside (it is
+  // then left as it is).
+  carvelle::Status PreSave_Lib();
 
-  // Save As: the message "Nothing to save." for an image under 1000 bytes
-  // (no record), otherwise the save dialog. True when the file was written;
-  // false for a cancel (*message empty) or a failed write (the reason).
-  bool file_Save_Library_As(const QString& suggested_name, QString* message = nullptr);
-  // Load As: the open dialog, then file_Load. False for a cancel (no
-  // message) or a refused or unreadable file (the reason).
-  bool file_Load_Library_As(QString* message = nullptr);
+  // Save As: fails with "Nothing to save." for an image under 1000 bytes
+  // (no record), otherwise the save dialog. Fails with the reason when the
+  // write failed; *written (when given) is true only when the file was
+  // written, false for a cancel.
+  carvelle::Status file_Save_Library_As(const QString& suggested_name, bool* written = nullptr);
+  // Load As: the open dialog, then file_Load. Fails for a refused or
+  // unreadable file (the reason); a cancel changes nothing.
+  carvelle::Status file_Load_Library_As(QString* note = nullptr);
 
   // ---- Clipboard and drag list (Library_Class_Clipboard.cpp) ----
 
@@ -220,7 +229,7 @@ class Library_Class {
  private:
   // file_Load; with `accept_empty` an image without records also counts
   // (its names are taken), as the automatic copy of an empty library must.
-  bool Load(const QByteArray& text, bool accept_empty, QString* message);
+  carvelle::Status Load(const QByteArray& text, bool accept_empty, QString* note);
   // Offset of byte `byte` of record `index`, or -1 when it lies outside.
   int Offset(int category, int index, int byte) const;
   static bool ValidCategory(int category) { return category >= 0 && category < kCategories; }

@@ -12,28 +12,26 @@ constexpr int kSmallestWorthSaving = 1000;
 
 }  // namespace
 
-bool Library_Class::file_Save_Library_As(const QString& suggested_name, QString* message) {
-  if (message) message->clear();
+carvelle::Status Library_Class::file_Save_Library_As(const QString& suggested_name, bool* written) {
+  if (written) *written = false;
   const QByteArray image = file_Collect();
-  if (image.size() < kSmallestWorthSaving) {
-    if (message) *message = QStringLiteral("Nothing to save.");
-    return false;
-  }
+  if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
   const QString title = QString("Save %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
   const carvelle::Status saved =
       File_Manager::File_Save_As(image, title, PX_FileTypes::P6_Library().Filter(), suggested_name);
-  if (!saved.Report(message)) return false;
-  return !File_Manager::FILEMAN_FileName.isEmpty();  // empty: cancelled
+  if (saved.ok() && written) *written = !File_Manager::FILEMAN_FileName.isEmpty();  // empty: cancelled
+  return saved;
 }
 
-bool Library_Class::file_Load_Library_As(QString* message) {
-  if (message) message->clear();
+carvelle::Status Library_Class::file_Load_Library_As(QString* note) {
   const QString title = QString("Load %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
   QByteArray data;
-  if (!File_Manager::File_Load_As(title, PX_FileTypes::P6_Library().Filter(), QString(), &data)
-           .Report(message) ||
-      data.isEmpty()) {
-    return false;  // unreadable (reason given) or cancelled
+  const carvelle::Status read =
+      File_Manager::File_Load_As(title, PX_FileTypes::P6_Library().Filter(), QString(), &data);
+  if (!read.ok()) return read;
+  if (data.isEmpty()) {  // cancelled
+    if (note) note->clear();
+    return read;
   }
-  return file_Load(data, message);
+  return file_Load(data, note);
 }

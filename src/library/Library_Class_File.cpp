@@ -174,20 +174,17 @@ QString Library_Class::get_CategoryName(int category) const {
   return name.isEmpty() ? carvelle::DefaultCategoryName(category) : name;
 }
 
-bool Library_Class::file_Load(const QByteArray& text, QString* message) {
-  return Load(text, false, message);
+carvelle::Status Library_Class::file_Load(const QByteArray& text, QString* note) {
+  return Load(text, false, note);
 }
 
-bool Library_Class::Load(const QByteArray& text, bool accept_empty, QString* message) {
+carvelle::Status Library_Class::Load(const QByteArray& text, bool accept_empty, QString* note) {
   ParsedImage parsed;
   QString problem = ParseImage(text, &parsed);
   if (problem.isEmpty() && parsed.records == 0 && !accept_empty) {
     problem = QString("library file: it holds no programs");
   }
-  if (!problem.isEmpty()) {
-    if (message) *message = problem;
-    return false;
-  }
+  if (!problem.isEmpty()) return carvelle::Status::Error(problem);
   DATA_FILE = text;
   CAT_DATA = parsed.name_section;
   for (int i = 0; i < kCategories; ++i) {
@@ -202,57 +199,48 @@ bool Library_Class::Load(const QByteArray& text, bool accept_empty, QString* mes
     const QString& name = parsed.names[static_cast<size_t>(i)];
     Cat_Label[static_cast<size_t>(i)] = name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
   }
-  if (message) *message = RefiledNote(parsed.refiled);
-  return parsed.records > 0 || accept_empty;
+  if (note) *note = RefiledNote(parsed.refiled);
+  return carvelle::Status::Ok();
 }
 
-bool Library_Class::PreLoad_Lib(QString* error) {
+carvelle::Status Library_Class::PreLoad_Lib() {
   save_blocked_.clear();
   QByteArray data;
   const bool read = App::Preference_File_Load_Bin(kAutoCopy, &data).ok();
-  if (read && data.isEmpty()) return true;  // a first start: nothing saved yet
+  if (read && data.isEmpty()) return carvelle::Status::Ok();  // a first start: nothing saved yet
 
   QString problem;
   if (!read) {
     problem = QStringLiteral("it could not be read");
   } else {
     QString note;
-    if (Load(data, true, &note)) {
-      if (note.isEmpty()) return true;
-      if (error) *error = note;
-      return false;
+    const carvelle::Status loaded = Load(data, true, &note);
+    if (loaded.ok()) {
+      // Loaded; a note still goes to the start-up problems.
+      return note.isEmpty() ? loaded : carvelle::Status::Error(note);
     }
-    problem = note;
+    problem = loaded.reason();
   }
   QString kept_as;
   if (NewRejModule::SetAside(kAutoCopy, &kept_as)) {
-    if (error) {
-      *error = QString("%1 was not loaded (%2); it was kept as %3 and the library starts empty")
-                   .arg(kAutoCopy, problem, kept_as);
-    }
-  } else {
-    save_blocked_ = problem;
-    if (error) {
-      *error = QString("%1 was not loaded (%2) and could not be moved aside; it will not be "
-                       "replaced when the program quits")
-                   .arg(kAutoCopy, problem);
-    }
+    return carvelle::Status::Error(
+        QString("%1 was not loaded (%2); it was kept as %3 and the library starts empty")
+            .arg(kAutoCopy, problem, kept_as));
   }
-  return false;
+  save_blocked_ = problem;
+  return carvelle::Status::Error(QString("%1 was not loaded (%2) and could not be moved aside; it will "
+                                         "not be replaced when the program quits")
+                                     .arg(kAutoCopy, problem));
 }
 
-bool Library_Class::PreSave_Lib(QString* error) {
+carvelle::Status Library_Class::PreSave_Lib() {
   if (!save_blocked_.isEmpty()) {
-    if (error) {
-      *error = QString("%1 was left as it is: it could not be read at start-up (%2)")
-                   .arg(kAutoCopy, save_blocked_);
-    }
-    return false;
+    return carvelle::Status::Error(QString("%1 was left as it is: it could not be read at start-up (%2)")
+                                       .arg(kAutoCopy, save_blocked_));
   }
   const QString folder = App::path_Preferences();
   if (folder.isEmpty()) {
-    if (error) *error = QStringLiteral("no data folder to write the library into");
-    return false;
+    return carvelle::Status::Error(QStringLiteral("no data folder to write the library into"));
   }
   // One previous copy is kept beside the new one.
   bool backup_ok = true;
@@ -261,11 +249,11 @@ bool Library_Class::PreSave_Lib(QString* error) {
     backup_ok = carvelle::SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
                 carvelle::SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
   }
-  if (!carvelle::SafeWrite::WriteFile(folder + kAutoCopy, file_Collect()).Report(error)) return false;
+  const carvelle::Status written = carvelle::SafeWrite::WriteFile(folder + kAutoCopy, file_Collect());
+  if (!written.ok()) return written;
   if (!backup_ok) {
-    if (error) *error = QString("the library was saved, but its previous copy could not be kept as %1")
-                            .arg(kAutoCopyBackup);
-    return false;
+    return carvelle::Status::Error(
+        QString("the library was saved, but its previous copy could not be kept as %1").arg(kAutoCopyBackup));
   }
-  return true;
+  return carvelle::Status::Ok();
 }

@@ -93,24 +93,25 @@ int FindWholeName(const QStringList& names, const QString& text) {
   return -1;
 }
 
-bool CreateLibrary(QString* error) {
+carvelle::Status CreateLibrary() {
   EmptyLibrary();
   carvelle::SetCategoryNameSource([](int number) {
     if (number < 0 || number >= Library_Class::kCategories) return QString();
     return PLIB.Cat_Label[static_cast<size_t>(number)];
   });
-  return PLIB.PreLoad_Lib(error);
+  return PLIB.PreLoad_Lib();
 }
 
-bool SaveLibrary(QString* error) { return PLIB.PreSave_Lib(error); }
+carvelle::Status SaveLibrary() { return PLIB.PreSave_Lib(); }
 
 void WireStartAndQuit() {
   App::SetStartStep(App::StartStep::kLibrary, CreateLibrary);
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveLibrary, SaveLibrary);
   // The librarian's SysEx load of the file commands.
   Files_Module::SetLibrarySysexImport([](const QByteArray& data) {
-    QString message;
-    (void)LibraryImport::Load_LibraryPrgSysex_File(data, &message);
+    QString note;
+    const carvelle::Status loaded = LibraryImport::Load_LibraryPrgSysex_File(data, &note);
+    const QString& message = LibraryImport::MessageOf(loaded, note);
     if (!message.isEmpty()) Files_Module::Tell(message);
   });
 }

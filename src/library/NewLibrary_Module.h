@@ -109,11 +109,11 @@ int FindWholeName(const QStringList& names, const QString& text);
 
 // Start-up: empties the library, gives the categories their default names,
 // installs the library's names as the category names of the whole editor,
-// and loads the automatic copy (Library_Class::PreLoad_Lib). False with a
+// and loads the automatic copy (Library_Class::PreLoad_Lib). Fails with a
 // message when the copy was refused or only partly usable.
-bool CreateLibrary(QString* error);
+carvelle::Status CreateLibrary();
 // Quit: writes the automatic copy (Library_Class::PreSave_Lib).
-bool SaveLibrary(QString* error);
+carvelle::Status SaveLibrary();
 // Fills the library's start-up and quit steps and takes the librarian's
 // SysEx load of the file commands.
 void WireStartAndQuit();

@@ -49,7 +49,7 @@ int SysexClass::syxType(int index) const {
   return dump ? kProgramDump : kOther;
 }
 
-bool SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* message) {
+carvelle::Status SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* note) {
   Extract(data);
   // Every program is decoded before the question, so a refusal asks nothing.
   std::vector<QByteArray> records;
@@ -68,24 +68,21 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* message) {
     }
   }
   if (records.empty()) {
-    if (message) {
-      if (damaged > 0) {
-        *message = QString("SysEx data: %1 damaged program dump(s) and no whole one (%2)")
-                       .arg(damaged)
-                       .arg(first_problem);
-      } else {
-        *message = QString("SysEx data: %1 message(s), none of them a program dump").arg(runs_);
-      }
+    if (damaged > 0) {
+      return carvelle::Status::Error(QString("SysEx data: %1 damaged program dump(s) and no whole one (%2)")
+                                         .arg(damaged)
+                                         .arg(first_problem));
     }
-    return false;
+    return carvelle::Status::Error(
+        QString("SysEx data: %1 message(s), none of them a program dump").arg(runs_));
   }
 
   Declaration_Module::OKSelect = kCancel;  // without a question box: Cancel
   ZZZZZ::MOKBox("Sort bank programs into corresponding library categories?", true, true, true);
   const int answer = Declaration_Module::OKSelect;
   if (answer == kCancel) {
-    if (message) message->clear();
-    return false;
+    if (note) note->clear();
+    return carvelle::Status::Ok();
   }
   Library_Class& lib = NewLibrary_Module::PLIB;
   int refiled = 0;
@@ -97,7 +94,7 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* message) {
     }
     (void)lib.AddItem(record, category);
   }
-  if (message) {
+  if (note) {
     QStringList notes;
     if (damaged > 0) notes << QString("%1 damaged program dump(s) were skipped").arg(damaged);
     if (refiled > 0) {
@@ -105,7 +102,7 @@ bool SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* message) {
                    .arg(refiled)
                    .arg(lib.Cat_Label[0]);
     }
-    *message = notes.isEmpty() ? QString() : "SysEx data: " + notes.join("; ");
+    *note = notes.isEmpty() ? QString() : "SysEx data: " + notes.join("; ");
   }
-  return true;
+  return carvelle::Status::Ok();
 }

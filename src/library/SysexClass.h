@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "model/Status.h"
+
 // The program dumps of raw SysEx data (a SysEx file or a program bank
 // file), cut into messages and added to the library. Made anew for each
 // import; the list grows with the data.
@@ -29,11 +31,11 @@ class SysexClass {
   // Extracts the data, asks whether to sort the programs by their own
   // categories (OK) or put them all into the current category (NO), and
   // adds them. Every dump is checked before the question: when none is a
-  // whole program dump nothing is asked and false comes back with the
-  // reason in *message. Cancel adds nothing (false, no message). After OK
-  // or NO true, with a note in *message about dumps that were damaged or
-  // records refiled under category 0, otherwise empty.
-  bool Load_To_PrgLibrary(const QByteArray& data, QString* message);
+  // whole program dump nothing is asked and it fails with the reason.
+  // Cancel adds nothing (success, *note empty). After OK or NO *note tells
+  // about dumps that were damaged or records refiled under category 0, or
+  // is empty.
+  carvelle::Status Load_To_PrgLibrary(const QByteArray& data, QString* note);
 
  private:
   void additem(const QByteArray& message);

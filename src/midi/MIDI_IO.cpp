@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/EchoGuard.h"
+#include "model/ProgramFormat.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
@@ -23,11 +24,10 @@ namespace {
 MIDI_IO* g_instance = nullptr;
 
 // NRPN numbers of the editor's own switches (not program parameters).
-constexpr int kNrpnSequencer = 4188;
-constexpr int kNrpnLayer = 4190;
-constexpr int kNrpnUnison = 4191;
-constexpr int kNrpnIgnored = 4192;
-
+constexpr int kNrpnSequencer = carvelle::kNrpnSequencerRun;
+constexpr int kNrpnLayer = carvelle::kNrpnEditedLayer;
+constexpr int kNrpnUnison = carvelle::kNrpnUnisonMode;
+using carvelle::kNrpnIgnored;
 
 }  // namespace
 

@@ -20,11 +20,11 @@ namespace {
 Step BuiltInStep(QuitStep step) {
   switch (step) {
     case QuitStep::kCloseMidi:
-      return [](QString* error) { return Declaration_Module::ReadWriteMIDI("W").Report(error); };
+      return [] { return Declaration_Module::ReadWriteMIDI("W"); };
     case QuitStep::kWriteIni:
-      return [](QString* error) { return Declaration_Module::ReadWriteIni("W").Report(error); };
+      return [] { return Declaration_Module::ReadWriteIni("W"); };
     case QuitStep::kWritePreferences:
-      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(false).Report(error); };
+      return [] { return Preferences_Module::ReadWrite_PREF(false); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:
@@ -82,12 +82,11 @@ void CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column,
 
 }  // namespace
 
-bool BuildKnobFilm(const QByteArray& resource, QString* error) {
-  auto fail = [&](const QString& why) {
+carvelle::Status BuildKnobFilm(const QByteArray& resource) {
+  auto fail = [](const QString& why) {
     KnobFilmImage = QImage(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
     KnobFilmImage.fill(Qt::transparent);
-    if (error) *error = why;
-    return false;
+    return carvelle::Status::Error(why);
   };
   if (resource.size() < kFilmMaskOffset + kFilmPictureSize) {
     return fail(QString("knob pictures: %1 bytes, need %2")
@@ -111,7 +110,7 @@ bool BuildKnobFilm(const QByteArray& resource, QString* error) {
     }
   }
   KnobFilmImage = film.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  return true;
+  return carvelle::Status::Ok();
 }
 
 const char* QuitStepName(QuitStep step) {
@@ -145,17 +144,16 @@ bool QuitApp() {
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
     if (!steps[i]) continue;
-    QString error;
-    bool ok = false;
+    carvelle::Status status;
     try {
-      ok = steps[i](&error);
+      status = steps[i]();
     } catch (...) {
-      error = "unexpected error";
+      status = carvelle::Status::Error(QStringLiteral("unexpected error"));
     }
-    if (!ok) {
+    if (!status.ok()) {
       const QString what = QuitStepName(static_cast<QuitStep>(i));
-      failures.append(error.isEmpty() ? QString("Could not save the %1.").arg(what)
-                                      : QString("%1: %2").arg(what, error));
+      failures.append(status.reason_given() ? QString("%1: %2").arg(what, status.reason())
+                                            : QString("Could not save the %1.").arg(what));
     }
   }
   if (failures.isEmpty()) return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/Status.h"
 #include "resources/ResourceLayouts.h"
 
 class QPainter;
@@ -33,11 +34,11 @@ using carvelle::resource_layout::kFilmWidth;
 
 // Builds KnobFilmImage from the resource bytes: the colour picture, and the
 // mask picture drawn unscaled from the top-left corner into its alpha
-// (black opaque, white transparent, greys partly). Returns false with a
-// message when the bytes are short or do not decode; KnobFilmImage then
-// becomes a blank, fully transparent film of the expected size, so the
-// knobs still have something to cut frames from.
-bool BuildKnobFilm(const QByteArray& resource, QString* error = nullptr);
+// (black opaque, white transparent, greys partly). Fails with the reason
+// when the bytes are short or do not decode; KnobFilmImage then becomes a
+// blank, fully transparent film of the expected size, so the knobs still
+// have something to cut frames from.
+carvelle::Status BuildKnobFilm(const QByteArray& resource);
 
 // Every way out of the program asks here. Returns true to keep running.
 // Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
@@ -67,7 +68,10 @@ enum class QuitStep : int {
 inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSavePad) + 1;
 const char* QuitStepName(QuitStep step);
 
-using Step = std::function<bool(QString* error)>;
+// A failed step is listed as "<step name>: <reason>", or as "Could not save
+// the <step name>." when it gave no reason of its own
+// (carvelle::Status::reason_given).
+using Step = std::function<carvelle::Status()>;
 // Replaces one quit step. The MIDI port file, INI and preferences steps have
 // built-in actions; the others do nothing until set.
 void SetQuitStep(QuitStep step, Step action);

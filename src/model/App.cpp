@@ -33,20 +33,20 @@ constexpr int kShortestDataPath = 6;
 App::Step BuiltInStep(StartStep step) {
   switch (step) {
     case StartStep::kWheelOption:
-      return [](QString*) {
+      return [] {
         Preferences_Module::Pref_Control[0] = 1;  // scrolling down raises values
-        return true;
+        return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
-      return [](QString* error) { return Declaration_Module::ReadWriteIni("R").Report(error); };
+      return [] { return Declaration_Module::ReadWriteIni("R"); };
     case StartStep::kReadPreferences:
-      return [](QString* error) { return Preferences_Module::ReadWrite_PREF(true).Report(error); };
+      return [] { return Preferences_Module::ReadWrite_PREF(true); };
     case StartStep::kKnobFilm:
-      return [](QString* error) { return Additions_Module::BuildKnobFilm(basicres(), error); };
+      return [] { return Additions_Module::BuildKnobFilm(basicres()); };
     case StartStep::kSysexHeader:
-      return [](QString*) {
+      return [] {
         Declarations::QHEAD = QByteArray::fromHex("F00130");
-        return true;
+        return carvelle::Status::Ok();
       };
     case StartStep::kKeyboardDefaults:
     case StartStep::kUndoHistory:
@@ -77,16 +77,16 @@ App::MenuLinks menu_links;
 void Run(StartStep step, QStringList* problems) {
   const App::Step& action = steps[static_cast<int>(step)];
   if (!action) return;
-  QString error;
-  bool ok = false;
+  carvelle::Status status;
   try {
-    ok = action(&error);
+    status = action();
   } catch (...) {
-    error = "unexpected error";
+    status = carvelle::Status::Error(QStringLiteral("unexpected error"));
   }
-  if (!ok) {
-    problems->append(error.isEmpty() ? QString("%1 failed.").arg(App::StartStepName(step))
-                                     : QString("%1: %2").arg(App::StartStepName(step), error));
+  if (!status.ok()) {
+    problems->append(status.reason_given()
+                         ? QString("%1: %2").arg(App::StartStepName(step), status.reason())
+                         : QString("%1 failed.").arg(App::StartStepName(step)));
   }
 }
 

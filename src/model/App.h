@@ -24,8 +24,10 @@ class App {
  public:
   App() = delete;
 
-  // A step reports failure by returning false with a message in *error.
-  using Step = std::function<bool(QString* error)>;
+  // A step's failure is listed as "<step name>: <reason>", or as
+  // "<step name> failed." when it gave no reason of its own
+  // (carvelle::Status::reason_given).
+  using Step = std::function<carvelle::Status()>;
 
   // DO NOT REORDER: each step relies on the ones before it.
   enum class StartStep : int {

@@ -16,7 +16,7 @@ constexpr int kFirstGlobal = 4140;
 constexpr int kLastGlobal = 4187;
 constexpr int kSequencerPlay = carvelle::kNrpnSequencerRun;
 constexpr int kCurrentLayer = carvelle::kNrpnEditedLayer;
-constexpr int kUnisonMode = 4191;
+constexpr int kUnisonMode = carvelle::kNrpnUnisonMode;
 const QString kUnknown = QStringLiteral("?");
 
 QString Labelled(const QString& mark, const QByteArray& bytes) {

@@ -72,6 +72,8 @@ static_assert(kGlobalsDumpMin == 6);
 inline constexpr int kNrpnMidiChannel = 4142;   // global setting "MIDI Channel:"
 inline constexpr int kNrpnSequencerRun = 4188;  // poly sequencer run, 0 or 1
 inline constexpr int kNrpnEditedLayer = 4190;   // layer being edited, 0 or 1
+inline constexpr int kNrpnUnisonMode = 4191;    // unison mode, received only
+inline constexpr int kNrpnIgnored = 4192;       // received and ignored
 
 // The stored banks: 12 instrument banks of 128 programs (User 0..3,
 // Factory 4..7, Add-on 8..11); only banks 0..7 can be written as dumps.

@@ -1,6 +1,6 @@
 #include "model/Program_Module.h"
 
-#include "banks/Add_MIDI_Module.h"
+#include "model/EditBufferJobs.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/DumpRouting.h"
@@ -29,6 +29,13 @@ constexpr int kPrograms = carvelle::kProgramsPerBank;
 carvelle::DumpRoutingTarget* g_target = nullptr;
 int g_requested_bank = -1;
 int g_requested_program = -1;
+
+// Clears a waiting job's mark; true when the job was waiting.
+bool TakeJob(bool& waiting) {
+  const bool was_waiting = waiting;
+  waiting = false;
+  return was_waiting;
+}
 
 // Shows a dump too short to be one; true when it was that short.
 bool ReportShortDump(const QByteArray& message) {
@@ -120,25 +127,12 @@ void Panel_Dump(const QByteArray& message) {
   PX_program& edit = Declaration_Module::EVL_EDIT;
   (void)edit.SetData(bytes);
   using namespace Add_MIDI_Module;
-  if (WRITE_ADD_toLIB) {
-    WRITE_ADD_toLIB = false;
-    if (g_target) g_target->AddToLibrary();
-  }
-  if (WRITE_ADD_toPHAN) {
-    WRITE_ADD_toPHAN = false;
-    if (g_target) g_target->AddToPhantom();
-  }
-  if (WRITE_ADD_toWRITE) {
-    WRITE_ADD_toWRITE = false;
-    if (g_target) g_target->OpenWriteDialog();
-  }
-  if (WRITE_ADD_toCOPY) {
-    WRITE_ADD_toCOPY = false;
-    if (g_target) g_target->CopyToClipboard();
-  }
-  if (WRITE_ADD_toSAVE) {
-    WRITE_ADD_toSAVE = false;
-    if (g_target) g_target->SaveToFile(ZZZZZ::Format_PX_Program_Edit(edit), edit.trimName());
+  if (TakeJob(WRITE_ADD_toLIB) && g_target) g_target->AddToLibrary();
+  if (TakeJob(WRITE_ADD_toPHAN) && g_target) g_target->AddToPhantom();
+  if (TakeJob(WRITE_ADD_toWRITE) && g_target) g_target->OpenWriteDialog();
+  if (TakeJob(WRITE_ADD_toCOPY) && g_target) g_target->CopyToClipboard();
+  if (TakeJob(WRITE_ADD_toSAVE) && g_target) {
+    g_target->SaveToFile(ZZZZZ::Format_PX_Program_Edit(edit), edit.trimName());
   }
   edit.Display_Sound();
 }

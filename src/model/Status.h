@@ -29,6 +29,7 @@ class [[nodiscard]] Status {
   static Status Error(QString reason) {
     Status status;
     status.failed_ = true;
+    status.reason_given_ = !reason.isEmpty();
     status.reason_ = reason.isEmpty() ? QStringLiteral("The operation failed.") : std::move(reason);
     return status;
   }
@@ -39,6 +40,10 @@ class [[nodiscard]] Status {
 
   // Empty on success.
   const QString& reason() const { return reason_; }
+  // False on success and for a failure built from an empty reason, whose
+  // reason() is then only the generic sentence: a caller that knows better
+  // what failed (a start or quit step's name) may word it itself.
+  bool reason_given() const { return reason_given_; }
 
   // The same failure with `context` put in front ("Library: " + reason);
   // success stays success.
@@ -54,11 +59,12 @@ class [[nodiscard]] Status {
   }
 
   friend bool operator==(const Status& a, const Status& b) {
-    return a.failed_ == b.failed_ && a.reason_ == b.reason_;
+    return a.failed_ == b.failed_ && a.reason_given_ == b.reason_given_ && a.reason_ == b.reason_;
   }
 
  private:
   bool failed_ = false;
+  bool reason_given_ = false;
   QString reason_;
 };
 

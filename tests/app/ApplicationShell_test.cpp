@@ -141,11 +141,12 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
   QStringList ran;
   for (int i = 0; i < App::kStartStepCount; ++i) {
     const auto step = static_cast<StartStep>(i);
-    App::SetStartStep(step, [&ran, step](QString* error) {
+    App::SetStartStep(step, [&ran, step] {
       ran.append(App::StartStepName(step));
-      if (step != StartStep::kKnobFilm) return true;
-      *error = "no pictures";
-      return false;
+      if (step == StartStep::kKnobFilm) return carvelle::Status::Error("no pictures");
+      // A failure without a reason of its own is named by its step.
+      if (step == StartStep::kSequencerModel) return carvelle::Status::Error(QString());
+      return carvelle::Status::Ok();
     });
   }
   const QStringList problems = shell.Start();
@@ -154,7 +155,7 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
                               "keyboard defaults", "settings", "preferences", "knob pictures",
                               "edit buffer", "sequencer", "SysEx header", "phantom banks",
                               "library", "MIDI"}));
-  EXPECT_EQ(problems, QStringList{"knob pictures: no pictures"});
+  EXPECT_EQ(problems, (QStringList{"knob pictures: no pictures", "sequencer failed."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());
 }
 
@@ -164,11 +165,11 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   QStringList ran;
   for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
     const auto step = static_cast<QuitStep>(i);
-    Additions_Module::SetQuitStep(step, [&ran, step](QString* error) {
+    Additions_Module::SetQuitStep(step, [&ran, step] {
       ran.append(Additions_Module::QuitStepName(step));
-      if (step != QuitStep::kSaveFactoryBanks) return true;
-      *error = "disk full";
-      return false;
+      if (step == QuitStep::kSaveFactoryBanks) return carvelle::Status::Error("disk full");
+      if (step == QuitStep::kSavePad) return carvelle::Status::Error(QString());
+      return carvelle::Status::Ok();
     });
   }
   AnswerQuit(true);
@@ -178,7 +179,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
                               "snapshots", "settings", "window position", "preferences",
                               "library", "phantom banks", "template lists",
                               "sound generator settings", "X-Y pad preset"}));
-  EXPECT_EQ(failures_, QStringList{"Factory banks: disk full"});
+  EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
   EXPECT_FALSE(Additions_Module::QUITED);
   EXPECT_EQ(midi_reopened_, 1);

@@ -159,24 +159,24 @@ TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(damaged);
   }
-  QString error;
-  EXPECT_FALSE(store().StartUp(&error));
-  EXPECT_TRUE(error.contains("pxphantombanks.dat")) << error.toStdString();
-  EXPECT_TRUE(error.contains(".damaged")) << error.toStdString();
+  const carvelle::Status started = store().StartUp();
+  EXPECT_FALSE(started.ok());
+  EXPECT_TRUE(started.reason().contains("pxphantombanks.dat")) << started.reason().toStdString();
+  EXPECT_TRUE(started.reason().contains(".damaged")) << started.reason().toStdString();
   ASSERT_EQ(store().BANKS.size(), 1u);
   EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
   EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
   EXPECT_FALSE(QFile::exists(path));
 
   store().BANKS.push_back({"Mine", BankOf(2)});
-  ASSERT_TRUE(store().SaveAtQuit(&error));
+  ASSERT_TRUE(store().SaveAtQuit().ok());
   EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
   const QByteArray written = ReadAll(path);
   EXPECT_EQ(written.size(), 2 * kBank + 10 + 18 + 6);
 
   // The next start reads the same banks back.
   store().BANKS.clear();
-  ASSERT_TRUE(store().StartUp(&error));
+  ASSERT_TRUE(store().StartUp().ok());
   ASSERT_EQ(store().BANKS.size(), 2u);
   EXPECT_EQ(store().BANKS[1].name, "Mine");
   EXPECT_EQ(store().BANKS[1].data, BankOf(2));
@@ -185,13 +185,13 @@ TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
 
 TEST_F(PhantomFile, AFailedQuitWriteIsReportedAndKeepsTheOldFile) {
   const QString path = PhantomClass::Path_PhantomData();
-  QString error;
-  ASSERT_TRUE(store().StartUp(&error)) << "no file: one initial bank";
+  ASSERT_TRUE(store().StartUp().ok()) << "no file: one initial bank";
   ASSERT_EQ(store().BANKS.size(), 1u);
   // A folder where the file should go cannot be replaced by a file.
   ASSERT_TRUE(QDir().mkpath(path));
-  EXPECT_FALSE(store().SaveAtQuit(&error));
-  EXPECT_TRUE(error.contains("pxphantombanks.dat")) << error.toStdString();
+  const carvelle::Status saved = store().SaveAtQuit();
+  EXPECT_FALSE(saved.ok());
+  EXPECT_TRUE(saved.reason().contains("pxphantombanks.dat")) << saved.reason().toStdString();
   EXPECT_TRUE(QFileInfo(path).isDir());
   QDir(path).removeRecursively();
 }

@@ -46,7 +46,7 @@ class ParamControls : public ::testing::Test {
   void SetUp() override {
     VerU_Module::Load_P6_Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
-    if (Additions_Module::KnobFilmImage.isNull()) Additions_Module::BuildKnobFilm(basicres());
+    if (Additions_Module::KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
     Preferences_Module::Pref_Control[0] = 1;
     Preferences_Module::Pref_Control[1] = 1;
   }

@@ -38,7 +38,7 @@ using carvelle_test::Hex;
 class PianoTest : public ::testing::Test {
  protected:
   PianoTest() {
-    App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
     window->activateWindow();

@@ -37,19 +37,24 @@ class LibraryDialogs : public ::testing::Test {
 };
 
 TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
-  EXPECT_FALSE(lib.file_Save_Library_As("", &message));
-  EXPECT_EQ(message, "Nothing to save.");
+  bool written = true;
+  const carvelle::Status nothing = lib.file_Save_Library_As("", &written);
+  EXPECT_FALSE(nothing.ok());
+  EXPECT_EQ(nothing.reason(), "Nothing to save.");
+  EXPECT_FALSE(written);
   EXPECT_TRUE(rig.dialogs.saved.empty());
 
   AddProgram(4);
   rig.dialogs.answers = {rig.Path("mine.phtx_l")};
-  ASSERT_TRUE(lib.file_Save_Library_As("", &message)) << message.toStdString();
+  const carvelle::Status saved = lib.file_Save_Library_As("", &written);
+  ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
+  EXPECT_TRUE(written);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("mine.phtx_l")), lib.file_Collect());
 
-  EXPECT_FALSE(lib.file_Save_Library_As("", &message));  // cancelled: no message
-  EXPECT_EQ(message, "");
+  EXPECT_TRUE(lib.file_Save_Library_As("", &written).ok());  // cancelled: no message
+  EXPECT_FALSE(written);
 }
 
 TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
@@ -58,12 +63,15 @@ TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   NewLibrary_Module::Reset();
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
-  EXPECT_FALSE(lib.file_Load_Library_As(&message));  // cancelled
+  message = "stale";
+  EXPECT_TRUE(lib.file_Load_Library_As(&message).ok());  // cancelled: nothing to say
   EXPECT_EQ(message, "");
-  EXPECT_FALSE(lib.file_Load_Library_As(&message));
-  EXPECT_TRUE(message.startsWith("library file:")) << message.toStdString();
   EXPECT_FALSE(lib.hasData());
-  ASSERT_TRUE(lib.file_Load_Library_As(&message));
+  const carvelle::Status refused = lib.file_Load_Library_As(&message);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_TRUE(refused.reason().startsWith("library file:")) << refused.reason().toStdString();
+  EXPECT_FALSE(lib.hasData());
+  ASSERT_TRUE(lib.file_Load_Library_As(&message).ok());
   EXPECT_EQ(lib.getCatSize(4), 1);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program Library");
 }
@@ -89,7 +97,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     asked.clear();
     answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
-    EXPECT_EQ(LibraryImport::fun_New_Library(&message), c.emptied);
+    EXPECT_TRUE(LibraryImport::fun_New_Library().ok());
     EXPECT_EQ(asked, QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.hasData(), !c.emptied);
     EXPECT_EQ(lib.Cat_Label[7], "Kept name");
@@ -97,7 +105,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   }
   // An empty library is emptied without a question.
   asked.clear();
-  EXPECT_TRUE(LibraryImport::fun_New_Library(&message));
+  EXPECT_TRUE(LibraryImport::fun_New_Library().ok());
   EXPECT_TRUE(asked.isEmpty());
 }
 
@@ -123,7 +131,8 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   // A cancelled sort question adds nothing, not even as a single program.
   answers = {0};
   rig.dialogs.answers = {path};
-  EXPECT_FALSE(LibraryImport::Load_LibraryPrg_As("", &message));
+  EXPECT_TRUE(LibraryImport::Load_LibraryPrg_As("", &message).ok());
+  EXPECT_EQ(message, "");
   EXPECT_EQ(lib.getCatSize(5), 2);
 }
 

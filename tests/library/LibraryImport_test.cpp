@@ -49,6 +49,13 @@ class LibraryImportTest : public ::testing::Test {
     LibraryImport::Reset();
     NewLibrary_Module::Reset();
   }
+  // An import whose outcome `message` shows as the user would see it: the
+  // reason of a refusal or the note of a success.
+  carvelle::Status Import(const QByteArray& data) { return Shown(LibraryImport::Import_Data(data, &note)); }
+  carvelle::Status Shown(const carvelle::Status& status) {
+    message = LibraryImport::MessageOf(status, note);
+    return status;
+  }
   int Total() const {
     int total = 0;
     for (int c = 0; c < 31; ++c) total += lib.getCatSize(c);
@@ -59,6 +66,7 @@ class LibraryImportTest : public ::testing::Test {
   DisplayCounter display;
   QStringList questions;
   int answer = 1;  // OK
+  QString note;
   QString message;
 };
 
@@ -75,7 +83,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewLibrary_Module::Reset();
-    ASSERT_TRUE(LibraryImport::Import_Data(c.data, &message)) << message.toStdString();
+    ASSERT_TRUE(Import(c.data)) << message.toStdString();
     EXPECT_EQ(lib.getItem(0, 9), p.getData());
     EXPECT_EQ(lib.Current_Cat, 9);  // the list follows the new program
   }
@@ -88,7 +96,7 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   ASSERT_EQ(bank.size(), 600320);
 
   answer = 1;  // OK: each program by its own category
-  ASSERT_TRUE(LibraryImport::Import_Data(bank, &message));
+  ASSERT_TRUE(Import(bank));
   EXPECT_EQ(questions, QStringList{"Sort bank programs into corresponding library categories?"});
   EXPECT_EQ(Total(), 128);
   EXPECT_EQ(lib.getCatSize(0), 5);  // programs 0, 31, 62, 93, 124
@@ -97,14 +105,15 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   NewLibrary_Module::Reset();
   lib.Current_Cat = 12;
   answer = 2;  // NO: all into the current category
-  ASSERT_TRUE(LibraryImport::Import_Data(bank, &message));
+  ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.getCatSize(12), 128);
   EXPECT_EQ(static_cast<uint8_t>(lib.getItem(127, 12)[413]), 12);
 
   NewLibrary_Module::Reset();
   answer = 0;  // Cancel
-  EXPECT_FALSE(LibraryImport::Import_Data(bank, &message));
-  EXPECT_EQ(message, "");  // a cancel says nothing
+  note = "stale";
+  EXPECT_TRUE(Import(bank).ok());  // a cancel is no failure ...
+  EXPECT_EQ(message, "");          // ... and says nothing
   EXPECT_EQ(Total(), 0);
 }
 
@@ -116,7 +125,7 @@ TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
   damaged[100] = static_cast<char>(0x81);  // a body byte with its top bit set
 
   QByteArray mixed = "stray" + first + QByteArray::fromHex("F0 7E 00 F7") + edit + "junk" + damaged + second;
-  ASSERT_TRUE(LibraryImport::Import_Data(mixed, &message));
+  ASSERT_TRUE(Import(mixed));
   ASSERT_EQ(lib.getCatSize(4), 2);
   EXPECT_EQ(lib.getItem(0, 4), Program(1, 4).getData());
   EXPECT_EQ(lib.getItem(1, 4), Program(2, 4).getData());
@@ -126,7 +135,7 @@ TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
   questions.clear();
   const QByteArray refused[] = {edit + edit, QByteArray(5000, 'x'), damaged + damaged};
   for (const QByteArray& data : refused) {
-    EXPECT_FALSE(LibraryImport::Import_Data(data, &message));
+    EXPECT_FALSE(Import(data));
     EXPECT_FALSE(message.isEmpty());
   }
   EXPECT_TRUE(questions.isEmpty());
@@ -152,20 +161,20 @@ TEST_F(LibraryImportTest, RefusedDataChangesNothingAndSaysWhatWasFound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(LibraryImport::Import_Data(c.data, &message));
+    EXPECT_FALSE(Import(c.data));
     EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
     EXPECT_EQ(Total(), 0);
   }
   // The whole library file loads, and twice holds every program twice.
-  ASSERT_TRUE(LibraryImport::Import_Data(library_file, &message));
-  ASSERT_TRUE(LibraryImport::Import_Data(library_file, &message));
+  ASSERT_TRUE(Import(library_file));
+  ASSERT_TRUE(Import(library_file));
   EXPECT_EQ(lib.getCatSize(3), 2);
   EXPECT_EQ(display.banks, 2);
 }
 
 TEST_F(LibraryImportTest, CategoryAbove30IsNeverAnIndex) {
   const QByteArray record = carvelle_test::WithByte(Program(7, 0).getData(), 413, 200);
-  ASSERT_TRUE(LibraryImport::Import_Data(record, &message));
+  ASSERT_TRUE(Import(record));
   EXPECT_EQ(lib.getCatSize(0), 1);
   EXPECT_EQ(lib.get_Cat(0, 0), 0);
   EXPECT_TRUE(message.contains("200")) << message.toStdString();
@@ -179,10 +188,11 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ZZZZZ::Format_PX_Program(Program(8, 14), 0, 0));
   }
-  EXPECT_FALSE(LibraryImport::Drop_File_toLib("", 0, "Library", 0, &message));
-  EXPECT_FALSE(LibraryImport::Drop_File_toLib(folder.filePath("missing"), 0, "Library", 0, &message));
+  EXPECT_TRUE(Shown(LibraryImport::Drop_File_toLib("", 0, "Library", 0, &note)).ok());
+  EXPECT_EQ(Total(), 0);
+  EXPECT_FALSE(Shown(LibraryImport::Drop_File_toLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
   EXPECT_TRUE(message.contains("missing"));
-  ASSERT_TRUE(LibraryImport::Drop_File_toLib(path, 0, "Library", 0, &message));
+  ASSERT_TRUE(Shown(LibraryImport::Drop_File_toLib(path, 0, "Library", 0, &note)).ok());
   EXPECT_EQ(lib.getCatSize(14), 1);
 
   lib.Cat_Label[14] = "Mine";

@@ -316,9 +316,11 @@ TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
   lib.Cat_Label[6] = "Mine";
   const QByteArray before = Snapshot(lib);
   auto expect_refused = [&](const QByteArray& bytes) {
-    QString message;
-    EXPECT_FALSE(lib.file_Load(bytes, &message));
-    EXPECT_TRUE(message.startsWith("library file: ")) << message.toStdString();
+    QString note = "untouched";
+    const carvelle::Status loaded = lib.file_Load(bytes, &note);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.reason().startsWith("library file: ")) << loaded.reason().toStdString();
+    EXPECT_EQ(note, "untouched");
     EXPECT_EQ(Snapshot(lib), before);
   };
 
@@ -386,23 +388,22 @@ class AutomaticCopy : public ::testing::Test {
 };
 
 TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
-  QString error;
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error));  // first start: no file
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());  // first start: no file
   Add(lib, 1, 27);
   lib.Cat_Label[27] = "Noises";
   EXPECT_EQ(carvelle::CategoryName(27), "Noises");  // the whole editor sees the new name
-  ASSERT_TRUE(NewLibrary_Module::SaveLibrary(&error)) << error.toStdString();
+  ASSERT_TRUE(NewLibrary_Module::SaveLibrary());
   const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
 
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error)) << error.toStdString();
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());
   EXPECT_EQ(lib.getCatSize(27), 1);
   EXPECT_EQ(lib.Cat_Label[27], "Noises");
 
   // An empty library keeps its names too.
   lib.ClearAll();
-  ASSERT_TRUE(NewLibrary_Module::SaveLibrary(&error));
+  ASSERT_TRUE(NewLibrary_Module::SaveLibrary());
   EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), saved);  // one previous copy kept
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error));
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());
   EXPECT_FALSE(lib.hasData());
   EXPECT_EQ(lib.Cat_Label[27], "Noises");
 }
@@ -424,13 +425,14 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.bytes);
     }
-    QString error;
-    EXPECT_FALSE(NewLibrary_Module::CreateLibrary(&error));
-    EXPECT_TRUE(error.contains("proxlib.ini.damaged")) << error.toStdString();
+    const carvelle::Status created = NewLibrary_Module::CreateLibrary();
+    EXPECT_FALSE(created.ok());
+    EXPECT_TRUE(created.reason().contains("proxlib.ini.damaged")) << created.reason().toStdString();
     EXPECT_FALSE(lib.hasData());
 
     Add(lib, 1, 3);
-    ASSERT_TRUE(NewLibrary_Module::SaveLibrary(&error)) << error.toStdString();
+    const carvelle::Status saved = NewLibrary_Module::SaveLibrary();
+    ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini.damaged")), c.bytes);
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.file_Collect());
   }
@@ -438,23 +440,22 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
 
 TEST_F(AutomaticCopy, UnreadableCopyIsSetAside) {
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // a folder cannot be read as a file
-  QString error;
-  EXPECT_FALSE(NewLibrary_Module::CreateLibrary(&error));
-  EXPECT_TRUE(error.contains("could not be read")) << error.toStdString();
+  const carvelle::Status created = NewLibrary_Module::CreateLibrary();
+  EXPECT_FALSE(created.ok());
+  EXPECT_TRUE(created.reason().contains("could not be read")) << created.reason().toStdString();
   EXPECT_TRUE(QFileInfo(DataFile("proxlib.ini.damaged")).isDir());
 }
 
 TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
-  QString error;
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary(&error));
+  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());
   Add(lib, 1, 3);
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // the write cannot replace a folder
 
   NewLibrary_Module::WireStartAndQuit();
   bool phantom_saved = false;
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePhantomBanks, [&](QString*) {
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePhantomBanks, [&] {
     phantom_saved = true;
-    return true;
+    return carvelle::Status::Ok();
   });
   QStringList reported;
   Additions_Module::QuitLinks links;

@@ -57,9 +57,9 @@ TEST(AdditionsModule, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QString error;
-    EXPECT_FALSE(Additions_Module::BuildKnobFilm(c.bytes, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const carvelle::Status built = Additions_Module::BuildKnobFilm(c.bytes);
+    EXPECT_FALSE(built.ok());
+    EXPECT_TRUE(built.reason().startsWith("knob pictures: ")) << built.reason().toStdString();
     EXPECT_EQ(Additions_Module::KnobFilmImage.size(),
               QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
     EXPECT_EQ(Additions_Module::KnobFilmImage.pixelColor(10, 10).alpha(), 0);

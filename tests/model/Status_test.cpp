@@ -18,6 +18,11 @@ TEST(Status, FailureAlwaysCarriesAReasonAndNeverReadsAsSuccess) {
   const Status unnamed = Status::Error(QString());
   EXPECT_FALSE(unnamed.ok());
   EXPECT_FALSE(unnamed.reason().isEmpty());
+  // ... but it can still be told from a failure that named its reason.
+  EXPECT_FALSE(unnamed.reason_given());
+  EXPECT_TRUE(named.reason_given());
+  EXPECT_FALSE(Status::Ok().reason_given());
+  EXPECT_NE(unnamed, Status::Error(unnamed.reason()));
 }
 
 TEST(Status, ReportAndPrefixTouchOnlyFailures) {

@@ -265,9 +265,8 @@ void P_BANK::_CreateControls0() {
   connect(push_ed_l_, &KvoBut::Changed, this, &P_BANK::PushEdL_Changed);
   connect(but_lib_add_cur_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toLIB(); });
   connect(but_lib_save_, &KvoBut::Changed, this, [] {
-    QString problem;
-    (void)NewLibrary_Module::PLIB.file_Save_Library_As(QString(), &problem);
-    if (!problem.isEmpty()) Tell(problem);
+    const carvelle::Status saved = NewLibrary_Module::PLIB.file_Save_Library_As(QString());
+    if (!saved.ok()) Tell(saved.reason());
   });
   connect(but_lib_new_, &KvoBut::Changed, this, [this] { lib_grid_->fun_New_Library(); });
   connect(but_lib_load_, &KvoBut::Changed, this, [this] { lib_grid_->Load_LibraryPrg_As(QString()); });
@@ -816,9 +815,8 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->Load_LibraryPrg_Import_As(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->fun_Add_BankToLib(); });
   m->SetHandler("Librarian_Save", [] {
-    QString problem;
-    (void)PLIB.file_Save_Library_As(QString(), &problem);
-    if (!problem.isEmpty()) Tell(problem);
+    const carvelle::Status saved = PLIB.file_Save_Library_As(QString());
+    if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); });
   m->SetHandler("Librarian_AddTopOffspring", [this] { CopyFromTopToLib(); });

@@ -19,11 +19,11 @@ using TheWindow = carvelle::SingleWindow<MousePad>;
 
 bool closing = false;
 
-bool SaveAtQuit(QString* error) {
+carvelle::Status SaveAtQuit() {
   MousePad* window = MousePad::Existing();
   // A run that never opened the window leaves the file as it was.
-  if (window == nullptr) return true;
-  return window->File_Save_Pad().Report(error);
+  if (window == nullptr) return carvelle::Status::Ok();
+  return window->File_Save_Pad();
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToL
 
 // ---- Commands ----
 
-void ListBox_ProgLib_Class::Tell(const QString& message) const {
+void ListBox_ProgLib_Class::Tell(const carvelle::Status& status, const QString& note) const {
+  const QString& message = LibraryImport::MessageOf(status, note);
   if (!message.isEmpty()) Files_Module::Tell(message);
 }
 
@@ -390,27 +391,22 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
 
 // ---- Files ----
 
-void ListBox_ProgLib_Class::fun_New_Library() {
-  QString message;
-  (void)LibraryImport::fun_New_Library(&message);
-  Tell(message);
-}
+void ListBox_ProgLib_Class::fun_New_Library() { Tell(LibraryImport::fun_New_Library(), QString()); }
 
 void ListBox_ProgLib_Class::Load_LibraryPrg_As(const QString& path) {
-  QString message;
-  (void)LibraryImport::Load_LibraryPrg_As(path, &message);
-  Tell(message);
+  QString note;
+  const carvelle::Status loaded = LibraryImport::Load_LibraryPrg_As(path, &note);
+  Tell(loaded, note);
 }
 
 void ListBox_ProgLib_Class::Load_LibraryPrg_Import_As(const QString& path) {
-  QString message;
-  (void)LibraryImport::Load_LibraryPrg_Import_As(path, &message);
-  Tell(message);
+  QString note;
+  const carvelle::Status loaded = LibraryImport::Load_LibraryPrg_Import_As(path, &note);
+  Tell(loaded, note);
 }
 
-bool ListBox_ProgLib_Class::Drop_File_toLib(const QString& path, int action, const QString& kind, int bank) {
-  QString message;
-  const bool added = LibraryImport::Drop_File_toLib(path, action, kind, bank, &message);
-  Tell(message);
-  return added;
+void ListBox_ProgLib_Class::Drop_File_toLib(const QString& path, int action, const QString& kind, int bank) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::Drop_File_toLib(path, action, kind, bank, &note);
+  Tell(loaded, note);
 }

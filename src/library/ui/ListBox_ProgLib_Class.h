@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/ui/ProgramDragList.h"
+#include "model/Status.h"
 
 class PX_program;
 
@@ -108,8 +109,8 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   void fun_New_Library();
   void Load_LibraryPrg_As(const QString& path);
   void Load_LibraryPrg_Import_As(const QString& path);
-  // A dropped file: read whole and imported. False for an empty path.
-  bool Drop_File_toLib(const QString& path, int action, const QString& kind, int bank);
+  // A dropped file: read whole and imported.
+  void Drop_File_toLib(const QString& path, int action, const QString& kind, int bank);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -132,7 +133,8 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   void Audition(int row);
   // "n  name" of a row.
   QString Label(int row) const;
-  void Tell(const QString& message) const;
+  // Shows a failure's reason, or after a success its note (when any).
+  void Tell(const carvelle::Status& status, const QString& note) const;
 
   bool opened_ = false;
 };

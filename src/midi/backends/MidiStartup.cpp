@@ -5,14 +5,13 @@
 
 namespace carvelle {
 
-QString StartMidi(QObject* owner) {
+Status StartMidi(QObject* owner) {
   auto* service = new RtMidiService();
   service->setParent(owner);
   QString message = Module_MIDI::MIDI_INITIALIZE(service);
-  if (!message.isEmpty() && !service->LastError().isEmpty()) {
-    message += QLatin1Char('\n') + service->LastError();
-  }
-  return message;
+  if (message.isEmpty()) return Status::Ok();
+  if (!service->LastError().isEmpty()) message += QLatin1Char('\n') + service->LastError();
+  return Status::Error(message);
 }
 
 }  // namespace carvelle

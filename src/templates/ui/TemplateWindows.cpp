@@ -175,15 +175,15 @@ void TemplateWindow::ShowFromMenu(int code) {
   window.UpdateControls();
 }
 
-bool TemplateWindow::SaveAllLists(QString* error) {
+carvelle::Status TemplateWindow::SaveAllLists() {
   QStringList failures;
   for (const auto& [code, window] : Windows()) {
     if (window.isNull()) continue;
     const carvelle::Status saved = window->tpGrid()->PreSave_Lib();
     if (!saved.ok()) failures.append(saved.reason());
   }
-  if (error != nullptr) *error = failures.join(QStringLiteral("\n"));
-  return failures.isEmpty();
+  if (failures.isEmpty()) return carvelle::Status::Ok();
+  return carvelle::Status::Error(failures.join(QStringLiteral("\n")));
 }
 
 void TemplateWindow::CloseAll() {
@@ -392,8 +392,7 @@ void Install() {
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
   }
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates,
-                                [](QString* error) { return TemplateWindow::SaveAllLists(error); });
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
   static bool connected = false;
   if (!connected && qApp != nullptr) {
     connected = true;

@@ -7,6 +7,7 @@
 
 #include "controls/ToolWindow.h"
 #include "model/ProgramViews.h"
+#include "model/Status.h"
 
 class KvoBut;
 class LedCheckClass;
@@ -34,9 +35,9 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   // Opens the window from its menu entry: shown and centred (arpeggiator
   // and filter: shown and raised where they are).
   static void ShowFromMenu(int code);
-  // Saves the list of every existing window to its library file; collects
-  // the failures into *error (one line each). Returns true when all saved.
-  static bool SaveAllLists(QString* error);
+  // Saves the list of every existing window to its library file. Fails
+  // with every failure's reason, one line each.
+  static carvelle::Status SaveAllLists();
   // Closes and deletes every window (quit, tests).
   static void CloseAll();
 

@@ -123,7 +123,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditBufferRig rig;
   SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
   ApplicationShell shell;
-  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+  App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditX* window = shell.MainWindow();
   window->activateWindow();
@@ -286,7 +286,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 class RunningBankView : public ::testing::Test {
  protected:
   RunningBankView() : instrument_(&rig_.midi().service(), MidiTestRig::kInstrumentPort) {
-    App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell_.Start();
     window_ = shell_.MainWindow();
     window_->activateWindow();

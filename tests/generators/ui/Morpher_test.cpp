@@ -265,7 +265,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
     const auto step = static_cast<Additions_Module::QuitStep>(i);
     if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
-      Additions_Module::SetQuitStep(step, [](QString*) { return true; });
+      Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
   EXPECT_FALSE(Additions_Module::QuitApp());
   GeneratParClass next_run;

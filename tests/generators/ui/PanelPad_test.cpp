@@ -215,7 +215,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
   for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
     const auto step = static_cast<Additions_Module::QuitStep>(i);
     if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
-      Additions_Module::SetQuitStep(step, [](QString*) { return true; });
+      Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
   for (const Panel& p : kPanels) {
     Show(p);

@@ -74,7 +74,7 @@ void SaveShot(QWidget* widget, const char* name) {
 class RunningSequencer : public ::testing::Test {
  protected:
   void SetUp() override {
-    App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
     window->TimerIntr().stop();

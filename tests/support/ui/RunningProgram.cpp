@@ -11,7 +11,7 @@
 namespace carvelle_test {
 
 EditX* StartRunningProgram(ApplicationShell& shell) {
-  App::SetStartStep(App::StartStep::kMidi, [](QString*) { return true; });
+  App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditX* window = shell.MainWindow();
   window->activateWindow();

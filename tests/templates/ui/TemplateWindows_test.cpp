@@ -320,8 +320,8 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   TemplateWindow& fx = TemplateWindow::Get(TemplateStore::kFx);
   fx.ButAdd_Changed();
   fx.close();  // hidden, still saved
-  QString error;
-  EXPECT_TRUE(TemplateWindow::SaveAllLists(&error)) << error.toStdString();
+  const carvelle::Status saved = TemplateWindow::SaveAllLists();
+  EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
   EXPECT_EQ(NewRejModule::Load_PREFER("pxfxlib.ini"), fx.tpGrid()->Save_Templates());
   EXPECT_EQ(NewRejModule::Load_PREFER("pxarplib.ini"), QByteArray("keep me"));
 
