@@ -41,20 +41,26 @@ void QtFileDialogs::Prepare(QFileDialog& dialog, const Files_Module::DialogReque
                    });
 }
 
-QString QtFileDialogs::ChooseOpenFile(const Files_Module::DialogRequest& request) {
+namespace {
+
+// The path chosen in a dialog of that mode, or an empty string.
+QString Choose(const Files_Module::DialogRequest& request, QFileDialog::AcceptMode accept,
+               QFileDialog::FileMode mode) {
   QFileDialog dialog(QApplication::activeWindow());
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  Prepare(dialog, request);
+  dialog.setAcceptMode(accept);
+  dialog.setFileMode(mode);
+  QtFileDialogs::Prepare(dialog, request);
   return Run(dialog);
 }
 
+}  // namespace
+
+QString QtFileDialogs::ChooseOpenFile(const Files_Module::DialogRequest& request) {
+  return Choose(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+}
+
 QString QtFileDialogs::ChooseSaveFile(const Files_Module::DialogRequest& request) {
-  QFileDialog dialog(QApplication::activeWindow());
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  Prepare(dialog, request);
-  return Run(dialog);
+  return Choose(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 void QtFileDialogs::Install() {

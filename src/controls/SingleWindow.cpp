@@ -29,6 +29,8 @@ void BringToFront(QWidget& window) {
 
 ModalWait::ModalWait() { AllWaits().push_back(this); }
 
+ModalWait::~ModalWait() { std::erase(AllWaits(), this); }
+
 void ModalWait::Show(QDialog& dialog) const {
   if (wait_) {
     dialog.exec();

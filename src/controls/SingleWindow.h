@@ -81,6 +81,7 @@ void BringToFront(QWidget& window);
 class ModalWait {
  public:
   ModalWait();
+  ~ModalWait();
   ModalWait(const ModalWait&) = delete;
   ModalWait& operator=(const ModalWait&) = delete;
 

@@ -125,6 +125,15 @@ void TemplateWindow::BuildKnobs() {
   for (int group : layout_.knob_groups) knobs_->InitializeGateGroup(group, grid_->store().to_Layer);
 }
 
+namespace {
+
+template <class Window>
+TemplateWindow* Make() {
+  return new Window();
+}
+
+}  // namespace
+
 TemplateWindow* TemplateWindow::Existing(int code) {
   const auto found = Windows().find(code);
   return found == Windows().end() ? nullptr : found->second.data();
@@ -132,27 +141,20 @@ TemplateWindow* TemplateWindow::Existing(int code) {
 
 TemplateWindow& TemplateWindow::Get(int code) {
   if (TemplateWindow* existing = Existing(code)) return *existing;
-  TemplateWindow* window = nullptr;
-  switch (code) {
-    case TemplateStore::kPoly:
-      window = new Template_Poly_Win();
-      break;
-    case TemplateStore::kArp:
-      window = new Template_Arp_Win();
-      break;
-    case TemplateStore::kFilter:
-      window = new Template_Filter_Win();
-      break;
-    case TemplateStore::kLayer:
-      window = new Template_Layer_Win();
-      break;
-    case TemplateStore::kFx:
-      window = new Template_FX_Win();
-      break;
-    default:
-      window = new Template_Instrum_Win();
-      break;
+  struct Kind {
+    int code;
+    TemplateWindow* (*make)();
+  };
+  static constexpr Kind kKinds[] = {
+      {TemplateStore::kPoly, &Make<Template_Poly_Win>},     {TemplateStore::kArp, &Make<Template_Arp_Win>},
+      {TemplateStore::kFilter, &Make<Template_Filter_Win>}, {TemplateStore::kLayer, &Make<Template_Layer_Win>},
+      {TemplateStore::kFx, &Make<Template_FX_Win>},
+  };
+  TemplateWindow* (*make)() = &Make<Template_Instrum_Win>;  // any other code
+  for (const Kind& kind : kKinds) {
+    if (kind.code == code) make = kind.make;
   }
+  TemplateWindow* window = make();
   Windows()[code] = window;
   window->show();
   window->Open();
