@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "model/Declaration_Module_Shell.h"
+#include "model/ModuleState.h"
 
 namespace ZZZZZ {
 
@@ -10,6 +11,15 @@ namespace {
 
 MOKBoxHandler handler;
 YesNoHandler yes_no;
+
+// The windows that answer questions register again when they are made; a
+// handler left from a closed window could open a real modal box.
+void ForgetHandlers() {
+  handler = nullptr;
+  yes_no = nullptr;
+}
+
+const carvelle::ModuleState kState(&ForgetHandlers);
 
 }  // namespace
 

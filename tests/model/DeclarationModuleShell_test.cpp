@@ -8,6 +8,7 @@
 #include "files/NewRejModule.h"
 #include "model/App.h"
 #include "model/MenuItem.h"
+#include "model/ModuleState.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/ScriptedMenus.h"
 
@@ -58,6 +59,17 @@ TEST(DeclarationModule, MessageBoxAnswerComesFromTheRegisteredWindow) {
   EXPECT_EQ(Declaration_Module::OKSelect, 2);
   ZZZZZ::SetMOKBoxHandler(nullptr);
   Declaration_Module::OKSelect = 0;
+}
+
+TEST(DeclarationModule, ModuleResetForgetsTheWindowsThatAnswer) {
+  int asked = 0;
+  ZZZZZ::SetMOKBoxHandler([&](const QString&, bool, bool, bool) { return ++asked; });
+  ZZZZZ::SetYesNoHandler([&](const QString&) { return ++asked > 0; });
+  carvelle::ResetAllModules();
+  ZZZZZ::MOKBox("Replace?", true, true, false);
+  EXPECT_FALSE(ZZZZZ::AskYesNo("Delete?"));
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(Declaration_Module::OKSelect, 0);
 }
 
 TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {
