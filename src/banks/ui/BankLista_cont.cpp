@@ -126,7 +126,7 @@ void BankLista_cont::resizeEvent(QResizeEvent* event) {
 }
 
 void BankLista_cont::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandTypedTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void BankLista_cont::PBGrid_ValueChanged(int bank, int row) {

@@ -169,7 +169,7 @@ void PRBK_cont::paintEvent(QPaintEvent*) {
 }
 
 void PRBK_cont::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandTypedTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void PRBK_cont::UpdateProgramBanks(int bank) {
