@@ -60,11 +60,9 @@ bool HandToShortcuts(QKeyEvent& event, bool with_undo) {
   return true;
 }
 
-bool HandTypedTextToShortcuts(QKeyEvent& event, bool with_undo) {
+bool HandTextToShortcuts(QKeyEvent& event, bool with_undo) {
   const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (event.text().isEmpty() || !Key_Piano_Module::isShortcut(event.text(), with_undo, command)) {
-    return false;
-  }
+  if (event.text().isEmpty() || !Key_Piano_Module::isShortcut(event.text(), with_undo, command)) return false;
   event.accept();
   return true;
 }

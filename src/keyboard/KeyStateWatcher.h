@@ -50,8 +50,8 @@ QString KeyTextOf(const QKeyEvent& event);
 // as the window's kind asks) and accepts it when used. Answers whether it
 // was used; otherwise the event is left for the window's base class.
 bool HandToShortcuts(QKeyEvent& event, bool with_undo);
-// As HandToShortcuts, with the event's own text as typed (no text, no
-// shortcut): Ctrl with a letter hands on the control character it types.
-bool HandTypedTextToShortcuts(QKeyEvent& event, bool with_undo);
+// The same with the event's own text as the key (nothing for a key without
+// text): the windows whose shortcuts read the text as typed.
+bool HandTextToShortcuts(QKeyEvent& event, bool with_undo);
 
 }  // namespace carvelle

@@ -235,7 +235,7 @@ void Glob_Con::wheelEvent(QWheelEvent* event) {
 }
 
 void Glob_Con::keyPressEvent(QKeyEvent* event) {
-  if (carvelle::HandTypedTextToShortcuts(*event, false)) return;
+  if (carvelle::HandTextToShortcuts(*event, false)) return;
   QWidget::keyPressEvent(event);
 }
 

@@ -330,6 +330,6 @@ void SampleWin::changeEvent(QEvent* event) {
 }
 
 void SampleWin::keyPressEvent(QKeyEvent* event) {
-  if (carvelle::HandTypedTextToShortcuts(*event, true)) return;
+  if (carvelle::HandTextToShortcuts(*event, true)) return;
   QWidget::keyPressEvent(event);
 }

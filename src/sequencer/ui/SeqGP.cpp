@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "keyboard/KeyStateWatcher.h"
+#include "midi/Key_Piano_Module.h"
 #include "model/VerU_Module.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SeqEditCon.h"
@@ -119,8 +120,7 @@ void SeqGP::closeEvent(QCloseEvent* event) {
 void SeqGP::resizeEvent(QResizeEvent*) { ResizeMe(); }
 
 void SeqGP::keyPressEvent(QKeyEvent* event) {
-  if (carvelle::HandTypedTextToShortcuts(*event, true)) return;
-  event->ignore();
+  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
 }
 
 void SeqGP::paintEvent(QPaintEvent* event) {

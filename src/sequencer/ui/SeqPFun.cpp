@@ -12,6 +12,7 @@
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
 #include "keyboard/KeyStateWatcher.h"
+#include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeq_Functions_Module.h"
 #include "sequencer/SeqPolyClass.h"
@@ -291,6 +292,5 @@ void SeqPFun::closeEvent(QCloseEvent* event) {
 }
 
 void SeqPFun::keyPressEvent(QKeyEvent* event) {
-  if (carvelle::HandTypedTextToShortcuts(*event, true)) return;
-  event->ignore();
+  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
 }
