@@ -272,8 +272,11 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // Appends b + each listed number.
   void AppendList(std::initializer_list<int> numbers);
   // Common start of a layout: picture of the kind's size, one ground band,
-  // title at (title_x, 3).
-  void BeginLayout(const QImage& title, double title_x);
+  // the title picture of `title_kind` at (TitleX, 3).
+  void BeginLayout(int title_kind);
+  // An LFO panel: the LFO range scanned, the layout begun with the title of
+  // `title_kind`.
+  void InitLfoLayout(int title_kind);
   // The envelope frame and graph of kinds 4..7 for attack parameter p1.
   void MakeEnvelope(int p1);
   // The layer base, 0 or 2048.

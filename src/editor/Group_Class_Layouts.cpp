@@ -172,7 +172,9 @@ void Group_Class::PrintCap_BKG(QPainter& g, const QString& caption, int shift) {
   CaptionPlate(g, caption, c, tw, 0, kPlateColour);
 }
 
-void Group_Class::BeginLayout(const QImage& title, double title_x) {
+void Group_Class::BeginLayout(int title_kind) {
+  const QImage& title = TitlePicture(title_kind);
+  const double title_x = TitleX(title_kind, Width(title_kind));
   const int w = Width(GroupType);
   NewBuffer(w, Height(GroupType));
   Img_Group_BKG(*bgh, 0, 0, w, Height(GroupType));
@@ -201,18 +203,18 @@ void AddRange(std::vector<int>& list, int b, int lo, int hi) {
 void Group_Class::init_INST1() {
   ScanGroup(0, 36);
   AppendList({58});
-  BeginLayout(TitlePicture(1), TitleX(1, Width(1)));
+  BeginLayout(1);
 }
 
 void Group_Class::init_INST2() {
   ScanGroup(65, 102);
   AppendList({123});
-  BeginLayout(TitlePicture(2), TitleX(2, Width(2)));
+  BeginLayout(2);
 }
 
 void Group_Class::init_OSC() {
   ScanGroup(135, 164);
-  BeginLayout(TitlePicture(3), TitleX(3, Width(3)));
+  BeginLayout(3);
   DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
            GrpLayerInx != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
   // Both layers place the labels from the layer-A entries.
@@ -225,75 +227,65 @@ void Group_Class::init_OSC() {
 void Group_Class::init_FLT() {
   AddRange(CntNo, LayerBase(), 172, 177);
   AddRange(CntNo, LayerBase(), 202, 209);
-  BeginLayout(TitlePicture(4), TitleX(4, Width(4)));
+  BeginLayout(4);
   MakeEnvelope(205);
 }
 
 void Group_Class::init_AMP() {
   ScanGroup(214, 222);
-  BeginLayout(TitlePicture(5), TitleX(5, Width(5)));
+  BeginLayout(5);
   MakeEnvelope(217);
 }
 
 void Group_Class::init_ENV3() {
   AddRange(CntNo, LayerBase(), 226, 233);
   AppendList({250});
-  BeginLayout(TitlePicture(6), TitleX(6, Width(6)));
+  BeginLayout(6);
   MakeEnvelope(229);
 }
 
 void Group_Class::init_ENV4() {
   AddRange(CntNo, LayerBase(), 238, 245);
   AppendList({251});
-  BeginLayout(TitlePicture(7), TitleX(7, Width(7)));
+  BeginLayout(7);
   MakeEnvelope(241);
 }
 
 void Group_Class::init_FX1() {
   ScanGroup(182, 190);
-  BeginLayout(TitlePicture(8), TitleX(8, Width(8)));
+  BeginLayout(8);
 }
 
 void Group_Class::init_FX2() {
   ScanGroup(192, 200);
-  BeginLayout(TitlePicture(9), TitleX(9, Width(9)));
+  BeginLayout(9);
 }
 
 // The four LFO panels scan the same range; the group test keeps each
 // panel's own nine parameters.
-void Group_Class::init_LFO1() {
+void Group_Class::InitLfoLayout(int title_kind) {
   ScanGroup(252, 300);
-  BeginLayout(TitlePicture(10), TitleX(10, Width(10)));
+  BeginLayout(title_kind);
 }
 
-void Group_Class::init_LFO2() {
-  ScanGroup(252, 300);
-  BeginLayout(TitlePicture(11), TitleX(11, Width(11)));
-}
-
-void Group_Class::init_LFO3() {
-  ScanGroup(252, 300);
-  BeginLayout(TitlePicture(12), TitleX(12, Width(12)));
-}
-
-void Group_Class::init_LFO4() {
-  ScanGroup(252, 300);
-  BeginLayout(TitlePicture(13), TitleX(13, Width(13)));
-}
+void Group_Class::init_LFO1() { InitLfoLayout(10); }
+void Group_Class::init_LFO2() { InitLfoLayout(11); }
+void Group_Class::init_LFO3() { InitLfoLayout(12); }
+void Group_Class::init_LFO4() { InitLfoLayout(13); }
 
 void Group_Class::init_GLID() {
   AppendList({169, 170, 140, 153, 24, 89});
-  BeginLayout(TitlePicture(14), TitleX(14, Width(14)));
+  BeginLayout(14);
 }
 
 void Group_Class::init_CLK() {
   AppendList({386, 387});
-  BeginLayout(TitlePicture(15), TitleX(15, Width(15)));
+  BeginLayout(15);
 }
 
 void Group_Class::init_ARP() {
   AppendList({388, 389, 390, 391, 393});
-  BeginLayout(TitlePicture(16), TitleX(16, Width(16)));
+  BeginLayout(16);
 }
 
 void Group_Class::init_SEQ() {
@@ -307,17 +299,17 @@ void Group_Class::init_SEQ() {
 
 void Group_Class::init_MIX() {
   AppendList({67, 2, 32, 97, 137, 150, 143, 156, 167, 168, 180, 181});
-  BeginLayout(TitlePicture(18), TitleX(18, Width(18)));
+  BeginLayout(18);
 }
 
 void Group_Class::init_MISC() {
   AppendList({371, 372, 373});
-  BeginLayout(TitlePicture(20), TitleX(20, Width(20)));
+  BeginLayout(20);
 }
 
 void Group_Class::init_UNI() {
   ScanGroup(358, 370);
-  BeginLayout(TitlePicture(21), TitleX(21, Width(21)));
+  BeginLayout(21);
 }
 
 namespace {

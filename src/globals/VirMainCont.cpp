@@ -133,17 +133,6 @@ void VirMainCont::PaintCap() {
   p.drawText(CentredX(p, mWidth, Caption), 61, Caption);
 }
 
-void VirMainCont::ScaleMe() {
-  ScaleGeometry();
-  Paint();
-}
-
-void VirMainCont::ValueChanged(int value, const QString& text) {
-  if (Held(value, Min, Max) == xValue) return;
-  ValueChanging(value, text);
-  PaintCnt();
-}
-
 void VirMainCont::SetCaption(const QString& caption) {
   Caption = caption;
   Global_Module::SendGlobalChange(1, xIndex, Param, NRPN, xValue, false);

@@ -48,11 +48,14 @@ class VirMainCont : public carvelle::VirtualControl {
   void Draw_Label();
   // Rebuilds the integer geometry and the picture from mLeft..mHeight, then
   // Paint.
-  void ScaleMe();
+  void ScaleMe() {
+    ScaleGeometry();
+    Paint();
+  }
   // Stores a value and its text given by the caller (held to the range)
   // and re-renders the body when the value changed (ValueChanging renders
   // nothing).
-  void ValueChanged(int value, const QString& text);
+  void ValueChanged(int value, const QString& text) { ShowChangedValue(*this, value, text); }
   // A new caption, applied again through the panel without sending.
   void SetCaption(const QString& caption);
 

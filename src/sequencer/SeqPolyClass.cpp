@@ -279,6 +279,16 @@ void UntieStepZero(int layer, int track) {
   data[static_cast<size_t>(NoteOffset(layer, track))] &= kValueMask;
 }
 
+// Moves the steps range.first..last_moved one step right, as the track was
+// before, and puts the range's last step at its first; step 0 then
+// continues no note. REQUIRES: last_moved < kSteps - 1.
+void MoveRight(int layer, int track, const Range& range, int last_moved) {
+  const TrackBytes bytes = ReadTrack(layer, track);
+  for (int step = range.first; step <= last_moved; ++step) Put(layer, track, step + 1, bytes, step);
+  Put(layer, track, range.first, bytes, range.last);
+  if (range.first == 0) UntieStepZero(layer, track);
+}
+
 }  // namespace
 
 void SeqPolyClass::PS_ApplyCycle_Left(int layer, int track) {
@@ -293,20 +303,13 @@ void SeqPolyClass::PS_ApplyCycle_Left(int layer, int track) {
 void SeqPolyClass::PS_ApplyCycle_Right(int layer, int track) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty() || range.first == kSteps - 1) return;
-  const TrackBytes bytes = ReadTrack(layer, track);
-  for (int step = range.first; step < range.last; ++step) Put(layer, track, step + 1, bytes, step);
-  Put(layer, track, range.first, bytes, range.last);
-  if (range.first == 0) UntieStepZero(layer, track);
+  MoveRight(layer, track, range, range.last - 1);
 }
 
 void SeqPolyClass::PS_ApplyShift_Right(int layer, int track) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty() || range.first == kSteps - 1) return;
-  const TrackBytes bytes = ReadTrack(layer, track);
-  const int moved = range.last == kSteps - 1 ? kSteps - 2 : range.last;
-  for (int step = range.first; step <= moved; ++step) Put(layer, track, step + 1, bytes, step);
-  Put(layer, track, range.first, bytes, range.last);
-  if (range.first == 0) UntieStepZero(layer, track);
+  MoveRight(layer, track, range, range.last == kSteps - 1 ? kSteps - 2 : range.last);
 }
 
 void SeqPolyClass::PS_ApplyResetTrack(int layer, int track) {

@@ -55,10 +55,15 @@ class KvoVirCont : public carvelle::VirtualControl {
   // New range (Range = max - min), then the value shown again within it.
   void set_MinMAx(int min, int max);
   // Geometry from mLeft..mHeight (truncated), a new blank picture, Paint.
-  void ScaleMe();
+  // What kind 65 and the strips draw when their picture is first made is
+  // not drawn again here.
+  void ScaleMe() {
+    ScaleGeometry();
+    Paint();
+  }
   // Shows `value` (limited to Min..Max) with the given text; repaints the
   // body only, and only when the value differs from the shown one.
-  void ValueChanged(int value, const QString& text);
+  void ValueChanged(int value, const QString& text) { ShowChangedValue(*this, value, text); }
 
   // --- Drawing (KvoVirCont_Paint.cpp). -------------------------------------
   // The picture is made when the control is first drawn by a host (or by

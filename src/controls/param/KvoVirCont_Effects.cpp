@@ -91,30 +91,20 @@ void KvoVirCont::setFX_Sync1(int layer, int sync) { SetEffectSync(kEffect1, laye
 void KvoVirCont::setFX_Sync2(int layer, int sync) { SetEffectSync(kEffect2, layer, sync); }
 
 void KvoVirCont::Dynamic_Captions(int value) {
-  switch (xIndex) {
+  // Layer B's switches stand kLayerOffset after layer A's.
+  const int layer = xIndex >= kLayerOffset ? 1 : 0;
+  switch (xIndex - layer * kLayerOffset) {
     case 183:
-      setFX_1(0, value);
-      break;
-    case 183 + kLayerOffset:
-      setFX_1(1, value);
+      setFX_1(layer, value);
       break;
     case 188:
-      setFX_Sync1(0, value);
-      break;
-    case 188 + kLayerOffset:
-      setFX_Sync1(1, value);
+      setFX_Sync1(layer, value);
       break;
     case 193:
-      setFX_2(0, value);
-      break;
-    case 193 + kLayerOffset:
-      setFX_2(1, value);
+      setFX_2(layer, value);
       break;
     case 198:
-      setFX_Sync2(0, value);
-      break;
-    case 198 + kLayerOffset:
-      setFX_Sync2(1, value);
+      setFX_Sync2(layer, value);
       break;
     default:
       break;

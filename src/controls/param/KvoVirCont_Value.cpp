@@ -60,16 +60,3 @@ void KvoVirCont::set_MinMAx(int min, int max) {
   }
   setValueNS(xValue);
 }
-
-void KvoVirCont::ScaleMe() {
-  // A blank picture: what kind 65 and the strips draw when their picture is
-  // first made is not drawn again here.
-  ScaleGeometry();
-  Paint();
-}
-
-void KvoVirCont::ValueChanged(int value, const QString& text) {
-  if (Held(value, Min, Max) == xValue) return;
-  ValueChanging(value, text);
-  PaintCnt();
-}

@@ -70,29 +70,33 @@ void OLEDClass::setTypeB() {
   MakeLayout(kDisplayWidth, kSmallHeight);
 }
 
-void OLEDClass::PaintLG() {
+template <typename Draw>
+void OLEDClass::DrawIntoBuffer(Draw draw) {
   // A layout must have been chosen first: it makes the picture.
   if (BUFF.isNull()) return;
   {
     QPainter p(&BUFF);
+    draw(p);
+  }
+  if (!RenderType) reDraw(false);
+}
+
+void OLEDClass::PaintLG() {
+  DrawIntoBuffer([this](QPainter& p) {
     p.drawImage(QRect(0, 0, Width, Height), MoLCD(),
                 QRect(0, 0, kDisplayWidth, kLargeHeight));
     DrawText(p, 76, 55, 11, CurSndC);
     DrawText(p, 10, 18, 14, CurSndN);
     DrawText(p, 10, 36, 14, CurSndT);
-  }
-  if (!RenderType) reDraw(false);
+  });
 }
 
 void OLEDClass::PaintSM() {
-  if (BUFF.isNull()) return;
-  {
-    QPainter p(&BUFF);
+  DrawIntoBuffer([this](QPainter& p) {
     p.drawImage(QRect(0, 0, Width, kSmallHeight), MoLCD_sm(),
                 QRect(0, 0, kDisplayWidth, kSmallHeight));
     DrawText(p, 10, 20, 14, CurSndT);
-  }
-  if (!RenderType) reDraw(false);
+  });
 }
 
 void OLEDClass::Render(QPainter& g) const {

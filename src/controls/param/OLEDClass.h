@@ -79,6 +79,10 @@ class OLEDClass {
 
  private:
   void PaintTexts();
+  // Draws into BUFF through `draw` (nothing before a layout has made the
+  // picture), then asks for a repaint unless RenderType.
+  template <typename Draw>
+  void DrawIntoBuffer(Draw draw);
   void MakeLayout(int width, int height);
   Observer* observer_ = nullptr;
 };

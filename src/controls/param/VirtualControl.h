@@ -154,6 +154,12 @@ class VirtualControl : public ParamDef {
   void PaintAt(QPainter& g, int left, int top, Render render);
   void CopyPictureTo(QPainter& g, int left, int top) const;
 
+  // ValueChanged of `self`: a value that differs, once held to the range,
+  // from the shown one is stored with its text (ValueChanging) and the body
+  // repainted (self.PaintCnt).
+  template <typename Self>
+  static void ShowChangedValue(Self& self, int value, const QString& text);
+
   // Paints the value field (Draw_Label) and the knob (Draw_Knob) of
   // `self`; answers whether its kind is one of them, or it has no picture
   // yet, so nothing is left to paint.
@@ -181,6 +187,13 @@ void VirtualControl::PaintAt(QPainter& g, int left, int top, Render render) {
   CopyPictureTo(g, left, top);
   Left = saved_left;
   Top = saved_top;
+}
+
+template <typename Self>
+void VirtualControl::ShowChangedValue(Self& self, int value, const QString& text) {
+  if (Held(value, self.Min, self.Max) == self.xValue) return;
+  self.ValueChanging(value, text);
+  self.PaintCnt();
 }
 
 template <typename Self>

@@ -4,19 +4,10 @@
 #include "sequencer/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 
-namespace {
-
-constexpr QRgb kGround = 0xFF0C0C0C;
-
-}  // namespace
-
 SqS_CapTie_control::SqS_CapTie_control(QWidget* parent) : SqS_StepStrip(parent, kHeight) {}
 
 void SqS_CapTie_control::SetPosition(int position, int first) {
-  setLeft(first);
-  emit PositionChanged(first);
-  emit SetMaxArea(Max_HOR());
-  PaintMe(position);
+  ScrollAndRender(first);
 }
 
 void SqS_CapTie_control::PaintMe(int) {
@@ -25,8 +16,7 @@ void SqS_CapTie_control::PaintMe(int) {
 }
 
 void SqS_CapTie_control::Set_TieCaption(int track, int step, bool redraw) {
-  QImage cell(kStepWidth, height(), QImage::Format_ARGB32_Premultiplied);
-  cell.fill(QColor::fromRgb(kGround));
+  QImage cell = BlankCell();
   const SeqPolyClass* seq = Seq();
   if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
     QString caption = QStringLiteral("--");
@@ -39,12 +29,6 @@ void SqS_CapTie_control::Set_TieCaption(int track, int step, bool redraw) {
     DrawBorder(cell);
   }
   StoreCell(step, cell, redraw);
-}
-
-void SqS_CapTie_control::upDateLen(int last_step) {
-  if (last_step == pLen) return;
-  pLen = last_step;
-  PaintMe(0);
 }
 
 void SqS_CapTie_control::Set_TieValue(int track, int step, int tie, bool send) {

@@ -23,8 +23,6 @@ class SqS_CapTie_control : public SqS_StepStrip {
   // Renders the 64 columns of the current track.
   void PaintMe(int ignored);
   void Set_TieCaption(int track, int step, bool redraw);
-  // A new last step repaints everything; the same one nothing.
-  void upDateLen(int last_step);
   // Stores a tie (tie 0 or 1, step 0..63): stored and sent with `send`,
   // stored only without; then redraws the column.
   void Set_TieValue(int track, int step, int tie, bool send);
@@ -35,8 +33,6 @@ class SqS_CapTie_control : public SqS_StepStrip {
   void Make_Change_Tie(int track, int step, int tie);
 
  signals:
-  void PositionChanged(int first);
-  void SetMaxArea(int max_left);
   void hasChanged(int track, int step);
 
  protected:

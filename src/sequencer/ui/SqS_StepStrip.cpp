@@ -15,6 +15,25 @@ constexpr QRgb kGround = 0xFF0C0C0C;
 
 }  // namespace
 
+void SqS_StepStrip::upDateLen(int last_step) {
+  if (last_step == pLen) return;
+  pLen = last_step;
+  RenderAll();
+}
+
+void SqS_StepStrip::ScrollAndRender(int first) {
+  setLeft(first);
+  emit PositionChanged(first);
+  emit SetMaxArea(Max_HOR());
+  RenderAll();
+}
+
+QImage SqS_StepStrip::BlankCell() const {
+  QImage cell(kStepWidth, height(), QImage::Format_ARGB32_Premultiplied);
+  cell.fill(QColor::fromRgb(kGround));
+  return cell;
+}
+
 SqS_StepStrip::SqS_StepStrip(QWidget* parent, int height) : CanvasControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(736, height);

@@ -12,6 +12,8 @@ class SeqPolyClass;
 // cell picture and copied into BackGround (64 columns wide) at
 // x = (step - pLeft) * 30; painting only copies BackGround.
 class SqS_StepStrip : public carvelle::CanvasControl {
+  Q_OBJECT
+
  public:
   static constexpr int kStepWidth = 30;
   static constexpr int kSteps = 64;
@@ -28,12 +30,23 @@ class SqS_StepStrip : public carvelle::CanvasControl {
   void reDrawRect(int x, int y, int w, int h, bool erase);
 
   const QImage& Picture() const { return BackGround; }
+  // A new last step renders every step again; the same one nothing.
+  void upDateLen(int last_step);
 
   int pLeft = 0;
   int pLen = 0;
   int Layer_ID = 0;
 
+ signals:
+  void PositionChanged(int first);
+  void SetMaxArea(int max_left);
+
  protected:
+  // Scrolls to the first step `first` (PositionChanged, SetMaxArea) and
+  // renders every step again.
+  void ScrollAndRender(int first);
+  // A cell of the strip's height on the strips' dark ground.
+  QImage BlankCell() const;
   // The sequencer model over the edit buffer, or nullptr before start-up.
   static SeqPolyClass* Seq();
   // The sequence's last step of this strip's layer (-1 without a model).

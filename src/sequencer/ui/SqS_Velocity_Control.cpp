@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr QRgb kGround = 0xFF0C0C0C;
 constexpr QRgb kBar = 0xFF9A9A9A;
 constexpr QRgb kScale = 0xFF423E44;
 // The selection overlay: 0x3EBAE3 through a mask of 0xD7, mostly clear.
@@ -25,10 +24,7 @@ int SqS_Velocity_Control::getValue(int y) const {
 }
 
 void SqS_Velocity_Control::SetPosition(int first) {
-  setLeft(first);
-  emit PositionChanged(first);
-  emit SetMaxArea(Max_HOR());
-  PaintMe(Sequen_Module::Cur_Track);
+  ScrollAndRender(first);
 }
 
 void SqS_Velocity_Control::PaintMe(int track) {
@@ -40,8 +36,7 @@ void SqS_Velocity_Control::RenderAll() { PaintMe(Sequen_Module::Cur_Track); }
 
 void SqS_Velocity_Control::PAINT_STEP(int track, int step, bool redraw) {
   const int h = height();
-  QImage cell(kStepWidth, h, QImage::Format_ARGB32_Premultiplied);
-  cell.fill(QColor::fromRgb(kGround));
+  QImage cell = BlankCell();
   const SeqPolyClass* seq = Seq();
   if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
     const bool tied = seq->is_Tie(Layer_ID, track, step);
@@ -77,12 +72,6 @@ void SqS_Velocity_Control::Set_Vel_Value(int track, int step, int velocity, bool
   PAINT_STEP(track, step, false);
   for (int s = step + 1; s <= 63 && seq->is_Tie(Layer_ID, track, s); ++s) PAINT_STEP(track, s, false);
   reDraw(false);
-}
-
-void SqS_Velocity_Control::upDateLen(int last_step) {
-  if (last_step == pLen) return;
-  pLen = last_step;
-  PaintMe(Sequen_Module::Cur_Track);
 }
 
 void SqS_Velocity_Control::SelectRange(int from, int to) {
@@ -130,10 +119,7 @@ void SqS_Velocity_Control::Event_MouseDrag(int x, int y) {
 SqS_CapVel_Control::SqS_CapVel_Control(QWidget* parent) : SqS_StepStrip(parent, kHeight) {}
 
 void SqS_CapVel_Control::SetPosition(int, int first) {
-  setLeft(first);
-  emit PositionChanged(first);
-  emit SetMaxArea(Max_HOR());
-  PaintMe();
+  ScrollAndRender(first);
 }
 
 void SqS_CapVel_Control::PaintMe() {
@@ -142,8 +128,7 @@ void SqS_CapVel_Control::PaintMe() {
 }
 
 void SqS_CapVel_Control::set_VelCaption(int track, int step, bool redraw) {
-  QImage cell(kStepWidth, height(), QImage::Format_ARGB32_Premultiplied);
-  cell.fill(QColor::fromRgb(kGround));
+  QImage cell = BlankCell();
   const SeqPolyClass* seq = Seq();
   if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) && !seq->is_Tie(Layer_ID, track, step)) {
     const int v = seq->get_Value_Vel(Layer_ID, track, step);
@@ -153,12 +138,6 @@ void SqS_CapVel_Control::set_VelCaption(int track, int step, bool redraw) {
     }
   }
   StoreCell(step, cell, redraw);
-}
-
-void SqS_CapVel_Control::upDateLen(int last_step) {
-  if (last_step == pLen) return;
-  pLen = last_step;
-  PaintMe();
 }
 
 bool SqS_CapVel_Control::Event_MouseDown(int x, int) {

@@ -33,7 +33,6 @@ class SqS_Velocity_Control : public SqS_StepStrip {
   // for a velocity outside 0..127 or a step outside 0..63.
   void Set_Vel_Value(int track, int step, int velocity, bool send);
   void Seq_SelectPenMode(int mode) { Draw_Mode = mode; }
-  void upDateLen(int last_step);
   // Marks steps from..to in Sequen_Module::step_Selected (nothing when
   // from == to) and repaints; unSelectRange clears all marks.
   void SelectRange(int from, int to);
@@ -44,8 +43,6 @@ class SqS_Velocity_Control : public SqS_StepStrip {
 
  signals:
   void ValueChanged(int track, int step, int velocity);
-  void PositionChanged(int first);
-  void SetMaxArea(int max_left);
 
  protected:
   bool Event_MouseDown(int x, int y) override;
@@ -75,7 +72,6 @@ class SqS_CapVel_Control : public SqS_StepStrip {
   // Renders the 64 captions of the current track.
   void PaintMe();
   void set_VelCaption(int track, int step, bool redraw);
-  void upDateLen(int last_step);
 
   // The velocity each track's step had when a caption click muted it; 0 for
   // none.
@@ -83,8 +79,6 @@ class SqS_CapVel_Control : public SqS_StepStrip {
 
  signals:
   void ValueChanged(int track, int step);
-  void PositionChanged(int first);
-  void SetMaxArea(int max_left);
 
  protected:
   bool Event_MouseDown(int x, int y) override;
