@@ -154,6 +154,20 @@ void GridList::ResetTopIndex() {
   Row = -1;
 }
 
+GridList::PressStart GridList::StartPress(int x, int y, int64_t* row, bool* grabbed) {
+  setFocus(Qt::MouseFocusReason);
+  if (Rows == 0) return PressStart::kNothing;
+  if (x > width() - kStrip) {
+    *grabbed = Scroll_MouseDown(y);
+    return PressStart::kScrollBar;
+  }
+  *row = get_Row(x, y);
+  if (!IsContextualClick()) return PressStart::kRow;
+  emit Pop_Menu(static_cast<int>(*row), static_cast<int>(find_column(x)), x, y);
+  Action();
+  return PressStart::kMenu;
+}
+
 bool GridList::Scroll_MouseDown(int y) {
   if (!scrollVisible) return false;
   RecomputeMax();

@@ -80,19 +80,19 @@ void PatchLayGridCont::paintEvent(QPaintEvent*) {
 }
 
 bool PatchLayGridCont::Event_MouseDown(int x, int y) {
-  setFocus(Qt::MouseFocusReason);
-  if (Rows == 0) return false;
-  if (x > width() - kStrip) return Scroll_MouseDown(y);
-  const int64_t row = get_Row(x, y);
-  if (IsContextualClick()) {
-    emit Pop_Menu(static_cast<int>(row), static_cast<int>(find_column(x)), x,
-                  y);
-    Action();
-    return false;
+  int64_t row = 0;
+  bool grabbed = false;
+  switch (StartPress(x, y, &row, &grabbed)) {
+    case PressStart::kScrollBar:
+      return grabbed;
+    case PressStart::kNothing:
+    case PressStart::kMenu:
+      return false;
+    case PressStart::kRow:
+      break;
   }
   Row = row;
-  const int64_t layer = GetLayNo(y);
-  emit ValueChanged(static_cast<int>(row), static_cast<int>(layer));
+  emit ValueChanged(static_cast<int>(row), static_cast<int>(GetLayNo(y)));
   Action();
   return false;
 }

@@ -127,14 +127,17 @@ void TemplateGrid::paintEvent(QPaintEvent*) {
 }
 
 bool TemplateGrid::Event_MouseDown(int x, int y) {
-  setFocus(Qt::MouseFocusReason);
-  if (Rows == 0) return false;
-  if (x > width() - kStrip) return Scroll_MouseDown(y);
-  const int64_t row = get_Row(x, y);
-  if (IsContextualClick()) {
-    emit Pop_Menu(static_cast<int>(row), static_cast<int>(find_column(x)), x, y);
-    Action();
-    return true;
+  int64_t row = 0;
+  bool grabbed = false;
+  switch (StartPress(x, y, &row, &grabbed)) {
+    case PressStart::kNothing:
+      return false;
+    case PressStart::kScrollBar:
+      return grabbed;
+    case PressStart::kMenu:
+      return true;
+    case PressStart::kRow:
+      break;
   }
   Row = row;
   ValueChanged(static_cast<int>(row));
