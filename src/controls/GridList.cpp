@@ -154,18 +154,20 @@ void GridList::ResetTopIndex() {
   Row = -1;
 }
 
-GridList::PressStart GridList::StartPress(int x, int y, int64_t* row, bool* grabbed) {
+bool GridList::StartPress(int x, int y, bool menu_answer, int64_t* row, bool* answer) {
   setFocus(Qt::MouseFocusReason);
-  if (Rows == 0) return PressStart::kNothing;
+  *answer = false;
+  if (Rows == 0) return false;
   if (x > width() - kStrip) {
-    *grabbed = Scroll_MouseDown(y);
-    return PressStart::kScrollBar;
+    *answer = Scroll_MouseDown(y);
+    return false;
   }
   *row = get_Row(x, y);
-  if (!IsContextualClick()) return PressStart::kRow;
+  if (!IsContextualClick()) return true;
   emit Pop_Menu(static_cast<int>(*row), static_cast<int>(find_column(x)), x, y);
   Action();
-  return PressStart::kMenu;
+  *answer = menu_answer;
+  return false;
 }
 
 bool GridList::Scroll_MouseDown(int y) {

@@ -113,11 +113,11 @@ class GridList : public CanvasControl {
   bool Scroll_MouseDown(int y);
   // The start of a press, shared by the grids: the grid takes the focus;
   // an empty grid takes nothing; a press in the scroll strip goes to the
-  // bar (*grabbed: its answer); a contextual click asks for the pop-up
-  // menu of the row under the pointer and repaints. kRow: a plain press on
-  // row *row, which the grid selects in its own way.
-  enum class PressStart { kNothing, kScrollBar, kMenu, kRow };
-  PressStart StartPress(int x, int y, int64_t* row, bool* grabbed);
+  // bar; a contextual click asks for the pop-up menu of the row under the
+  // pointer and repaints. True for a plain press on row *row, which the
+  // grid selects in its own way; otherwise the press is done and *answer is
+  // what the press answers (`menu_answer` after a pop-up menu).
+  bool StartPress(int x, int y, bool menu_answer, int64_t* row, bool* answer);
   void ThumbDrag(int y);
   // Moves the selection by `step` rows, scrolling by at most one row; the
   // class hears of the new row (SelectionStepped) before the list scrolls.

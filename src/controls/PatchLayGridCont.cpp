@@ -81,16 +81,8 @@ void PatchLayGridCont::paintEvent(QPaintEvent*) {
 
 bool PatchLayGridCont::Event_MouseDown(int x, int y) {
   int64_t row = 0;
-  bool grabbed = false;
-  switch (StartPress(x, y, &row, &grabbed)) {
-    case PressStart::kScrollBar:
-      return grabbed;
-    case PressStart::kNothing:
-    case PressStart::kMenu:
-      return false;
-    case PressStart::kRow:
-      break;
-  }
+  bool answer = false;
+  if (!StartPress(x, y, /*menu_answer=*/false, &row, &answer)) return answer;
   Row = row;
   emit ValueChanged(static_cast<int>(row), static_cast<int>(GetLayNo(y)));
   Action();

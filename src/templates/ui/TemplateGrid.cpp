@@ -128,17 +128,8 @@ void TemplateGrid::paintEvent(QPaintEvent*) {
 
 bool TemplateGrid::Event_MouseDown(int x, int y) {
   int64_t row = 0;
-  bool grabbed = false;
-  switch (StartPress(x, y, &row, &grabbed)) {
-    case PressStart::kNothing:
-      return false;
-    case PressStart::kScrollBar:
-      return grabbed;
-    case PressStart::kMenu:
-      return true;
-    case PressStart::kRow:
-      break;
-  }
+  bool answer = false;
+  if (!StartPress(x, y, /*menu_answer=*/true, &row, &answer)) return answer;
   Row = row;
   ValueChanged(static_cast<int>(row));
   Action();
