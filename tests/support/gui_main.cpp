@@ -3,8 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 
 #include "TestEnvironment.h"
+
+namespace {
+
+// Windows a test leaves open (the program's single windows live for the
+// run) would lie over the next test's widgets on the offscreen screen and
+// take its pointer. Every test ends with the top-level windows hidden.
+class HideLeftWindows : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) window->hide();
+    }
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
@@ -14,5 +31,6 @@ int main(int argc, char** argv) {
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new HideLeftWindows);  // gtest owns it
   return RUN_ALL_TESTS();
 }
