@@ -7,6 +7,9 @@ class QWidget;
 
 namespace carvelle {
 
+// Shows, raises and activates `window`.
+void BringToFront(QWidget& window);
+
 // The one window of class T the program keeps: a guarded pointer that empties
 // itself when the window is deleted. Each accessor of T passes what makes the
 // window (T's constructors may stay private to T) and what its first opening
@@ -47,9 +50,7 @@ class SingleWindow {
   template <class Make>
   static T& Open(Make make) {
     T& window = Get(make);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    BringToFront(window);
     return window;
   }
 
@@ -72,9 +73,6 @@ class SingleWindow {
     return window;
   }
 };
-
-// Shows, raises and activates `window`.
-void BringToFront(QWidget& window);
 
 // Whether a dialog shown modally waits for its close (exec) or returns at once
 // (open). On at start-up and after every module reset; tests turn it off.

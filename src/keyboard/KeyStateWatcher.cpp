@@ -53,18 +53,25 @@ QString KeyTextOf(const QKeyEvent& event) {
   return text;
 }
 
-bool HandToShortcuts(QKeyEvent& event, bool with_undo) {
+namespace {
+
+// Hands `text` as the event's key to the shortcuts; accepts the event when
+// one used it.
+bool HandKeyText(QKeyEvent& event, const QString& text, bool with_undo) {
   const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (!Key_Piano_Module::isShortcut(KeyTextOf(event), with_undo, command)) return false;
+  if (!Key_Piano_Module::isShortcut(text, with_undo, command)) return false;
   event.accept();
   return true;
 }
 
+}  // namespace
+
+bool HandToShortcuts(QKeyEvent& event, bool with_undo) {
+  return HandKeyText(event, KeyTextOf(event), with_undo);
+}
+
 bool HandTextToShortcuts(QKeyEvent& event, bool with_undo) {
-  const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (event.text().isEmpty() || !Key_Piano_Module::isShortcut(event.text(), with_undo, command)) return false;
-  event.accept();
-  return true;
+  return !event.text().isEmpty() && HandKeyText(event, event.text(), with_undo);
 }
 
 KeyStateWatcher& KeyStateWatcher::Install() {

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/Key_Piano_Module.h"
 #include "model/VerU_Module.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SeqEditCon.h"

@@ -12,7 +12,6 @@
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeq_Functions_Module.h"
 #include "sequencer/SeqPolyClass.h"
