@@ -11,6 +11,7 @@
 #include "model/BasicProgramA.h"
 #include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
+#include "resources/FactoryPrograms.h"
 #include "resources/PictureArt.h"
 #include "resources/ResourceLayouts.h"
 
@@ -25,11 +26,6 @@ namespace {
 void PutText(QByteArray& bytes, int offset, const QString& text, int length) {
   const QByteArray latin = text.toLatin1().left(length);
   for (int i = 0; i < length; ++i) bytes[offset + i] = i < latin.size() ? latin[i] : ' ';
-}
-
-void Name(QByteArray& program, const QString& name, int category) {
-  for (const int layer : {0, kLayerSize}) PutText(program, layer + kNameOffset, name, kNameLength);
-  program[kCategoryByte] = char(category);
 }
 
 // `image` encoded as PNG and padded with zero bytes to exactly `slot`
@@ -118,10 +114,7 @@ QByteArray UserBanks() {
   file.append(layout::kBankStartMarker, layout::kBankMarkerLength);
   for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      QByteArray program = basic;
-      const QString name = QStringLiteral("Init U%1 %2").arg(bank + 1).arg(slot + 1, 3, 10, QChar('0'));
-      Name(program, name, 1 + (bank * layout::kProgramsInBank + slot) % 30);
-      file.append(program);
+      file.append(FactoryPrograms::Program(basic, bank, slot));
     }
   }
   file.append(layout::kBankEndMarker, layout::kBankMarkerLength);

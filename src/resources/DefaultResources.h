@@ -15,8 +15,8 @@ namespace carvelle::DefaultResources {
 QByteArray BasicProgram();
 
 // The default program banks: the bank-file markers around four banks of
-// 128 programs made from the basic program, each with its own name
-// ("U1 001" .. "U4 128") and a category spread over 1..30.
+// 128 programs made from the basic program by FactoryPrograms, each with
+// its own sound, name ("F1 001 Piano" .. "F4 128 ...") and category 1..29.
 QByteArray UserBanks();
 
 // The knob film file: 4096 unused bytes, then the colour picture and the

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "model/Additions_Module.h"
 #include "model/BasicProgramA.h"
@@ -72,29 +75,70 @@ TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
 
 TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
   const QByteArray payload = zizirar_i_user().mid(13, layout::kBankPayloadSize);
-  const QByteArray basic = BasicProgramA();
   struct Case {
     int bank, slot;
     const char* name;
-  } const cases[] = {{0, 0, "Init U1 001"}, {0, 127, "Init U1 128"}, {1, 0, "Init U2 001"},
-                     {3, 127, "Init U4 128"}};
+    int category;
+  } const cases[] = {{0, 0, "F1 001 Piano", 1},
+                     {0, 127, "F1 128 Winds", 12},
+                     {1, 0, "F2 001 Bowed", 8},
+                     {3, 127, "F4 128 Pads", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QByteArray program = payload.mid(c.bank * 0x80000 + c.slot * 4096, 4096);
     EXPECT_EQ(NameAt(program).trimmed(), QString::fromLatin1(c.name));
     EXPECT_EQ(NameAt(program.mid(carvelle::kLayerSize)).trimmed(), QString::fromLatin1(c.name));
-    const int category = program[carvelle::kCategoryByte];
-    EXPECT_GE(category, 1);
-    EXPECT_LE(category, 30);
-    // Every byte but name and category is the basic program's.
-    for (int i = 0; i < 4096; ++i) {
-      const bool name = (i % carvelle::kLayerSize) >= carvelle::kNameOffset &&
-                        (i % carvelle::kLayerSize) < carvelle::kNameOffset + carvelle::kNameLength;
-      if (!name && i != carvelle::kCategoryByte) {
-        ASSERT_EQ(program[i], basic[i]) << "byte " << i;
-      }
+    EXPECT_EQ(program[carvelle::kCategoryByte], c.category);
+  }
+}
+
+// The default banks are the ones a newcomer judges the editor by: every
+// program its own sound, every value one the instrument takes, no sequence.
+TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
+  VerU_Module::Load_P6_Parameters();
+  const QByteArray file = carvelle::DefaultResources::UserBanks();
+  const QByteArray basic = carvelle::DefaultResources::BasicProgram();
+  VerU_Module::Reset();
+  // The same bytes on every run and platform: a change here changes the
+  // banks every new user starts with.
+  EXPECT_EQ(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex().left(16), "cc6e6204dcc10e20");
+
+  constexpr int kPrograms = layout::kBanksInFile * layout::kProgramsInBank;
+  std::vector<QByteArray> programs;
+  VerU_Module::Load_P6_Parameters();
+  for (int k = 0; k < kPrograms; ++k) {
+    SCOPED_TRACE(k);
+    const QByteArray program = file.mid(13 + k * 4096, 4096);
+    for (int n = 0; n < 4096; ++n) {
+      const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+      if (def.Max <= def.Min || def.Max > 255) continue;
+      ASSERT_GE(uint8_t(program[n]), def.Min) << "parameter " << n;
+      ASSERT_LE(uint8_t(program[n]), def.Max) << "parameter " << n;
+    }
+    // The sequencer stays as the basic program has it: empty and off.
+    for (const int layer : {0, carvelle::kLayerSize}) {
+      ASSERT_EQ(program.mid(layer + 439, 6 * 128), basic.mid(layer + 439, 6 * 128));
+      ASSERT_EQ(program[layer + 398], 0);
+    }
+    programs.push_back(program);
+  }
+  VerU_Module::Reset();
+  // Any two programs differ in several of the sound's parameters (the
+  // oscillators to the effects), so the morpher and the genetics have
+  // something to work with.
+  constexpr int kFirst = 135;
+  constexpr int kLast = 260;
+  int fewest = kLast - kFirst;
+  for (int a = 0; a < kPrograms; ++a) {
+    for (int b = a + 1; b < kPrograms; ++b) {
+      int differing = 0;
+      const char* pa = programs[size_t(a)].constData();
+      const char* pb = programs[size_t(b)].constData();
+      for (int n = kFirst; n < kLast; ++n) differing += pa[n] != pb[n];
+      fewest = std::min(fewest, differing);
     }
   }
+  EXPECT_GE(fewest, 8);
 }
 
 TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
