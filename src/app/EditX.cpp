@@ -161,6 +161,9 @@ EditX::EditX(QWidget* parent)
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new Glob_Con(area_);
+  // Each connection check that finds the instrument asks for the settings
+  // the global view still lacks.
+  connect(&dspl_->TimerONLINE(), &QTimer::timeout, glbc_, &Glob_Con::InstrumentChecked);
   // The morpher and genetics views open hidden, away from the editor area.
   morpher_ = new MorpherCont(area_);
   morpher_->setGeometry(-179, -38, 162, 117);
@@ -185,7 +188,12 @@ EditX::EditX(QWidget* parent)
   frame_links.show_voice = [] { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); };
   dspl_->SetLinks(frame_links);
 
-  message_ = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Carvelle"), text); };
+  // Over the window in use: a box over the main window would raise it above
+  // the window the user was working in.
+  message_ = [this](const QString& text) {
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
+  };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   write_dialog_ = [] { writesnd::Open(); };
 

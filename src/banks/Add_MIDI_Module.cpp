@@ -1,6 +1,7 @@
 #include "banks/Add_MIDI_Module.h"
 #include "model/ModuleState.h"
 
+#include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
 
 namespace Add_MIDI_Module {
@@ -15,7 +16,10 @@ std::function<void()>& AnswerTimerStarter() {
 // The instrument's answer to this request is an edit-buffer dump.
 constexpr int kEditBufferRequest = 6;
 
-void Request(bool& job) {
+// Each job starts from the instrument's own edit buffer; without the
+// instrument it is refused at once instead of waiting for the time-out.
+void Request(bool& job, const char* action) {
+  if (!carvelle::CheckInstrument(QString::fromLatin1(action))) return;
   job = true;
   carvelle::Midi().RequestDump(kEditBufferRequest, 0, 0);
   StartAnswerTimer();
@@ -23,11 +27,11 @@ void Request(bool& job) {
 
 }  // namespace
 
-void req_DUMP_toCOPY() { Request(WRITE_ADD_toCOPY); }
-void req_DUMP_toLIB() { Request(WRITE_ADD_toLIB); }
-void req_DUMP_toPHAN() { Request(WRITE_ADD_toPHAN); }
-void req_DUMP_toSAVE() { Request(WRITE_ADD_toSAVE); }
-void req_DUMP_toWRITE() { Request(WRITE_ADD_toWRITE); }
+void req_DUMP_toCOPY() { Request(WRITE_ADD_toCOPY, "Copying the instrument's current program"); }
+void req_DUMP_toLIB() { Request(WRITE_ADD_toLIB, "Adding the instrument's current program to the library"); }
+void req_DUMP_toPHAN() { Request(WRITE_ADD_toPHAN, "Adding the instrument's current program to the phantom bank"); }
+void req_DUMP_toSAVE() { Request(WRITE_ADD_toSAVE, "Saving the instrument's current program"); }
+void req_DUMP_toWRITE() { Request(WRITE_ADD_toWRITE, "Writing the current program into the instrument"); }
 
 void StartAnswerTimer() {
   if (AnswerTimerStarter()) AnswerTimerStarter()();

@@ -11,9 +11,10 @@
 // all of them.
 namespace Add_MIDI_Module {
 
-// The five requests: each marks its job (a second request before the
-// answer still makes one job), asks the instrument for its edit buffer
-// (whether or not it is marked online) and starts the answer timer.
+// The five requests: without the instrument each is refused at once with
+// a message (carvelle::CheckInstrument) and marks nothing; otherwise each
+// marks its job (a second request before the answer still makes one job),
+// asks the instrument for its edit buffer and starts the answer timer.
 void req_DUMP_toCOPY();
 void req_DUMP_toLIB();
 void req_DUMP_toPHAN();

@@ -3,6 +3,7 @@
 #include "banks/Window_Menus.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
@@ -71,6 +72,9 @@ QString ShowMeHeading(int code) {
 }  // namespace
 
 void ReceiveSession::ShowMe(int code) {
+  // Only the instrument can send its banks: without it no window opens and
+  // no receive is marked.
+  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ShowMeHeading(code))) return;
   Program_Module::Receive_TYPE = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code) || view_ == nullptr) return;

@@ -71,6 +71,8 @@ class ReceiveSession {
 
   // Stores the receive code (Program_Module::Receive_TYPE) and, for a known
   // code, sets the heading, shows the window and runs the activation.
+  // Without the instrument a known code opening the window is refused at
+  // once with a message (carvelle::CheckInstrument) and nothing is stored.
   void ShowMe(int code);
   // The window became active: the delay is at least 1, the heading and
   // the slider are set again for a known code.

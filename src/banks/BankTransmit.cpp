@@ -1,11 +1,16 @@
 #include "banks/BankTransmit.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "banks/TransmitView.h"
 #include "banks/Transmit_Support.h"
 #include "banks/WinSend_supportModule.h"
 #include "library/NewLibrary_Module.h"
+#include "model/BankNames.h"
+#include "model/InstrumentCheck.h"
+#include "model/ZZZZZ.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "model/ModuleState.h"
@@ -49,6 +54,23 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
   }
 }
 
+// Without the instrument a transfer still fills the computer's copy of the
+// banks, as a transfer would, and says so.
+void StoreOffline(const std::vector<BankClass>& sources, const std::vector<int>& destinations) {
+  QStringList names;
+  for (size_t k = 0; k < sources.size(); ++k) {
+    const int bank = destinations[k];
+    for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
+      const PX_program& program = sources[k].PRG[static_cast<size_t>(slot)];
+      if (program.OK()) ZZZZZ::PUSHpr(program, bank, slot);
+    }
+    NewLibrary_Module::UpdateProgramBanks(bank);
+    names << BankName(bank, BankNameForm::kGroupWord);
+  }
+  TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
+                     .arg(names.join(QStringLiteral(", "))));
+}
+
 }  // namespace
 
 TransmitSession& Transmitter() { return ModuleInstance<TransmitSession>::Get(); }
@@ -68,6 +90,10 @@ void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std:
     return;
   }
   if (open_) return;  // one transfer at a time
+  if (!InstrumentOnLine()) {
+    StoreOffline(sources, destinations);
+    return;
+  }
   std::vector<int> source_banks;
   for (const BankClass& bank : sources) source_banks.push_back(bank.bank_Index);
   banks_ = std::move(sources);

@@ -42,7 +42,10 @@ class TransmitSession {
   // title and shows the window; returns when the view returns from
   // ShowModal. Refuses, with a message and without opening the window, a
   // transfer with no banks, lists of different lengths or a destination
-  // outside 0..7. `flag` has no effect.
+  // outside 0..7. Without the instrument no window opens: the programs go
+  // into the computer's copy of the destination banks, as a finished
+  // transfer would leave them, and a message says nothing was written into
+  // the instrument. `flag` has no effect.
   void ShowAndSend(int type, std::vector<BankClass> sources, std::vector<int> destinations,
                    bool flag);
 

@@ -2,7 +2,9 @@
 
 #include "banks/WinSend_supportModule.h"
 #include "library/NewLibrary_Module.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
@@ -72,6 +74,17 @@ void ProgramWriteQueue::Add(const PX_program& program, int slot) {
 }
 
 void ProgramWriteQueue::Show() {
+  if (!InstrumentOnLine()) {
+    // Without the instrument the queued programs go into the computer's
+    // copy of the bank only, as a finished transfer would leave them.
+    for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
+    refreshTheBank_Prg();
+    NewLibrary_Module::UpdateProgramBanks(bank_);
+    TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
+                       .arg(BankName(bank_, BankNameForm::kGroupWord))
+                       .arg(slots_.size()));
+    return;
+  }
   View().SetOkVisible(true);
   open_ = true;
   Event_Open();

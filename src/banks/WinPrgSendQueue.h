@@ -53,6 +53,9 @@ class ProgramWriteQueue {
   // one dump per target slot and shows the window; it returns when the view
   // returns from ShowModal. A bank outside 0..7 is refused with a message
   // and nothing is queued or shown; slots outside 0..127 are skipped.
+  // Without the instrument no window opens: the queued programs go into the
+  // computer's copy of the bank and a message says the instrument was not
+  // written.
   //
   // `programs[k]` into slot first + k, for slots first..last (the clipboard
   // paste). Programs that hold no data are skipped.

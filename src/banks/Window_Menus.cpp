@@ -7,6 +7,7 @@
 #include "banks/BankTransmit.h"
 #include "library/NewLibrary_Module.h"
 #include "model/BankNames.h"
+#include "model/InstrumentCheck.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/ZZZZZ_MOKBox.h"
@@ -55,6 +56,9 @@ void Menu_Transmit_Bank(int bank) {
                   false, true, false);
     return;
   }
+  // The computer already holds the bank: without the instrument there is
+  // nothing to do, so say so before asking.
+  if (!carvelle::CheckInstrument(QStringLiteral("Transmit Bank"))) return;
   const QString group = bank < kFirstFactoryBank ? QStringLiteral("User Bank ") : QStringLiteral("Factory Bank ");
   const QString question =
       "This will replace " + group + QString::number(carvelle::BankNumberInGroup(bank)) + ". Are you sure?";
@@ -64,6 +68,7 @@ void Menu_Transmit_Bank(int bank) {
 }
 
 void Menu_Transmit_All_user() {
+  if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
   BankClass object(0);
   object.Write_Banks_USER(true);
 }

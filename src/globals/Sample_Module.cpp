@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/MidiOutput.h"
+#include "model/InstrumentCheck.h"
 #include "model/ProgramFormat.h"
 #include "resources/ResourceFiles.h"
 #include "resources/ResourceLayouts.h"
@@ -62,6 +63,7 @@ carvelle::Status SaveSamples(const QByteArray& message) {
 }
 
 void Request_Sample_Names() {
+  if (!carvelle::CheckInstrument(QStringLiteral("Requesting the sample list"))) return;
   QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
   request.append(static_cast<char>(carvelle::kSysexEnd));
   carvelle::Midi().SendSysex(request);

@@ -7,6 +7,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
+#include "midi/MidiService.h"
 #include "midi/MidiStreamSplitter.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
@@ -277,6 +278,15 @@ void SetSysexReceiver(std::function<void(const QByteArray&)> receiver) {
   g_sysex_receiver = std::move(receiver);
 }
 
+bool InstrumentAnswers() {
+  const carvelle::MidiService* service = carvelle::CurrentMidiService();
+  if (service == nullptr || service->OpenOutputIndex() < 0) return false;
+  // A check under way clears ON_LINE until its answer; the setup's status
+  // keeps the last probe's outcome meanwhile.
+  const MIDI_IO* io = MIDI_IO::Existing();
+  return N_o_t_e_s::ON_LINE || (io != nullptr && io->StatusState() == MIDI_IO::Status::kOnLine);
+}
+
 void Poll() {
   MIDI_IO::Get().SetOffLine();
   N_o_t_e_s::OnLine_test();
@@ -387,6 +397,7 @@ class TransportOutput final : public carvelle::MidiOutput {
   void ResetNrpnReceiver() override { PAR_MSB = PAR_LSB = 255; }
   void SetSendChannel(int channel) override { Key_Piano_Module::MIDI_CH = channel; }
   int SendChannel() const override { return Key_Piano_Module::MIDI_CH; }
+  bool InstrumentOnLine() const override { return InstrumentAnswers(); }
 };
 
 }  // namespace

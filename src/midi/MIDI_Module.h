@@ -93,6 +93,10 @@ void SysexFilter(const QByteArray& packet);
 // Receives every complete SysEx message (F0 .. F7) the instrument sends.
 void SetSysexReceiver(std::function<void(const QByteArray& message)> receiver);
 
+// Whether the instrument can be reached: an output port is open and the
+// instrument answered the last connection check (or, while a check is under
+// way, the last probe of the MIDI setup).
+bool InstrumentAnswers();
 // Probes the instrument: the setup's status line shows "Not Connected",
 // the on-line flag is cleared and the global-parameters request goes out;
 // the instrument's answer marks it on-line.

@@ -31,6 +31,9 @@ class MidiOutput {
   // The channel the editor sends on (0..15).
   virtual void SetSendChannel(int channel) { (void)channel; }
   virtual int SendChannel() const { return 0; }
+  // Whether the instrument can be reached now (a port is open and it
+  // answered). Without a transport it cannot.
+  virtual bool InstrumentOnLine() const { return false; }
 };
 
 // Installs `output` (kept, not owned; nullptr for none).

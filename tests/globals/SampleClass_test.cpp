@@ -207,6 +207,7 @@ TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
 TEST(SampleModule, RequestAsksTheInstrumentForItsList) {
   struct Sysex : carvelle::MidiOutput {
     void SendSysex(const QByteArray& message) override { sent.push_back(message); }
+    bool InstrumentOnLine() const override { return true; }
     std::vector<QByteArray> sent;
   } midi;
   carvelle::MidiOutput* previous = &carvelle::Midi();

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "ProgramBytes.h"
+#include "midi/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ProgramViews.h"
@@ -18,6 +19,8 @@ EditBufferRig::EditBufferRig() {
   if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
   EXPECT_TRUE(Declaration_Module::EVL_EDIT.SetData(PatternProgram()));
   carvelle::ProgramViews::SetEditor(&editor);
+  // The instrument answered its connection check.
+  MIDI_IO::Get().SetOnLine();
   midi_.TakeSent();
 }
 

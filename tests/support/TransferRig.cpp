@@ -5,6 +5,8 @@
 #include "banks/Transmit_Support.h"
 #include "banks/WinSend_supportModule.h"
 #include "library/NewLibrary_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "support/ProgramBytes.h"
@@ -43,7 +45,15 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
     box_answers.pop_front();
     return answer;
   });
+  // The instrument answered its connection check.
+  MIDI_IO::Get().SetOnLine();
   midi.TakeSent();
+}
+
+void TransferRig::InstrumentOffLine() {
+  // A check went out and got no answer.
+  MIDI_IO::Get().SetOffLine();
+  N_o_t_e_s::ON_LINE = false;
 }
 
 // midi, destroyed next, brings every module back to its start-up state.

@@ -60,7 +60,7 @@ struct BankRefreshes : carvelle::BankListsView {
   void UpdateProgramBanks(int bank) override { banks.push_back(bank); }
 };
 
-// The MIDI rig with the simulated instrument, every transfer module reset,
+// The MIDI rig with the simulated instrument on-line, every transfer module reset,
 // the stored banks 0..11 filled with EditorProgram (the instrument holds
 // different programs), fake views registered for the transmit window and
 // the write queue, and scripted answers for the questions. Everything is
@@ -76,6 +76,10 @@ class TransferRig {
   // from the instrument's own, named "Ed <bank> <slot>".
   static QByteArray EditorProgram(int bank, int slot);
   static QByteArray Bytes(const SimulatedInstrument::Program& program);
+
+  // The rig starts with the instrument on-line; from here on it is not (a
+  // connection check went unanswered).
+  void InstrumentOffLine();
 
   QByteArray Stored(int bank, int slot) const;
   QByteArray Instrument(int bank, int slot) { return Bytes(instrument.Stored(bank, slot)); }

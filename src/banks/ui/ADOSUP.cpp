@@ -10,6 +10,7 @@
 #include "files/Migration_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/InstrumentCheck.h"
 #include "model/ZZZZZ_MOKBox.h"
 
 namespace {
@@ -92,6 +93,7 @@ void M_UP::Event_Open() {
 }
 
 void M_UP::StartCom_Action() {
+  if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
   start_com_->setEnabled(false);
   push_button1_->hide();
   push_button1_->setText(QStringLiteral("Exit"));

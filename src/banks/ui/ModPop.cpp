@@ -14,6 +14,7 @@
 #include "model/MenuItem.h"
 #include "model/ModuleState.h"
 #include "model/PX_program.h"
+#include "model/InstrumentCheck.h"
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
 #include "model/ZZZZZ.h"
@@ -136,8 +137,10 @@ void ProgramListMenu(int action, int bank, int slot) {
 void EditorsListMenu(const QString& name) {
   const Links& links = TheLinks();
   if (name == QLatin1String("Receive")) {
+    if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
     Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0);
   } else if (name == QLatin1String("Send")) {
+    if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
     PX_program& edit = Declaration_Module::EVL_EDIT;
     edit.Send_Edit_Program(edit, true);
   } else if (name == QLatin1String("Snap")) {

@@ -9,6 +9,8 @@
 #include "globals/Global_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "model/InstrumentCheck.h"
 
 namespace {
 
@@ -75,7 +77,14 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
   connect(MChannel, &MChannelClass::Changed, this, [](int channel) { Global_Module::SetMidiChan(channel); });
   connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ClockOn = on; });
-  connect(Gtt, &QPushButton::clicked, this, [] { MIDI_Module::Poll(); });
+  connect(Gtt, &QPushButton::clicked, this, [] {
+    // With no output open the probe cannot reach the instrument: say so now
+    // instead of a status line that never changes.
+    const carvelle::MidiService* service = carvelle::CurrentMidiService();
+    const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
+    if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
+    MIDI_Module::Poll();
+  });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
   connect(Gtt1, &QPushButton::clicked, this, [] { Global_Setup::Open(); });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });

@@ -6,13 +6,17 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Global_Setup.h"
+#include "app/MesQ.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
+#include "model/InstrumentCheck.h"
+#include "model/ZZZZZ_MOKBox.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -127,6 +131,30 @@ TEST_F(MidiSetup, HiddenGlobalSettingsButtonOpensTheInstructions) {
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened.front()->windowTitle(), "Zizirar I Global Settings");
   opened.front()->close();
+}
+
+// Without an output port the probe cannot reach the instrument: a click on
+// Poll says so at once, in a box over the setup window itself.
+TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
+  MidiSetupWindow window;  // no MIDI service at all
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  MesQ::Install();
+  QString text;
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<MesQ*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->Text();
+    parent = box->parentWidget();
+    QTest::mouseClick(box->cmdOK(MesQ::kOK), Qt::LeftButton);
+  });
+  QTest::mouseClick(window.Gtt, Qt::LeftButton);
+  ZZZZZ::SetMOKBoxHandler(nullptr);
+  EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
+  EXPECT_EQ(parent, &window);
+  EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kInitial) << "no probe went out";
 }
 
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {

@@ -1,0 +1,35 @@
+#include "model/InstrumentCheck.h"
+
+#include "model/MidiOutput.h"
+#include "model/ZZZZZ_MOKBox.h"
+
+namespace carvelle {
+
+namespace {
+
+constexpr char kOffline[] =
+    "Editing, the banks on this computer, the library and files work without it; "
+    "MIDI > MIDI Setup connects it.";
+
+}  // namespace
+
+bool InstrumentOnLine() { return Midi().InstrumentOnLine(); }
+
+QString NotConnectedText(const QString& action) {
+  return QStringLiteral("%1 needs the Zizirar I, which is not connected.\n\n%2")
+      .arg(action, QLatin1String(kOffline));
+}
+
+QString NotWrittenText(const QString& done) {
+  return QStringLiteral("%1\n\nThe Zizirar I is not connected, so nothing was written into it.").arg(done);
+}
+
+bool CheckInstrument(const QString& action) {
+  if (InstrumentOnLine()) return true;
+  ZZZZZ::MOKBox(NotConnectedText(action), false, true, false);
+  return false;
+}
+
+void TellNotWritten(const QString& done) { ZZZZZ::MOKBox(NotWrittenText(done), false, true, false); }
+
+}  // namespace carvelle

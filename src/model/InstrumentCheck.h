@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The one check of every action the user starts that needs the instrument
+// (sending or receiving banks and programs, requests, the OS update, the
+// sample list, the edit-buffer jobs). It reads the transport's on-line
+// state (carvelle::Midi().InstrumentOnLine()) and answers at once, in a
+// message box over the window the user is working in, so that no action
+// waits for an answer that cannot come or ends without a word.
+namespace carvelle {
+
+// Whether the instrument can be reached now.
+bool InstrumentOnLine();
+
+// True when the instrument can be reached. Otherwise shows
+// NotConnectedText(action) and returns false; the caller then does nothing
+// that needs the instrument.
+[[nodiscard]] bool CheckInstrument(const QString& action);
+
+// Tells the user that `done` (e.g. "User Bank 1 on this computer holds the
+// programs.") was done on the computer only and nothing reached the
+// instrument.
+void TellNotWritten(const QString& done);
+
+// The texts of the two messages.
+QString NotConnectedText(const QString& action);
+QString NotWrittenText(const QString& done);
+
+}  // namespace carvelle

@@ -1,0 +1,118 @@
+// What the actions that need the instrument do while it does not answer:
+// each says so at once and sends nothing, so nothing waits for an answer
+// that cannot come; the transfers into banks fill the computer's copy and
+// say that the instrument was not written.
+#include "model/InstrumentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "banks/Add_MIDI_Module.h"
+#include "banks/BankClass.h"
+#include "banks/BankReceive.h"
+#include "banks/BankTransmit.h"
+#include "banks/WinPrgSendQueue.h"
+#include "banks/Window_Menus.h"
+#include "globals/Sample_Module.h"
+#include "midi/MIDI_IO.h"
+#include "model/Program_Module.h"
+#include "support/TransferRig.h"
+
+namespace {
+
+using carvelle::NotConnectedText;
+using carvelle::NotWrittenText;
+using carvelle_test::TransferRig;
+
+class OfflineActions : public ::testing::Test {
+ protected:
+  OfflineActions() {
+    rig_.InstrumentOffLine();
+    Add_MIDI_Module::SetAnswerTimerStarter([this] { ++answer_timers_; });
+  }
+
+  bool AnyEditBufferJob() const {
+    using namespace Add_MIDI_Module;
+    return WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toWRITE || WRITE_ADD_toCOPY || WRITE_ADD_toSAVE;
+  }
+
+  TransferRig rig_;
+  int answer_timers_ = 0;
+};
+
+TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
+  struct Case {
+    const char* action;
+    std::function<void()> run;
+  } const cases[] = {
+      {"Adding the instrument's current program to the library", Add_MIDI_Module::req_DUMP_toLIB},
+      {"Adding the instrument's current program to the phantom bank", Add_MIDI_Module::req_DUMP_toPHAN},
+      {"Copying the instrument's current program", Add_MIDI_Module::req_DUMP_toCOPY},
+      {"Saving the instrument's current program", Add_MIDI_Module::req_DUMP_toSAVE},
+      {"Writing the current program into the instrument", Add_MIDI_Module::req_DUMP_toWRITE},
+      {"Receive Program Bank U2", [] { carvelle::Receiver().ShowMe(2); }},
+      {"Receive Program Factory F1", [] { carvelle::Receiver().ShowMe(5); }},
+      {"Requesting the sample list", Sample_Module::Request_Sample_Names},
+      {"Transmit Bank", [] { Window_Menus::Menu_Transmit_Bank(2); }},
+      {"Transmit All User Banks", Window_Menus::Menu_Transmit_All_user},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    rig_.questions.clear();
+    c.run();
+    EXPECT_EQ(rig_.questions, QStringList{NotConnectedText(QString::fromLatin1(c.action))});
+    EXPECT_TRUE(rig_.midi.TakeSent().empty());
+  }
+  EXPECT_EQ(rig_.transmit_view.shows, 0);
+  EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
+  EXPECT_EQ(answer_timers_, 0);
+  EXPECT_EQ(Program_Module::Receive_TYPE, 0) << "no receive is marked";
+  EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
+
+  // Once the instrument answers a check, the same action goes ahead.
+  MIDI_IO::Get().SetOnLine();
+  rig_.questions.clear();
+  Add_MIDI_Module::req_DUMP_toLIB();
+  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(Add_MIDI_Module::WRITE_ADD_toLIB);
+  EXPECT_EQ(answer_timers_, 1);
+  EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
+}
+
+TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNotWritten) {
+  // The bank loader's SEND: a staged bank into User 2, one slot empty.
+  BankClass staged(9);
+  for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
+    if (slot != 7) (void)staged.PRG[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
+  }
+  staged.Send_Bank(1, true);
+  EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
+  EXPECT_FALSE(carvelle::Transmitter().IsOpen());
+  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of User 2 now holds the programs.")});
+  for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(rig_.Stored(1, slot), TransferRig::EditorProgram(slot == 7 ? 1 : 9, slot));
+  }
+  EXPECT_NE(std::find(rig_.refreshes.banks.begin(), rig_.refreshes.banks.end(), 1), rig_.refreshes.banks.end());
+
+  // The write queue (a paste into Factory 1): the two programs land in the
+  // computer's bank.
+  rig_.questions.clear();
+  std::vector<PX_program> programs(2);
+  for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
+  carvelle::WriteQueue().EXE_PasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
+  EXPECT_EQ(rig_.queue_view.shows, 0);
+  EXPECT_FALSE(carvelle::WriteQueue().IsOpen());
+  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of Factory 1 now holds the 2 program(s).")});
+  EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
+  EXPECT_EQ(rig_.Stored(4, 11), TransferRig::EditorProgram(11, 1));
+  EXPECT_EQ(rig_.Stored(4, 12), TransferRig::EditorProgram(4, 12));
+
+  EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing went to the instrument";
+  EXPECT_TRUE(rig_.midi.TakeSent().empty());
+}
+
+}  // namespace
