@@ -13,7 +13,10 @@
 #include "globals/PGlobals_Module.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "midi/MIDI_Module.h"
+#include "midi/N_o_t_e_s.h"
+#include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiSetupWindow.h"
+#include "model/Program_Module.h"
 #include "resources/Pictures.h"
 #include "sequencer/Sequen_Module.h"
 
@@ -68,7 +71,7 @@ void Glob_Con::InitializeGlobals() {
   if (CntNo.empty()) CntNo.push_back(0);
   ParEnd = static_cast<int>(CntNo.size()) - 1;
   Initialized = true;
-  Display_Main();
+  if (received_) ShowValues();
   ComposeBackGround();
   update();
 }
@@ -78,6 +81,12 @@ void Glob_Con::ComposeBackGround() {
   BackGround = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
   QPainter g(&BackGround);
   PaintMe(g);
+  if (!received_) {
+    // No control and no caption: an empty field would read as a value.
+    SetFont(g, 14, true, kCaptionColour);
+    g.drawText(QRect(0, 0, width(), height() / 2), Qt::AlignCenter | Qt::TextWordWrap, NotReceivedText());
+    return;
+  }
   for (int index : CntNo) {
     VirMainCont* control = Control(index);
     if (control == nullptr) continue;
@@ -89,6 +98,7 @@ void Glob_Con::ComposeBackGround() {
 
 void Glob_Con::PaintMe(QPainter& g) {
   Sequen_Module::MakeBackGround(g, width(), height());
+  if (!received_) return;
   const VirMainCont* coarse = Control(0);
   const VirMainCont* fine = Control(1);
   if (coarse == nullptr || fine == nullptr) return;
@@ -110,16 +120,37 @@ void Glob_Con::PrintCap(QPainter& g, const QString& text, int x, int y, int widt
   g.drawText(x1, y + 13, text);
 }
 
+QString Glob_Con::NotReceivedText() {
+  return QStringLiteral(
+      "The Zizirar I's global settings have not been received.\n"
+      "They show here once the instrument answers; they are asked for again when it is on-line.");
+}
+
 void Glob_Con::Display_Main() {
+  const bool first = !received_;
+  received_ = true;
   if (!Initialized) return;
+  ShowValues();
+  if (first) {
+    ComposeBackGround();
+    update();
+  }
+}
+
+void Glob_Con::ShowValues() {
   for (int index : CntNo) Par_SetValue(index, Global_Module::MAIN_PAR[static_cast<size_t>(index)]);
+}
+
+void Glob_Con::InstrumentChecked() {
+  if (received_ || !N_o_t_e_s::ON_LINE) return;
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
 }
 
 void Glob_Con::Par_SetValue(int index, int value) {
   VirMainCont* control = Control(index);
   if (control == nullptr) return;
   control->setValue(value, false);
-  Draw_Par(index);
+  if (received_) Draw_Par(index);
 }
 
 void Glob_Con::Draw_BackG(int index) {
@@ -184,6 +215,7 @@ int Glob_Con::FindControl(int x, int y) const {
 }
 
 bool Glob_Con::Event_MouseDown(int x, int y) {
+  if (!received_) return false;
   const int c = FindControl(x, y);
   if (c < 0) return false;
   CurControl = c;
@@ -200,6 +232,7 @@ void Glob_Con::Event_MouseUp(int x, int y) {
 }
 
 bool Glob_Con::Event_MouseWheel(int delta_y) {
+  if (!received_) return false;
   const int c = FindControl(msX, msY);
   if (c < 0) return false;
   return Control(c)->MouseWheel(delta_y);

@@ -20,6 +20,11 @@ class QLabel;
 // redraws a control when its value changes. Registered as the exchange's
 // panel (Global_Module::SetPanel) while it lives.
 //
+// Until the instrument has sent its settings (a global-parameters dump) the
+// panel shows a notice instead of the controls, whose values would be
+// invented, and takes no input; each connection check that finds the
+// instrument on-line asks for the settings again.
+//
 // The whole image is composed once into BackGround (again when the panel's
 // size changes); a value change draws only that control into it and
 // repaints its rectangle. A child of the main window; not copied.
@@ -34,7 +39,8 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   // captions) and shows the stored values; later calls return at once.
   void InitializeGlobals();
 
-  // GlobalsPanel.
+  // GlobalsPanel. Display_Main is called when a dump arrived: from then on
+  // the panel shows the controls.
   void Display_Main() override;
   void Par_SetValue(int index, int value) override;
   void ShowMidiChannel(int channel) override;
@@ -44,6 +50,14 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   // by that setting's control, without sending. A number no setting uses
   // changes nothing.
   void MAIN_Parameter(int nrpn, int value);
+
+  // Whether a global-parameters dump has arrived since the panel was made.
+  bool SettingsReceived() const { return received_; }
+  // A connection check ended (the on-line indicator's timer): when the
+  // instrument answered and its settings are still missing, asks for them.
+  void InstrumentChecked();
+  // The notice shown while the settings are missing.
+  static QString NotReceivedText();
 
   void reDrawRect(int left, int top, int width, int height, bool erase);
   void setBounds(int left, int top, int width, int height);
@@ -80,11 +94,13 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();
   void PaintMe(QPainter& g);
+  void ShowValues();
   void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
   void Draw_Par(int index);
   void Draw_BackG(int index);
 
   carvelle::PressTracker press_;  // the mouse to the Event_ handlers
+  bool received_ = false;
 };
 
 // The reminder shown when the global view is left: the instrument applies

@@ -133,6 +133,46 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   if (!carvelle_test::ShotsFolder().isEmpty()) panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con.png");
 }
 
+TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrumentIsOnLine) {
+  instrument.SetSilent(true);
+  ClickGlobals();
+  rig.midi().service().DeliverPending();
+  EXPECT_FALSE(panel().SettingsReceived());
+  // No control is drawn and none takes the mouse: its value would be one
+  // the instrument never sent.
+  const VirMainCont& multi = Control(16);
+  const int before = multi.xValue;
+  ClickPanel(355, 116);
+  EXPECT_EQ(Control(16).xValue, before);
+  const VirMainCont& field = Control(2);
+  const QRect field_rect(field.Left, field.Top, field.Width, field.Height);
+  const QImage blank = panel().BackGround.copy(field_rect);
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con_not_received.png");
+  }
+
+  // A check that finds nobody asks for nothing.
+  rig.SentSysex();
+  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  // The instrument comes on-line (its edit buffer arrives): the end of the
+  // check asks for the settings, and their arrival shows the controls.
+  instrument.SetSilent(false);
+  instrument.SendRaw(SimulatedInstrument::EditBufferDump(instrument.EditBuffer()));
+  rig.midi().service().DeliverPending();
+  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
+  rig.midi().service().DeliverPending();
+  EXPECT_TRUE(panel().SettingsReceived());
+  EXPECT_EQ(field.xCaption, "Channel 1");
+  EXPECT_EQ(panel().BackGround.copy(field_rect), field.ImageX);
+  EXPECT_NE(panel().BackGround.copy(field_rect), blank);
+  // Received once, never asked again.
+  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
+
 TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
