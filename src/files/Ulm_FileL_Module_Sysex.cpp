@@ -138,8 +138,7 @@ carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int
     return carvelle::Status::Ok();
   }
   PX_program& edit = Declaration_Module::EVL_EDIT;
-  edit.SetData(record);
-  edit.Send_Edit(QStringLiteral("Program load"));
+  edit.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edit.SetData(record); });
   edit.Display_Sound();
   return carvelle::Status::Ok();
 }

@@ -5,6 +5,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
+#include "model/newUpdateModule.h"
 #include "templates/LayerLibrary.h"
 
 namespace carvelle {
@@ -57,6 +58,10 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int program = selector->Program();
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
   const PX_program& source = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  // Picks in a row (a selector's wheel turned through ten programs) are one
+  // undo step; the picks a layer chosen in the list raises share the step
+  // Set_Patch_Layer recorded.
+  if (send) newUpdateModule::UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
   Make_Patch_Change(GroupType(index), column, fromCurLayer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) At(column, i)->SelectItem(bank, program, false, false);
@@ -68,6 +73,11 @@ void PatchMakerRules::Set_Patch_Layer(int layer, int row, const std::vector<Entr
   fromCurLayer = layer;
   if (entries.empty() || row < 0 || row >= static_cast<int>(entries.size())) return;
   const auto [bank, program] = entries[static_cast<size_t>(row)];
+  bool any_selected = false;
+  for (int column = 0; column < 2; ++column) {
+    for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i)->Selected();
+  }
+  if (any_selected) newUpdateModule::UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
   for (int column = 0; column < 2; ++column) {
     if (At(column, 0)->Selected()) {
       At(column, 0)->SelectItem(bank, program, true, false);
@@ -123,7 +133,9 @@ QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
 
 void PatchMakerRules::TimerSend_Action() {
   send_pending_ = false;
-  Declaration_Module::EVL_EDIT.Send_Edit_Program(Declaration_Module::EVL_EDIT, true);
+  // The picks changed the edit buffer in place, each after its undo step;
+  // a whole-program send would mark the history reset and refuse Undo.
+  Declaration_Module::EVL_EDIT.Send_Edit();
 }
 
 void PatchMakerRules::FlushSend() {

@@ -54,9 +54,12 @@ class PatchMakerRules {
   void SelectChange(int column, int index);
   // Selector `index` of `column` names a new program: its part is copied
   // from layer fromCurLayer; a whole-layer copy moves the group selectors
-  // of the column along (display only). With `send` the dump is armed.
+  // of the column along (display only). With `send` (the user's own pick)
+  // the change is recorded for undo (picks in a row are one step) and the
+  // dump is armed.
   void Changed(int column, int index, bool send);
-  // The user picked the upper (layer 0) or lower (1) half of `row`.
+  // The user picked the upper (layer 0) or lower (1) half of `row`: the
+  // selected selectors take it, recorded for undo as a pick.
   void Set_Patch_Layer(int layer, int row, const std::vector<Entry>& entries);
   // Copies part `group` (0 the whole layer) of layer `from_layer` of
   // `program` into layer `layer` of the edit buffer.

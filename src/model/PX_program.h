@@ -6,8 +6,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
+#include "model/EditCommand.h"
 #include "model/ProgramFormat.h"
 #include "model/Status.h"
 
@@ -189,11 +191,11 @@ class PX_program {
   // The 2048-byte image of a layer.
   QByteArray Export_Layer(int layer) const;
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted; with
-  // `send`, sends this program with the undo text " Import Layer". Any
-  // other length (an empty clipboard) changes and sends nothing.
+  // `send` (on the edit buffer) as the undo step " Import Layer" and sent.
+  // Any other length (an empty clipboard) changes and sends nothing.
   void Import_Layer(int layer, const QByteArray& image, bool send);
-  // As Import_Layer with the source's layer; with `send` the edit buffer
-  // goes out with the undo text "Import Layer".
+  // As Import_Layer with the source's layer; with `send` (on the edit
+  // buffer) as the undo step "Import Layer", and sent.
   void Import_Layer_from_Program(int layer, int source_layer, const PX_program& source, bool send);
   // Copies a layer of `source` through the layer filter of the destination:
   // never bytes 407 and 409 nor the category; into layer A not the name.
@@ -245,10 +247,15 @@ class PX_program {
   // becomes the editor's edit buffer and is shown everywhere. Resets the
   // undo history. The object it is called on plays no part.
   void Send_Edit_Program(const PX_program& program, bool copy);
-  // Sends this program (the edit buffer) after a bulk change: records one
-  // undo step under `undo_text` when it is not empty, shows it everywhere,
-  // sends the edit-buffer dump.
-  void Send_Edit(const QString& undo_text);
+  // Sends this program (the edit buffer) after a bulk change: shows it
+  // everywhere, sends the edit-buffer dump. Records no undo step: the
+  // command recorded its step before it changed a byte (see BulkEdit).
+  void Send_Edit();
+  // A command's bulk change of the edit buffer as one undo step: records
+  // the step (UndoClass::Add_mParams with `command` and `description`)
+  // while the bytes are still those before, runs `change`, then shows and
+  // sends the result (Send_Edit). REQUIRES: called on the edit buffer.
+  void BulkEdit(carvelle::EditCommand command, const QString& description, const std::function<void()>& change);
   // Makes `block` this program's bytes (4096 bytes; anything else is
   // refused), shows and sends it. Used by undo and redo.
   void Send_UNDO(const QByteArray& block);
@@ -273,6 +280,8 @@ class PX_program {
   QImage Drag_Program(int bank, int program, int width, int height) const;
 
  private:
+  // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted.
+  void WriteLayerImage(int layer, const QByteArray& image);
   int LayerByte(int layer, int n) const { return DATA[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))]; }
   void StoreName(int offset, const QString& text);
   // layer 0 or 1, instrument 1 or 2.

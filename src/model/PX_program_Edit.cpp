@@ -289,13 +289,20 @@ void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
   carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
 }
 
-void PX_program::Send_Edit(const QString& undo_text) {
+void PX_program::Send_Edit() {
   const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
   if (dump.isEmpty()) return;
   Declaration_Module::MIDIOutXBuffer = dump;
-  if (!undo_text.isEmpty()) newUpdateModule::UNDO_PARAM.Add_Data(undo_text);
   Display_Sound();
   carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
+}
+
+void PX_program::BulkEdit(carvelle::EditCommand command, const QString& description,
+                          const std::function<void()>& change) {
+  Q_ASSERT(this == &Declaration_Module::EVL_EDIT);
+  newUpdateModule::UNDO_PARAM.Add_mParams(command, description);
+  change();
+  Send_Edit();
 }
 
 void PX_program::Send_UNDO(const QByteArray& block) {

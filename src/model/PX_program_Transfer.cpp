@@ -67,21 +67,30 @@ QByteArray PX_program::Export_Layer(int layer) const {
 
 void PX_program::Import_Layer(int layer, const QByteArray& image, bool send) {
   if (image.size() != kLayerSize) return;
-  const int offset = Offset(layer);
-  for (int i = 0; i < kLayerSize; ++i) {
-    if (!ProgramWide(i)) DATA[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(image[i]);
+  const auto write = [&] { WriteLayerImage(layer, image); };
+  if (send) {
+    BulkEdit(carvelle::EditCommand::kPasteLayer, QString(), write);
+  } else {
+    write();
   }
-  if (send) Send_Edit(QStringLiteral(" Import Layer"));
 }
 
 void PX_program::Import_Layer_from_Program(int layer, int source_layer, const PX_program& source,
                                            bool send) {
   const QByteArray image = source.Export_Layer(source_layer);
+  const auto write = [&] { WriteLayerImage(layer, image); };
+  if (send) {
+    BulkEdit(carvelle::EditCommand::kImportLayer, QString(), write);
+  } else {
+    write();
+  }
+}
+
+void PX_program::WriteLayerImage(int layer, const QByteArray& image) {
   const int offset = Offset(layer);
   for (int i = 0; i < kLayerSize; ++i) {
     if (!ProgramWide(i)) DATA[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(image[i]);
   }
-  if (send) Declaration_Module::EVL_EDIT.Send_Edit(QStringLiteral("Import Layer"));
 }
 
 void PX_program::Fun_SetLayer(int layer, int source_layer, const PX_program& source) {
@@ -304,22 +313,21 @@ void PX_program::Group_Paste(int layer, int group) {
   if (!slot.has_value()) return;
   const std::vector<int>& values = slot->Par;
   const int base = layer * kLayerSize;
-  QString undo_text = QStringLiteral("Paste ") + GroupName(group);
-  // A copy holds as many values as its paste writes; stop short rather than
-  // read past a copy that does not match.
-  size_t j = 0;
-  auto put = [&](int n) {
-    if (j < values.size()) DATA[static_cast<size_t>(base + n)] = static_cast<uint8_t>(values[j++]);
-  };
-  if (group == kGroupSequencerSwitch) {
-    for (int n = kSequencerFirst; n <= kSequencerLast; ++n) put(n);
-  } else {
-    for (int n = 0; n <= kSequencerFirst; ++n) {
-      if (GroupOf(n) == group) put(n);
+  const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
+  const QString undo_text = instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group);
+  BulkEdit(carvelle::EditCommand::kGroupPaste, undo_text, [&] {
+    // A copy holds as many values as its paste writes; stop short rather
+    // than read past a copy that does not match.
+    size_t j = 0;
+    auto put = [&](int n) {
+      if (j < values.size()) DATA[static_cast<size_t>(base + n)] = static_cast<uint8_t>(values[j++]);
+    };
+    if (group == kGroupSequencerSwitch) {
+      for (int n = kSequencerFirst; n <= kSequencerLast; ++n) put(n);
+    } else {
+      for (int n = 0; n <= kSequencerFirst; ++n) {
+        if (GroupOf(n) == group) put(n);
+      }
     }
-    if (group == kGroupInstrument1 || group == kGroupInstrument2) {
-      undo_text = QStringLiteral("Paste INSTRUMENT");
-    }
-  }
-  Send_Edit(undo_text);
+  });
 }

@@ -50,9 +50,16 @@ void UndoClass::Record(const QString& description) {
   SetUndoCaption(QStringLiteral("Undo ") + description);
 }
 
+void UndoClass::EndRuns() {
+  previous_ParNo = -1;
+  previous_Desc = -1;
+  previous_run_.reset();
+}
+
 void UndoClass::Add_Param(int n) {
   reseted_ = false;
   if (n == previous_ParNo) return;
+  EndRuns();
   previous_ParNo = n;
   QString caption;
   if (n >= 0 && n < static_cast<int>(VerU_Module::ParD.size())) {
@@ -61,29 +68,34 @@ void UndoClass::Add_Param(int n) {
   Record(caption);
 }
 
-void UndoClass::Add_Once(int key, const QString& description) {
+void UndoClass::Add_Once(int key, carvelle::EditCommand command) {
   reseted_ = false;
   if (key == previous_Desc) return;
+  EndRuns();
   previous_Desc = key;
-  Record(description);
+  Record(carvelle::EditCommandCaption(command));
 }
 
-void UndoClass::Add_mParams(int, const QString& description) {
+void UndoClass::Add_mParams(carvelle::EditCommand command, const QString& description) {
   reseted_ = false;
-  Record(description);
+  EndRuns();
+  Record(description.isEmpty() ? carvelle::EditCommandCaption(command) : description);
 }
 
-void UndoClass::Add_Data(const QString& description) {
+void UndoClass::Add_Run(carvelle::EditCommand command) {
   reseted_ = false;
-  Record(description);
+  if (previous_run_ == command) return;
+  EndRuns();
+  previous_run_ = command;
+  Record(carvelle::EditCommandCaption(command));
 }
 
-void UndoClass::Function_Undo() { Step(DATA_U, DATA_R, true); }
+void UndoClass::Function_Undo() { Step(DATA_U, DATA_R); }
 
-void UndoClass::Function_Redo() { Step(DATA_R, DATA_U, false); }
+void UndoClass::Function_Redo() { Step(DATA_R, DATA_U); }
 
-void UndoClass::Step(QByteArray& from, QByteArray& to, bool undo) {
-  previous_ParNo = -1;
+void UndoClass::Step(QByteArray& from, QByteArray& to) {
+  EndRuns();
   // After a whole program replaced the edit buffer the menu reads "Can't
   // Undo": undo stays refused until the next recorded step.
   if (reseted_) return;
@@ -91,7 +103,6 @@ void UndoClass::Step(QByteArray& from, QByteArray& to, bool undo) {
   if (k == 0) return;
   const QByteArray snapshot = from.right(kSnapshotSize);
   from.truncate((k - 1) * kSnapshotSize);
-  if (undo && k == 1) previous_Desc = -1;
   to.append(EditBufferBytes());
   Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
   ShowCaptions();
@@ -118,8 +129,7 @@ void UndoClass::Reset() {
   if (reseted_) return;
   reseted_ = true;
   DATA_U.clear();
-  previous_ParNo = -1;
-  previous_Desc = -1;
+  EndRuns();
   SetRedoCaption(QStringLiteral("Redo"));
   SetUndoCaption(QStringLiteral("Undo"));
 }

@@ -3,14 +3,18 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 
+#include "model/EditCommand.h"
 #include "model/ProgramFormat.h"
 
 // The undo history of the edit buffer: whole 4096-byte snapshots of
-// Declaration_Module::EVL_EDIT with a description each. A caller records a
-// step before it changes the edit buffer (after it, for Add_Data from
-// PX_program::Send_Edit); Undo and Redo put a snapshot back and send the
-// whole program as one edit-buffer dump. One instance,
+// Declaration_Module::EVL_EDIT with a description each. Every step is
+// recorded by its command (carvelle::EditCommand) before the command changes
+// a byte, so that Undo gives back exactly the program before it and Redo the
+// program after it; bulk changes go through PX_program::BulkEdit. Undo and
+// Redo put a snapshot back and send the whole program as one edit-buffer
+// dump. One instance,
 // newUpdateModule::UNDO_PARAM, lives from start-up to quit; nothing is
 // saved. Captions go to the registered carvelle::UndoMenuView.
 class UndoClass {
@@ -25,11 +29,20 @@ class UndoClass {
   // A step before parameter n (0..4095) changes; a run of changes to the
   // same parameter is one step. Its description is the parameter's caption.
   void Add_Param(int n);
-  // A step once per run of edits with the same key.
-  void Add_Once(int key, const QString& description);
-  // A step every time (the first argument is not used).
-  void Add_mParams(int unused, const QString& description);
-  void Add_Data(const QString& description);
+  // A step once per run of edits with the same key, described by the
+  // command's caption.
+  void Add_Once(int key, carvelle::EditCommand command);
+  // A step every time, described by `description`, or by the command's
+  // caption when it is empty.
+  void Add_mParams(carvelle::EditCommand command, const QString& description = QString());
+  // A step once per run of the same command (a slider swept through morph
+  // steps, offspring auditioned one after another): Undo gives back the
+  // program from before the run.
+  //
+  // Every run (of Add_Param, Add_Once and Add_Run) ends when another step is
+  // recorded and at every Undo and Redo, so that a step is never left out
+  // after a change that Undo would then take back with an older step.
+  void Add_Run(carvelle::EditCommand command);
 
   // Restores the last snapshot (the current state goes to the redo stack)
   // through the edit buffer's Send_UNDO. Nothing when there is none, or
@@ -58,13 +71,15 @@ class UndoClass {
   void ShowCaptions();
   // Moves the last snapshot of `from` into the edit buffer, the buffer's
   // bytes onto `to` (undo: from the undo stack to the redo stack).
-  void Step(QByteArray& from, QByteArray& to, bool undo);
+  void Step(QByteArray& from, QByteArray& to);
   void Record(const QString& description);
+  void EndRuns();
 
   QByteArray DATA_U;
   QByteArray DATA_R;
   std::array<QString, 201> Description;
   int previous_ParNo = -1;
   int previous_Desc = -1;
+  std::optional<carvelle::EditCommand> previous_run_;
   bool reseted_ = false;
 };

@@ -26,12 +26,13 @@ bool AnyTrackChosen(const SeqPolyClass& model) {
 
 // Runs `apply` on every chosen track between one undo step taken before
 // and one dump sent after.
-void OnChosenTracks(SeqPolyClass& model, const QString& undo_text, const std::function<void(int track)>& apply) {
-  newUpdateModule::UNDO_PARAM.Add_mParams(0, undo_text);
-  for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
-    if (model.Track_E[static_cast<size_t>(track)]) apply(track);
-  }
-  Declaration_Module::EVL_EDIT.Send_Edit(QString());
+void OnChosenTracks(SeqPolyClass& model, carvelle::EditCommand command, const QString& undo_text,
+                    const std::function<void(int track)>& apply) {
+  Declaration_Module::EVL_EDIT.BulkEdit(command, undo_text, [&] {
+    for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
+      if (model.Track_E[static_cast<size_t>(track)]) apply(track);
+    }
+  });
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ bool ApplyFunction(int layer, const QString& name) {
   }
   if (!apply || !AnyTrackChosen(*model)) return false;
 
-  OnChosenTracks(*model, name, apply);
+  OnChosenTracks(*model, carvelle::EditCommand::kSequencerFunction, name, apply);
   // Each bound is read just before its own call.
   if (name == QLatin1String("Shift Left")) {
     model->Fun_set_Range_L(layer, model->SeqFunStart - 1);
@@ -151,7 +152,7 @@ bool ApplyRiff(int layer, const QString& name) {
   SeqPolyClass* model = Declaration_Module::EVL_SEQ.get();
   if (model == nullptr || !AnyTrackChosen(*model)) return false;
   const std::vector<int> intervals = MakeChord(name);
-  OnChosenTracks(*model, QStringLiteral("riffs"),
+  OnChosenTracks(*model, carvelle::EditCommand::kRiffs, QString(),
                  [&](int t) { model->PS_ApplyRiffSeqence(layer, t, intervals); });
   return true;
 }

@@ -201,14 +201,15 @@ bool TemplateStore::Send_Template(int row, bool shown) {
   if (kind == nullptr) return false;
   const VoiceClass& record = OBJ_COL[static_cast<size_t>(row)];
   PX_program& edit = Declaration_Module::EVL_EDIT;
-  if (kind->code == kLayer) {
-    edit.Fun_SetLayer_fromVoice(to_Layer, record);
-  } else {
-    for (int group : kind->groups) {
-      if (group != kNoGroup) edit.Fun_SetGroup_fromVoice(to_Layer, group, record);
+  edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
+    if (kind->code == kLayer) {
+      edit.Fun_SetLayer_fromVoice(to_Layer, record);
+    } else {
+      for (int group : kind->groups) {
+        if (group != kNoGroup) edit.Fun_SetGroup_fromVoice(to_Layer, group, record);
+      }
     }
-  }
-  edit.Send_Edit(QString::fromLatin1(kind->undo_text));
+  });
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 
+using carvelle::EditCommand;
 using carvelle_test::EditBufferRig;
 using carvelle_test::PatternProgram;
 
@@ -74,18 +75,24 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EXPECT_FALSE(Declaration_Module::PX_PROG[0][0].OK());
 }
 
-TEST(Sends, SendEditRecordsOneStepAfterTheChangeOnlyWithAText) {
+TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
   EditBufferRig rig;
-  Edit().Send_Edit(QString());
+  Edit().Send_Edit();
   EXPECT_EQ(Undo().UndoCount(), 0);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
-  Edit().DATA[300] = 77;
-  Edit().Send_Edit(QStringLiteral("Filter Change"));
+  const QByteArray before = Edit().getData();
+  Edit().BulkEdit(EditCommand::kTemplate, QStringLiteral("Filter Change"), [] { Edit().DATA[300] ^= 0x55; });
+  const QByteArray after = Edit().getData();
+  ASSERT_NE(after, before);
   EXPECT_EQ(Undo().UndoCount(), 1);
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("Filter Change"));
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), Edit().getData());
+  EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), after);
+  Undo().Function_Undo();
+  EXPECT_EQ(Edit().getData(), before);
+  Undo().Function_Redo();
+  EXPECT_EQ(Edit().getData(), after);
 }
 
 TEST(Sends, SendUndoRefusesABlockOfTheWrongSize) {
@@ -129,10 +136,10 @@ TEST(UndoClass, RunsOfOneParameterAreOneStep) {
   Undo().Add_Param(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::ParV[172]->Caption);
-  Undo().Add_Once(14, QStringLiteral("Envelope"));
-  Undo().Add_Once(14, QStringLiteral("Envelope"));
-  Undo().Add_Data(QStringLiteral("riffs"));
-  Undo().Add_Data(QStringLiteral("riffs"));
+  Undo().Add_Once(14, EditCommand::kEnvelope);
+  Undo().Add_Once(14, EditCommand::kEnvelope);
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
   EXPECT_EQ(Undo().UndoCount(), 6);
 }
 
@@ -141,13 +148,13 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
   const QByteArray first = Edit().getData();
-  Undo().Add_Data(QStringLiteral("one"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("one"));
   Edit().DATA[1] = 1;
   const QByteArray second = Edit().getData();
-  Undo().Add_Data(QStringLiteral("two"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("two"));
   Edit().DATA[2] = 2;
   const QByteArray third = Edit().getData();
-  Undo().Add_Data(QStringLiteral("three"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("three"));
   Edit().DATA[3] = 3;
   const QByteArray now = Edit().getData();
 
@@ -177,7 +184,7 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   // A new step drops the redo stack.
-  Undo().Add_Data(QStringLiteral("new"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("new"));
   EXPECT_EQ(Undo().RedoCount(), 0);
   EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo"));
   (void)second;
@@ -187,10 +194,10 @@ TEST(UndoClass, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EditBufferRig rig;
   for (int i = 0; i < 101; ++i) {
     Edit().DATA[0] = static_cast<uint8_t>(i);
-    Undo().Add_Data(QString::number(i));
+    Undo().Add_mParams(EditCommand::kSequencerFunction, QString::number(i));
   }
   EXPECT_EQ(Undo().UndoCount(), 101);
-  Undo().Add_Data(QStringLiteral("101"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("101"));
   EXPECT_EQ(Undo().UndoCount(), 92);
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("10"));
   EXPECT_EQ(Undo().DescriptionOf(91), QStringLiteral("101"));
@@ -202,7 +209,7 @@ TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
   EditBufferRig rig;
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
-  Undo().Add_Data(QStringLiteral("a"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("a"));
   Undo().ResetTotal();
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
   EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo "));
@@ -217,7 +224,7 @@ TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
   Undo().Function_Undo();
   EXPECT_EQ(Edit().getData(), loaded);
   EXPECT_TRUE(rig.SentSysex().empty());
-  Undo().Add_Data(QStringLiteral("b"));
+  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("b"));
   Edit().DATA[7] = static_cast<uint8_t>(Edit().DATA[7] + 1);
   Undo().Function_Undo();
   EXPECT_EQ(Edit().getData(), loaded);

@@ -24,7 +24,6 @@ namespace {
 renwin* g_open = nullptr;
 
 // The undo text of a rename of the edit buffer.
-const char kUndoText[] = " Program rename";
 // The fonts: the system font for the field and labels, Liberation Sans
 // (Arial's metrics) for the buttons.
 constexpr int kFieldPoints = 12;
@@ -174,12 +173,12 @@ void renwin::PushButton2_Action() {
     QSnapShots::Rename(ProgX, name);
     QSnapShots::SetCategory(ProgX, categX);
   } else if (Typex == QLatin1String("ED")) {
-    edit.SetNameA(name);
-    edit.SetCat(categX);
-    edit.Send_Edit(QString::fromLatin1(kUndoText));
+    edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] {
+      edit.SetNameA(name);
+      edit.SetCat(categX);
+    });
   } else if (Typex == QLatin1String("LR")) {
-    edit.SetNameB(name);
-    edit.Send_Edit(QString::fromLatin1(kUndoText));
+    edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
   } else if (Typex == QLatin1String("PHAN")) {
     // The phantom store writes the renamed program into its bank.
     auto& programs = FileH::PhC.PHAN_P;

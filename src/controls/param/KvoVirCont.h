@@ -44,9 +44,10 @@ class KvoVirCont : public carvelle::VirtualControl {
   // clock-sync switch, stores it, sets its value text and knob frame and
   // repaints (not kind -1).
   void setValueNS(int value);
-  // Sets a value from outside the editor with undo and sending: records an
-  // undo step, then hands the value, not limited, to the edit path, which
-  // stores, sends and shows it. Callers pass a value within Min..Max.
+  // Sets a value from outside the editor and sends it: hands the value, not
+  // limited, to the edit path, which stores, sends and shows it. Records no
+  // undo step: the caller records one for its whole gesture, however many
+  // parameters it moves. Callers pass a value within Min..Max.
   void setValueWS(int value);
   // New caption, or visibility; then the current value goes through the
   // edit path again, unsent, which repaints the control and its panel.

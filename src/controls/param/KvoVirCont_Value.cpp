@@ -3,7 +3,6 @@
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
 #include "model/ModuleNew.h"
-#include "model/newUpdateModule.h"
 #include "model/ValueTexts.h"
 #include "model/VerU_Module.h"
 
@@ -34,7 +33,6 @@ void KvoVirCont::setValueNS(int value) {
 }
 
 void KvoVirCont::setValueWS(int value) {
-  newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);
 }
 

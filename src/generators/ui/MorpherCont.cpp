@@ -22,6 +22,7 @@
 #include "keyboard/KeyStateWatcher.h"
 #include "midi/EchoGuard.h"
 #include "model/Declaration_Module.h"
+#include "model/newUpdateModule.h"
 #include "model/Declaration_Module_Shell.h"
 #include "sequencer/Sequen_Module.h"
 
@@ -237,8 +238,12 @@ void MorpherCont::qSv_Change() {
     return;
   {
     carvelle::EchoGuard guard;
-    Declaration_Module::EVL_EDIT.Send_Edit_Program(
-        MorpherModule::Morphers[static_cast<size_t>(step)], true);
+    // A sweep of the slider is one undo step: Undo gives back the program
+    // from before the morph.
+    newUpdateModule::UNDO_PARAM.Add_Run(carvelle::EditCommand::kMorph);
+    PX_program& edit = Declaration_Module::EVL_EDIT;
+    edit.CopyFrom(MorpherModule::Morphers[static_cast<size_t>(step)]);
+    edit.Send_Edit();
   }
   SlidTag = static_cast<int>(step);
 }

@@ -20,10 +20,10 @@ class GeneratorPanelHooks;
 // The morpher panel, view 3 of the main window's editor area: two program
 // grids pick programs A and B, the generator builds the 101 steps from A to
 // B through the panel's exclusion filter, and a slider picks the step that
-// is sent to the instrument's edit buffer and becomes the editor's. The
-// first showing builds and draws the morph but sends nothing: the edit
-// buffer and its undo history stay until the user moves the slider, picks
-// a program or changes the filter.
+// is sent to the instrument's edit buffer and becomes the editor's, a sweep
+// of the slider being one undo step "Morpher". The first showing builds and draws
+// the morph but sends nothing: the edit buffer and its undo history stay
+// until the user moves the slider, picks a program or changes the filter.
 class MorpherCont : public QWidget {
   Q_OBJECT
 

@@ -208,7 +208,8 @@ void PadControl::PresetsWheel(int delta_y) {
 
 void PadControl::P_A_D_MouseDown() {
   Pad_ON = true;
-  newUpdateModule::UNDO_PARAM.Add_Once(kUndoKey, QStringLiteral("Pad Changes"));
+  // One step for the whole drag, however many parameters it moves.
+  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kPadChanges);
 }
 
 void PadControl::P_A_D_MouseDrag(int x, int y) {

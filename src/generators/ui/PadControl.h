@@ -36,7 +36,6 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   static constexpr int kDesignWidth = 184;
   static constexpr int kDesignHeight = 381;
   static constexpr int kTimedResetMs = 100;
-  static constexpr int kUndoKey = 11;
 
   PadControl(QWidget* parent, carvelle::PadKind kind);
   ~PadControl() override;

@@ -25,6 +25,7 @@
 #include "midi/EchoGuard.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/newUpdateModule.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "sequencer/Sequen_Module.h"
@@ -321,7 +322,12 @@ void SndMutCont::FillPicker(KvoGridCont* grid, int index) {
 
 void SndMutCont::Audition(const PX_program& program) {
   carvelle::EchoGuard guard;
-  Declaration_Module::EVL_EDIT.Send_Edit_Program(program, true);
+  // Programs auditioned one after another are one undo step: Undo gives
+  // back the program from before them.
+  newUpdateModule::UNDO_PARAM.Add_Run(carvelle::EditCommand::kGenetics);
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  edit.CopyFrom(program);
+  edit.Send_Edit();
 }
 
 void SndMutCont::ParentChosen(const KvoGridCont* grid) {

@@ -120,6 +120,8 @@ class SndMutCont : public QWidget, public carvelle::ProgramListLink {
                     int top, int width, int style);
   void FillPicker(KvoGridCont* grid, int index);
   void ParentChosen(const KvoGridCont* grid);
+  // The program becomes the edit buffer and is sent; auditions in a row
+  // are one undo step.
   void Audition(const PX_program& program);
   void Kids_Change();
   void TopList_Change();

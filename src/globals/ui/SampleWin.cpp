@@ -241,18 +241,18 @@ void SampleWin::SetButCaps() {
   for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(ButtonCaption(i));
 }
 
-void SampleWin::WriteParameter(int n, int value, const QString& description) {
+void SampleWin::WriteParameter(int n, int value, carvelle::EditCommand command) {
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  newUpdateModule::UNDO_PARAM.Add_mParams(0, description);
+  newUpdateModule::UNDO_PARAM.Add_mParams(command);
   const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
   ModuleNew::SendParamChange(1, n, def.Param, def.NRPN, value, true);
 }
 
 void SampleWin::SAMG_ValueChanged(int row) {
   if (row < 0) return;
-  WriteParameter(SampleParameter(), row, QStringLiteral("Sample Change"));
+  WriteParameter(SampleParameter(), row, carvelle::EditCommand::kSampleChange);
   Set_Instrument_LCD();
 }
 
@@ -267,7 +267,7 @@ QString SampleWin::SAMG_GetCaption(int row, int column) const {
 void SampleWin::ButGroup_PopMenu(int item) {
   if (item < 0 || item >= SampleClass::kGroups) return;
   Sam_Group = item;
-  WriteParameter(GroupParameter(), Sam_Group, QStringLiteral("Sample Change"));
+  WriteParameter(GroupParameter(), Sam_Group, carvelle::EditCommand::kSampleChange);
   Set_Instrument_LCD();
   SetButCaps();
   Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
@@ -276,7 +276,7 @@ void SampleWin::ButGroup_PopMenu(int item) {
 void SampleWin::bCat_Changed(int category) {
   Sam_Categ = category;
   Cat_Text->setText(CategoryLine(category));
-  WriteParameter(CategoryParameter(), category, QStringLiteral("Sample Category"));
+  WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
   Set_Instrument_LCD();
   Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
 }

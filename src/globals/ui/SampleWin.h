@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "model/EditCommand.h"
+
 class KvoBut;
 class KvoGridCont;
 class Label_Class;
@@ -104,6 +106,6 @@ class SampleWin : public QWidget {
   QString CategoryLine(int category) const;
   QString ButtonCaption(int category) const;
   // Writes `value` into parameter `n` of the edit buffer after one undo
-  // step described `description`, and sends it.
-  void WriteParameter(int n, int value, const QString& description);
+  // step of `command`, and sends it.
+  void WriteParameter(int n, int value, carvelle::EditCommand command);
 };

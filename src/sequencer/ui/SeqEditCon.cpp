@@ -35,7 +35,7 @@ constexpr QRgb kTrackOnText = 0xFFFFFFFF;
 constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
-void AddUndo(const char* text) { newUpdateModule::UNDO_PARAM.Add_mParams(0, QString::fromLatin1(text)); }
+void AddUndo(carvelle::EditCommand command) { newUpdateModule::UNDO_PARAM.Add_mParams(command); }
 
 }  // namespace
 
@@ -134,10 +134,15 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
   connect(velocity_captions_, &SqS_CapVel_Control::ValueChanged, this, &SeqEditCon::SqS_CapV_ValueChanged);
   connect(ties_, &SqS_CapTie_control::hasChanged, this, &SeqEditCon::SqS_CapT_hasChanged);
   // The scroll bars.
-  length_->GetCaption = [this] { return QString::number(length_->Value + 1); };
+  // The length as the model holds it, as the voice page shows it: "0"
+  // while step 0 lies outside the sequence (the scroller cannot go below 1).
+  length_->GetCaption = [this] {
+    const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+    return QString::number((seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : length_->Value) + 1);
+  };
   connect(length_, &SQ_ScrollClass::Changed, this, &SeqEditCon::Scr_Len_Changed);
-  connect(length_, &SQ_ScrollClass::On_mouseDown, this, [] { AddUndo("Sequencer Lenght"); });
-  connect(length_, &SQ_ScrollClass::On_mouseWheel, this, [] { AddUndo("Sequencer Lenght"); });
+  connect(length_, &SQ_ScrollClass::On_mouseDown, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+  connect(length_, &SQ_ScrollClass::On_mouseWheel, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
   connect(slider_t_, &SQ_ScrollClass::Changed, this, [this] { ScrollSurf(slider_t_->Value); });
   connect(slider_l_, &SQ_ScrollClass::Changed, this, [this] {
     surface_->SetPosition(Sequen_Module::Cur_Track, slider_l_->Value, slider_t_->Value, true);
@@ -348,7 +353,7 @@ void SeqEditCon::SqS_Vel_ValueChanged(int track, int step) {
 void SeqEditCon::SqS_CapV_ValueChanged(int track, int step) {
   const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
-  AddUndo("Note Velocity");
+  AddUndo(carvelle::EditCommand::kNoteVelocity);
   int& remembered = velocity_captions_->TAG[static_cast<size_t>(track)][static_cast<size_t>(step)];
   const int v = seq->get_Value_Vel(Layer_ID, track, step);
   int velocity = 0;

@@ -64,7 +64,7 @@ void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie) {
 }
 
 bool SqS_CapTie_control::Event_MouseDown(int x, int) {
-  newUpdateModule::UNDO_PARAM.Add_mParams(0, QStringLiteral("Note Tie"));
+  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteTie);
   Change_Tie(Sequen_Module::Cur_Track, getCol(x));
   return true;
 }

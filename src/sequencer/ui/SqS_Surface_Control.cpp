@@ -24,7 +24,7 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 // The range tint: 0x0080C0 through a mask of 0xE4, about 11 % opaque.
 constexpr int kTintAlpha = 255 - 0xE4;
 
-void AddUndo(const char* text) { newUpdateModule::UNDO_PARAM.Add_mParams(0, QString::fromLatin1(text)); }
+void AddUndo(carvelle::EditCommand command) { newUpdateModule::UNDO_PARAM.Add_mParams(command); }
 
 }  // namespace
 
@@ -236,8 +236,7 @@ void SqS_Surface_Control::Drag_Surface(int track, int x, int y) {
 }
 
 void SqS_Surface_Control::pop_NoteCreate(int track, int step, int note) {
-  const SeqPolyClass* seq = Seq();
-  if (seq == nullptr || step < 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
+  if (Seq() == nullptr || step < 0 || step > 63) return;
   Declaration_Module::BaseMenu = carvelle::MenuItem();
   Declaration_Module::BaseMenu.AddItem(QStringLiteral("Create note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
                                            QString::number(step + 1),
@@ -247,8 +246,14 @@ void SqS_Surface_Control::pop_NoteCreate(int track, int step, int note) {
 
 void SqS_Surface_Control::Note_Create(int track, int step, int note) {
   SeqPolyClass* seq = Seq();
-  if (seq == nullptr || step < 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
-  auto free = [&](int t) { return !seq->is_Note(Layer_ID, t, step) && !seq->is_Tie(Layer_ID, t, step); };
+  if (seq == nullptr || step < 0 || step > 63) return;
+  // A step past the end of the sequence holds nothing that plays: the note
+  // goes on the track asked for, and the sequence grows to include it.
+  const int last = seq->SequencerLen(Layer_ID, 0);
+  const bool extends = step > last;
+  auto free = [&](int t) {
+    return extends || (!seq->is_Note(Layer_ID, t, step) && !seq->is_Tie(Layer_ID, t, step));
+  };
   int target = track;
   if (!free(track)) {
     target = -1;
@@ -261,9 +266,11 @@ void SqS_Surface_Control::Note_Create(int track, int step, int note) {
       return;
     }
   }
-  AddUndo("Create a Note");
+  AddUndo(carvelle::EditCommand::kCreateNote);
+  if (extends) seq->Send_Sequencer_Length(Layer_ID, step);
   seq->Note_xCreate(Layer_ID, target, step, note);
   Sequen_Module::SetCurTrack(target);
+  if (extends) emit Update(Layer_ID, target);
 }
 
 bool SqS_Surface_Control::WarningMenu(const QString& text) {
@@ -285,7 +292,7 @@ void SqS_Surface_Control::Note_Delete(int track, int step) {
   SeqPolyClass* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
   while (step > 0 && seq->is_Tie(Layer_ID, track, step)) --step;
-  AddUndo("Delete Note");
+  AddUndo(carvelle::EditCommand::kDeleteNote);
   seq->Note_xDelete(Layer_ID, track, step);
   emit Update(Layer_ID, track);
 }
@@ -303,7 +310,7 @@ void SqS_Surface_Control::Set_Ties(int, int x) {
     // only this gesture reached get back the tie they had at the press.
     const int tie = s <= end ? 1 : (s <= old_end ? 0 : (ties_at_press_[static_cast<size_t>(s)] ? 1 : 0));
     if (s > 0 && (seq->is_Tie(Layer_ID, track, s) ? 1 : 0) != tie && !tie_changed) {
-      AddUndo("Change Note Tie");
+      AddUndo(carvelle::EditCommand::kChangeNoteTie);
       tie_changed = true;
     }
     Make_Change_Tie(track, s, tie);
@@ -339,7 +346,7 @@ bool SqS_Surface_Control::Event_MouseDown(int x, int y) {
       pop_NoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
       return false;
     }
-    AddUndo("Transpose Note");
+    AddUndo(carvelle::EditCommand::kTransposeNote);
     Drag_Type = 3;
     return true;
   }

@@ -76,6 +76,9 @@ class SqS_Surface_Control : public carvelle::CanvasControl {
   void Set_NoteValue(int track, int step, int note, bool send, bool redraw);
   void Drag_Surface(int track, int x, int y);
   void pop_NoteCreate(int track, int step, int note);
+  // Creates a note at `step` (0..63) on `track`, or on the first free track;
+  // a step past the end of the sequence first extends it to that step, in
+  // the same undo step "Create a Note".
   void Note_Create(int track, int step, int note);
   void pop_NoteDelete(int track, int step, int note);
   void Note_Delete(int track, int step);

@@ -99,7 +99,7 @@ bool SqS_Velocity_Control::Event_MouseDown(int x, int y) {
   s = RootOf(track, s);
   const int v = getValue(y);
   CurStep = s;
-  newUpdateModule::UNDO_PARAM.Add_mParams(0, QStringLiteral("Note Velocity"));
+  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteVelocity);
   Set_Vel_Value(track, s, v, true);
   return true;
 }

@@ -594,6 +594,31 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
 }
 
+TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
+  // No step of track 0 in the sequence, as in the basic program.
+  for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::Offset_VEL(0, 0) + s) &= 0x7F;
+  Declaration_Module::EVL_EDIT.Display_Sound();
+  ASSERT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), -1);
+  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "0");  // as the voice page's "0 STEPS"
+  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  (void)rig.SentNrpns();
+  const int undos = Undos();
+
+  user.tag = SqS_Surface_Control::kMenuTag;
+  QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(66)));
+  EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
+  EXPECT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 5);
+  EXPECT_TRUE(Declaration_Module::EVL_SEQ->is_Note(0, 0, 5));
+  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "6");
+  EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
+  EXPECT_EQ(Undos(), undos + 1);
+  EXPECT_EQ(UndoText(), "Undo Create a Note");
+
+  newUpdateModule::UNDO_PARAM.Function_Undo();
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "0");
+}
+
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   Sequen_Module::SetCurTrack(2);
   const int undos = Undos();
