@@ -17,7 +17,7 @@ run: build-release
 
 build-test: deps
 	@cmake -S . -B build/test -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug \
-	  -DCARVELLE_SANITIZE=ON -DCARVELLE_BENCH=OFF >/dev/null
+	  -DCARVELLE_SANITIZE=ON -DCARVELLE_BENCH=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 test: build-test

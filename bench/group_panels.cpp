@@ -39,6 +39,7 @@ class Panels : public carvelle::EditorView {
     host = std::make_unique<QWidget>();
     (void)Additions_Module::BuildKnobFilm(basicres());
     VerU_Module::Load_P6_Parameters();
+    carvelle::ParameterControls::Install();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {

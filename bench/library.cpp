@@ -1,6 +1,6 @@
 // The library file of a big library: loading its image, collecting and
 // writing it, and the program search's name match, each beside the plain
-// work on the same bytes.
+// work on the same bytes; and a deletion from a big category.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -69,6 +69,24 @@ void BM_PlainWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+
+// One program deleted from the middle of a category of 10,000 (the goal:
+// at most 1 ms), then put back outside the timing.
+void BM_DeleteOneFromACategoryOf10000(benchmark::State& state) {
+  Library_Class lib;
+  for (int k = 0; k < kPrograms; ++k) {
+    QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
+    (void)lib.AddItem(record, 4);
+  }
+  for (auto _ : state) {
+    lib.DeleteItem(kPrograms / 2, 4);
+    state.PauseTiming();
+    QByteArray record(Library_Class::ItemSize, 'x');
+    (void)lib.AddItem(record, 4);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DeleteOneFromACategoryOf10000)->Unit(benchmark::kMillisecond);
 
 QStringList Names() {
   QStringList names;

@@ -1,8 +1,10 @@
 // Start-up to a shown and painted main window (every start-up step, MIDI
 // on the loopback service, offscreen) beside a bare main window with a menu
 // bar, shown and painted, in one run. The goal is at most 1.5 times the
-// bare window. "peak_MB" is the process's peak resident memory after each
-// benchmark; the bare window runs first, so its figure is the baseline.
+// bare window ("x_bare" is the ratio). "peak_MB" is the process's peak
+// resident memory after each benchmark; the bare window runs first, so its
+// figure is the baseline. The same start with a library of 10,000 programs
+// in the data folder shows the library loading after the window is painted.
 // The settings and data folders are temporary ones.
 //
 // The same pair is also timed as whole launches, the way a user meets them:
@@ -14,8 +16,12 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cstring>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
@@ -23,6 +29,9 @@
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
+#include "library/Library_Class.h"
+#include "files/NewRejModule.h"
+#include "files/SafeWrite.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Module_MIDI.h"
 #include "midi/backends/LoopbackMidiService.h"
@@ -41,6 +50,14 @@ QApplication& Application() {
   return app;
 }
 
+// Seconds of one pass of the bare window, measured in this run; the
+// editor's benchmarks divide by it.
+double bare_seconds = 0;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -49,24 +66,47 @@ double PeakMegabytes() {
 
 void BM_BareMainWindow(benchmark::State& state) {
   Application();
+  double total = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
     window.resize(1024, 746);
     window.show();
     const QPixmap shown = window.grab();
     benchmark::DoNotOptimize(shown.cacheKey());
+    total += Seconds(start);
   }
+  bare_seconds = total / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpToShownEditor(benchmark::State& state) {
+// A library of `programs` programs as the automatic copy in the data
+// folder; none removes it.
+void PutLibrary(int programs) {
+  const QString path = NewRejModule::PREFER_FOLDER() + QStringLiteral("proxlib.ini");
+  if (programs == 0) {
+    QFile::remove(path);
+    return;
+  }
+  Library_Class lib;
+  for (int k = 0; k < programs; ++k) {
+    QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
+    (void)lib.AddItem(record, k % Library_Class::kCategories);
+  }
+  (void)carvelle::SafeWrite::WriteFile(path, lib.file_Collect());
+}
+
+void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   Application();
+  PutLibrary(library_programs);
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
+  double total = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     App::Reset();
     ApplicationShell shell;
     App::SetStartStep(App::StartStep::kMidi, [&service, port] {
@@ -78,15 +118,23 @@ void BM_StartUpToShownEditor(benchmark::State& state) {
     (void)shell.Start();
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
+    total += Seconds(start);
     state.PauseTiming();
     shell.MainWindow()->TimerIntr().stop();
     Module_MIDI::CloseMidi();
     state.ResumeTiming();
   }
+  if (bare_seconds > 0) state.counters["x_bare"] = total / static_cast<double>(state.iterations()) / bare_seconds;
   state.counters["peak_MB"] = PeakMegabytes();
   App::Reset();
+  PutLibrary(0);
 }
+
+void BM_StartUpToShownEditor(benchmark::State& state) { StartUpToShownEditor(state, 0); }
 BENCHMARK(BM_StartUpToShownEditor)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpWithALibraryOf10000(benchmark::State& state) { StartUpToShownEditor(state, 10000); }
+BENCHMARK(BM_StartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 
 // Runs the launch program ("bare" or "editor") once and waits for its end.
 bool Launch(const char* kind) {
@@ -105,11 +153,22 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
     state.SkipWithError("the launch program did not paint its window");
     return;
   }
+  static double bare_launch_seconds = 0;
+  const bool bare = std::strcmp(kind, "bare") == 0;
+  double total = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     if (!Launch(kind)) {
       state.SkipWithError("the launch program did not paint its window");
       return;
     }
+    total += Seconds(start);
+  }
+  const double mean = total / static_cast<double>(state.iterations());
+  if (bare) {
+    bare_launch_seconds = mean;
+  } else if (bare_launch_seconds > 0) {
+    state.counters["x_bare"] = mean / bare_launch_seconds;
   }
 }
 

@@ -185,6 +185,10 @@ carvelle::Status PhantomClass::PreLoad_PHANTOM(const QString& path) {
 
 carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
   if (BANKS.empty()) return carvelle::Status::Ok();
+  return carvelle::SafeWrite::WriteParts(path, FileParts());
+}
+
+QList<QByteArray> PhantomClass::FileParts() const {
   // The banks go out as they are (shared, not copied), then the marker and
   // the names.
   QList<QByteArray> parts;
@@ -196,16 +200,20 @@ carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
     tail += "\r\n";
   }
   parts.append(tail);
-  return carvelle::SafeWrite::WriteParts(path, parts);
+  return parts;
 }
 
 carvelle::Status PhantomClass::StartUp() {
   keep_file_ = false;
+  saved_.Forget();
   BANKS.clear();
   const QString path = Path_PhantomData();
   if (QFileInfo(path).size() > 0) {
     const carvelle::Status status = PreLoad_PHANTOM(path);
-    if (status.ok()) return status;
+    if (status.ok()) {
+      saved_.Note(path, FileParts());
+      return status;
+    }
     QString kept_as;
     QString message = status.reason();
     if (NewRejModule::SetAside(kFileName, &kept_as)) {
@@ -227,7 +235,8 @@ carvelle::Status PhantomClass::SaveAtQuit() const {
     return carvelle::Status::Error(
         QStringLiteral("%1 was not saved: the damaged file there could not be set aside.").arg(kFileName));
   }
-  return PreSave_PHANTOM(Path_PhantomData());
+  if (BANKS.empty()) return carvelle::Status::Ok();
+  return carvelle::SafeWrite::WriteChangedParts(Path_PhantomData(), FileParts(), &saved_);
 }
 
 // ---- Banks ----
@@ -794,4 +803,5 @@ void PhantomClass::Reset() {
   LIST_PROG = nullptr;
   links_ = Links();
   keep_file_ = false;
+  saved_.Forget();
 }

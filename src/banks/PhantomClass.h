@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "files/SavedContent.h"
 #include "model/PX_program.h"
 #include "model/Status.h"
 
@@ -120,8 +121,8 @@ class PhantomClass {
   // aside beside it (a failure, with the reason). When it cannot be set
   // aside, quitting will not write over it.
   carvelle::Status StartUp();
-  // Quit: writes the collection's own file (fails with the reason when it
-  // could not be written or must not be).
+  // Quit: writes the collection's own file when the collection changed
+  // (fails with the reason when it could not be written or must not be).
   carvelle::Status SaveAtQuit() const;
 
   // ---- Banks ----
@@ -223,6 +224,11 @@ class PhantomClass {
   Links links_;
   // The collection's own file could not be set aside: never write over it.
   bool keep_file_ = false;
+  // What the collection's own file holds on the disk: a quit with an
+  // unchanged collection writes nothing.
+  mutable carvelle::SavedContent saved_;
+  // The file's parts: the banks as they are, then the marker and the names.
+  QList<QByteArray> FileParts() const;
 };
 
 namespace FileH {

@@ -1,6 +1,7 @@
 #include "files/Preferences_Module.h"
 
 #include "files/NewRejModule.h"
+#include "files/SavedContent.h"
 #include "files/SettingsFiles.h"
 #include "model/ModuleState.h"
 
@@ -16,6 +17,8 @@ int64_t ED_WIN_H = 0;
 namespace {
 
 const char kFileName[] = "carvpf.ini";
+// What the file holds on the disk.
+carvelle::SavedContent saved;
 
 // A saved size below this on either side counts as no saved size.
 constexpr int64_t kUsableSide = 500;
@@ -40,7 +43,7 @@ carvelle::Status ReadWrite_PREF(bool read) {
     QStringList lines;
     carvelle::SettingsRead found;
     const carvelle::Status status =
-        carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found);
+        carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found, &saved);
     if (!status.ok()) return status;
     if (found == carvelle::SettingsRead::kMissing) return carvelle::Status::Ok();
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
@@ -59,7 +62,7 @@ carvelle::Status ReadWrite_PREF(bool read) {
   values.win_top = ED_WIN_T;
   values.win_width = ED_WIN_W;
   values.win_height = ED_WIN_H;
-  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values));
+  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &saved);
 }
 
 void set_EditXposition(QRect* window, const QSize& available) {
@@ -86,6 +89,7 @@ void Reset() {
   Pref_Control = {};
   PrefColor = {};
   ED_WIN_L = ED_WIN_T = ED_WIN_W = ED_WIN_H = 0;
+  saved = carvelle::SavedContent();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "files/SafeWrite.h"
+#include "files/SavedContent.h"
 
 namespace carvelle {
 
@@ -30,11 +31,12 @@ bool Reads(const QString& line, const char* word) {
 }  // namespace
 
 Status ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
-                         SettingsRead* found) {
+                         SettingsRead* found, SavedContent* saved) {
   *found = SettingsRead::kMissing;
   if (!QFile::exists(path)) return Status::Ok();
   QByteArray bytes;
   if (Status read = carvelle::SafeWrite::ReadFile(path, &bytes); !read.ok()) return read;
+  if (saved) saved->Note(path, bytes);
   QStringList read = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
   // A final line end closes the last line; it does not open another one.
   if (read.size() > 1 && read.last().isEmpty()) read.removeLast();
@@ -51,7 +53,7 @@ Status ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
   return Status::Ok();
 }
 
-Status WriteSettingsLines(const QString& path, const QStringList& lines) {
+Status WriteSettingsLines(const QString& path, const QStringList& lines, SavedContent* saved) {
   QString text;
   for (QString line : lines) {
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -60,6 +62,7 @@ Status WriteSettingsLines(const QString& path, const QStringList& lines) {
     text += line;
     text += QLatin1Char('\n');
   }
+  if (saved) return carvelle::SafeWrite::WriteChanged(path, text.toUtf8(), saved);
   return carvelle::SafeWrite::WriteText(path, text);
 }
 

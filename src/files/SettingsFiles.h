@@ -8,6 +8,10 @@
 
 #include "model/Status.h"
 
+namespace carvelle {
+class SavedContent;
+}
+
 // The three small settings files of the application folder share one shape:
 // text, one value per line, lines numbered from 0. This header holds the
 // line reader and writer they share and the codecs of each file. Values
@@ -26,14 +30,16 @@ enum class SettingsRead {
 // *lines, at most `capacity` of them, and stores in *found what it found.
 // An empty file gives one empty line. *lines is written only for kRead and
 // kTooLong. Fails, with nothing written, when the file exists but cannot
-// be read.
+// be read. A read file is noted in *saved when given.
 Status ReadSettingsLines(const QString& path, int capacity, QStringList* lines,
-                         SettingsRead* found);
+                         SettingsRead* found, SavedContent* saved = nullptr);
 
 // Writes each line followed by "\n", through the atomic writer: a failed
 // write leaves the old file as it was. Line breaks inside a line are turned
 // into blanks, so a value can never shift the numbered lines after it.
-Status WriteSettingsLines(const QString& path, const QStringList& lines);
+// With `saved`, a file that already holds these lines is not written again.
+Status WriteSettingsLines(const QString& path, const QStringList& lines,
+                          SavedContent* saved = nullptr);
 
 // The number that `text` begins with: optional blanks, an optional sign,
 // digits; a fraction is dropped toward zero; empty or non-numeric text

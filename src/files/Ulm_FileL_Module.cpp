@@ -6,6 +6,7 @@
 
 #include "files/FileFormats.h"
 #include "files/NewRejModule.h"
+#include "files/SavedContent.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
@@ -33,6 +34,8 @@ constexpr int kBankFiles = 3;
 // A stored file that was refused at start-up and could not be moved aside:
 // it is kept as the user left it, so its quit-time write must not replace it.
 std::array<bool, kBankFiles> kept_file = {};
+// What each stored file holds on the disk.
+std::array<carvelle::SavedContent, kBankFiles> saved_file;
 
 int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInFile; }
 
@@ -177,7 +180,9 @@ carvelle::Status PreSave(BankFile file) {
                        "left as it is.")
             .arg(FileName(file)));
   }
-  return NewRejModule::Save_PREFER(FileName(file), BankFileText(FirstBank(file)));
+  return carvelle::SafeWrite::WriteChanged(NewRejModule::PREFER_FOLDER() + FileName(file),
+                                           BankFileText(FirstBank(file)),
+                                           &saved_file[static_cast<size_t>(file)]);
 }
 
 }  // namespace
@@ -258,7 +263,10 @@ QStringList PreLoad_BankFiles() {
       ok = false;
       why = QStringLiteral("%1: empty or unreadable").arg(name);
     }
-    if (ok) continue;
+    if (ok) {
+      if (exists) saved_file[static_cast<size_t>(file)].Note(NewRejModule::PREFER_FOLDER() + name, text);
+      continue;
+    }
     const QString replaced = file == BankFile::kAddOn
                                  ? QStringLiteral("its banks now hold the basic program")
                                  : QStringLiteral("its banks now hold the default programs");
@@ -316,6 +324,7 @@ void Reset() {
   bank_loader = nullptr;
   os_updater = nullptr;
   kept_file = {};
+  saved_file = {};
   ResetSnapshots();
 }
 

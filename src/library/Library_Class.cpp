@@ -53,19 +53,29 @@ void Library_Class::DeleteItem(int index, int category) { DeleteItemS({index}, c
 
 void Library_Class::DeleteItemS(const std::vector<int>& indexes, int category) {
   if (!ValidCategory(category)) return;
-  QByteArray& block = DATAS[static_cast<size_t>(category)];
+  std::vector<int> gone;
   const int count = getCatSize(category);
-  std::vector<bool> deleted(static_cast<size_t>(count), false);
   for (const int index : indexes) {
-    if (index >= 0 && index < count) deleted[static_cast<size_t>(index)] = true;
+    if (index >= 0 && index < count) gone.push_back(index);
   }
-  QByteArray kept;
-  kept.reserve(block.size());
-  for (int i = 0; i < count; ++i) {
-    if (deleted[static_cast<size_t>(i)]) continue;
-    kept.append(block.constData() + static_cast<qsizetype>(i) * ItemSize, ItemSize);
+  if (gone.empty()) return;
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  // The records after each deleted one move up in place, run by run; those
+  // before the first stay where they are.
+  QByteArray& block = DATAS[static_cast<size_t>(category)];
+  char* bytes = block.data();
+  const auto at = [](int record) { return static_cast<qsizetype>(record) * ItemSize; };
+  int kept_end = gone.front();
+  for (size_t k = 0; k < gone.size(); ++k) {
+    const int run_start = gone[k] + 1;
+    const int run_end = k + 1 < gone.size() ? gone[k + 1] : count;
+    if (run_end > run_start) {
+      std::memmove(bytes + at(kept_end), bytes + at(run_start), static_cast<size_t>(at(run_end - run_start)));
+    }
+    kept_end += run_end - run_start;
   }
-  block = kept;
+  block.truncate(at(kept_end));
 }
 
 QByteArray Library_Class::getItem(int index, int category) const {

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "files/SavedContent.h"
 #include "library/LibraryFormat.h"
 #include "model/PX_program.h"
 #include "model/Status.h"
@@ -43,8 +44,6 @@ class Library_Class {
 
   // Block c holds the records of category c back to back.
   std::array<QByteArray, kCategories> DATAS;
-  // The last library file image handed to file_Load.
-  QByteArray DATA_FILE;
   std::array<QString, kCategories> Cat_Label;
   // The category the library list shows.
   int Current_Cat = 0;
@@ -154,10 +153,11 @@ class Library_Class {
   // with a note (records refiled under category 0) is loaded, but fails
   // with the note, so that start-up shows it.
   carvelle::Status PreLoad_Lib();
-  // Writes proxlib.ini at quit. The previous copy is kept as
-  // proxlib.ini.bak; the write is atomic. Fails with the reason, or when
-  // the file found at start-up could not be read nor moved aside (it is
-  // then left as it is).
+  // Writes proxlib.ini at quit, when the library differs from what the
+  // file holds. The previous copy becomes proxlib.ini.bak (the same file
+  // under a second name, not a copy); the write is atomic. Fails with the
+  // reason, or when the file found at start-up could not be read nor moved
+  // aside (it is then left as it is).
   carvelle::Status PreSave_Lib();
 
   // Save As: fails with "Nothing to save." for an image under 1000 bytes
@@ -243,4 +243,6 @@ class Library_Class {
   // The automatic copy found at start-up could be neither read nor moved
   // aside: the quit save must not replace it.
   QString save_blocked_;
+  // What proxlib.ini holds on the disk.
+  carvelle::SavedContent saved_;
 };

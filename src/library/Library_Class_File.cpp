@@ -8,6 +8,10 @@
 #include <array>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "files/NewRejModule.h"
 #include "files/SafeWrite.h"
 #include "model/App.h"
@@ -122,6 +126,18 @@ carvelle::Status ParseImage(const QByteArray& text, ParsedImage* image) {
   return Status::Ok();
 }
 
+// Gives the file at `path` the second name `previous`, which keeps the old
+// bytes once the atomic writer puts a new file in place of `path`; an older
+// `previous` goes. `path` never disappears on the way. Where the system has
+// no second names, the file is copied.
+bool KeepPrevious(const QString& path, const QString& previous) {
+  if (QFile::exists(previous) && !QFile::remove(previous)) return false;
+#ifdef Q_OS_UNIX
+  if (::link(QFile::encodeName(path).constData(), QFile::encodeName(previous).constData()) == 0) return true;
+#endif
+  return QFile::copy(path, previous);
+}
+
 QString RefiledNote(int refiled) {
   if (refiled == 0) return QString();
   return QString("library file: %1 program(s) had a category number above 30 and were put in \"%2\"")
@@ -185,7 +201,6 @@ carvelle::Status Library_Class::Load(const QByteArray& text, bool accept_empty, 
   if (parsed.records == 0 && !accept_empty) {
     return carvelle::Status::Error(QStringLiteral("library file: it holds no programs"));
   }
-  DATA_FILE = text;
   CAT_DATA = parsed.name_section;
   for (int i = 0; i < kCategories; ++i) {
     QByteArray& block = DATAS[static_cast<size_t>(i)];
@@ -205,6 +220,7 @@ carvelle::Status Library_Class::Load(const QByteArray& text, bool accept_empty, 
 
 carvelle::Status Library_Class::PreLoad_Lib() {
   save_blocked_.clear();
+  saved_.Forget();
   QByteArray data;
   const bool read = App::Preference_File_Load_Bin(kAutoCopy, &data).ok();
   if (read && data.isEmpty()) return carvelle::Status::Ok();  // a first start: nothing saved yet
@@ -216,6 +232,7 @@ carvelle::Status Library_Class::PreLoad_Lib() {
     QString note;
     const carvelle::Status loaded = Load(data, true, &note);
     if (loaded.ok()) {
+      saved_.Note(App::path_Preferences() + kAutoCopy, data);
       // Loaded; a note still goes to the start-up problems.
       return note.isEmpty() ? loaded : carvelle::Status::Error(note);
     }
@@ -242,15 +259,17 @@ carvelle::Status Library_Class::PreSave_Lib() {
   if (folder.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("no data folder to write the library into"));
   }
+  const QByteArray image = file_Collect();
+  if (saved_.Holds(folder + kAutoCopy, image)) return carvelle::Status::Ok();
   // One previous copy is kept beside the new one.
-  bool backup_ok = true;
-  if (QFile::exists(folder + kAutoCopy)) {
-    QByteArray previous;
-    backup_ok = carvelle::SafeWrite::ReadFile(folder + kAutoCopy, &previous).ok() &&
-                carvelle::SafeWrite::WriteFile(folder + kAutoCopyBackup, previous).ok();
+  const bool backup_ok =
+      !QFile::exists(folder + kAutoCopy) || KeepPrevious(folder + kAutoCopy, folder + kAutoCopyBackup);
+  const carvelle::Status written = carvelle::SafeWrite::WriteFile(folder + kAutoCopy, image);
+  if (!written.ok()) {
+    saved_.Forget();
+    return written;
   }
-  const carvelle::Status written = carvelle::SafeWrite::WriteFile(folder + kAutoCopy, file_Collect());
-  if (!written.ok()) return written;
+  saved_.Note(folder + kAutoCopy, image);
   if (!backup_ok) {
     return carvelle::Status::Error(
         QString("the library was saved, but its previous copy could not be kept as %1").arg(kAutoCopyBackup));

@@ -38,7 +38,6 @@ void EmptyLibrary() {
   PLIB.Current_Cat = 0;
   PLIB.COPY.clear();
   PLIB.DRAG.clear();
-  PLIB.DATA_FILE.clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "files/NewRejModule.h"
+#include "files/SavedContent.h"
 #include "model/CategoryNames.h"
 #include "model/MenuItem.h"
 #include "model/ZZZZZ.h"
@@ -28,6 +29,9 @@ QHash<QString, std::function<void(int)>> category_receivers;
 SettingsLinks links;
 carvelle::IniValues own_ini;
 carvelle::MidiPortValues own_midi;
+// What the two settings files hold on the disk.
+carvelle::SavedContent ini_saved;
+carvelle::SavedContent midi_saved;
 
 carvelle::IniValues CollectIni() { return links.collect_ini ? links.collect_ini() : own_ini; }
 
@@ -68,17 +72,18 @@ namespace {
 // nothing); "W" writes the lines `format` gives; any other mode does nothing.
 carvelle::Status ReadWriteSettings(const QString& mode, const QString& name, int capacity,
                                    const std::function<void(const QStringList&, carvelle::SettingsRead)>& apply,
-                                   const std::function<QStringList()>& format) {
+                                   const std::function<QStringList()>& format,
+                                   carvelle::SavedContent* saved) {
   const QString path = NewRejModule::app_App_Path() + name;
   if (mode == QLatin1String("R")) {
     QStringList lines;
     carvelle::SettingsRead result;
-    const carvelle::Status read = carvelle::ReadSettingsLines(path, capacity, &lines, &result);
+    const carvelle::Status read = carvelle::ReadSettingsLines(path, capacity, &lines, &result, saved);
     if (!read.ok()) return read;
     if (result != carvelle::SettingsRead::kMissing) apply(lines, result);
     return carvelle::Status::Ok();
   }
-  if (mode == QLatin1String("W")) return carvelle::WriteSettingsLines(path, format());
+  if (mode == QLatin1String("W")) return carvelle::WriteSettingsLines(path, format(), saved);
   return carvelle::Status::Ok();
 }
 
@@ -91,7 +96,8 @@ carvelle::Status ReadWriteIni(const QString& mode) {
     if (result == carvelle::SettingsRead::kRead) ApplyIni(carvelle::IniValuesFromLines(lines));
   };
   return ReadWriteSettings(mode, INI_File_Name(), carvelle::kIniCapacity, apply,
-                           [] { return carvelle::IniLines(Declarations::ssA, CollectIni()); });
+                           [] { return carvelle::IniLines(Declarations::ssA, CollectIni()); },
+                           &ini_saved);
 }
 
 carvelle::Status ReadWriteMIDI(const QString& mode) {
@@ -102,7 +108,7 @@ carvelle::Status ReadWriteMIDI(const QString& mode) {
     ApplyMidi(values);
   };
   return ReadWriteSettings(mode, MIDI_File_Name(), carvelle::kMidiPortCapacity, apply,
-                           [] { return carvelle::MidiPortLines(CollectMidi()); });
+                           [] { return carvelle::MidiPortLines(CollectMidi()); }, &midi_saved);
 }
 
 QString FormatPrg(int64_t bank, int64_t program) {
@@ -169,6 +175,8 @@ void ResetShell() {
   links = SettingsLinks();
   own_ini = carvelle::IniValues();
   own_midi = carvelle::MidiPortValues();
+  ini_saved = carvelle::SavedContent();
+  midi_saved = carvelle::SavedContent();
   Declarations::ssA = {};
 }
 

@@ -2,21 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTest>
+
+#include <functional>
 
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
 #include "banks/FileH.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
+#include "files/SafeWrite.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/ModuleState.h"
 #include "model/VerU_Module.h"
 #include "support/PageLayout.h"
 
@@ -311,6 +319,78 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   EXPECT_EQ(again.readAll(), written);
   QFile::remove(path + ".again");
   QFile::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+// Every file in the settings and data folders: name, and the file's identity
+// and time of change, which any write (a new file renamed into place) alters.
+QMap<QString, QString> FileStamps() {
+  QMap<QString, QString> stamps;
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+      struct stat st {};
+      if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &st) != 0) continue;
+      stamps[file.fileName()] = QString("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+    }
+  }
+  return stamps;
+}
+
+void EmptyFolders() {
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+  }
+}
+
+// Starts, lets `change` act on the running program, quits.
+void RunOnce(const std::function<void()>& change) {
+  carvelle::ResetAllModules();
+  Declaration_Module::ResetShell();
+  ApplicationShell shell;
+  (void)shell.Start();
+  change();
+  Additions_Module::SetQuitLinks({});
+  shell.MainWindow()->close();
+  ASSERT_TRUE(Additions_Module::QUITED);
+}
+
+// A quit with nothing changed writes no file; a changed file is written
+// again through a new file renamed into place, and only that one.
+TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
+  EmptyFolders();
+  RunOnce([] {});  // the first run writes every file
+  const QMap<QString, QString> first = FileStamps();
+  for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "zizirar_i_user.dat",
+                           "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat"}) {
+    EXPECT_TRUE(first.contains(name)) << name;
+  }
+
+  RunOnce([] {});
+  EXPECT_EQ(FileStamps(), first);
+
+  RunOnce([] {
+    Declaration_Module::PX_PROG[1][5].SetNameA("Changed here");
+    QByteArray record = Declaration_Module::PX_PROG[1][5].getData();
+    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
+  });
+  QMap<QString, QString> changed = FileStamps();
+  for (const char* name : {"zizirar_i_user.dat", "proxlib.ini"}) {
+    EXPECT_NE(changed.take(name), first.value(name)) << name;
+  }
+  // The library's previous copy is the old file itself under a second name.
+  EXPECT_EQ(changed.take("proxlib.ini.bak"), first.value("proxlib.ini"));
+  QMap<QString, QString> others = first;
+  others.remove("zizirar_i_user.dat");
+  others.remove("proxlib.ini");
+  EXPECT_EQ(changed, others);  // no other file written, no temporary file left
+  QByteArray user;
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat", &user));
+  EXPECT_TRUE(user.contains("Changed here"));
+  EmptyFolders();
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "files/SavedContent.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -109,4 +113,57 @@ TEST(SafeWrite, RemoveLeftoversTakesOnlyTemporaryFilesOfTheNamedFiles) {
   for (const QString& name : kept) EXPECT_EQ(Contents(dir.filePath(name)), name.toUtf8()) << name.toStdString();
   EXPECT_TRUE(QFileInfo(dir.filePath("carvpf.ini.FOLDER")).isDir());
   EXPECT_TRUE(QFileInfo(dir.filePath("carvpf.ini.Linked")).isSymLink());
+}
+
+namespace {
+
+// The file's identity and time of change: any write through the atomic
+// writer (a new file renamed into place) alters them.
+QString Stamp(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return "(missing)";
+  return QString("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
+// A save of what the file already holds writes nothing; new bytes, a file
+// changed or removed from outside, or bytes only read (not written) by
+// another owner, are written again, through the atomic writer.
+TEST(SafeWrite, WriteChangedWritesOnlyWhatTheFileDoesNotHold) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/data.dat";
+  carvelle::SavedContent saved;
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "first", &saved));
+  const QString first = Stamp(path);
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "first", &saved));
+  EXPECT_EQ(Stamp(path), first);
+
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "second", &saved));
+  EXPECT_NE(Stamp(path), first);
+  EXPECT_EQ(Contents(path), "second");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
+
+  // Changed behind the program's back (same size): written again.
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write("SECOND");
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  }
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "second", &saved));
+  EXPECT_EQ(Contents(path), "second");
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "second", &saved));
+  EXPECT_EQ(Contents(path), "second");
+
+  // Noted from a read: the same bytes are not written, other ones are.
+  carvelle::SavedContent read;
+  read.Note(path, QByteArray("second"));
+  const QString noted = Stamp(path);
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "second", &read));
+  EXPECT_EQ(Stamp(path), noted);
+  ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "third", &read));
+  EXPECT_EQ(Contents(path), "third");
 }

@@ -1,0 +1,174 @@
+// Quit's writes of the user data, each against a plain write + fsync of the
+// same bytes ("x_plain"; the goal: at most 2). With nothing changed since
+// the files were read, quit writes no file ("files_written" 0). With one
+// program of a 10,000-program library changed, the library is written
+// through the atomic writer and its previous copy kept.
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+#include "banks/FileH.h"
+#include "files/NewRejModule.h"
+#include "files/Preferences_Module.h"
+#include "files/Ulm_FileL_Module.h"
+#include "library/NewLibrary_Module.h"
+#include "model/Declaration_Module_Shell.h"
+#include "model/VerU_Module.h"
+
+namespace {
+
+constexpr int kLibraryPrograms = 10000;
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "bench_quit";
+  static char* argv[] = {name, nullptr};
+  if (QGuiApplication::instance() == nullptr) {
+    static QTemporaryDir data;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+    static QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("Carvelle");
+    VerU_Module::Load_P6_Parameters();
+  }
+}
+
+// The data files quit writes, in quit's order.
+const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
+  static const std::vector<std::function<carvelle::Status()>> writes = {
+      [] { return Declaration_Module::ReadWriteMIDI("W"); },
+      Ulm_FileL_Module::PreSave_User,
+      Ulm_FileL_Module::PreSave_Factory,
+      Ulm_FileL_Module::PreSave_AddOn,
+      [] { return Declaration_Module::ReadWriteIni("W"); },
+      [] { return Preferences_Module::ReadWrite_PREF(false); },
+      [] { return NewLibrary_Module::PLIB.PreSave_Lib(); },
+      [] { return FileH::PhC.SaveAtQuit(); },
+  };
+  return writes;
+}
+
+QStringList DataFiles() {
+  QStringList paths;
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) paths << file.absoluteFilePath();
+  }
+  return paths;
+}
+
+// Identity and time of change of each file: a write changes both.
+std::vector<timespec> Stamps(const QStringList& paths) {
+  std::vector<timespec> stamps;
+  for (const QString& path : paths) {
+    struct stat st {};
+    (void)::stat(QFile::encodeName(path).constData(), &st);
+    stamps.push_back({static_cast<time_t>(st.st_ino), st.st_mtim.tv_nsec ^ st.st_mtim.tv_sec});
+  }
+  return stamps;
+}
+
+// A plain write of `bytes` to `path` and an fsync; the seconds it took.
+double PlainWrite(const QString& path, const QByteArray& bytes) {
+  QElapsedTimer timer;
+  timer.start();
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    (void)file.write(bytes);
+    (void)::fsync(file.handle());
+  }
+  return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+}
+
+double PlainWriteOfAll(const QStringList& paths, const QString& folder) {
+  double seconds = 0;
+  int n = 0;
+  for (const QString& path : paths) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    seconds += PlainWrite(QString("%1/plain%2").arg(folder).arg(n++), file.readAll());
+  }
+  return seconds;
+}
+
+void FillLibrary() {
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  lib.ClearAll();
+  for (int k = 0; k < kLibraryPrograms; ++k) {
+    QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
+    (void)lib.AddItem(record, k % Library_Class::kCategories);
+  }
+}
+
+// Every data file written once, as a first quit does; from then on the
+// program knows what each holds.
+void WriteEveryFile() {
+  (void)FileH::PhC.StartUp();
+  for (const auto& write : QuitWrites()) (void)write();
+}
+
+void BM_QuitWithNothingChanged(benchmark::State& state) {
+  EnsureApplication();
+  WriteEveryFile();
+  const QStringList paths = DataFiles();
+  QTemporaryDir plain;
+  double quit = 0;
+  double reference = 0;
+  int written = 0;
+  for (auto _ : state) {
+    const std::vector<timespec> before = Stamps(paths);
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto& write : QuitWrites()) benchmark::DoNotOptimize(write());
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    state.SetIterationTime(seconds);
+    quit += seconds;
+    const std::vector<timespec> after = Stamps(paths);
+    for (size_t i = 0; i < after.size(); ++i) {
+      written += after[i].tv_sec != before[i].tv_sec || after[i].tv_nsec != before[i].tv_nsec;
+    }
+    reference += PlainWriteOfAll(paths, plain.path());
+  }
+  state.counters["x_plain"] = quit / reference;
+  state.counters["files_written"] = static_cast<double>(written) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_QuitWithNothingChanged)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
+  EnsureApplication();
+  FillLibrary();
+  WriteEveryFile();
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
+  QTemporaryDir plain;
+  double quit = 0;
+  double reference = 0;
+  int name = 0;
+  for (auto _ : state) {
+    lib.set_Name(5, 7, QString("Changed %1").arg(name++));
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(lib.PreSave_Lib());
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    state.SetIterationTime(seconds);
+    quit += seconds;
+    QFile file(path);
+    (void)file.open(QIODevice::ReadOnly);
+    reference += PlainWrite(plain.filePath("plain"), file.readAll());
+  }
+  state.counters["x_plain"] = quit / reference;
+  lib.ClearAll();
+}
+BENCHMARK(BM_QuitWithTheLibraryChanged)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

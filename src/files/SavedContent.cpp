@@ -1,0 +1,92 @@
+#include "files/SavedContent.h"
+
+#include <QFileInfo>
+#include <QHashFunctions>
+
+#include "files/SafeWrite.h"
+
+namespace carvelle {
+
+namespace {
+
+// Two independent seeds make a 128-bit fingerprint: two different contents
+// that pass for the same are not a concern.
+constexpr size_t kLowSeed = 0x9E3779B97F4A7C15u;
+constexpr size_t kHighSeed = 0xC2B2AE3D27D4EB4Fu;
+
+QList<QByteArrayView> Views(const QList<QByteArray>& parts) {
+  QList<QByteArrayView> views;
+  views.reserve(parts.size());
+  for (const QByteArray& part : parts) views.append(part);
+  return views;
+}
+
+qint64 SizeOf(const QList<QByteArrayView>& parts) {
+  qint64 size = 0;
+  for (const QByteArrayView& part : parts) size += part.size();
+  return size;
+}
+
+}  // namespace
+
+SavedContent::Fingerprint SavedContent::Of(const QList<QByteArrayView>& parts) {
+  Fingerprint fingerprint{kLowSeed, kHighSeed};
+  for (const QByteArrayView& part : parts) {
+    const auto size = static_cast<size_t>(part.size());
+    fingerprint.low = qHashBits(part.data(), size, fingerprint.low);
+    fingerprint.high = qHashBits(part.data(), size, fingerprint.high);
+  }
+  return fingerprint;
+}
+
+void SavedContent::NoteFingerprint(const QString& path, Fingerprint fingerprint) {
+  const QFileInfo file(path);
+  known_ = file.exists();
+  fingerprint_ = fingerprint;
+  size_ = file.size();
+  changed_ = file.lastModified();
+}
+
+bool SavedContent::HoldsFingerprint(const QString& path, qint64 size,
+                                    const QList<QByteArrayView>& parts) const {
+  if (!known_ || size != size_) return false;
+  const QFileInfo file(path);
+  return file.exists() && file.size() == size_ && file.lastModified() == changed_ &&
+         Of(parts) == fingerprint_;
+}
+
+void SavedContent::Note(const QString& path, QByteArrayView bytes) { NoteFingerprint(path, Of({bytes})); }
+
+void SavedContent::Note(const QString& path, const QList<QByteArray>& parts) {
+  NoteFingerprint(path, Of(Views(parts)));
+}
+
+bool SavedContent::Holds(const QString& path, QByteArrayView bytes) const {
+  return HoldsFingerprint(path, bytes.size(), {bytes});
+}
+
+bool SavedContent::Holds(const QString& path, const QList<QByteArray>& parts) const {
+  const QList<QByteArrayView> views = Views(parts);
+  return HoldsFingerprint(path, SizeOf(views), views);
+}
+
+namespace SafeWrite {
+
+Status WriteChanged(const QString& path, const QByteArray& data, SavedContent* saved) {
+  return WriteChangedParts(path, QList<QByteArray>{data}, saved);
+}
+
+Status WriteChangedParts(const QString& path, const QList<QByteArray>& parts, SavedContent* saved) {
+  if (saved->Holds(path, parts)) return Status::Ok();
+  const Status written = WriteParts(path, parts);
+  if (written.ok()) {
+    saved->Note(path, parts);
+  } else {
+    saved->Forget();
+  }
+  return written;
+}
+
+}  // namespace SafeWrite
+
+}  // namespace carvelle
