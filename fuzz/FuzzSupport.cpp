@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,32 @@ void WriteRaw(const QString& path, const QByteArray& bytes) {
 QByteArray ReadRaw(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QByteArray InFixture(const QByteArray& fixture, const QByteArray& input, int header, int record_size) {
+  if (input.isEmpty()) return QByteArray();
+  const QByteArray rest = input.mid(1);
+  const auto number = [&rest] {
+    return rest.size() < 2 ? 0 : (static_cast<uint8_t>(rest[0]) << 8 | static_cast<uint8_t>(rest[1]));
+  };
+  switch (static_cast<uint8_t>(input[0]) % 4) {
+    case 0: return rest;
+    case 1: return rest + fixture.mid(rest.size());
+    case 2: {
+      // -2 records .. +2 records around the end.
+      const qsizetype shift = number() % (4 * qsizetype{record_size} + 1) - 2 * qsizetype{record_size};
+      const qsizetype cut = std::max<qsizetype>(0, fixture.size() + std::min<qsizetype>(shift, 0));
+      QByteArray file = fixture.left(cut);
+      if (shift > 0) file += QByteArray(shift, '\0');
+      return file + rest.mid(2);
+    }
+    default: {
+      const qsizetype records = std::max<qsizetype>(1, (fixture.size() - header) / record_size);
+      const qsizetype at = header + number() % records * record_size;
+      const QByteArray patch = rest.mid(2);
+      return fixture.left(at) + patch + fixture.mid(at + patch.size());
+    }
+  }
 }
 
 void Fail(const char* what) {

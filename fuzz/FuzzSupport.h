@@ -29,6 +29,18 @@ inline QByteArray Bytes(const uint8_t* data, size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
+// A whole file of fixed size, built once (`fixture`: `header` bytes, then
+// records of `record_size` bytes), with a small input put into it, so that
+// the fuzzer mutates a few bytes while the reader still sees files of full
+// size. The input's first byte says where the rest goes:
+//   0  the rest is the file itself;
+//   1  the rest replaces the fixture's first bytes;
+//   2  the fixture is cut short, or runs on, near its end (the next two
+//      bytes say how far from the end, up to two records), the rest follows;
+//   3  the rest replaces bytes at a record boundary the next two bytes pick.
+// An empty input gives an empty file.
+QByteArray InFixture(const QByteArray& fixture, const QByteArray& input, int header, int record_size);
+
 // Writes `bytes` to `path` directly (no temporary file, no sync): harnesses
 // write inputs many thousand times a second.
 void WriteRaw(const QString& path, const QByteArray& bytes);

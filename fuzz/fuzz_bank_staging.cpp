@@ -3,7 +3,8 @@
 // Invariants: a staged program is exactly the independent unpacking of the
 // last well-formed dump for its bank and slot; nothing lands outside banks
 // 0..11; the placed and skipped messages add up; bank data stages whole
-// banks only, byte for byte.
+// banks only, byte for byte; the staged programs written as a collection
+// stage again the same.
 #include <map>
 
 #include "FuzzSupport.h"
@@ -63,6 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(counted == placed, "the counts differ from the placements");
   Check(Transmit_Support::P5_Bank[12] == nullptr, "slot 12 was staged");
+
+  // Round trip: the staged programs written as a SysEx collection stage
+  // again as the same programs.
+  QByteArray written;
+  for (const auto& [where, program_bytes] : expected) {
+    PX_program program;
+    program.SetData(program_bytes);
+    written += program.Format_Program_ROM(where.first, where.second);
+  }
+  (void)Ulm_FileL_Module::SortSysexFile(written);
+  Check(Transmit_Support::LoadSysexColection() == 0, "a written collection has messages it skips");
+  for (const auto& [where, program_bytes] : expected) {
+    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(where.first)];
+    Check(staged.PRG[static_cast<size_t>(where.second)].getData() == program_bytes,
+          "a written program stages changed");
+  }
 
   const int banks = static_cast<int>(bytes.size() / 0x80000);
   (void)Transmit_Support::LoadBankColection(bytes);

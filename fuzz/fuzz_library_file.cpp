@@ -4,7 +4,8 @@
 // accepted one adds exactly the records its size announces and writes back
 // byte for byte (names aside, which fall back to defaults); the start-up
 // load either takes the copy or moves it aside, never leaving it in place
-// unread.
+// unread; a library of any program bytes and typed names reads back as it
+// was written.
 #include <QFile>
 
 #include "FuzzSupport.h"
@@ -70,6 +71,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(NewRejModule::PREFER_FOLDER() + "proxlib.ini"), "a refused copy was left in place");
     QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
+  }
+
+  // Round trip: any program bytes filed in the library (the input cut into
+  // whole programs, at most three) and a category name typed from its last
+  // bytes are written and read back the same.
+  Library_Class source;
+  for (qsizetype at = 0; at + 4096 <= bytes.size() && at < 3 * 4096; at += 4096) {
+    QByteArray program = bytes.mid(at, 4096);
+    const int category = static_cast<uint8_t>(program[413]) % Library_Class::kCategories;
+    (void)source.AddItem(program, category);
+  }
+  (void)source.SetCategoryName(static_cast<int>(bytes.size() % Library_Class::kCategories),
+                               QString::fromUtf8(bytes.right(24)));
+  if (Records(source) > 0) {
+    const QByteArray image = source.file_Collect();
+    Library_Class copy;
+    Check(copy.file_Load(image).ok(), "a written library does not read back");
+    Check(copy.file_Collect() == image, "a written library reads back changed");
   }
 
   // Import tries every kind of data on the same bytes.

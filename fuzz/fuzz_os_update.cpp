@@ -2,7 +2,7 @@
 // operating system. Invariants: an accepted file is a run of complete
 // F0 01 30 messages with data bytes below 0x80, none a program or
 // edit-buffer message, and the count is theirs; a refusal names an offset
-// inside the file.
+// inside the file; the messages sent one by one are the file, each whole.
 #include "FuzzSupport.h"
 #include "banks/OsUpdate.h"
 
@@ -52,5 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(start < 0, "an accepted file ends inside a message");
   Check(messages == count, "the count is not the file's");
+  // What goes out, message by message, is the file: each message whole.
+  const QList<QByteArray> sent = carvelle::OsUpdateMessages(bytes);
+  Check(sent.size() == count, "the messages sent are not the file's count");
+  Check(sent.join() == bytes, "the messages sent are not the file");
+  for (const QByteArray& message : sent) {
+    Check(message.startsWith('\xF0') && message.endsWith('\xF7') && message.count('\xF7') == 1,
+          "a message sent is not whole");
+  }
   return 0;
 }

@@ -6,6 +6,8 @@
 #include "FuzzSupport.h"
 #include "banks/PhantomClass.h"
 #include "files/NewRejModule.h"
+#include "model/PX_program.h"
+#include "model/VerU_Module.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
@@ -22,9 +24,23 @@ const QByteArray& Bank() {
   return bank;
 }
 
+// One bank as a SysEx bank file: 128 program dumps.
+const QByteArray& SysexBank() {
+  static const QByteArray bank = [] {
+    QByteArray made;
+    PX_program program;
+    for (int s = 0; s < 128; ++s) {
+      program.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(s + 1)));
+      made += program.Format_Program_ROM(0, s);
+    }
+    return made;
+  }();
+  return bank;
+}
+
 }  // namespace
 
-void Setup() {}
+void Setup() { VerU_Module::Load_P6_Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"),
@@ -58,21 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(again.size() == read.size(), "a written collection reads back with other banks");
     for (size_t b = 0; b < read.size(); ++b) {
       Check(again[b].data == read[b].data, "a bank reads back changed");
-      // A name without a line end reads back as written; an empty one is
-      // named after its number.
-      if (!read[b].name.isEmpty() && !read[b].name.contains('\r')) {
-        Check(again[b].name == read[b].name, "a name reads back changed");
-      }
+      // Every name reads back as written: a bank without a name line of
+      // its own was given one.
+      Check(!read[b].name.isEmpty(), "a bank was read without a name");
+      Check(again[b].name == read[b].name, "a name reads back changed");
     }
   } else {
     Check(read.size() == 1 && read[0].name == "Kept", "a refused file changed the collection");
   }
 
-  // The bank import: the input as the programs' dumps, sized to a SysEx bank.
-  QByteArray sysex = input;
-  if (!sysex.isEmpty())
-    sysex = sysex.repeated(PhantomClass::kSysexBankBytes / sysex.size() + 1)
-                .left(PhantomClass::kSysexBankBytes);
+  // The bank import: the input put into a whole SysEx bank built once.
+  const QByteArray sysex = carvelle_fuzz::InFixture(carvelle_fuzz::SysexBank(), input, 0, 4690);
   PhantomClass store;
   const carvelle::Status status = store.LoadBankFromBytes(sysex, "input.syx");
   Check(store.BANKS.size() == (status.ok() ? 1u : 0u), "an import added a bank without saying so");

@@ -44,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(carvelle_fuzz::IndependentUnpack(bytes.mid(start, end - start + 1)) == record,
             "the program differs from an independent unpacking");
     }
+    // Round trip: the program saved as a file, raw or as an edit-buffer
+    // dump, reads back the same.
+    PX_program program;
+    program.SetData(record);
+    for (const QByteArray& saved : {program.getData(), ZZZZZ::Format_PX_Program_Edit(program)}) {
+      QByteArray again;
+      Check(Ulm_FileL_Module::ReadProgramFile(saved, &again).ok() && again == record,
+            "a written program reads back changed");
+    }
   } else {
     Check(record == "untouched", "a refused file wrote a program");
   }

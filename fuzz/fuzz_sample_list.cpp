@@ -36,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "a refused list changed the stored file");
     return 0;
   }
+  // Round trip: the stored file gives the same table at the next start.
+  Sample_Module::LoadSamples();
   const SampleClass& table = Sample_Module::Samples();
-  Check(table.DATA() == bytes, "the table is not the list");
+  Check(table.DATA() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {
     for (int c = -1; c <= 18; ++c) {
       const int count = table.get_Cat_Count(g, c);

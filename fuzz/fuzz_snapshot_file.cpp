@@ -2,7 +2,8 @@
 // Invariants: a refused import adds nothing; an accepted one adds whole
 // programs whose bytes stand between the tags of the input, in order; the
 // stored file's load adds whole programs and never throws the list into a
-// state its own save cannot write.
+// state its own save cannot write; a list of any program bytes written
+// at quit reads back the same at the next start.
 #include <QFile>
 
 #include <vector>
@@ -76,5 +77,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "the list does not save as whole records");
   // A damaged file was moved aside; the next input starts without it.
   QFile::remove(NewRejModule::PREFER_FOLDER() + "pxsnap.ini.damaged");
+
+  // Round trip: any program bytes (the input cut into whole programs, at
+  // most three) are written at quit and read back at the next start as the
+  // same list.
+  Ulm_FileL_Module::Reset();
+  Ulm_FileL_Module::SetSnapshotList(Link());
+  Ulm_FileL_Module::SnapShots_PreLoaded = true;
+  g_list.clear();
+  std::vector<QByteArray> kept;
+  for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {
+    PX_program program;
+    program.SetData(text.mid(at, 4096));
+    kept.push_back(program.getData());
+    g_list.push_back(program);
+  }
+  const QByteArray written = Ulm_FileL_Module::SnapShotsText();
+  Ulm_FileL_Module::Reset();
+  Ulm_FileL_Module::SetSnapshotList(Link());
+  g_list.clear();
+  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", written);
+  Check(Ulm_FileL_Module::PreLoad_SnapShots().ok(), "a written list does not read back");
+  Check(g_list.size() == kept.size(), "a written list reads back with another length");
+  for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].getData() == kept[i], "a snapshot changed");
   return 0;
 }

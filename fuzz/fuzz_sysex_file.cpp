@@ -3,7 +3,8 @@
 // the first F7 after it; a refused bank file leaves the slots untouched
 // and an accepted one reads each 4690-byte message as an independent
 // unpacking does; the import hands the loader only well-formed program
-// dumps of banks 0..11, slots 0..127.
+// dumps of banks 0..11, slots 0..127; an accepted bank written back reads
+// the same. Inputs are small: they go into a whole bank file built once.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
 #include "files/Ulm_FileL_Module.h"
@@ -31,22 +32,34 @@ void Setup() {
   Ulm_FileL_Module::SetBankLoader(&g_loader);
 }
 
+// Small inputs put into a whole bank file built once (see InFixture).
 std::vector<QByteArray> Seeds() {
-  PX_program program;
-  QByteArray bank;
-  for (int slot = 0; slot < 128; ++slot) {
-    program.SetData(carvelle_test::PatternProgram(slot));
-    bank += program.Format_Program_ROM(4, slot);
-  }
-  return {bank, bank.left(3 * 4690) + QByteArray::fromHex("F07E7F0601F7"),
-          QByteArray::fromHex("00F00102F7AAF0F7")};
+  return {QByteArray("\x03\x00\x05\xF0\x01\x30\x02", 7), QByteArray("\x02\x24\x00\xF0\x7E\x7F\x06\x01\xF7", 9),
+          QByteArray("\x01\x00\xF0\x01\x02\xF7\xAA\xF0\xF7", 9), QByteArray("\x00\xF0\x01\x30\x02\xF7", 6)};
 }
 
 }  // namespace carvelle_fuzz
 
+namespace {
+
+const QByteArray& Fixture() {
+  static const QByteArray bank = [] {
+    PX_program program;
+    QByteArray made;
+    for (int slot = 0; slot < 128; ++slot) {
+      program.SetData(carvelle_test::PatternProgram(slot));
+      made += program.Format_Program_ROM(4, slot);
+    }
+    return made;
+  }();
+  return bank;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
-  const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
+  const QByteArray bytes = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size), 0, 4690);
 
   const int count = Ulm_FileL_Module::SortSysexFile(bytes);
   Check(count == Ulm_FileL_Module::SysexCol.size(), "the count differs from the list");
@@ -63,6 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const QByteArray expected =
           message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
       Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");
+    }
+    // Round trip: the slots written as a bank file read back the same.
+    QByteArray written;
+    for (int slot = 0; slot < 128; ++slot) {
+      const QByteArray& read = programs[static_cast<size_t>(slot)];
+      PX_program program;
+      program.SetData(read.isEmpty() ? carvelle_test::PatternProgram(slot) : read);
+      written += program.Format_Program_ROM(4, slot);
+    }
+    std::array<QByteArray, 128> again;
+    Check(Ulm_FileL_Module::ReadBankFile(written, &again).ok(), "a written bank file is refused");
+    for (int slot = 0; slot < 128; ++slot) {
+      const QByteArray& read = programs[static_cast<size_t>(slot)];
+      Check(read.isEmpty() || again[static_cast<size_t>(slot)] == read, "a slot reads back changed");
     }
   } else {
     Check(programs[0] == "untouched", "a refused bank file wrote a slot");

@@ -59,4 +59,16 @@ Status CheckOsUpdate(const QByteArray& bytes, int* messages) {
   return Status::Ok();
 }
 
+QList<QByteArray> OsUpdateMessages(const QByteArray& bytes) {
+  QList<QByteArray> messages;
+  qsizetype at = 0;
+  while (at < bytes.size()) {
+    qsizetype end = bytes.indexOf(static_cast<char>(kEnd), at);
+    if (end < 0) end = bytes.size() - 1;
+    messages.append(bytes.mid(at, end + 1 - at));
+    at = end + 1;
+  }
+  return messages;
+}
+
 }  // namespace carvelle

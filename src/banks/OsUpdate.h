@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "model/Status.h"
@@ -18,5 +19,9 @@ inline constexpr qsizetype kOsUpdateMaxBytes = 16 * 1024 * 1024;
 // kOsUpdateMaxBytes long. On success stores the number of messages in
 // *messages; a failure names the first bad byte offset where there is one.
 Status CheckOsUpdate(const QByteArray& bytes, int* messages);
+
+// The messages of an update that CheckOsUpdate took, in order, each whole
+// and unchanged (F0 to F7); together they are the file.
+QList<QByteArray> OsUpdateMessages(const QByteArray& bytes);
 
 }  // namespace carvelle

@@ -152,8 +152,9 @@ carvelle::Status PhantomClass::ReadCollection(QIODevice& device,
   if (!device.seek(marker + kMarkerLength)) return unreadable;
   const QByteArray names = device.readAll();
   // One name per line, each ending in CR LF; an empty line names its bank
-  // "BANK n". A CR without its LF still ends the line. Lines beyond the last
-  // bank and text after the last line end are ignored.
+  // "BANK n", and so does a missing line unless the bank had a name before.
+  // A CR without its LF still ends the line. Lines beyond the last bank and
+  // text after the last line end are ignored.
   qsizetype start = 0;
   qint64 line = 0;
   for (qsizetype k = 0; k < names.size() && line < count; ++k) {
@@ -164,6 +165,12 @@ carvelle::Status PhantomClass::ReadCollection(QIODevice& device,
     if (k + 1 < names.size() && names[k + 1] == '\n') ++k;
     start = k + 1;
     ++line;
+  }
+  // A bank without a name of its own is named as an empty line names it,
+  // so that it keeps that name through the next save and load.
+  for (qint64 b = 0; b < count; ++b) {
+    PhantomBank& bank = read[static_cast<size_t>(b)];
+    if (bank.name.isEmpty()) bank.name = QByteArray("BANK ") + QByteArray::number(b + 1);
   }
   *banks = std::move(read);
   return Status::Ok();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "files/DataFileNames.h"
 #include "files/SavedContent.h"
 #include "model/PX_program.h"
 #include "model/Status.h"
@@ -54,7 +55,7 @@ class PhantomClass {
   static constexpr int kMaxBanks = 1001;
   static constexpr int kSysexBankBytes = 600320;  // 128 program dumps
   static constexpr const char* kMarker = "endofbanks";
-  static constexpr const char* kFileName = "pxphantombanks.dat";
+  static constexpr const char* kFileName = carvelle::DataFileNames::kPhantomBanks;
   static constexpr const char* kInitialName = "INITIAL PROGRAMS";
 
   // One phantom bank: its name, as the bytes it was read or typed with, and

@@ -23,9 +23,27 @@ QString Failed(const QString& path, const QString& reason) {
 }
 
 // Never empty: an empty reason would read as success to WriteAll's caller.
+// A full disk is said in so many words: the system's own text for it varies.
 QString ErrorOf(const QFileDevice& file) {
   const QString reason = file.errorString();
+  if (file.error() == QFileDevice::ResourceError) {
+    return reason.isEmpty() ? QStringLiteral("the disk is full")
+                            : QStringLiteral("the disk is full (%1)").arg(reason);
+  }
   return reason.isEmpty() ? QStringLiteral("the write failed") : reason;
+}
+
+// Writes all of `data`. A write that stops part-way (the disk filled, a
+// size limit) returns short without an error; the write of the rest then
+// fails with the system's reason, which the caller reports.
+bool WriteWhole(QSaveFile& file, const QByteArray& data) {
+  qint64 done = 0;
+  while (done < data.size()) {
+    const qint64 written = file.write(data.constData() + done, data.size() - done);
+    if (written <= 0 || file.error() != QFileDevice::NoError) return false;
+    done += written;
+  }
+  return true;
 }
 
 // Forces the bytes of the open temporary file to the disk. Some file
@@ -41,7 +59,9 @@ bool SyncToDisk(QSaveFile& file, QString* reason) {
   } while (result != 0 && errno == EINTR);
   // EINVAL: the file system cannot sync (a special file); nothing was lost.
   if (result != 0 && errno != EINVAL) {
-    *reason = QString::fromLocal8Bit(std::strerror(errno));
+    const int error = errno;
+    *reason = QString::fromLocal8Bit(std::strerror(error));
+    if (error == ENOSPC) *reason = QStringLiteral("the disk is full (%1)").arg(*reason);
     return false;
   }
 #else
@@ -57,9 +77,7 @@ bool SyncToDisk(QSaveFile& file, QString* reason) {
 QString WriteAll(QSaveFile& file, const QList<QByteArray>& parts) {
   qint64 total = 0;
   for (const QByteArray& data : parts) {
-    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
-      return ErrorOf(file);
-    }
+    if (!WriteWhole(file, data)) return ErrorOf(file);
     total += data.size();
   }
   if (!file.flush()) return ErrorOf(file);
@@ -119,7 +137,7 @@ carvelle::Status ReadFile(const QString& path, QByteArray* data) {
   return carvelle::Status::Ok();
 }
 
-QStringList RemoveLeftovers(const QString& folder, const QStringList& names) {
+QStringList RemoveLeftovers(const QString& folder, const QStringList& names, const QDateTime& before) {
   QStringList removed;
   const QDir dir(folder);
   if (names.isEmpty() || !dir.exists()) return removed;
@@ -131,6 +149,7 @@ QStringList RemoveLeftovers(const QString& folder, const QStringList& names) {
   const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QFileInfo& entry : entries) {
     if (entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch()) continue;
+    if (before.isValid() && entry.lastModified() >= before) continue;
     if (QFile::remove(entry.absoluteFilePath())) removed << entry.absoluteFilePath();
   }
   return removed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,10 @@ carvelle::Status ReadFile(const QString& path, QByteArray* data);
 // Removes what interrupted saves left in `folder`: for each file name in
 // `names`, the temporary files "<name>.XXXXXX" (six letters, the form the
 // writer gives them) that a kill or a crash between writing and renaming
-// left beside it. Touches no other file: not the files themselves, not
-// other names, not folders or links. Returns the paths removed.
-QStringList RemoveLeftovers(const QString& folder, const QStringList& names);
+// left beside it, last changed before `before` (when valid). Touches no
+// other file: not the files themselves, not other names, not folders or
+// links, not a temporary file of a save under way. Returns the paths removed.
+QStringList RemoveLeftovers(const QString& folder, const QStringList& names, const QDateTime& before = QDateTime());
 
 }  // namespace carvelle::SafeWrite
 

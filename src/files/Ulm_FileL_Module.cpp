@@ -71,9 +71,11 @@ carvelle::Status FindRecords(const QByteArray& start_tag, const QByteArray& end_
   if (start < 0) return Status::Error(QStringLiteral("%1: no start tag").arg(what));
   const qsizetype body = start + start_tag.size();
   if (recoverable) {
-    const qsizetype first_end = source.indexOf(end_tag, body);
-    const qsizetype limit = first_end < 0 ? source.size() : first_end;
-    *recoverable = static_cast<int>((limit - body) / record_size);
+    // Program bytes may hold the end tag: only the one that ends the file
+    // is taken for it.
+    const qsizetype limit =
+        source.endsWith(end_tag) ? source.size() - end_tag.size() : source.size();
+    *recoverable = limit > body ? static_cast<int>((limit - body) / record_size) : 0;
   }
   qsizetype end = body + qsizetype{records} * record_size;
   if (records >= 0) {
@@ -87,11 +89,15 @@ carvelle::Status FindRecords(const QByteArray& start_tag, const QByteArray& end_
       return Status::Error(QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
     }
   } else {
-    for (end = body; !SameBytes(source, end, end_tag); end += record_size) {
-      if (end + end_tag.size() > source.size()) {
-        return Status::Error(
-            QStringLiteral("%1: no end tag where a %2-byte program ends").arg(what).arg(record_size));
-      }
+    // Program bytes are not escaped and may begin with the end tag, so the
+    // tag counts only where it ends the data: the last record boundary that
+    // holds it.
+    const qsizetype room = source.size() - body - end_tag.size();
+    end = room < 0 ? -1 : body + room / record_size * record_size;
+    while (end >= body && !SameBytes(source, end, end_tag)) end -= record_size;
+    if (end < body) {
+      return Status::Error(
+          QStringLiteral("%1: no end tag where a %2-byte program ends").arg(what).arg(record_size));
     }
   }
   *offset = body;

@@ -2,6 +2,7 @@
 // lazy load and quit-time write, and the import of exported snapshots.
 #include <QFile>
 
+#include "files/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/LibraryFormat.h"
@@ -17,7 +18,7 @@ namespace {
 namespace format = carvelle::LibraryFormat;
 
 // DO NOT CHANGE: the users' stored snapshots carry this name.
-const QString kSnapshotFile = QStringLiteral("pxsnap.ini");
+const QString kSnapshotFile = QString::fromLatin1(carvelle::DataFileNames::kSnapshots);
 
 carvelle::SnapshotList snapshot_list;
 // A damaged "pxsnap.ini" that could not be moved aside: never overwritten.

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <vector>
 
+#include "files/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "generators/MorpherModule.h"
 #include "model/App.h"
@@ -351,15 +354,19 @@ bool GeneratParClass::Generate_px(int mode, int bankA, int progA, int bankB, int
   };
 
   // The parents are read once: nothing that changes PX_PROG later reaches
-  // the children of this call.
-  std::array<std::array<int64_t, kProgramSize>, 2> parent{};
+  // the children of this call. The parents, the work row and the 128
+  // children are about half a megabyte: they live on the heap.
+  using Values = std::array<int64_t, kProgramSize>;
+  const auto parents = std::make_unique<std::array<Values, 2>>();
+  auto& parent = *parents;
   const PX_program& first = Declaration_Module::PX_PROG[bankA][progA];
   const PX_program& second = Declaration_Module::PX_PROG[bankB][progB];
   for (int n = 0; n < kProgramSize; ++n) {
     parent[0][n] = first.DATA[n];
     parent[1][n] = second.DATA[n];
   }
-  std::array<int64_t, kProgramSize> work = parent[0];
+  const auto work_row = std::make_unique<Values>(parent[0]);
+  Values& work = *work_row;
 
   auto compute = [&](int n, int child) {
     switch (mode) {
@@ -382,7 +389,7 @@ bool GeneratParClass::Generate_px(int mode, int bankA, int progA, int bankB, int
     work[n] = Clamp(work[n], n);
   };
 
-  std::array<PX_program, 128> children;
+  std::vector<PX_program> children(128);
   for (int child = 0; child < 128; ++child) {
     for (int row = 0; row <= GenPar_Count; ++row) {
       if (!Computes(row)) continue;
@@ -421,8 +428,8 @@ bool GeneratParClass::Morph_Function() {
 }
 
 QString GeneratParClass::SettingsFileName(int code) {
-  if (code == kGeneticsCode) return QStringLiteral("soundGen.prfn");
-  if (code == kMorpherCode) return QStringLiteral("soundMorph.prfn");
+  if (code == kGeneticsCode) return QString::fromLatin1(carvelle::DataFileNames::kGeneticsSettings);
+  if (code == kMorpherCode) return QString::fromLatin1(carvelle::DataFileNames::kMorpherSettings);
   return {};
 }
 

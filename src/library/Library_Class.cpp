@@ -117,7 +117,7 @@ int Library_Class::getCatSize(int category) const {
   return static_cast<int>(DATAS[static_cast<size_t>(category)].size() / ItemSize);
 }
 
-bool Library_Class::SetCategoryName(int category, const QString& name) {
+bool Library_Class::SetCategoryName(int category, const QString& name, QString* why) {
   // Names are kept to 20 bytes of UTF-8 in the library file.
   constexpr qsizetype kMinBytes = 2;
   constexpr qsizetype kMaxBytes = 20;
@@ -128,6 +128,19 @@ bool Library_Class::SetCategoryName(int category, const QString& name) {
     qsizetype cut = kept.size() - 1;
     if (cut > 0 && kept.at(cut).isLowSurrogate() && kept.at(cut - 1).isHighSurrogate()) --cut;
     kept.truncate(cut);
+  }
+  // In the library file a name runs to the next tag, so a name holding one
+  // would come back cut and shift the names after it.
+  const QByteArray bytes = kept.toUtf8();
+  for (int i = 0; i < kCategories; ++i) {
+    const QByteArray tag = carvelle::LibraryFormat::Tag(i);
+    if (!bytes.contains(tag)) continue;
+    if (why) {
+      *why = QStringLiteral("A category name cannot hold \"%1\": the library file separates its "
+                            "category names with that text. The name was not changed.")
+                 .arg(QString::fromLatin1(tag));
+    }
+    return false;
   }
   Cat_Label[static_cast<size_t>(category)] = kept;
   return true;

@@ -80,8 +80,10 @@ class Library_Class {
   int getCatSize(int category) const;
   // Gives `category` the name `name`, cut to its first 20 UTF-8 bytes at a
   // character boundary. False, and nothing changes, for a name under 2
-  // bytes or a category outside 0..30.
-  bool SetCategoryName(int category, const QString& name);
+  // bytes, a category outside 0..30 or a name that holds a category tag
+  // ("CATEGORY00".."CATEGORY30"), which the library file cannot keep: then
+  // *why, when given, says so for the user.
+  bool SetCategoryName(int category, const QString& name, QString* why = nullptr);
   // Empties the category; its name stays.
   void ClearCat(int category);
   // Empties every category; the names stay.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #endif
 
+#include "files/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/SafeWrite.h"
 #include "model/App.h"
@@ -23,8 +24,8 @@ namespace Format = carvelle::LibraryFormat;
 using carvelle::kCategoryByte;
 
 // The automatic copy in the data folder and the previous copy kept beside.
-const QString kAutoCopy = QStringLiteral("proxlib.ini");
-const QString kAutoCopyBackup = QStringLiteral("proxlib.ini.bak");
+const QString kAutoCopy = QString::fromLatin1(carvelle::DataFileNames::kLibrary);
+const QString kAutoCopyBackup = QString::fromLatin1(carvelle::DataFileNames::kLibraryBackup);
 
 const QByteArray kStart = QByteArray::fromRawData(Format::kStartMarker, Format::kMarkerSize);
 const QByteArray kEnd = QByteArray::fromRawData(Format::kEndMarker, Format::kMarkerSize);
@@ -38,22 +39,33 @@ struct ParsedImage {
   int refiled = 0;  // records whose category byte was above 30
 };
 
-// Finds the end marker where the records end: only at a record boundary and
-// only where the name section (or the end of the file) follows, so that a
-// program whose bytes hold the marker text cannot cut the library short.
-// Returns its offset, or -1.
+// Finds the end marker where the records end: only at a record boundary,
+// and there only with the first tag and room for all 31 tags after it (or
+// with nothing after it, in an image without names). Program bytes are not
+// escaped and a record may begin with the marker and the first tag, so the
+// last such boundary is taken: names that hold no tag cannot spell one
+// there. An image the writer made always has names, so a marker that ends
+// the file counts only where no boundary is followed by names (the last
+// name may end with the marker's text). Returns its offset, or -1.
 qsizetype FindEndMarker(const QByteArray& text) {
   const QByteArray first_tag = Format::Tag(0);
   const QByteArrayView bytes(text);
-  for (qsizetype at = Format::kMarkerSize; at + Format::kMarkerSize <= bytes.size();
-       at += Format::kRecordSize) {
-    if (bytes.sliced(at, Format::kMarkerSize) != QByteArrayView(kEnd)) continue;
-    const qsizetype after = at + Format::kMarkerSize;
-    if (after == bytes.size()) return at;
-    if (after + Format::kTagSize <= bytes.size() &&
-        bytes.sliced(after, Format::kTagSize) == QByteArrayView(first_tag)) {
-      return at;
+  constexpr qsizetype kNamesAtLeast = qsizetype{Format::kCategories} * Format::kTagSize;
+  const auto marker_at = [&](qsizetype at) {
+    return bytes.sliced(at, Format::kMarkerSize) == QByteArrayView(kEnd);
+  };
+  const qsizetype room = bytes.size() - 2 * Format::kMarkerSize - kNamesAtLeast;
+  if (room >= 0) {
+    for (qsizetype at = Format::kMarkerSize + room / Format::kRecordSize * Format::kRecordSize;
+         at >= Format::kMarkerSize; at -= Format::kRecordSize) {
+      if (marker_at(at) && bytes.sliced(at + Format::kMarkerSize, Format::kTagSize) == QByteArrayView(first_tag)) {
+        return at;
+      }
     }
+  }
+  const qsizetype last = bytes.size() - Format::kMarkerSize;
+  if (last >= Format::kMarkerSize && (last - Format::kMarkerSize) % Format::kRecordSize == 0 && marker_at(last)) {
+    return last;
   }
   return -1;
 }

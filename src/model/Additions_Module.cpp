@@ -96,6 +96,14 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
   const QImage colour = QImage::fromData(resource.mid(kFilmColourOffset, kFilmPictureSize));
   const QImage mask = QImage::fromData(resource.mid(kFilmMaskOffset, kFilmPictureSize));
   if (colour.isNull() || mask.isNull()) return fail("knob pictures: a picture does not decode");
+  // The knobs take their 61 frames from one row of the colour picture.
+  if (colour.width() < kFilmWidth || colour.height() < kFilmHeight) {
+    return fail(QString("knob pictures: the film is %1 x %2, need %3 x %4")
+                    .arg(colour.width())
+                    .arg(colour.height())
+                    .arg(kFilmWidth)
+                    .arg(kFilmHeight));
+  }
 
   QImage film = colour.convertToFormat(QImage::Format_ARGB32);
   const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);

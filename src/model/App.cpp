@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "files/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "files/SafeWrite.h"
@@ -142,17 +143,14 @@ QStringList App::Event_Open() {
 }
 
 QStringList App::RemoveSaveLeftovers() {
-  using namespace Declaration_Module;
-  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(
-      NewRejModule::app_App_Path(), {INI_File_Name(), MIDI_File_Name(), PREF_File_Name()});
-  // Every file the program writes into its data folder: the banks, the sample
-  // list, "Basic Program" (PX_program::SaveData), the snapshots, the library
-  // and the phantom banks. A new file's name joins here.
-  removed << carvelle::SafeWrite::RemoveLeftovers(
-      NewRejModule::PREFER_FOLDER(),
-      {Data_User_File_Name(), Data_Factory_File_Name(), Data_AddOn_File_Name(),
-       Data_Sample_File(), QStringLiteral("Basic Program"), QStringLiteral("pxsnap.ini"),
-       QStringLiteral("proxlib.ini"), QStringLiteral("pxphantombanks.dat")});
+  namespace names = carvelle::DataFileNames;
+  // Only what was there before this start: a save under way now is not ours
+  // to touch.
+  const QDateTime start = QDateTime::currentDateTimeUtc();
+  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(NewRejModule::app_App_Path(),
+                                                             names::SettingsFolderFiles(), start);
+  removed << carvelle::SafeWrite::RemoveLeftovers(NewRejModule::PREFER_FOLDER(), names::DataFolderFiles(),
+                                                  start);
   return removed;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <functional>
 
+#include "files/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/SavedContent.h"
 #include "model/CategoryNames.h"
@@ -57,13 +58,15 @@ void ApplyMidi(const carvelle::MidiPortValues& values) {
 
 }  // namespace
 
-QString INI_File_Name() { return QStringLiteral("zezid.ini"); }
-QString MIDI_File_Name() { return QStringLiteral("kvoulmpx.ini"); }
-QString PREF_File_Name() { return QStringLiteral("carvpf.ini"); }
-QString Data_User_File_Name() { return QStringLiteral("zizirar_i_user.dat"); }
-QString Data_Factory_File_Name() { return QStringLiteral("zizirar_i_factory.dat"); }
-QString Data_AddOn_File_Name() { return QStringLiteral("rozovur__x_add_on.dat"); }
-QString Data_Sample_File() { return QStringLiteral("zizirar_i_smp.dat"); }
+namespace names = carvelle::DataFileNames;
+
+QString INI_File_Name() { return QString::fromLatin1(names::kIni); }
+QString MIDI_File_Name() { return QString::fromLatin1(names::kMidiPorts); }
+QString PREF_File_Name() { return QString::fromLatin1(names::kPreferences); }
+QString Data_User_File_Name() { return QString::fromLatin1(names::kUserBanks); }
+QString Data_Factory_File_Name() { return QString::fromLatin1(names::kFactoryBanks); }
+QString Data_AddOn_File_Name() { return QString::fromLatin1(names::kAddOnBanks); }
+QString Data_Sample_File() { return QString::fromLatin1(names::kSamples); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/DataFileNames.h"
 #include "files/SafeWrite.h"
 #include "model/BasicProgramA.h"
 #include "model/CategoryNames.h"
@@ -135,7 +136,7 @@ void PX_program::setBNPR(int bank, int slot) {
 }
 
 carvelle::Status PX_program::SaveData() const {
-  return carvelle::SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QStringLiteral("Basic Program"), getData());
+  return carvelle::SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QString::fromLatin1(carvelle::DataFileNames::kBasicProgram), getData());
 }
 
 // Field readers.

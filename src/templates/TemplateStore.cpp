@@ -3,6 +3,7 @@
 #include <array>
 
 #include "files/Files_Module.h"
+#include "files/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
@@ -28,17 +29,17 @@ struct KindInfo {
 constexpr int kNoGroup = 0;
 
 constexpr std::array<KindInfo, 6> kKinds{{
-    {TemplateStore::kPoly, "PX__SeqPTmpl>", "<PX__SeqPTmpl", "pxseqpolylib.ini", "Poly Sequencer Templates",
+    {TemplateStore::kPoly, "PX__SeqPTmpl>", "<PX__SeqPTmpl", DataFileNames::kPolySequencerTemplates, "Poly Sequencer Templates",
      "Sequencer Change", Files_Module::kPolySequencerTemplates, TemplateKind::kPoly, {15, 17}},
-    {TemplateStore::kArp, "PX__ArpTempl>", "<PX__ArpTempl", "pxarplib.ini", "Arp Templates", "Arp Change",
+    {TemplateStore::kArp, "PX__ArpTempl>", "<PX__ArpTempl", DataFileNames::kArpTemplates, "Arp Templates", "Arp Change",
      Files_Module::kArpTemplates, TemplateKind::kArp, {15, 16}},
-    {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", "pxfltlib.ini", "Filter Templates", "Filter Change",
+    {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", DataFileNames::kFilterTemplates, "Filter Templates", "Filter Change",
      Files_Module::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
-    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", "pxfxlib.ini", "FX Templates", "Effect Change",
+    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", DataFileNames::kFxTemplates, "FX Templates", "Effect Change",
      Files_Module::kFxTemplates, TemplateKind::kFx, {8, 9}},
-    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", "pxlaylib.ini", "Zizirar I Layer Templates",
+    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", DataFileNames::kLayerTemplates, "Zizirar I Layer Templates",
      "Layer Change", Files_Module::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
-    {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", "pxinsttemp.ini",
+    {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", DataFileNames::kInstrumentTemplates,
      "Zizirar I Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
      TemplateKind::kInstrum, {1, 2}},
 }};

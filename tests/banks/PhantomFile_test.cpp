@@ -72,8 +72,8 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
       {"remainder dropped", a + b + QByteArray(100, 'x') + "endofbanks" + "A\r\nB\r\n", nullptr,
        "A|B|", 2},
       {"empty line", a + b + "endofbanks" + "\r\nB\r\n", nullptr, "BANK 1|B|", 2},
-      {"one line for two banks", a + b + "endofbanks" + "A\r\n", nullptr, "A||", 2},
-      {"unended last name", a + b + "endofbanks" + "A\r\nB", nullptr, "A||", 2},
+      {"one line for two banks", a + b + "endofbanks" + "A\r\n", nullptr, "A|BANK 2|", 2},
+      {"unended last name", a + b + "endofbanks" + "A\r\nB", nullptr, "A|BANK 2|", 2},
       {"one line for one of one", a + "endofbanks" + "\r\n", nullptr, "BANK 1|", 1},
       {"no line for one of one", a + "endofbanks", nullptr, "Before|", 1},
       {"extra lines ignored", a + "endofbanks" + "A\r\nB\r\nC\r\n", nullptr, "A|", 1},
@@ -102,6 +102,12 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
     ASSERT_EQ(store().BANKS.size(), static_cast<size_t>(c.banks));
     EXPECT_EQ(NamesOf(store().BANKS), c.names);
     EXPECT_EQ(store().BANKS[0].data, c.file.left(kBank));
+    // What quit writes, the next start reads back the same.
+    const QString out = dir_.filePath("again.phtx_banks");
+    ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
+    store().BANKS.clear();
+    ASSERT_TRUE(store().PreLoad_PHANTOM(out).ok());
+    EXPECT_EQ(NamesOf(store().BANKS), c.names);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include "files/SavedContent.h"
 #include "support/FileSizeLimit.h"
 
@@ -78,6 +80,7 @@ TEST(SafeWrite, FullDiskFailsWithAMessageAndKeepsTheOldFile) {
     EXPECT_NE(report, "saved");
     EXPECT_NE(report, "child failed");
     EXPECT_TRUE(report.contains(path)) << report.toStdString();
+    EXPECT_FALSE(report.contains("Unknown error")) << report.toStdString();
     EXPECT_EQ(Contents(path), "old contents\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kvoulmpx.ini"});
   }
@@ -89,6 +92,24 @@ TEST(SafeWrite, FullDiskFailsWithAMessageAndKeepsTheOldFile) {
   });
   EXPECT_EQ(report, "saved");
   EXPECT_EQ(Contents(path), QByteArray(16384, 'n'));
+}
+
+// The disk fills part-way through a save: the first part is written, the
+// next fails as a full disk fails. The message names the file and says the
+// disk is full; the old file stays.
+TEST(SafeWrite, DiskFillingPartWaySaysTheDiskIsFull) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/pxsnap.ini";
+  ASSERT_TRUE(carvelle::SafeWrite::WriteText(path, "old contents\n"));
+  const QString report = carvelle_test::RunWithFailingWrites(ENOSPC, 10000, [&] {
+    const carvelle::Status written =
+        carvelle::SafeWrite::WriteParts(path, {QByteArray(100, 'a'), QByteArray(20000, 'b')});
+    return written.ok() ? QString("saved") : written.reason();
+  });
+  EXPECT_TRUE(report.contains(path)) << report.toStdString();
+  EXPECT_TRUE(report.contains("the disk is full")) << report.toStdString();
+  EXPECT_EQ(Contents(path), "old contents\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pxsnap.ini"});
 }
 
 // Only the temporary files of the named files go: six letters after the

@@ -87,13 +87,20 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   EXPECT_TRUE(rig.snapshots.programs.empty());
 }
 
-TEST(SnapshotFile, ProgramNamedLikeTheEndTagLosesNothing) {
-  FileRig rig;
-  QByteArray named = PatternProgram(5);
-  named.replace(418, 13, kEnd);
-  ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", kStart + named + PatternProgram(6) + kEnd));
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
-  EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{named, PatternProgram(6)}));
+TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
+  // The tag inside a program's name, and at the very start of a program's
+  // bytes, where a record boundary holds it.
+  for (const int at : {418, 0}) {
+    SCOPED_TRACE(at);
+    FileRig rig;
+    QByteArray named = PatternProgram(5);
+    named.replace(at, 13, kEnd);
+    const QByteArray stored = kStart + PatternProgram(4) + named + PatternProgram(6) + kEnd;
+    ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", stored));
+    ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+    EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(4), named, PatternProgram(6)}));
+    EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
+  }
 }
 
 TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {

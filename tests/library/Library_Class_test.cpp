@@ -205,6 +205,12 @@ TEST(LibraryClass, CategoryNamesKeepTwentyBytesOfWholeCharacters) {
        "A" + QString::fromUtf8("\xC3\x84").repeated(9)},
       {"a four-byte character across byte 20", QString("B").repeated(18) + QString::fromUtf8("\xF0\x9F\x8E\xB9"),
        true, QString("B").repeated(18)},
+      // The library file separates its names with the tags: a name holding
+      // one is refused; one the 20-byte cut breaks is kept.
+      {"a category tag", "xCATEGORY01", false, ""},
+      {"the tag of category 30", "CATEGORY30", false, ""},
+      {"a tag past byte 20", "ABCDEFGHIJKLMNCATEGORY01", true, "ABCDEFGHIJKLMNCATEGO"},
+      {"a number no category has", "CATEGORY31", true, "CATEGORY31"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,6 +220,9 @@ TEST(LibraryClass, CategoryNamesKeepTwentyBytesOfWholeCharacters) {
     EXPECT_LE(library.Cat_Label[4].toUtf8().size(), 20);
   }
   Library_Class library;
+  QString why;
+  EXPECT_FALSE(library.SetCategoryName(0, "xCATEGORY01", &why));
+  EXPECT_TRUE(why.contains("CATEGORY01")) << why.toStdString();
   EXPECT_FALSE(library.SetCategoryName(31, "Name"));
   EXPECT_FALSE(library.SetCategoryName(-1, "Name"));
 }
@@ -257,6 +266,10 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
   QByteArray trap = Record(3, 0);
   trap.replace(0, 13, "<PX______Libr");
   ASSERT_TRUE(lib.AddItem(trap, 0));
+  // One that starts with the end marker and the first tag: records follow.
+  QByteArray tagged = Record(5, 0);
+  tagged.replace(0, 23, "<PX______LibrCATEGORY00");
+  ASSERT_TRUE(lib.AddItem(tagged, 0));
   Add(lib, 4, 0);
   lib.Cat_Label[27] = QString::fromUtf8("Klänge");
   lib.Cat_Label[30] = "Mine";
@@ -265,7 +278,9 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
 
   Library_Class copy;
   ASSERT_TRUE(copy.file_Load(image));
-  EXPECT_EQ(copy.getCatSize(0), 2);
+  EXPECT_EQ(copy.getCatSize(0), 3);
+  EXPECT_EQ(copy.getItem(1, 0), tagged);
+  EXPECT_EQ(copy.getCatSize(5), 1);
   EXPECT_EQ(copy.Cat_Label[27], QString::fromUtf8("Klänge"));
   EXPECT_EQ(copy.Cat_Label[30], "Mine");
   EXPECT_EQ(copy.Cat_Label[0], "- Not Assigned -");

@@ -27,7 +27,7 @@ QByteArray FilmResource(const QImage& colour, const QImage& mask) {
 }
 
 TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
-  QImage colour(120, 56, QImage::Format_RGB32);
+  QImage colour(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight, QImage::Format_RGB32);
   colour.fill(QColor(200, 10, 10));
   QImage mask(60, 40, QImage::Format_RGB32);  // smaller: drawn from the top left only
   mask.fill(Qt::white);
@@ -36,7 +36,7 @@ TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
 
   ASSERT_TRUE(Additions_Module::BuildKnobFilm(FilmResource(colour, mask)));
   const QImage& film = Additions_Module::KnobFilmImage;
-  EXPECT_EQ(film.size(), QSize(120, 56));
+  EXPECT_EQ(film.size(), QSize(Additions_Module::kFilmWidth, 56));
   EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
   EXPECT_EQ(film.pixelColor(35, 5).alpha(), 0);               // white: transparent
   EXPECT_NEAR(film.pixelColor(40, 0).alpha(), 127, 1);        // grey: partly
@@ -45,7 +45,8 @@ TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
 }
 
 TEST(AdditionsModule, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
-  QImage colour(120, 56, QImage::Format_RGB32);
+  QImage colour(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight, QImage::Format_RGB32);
+  colour.fill(Qt::red);
   const QByteArray whole = FilmResource(colour, colour);
   struct Case {
     const char* name;
@@ -54,6 +55,9 @@ TEST(AdditionsModule, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
       {"empty", QByteArray()},
       {"one byte short", whole.left(whole.size() - 1)},
       {"not pictures", QByteArray(whole.size(), '\x7F')},
+      // Pictures that decode but hold fewer than the 61 frames of 56 x 56.
+      {"a film too narrow", FilmResource(colour.copy(0, 0, 120, 56), colour)},
+      {"a film too low", FilmResource(colour.copy(0, 0, colour.width(), 40), colour)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

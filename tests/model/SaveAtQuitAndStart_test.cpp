@@ -2,8 +2,11 @@
 // of a save that a kill interrupted, seen at the next start.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+
+#include <utility>
 
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
@@ -99,6 +102,43 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   EXPECT_EQ(FilesIn(Config()), expected_config);
   EXPECT_EQ(FilesIn(Data()), expected_data);
   for (const QString& name : data_kept) EXPECT_EQ(Contents(Data() + name), name.toUtf8());
+}
+
+// A kill during quit can leave the temporary file of any file the program
+// writes. The next start removes every one of them, older than the start;
+// a temporary file changed since (a save under way) stays.
+TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) {
+  const QStringList config_files = {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"};
+  const QStringList data_files = {
+      "zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "zizirar_i_smp.dat",
+      "Basic Program",      "pxsnap.ini",            "proxlib.ini",           "proxlib.ini.bak",
+      "pxphantombanks.dat", "pxseqpolylib.ini",      "pxarplib.ini",          "pxfltlib.ini",
+      "pxfxlib.ini",        "pxlaylib.ini",          "pxinsttemp.ini",        "soundGen.prfn",
+      "soundMorph.prfn",    "soundPad.prfn"};
+  const QDateTime now = QDateTime::currentDateTime();
+  auto leave = [](const QString& path, const QDateTime& when) {
+    ASSERT_TRUE(carvelle::SafeWrite::WriteText(path, "partial"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+  };
+  for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
+    for (const QString& name : names) {
+      leave(folder + name + ".AbCdEf", now.addSecs(-3600));
+      leave(folder + name + ".UnDerWay", now.addSecs(-3600));  // not our writer's form
+      leave(folder + name + ".QwErTy", now.addSecs(3600));
+    }
+  }
+  QStringList problems;
+  App::StartMeUp(&problems);
+  for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
+    for (const QString& name : names) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_FALSE(QFile::exists(folder + name + ".AbCdEf"));
+      EXPECT_TRUE(QFile::exists(folder + name + ".UnDerWay"));
+      EXPECT_TRUE(QFile::exists(folder + name + ".QwErTy"));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "banks/OsUpdate.h"
+#include "banks/WinSend_supportModule.h"
 #include "controls/SingleWindow.h"
 #include "files/Files_Module.h"
 #include "files/Migration_Module.h"
@@ -65,10 +66,12 @@ M_UP::M_UP(QWidget* parent)
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kArmMs);
+  timer_send_.setSingleShot(true);
   timer_hold_.setInterval(1000);
   timer_e_.setSingleShot(true);
   timer_e_.setInterval(kEndMs);
   connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(&timer_send_, &QTimer::timeout, this, [this] { SendNextMessage(); });
   connect(&timer_hold_, &QTimer::timeout, this, [this] { TimerHold_Action(); });
   connect(&timer_e_, &QTimer::timeout, this, [this] { TimerE_Action(); });
   connect(start_com_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
@@ -84,6 +87,8 @@ void M_UP::Event_Open() {
   hold_bar_->setValue(0);
   held_seconds_ = 0;
   busy_ = false;
+  messages_.clear();
+  sent_ = 0;
   if (MIDI_Module::SYSEXSTR.isEmpty()) {
     Tell(QStringLiteral("Nothing loaded..."));
     done(QDialog::Rejected);
@@ -108,11 +113,29 @@ void M_UP::Timer1_Action() {
 
 void M_UP::SendOS() {
   busy_ = true;
-  // The bytes go out exactly as loaded, in order, in one piece.
-  MIDI_Module::Send_sysex(MIDI_Module::SYSEXSTR);
-  held_seconds_ = 0;
+  // The bytes go out exactly as loaded, in order, one message per send, so
+  // that no driver or interface splits, merges or drops part of one.
+  messages_ = carvelle::OsUpdateMessages(MIDI_Module::SYSEXSTR);
+  sent_ = 0;
+  hold_bar_->setRange(0, static_cast<int>(messages_.size()));
   hold_bar_->setValue(0);
   hold_bar_->show();
+  SendNextMessage();
+}
+
+void M_UP::SendNextMessage() {
+  if (!busy_ || timer_hold_.isActive()) return;
+  if (sent_ < messages_.size()) {
+    MIDI_Module::Send_sysex(messages_[sent_]);
+    ++sent_;
+    hold_bar_->setValue(sent_);
+    timer_send_.start(WinSend_supportModule::TimerSpoolPeriod);
+    return;
+  }
+  messages_.clear();
+  held_seconds_ = 0;
+  hold_bar_->setRange(0, kHoldSeconds);
+  hold_bar_->setValue(0);
   timer_hold_.start();
 }
 
@@ -134,6 +157,7 @@ void M_UP::reject() {
   // Nothing interrupts the update once it is on its way.
   if (busy_) return;
   timer1_.stop();
+  timer_send_.stop();
   timer_e_.stop();
   QDialog::reject();
 }

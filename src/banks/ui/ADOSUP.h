@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
+#include <QList>
 #include <QTimer>
 
 class QLabel;
@@ -8,7 +10,9 @@ class QProgressBar;
 class QPushButton;
 
 // The OS update transmitter: sends the loaded update (MIDI_Module::SYSEXSTR)
-// to the instrument when the user presses Start, then keeps the window for
+// to the instrument when the user presses Start, one SysEx message at a time
+// paced as a bank write is (the progress bar counts the messages), then
+// keeps the window for
 // 30 seconds while the instrument takes the update in, showing the time in
 // a progress bar (the event loop keeps running; the window takes no input
 // meanwhile), and closes 10 seconds later. Created once, hidden on close.
@@ -25,7 +29,11 @@ class M_UP : public QDialog {
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
   void Event_Open();
+  // Starts sending the update: the first message goes out at once.
   void SendOS();
+  // Sends the next message, whole, and arms the send timer for the one
+  // after; once all went out, starts the wait (the send timer's action).
+  void SendNextMessage();
 
   // Timer actions.
   void Timer1_Action();
@@ -37,6 +45,7 @@ class M_UP : public QDialog {
   QPushButton* StartCom() const { return start_com_; }
   QProgressBar* HoldBar() const { return hold_bar_; }
   QTimer& Timer1() { return timer1_; }
+  QTimer& TimerSend() { return timer_send_; }
   QTimer& TimerHold() { return timer_hold_; }
   QTimer& TimerE() { return timer_e_; }
   // Whether the stream is on its way or the 30-second wait runs.
@@ -54,8 +63,11 @@ class M_UP : public QDialog {
   QPushButton* start_com_;
   QProgressBar* hold_bar_;
   QTimer timer1_;
+  QTimer timer_send_;
   QTimer timer_hold_;
   QTimer timer_e_;
+  QList<QByteArray> messages_;  // of the update under way
+  int sent_ = 0;
   int held_seconds_ = 0;
   bool busy_ = false;
 };

@@ -712,7 +712,11 @@ void P_BANK::CatText_Hide() {
 }
 
 void P_BANK::RenameCategory(const QString& name, int category) {
-  if (!NewLibrary_Module::PLIB.SetCategoryName(category, name)) return;
+  QString why;
+  if (!NewLibrary_Module::PLIB.SetCategoryName(category, name, &why)) {
+    if (!why.isEmpty()) Tell(why);
+    return;
+  }
   if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
   DISPLAY_BANK();
   DISPLAY_CATS();

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module_Windows.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SingleWindow.h"
+#include "files/NewRejModule.h"
 #include "generators/PadPresetClass.h"
 #include "generators/ui/PadControl.h"
 #include "model/Additions_Module.h"
@@ -67,9 +68,17 @@ void MousePad::CloseAll() {
 }
 
 bool MousePad::File_Load_Pad() {
+  const QString name = QString::fromLatin1(kFileName);
   QByteArray block;
-  if (!App::Preference_File_Load_Bin(QString::fromLatin1(kFileName), &block).ok() ||
-      block.size() < PadPresetClass::kRecordSize) {
+  const bool read = App::Preference_File_Load_Bin(name, &block).ok();
+  if (read && block.isEmpty()) return false;  // none stored yet
+  // A record of zeros is what an unnamed preset at row 0 writes.
+  const bool zeros = block.size() >= PadPresetClass::kRecordSize &&
+                     block.left(PadPresetClass::kRecordSize) == QByteArray(PadPresetClass::kRecordSize, '\0');
+  if (!read || (!zeros && !PadPresetClass::LooksLikeRecord(block))) {
+    // Damaged, foreign or unreadable: kept for the user, away from the
+    // quit-time save; one that cannot be moved is not written over.
+    keep_file_ = !NewRejModule::SetAside(name).ok();
     return false;
   }
   GF_PADSET = QByteArray(block.size(), '\0');
@@ -79,6 +88,11 @@ bool MousePad::File_Load_Pad() {
 
 carvelle::Status MousePad::File_Save_Pad() {
   GF_PADSET = pad_->SavePad();
+  if (keep_file_) {
+    return carvelle::Status::Error(
+        QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
+            .arg(QString::fromLatin1(kFileName)));
+  }
   return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET);
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "controls/ToolWindow.h"
+#include "files/DataFileNames.h"
 #include "model/Status.h"
 
 class PadControl;
@@ -20,7 +21,7 @@ class MousePad : public carvelle::ToolWindow {
  public:
   static constexpr int kWidth = 204;
   static constexpr int kHeight = 399;
-  static constexpr const char* kFileName = "soundPad.prfn";
+  static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
 
   // The window, created (shown, centred, the stored preset restored) when
   // none exists.
@@ -33,7 +34,8 @@ class MousePad : public carvelle::ToolWindow {
 
   PadControl* PadC() const { return pad_; }
   // The stored record into GF_PADSET; false (GF_PADSET kept) for a missing,
-  // unreadable or short file.
+  // unreadable, short or foreign file. A file that is there but is not a
+  // record is moved aside as "<name>.damaged".
   bool File_Load_Pad();
   // The pad's selected preset into GF_PADSET and the file.
   carvelle::Status File_Save_Pad();
@@ -49,4 +51,6 @@ class MousePad : public carvelle::ToolWindow {
   ~MousePad() override;
 
   PadControl* pad_;
+  // The stored file is damaged and could not be moved aside.
+  bool keep_file_ = false;
 };

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <vector>
 
+#include "banks/OsUpdate.h"
+#include "banks/WinSend_supportModule.h"
 #include "banks/ui/BankLoaderWindows.h"
 #include "files/Files_Module.h"
 #include "midi/MIDI_Module.h"
@@ -43,6 +45,7 @@ class OsUpdate : public ::testing::Test {
   ~OsUpdate() override {
     M_UP::Get().TimerE().stop();
     M_UP::Get().TimerHold().stop();
+    M_UP::Get().TimerSend().stop();
     M_UP::Get().Timer1().stop();
     M_UP::Get().hide();
     ADOSUP::Get().hide();
@@ -130,7 +133,27 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
 
   sender.Timer1().stop();
   sender.Timer1_Action();
-  EXPECT_EQ(Sent(), file);
+  // One message per send, each whole, paced as a bank write; the bar counts
+  // the messages sent.
+  const QList<QByteArray> messages = carvelle::OsUpdateMessages(file);
+  ASSERT_EQ(messages.size(), 300);
+  EXPECT_EQ(sender.HoldBar()->maximum(), 300);
+  for (int m = 0; m < 300; ++m) {
+    SCOPED_TRACE(m);
+    if (m > 0) {
+      ASSERT_TRUE(sender.TimerSend().isActive());
+      EXPECT_EQ(sender.TimerSend().interval(), WinSend_supportModule::TimerSpoolPeriod);
+      sender.TimerSend().stop();
+      sender.SendNextMessage();
+    }
+    ASSERT_EQ(Sent(), file.mid(qsizetype{m} * 1000, 1000));
+    EXPECT_EQ(sender.HoldBar()->value(), m + 1);
+    EXPECT_FALSE(sender.TimerHold().isActive());
+  }
+  sender.TimerSend().stop();
+  sender.SendNextMessage();
+  EXPECT_TRUE(Sent().isEmpty());
+  EXPECT_EQ(sender.HoldBar()->maximum(), 30);
   ASSERT_TRUE(sender.TimerHold().isActive());
   // While the instrument takes the update in, the window takes no input.
   QTest::keyClick(&sender, Qt::Key_Escape);

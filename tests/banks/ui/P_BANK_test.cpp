@@ -629,6 +629,17 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.Cat_Label[3], "Wurli");
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
+
+  // A name holding a category tag is refused with a message.
+  rig_.questions.clear();
+  QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
+  field->selectAll();
+  QTest::keyClicks(field, "xCATEGORY04");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(library.Cat_Label[3], "Wurli");
+  ASSERT_EQ(rig_.questions.size(), 1);
+  EXPECT_TRUE(rig_.questions[0].contains("CATEGORY04")) << rig_.questions[0].toStdString();
+  EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
   carvelle::ProgramViews::SetBankLists(nullptr);
 }
 

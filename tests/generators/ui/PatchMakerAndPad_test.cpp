@@ -408,14 +408,17 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
   const struct {
     const char* what;
     std::optional<QByteArray> content;
-  } cases[] = {{"missing", std::nullopt},
-               {"empty", QByteArray()},
-               {"short", QByteArray(60, 'A')},
-               {"foreign", QByteArray(5000, char(0x89))}};
+    bool damaged;  // kept aside, never written over
+  } cases[] = {{"missing", std::nullopt, false},
+               {"empty", QByteArray(), false},
+               {"short", QByteArray(60, 'A'), true},
+               {"foreign", QByteArray(5000, char(0x89)), true}};
+  const QString aside = PadFile() + ".damaged";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MousePad::CloseAll();
     QFile::remove(PadFile());
+    QFile::remove(aside);
     if (c.content) {
       QFile file(PadFile());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -425,6 +428,12 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
     const PadPresetClass& presets = MousePad::Existing()->PadC()->PadPC();
     EXPECT_EQ(presets.Cur_Pad, 0);
     EXPECT_EQ(presets.Size(), 5);
+    EXPECT_TRUE(Quit().isEmpty());
+    QFile kept(aside);
+    EXPECT_EQ(kept.open(QIODevice::ReadOnly), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(kept.readAll(), *c.content);
+    }
   }
 }
 
