@@ -344,27 +344,34 @@ void EditX::Place() {
                              frameGeometry().right() - geometry().right(),
                              frameGeometry().bottom() - geometry().bottom())
                   : kFrameEstimate;
+  QRect inner;
   if (!Preferences_Module::HasSavedSize()) {
-    setGeometry(Preferences_Module::FirstWindowPlace(available, FullPageSize(), frame));
-    return;
+    inner = Preferences_Module::FirstWindowPlace(available, FullPageSize(), frame);
+  } else {
+    // The saved size, centred on the main screen's free area.
+    inner = geometry().translated(-available.topLeft());
+    Preferences_Module::set_EditXposition(&inner, available.size());
+    inner.translate(available.topLeft());
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
+    inner = Preferences_Module::OnScreenPlace(inner, frame, screens, available);
   }
-  // The saved size, centred on the main screen's free area.
-  QRect placed = geometry().translated(-available.topLeft());
-  Preferences_Module::set_EditXposition(&placed, available.size());
-  placed.translate(available.topLeft());
-  QList<QRect> screens;
-  for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
-  setGeometry(Preferences_Module::OnScreenPlace(placed, frame, screens, available));
+  // A window manager places a new window by its frame's corner.
+  resize(inner.size());
+  move(inner.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void EditX::SetFullScreen(bool on) {
   if (on) {
+    if (!isFullScreen()) normal_bounds_ = geometry();
     // Full screen covers the whole screen, beyond the normal size limit.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
-  } else {
-    if (isFullScreen()) showNormal();
+  } else if (isFullScreen()) {
+    showNormal();
     setMaximumSize(kMaximumWidth, kMaximumHeight);
+    // Back where it was: the lifted limit lets the restore keep the full size.
+    if (normal_bounds_.isValid()) setGeometry(normal_bounds_);
   }
   menuBar()->setVisible(!isFullScreen());
 }

@@ -212,6 +212,7 @@ class EditX : public QMainWindow,
   void RunAfterIntro();
 
   bool intro_started_ = false;
+  QRect normal_bounds_;  // the bounds before full screen
   std::vector<std::function<void()>> after_intro_;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;
