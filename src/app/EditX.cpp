@@ -325,8 +325,8 @@ void EditX::Event_Open() {
 }
 
 QSize EditX::FullPageSize() const {
-  // Page 1 is the widest: the two instrument panels side by side with the
-  // display panel, between the wooden sides; both layers below the strip.
+  // The first page is the widest: the instrument panels with the display
+  // panel beside them, between the wooden sides; both layers below the strip.
   const int width = VerU_Module::GrpWidth[1] + VerU_Module::GrpWidth[kDisplayGroup] +
                     2 * Declaration_Module::Wood_Width;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
@@ -370,7 +370,7 @@ void EditX::SetFullScreen(bool on) {
   } else if (isFullScreen()) {
     showNormal();
     setMaximumSize(kMaximumWidth, kMaximumHeight);
-    // Back where it was: the lifted limit lets the restore keep the full size.
+    // The restore may keep the full-screen size: back to the bounds before.
     if (normal_bounds_.isValid()) setGeometry(normal_bounds_);
   }
   menuBar()->setVisible(!isFullScreen());
