@@ -1,5 +1,3 @@
-#include <QTimer>
-
 #include "app/ApplicationShell.h"
 #include "app/CarvelleApplication.h"
 #include "app/EditX.h"
@@ -12,7 +10,8 @@ int main(int argc, char* argv[]) {
   carvelle::ResetAllModules();
   ApplicationShell shell;
   const QStringList problems = shell.Start();
-  QTimer::singleShot(0, shell.MainWindow(), [&shell, problems] {
+  // The report waits for the splash, so that it never lies under it.
+  shell.MainWindow()->WhenIntroGone([&shell, problems] {
     ApplicationShell::ReportProblems(shell.MainWindow(), problems);
   });
   return app.exec();

@@ -11,6 +11,7 @@
 #include "controls/param/ParameterControls.h"
 #include "editor/PanelSequencerCursors.h"
 #include "files/File_Manager.h"
+#include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
 #include "globals/Sample_Module.h"
 #include "keyboard/KeyStateWatcher.h"
@@ -253,7 +254,9 @@ ApplicationShell::ApplicationShell() {
 ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
-  QStringList problems = App::Event_Open();
+  // Files an earlier version left one folder deeper come up before any is read.
+  QStringList problems = NewRejModule::MoveFilesFromNestedFolders();
+  problems << App::Event_Open();
   // Opening the main window's bank view loads the stored banks and the
   // sample list, before any panel draws.
   window_ = std::make_unique<EditX>();
@@ -270,9 +273,34 @@ QStringList ApplicationShell::Start() {
   return problems;
 }
 
+std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const QStringList& problems) {
+  if (problems.isEmpty()) return nullptr;
+  // The MIDI step fails only when there is no MIDI service at all.
+  const QString midi_step = QString::fromLatin1(App::StartStepName(StartStep::kMidi)) + QStringLiteral(": ");
+  QStringList midi;
+  QStringList others;
+  for (const QString& problem : problems) {
+    if (problem.startsWith(midi_step)) {
+      midi << problem.mid(midi_step.size());
+    } else {
+      others << problem;
+    }
+  }
+  QStringList parts;
+  if (!midi.isEmpty()) {
+    parts << QStringLiteral(
+        "Carvelle cannot reach the instrument because no MIDI service was found; it works offline "
+        "(editing, banks, library, files), and MIDI > MIDI Setup is where to connect.");
+  }
+  if (!others.isEmpty()) parts << "Carvelle started, but some of its parts are missing:\n\n" + others.join("\n");
+  auto box = std::make_unique<QMessageBox>(others.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                                           QStringLiteral("Carvelle"), parts.join("\n\n"), QMessageBox::Ok, parent);
+  if (!midi.isEmpty()) box->setDetailedText(midi.join("\n"));
+  return box;
+}
+
 void ApplicationShell::ReportProblems(QWidget* parent, const QStringList& problems) {
-  if (problems.isEmpty()) return;
-  QMessageBox::warning(parent, "Carvelle",
-                       "Carvelle started, but some of its parts are missing:\n\n" +
-                           problems.join("\n"));
+  const std::unique_ptr<QMessageBox> box = ProblemBox(parent, problems);
+  if (box == nullptr) return;
+  box->exec();
 }

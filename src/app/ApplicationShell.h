@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 class EditX;
 
@@ -27,8 +28,12 @@ class ApplicationShell {
   // The main window; nullptr before Start().
   EditX* MainWindow() const { return window_.get(); }
 
-  // Tells the user once what start-up could not do.
+  // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
+  // The box that tells it, parented to `parent`; nullptr when nothing went
+  // wrong. Without a MIDI service it says in one sentence that the program
+  // works offline, with the MIDI library's own words under "Details".
+  static std::unique_ptr<QMessageBox> ProblemBox(QWidget* parent, const QStringList& problems);
 
  private:
   QObject midi_owner_;  // owns the MIDI service until quit

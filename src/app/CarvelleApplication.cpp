@@ -1,8 +1,9 @@
 #include "app/CarvelleApplication.h"
 
 CarvelleApplication::CarvelleApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // No organisation name: the settings and data folders are then
+  // ~/.config/Carvelle and ~/.local/share/Carvelle, not a folder deeper.
   setApplicationName("Carvelle");
-  setOrganizationName("Carvelle");
   setApplicationVersion("1.0");
 }
 

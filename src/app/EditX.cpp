@@ -69,6 +69,11 @@ namespace {
 // The window's size before the preferences place it.
 constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 746;
+// The window's size limit outside full screen.
+constexpr int kMaximumWidth = 3000;
+constexpr int kMaximumHeight = 1050;
+// The frame around the window before the window manager has told it.
+constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 // Timer periods.
 constexpr int kEditBufferDelay = 100;
 constexpr int kIntroDelay = 200;
@@ -142,7 +147,7 @@ EditX::EditX(QWidget* parent)
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
-  setMaximumSize(3000, 1050);
+  setMaximumSize(kMaximumWidth, kMaximumHeight);
   resize(kDesignWidth, kDesignHeight);
   setMenuBar(menu_);
   area_->setAutoFillBackground(true);
@@ -327,12 +332,56 @@ void EditX::Event_Open() {
   intro_->raise();
 }
 
+QSize EditX::FullPageSize() const {
+  // The first page is the widest: the instrument panels with the display
+  // panel beside them, between the wooden sides; both layers below the strip.
+  const int width = VerU_Module::GrpWidth[1] + VerU_Module::GrpWidth[kDisplayGroup] +
+                    2 * Declaration_Module::Wood_Width;
+  const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
+  return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
+}
+
 void EditX::Place() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  QRect frame = geometry();
-  Preferences_Module::set_EditXposition(&frame, screen->availableSize());
-  setGeometry(frame);
+  const QRect available = screen->availableGeometry();
+  // Before the window is first shown its frame is unknown; this is a
+  // title bar and borders of the common window managers.
+  const QMargins frame =
+      isVisible() ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom())
+                  : kFrameEstimate;
+  QRect inner;
+  if (!Preferences_Module::HasSavedSize()) {
+    inner = Preferences_Module::FirstWindowPlace(available, FullPageSize(), frame);
+  } else {
+    // The saved size, centred on the main screen's free area.
+    inner = geometry().translated(-available.topLeft());
+    Preferences_Module::set_EditXposition(&inner, available.size());
+    inner.translate(available.topLeft());
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
+    inner = Preferences_Module::OnScreenPlace(inner, frame, screens, available);
+  }
+  // A window manager places a new window by its frame's corner.
+  resize(inner.size());
+  move(inner.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void EditX::SetFullScreen(bool on) {
+  if (on) {
+    if (!isFullScreen()) normal_bounds_ = geometry();
+    // Full screen covers the whole screen, beyond the normal size limit.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+  } else if (isFullScreen()) {
+    showNormal();
+    setMaximumSize(kMaximumWidth, kMaximumHeight);
+    // The restore may keep the full-screen size: back to the bounds before.
+    if (normal_bounds_.isValid()) setGeometry(normal_bounds_);
+  }
+  menuBar()->setVisible(!isFullScreen());
 }
 
 void EditX::StoreBounds() const {
@@ -365,6 +414,19 @@ void EditX::TimerIntr_Action() {
   intro_started_ = true;
   timer_intr_.stop();
   intro_->ShowIntro(width(), height());
+  RunAfterIntro();
+}
+
+void EditX::WhenIntroGone(std::function<void()> action) {
+  after_intro_.push_back(std::move(action));
+  RunAfterIntro();
+}
+
+void EditX::RunAfterIntro() {
+  if (!intro_started_ || !intro_->isHidden() || after_intro_.empty()) return;
+  // From the event loop: an action may open a modal box.
+  for (std::function<void()>& action : after_intro_) QTimer::singleShot(0, this, std::move(action));
+  after_intro_.clear();
 }
 
 void EditX::Timer1_Action() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); }
@@ -526,6 +588,7 @@ void EditX::HideIntro() { intro_->HideMe(); }
 void EditX::Groups_Changed(int page) {
   if (VerU_FunctionsModule::Display_Type != kVoiceView) VerU_FunctionsModule::OrganizeEdit(kVoiceView, 1000);
   VerU_Par_Module::ConstructGroupLefts(page);
+  dspl_->ShowPage(page);
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
 }
@@ -596,8 +659,7 @@ void EditX::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Escape) {
-    if (isFullScreen()) showNormal();
-    menuBar()->setVisible(!isFullScreen());
+    SetFullScreen(false);
     QMainWindow::keyPressEvent(event);
     return;
   }
@@ -608,6 +670,7 @@ QStringList EditX::BankLoadProblems() const { return prbk_->BankHolder()->LoadPr
 
 bool EditX::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::Resize) VerU_FunctionsModule::ResizeAll();
+  if (watched == intro_ && event->type() == QEvent::Hide) RunAfterIntro();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.
   if (event->type() == QEvent::ShortcutOverride && IsTextField(qobject_cast<QWidget*>(watched)) &&

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <vector>
 
 #include "model/DumpRouting.h"
 #include "model/ProgramViews.h"
@@ -88,8 +89,17 @@ class EditX : public QMainWindow,
 
   void setBounds(int left, int top, int width, int height);
   void setSize(int width, int height);
-  // Places the window from the saved size (see Preferences_Module).
+  // Places the window on the main screen's free area: at a first start
+  // centred at the size that shows a whole page of both layers, as far as
+  // the screen allows; else at the saved size, moved back on screen when it
+  // fits no screen.
   void Place();
+  // The inner size that shows the widest page of both layers whole.
+  QSize FullPageSize() const;
+
+  // Runs `action` once the start-up intro has gone (soon after, from the
+  // event loop), or soon when it has already gone.
+  void WhenIntroGone(std::function<void()> action);
 
   // The command dispatch of the canvas buttons (command codes).
   void SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b);
@@ -178,6 +188,8 @@ class EditX : public QMainWindow,
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;
+  // Full screen on or off; the menu bar shows only outside full screen.
+  void SetFullScreen(bool on);
   // Copies the window's bounds into the saved preferences.
   void StoreBounds() const;
 
@@ -196,7 +208,12 @@ class EditX : public QMainWindow,
   Glob_Con* glbc_ = nullptr;
   MorpherCont* morpher_ = nullptr;
   SndMutCont* snd_mut_ = nullptr;
+  // Runs what waits for the intro once it has been shown and is hidden.
+  void RunAfterIntro();
+
   bool intro_started_ = false;
+  QRect normal_bounds_;  // the bounds before full screen
+  std::vector<std::function<void()>> after_intro_;
   bool shown_once_ = false;
   std::function<void(const QString&)> message_;
   std::function<void(const QUrl&)> open_url_;

@@ -218,14 +218,7 @@ void EditX::PasteLayer_Action(int layer) {
   Declaration_Module::EVL_EDIT.Import_Layer(layer, Declaration_Module::COPY_LAYER.getData(), true);
 }
 
-void EditX::DisplayFullScreen_Action() {
-  if (isFullScreen()) {
-    showNormal();
-  } else {
-    showFullScreen();
-  }
-  menuBar()->setVisible(!isFullScreen());
-}
+void EditX::DisplayFullScreen_Action() { SetFullScreen(!isFullScreen()); }
 
 void EditX::SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b) {
   (void)index, (void)a, (void)b;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kSectionStyle = 201;
 constexpr int kPageStyle = 202;
+// The lit look of the shown page's button.
+constexpr QRgb kShownPageBack = 0x2D8CBA;
+constexpr QRgb kShownPageText = 0xFFFFFF;
 
 KvoBut* SectionButton(QWidget* parent, int left, const char* caption, int code) {
   auto* button = new KvoBut(parent);
@@ -57,6 +60,10 @@ TopFrame::TopFrame(QWidget* parent)
     button->SetMe(QString::fromLatin1(PageCaptions()[static_cast<size_t>(i)]),
                   KvoBut::kRaiseChanged, kPageStyle);
     connect(button, &KvoBut::Changed, this, [this, i] { BUTB_Changed(i); });
+    // A button's first showing clears its state: the shown page's lights again.
+    connect(button, &KvoBut::OpenMe, this, [this, i] {
+      if (i == shown_page_) ShowPage(i);
+    });
     pages_[static_cast<size_t>(i)] = button;
   }
   scroll_->setGeometry(1056, 4, 171, 15);
@@ -75,6 +82,15 @@ QTimer& TopFrame::TimerONLINE() { return online_->TimerONLINE; }
 
 void TopFrame::BUTB_Changed(int index) {
   if (links_.groups_changed) links_.groups_changed(index);
+}
+
+void TopFrame::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  shown_page_ = page;
+  for (int i = 0; i < kPages; ++i) {
+    pages_[static_cast<size_t>(i)]->SetValue(i == page, carvelle::Rgb(kShownPageBack), carvelle::Rgb(kShownPageText));
+  }
+  scroll_->SetValue(page);
 }
 
 void TopFrame::Hor_Scr_Changed() {

@@ -61,6 +61,11 @@ class TopFrame : public QWidget {
   QTimer& TimerONLINE();
 
   void BUTB_Changed(int index);
+  // Marks page 0..8 as the one shown: its button lit, the others not, and
+  // the scroll bar's thumb on it.
+  void ShowPage(int page);
+  // The page whose button is lit; -1 before any page was shown.
+  int ShownPage() const { return shown_page_; }
   void Hor_Scr_Changed();
   void TimerONLINE_Action();
   // Sets each bound only where it differs.
@@ -81,4 +86,5 @@ class TopFrame : public QWidget {
   MIDIIndicator* lights_;
   OnLineClass* online_;
   Links links_;
+  int shown_page_ = -1;
 };

@@ -170,7 +170,10 @@ void KvoBut::Paint_Me(QPainter& painter) const {
           painter, w, h,
           carvelle::ControlPicture(small ? "ButtSlvL" : "ButtSlvL18"),
           carvelle::ControlPicture(small ? "ButtSlvR" : "ButtSlvR18"), Down);
-      painter.setPen(ForeColor);
+      // On, and not held down, the button is lit in its on colours.
+      const bool lit = Value && !Down;
+      if (lit) painter.fillRect(1, 1, w - 2, h - 2, BackColorOn);
+      painter.setPen(lit ? ForeColorOn : ForeColor);
       DrawTextAt(painter, cx, static_cast<int>(topOffset) + size, Caption);
       return;
     }

@@ -16,7 +16,8 @@ class QPainter;
 
 // The command button placed on nearly every window. It paints itself in one
 // of its looks (Style: 0 drawn, 9 framed picture, 77 toggle, 201 and 202
-// two-piece skins, 203 strip skin; any other style paints nothing) and on a
+// two-piece skins, lit in the on colours while on, 203 strip skin; any
+// other style paints nothing) and on a
 // click either sends its command code to ModuleNew::SendCommandMessage or,
 // with the code 9999, raises Changed to its host. A button with entries of
 // its own menu opens that menu on every press instead.

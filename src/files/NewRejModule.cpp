@@ -1,5 +1,6 @@
 #include "files/NewRejModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -54,6 +55,30 @@ carvelle::Status SetAside(const QString& name, QString* kept_as) {
   }
   if (kept_as) *kept_as = aside;
   return carvelle::Status::Ok();
+}
+
+QStringList MoveNestedFolderUp(const QString& folder, const QString& nested) {
+  constexpr QDir::Filters kEverything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+  const QDir target(folder);
+  const QDir old(target.filePath(nested));
+  if (nested.isEmpty() || !old.exists()) return {};
+  // Files of this version already there: the old folder is left alone.
+  if (target.entryList(kEverything) != QStringList{nested}) return {};
+  QStringList failures;
+  for (const QString& name : old.entryList(kEverything)) {
+    const QString from = old.filePath(name);
+    const QString to = target.filePath(name);
+    // QDir::rename refuses to replace an existing entry.
+    if (!QDir().rename(from, to)) failures << QStringLiteral("Could not move %1 to %2.").arg(from, to);
+  }
+  if (failures.isEmpty()) target.rmdir(nested);
+  return failures;
+}
+
+QStringList MoveFilesFromNestedFolders() {
+  const QString name = QCoreApplication::applicationName();
+  return MoveNestedFolderUp(Made(QStandardPaths::AppConfigLocation), name) +
+         MoveNestedFolderUp(Made(QStandardPaths::AppDataLocation), name);
 }
 
 }  // namespace NewRejModule

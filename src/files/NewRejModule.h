@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Paths of the two folders the program keeps its files in, and whole-file
 // reads and writes of raw blocks in the data folder. A data-folder file is
@@ -40,5 +41,16 @@ QByteArray Load_PREFER(const QString& name);
 // with the reason (the file stays where it was, *kept_as untouched) when
 // there is no such file or it cannot be moved.
 carvelle::Status SetAside(const QString& name, QString* kept_as = nullptr);
+
+// Earlier versions kept the files one folder deeper, in a folder named
+// `nested` inside `folder`. When `folder` holds nothing but that nested
+// folder, moves everything in it up into `folder` and removes it once
+// empty. Never overwrites. Answers one line for each entry that could not
+// be moved (empty when all moved or there was nothing to move).
+QStringList MoveNestedFolderUp(const QString& folder, const QString& nested);
+
+// MoveNestedFolderUp for the settings folder and the data folder, with the
+// program's name as the nested folder; the lines of both.
+QStringList MoveFilesFromNestedFolders();
 
 }  // namespace NewRejModule

@@ -25,6 +25,12 @@ constexpr int64_t kUsableSide = 500;
 // Widths given to the window when the saved one cannot be used.
 constexpr int kNarrowWidth = 1024;
 constexpr int kWideWidth = 1074;
+// The option entries and the values a new preferences file starts with:
+// the wheel turned up raises a value, a knob follows a vertical drag.
+constexpr size_t kWheelEntry = 0;
+constexpr size_t kKnobEntry = 1;
+constexpr int64_t kWheelUpRaises = -1;
+constexpr int64_t kKnobVertical = 1;
 // The saved height is used only when it leaves this margin on the screen.
 constexpr int64_t kHeightMargin = 20;
 
@@ -45,7 +51,12 @@ carvelle::Status ReadWrite_PREF(bool read) {
     const carvelle::Status status =
         carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found, &saved);
     if (!status.ok()) return status;
-    if (found == carvelle::SettingsRead::kMissing) return carvelle::Status::Ok();
+    if (found == carvelle::SettingsRead::kMissing) {
+      // A first start: the choices a new file is written with.
+      Pref_Control[kWheelEntry] = kWheelUpRaises;
+      Pref_Control[kKnobEntry] = kKnobVertical;
+      return carvelle::Status::Ok();
+    }
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
     for (int i = 0; i < carvelle::kPrefColorLines; ++i) PrefColor[i] = values.colors[i];
     Pref_Control = values.control;
@@ -83,6 +94,30 @@ void set_EditXposition(QRect* window, const QSize& available) {
     window->moveTop(static_cast<int>((available.height() - h) / 2));
     window->setHeight(static_cast<int>(h));
   }
+}
+
+bool HasSavedSize() { return ED_WIN_W >= kUsableSide && ED_WIN_H >= kUsableSide; }
+
+QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame) {
+  const QRect room = available.marginsRemoved(frame);
+  QRect inner(QPoint(0, 0), wanted.boundedTo(room.size()));
+  inner.moveCenter(room.center());
+  return inner;
+}
+
+QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
+                    const QRect& fallback) {
+  const QRect outer = window.marginsAdded(frame);
+  for (const QRect& screen : screens) {
+    if (screen.contains(outer)) return window;
+  }
+  const QRect room = fallback.marginsRemoved(frame);
+  QRect inner(window.topLeft(), window.size().boundedTo(room.size()));
+  if (inner.right() > room.right()) inner.moveRight(room.right());
+  if (inner.bottom() > room.bottom()) inner.moveBottom(room.bottom());
+  if (inner.left() < room.left()) inner.moveLeft(room.left());
+  if (inner.top() < room.top()) inner.moveTop(room.top());
+  return inner;
 }
 
 void Reset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -28,7 +30,9 @@ extern int64_t ED_WIN_T;
 extern int64_t ED_WIN_W;
 extern int64_t ED_WIN_H;
 
-// read == true reads carvpf.ini: a missing file changes nothing; a file
+// read == true reads carvpf.ini: a missing file (a first start) sets the
+// wheel to raise values when turned up and knobs to vertical dragging and
+// changes nothing else; a file
 // that cannot be read changes nothing and fails with the reason. read ==
 // false writes the 34 lines; on failure the old file stays.
 carvelle::Status ReadWrite_PREF(bool read);
@@ -38,6 +42,23 @@ carvelle::Status ReadWrite_PREF(bool read);
 // the window's current geometry and receives the new one; only the parts
 // the saved size allows are changed.
 void set_EditXposition(QRect* window, const QSize& available);
+
+// Whether ED_WIN_W and ED_WIN_H hold a usable saved size (neither under
+// 500); without one the window opens at its first-start place.
+bool HasSavedSize();
+
+// The main window's inner rectangle (without its frame) at a first start:
+// `wanted` where the free area `available` allows, never larger than the
+// area less the frame, centred in it, with the frame (title bar and
+// borders around the inner rectangle) inside the area.
+QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame);
+
+// `window` (an inner rectangle) unchanged when its frame lies wholly in one
+// of the screens' free areas; otherwise moved, and shrunk where needed, so
+// that its frame lies in `fallback` (the main screen's free area), as near
+// its old place as that allows.
+QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
+                    const QRect& fallback);
 
 // Restores the start-up values (for tests).
 void Reset();

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QMessageBox>
 #include <QTest>
 
 #include <functional>
 
 #include "app/EditX.h"
+#include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "banks/FileH.h"
 #include "files/NewRejModule.h"
@@ -142,6 +144,39 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(Preferences_Module::ED_WIN_W, 900);
   EXPECT_EQ(Preferences_Module::ED_WIN_H, 650);
   EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);
+}
+
+TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
+  ApplicationShell shell;
+  const QStringList problems = shell.Start();
+  EditX* window = shell.MainWindow();
+  const std::unique_ptr<QMessageBox> box = ApplicationShell::ProblemBox(window, problems);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parent(), window);
+  EXPECT_EQ(box->text(),
+            "Carvelle cannot reach the instrument because no MIDI service was found; it works offline "
+            "(editing, banks, library, files), and MIDI > MIDI Setup is where to connect.");
+  EXPECT_TRUE(box->detailedText().startsWith("Couldn't create a MIDI Client...")) << box->detailedText().toStdString();
+  // Another failure is said beside it; no failure, no box.
+  const auto both = ApplicationShell::ProblemBox(window, problems + QStringList{"library: damaged"});
+  EXPECT_TRUE(both->text().startsWith("Carvelle cannot reach the instrument"));
+  EXPECT_TRUE(both->text().endsWith("missing:\n\nlibrary: damaged"));
+  EXPECT_FALSE(both->detailedText().contains("library"));
+  EXPECT_EQ(ApplicationShell::ProblemBox(window, {}), nullptr);
+
+  // The report waits until the splash has been shown and has gone.
+  int reported = 0;
+  window->WhenIntroGone([&reported] { ++reported; });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reported, 0);
+  window->TimerIntr_Action();
+  window->IntroPanel()->TimerStart().stop();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reported, 0);
+  window->IntroPanel()->TimerClose_Action();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reported, 1);
+  AnswerQuit(false);
 }
 
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {

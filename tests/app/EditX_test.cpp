@@ -263,6 +263,45 @@ TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   }
 }
 
+TEST_F(EditXTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
+  ShowArea(1352, 746);  // wide enough for the page scroll bar
+  TopFrame* frame = window->DSPL();
+  ASSERT_TRUE(frame->Hor_Scr()->isVisible());
+  // The one lit button's page, or -2 when not exactly one is lit.
+  const auto lit = [frame] {
+    int page = -2;
+    int count = 0;
+    for (int i = 0; i < TopFrame::kPages; ++i) {
+      if (!frame->BUTB(i)->Value) continue;
+      page = i;
+      ++count;
+    }
+    return count == 1 ? page : -2;
+  };
+  EXPECT_EQ(lit(), 0);  // the page the window opens with
+
+  window->Menu()->Item("ParametersAMPLPF")->trigger();
+  EXPECT_EQ(lit(), 2);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_9, Qt::ControlModifier);
+  EXPECT_EQ(lit(), 8);
+  frame->Hor_Scr()->SetPosition(6, true);
+  EXPECT_EQ(lit(), 6);
+  QTest::mouseClick(frame->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));
+  EXPECT_EQ(lit(), 4);
+  EXPECT_EQ(frame->Hor_Scr()->Value, 4);  // the scroll bar follows the buttons
+
+  // Lit shows: the shown page's button differs from the others on screen.
+  const QImage shown = frame->BUTB(4)->grab().toImage();
+  const QImage other = frame->BUTB(5)->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(3, 3), QColor(0x2D8CBA));
+  EXPECT_NE(other.pixelColor(3, 3), shown.pixelColor(3, 3));
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    frame->grab().save(carvelle_test::ShotsFolder() + "/EditX_page_lit.png");
+  }
+}
+
 TEST_F(EditXTest, MenuTableAndItsHandlers) {
   int titles = 0, submenus = 0, separators = 0, commands = 0;
   QSet<QString> names;

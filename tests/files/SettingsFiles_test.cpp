@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -235,8 +236,14 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   using Preferences_Module::Pref_Control;
-  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));  // no file: nothing changes
-  EXPECT_EQ(Pref_Control[0], 0);
+  // No file (a first start): the wheel turned up raises, knobs drag
+  // vertically; nothing else changes.
+  Pref_Control[0] = 1;
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  EXPECT_EQ(Pref_Control[0], -1);
+  EXPECT_EQ(Pref_Control[1], 1);
+  EXPECT_EQ(Pref_Control[2], 0);
+  EXPECT_EQ(Preferences_Module::ED_WIN_W, 0);
 
   Preferences_Module::PrefColor[0] = "#FF0000 and some text";
   Preferences_Module::PrefColor[5] = "5";
@@ -294,6 +301,52 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
     EXPECT_EQ(window, c.expected);
   }
   Preferences_Module::Reset();
+}
+
+TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
+  const QSize page(1352, 737);
+  const QMargins frame(4, 30, 4, 4);
+  struct Case {
+    const char* name;
+    QRect available;
+    QSize expected;
+  } const cases[] = {
+      {"1920 x 1200", {0, 0, 1920, 1200}, page},
+      {"1366 x 768: as tall as the screen allows", {0, 0, 1366, 768}, {1352, 734}},
+      {"1024 x 600", {0, 0, 1024, 600}, {1016, 566}},
+      {"a panel along the top", {0, 40, 1920, 1160}, page},
+      {"the main screen right of another", {1920, 0, 1280, 1024}, {1272, 737}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect inner = Preferences_Module::FirstWindowPlace(c.available, page, frame);
+    EXPECT_EQ(inner.size(), c.expected);
+    const QRect outer = inner.marginsAdded(frame);
+    EXPECT_TRUE(c.available.contains(outer)) << "title bar and borders on the screen";
+    EXPECT_LE(std::abs((outer.left() - c.available.left()) - (c.available.right() - outer.right())), 1);
+    EXPECT_LE(std::abs((outer.top() - c.available.top()) - (c.available.bottom() - outer.bottom())), 1);
+  }
+}
+
+TEST(PreferencesPlacement, AWindowThatFitsNoScreenComesBackOnTheMainOne) {
+  const QMargins frame(4, 30, 4, 4);
+  const QRect main(0, 0, 1920, 1200);
+  const QList<QRect> two = {main, {1920, 0, 1280, 1024}};
+  struct Case {
+    const char* name;
+    QList<QRect> screens;
+    QRect window, expected;
+  } const cases[] = {
+      {"wholly on the second screen: kept", two, {2000, 100, 1000, 700}, {2000, 100, 1000, 700}},
+      {"its screen unplugged", {main}, {2500, 100, 1000, 700}, {916, 100, 1000, 700}},
+      {"title bar above the top", {main}, {100, -20, 1000, 700}, {100, 30, 1000, 700}},
+      {"across two screens", two, {1500, 100, 1000, 700}, {916, 100, 1000, 700}},
+      {"larger than the screen", {main}, {0, 0, 2000, 1300}, {4, 30, 1912, 1166}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Preferences_Module::OnScreenPlace(c.window, frame, c.screens, main), c.expected);
+  }
 }
 
 // Every numbered line of the three files, with values at, just beyond and far

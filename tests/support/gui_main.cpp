@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Carvelle");
-  QApplication::setOrganizationName("Carvelle");
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
 
 #include "controls/param/KnobArithmetic.h"
 #include "model/Additions_Module.h"
@@ -20,6 +21,8 @@ constexpr int kFieldFrameRows = 21;
 // Baselines of the value texts.
 constexpr int kFieldTextBaseline = 14;
 constexpr int kKnobTextBaseline = 48;
+// A press whose pointer stays this close to the press point has not moved.
+constexpr int kStillPixels = 2;
 
 // Thumb place of a slider showing `value`; a range narrower than 61 values
 // has no finite step and keeps the thumb at 1.
@@ -127,7 +130,9 @@ bool VirtualControl::PressCommonKinds(int x, int y, int field_rows, bool* tracke
     case kKindSlider:
     case kKindDragOnly:
       DragOn = true;
+      DragMoved = false;
       bValue = xValue;
+      chValue = xValue;
       // Only a knob follows the drag.
       *tracked = CntType == kKindKnob;
       return true;
@@ -138,6 +143,12 @@ bool VirtualControl::PressCommonKinds(int x, int y, int field_rows, bool* tracke
 
 bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int crossing_rows) {
   if (!DragOn) return false;
+  // Until the pointer leaves the press point the press changes nothing, in
+  // every mode: a plain click, even with a hand's tremor, keeps the value.
+  if (!DragMoved) {
+    if (std::abs(x - X_onMouseDown) <= kStillPixels && std::abs(y - Y_onMouseDown) <= kStillPixels) return false;
+    DragMoved = true;
+  }
   if (CntType == kKindSlider) {
     chValue = GetValueV(y);
     return true;

@@ -89,6 +89,7 @@ class VirtualControl : public ParamDef {
   int X_onMouseDown = 0;
   int Y_onMouseDown = 0;
   bool DragOn = false;
+  bool DragMoved = false;  // the drag's pointer has left the press point
   bool DownOn = false;
 
   // --- Drawing state. ----------------------------------------------------
@@ -128,7 +129,8 @@ class VirtualControl : public ParamDef {
   // the shown value). Answers false for any other kind, which the control
   // handles itself; else true, with *tracked what the press answers.
   bool PressCommonKinds(int x, int y, int field_rows, bool* tracked);
-  // A drag step to (x, y): a slider takes the value under y; a knob the
+  // A drag step to (x, y); nothing while the pointer has stayed within two
+  // pixels of the press point. A slider takes the value under y; a knob the
   // value of the drag mode (0 circular, 1 linear vertical, 2 linear
   // vertical and horizontal, others nothing) at `pixels` of travel a step.
   // A circular drag holding an end of the range does not cross to the

@@ -142,6 +142,23 @@ TEST_F(KvoVirContInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
   EXPECT_EQ(Undo().UndoCount(), 1);
 }
 
+TEST_F(KvoVirContInput, APressWithoutMovementKeepsTheValueInEveryMode) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    Preferences_Module::Pref_Control[1] = mode;
+    Show(140, 0);
+    // Upper right of the knob: far from 0 on the circle.
+    Drag(140, {70, 12}, {{70, 12}, {71, 14}, {68, 11}});
+    EXPECT_EQ(Stored(140), 0);
+    EXPECT_TRUE(rig_.SentNrpns().empty());
+    EXPECT_EQ(Undo().UndoCount(), 0);
+  }
+  // A real move then acts from the press point.
+  Preferences_Module::Pref_Control[1] = 1;
+  Drag(140, {70, 12}, {{70, 13}, {70, 2}});
+  EXPECT_EQ(Stored(140), 5);
+}
+
 TEST_F(KvoVirContInput, SwitchesAndStripsCommitOnThePress) {
   struct Click {
     int n, shown, x, y, stored;

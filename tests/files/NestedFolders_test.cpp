@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "files/NewRejModule.h"
+
+namespace {
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST(NestedFolders, FilesOfTheOldNestedFolderMoveUpWithoutOverwriting) {
+  QTemporaryDir root;
+  const QString folder = root.path();
+  Write(folder + "/Carvelle/carvpf.ini", "prefs");
+  Write(folder + "/Carvelle/Library/Bass.txt", "bass");
+  // An entry named like the nested folder cannot move up over it.
+  Write(folder + "/Carvelle/Carvelle", "same name");
+
+  const QStringList failures = NewRejModule::MoveNestedFolderUp(folder, "Carvelle");
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures.first().contains("Carvelle/Carvelle")) << failures.first().toStdString();
+  EXPECT_EQ(Contents(folder + "/carvpf.ini"), "prefs");
+  EXPECT_EQ(Contents(folder + "/Library/Bass.txt"), "bass");
+  // What could not move stays where it was.
+  EXPECT_EQ(Contents(folder + "/Carvelle/Carvelle"), "same name");
+
+  // The folder now holds files of its own: a second start moves nothing.
+  Write(folder + "/Carvelle/zezid.ini", "old");
+  EXPECT_TRUE(NewRejModule::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
+  EXPECT_FALSE(QFile::exists(folder + "/zezid.ini"));
+}
+
+TEST(NestedFolders, AllMovedRemovesTheOldFolderAndNothingElseIsTouched) {
+  QTemporaryDir root;
+  const QString folder = root.path();
+  Write(folder + "/Carvelle/zezid.ini", "settings");
+  EXPECT_TRUE(NewRejModule::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
+  EXPECT_EQ(Contents(folder + "/zezid.ini"), "settings");
+  EXPECT_FALSE(QDir(folder + "/Carvelle").exists());
+
+  // A folder of this version beside an old one: both stay as they are.
+  QTemporaryDir other;
+  Write(other.path() + "/zezid.ini", "new");
+  Write(other.path() + "/Carvelle/zezid.ini", "old");
+  EXPECT_TRUE(NewRejModule::MoveNestedFolderUp(other.path(), "Carvelle").isEmpty());
+  EXPECT_EQ(Contents(other.path() + "/zezid.ini"), "new");
+  EXPECT_EQ(Contents(other.path() + "/Carvelle/zezid.ini"), "old");
+}
+
+}  // namespace
