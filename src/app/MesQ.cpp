@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -14,6 +16,10 @@ constexpr int kHeight = 88;
 // Left edge of each button by index: Cancel, OK, NO.
 constexpr int kButtonLeft[3] = {43, 217, 130};
 constexpr int kButtonTop = 59;
+constexpr int kLabelLeft = 7;
+constexpr int kLabelTop = 5;
+constexpr int kLabelWidth = 316;
+constexpr int kLabelHeight = 48;  // three lines of text
 constexpr QSize kButtonSize(75, 20);
 const char* const kCaptions[3] = {"&Cancel", "&OK", "&NO"};
 
@@ -30,7 +36,7 @@ MesQ::MesQ(QWidget* parent)
   QFont label_font = font();
   label_font.setPixelSize(12);
   label_->setFont(label_font);
-  label_->setGeometry(7, 5, 316, 48);
+  label_->setGeometry(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight);
   label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label_->setWordWrap(true);
   label_->setObjectName("Label");
@@ -53,6 +59,14 @@ MesQ::MesQ(QWidget* parent)
 
 void MesQ::Prepare(const QString& text, bool show_cancel, bool show_ok, bool show_no) {
   label_->setText(text);
+  // A text longer than the three lines grows the box downwards, so that it
+  // is read whole; the buttons keep their places under it.
+  const int extra = std::max(0, label_->heightForWidth(kLabelWidth) - kLabelHeight);
+  label_->setGeometry(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight + extra);
+  for (int i = 0; i < 3; ++i) {
+    buttons_[i]->setGeometry(QRect(QPoint(kButtonLeft[i], kButtonTop + extra), kButtonSize));
+  }
+  setFixedSize(kWidth, kHeight + extra);
   buttons_[kCancel]->setVisible(show_cancel);
   buttons_[kOK]->setVisible(show_ok);
   buttons_[kNO]->setVisible(show_no);

@@ -23,7 +23,8 @@ class MesQ : public QDialog {
 
   explicit MesQ(QWidget* parent = nullptr);
 
-  // Sets the text and which buttons show.
+  // Sets the text and which buttons show. A text that needs more than the
+  // box's three lines makes the box taller.
   void Prepare(const QString& text, bool show_cancel, bool show_ok, bool show_no);
 
   // The button of that index (kCancel, kOK, kNO).

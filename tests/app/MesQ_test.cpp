@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,27 @@ TEST_F(MesQTest, ReturnAnswersOkAndEscapeDoesNotClose) {
                  QTest::mouseClick(box->cmdOK(MesQ::kNO), Qt::LeftButton);
                });
   EXPECT_EQ(Declaration_Module::OKSelect, MesQ::kNO);
+}
+
+TEST_F(MesQTest, LongTextGrowsTheBoxSoThatItIsReadWhole) {
+  const QString text = QStringLiteral(
+      "Adding the instrument's current program to the library needs the Zizirar I, which is not "
+      "connected.\n\nEditing, the banks on this computer, the library and files work without it; "
+      "MIDI > MIDI Setup connects it.");
+  AskAndAnswer(text, false, true, false, [](MesQ* box) {
+    const auto* label = box->findChild<QLabel*>("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GT(box->height(), 88);
+    const QRect ok = box->cmdOK(MesQ::kOK)->geometry();
+    EXPECT_GE(ok.top(), label->geometry().bottom());
+    EXPECT_LE(ok.bottom(), box->height());
+    if (!carvelle_test::ShotsFolder().isEmpty()) {
+      box->grab().save(carvelle_test::ShotsFolder() + "/MesQ_long.png");
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_EQ(Declaration_Module::OKSelect, MesQ::kOK);
 }
 
 }  // namespace
