@@ -75,7 +75,7 @@ void Menu_Transmit_All_Factory_Banks_Categorized() {
                                       {4, 5, 6, 7}, true);
 }
 
-QString GetBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLetterBlank); }
+QString GetBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
 
 QString GetSynthBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
 

@@ -34,12 +34,12 @@ constexpr std::array<KindInfo, 6> kKinds{{
      Files_Module::kArpTemplates, TemplateKind::kArp, {15, 16}},
     {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", "pxfltlib.ini", "Filter Templates", "Filter Change",
      Files_Module::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
-    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", "pxfxlib.ini", "FX Templates", "Effect Change",
+    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", "pxfxlib.ini", "Effect System Templates", "Effect Change",
      Files_Module::kFxTemplates, TemplateKind::kFx, {8, 9}},
-    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", "pxlaylib.ini", "Zizirar I Layer Templates",
+    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", "pxlaylib.ini", "Layer Templates",
      "Layer Change", Files_Module::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
     {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", "pxinsttemp.ini",
-     "Zizirar I Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
+     "Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
      TemplateKind::kInstrum, {1, 2}},
 }};
 

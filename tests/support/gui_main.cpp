@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "TestEnvironment.h"
+#include "app/CarvelleApplication.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Carvelle");
   QApplication::setOrganizationName("Carvelle");
+  // The program's look, as start-up sets it, so pictures match it.
+  CarvelleApplication::ApplyLook(app);
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();

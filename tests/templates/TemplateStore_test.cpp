@@ -155,7 +155,7 @@ TEST_F(TemplateFiles, AFailedLibraryWriteIsReported) {
     return saved.ok() ? QStringLiteral("ok") : saved.reason();
   });
   EXPECT_NE(result, "ok");
-  EXPECT_TRUE(result.startsWith("Zizirar I Layer Templates: ")) << result.toStdString();
+  EXPECT_TRUE(result.startsWith("Layer Templates: ")) << result.toStdString();
 }
 
 class TemplateSending : public ::testing::Test {

@@ -25,7 +25,7 @@ constexpr int kSendGap = 30;
 
 Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&closing) {
   setWindowFlag(Qt::Window);
-  setWindowTitle(QStringLiteral("Copy Layers from other Programs"));
+  setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
   setMaximumSize(32000, 32000);
   resize(348, 491);

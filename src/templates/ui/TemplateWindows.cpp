@@ -32,6 +32,7 @@ constexpr int kButtonStyle = 202;
 constexpr int kSendWidth = 106;
 constexpr int kButtonHeight = 18;
 constexpr int kSendGap = 10;
+constexpr QRgb kEmptyListFrame = 0x7C7C7C;
 
 std::map<int, QPointer<TemplateWindow>>& Windows() {
   static std::map<int, QPointer<TemplateWindow>> windows;
@@ -242,6 +243,17 @@ void TemplateWindow::changeEvent(QEvent* event) {
     setFocus(Qt::ActiveWindowFocusReason);
     UpdateControls();
   }
+}
+
+void TemplateWindow::paintEvent(QPaintEvent* event) {
+  carvelle::ToolWindow::paintEvent(event);
+  if (grid_->isVisible()) return;
+  QPainter g(this);
+  const QRect place = grid_->geometry();
+  g.fillRect(place, grid_->Color_Back);
+  g.setPen(carvelle::Rgb(kEmptyListFrame));
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(place.adjusted(0, 0, -1, -1));
 }
 
 // The members of the family.
