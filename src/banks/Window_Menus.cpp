@@ -49,15 +49,14 @@ std::vector<BankClass> ShippedFactoryBanks() {
 
 void Menu_Transmit_Bank(int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
-    ZZZZZ::MOKBox("Add-On Bank " + QString::number(carvelle::BankNumberInGroup(bank)) +
+    ZZZZZ::MOKBox(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
                       " cannot be written into the instrument: only the User and Factory banks take "
                       "program dumps.",
                   false, true, false);
     return;
   }
-  const QString group = bank < kFirstFactoryBank ? QStringLiteral("User Bank ") : QStringLiteral("Factory Bank ");
   const QString question =
-      "This will replace " + group + QString::number(carvelle::BankNumberInGroup(bank)) + ". Are you sure?";
+      "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (!ZZZZZ::AskYesNo(question)) return;
   BankClass object(bank);
   object.Write_Bank(bank, true);

@@ -46,7 +46,7 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   rig_.yes_no = {true};
 
   Window_Menus::Menu_Transmit_Bank(2);
-  EXPECT_EQ(rig_.questions, QStringList{"This will replace User Bank 3. Are you sure?"});
+  EXPECT_EQ(rig_.questions, QStringList{"This will replace Bank User 3. Are you sure?"});
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes out before Start";
@@ -137,8 +137,8 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   };
   const Case cases[] = {
       {"No to one bank", [] { Window_Menus::Menu_Transmit_Bank(4); }, {false}, {},
-       "This will replace Factory Bank 1. Are you sure?"},
-      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {true}, {1}, "Add-On Bank 2"},
+       "This will replace Bank Factory 1. Are you sure?"},
+      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {true}, {1}, "Bank Add-on 2"},
       {"Add-on group", [] { BankClass(8).Write_Banks_ADDON(true); }, {true}, {1}, "Only the User"},
       {"Cancel to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); }, {},
        {0}, "Send Banks to Zizirar I? "},

@@ -16,6 +16,7 @@
 #include "globals/SampleClass.h"
 #include "globals/Sample_Module.h"
 #include "model/Additions_Module.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "resources/Pictures.h"
@@ -82,8 +83,10 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&clo
 
   load_->AddMenuItem(QStringLiteral("From File..."), false);
   load_->AddMenuItem(QStringLiteral("-"), false);
-  for (int bank = 1; bank <= 4; ++bank) load_->AddMenuItem(QStringLiteral("From User Bank %1").arg(bank), false);
-  for (int bank = 1; bank <= 4; ++bank) load_->AddMenuItem(QStringLiteral("From Factory Bank %1").arg(bank), false);
+  // The User and Factory banks, 0..7.
+  for (int bank = 0; bank < 8; ++bank) {
+    load_->AddMenuItem(QStringLiteral("From ") + carvelle::BankName(bank, carvelle::BankNameForm::kName), false);
+  }
   if (layout.code == TemplateStore::kPoly) {
     load_->AddMenuItem(QStringLiteral("-"), false);
     load_->AddMenuItem(QStringLiteral("Active Sequencers from All Banks"), false);
