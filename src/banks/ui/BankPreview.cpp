@@ -98,6 +98,8 @@ QString BankPreview::NameOfBank(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kName);
 }
 
+QString BankPreview::NameOfButton(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
+
 QString BankPreview::PrintBank(int bank) const {
   QString text = NameOfBank(bank) + QStringLiteral("\n\n");
   if (bank < 0 || bank >= kBanks) return text;

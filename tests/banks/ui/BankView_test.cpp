@@ -412,6 +412,7 @@ TEST_F(BankView, BankNamesListing) {
   EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
   EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
   EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");
+  EXPECT_EQ(BankPreview::NameOfButton(11), "A-4");  // buttons show the short label
 
   struct Case {
     const char* name;
