@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPalette>
 
 // The Qt application object of the program. An exception that escapes an
 // event handler ends that handler only: it is swallowed here and the
@@ -12,4 +13,14 @@ class CarvelleApplication : public QApplication {
   CarvelleApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // The one look of every window: the Fusion style and a dark palette that
+  // matches the drawn instrument panels, so dialogs and standard controls
+  // belong to the same program. Start-up calls it once; the GUI test runner
+  // calls it too, so its pictures show what the program shows.
+  static void ApplyLook(QApplication& app);
+
+  // Every text colour of the palette reads against its ground with a
+  // contrast of at least 4.5:1 (disabled texts excepted).
+  static QPalette DarkPalette();
 };

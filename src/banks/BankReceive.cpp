@@ -1,7 +1,7 @@
 #include "banks/BankReceive.h"
 
-#include "banks/Window_Menus.h"
 #include "library/NewLibrary_Module.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
@@ -42,7 +42,7 @@ int ReceiveSession::FirstBank(int code) {
 
 QString ReceiveSession::ActiveHeading(int code) {
   if (code >= 1 && code <= 12)
-    return QStringLiteral("Receive Program Bank ") + Window_Menus::GetBankName(code - 1);
+    return QStringLiteral("Receive Program ") + carvelle::BankName(code - 1, carvelle::BankNameForm::kName);
   if (code == kAllUser) return QStringLiteral("Receive User Program Banks");
   if (code == kAllFactory) return QStringLiteral("Receive Factory Program Banks");
   if (code == kAllAddOn) return QStringLiteral("Receive Add-On Program Banks");
@@ -50,26 +50,14 @@ QString ReceiveSession::ActiveHeading(int code) {
 }
 
 QString ReceiveSession::RequestText(int code) {
-  if (code >= 1 && code <= 4) return QStringLiteral("Requesting Program Bank U%1").arg(code);
-  if (code >= 5 && code <= 8) return QStringLiteral("Requesting Program Bank F%1").arg(code - 4);
-  if (code >= 9 && code <= 12) return QStringLiteral("Requesting Program Bank A%1").arg(code - 8);
+  if (code >= 1 && code <= 12) {
+    return QStringLiteral("Requesting Program ") + carvelle::BankName(code - 1, carvelle::BankNameForm::kName);
+  }
   if (code == kAllUser) return QStringLiteral("Requesting All User Program Banks ");
   if (code == kAllFactory) return QStringLiteral("Requesting All Factory Program Banks ");
   if (code == kAllAddOn) return QStringLiteral("Requesting All Add-On Program Banks ");
   return QString();
 }
-
-namespace {
-
-// The heading ShowMe sets; activation replaces it at once.
-QString ShowMeHeading(int code) {
-  if (code >= 1 && code <= 4) return QStringLiteral("Receive Program Bank U%1").arg(code);
-  if (code >= 5 && code <= 8) return QStringLiteral("Receive Program Factory F%1").arg(code - 4);
-  if (code >= 9 && code <= 12) return QStringLiteral("Receive Program Add-On A%1").arg(code - 8);
-  return ReceiveSession::ActiveHeading(code);
-}
-
-}  // namespace
 
 void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
@@ -86,7 +74,7 @@ void ReceiveSession::ShowMe(int code) {
     touched_.clear();
   }
   open_ = true;
-  view_->SetHeading(ShowMeHeading(code));
+  view_->SetHeading(ActiveHeading(code));
   view_->ShowWindow();
   Event_Activate();
 }

@@ -18,6 +18,7 @@
 #include "files/SafeWrite.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
@@ -744,7 +745,7 @@ void PhantomClass::menu_LoadFromProgramBank(int bank) {
         Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
   }
   const QString name =
-      QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + Declaration_Module::FormatBank(bank);
+      carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
   (void)add_Bank(data, name.toUtf8());
 }
 
@@ -752,9 +753,8 @@ void PhantomClass::menu_MIDIDumpBanktoBank(int bank) {
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
-    Tell(QStringLiteral("Programs cannot be dumped into the Add-on bank %1; only User and Factory "
-                        "banks take them.")
-             .arg(NewLibrary_Module::Bank_Name_Short(bank)));
+    Tell(QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
+             .arg(NewLibrary_Module::Bank_Name_Long(bank)));
     return;
   }
   auto& slot = Transmit_Support::P5_Bank[static_cast<size_t>(bank)];

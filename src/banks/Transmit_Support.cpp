@@ -13,15 +13,15 @@ namespace Transmit_Support {
 std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
 
 QString get_BankDest_Format(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kWords);
+  return carvelle::BankName(bank, carvelle::BankNameForm::kName);
 }
 
 QString get_BankDest_Format_sm(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kLetterDash);
+  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
 }
 
 QString get_BankDest_Format_Ext(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kLetterColon);
+  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
 }
 
 namespace {

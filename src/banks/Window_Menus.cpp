@@ -50,7 +50,7 @@ std::vector<BankClass> ShippedFactoryBanks() {
 
 void Menu_Transmit_Bank(int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
-    ZZZZZ::MOKBox("Add-On Bank " + QString::number(carvelle::BankNumberInGroup(bank)) +
+    ZZZZZ::MOKBox(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
                       " cannot be written into the instrument: only the User and Factory banks take "
                       "program dumps.",
                   false, true, false);
@@ -59,9 +59,8 @@ void Menu_Transmit_Bank(int bank) {
   // The computer already holds the bank: without the instrument there is
   // nothing to do, so say so before asking.
   if (!carvelle::CheckInstrument(QStringLiteral("Transmit Bank"))) return;
-  const QString group = bank < kFirstFactoryBank ? QStringLiteral("User Bank ") : QStringLiteral("Factory Bank ");
   const QString question =
-      "This will replace " + group + QString::number(carvelle::BankNumberInGroup(bank)) + ". Are you sure?";
+      "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (!ZZZZZ::AskYesNo(question)) return;
   BankClass object(bank);
   object.Write_Bank(bank, true);
@@ -80,7 +79,7 @@ void Menu_Transmit_All_Factory_Banks_Categorized() {
                                       {4, 5, 6, 7}, true);
 }
 
-QString GetBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLetterBlank); }
+QString GetBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
 
 QString GetSynthBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
 

@@ -1,28 +1,22 @@
 #include "controls/GroupPrgClass.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
 #include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
 
 GroupPrgClass::GroupPrgClass(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-QString GroupPrgClass::get_BankProg() const {
-  const QString number = QString::number(gBank * 100 + gProg);
-  QString kind;
-  int64_t within = 0;
-  if (gBank <= 3) {
-    kind = QStringLiteral("U");
-    within = gBank + 1;
-  } else if (gBank <= 7) {
-    kind = QStringLiteral("F");
-    within = gBank - 3;
-  } else {
-    kind = QStringLiteral("A");
-    within = gBank - 7;
-  }
-  return kind + QString::number(within) + QStringLiteral(" ") + number;
+QString GroupPrgClass::get_BankProg() const { return Declaration_Module::FormatPrg(gBank, gProg); }
+
+int GroupPrgClass::NameLeft() const {
+  const QFontMetrics metrics(carvelle::SystemFont(12, true));
+  return std::max(50, 5 + metrics.horizontalAdvance(Declaration_Module::FormatPrg(11, 127)) + 6);
 }
 
 void GroupPrgClass::SelectItem(int64_t bank, int64_t program, bool raise,
@@ -68,7 +62,7 @@ void GroupPrgClass::PaintMe(QPainter& painter) const {
                                           .trimName();
   }
   painter.setPen(carvelle::Rgb(Selected ? 0x9BE2FD : 0xFFFFFF));
-  carvelle::DrawTextAt(painter, 50, 15, name);
+  carvelle::DrawTextAt(painter, NameLeft(), 15, name);
 }
 
 void GroupPrgClass::paintEvent(QPaintEvent*) {

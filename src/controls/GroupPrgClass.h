@@ -25,9 +25,11 @@ class GroupPrgClass : public carvelle::CanvasControl {
   // Steps to the next or previous stored program, across banks 0..11;
   // nothing past either end.
   void Increment(int64_t step);
-  // The row's label: "U", "F" or "A", the bank's number within its kind,
-  // a blank and gBank x 100 + gProg (bank 1, program 5 reads "U2 105").
+  // The row's label, the slot label every bank list shows: bank 1,
+  // program 5 reads "U2  P6".
   QString get_BankProg() const;
+  // Where the program's name starts: past the widest label, "A4  P128".
+  int NameLeft() const;
   void SetSelected(bool value);
 
   QSize sizeHint() const override { return QSize(160, 22); }

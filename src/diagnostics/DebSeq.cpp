@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QTableWidget>
@@ -20,6 +21,11 @@ namespace text = carvelle::DebugText;
 
 constexpr int kColumnWidth = 40;
 constexpr int kRowHeight = 20;
+// The value controls stand in a band above the lists: the selected step's
+// text on the first line, its values, high bits and sliders on the second.
+constexpr int kStatusTop = 6;
+constexpr int kValuesTop = 28;
+constexpr int kBand = 46;
 
 // Row tints: the step numbers, then note rows and velocity rows.
 QColor RowColour(int row) {
@@ -43,6 +49,7 @@ QTableWidget* MakeList(QWidget* parent, int top, int height) {
       auto* item = new QTableWidgetItem(row == 0 ? QString::number(step + 1) : (step == 0 ? "0" : ""));
       item->setTextAlignment(Qt::AlignCenter);
       item->setBackground(RowColour(row));
+      item->setForeground(Qt::black);
       list->setItem(row, step, item);
     }
   }
@@ -64,7 +71,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, i
 
 QSlider* ValueSlider(QWidget* parent, int left, int minimum, int maximum) {
   auto* slider = new QSlider(Qt::Horizontal, parent);
-  slider->setGeometry(left, -74, 110, 23);
+  slider->setGeometry(left, kValuesTop - 2, 110, 23);
   slider->setRange(minimum, maximum);
   slider->setSingleStep(1);
   slider->setPageStep(20);
@@ -80,14 +87,14 @@ DebSeq* DebSeq::Existing() { return carvelle::SingleWindow<DebSeq>::Existing(); 
 
 DebSeq::DebSeq(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      seq_list_(MakeList(this, 322, 517)),
-      seq_vals_(MakeList(this, 8, 302)),
-      n_stat_(ValueLabel(this, QStringLiteral("Note no"), 135, -89, 223, 12, false)),
-      note_hb_(ValueLabel(this, QStringLiteral("-"), 181, -89, 40, 14, true)),
-      note_no_(ValueLabel(this, QStringLiteral("-"), 135, -70, 40, 14, true)),
+      seq_list_(MakeList(this, kBand + 322, 517)),
+      seq_vals_(MakeList(this, kBand + 8, 302)),
+      n_stat_(ValueLabel(this, QStringLiteral("Note no"), 135, kStatusTop, 223, 12, false)),
+      note_hb_(ValueLabel(this, QStringLiteral("-"), 181, kValuesTop, 40, 14, true)),
+      note_no_(ValueLabel(this, QStringLiteral("-"), 135, kValuesTop, 40, 14, true)),
       note_val_(ValueSlider(this, 235, 12, 108)),
-      note_vel_(ValueLabel(this, QStringLiteral("-"), 375, -72, 40, 14, true)),
-      note_vel_hb_(ValueLabel(this, QStringLiteral("-"), 425, -72, 40, 14, true)),
+      note_vel_(ValueLabel(this, QStringLiteral("-"), 375, kValuesTop, 40, 14, true)),
+      note_vel_hb_(ValueLabel(this, QStringLiteral("-"), 425, kValuesTop, 40, 14, true)),
       note_vel_val_(ValueSlider(this, 475, 0, 127)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("DebSeq"));
@@ -98,13 +105,19 @@ DebSeq::DebSeq(QWidget* parent)
     const int track = i / 4 + 1;
     static const char* const kKinds[] = {"Note %1", "Note %1 hi bit", "Velocity %1", "Velocity %1 hi bit"};
     st_l_[static_cast<size_t>(i)] =
-        ValueLabel(this, QString::fromLatin1(kKinds[i % 4]).arg(track), 4, 322 + 20 + 20 * i, 100, 12, false);
+        ValueLabel(this, QString::fromLatin1(kKinds[i % 4]).arg(track), 4, kBand + 322 + 20 + 20 * i, 100, 12, false);
   }
   connect(seq_list_, &QTableWidget::cellClicked, this,
           [this](int row, int column) { Set_Current(text::TrackOfDecodedRow(row), column); });
   // The byte list has two rows a track: its rows name their own track.
   connect(seq_vals_, &QTableWidget::cellClicked, this,
           [this](int row, int column) { Set_Current(text::TrackOfByteRow(row), column); });
+  // The value boxes are drawn white: their text stays black in any palette.
+  for (QLabel* label : {note_no_, note_hb_, note_vel_, note_vel_hb_}) {
+    QPalette ink = label->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(ink);
+  }
   note_hb_->installEventFilter(this);
   note_vel_hb_->installEventFilter(this);
   connect(note_val_, &QSlider::valueChanged, this, [this](int v) {

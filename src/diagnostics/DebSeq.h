@@ -20,7 +20,7 @@ class DebSeq : public QWidget {
 
  public:
   static constexpr int kWidth = 855;
-  static constexpr int kHeight = 843;
+  static constexpr int kHeight = 889;
   static constexpr int kListLeft = 115;
   static constexpr int kRows = 25;
 

@@ -1,8 +1,8 @@
 #include "generators/PatchMakerRules.h"
 
 #include "banks/Add_MIDI_Module.h"
-#include "banks/Window_Menus.h"
 #include "library/NewLibrary_Module.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
 #include "model/newUpdateModule.h"
@@ -102,7 +102,7 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
     int source, const std::function<int()>& choose_category) {
   if (source >= 0 && source < kBanks) {
     return ListFill{LayerLibrary::BankEntries(source),
-                    QStringLiteral("Bank ") + Window_Menus::GetBankName(source) + QStringLiteral(":")};
+                    BankName(source, BankNameForm::kName) + QStringLiteral(":")};
   }
   if (source != kByCategory) return std::nullopt;
   const int category = choose_category ? choose_category() : -1;

@@ -9,10 +9,7 @@
 
 namespace {
 
-// Left edge of each pitch class within the octave.
-constexpr int kOffsets[12] = {0, 11, 18, 32, 36, 54, 65, 72, 84, 90, 104, 108};
-constexpr int kBlackClasses[] = {1, 3, 6, 8, 10};
-constexpr int kWhiteClasses[] = {0, 2, 4, 5, 7, 9, 11};
+namespace layout = carvelle::keyboard_layout;
 // The canvas's ground where no key is drawn: the window's colour.
 constexpr QRgb kGround = 0xFF1D1D1D;
 
@@ -24,31 +21,19 @@ GrandPiano_Class::GrandPiano_Class(QWidget* parent) : carvelle::CanvasControl(pa
 
 GrandPiano_Class::~GrandPiano_Class() = default;
 
-int GrandPiano_Class::kLeft(int key) { return kOctaveWidth * (key / 12) + kOffsets[key % 12]; }
+int GrandPiano_Class::kLeft(int key) {
+  return kOctaveWidth * (key / 12) + layout::kPiano.left[static_cast<size_t>(key % 12)];
+}
 
 int GrandPiano_Class::kIndex(int key) { return key % 12; }
 
-bool GrandPiano_Class::IsBlack(int key) {
-  for (const int k : kBlackClasses) {
-    if (key % 12 == k) return true;
-  }
-  return false;
-}
+bool GrandPiano_Class::IsBlack(int key) { return layout::IsBlackClass(key % 12); }
 
 int GrandPiano_Class::PianoZone(int x, int y) {
   const int o = static_cast<int>(static_cast<float>(x) / static_cast<float>(kOctaveWidth));
   const int r = x - kOctaveWidth * o;
-  if (y < kBlackHeight) {
-    for (const int k : kBlackClasses) {
-      // The C sharp band begins one pixel left of its key.
-      const int first = k == 1 ? kLeft(k) - 1 : kLeft(k);
-      if (r >= first && r < kLeft(k) + kBlackWidth) return 12 * o + k;
-    }
-  }
-  for (const int k : kWhiteClasses) {
-    if (r >= kLeft(k) && r < kLeft(k) + kWhiteWidth) return 12 * o + k;
-  }
-  return 12 * o + 11;  // not reached: the white keys tile the octave
+  const int k = layout::PitchClassAt(layout::kPiano, r, y);
+  return 12 * o + (k < 0 ? 11 : k);  // -1 not reached: the white keys tile the octave
 }
 
 void GrandPiano_Class::InitializeMe() {

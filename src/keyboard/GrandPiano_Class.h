@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "controls/CanvasControl.h"
+#include "resources/KeyboardLayouts.h"
 
 class QPainter;
 
@@ -24,18 +25,19 @@ class GrandPiano_Class : public carvelle::CanvasControl {
   explicit GrandPiano_Class(QWidget* parent = nullptr);
   ~GrandPiano_Class() override;
 
-  // Key geometry, for keys 0..155 (only 0..127 are drawn or reported).
-  static constexpr int kOctaveWidth = 126;
-  static constexpr int kWhiteWidth = 18;
-  static constexpr int kBlackWidth = 11;
-  static constexpr int kBlackHeight = 63;
+  // Key geometry, for keys 0..155 (only 0..127 are drawn or reported): the
+  // table the key pictures are drawn from.
+  static constexpr int kOctaveWidth = carvelle::keyboard_layout::kPiano.octave_width;
+  static constexpr int kWhiteWidth = carvelle::keyboard_layout::kPiano.white_width;
+  static constexpr int kBlackWidth = carvelle::keyboard_layout::kPiano.black_width;
+  static constexpr int kBlackHeight = carvelle::keyboard_layout::kPiano.black_height;
   static constexpr int kTallest = 95;  // presses below this row are ignored
   // Left edge of `key`: 126 × (key div 12) + the offset of its pitch class.
   static int kLeft(int key);
   // Picture index of `key`: its pitch class 0..11.
   static int kIndex(int key);
-  // The key under canvas point (x, y), x ≥ 0: the black keys' bands in the
-  // upper 63 rows first, else the white key. Always a key number; near the
+  // The key under canvas point (x, y), x ≥ 0: a black key where it is
+  // drawn in the upper 63 rows, else the white key. Always a key number; near the
   // right end it can exceed 127.
   static int PianoZone(int x, int y);
   static bool IsBlack(int key);

@@ -1,28 +1,23 @@
 #include "keyboard/PianoKeySelectClass.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
 #include "model/ValueTexts.h"
+#include "resources/KeyboardLayouts.h"
 #include "resources/Pictures.h"
 
 namespace {
 
-struct PickerKey {
-  int offset;      // left x within the octave
-  int first, last;  // hit band of the position within the octave, inclusive
-  int shape;       // 0 C/F, 1 black, 2 D/G/A, 3 E/B
-};
+namespace layout = carvelle::keyboard_layout;
 
-// By pitch class. The white bands share their boundaries; the first band
-// that holds a position wins, so a boundary belongs to the key on its left.
-constexpr PickerKey kKeys[12] = {
-    {0, 0, 9, 0},   {6, 6, 13, 1},  {9, 9, 18, 2},   {15, 15, 22, 1}, {18, 18, 27, 3}, {27, 27, 36, 0},
-    {33, 33, 40, 1}, {36, 36, 45, 2}, {42, 42, 49, 1}, {45, 45, 54, 2}, {51, 51, 58, 1}, {54, 54, 63, 3},
-};
-constexpr int kBlackOrder[] = {1, 3, 6, 8, 10};
-constexpr int kWhiteOrder[] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kLowestBlackRow = 28;  // rows 0..28 hold the black keys
+// The highlight picture of each pitch class: 0 C/F, 1 black, 2 D/G/A, 3 E/B.
+constexpr int kShapes[12] = {0, 1, 2, 1, 3, 0, 1, 2, 1, 2, 1, 3};
+static_assert(layout::kPicker.octave_width == PianoKeySelectClass::kOctaveWidth);
+
+int Offset(int pitch_class) { return layout::kPicker.left[static_cast<size_t>(pitch_class)]; }
 constexpr int kCaptionWidth = 80;
 
 const QImage* Highlight(int shape) {
@@ -49,34 +44,18 @@ void PianoKeySelectClass::SetValue(int key) {
   if (key == Value || key < 0) return;
   Value = key;
   PreK = CurK;
-  const PickerKey& k = kKeys[key % 12];
-  CurX = kOctaveWidth * (key / 12) + k.offset;
-  CurK = k.shape;
+  CurX = kOctaveWidth * (key / 12) + Offset(key % 12);
+  CurK = kShapes[key % 12];
 }
 
 int PianoKeySelectClass::PianoZone(int x, int y) {
   if (x < 0 || x > kRightmost) return -1;
   const int o = static_cast<int>(static_cast<double>(x) / kOctaveWidth);
   const int r = x - kOctaveWidth * o;
-  int k = -1;
-  if (y <= kLowestBlackRow) {
-    for (const int b : kBlackOrder) {
-      if (r >= kKeys[b].first && r <= kKeys[b].last) {
-        k = b;
-        break;
-      }
-    }
-  }
-  if (k < 0) {
-    for (const int w : kWhiteOrder) {
-      if (r >= kKeys[w].first && r <= kKeys[w].last) {
-        k = w;
-        break;
-      }
-    }
-  }
-  CurK = kKeys[k].shape;
-  CurX = kKeys[k].offset + kOctaveWidth * o;
+  // The white keys tile the octave, so a key is always found.
+  const int k = std::max(0, layout::PitchClassAt(layout::kPicker, r, y));
+  CurK = kShapes[k];
+  CurX = Offset(k) + kOctaveWidth * o;
   return 12 * o + k;
 }
 

@@ -29,7 +29,7 @@ constexpr QRgb kGround = 0xFF1D1D1D;
 constexpr int kPianoLeft = 70;
 constexpr int kPianoMargin = 146;  // window width − keyboard width
 constexpr int kLabelGap = 6;
-constexpr int kSliderGap = 54;
+constexpr int kSliderRightGap = 10;  // window's right edge − slider's right edge
 constexpr int kStartTransp = 36;
 constexpr int kOctave = 12;
 
@@ -117,7 +117,7 @@ VPiano::VPiano()
   }
 
   Slid = new QSlider(Qt::Vertical, this);
-  Slid->setGeometry(936, 30, 30, 82);
+  Slid->setGeometry(kWidth - kSliderRightGap - 30, 30, 30, 82);
   Slid->setRange(0, 100);
   Slid->setSingleStep(1);
   Slid->setPageStep(20);
@@ -277,5 +277,6 @@ void VPiano::ResizeMe() {
   GrandP->resize(piano_width, GrandP->height());
   const int right = GrandP->x() + piano_width;
   for (Label_Class* label : {MIDIbox, LabOct, LabVol}) label->move(right + kLabelGap, label->y());
-  Slid->move(right + kSliderGap, Slid->y());
+  // The slider keeps its gap to the window's right edge at every width.
+  Slid->move(width() - kSliderRightGap - Slid->width(), Slid->y());
 }

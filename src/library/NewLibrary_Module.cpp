@@ -44,9 +44,9 @@ void EmptyLibrary() {
 
 QString Default_Category(int n) { return carvelle::DefaultCategoryName(n); }
 
-QString Bank_Name_Short(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLetter); }
-QString Bank_Name_Long(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kGroupWord); }
-QString Bank_Name_Buttons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLetterDash); }
+QString Bank_Name_Short(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kFileTag); }
+QString Bank_Name_Long(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kName); }
+QString Bank_Name_Buttons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLabel); }
 
 QString Bank_Prog_Name_Short(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
 QString Format_BankProg(int b, int p) { return Bank_Prog_Name_Short(b, p); }

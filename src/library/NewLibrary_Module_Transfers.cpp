@@ -34,7 +34,7 @@ void ProgLib_Transmit_Bank(int bank) {
   transfer.Write_Bank(bank, false);
 }
 
-QString SavedBankName(int bank) { return QString::fromLatin1(SYNTH_NAME) + " Bank " + Bank_Name_Short(bank); }
+QString SavedBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
 
 void ProgLib_Save_Bank(int bank) { (void)File_Manager::Save_Single_Bank_As(bank, SavedBankName(bank)); }
 

@@ -24,7 +24,7 @@ QString Word(Group group) {
   switch (group) {
     case Group::kUser: return QStringLiteral("User");
     case Group::kFactory: return QStringLiteral("Factory");
-    case Group::kAddOn: return QStringLiteral("Addon");
+    case Group::kAddOn: return QStringLiteral("Add-on");
   }
   return QString();
 }
@@ -44,13 +44,9 @@ QString BankName(int bank, BankNameForm form) {
   const Group group = GroupOf(bank);
   const QString number = QString::number(BankNumberInGroup(bank));
   switch (form) {
-    case BankNameForm::kLetterBlank: return Letter(group) + ' ' + number;
-    case BankNameForm::kLetterDash: return Letter(group) + '-' + number;
-    case BankNameForm::kLetter: return Letter(group) + number;
-    case BankNameForm::kLetterColon: return "Bank " + Letter(group) + ": " + number;
-    case BankNameForm::kWords: return "Bank " + Word(group) + ' ' + number;
-    case BankNameForm::kGroupWord:
-      return (group == Group::kAddOn ? QStringLiteral("AddOn") : Word(group)) + ' ' + number;
+    case BankNameForm::kLabel: return Letter(group) + '-' + number;
+    case BankNameForm::kName: return "Bank " + Word(group) + ' ' + number;
+    case BankNameForm::kFileTag: return Letter(group) + number;
     case BankNameForm::kSynthFile: return QString(kSynthName) + " Bank " + Letter(group) + number;
   }
   return QString();

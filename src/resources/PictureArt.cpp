@@ -1,5 +1,6 @@
 #include "resources/PictureArt.h"
 
+#include "resources/KeyboardLayouts.h"
 #include "resources/Pictures.h"
 
 #include <QFont>
@@ -572,38 +573,33 @@ QImage SliderThumb(QSize size) {
 
 // ---- Keys --------------------------------------------------------------
 
-// The black-key notches of a white key: how far the black keys on its left
-// and right reach into it, in pixels.
-struct Notches {
-  int left, right;
-};
+using keyboard_layout::Notches;
 
-// The on-screen piano: an octave of 126 pixels, white keys 18 apart, black
-// keys 11 wide at 11, 32, 65, 84 and 104. Each white key is drawn after the
-// black key on its left, so it must be transparent exactly where that black
-// key lies; pressed, it is drawn over the black key on its right, so it must
-// be transparent there too.
-Notches PianoNotches(QChar letter) {
+int PitchClassOfLetter(QChar letter) {
   switch (letter.unicode()) {
-    case 'C': return {0, 7};
-    case 'D': return {4, 4};
-    case 'E': return {7, 0};
-    case 'F': return {0, 7};
-    case 'G': return {4, 6};
-    case 'A': return {5, 4};
-    default: return {7, 0};  // B
+    case 'C': return 0;
+    case 'D': return 2;
+    case 'E': return 4;
+    case 'F': return 5;
+    case 'G': return 7;
+    case 'A': return 9;
+    default: return 11;  // B
   }
 }
 
-// The key picker: an octave of 63 pixels, white keys 9 apart, black keys 8
-// wide at 6, 15, 33, 42 and 51. A highlight picture serves keys of one shape:
-// C and F ("C"), D, G and A ("D"), E and B ("B").
+// The on-screen piano's white keys. Each white key is drawn after the black
+// key on its left, so it must be transparent exactly where that black key
+// lies; pressed, it is drawn over the black key on its right, so it must be
+// transparent there too: its notches come from the keyboard's table.
+Notches PianoNotches(QChar letter) {
+  return keyboard_layout::NotchesOf(keyboard_layout::kPiano, PitchClassOfLetter(letter));
+}
+
+// The key picker's highlights: one picture serves keys of one shape, C and F
+// ("C"), D, G and A ("D"), E and B ("B").
 Notches PickerNotches(QChar letter) {
-  switch (letter.unicode()) {
-    case 'C': return {0, 3};
-    case 'D': return {5, 3};
-    default: return {5, 0};  // B
-  }
+  const int pitch_class = letter == 'C' ? 0 : letter == 'D' ? 2 : 4;
+  return keyboard_layout::NotchesOf(keyboard_layout::kPicker, pitch_class);
 }
 
 // The outline of a white key `size` wide and high whose notches are
@@ -629,7 +625,7 @@ QPainterPath WhiteKeyShape(QSizeF size, Notches n, double black_height, double r
 QImage WhiteKey(QSize size, QChar letter, bool pressed) {
   QImage image = Blank(size);
   QPainter p(&image);
-  constexpr int kBlackHeight = 63;
+  constexpr int kBlackHeight = keyboard_layout::kPiano.black_height;
   const Notches n = PianoNotches(letter);
   QLinearGradient g(0, 0, 0, size.height());
   if (pressed) {
@@ -684,7 +680,7 @@ QImage PickerHighlight(QSize size, QChar letter) {
     p.fillRect(image.rect(), fill.darker(120));
     return image;
   }
-  constexpr int kBlackHeight = 29;
+  constexpr int kBlackHeight = keyboard_layout::kPicker.black_height;
   const Notches n = PickerNotches(letter);
   const int w = size.width(), h = size.height();
   p.fillRect(QRect(n.left, 0, w - n.left - n.right, kBlackHeight), fill);
@@ -726,25 +722,25 @@ QImage Keyboard(QSize size, double white, double black_w, double black_h, bool d
   return image;
 }
 
-// The key picker's strip of keys 0..127: octaves of 63 pixels, white keys
-// 9 apart with a grey gap line on their left, black keys 8 wide and 29 high
-// at 6, 15, 33, 42 and 51 within the octave.
+// The key picker's strip of keys 0..127, laid out by the picker's table:
+// each white key with a grey gap line on its left, the black keys over them.
 QImage PickerStrip(QSize size) {
   QImage image = Blank(size, 0xFFF2F1EC);
   QPainter p(&image);
-  constexpr int kOctave = 63;
-  constexpr int kWhite = 9;
-  constexpr int kBlackOffsets[] = {6, 15, 33, 42, 51};
+  const keyboard_layout::OctaveLayout& keys = keyboard_layout::kPicker;
   const QColor gap(0x7A, 0x7A, 0x7A);
   const QColor ebony(0x1E, 0x1E, 0x21);
-  for (int octave = 0; octave * kOctave < size.width(); ++octave) {
-    for (int white = 0; white < 7; ++white) {
-      p.fillRect(QRect(octave * kOctave + white * kWhite, 0, 1, size.height()), gap);
-    }
-  }
-  for (int octave = 0; octave * kOctave < size.width(); ++octave) {
-    for (const int offset : kBlackOffsets) {
-      p.fillRect(QRect(octave * kOctave + offset, 0, 8, 29), ebony);
+  for (const bool black : {false, true}) {
+    for (int octave = 0; octave * keys.octave_width < size.width(); ++octave) {
+      for (int k = 0; k < 12; ++k) {
+        if (keyboard_layout::IsBlackClass(k) != black) continue;
+        const int left = octave * keys.octave_width + keys.left[static_cast<size_t>(k)];
+        if (black) {
+          p.fillRect(QRect(left, 0, keys.black_width, keys.black_height), ebony);
+        } else {
+          p.fillRect(QRect(left, 0, 1, size.height()), gap);
+        }
+      }
     }
   }
   return image;

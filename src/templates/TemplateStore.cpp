@@ -35,12 +35,12 @@ constexpr std::array<KindInfo, 6> kKinds{{
      Files_Module::kArpTemplates, TemplateKind::kArp, {15, 16}},
     {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", DataFileNames::kFilterTemplates, "Filter Templates", "Filter Change",
      Files_Module::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
-    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", DataFileNames::kFxTemplates, "FX Templates", "Effect Change",
-     Files_Module::kFxTemplates, TemplateKind::kFx, {8, 9}},
-    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", DataFileNames::kLayerTemplates, "Zizirar I Layer Templates",
+    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", DataFileNames::kFxTemplates, "Effect System Templates",
+     "Effect Change", Files_Module::kFxTemplates, TemplateKind::kFx, {8, 9}},
+    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", DataFileNames::kLayerTemplates, "Layer Templates",
      "Layer Change", Files_Module::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
     {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", DataFileNames::kInstrumentTemplates,
-     "Zizirar I Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
+     "Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
      TemplateKind::kInstrum, {1, 2}},
 }};
 

@@ -267,7 +267,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   carvelle::Transmitter().SetView(&M_TRN::Get());
   w.rig.yes_no = {true};
   w.Trigger("TransmitBankProgramBankF6");
-  EXPECT_EQ(w.rig.questions, QStringList{"This will replace Factory Bank 2. Are you sure?"});
+  EXPECT_EQ(w.rig.questions, QStringList{"This will replace Bank Factory 2. Are you sure?"});
   EXPECT_TRUE(M_TRN::Get().isVisible());
   EXPECT_EQ(M_TRN::Get().SType()->text(), "Transmit Program  Bank Factory 2");
   M_TRN::Get().hide();
@@ -277,7 +277,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.rig.questions.clear();
   w.Trigger("TransmitBankProgramBankA3");
   ASSERT_EQ(w.rig.questions.size(), 1);
-  EXPECT_TRUE(w.rig.questions[0].startsWith("Add-On Bank 3 cannot be written into the instrument"));
+  EXPECT_TRUE(w.rig.questions[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
   EXPECT_FALSE(M_TRN::Get().isVisible());
 
   // "All Factory Presets" asks first; Cancel sends nothing.

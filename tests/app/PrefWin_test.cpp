@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
-#include "support/TestEnvironment.h"
+#include "app/CarvelleApplication.h"
 #include "files/Preferences_Module.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -43,6 +50,44 @@ TEST_F(PrefWinTest, ShowsTheOptionsAndStoresEveryChoice) {
   QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
   QTest::qWait(0);
   EXPECT_EQ(Pref_Control[0], -1);  // OK keeps every choice
+}
+
+// WCAG contrast ratio of two colours, 1..21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(PrefWinTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
+  const QPalette look = CarvelleApplication::DarkPalette();
+  const struct {
+    const char* name;
+    QPalette::ColorRole text, ground;
+  } pairs[] = {{"window", QPalette::WindowText, QPalette::Window},
+               {"field", QPalette::Text, QPalette::Base},
+               {"alternate rows", QPalette::Text, QPalette::AlternateBase},
+               {"button", QPalette::ButtonText, QPalette::Button},
+               {"selection", QPalette::HighlightedText, QPalette::Highlight},
+               {"tool tip", QPalette::ToolTipText, QPalette::ToolTipBase},
+               {"placeholder", QPalette::PlaceholderText, QPalette::Base},
+               {"link", QPalette::Link, QPalette::Window}};
+  for (const auto& p : pairs) {
+    EXPECT_GE(Contrast(look.color(QPalette::Active, p.text), look.color(QPalette::Active, p.ground)), 4.5) << p.name;
+  }
+  EXPECT_LT(look.color(QPalette::Window).lightness(), 64);  // dark, as the panels are
+
+  // A dialog made now takes the look from the application, as at start-up.
+  PrefWin window;
+  EXPECT_EQ(window.palette().color(QPalette::Window), look.color(QPalette::Window));
+  EXPECT_EQ(window.ECcom(0)->palette().color(QPalette::Base), look.color(QPalette::Base));
+  EXPECT_EQ(window.style()->name(), "fusion");
+  window.resize(window.sizeHint().expandedTo(window.size()));
+  const QImage shot = window.grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(1, shot.height() - 2)), look.color(QPalette::Window));
 }
 
 TEST_F(PrefWinTest, ActivationReadsTheOptionsAsTheyAreNow) {

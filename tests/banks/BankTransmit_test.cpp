@@ -11,6 +11,7 @@
 #include "banks/Transmit_Support.h"
 #include "banks/WinSend_supportModule.h"
 #include "banks/Window_Menus.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "resources/ResourceFiles.h"
 #include "support/TransferRig.h"
@@ -45,7 +46,7 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   rig_.yes_no = {true};
 
   Window_Menus::Menu_Transmit_Bank(2);
-  EXPECT_EQ(rig_.questions, QStringList{"This will replace User Bank 3. Are you sure?"});
+  EXPECT_EQ(rig_.questions, QStringList{"This will replace Bank User 3. Are you sure?"});
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes out before Start";
@@ -136,8 +137,8 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   };
   const Case cases[] = {
       {"No to one bank", [] { Window_Menus::Menu_Transmit_Bank(4); }, {false}, {},
-       "This will replace Factory Bank 1. Are you sure?"},
-      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {true}, {1}, "Add-On Bank 2"},
+       "This will replace Bank Factory 1. Are you sure?"},
+      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {true}, {1}, "Bank Add-on 2"},
       {"Add-on group", [] { BankClass(8).Write_Banks_ADDON(true); }, {true}, {1}, "Only the User"},
       {"Cancel to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); }, {},
        {0}, "Send Banks to Zizirar I? "},
@@ -225,26 +226,34 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   }
 }
 
-TEST(BankNames, EveryFormFromOneRule) {
+TEST(BankNames, EveryWindowNamesABankInOneOfItsForms) {
   struct Case {
     int bank;
-    const char *dest, *sm, *ext, *menu, *file;
+    const char *label, *name, *tag, *file;
   };
   const Case cases[] = {
-      {0, "Bank User 1", "U-1", "Bank U: 1", "U 1", "Zizirar I Bank U1"},
-      {3, "Bank User 4", "U-4", "Bank U: 4", "U 4", "Zizirar I Bank U4"},
-      {5, "Bank Factory 2", "F-2", "Bank F: 2", "F 2", "Zizirar I Bank F2"},
-      {8, "Bank Addon 1", "A-1", "Bank A: 1", "A 1", "Zizirar I Bank A1"},
-      {11, "Bank Addon 4", "A-4", "Bank A: 4", "A 4", "Zizirar I Bank A4"},
-      {-1, "Bank User 0", "U-0", "Bank U: 0", "U 0", "Zizirar I Bank U0"},
-      {12, "Bank Addon 5", "A-5", "Bank A: 5", "A 5", "Zizirar I Bank A5"},
+      {0, "U-1", "Bank User 1", "U1", "Zizirar I Bank U1"},
+      {3, "U-4", "Bank User 4", "U4", "Zizirar I Bank U4"},
+      {4, "F-1", "Bank Factory 1", "F1", "Zizirar I Bank F1"},
+      {7, "F-4", "Bank Factory 4", "F4", "Zizirar I Bank F4"},
+      {8, "A-1", "Bank Add-on 1", "A1", "Zizirar I Bank A1"},
+      {11, "A-4", "Bank Add-on 4", "A4", "Zizirar I Bank A4"},
+      {-1, "U-0", "Bank User 0", "U0", "Zizirar I Bank U0"},
+      {12, "A-5", "Bank Add-on 5", "A5", "Zizirar I Bank A5"},
   };
+  using carvelle::BankName;
+  using carvelle::BankNameForm;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);
-    EXPECT_EQ(Transmit_Support::get_BankDest_Format(c.bank), c.dest);
-    EXPECT_EQ(Transmit_Support::get_BankDest_Format_sm(c.bank), c.sm);
-    EXPECT_EQ(Transmit_Support::get_BankDest_Format_Ext(c.bank), c.ext);
-    EXPECT_EQ(Window_Menus::GetBankName(c.bank), c.menu);
+    EXPECT_EQ(BankName(c.bank, BankNameForm::kLabel), c.label);
+    EXPECT_EQ(BankName(c.bank, BankNameForm::kName), c.name);
+    EXPECT_EQ(BankName(c.bank, BankNameForm::kFileTag), c.tag);
+    EXPECT_EQ(BankName(c.bank, BankNameForm::kSynthFile), c.file);
+    // Buttons and short captions show the label, titles the name.
+    EXPECT_EQ(Window_Menus::GetBankName(c.bank), c.label);
+    EXPECT_EQ(Transmit_Support::get_BankDest_Format_sm(c.bank), c.label);
+    EXPECT_EQ(Transmit_Support::get_BankDest_Format_Ext(c.bank), c.label);
+    EXPECT_EQ(Transmit_Support::get_BankDest_Format(c.bank), c.name);
     EXPECT_EQ(Window_Menus::GetSynthBankName(c.bank), c.file);
   }
 }

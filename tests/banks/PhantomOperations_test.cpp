@@ -348,7 +348,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
 TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
   store().menu_MIDIDumpBanktoBank(9);
   ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_TRUE(rig_.questions[0].contains("A2"));
+  EXPECT_TRUE(rig_.questions[0].contains("Bank Add-on 2"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);
 
   const QByteArray before = store().BANKS[0].data;
@@ -371,10 +371,10 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
 
 TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
   store().menu_LoadFromProgramBank(0);
-  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank USER 1");
+  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank U1");
   EXPECT_EQ(store().BANKS.back().data.mid(3 * 4096, 4096), TransferRig::EditorProgram(0, 3));
   store().menu_LoadFromProgramBank(9);
-  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank ");
+  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank A2");  // an Add-on bank is named too
 
   // A bank name edited in place, line ends dropped.
   banks_.rows[1][1] = "New\r\nName";

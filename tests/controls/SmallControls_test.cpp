@@ -8,7 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QFontMetrics>
+
 #include "controls/ArrowButton.h"
+#include "controls/ControlDrawing.h"
 #include "controls/ControlTestSupport.h"
 #include "controls/GroupPrgClass.h"
 #include "controls/LedCheckClass.h"
@@ -18,6 +21,7 @@
 #include "controls/SimpleLabel.h"
 #include "files/Preferences_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
 
 namespace {
 
@@ -355,13 +359,17 @@ class GroupPrgTest : public ::testing::Test {
   void TearDown() override { Declaration_Module::Reset(); }
 };
 
-TEST_F(GroupPrgTest, LabelsNumberProgramsWithinTheirBank) {
+TEST_F(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   const std::tuple<int, int, const char*> cases[] = {
-      {0, 0, "U1 0"}, {1, 5, "U2 105"}, {4, 10, "F1 410"}, {11, 127, "A4 1227"}};
+      {0, 0, "U1  P1"}, {0, 3, "U1  P4"}, {1, 5, "U2  P6"}, {4, 10, "F1  P11"}, {11, 127, "A4  P128"}};
+  GroupPrgClass row;
+  const QFontMetrics metrics(carvelle::SystemFont(12, true));
   for (const auto& [bank, prog, label] : cases) {
-    GroupPrgClass row;
     row.SelectItem(bank, prog, false, false);
     EXPECT_EQ(row.get_BankProg(), label);
+    EXPECT_EQ(row.get_BankProg(), Declaration_Module::FormatPrg(bank, prog));
+    // The name starts past the label, bold or not.
+    EXPECT_LT(5 + metrics.horizontalAdvance(row.get_BankProg()), row.NameLeft()) << label;
   }
 }
 

@@ -187,6 +187,14 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
   EXPECT_EQ(list->item(12, 0)->text(), "X");
   EXPECT_EQ(editor.seqVals()->item(13, 0)->text(), "0");
   EXPECT_EQ(list->width(), 740);
+  // The value controls stand inside the window, above both lists.
+  const std::initializer_list<const QWidget*> values = {editor.NStat(),   editor.NoteNo(),    editor.NoteHB(),
+                                                        editor.NoteVal(), editor.NoteVel(),   editor.NoteVelHB(),
+                                                        editor.NoteVelVal()};
+  for (const QWidget* control : values) {
+    EXPECT_TRUE(editor.rect().contains(control->geometry())) << control->geometry().y();
+    EXPECT_LT(control->geometry().bottom(), editor.seqVals()->y());
+  }
   SaveShot(editor, "sequencer-note-list");
 
   // Clicks select by the list's own rows.

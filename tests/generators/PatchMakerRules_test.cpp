@@ -198,10 +198,10 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 
   const auto bank = PatchMakerRules::PopulateList(0, nullptr);
   ASSERT_TRUE(bank);
-  EXPECT_EQ(bank->label, "Bank U 1:");
+  EXPECT_EQ(bank->label, "Bank User 1:");
   ASSERT_EQ(bank->entries.size(), 128u);
   EXPECT_EQ(bank->entries[127], std::make_pair(0, 127));
-  EXPECT_EQ(PatchMakerRules::PopulateList(11, nullptr)->label, "Bank A 4:");
+  EXPECT_EQ(PatchMakerRules::PopulateList(11, nullptr)->label, "Bank Add-on 4:");
 
   const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return 12; });
   ASSERT_TRUE(category);

@@ -25,11 +25,11 @@ TEST(GrandPiano, KeyGeometryAndHitTest) {
     int x, y, key;
   };
   const Case cases[] = {
-      {10, 10, 1},   {22, 10, 2},   {10, 63, 0},   {17, 70, 0},    {18, 70, 2},  {130, 20, 12},
+      {10, 10, 0},   {11, 10, 1},   {22, 10, 2},   {10, 63, 0},   {17, 70, 0},    {18, 70, 2},  {130, 20, 12},
       {9, 10, 0},    {21, 10, 1},   {22, 62, 2},   {32, 62, 3},    {42, 0, 3},   {43, 0, 4},
       {65, 5, 6},    {75, 5, 6},    {76, 5, 7},    {84, 5, 8},     {94, 5, 8},   {104, 5, 10},
       {114, 5, 10},  {115, 5, 11},  {125, 5, 11},  {125, 90, 11},  {126, 5, 12}, {126, 90, 12},
-      {135, 10, 12}, {136, 10, 13}, {1400, 90, 132},  // beyond key 127: callers ignore it
+      {135, 10, 12}, {136, 10, 12}, {137, 10, 13}, {1400, 90, 132},  // beyond key 127: callers ignore it
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GrandPiano_Class::PianoZone(c.x, c.y), c.key) << c.x << "," << c.y;
@@ -124,8 +124,6 @@ TEST(GrandPiano, KeyPicturesFitTheHitTest) {
     }
     const QImage picture = canvas.piano.grab().toImage();
     for (int x = 0; x < 2 * GrandPiano_Class::kOctaveWidth; ++x) {
-      // The C sharp band starts one column left of its key.
-      if (x % GrandPiano_Class::kOctaveWidth == GrandPiano_Class::kLeft(1) - 1) continue;
       for (const int y : {0, 2, 30, 61, 62, 63, 70, 88}) {
         const int key = GrandPiano_Class::PianoZone(x, y);
         EXPECT_EQ(Dark(picture.pixel(x, y)), GrandPiano_Class::IsBlack(key))

@@ -28,11 +28,11 @@ TEST(PianoKeySelect, HitBandsAndHighlightPlaces) {
     int x, y, key, cur_x, cur_k;
   };
   const Case cases[] = {
-      {6, 10, 1, 6, 1},     {6, 29, 0, 0, 0},     {9, 29, 0, 0, 0},      {10, 29, 2, 9, 2},
-      {13, 28, 1, 6, 1},    {14, 28, 2, 9, 2},    {18, 40, 2, 9, 2},     {19, 40, 4, 18, 3},
-      {22, 0, 3, 15, 1},    {27, 40, 4, 18, 3},   {28, 40, 5, 27, 0},    {40, 5, 6, 33, 1},
+      {6, 10, 1, 6, 1},     {6, 29, 0, 0, 0},     {8, 29, 0, 0, 0},      {9, 29, 2, 9, 2},      {10, 29, 2, 9, 2},
+      {13, 28, 1, 6, 1},    {14, 28, 2, 9, 2},    {17, 40, 2, 9, 2},     {18, 40, 4, 18, 3},     {19, 40, 4, 18, 3},
+      {22, 0, 3, 15, 1},    {27, 40, 5, 27, 0},   {28, 40, 5, 27, 0},    {40, 5, 6, 33, 1},
       {49, 5, 8, 42, 1},    {58, 5, 10, 51, 1},   {59, 5, 11, 54, 3},    {62, 47, 11, 54, 3},
-      {63, 29, 12, 63, 0},  {630, 5, 120, 630, 0}, {340, 40, 64, 333, 3}, {333, 40, 62, 324, 2}, {676, 40, 129, 675, 2},
+      {63, 29, 12, 63, 0},  {630, 5, 120, 630, 0}, {340, 40, 64, 333, 3}, {332, 40, 62, 324, 2}, {333, 40, 64, 333, 3}, {676, 40, 129, 675, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -116,9 +116,15 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
     picker.SetValue(key == 0 ? 12 : key);  // SetValue acts only on a change
     picker.SetValue(key);
     QImage composed = strip.copy(0, 0, 63, 48);
-    {
-      QPainter painter(&composed);
+    QImage alone(63, 48, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    for (QImage* target : {&composed, &alone}) {
+      QPainter painter(target);
       picker.PaintKey(painter);
+    }
+    // Below the black keys the highlight covers exactly the key's hit columns.
+    for (int x = 0; x < 63; ++x) {
+      EXPECT_EQ(qAlpha(alone.pixel(x, 40)) > 0, picker.PianoZone(x, 40) == key) << key << " at " << x;
     }
     for (int x = 0; x < 63; ++x) {
       const int under = picker.PianoZone(x, 10);

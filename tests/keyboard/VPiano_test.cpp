@@ -174,6 +174,21 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   Key_Piano_Module::MIDI_CH = 0;
 }
 
+TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
+  VPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  for (int width : {piano->minimumWidth(), 600, 976, 977, piano->maximumWidth()}) {
+    SCOPED_TRACE(width);
+    piano->resize(width, piano->height());
+    ASSERT_EQ(piano->width(), width);
+    const QRect inside = piano->rect();
+    EXPECT_TRUE(inside.contains(piano->Slid->geometry())) << piano->Slid->geometry().right();
+    for (const Label_Class* label : {piano->MIDIbox, piano->LabVol, piano->LabOct}) {
+      EXPECT_TRUE(inside.contains(label->geometry()));
+    }
+  }
+}
+
 // The pixel at the middle of a white key's lower part.
 QRgb KeyPixel(GrandPiano_Class* canvas, int key) {
   return canvas->grab().toImage().pixel(GrandPiano_Class::kLeft(key) + 9, 80);

@@ -67,11 +67,11 @@ TEST(NewLibraryModule, BankAndSlotNamesFollowOneRuleForEveryBank) {
     int bank;
     const char *shorter, *longer, *button;
   } const cases[] = {
-      {-1, "U0", "User 0", "U-0"},       {0, "U1", "User 1", "U-1"},
-      {3, "U4", "User 4", "U-4"},        {4, "F1", "Factory 1", "F-1"},
-      {5, "F2", "Factory 2", "F-2"},     {7, "F4", "Factory 4", "F-4"},
-      {8, "A1", "AddOn 1", "A-1"},       {11, "A4", "AddOn 4", "A-4"},
-      {12, "A5", "AddOn 5", "A-5"},
+      {-1, "U0", "Bank User 0", "U-0"},       {0, "U1", "Bank User 1", "U-1"},
+      {3, "U4", "Bank User 4", "U-4"},        {4, "F1", "Bank Factory 1", "F-1"},
+      {5, "F2", "Bank Factory 2", "F-2"},     {7, "F4", "Bank Factory 4", "F-4"},
+      {8, "A1", "Bank Add-on 1", "A-1"},      {11, "A4", "Bank Add-on 4", "A-4"},
+      {12, "A5", "Bank Add-on 5", "A-5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "TestEnvironment.h"
+#include "app/CarvelleApplication.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Carvelle");
+  // The program's look, as start-up sets it, so pictures match it.
+  CarvelleApplication::ApplyLook(app);
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();

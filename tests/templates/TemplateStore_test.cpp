@@ -155,7 +155,7 @@ TEST_F(TemplateFiles, AFailedLibraryWriteIsReported) {
     return saved.ok() ? QStringLiteral("ok") : saved.reason();
   });
   EXPECT_NE(result, "ok");
-  EXPECT_TRUE(result.startsWith("Zizirar I Layer Templates: ")) << result.toStdString();
+  EXPECT_TRUE(result.startsWith("Layer Templates: ")) << result.toStdString();
 }
 
 class TemplateSending : public ::testing::Test {
@@ -263,14 +263,14 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   }
   const QByteArray banks = carvelle_test::StoredBanksHash();
   TemplateStore store = Store(TemplateStore::kPoly, 10);
-  EXPECT_TRUE(store.PopMenuLoad(2));  // From User Bank 1
+  EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
   ASSERT_EQ(store.OBJ_count(), 266);
   EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::PX_PROG[0][0].Export_Layer(0));
   EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::PX_PROG[0][0].Export_Layer(1));
   EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::PX_PROG[0][127].Export_Layer(1));
   store.PopMenuLoad(2);
   EXPECT_EQ(store.OBJ_count(), 522);
-  store.PopMenuLoad(9);  // From Factory Bank 4
+  store.PopMenuLoad(9);  // From Bank Factory 4
   EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::PX_PROG[7][0].Export_Layer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
   EXPECT_EQ(store.OBJ_count(), 522 + 256);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "controls/ControlDrawing.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
 
@@ -94,10 +95,10 @@ BankPreview::~BankPreview() {
 }
 
 QString BankPreview::NameOfBank(int bank) {
-  if (bank <= 3) return QStringLiteral("Bank U - ") + QString::number(bank + 1);
-  if (bank <= 7) return QStringLiteral("Bank F - ") + QString::number(bank - 3);
-  return QStringLiteral("Bank A - ") + QString::number(bank - 7);
+  return carvelle::BankName(bank, carvelle::BankNameForm::kName);
 }
+
+QString BankPreview::NameOfButton(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
 
 QString BankPreview::PrintBank(int bank) const {
   QString text = NameOfBank(bank) + QStringLiteral("\n\n");

@@ -26,9 +26,10 @@ class BankPreview : public QWidget {
   static BankPreview* Show(QWidget* parent = nullptr);
   static BankPreview* Current();
 
-  // "Bank U - 1".."Bank U - 4", "Bank F - 1"..., "Bank A - 1"...
+  // The listing's header, "Bank User 1" ... "Bank Add-on 4".
   static QString NameOfBank(int bank);
-  static QString NameOfButton(int bank) { return NameOfBank(bank); }
+  // A bank button's caption, "U-1" ... "A-4".
+  static QString NameOfButton(int bank);
   // The listing of one bank as the two check boxes ask for it: the header
   // and an empty line, then one line per slot 0..127.
   QString PrintBank(int bank) const;

@@ -477,11 +477,11 @@ void P_BANK::SetMenuText(const char* name, const QString& text) {
 void P_BANK::DISPLAY_BANK() {
   const QString name = NewLibrary_Module::Bank_Name_Long(Program_Module::Cur_SBn);
   prg_grid_->RefreshMe();
-  SetMenuText(kLoadUserBank, QStringLiteral("Load to Bank ") + name);
-  SetMenuText(kSaveUserBank, QStringLiteral("Save Bank ") + name);
-  SetMenuText(kTransmitUserBank, QStringLiteral("Transmit Bank ") + name);
-  SetMenuText(kReceiveUserBank, QStringLiteral("Receive Bank ") + name);
-  SetMenuText(kLoadFromUserBank, QStringLiteral("Load From ") + name + QStringLiteral(" Bank Data"));
+  SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
+  SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
+  SetMenuText(kTransmitUserBank, QStringLiteral("Transmit ") + name);
+  SetMenuText(kReceiveUserBank, QStringLiteral("Receive ") + name);
+  SetMenuText(kLoadFromUserBank, QStringLiteral("Load From ") + name + QStringLiteral(" Data"));
 }
 
 void P_BANK::DISPLAY_CATS() {
@@ -579,7 +579,7 @@ bool P_BANK::Bank_Warning() {
   switch (Declaration_Module::OKSelect) {
     case 1:
       return File_Manager::Save_Single_Bank_As(Program_Module::Cur_SBn,
-                                               NewLibrary_Module::Bank_Name_Long(Program_Module::Cur_SBn));
+                                               NewLibrary_Module::SavedBankName(Program_Module::Cur_SBn));
     case 2: return true;
     default: return false;
   }

@@ -108,7 +108,7 @@ void PhanSnd::PCON_Switch_Panels() {
 
 void PhanSnd::Event_Open() {
   for (int bank = 0; bank < Menu_Phantom::kBanks; ++bank) {
-    const QString caption = "Bank " + NewLibrary_Module::Bank_Name_Short(bank);
+    const QString caption = NewLibrary_Module::Bank_Name_Long(bank);
     for (const char* family : Menu_Phantom::kFamilies) {
       if (QAction* item = menu_->Item(QString::fromLatin1(family), bank)) item->setText(caption);
     }

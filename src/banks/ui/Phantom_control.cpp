@@ -116,7 +116,7 @@ Phantom_control::~Phantom_control() { FileH::PhC.Unbind(combo_bank_, combo_prog_
 void Phantom_control::FacList_Open() {
   fac_list_->ClearRows();
   for (int i = 0; i < 4; ++i) {
-    fac_list_->AddRow({QString(), "Factory Bank " + NewLibrary_Module::Bank_Name_Buttons(i + 4)});
+    fac_list_->AddRow({QString(), NewLibrary_Module::Bank_Name_Long(i + 4)});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,13 +109,16 @@ PstLoader::PstLoader(QWidget* parent)
   font.setPointSize(11);
   body_->setFont(font);
 
-  statc_->setGeometry(11, 8, 655, 16);
+  // A line of the labels' font, descenders included: a file name's "_"
+  // stays visible.
+  const int line = std::max(16, QFontMetrics(font).height());
+  statc_->setGeometry(11, 8, 655, line);
   auto* data = new QLabel(QStringLiteral("Data:"), body_);
-  data->setGeometry(11, 36, 75, 16);
+  data->setGeometry(11, 36, 75, line);
   auto* contents = new QLabel(QStringLiteral("Contents:"), body_);
-  contents->setGeometry(145, 36, 117, 16);
+  contents->setGeometry(145, 36, 117, line);
   auto* load_to = new QLabel(QStringLiteral("Load to:"), body_);
-  load_to->setGeometry(511, 36, 75, 16);
+  load_to->setGeometry(511, 36, 75, line);
 
   for (int i = 0; i < kBanks; ++i) {
     const QString caption = Transmit_Support::get_BankDest_Format_Ext(i);

@@ -75,9 +75,9 @@ renwin::renwin(QWidget* parent)
   Categ1->setFont(LabelFont(false));
   Categ->setGeometry(163, 40, 108, 20);
   Categ->setFont(LabelFont(true));
-  // Dark blue text; black in the dark appearance.
   QPalette text = Categ->palette();
-  text.setColor(QPalette::WindowText, DarkAppearance(this) ? QColor(0, 0, 0) : QColor(0, 0, 64));
+  // On a dark ground the palette's own text colour reads; dark blue would not.
+  if (!DarkAppearance(this)) text.setColor(QPalette::WindowText, QColor(0, 0, 64));
   Categ->setPalette(text);
   Categ->installEventFilter(this);
   PushButton1->setGeometry(71, 68, 69, 22);

@@ -45,8 +45,9 @@ AddToWin::AddToWin(QWidget* parent)
   QFont bold = categ_->font();
   bold.setBold(true);
   categ_->setFont(bold);
+  // On a dark ground the palette's own text colour reads; dark blue would not.
   const bool dark = palette().color(QPalette::Window).lightness() < 128;
-  categ_->setStyleSheet(dark ? QStringLiteral("color: #000000;") : QStringLiteral("color: #000040;"));
+  if (!dark) categ_->setStyleSheet(QStringLiteral("color: #000040;"));
   const QFont arial(QStringLiteral("Liberation Sans"), 11);
   push_button1_->setGeometry(71, 83, 69, 22);
   push_button2_->setGeometry(152, 83, 69, 22);

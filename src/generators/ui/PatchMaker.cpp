@@ -101,7 +101,6 @@ Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect place, int po
   return label;
 }
 
-bool DarkMode(const QWidget& w) { return w.palette().color(QPalette::Window).lightness() < 128; }
 
 }  // namespace
 
@@ -154,10 +153,8 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
     connect(b, &KvoBut::Changed, this, [this, index] { PopulateList(index); });
     but_a_[index] = b;
   };
-  for (int i = 0; i < 8; ++i) add_bank_button(i, lefts[i % 4], i < 4 ? 86 : 107, 50);
-  // The third row reads A 4, A 1, A 2, A 3.
-  const std::array<int, 4> third_row = {11, 8, 9, 10};
-  for (int k = 0; k < 4; ++k) add_bank_button(third_row[k], lefts[k], 128, 50);
+  // One row per bank group, the banks in their own order from left to right.
+  for (int i = 0; i < 12; ++i) add_bank_button(i, lefts[i % 4], 86 + 21 * (i / 4), 50);
   add_bank_button(PatchMakerRules::kByCategory, 691, 65, 104);
 
   sel_lab_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
@@ -258,10 +255,9 @@ void PatchMaker::keyPressEvent(QKeyEvent* event) {
 
 void PatchMaker::paintEvent(QPaintEvent*) {
   QPainter g(this);
-  if (!DarkMode(*this)) {
-    g.fillRect(rect(), Qt::black);
-    Sequen_Module::MakeBackGround(g, width(), height());
-  }
+  // The panel draws its own ground in every appearance.
+  g.fillRect(rect(), Qt::black);
+  Sequen_Module::MakeBackGround(g, width(), height());
   // Sizes are given in pixels, as the layout's points are.
   QFont font = g.font();
   font.setBold(false);

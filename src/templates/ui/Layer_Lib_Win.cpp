@@ -10,6 +10,7 @@
 #include "controls/ListWindow.h"
 #include "controls/PatchLayGridCont.h"
 #include "controls/SingleWindow.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "templates/LayerLibrary.h"
 
@@ -25,7 +26,7 @@ constexpr int kSendGap = 30;
 
 Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&closing) {
   setWindowFlag(Qt::Window);
-  setWindowTitle(QStringLiteral("Copy Layers from other Programs"));
+  setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
   setMaximumSize(32000, 32000);
   resize(348, 491);
@@ -53,15 +54,16 @@ Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&closing) {
   };
   const int lefts[] = {9, 63, 117, 171};
   for (int i = 0; i < 8; ++i) {
-    add_bank_button(i, lefts[i % 4], i < 4 ? 28 : 49, 50,
-                    QStringLiteral("%1 - %2").arg(i < 4 ? "U" : "F").arg(i % 4 + 1));
+    add_bank_button(i, lefts[i % 4], i < 4 ? 28 : 49, 50, carvelle::BankName(i, carvelle::BankNameForm::kLabel));
   }
   label_ = new QLabel(QStringLiteral("Copy from:"), this);
   label_->setGeometry(9, 7, 84, 20);
   label_->setFont(QFont(QStringLiteral("Arial"), 12));
   label_->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
   add_bank_button(kByCategory, 117, 7, 104, QStringLiteral("By Category"));
-  for (int i = 8; i < 12; ++i) add_bank_button(i, lefts[i % 4], 69, 50, QStringLiteral("A - %1").arg(i - 7));
+  for (int i = 8; i < 12; ++i) {
+    add_bank_button(i, lefts[i % 4], 69, 50, carvelle::BankName(i, carvelle::BankNameForm::kLabel));
+  }
 }
 
 Layer_Lib_Win::~Layer_Lib_Win() = default;

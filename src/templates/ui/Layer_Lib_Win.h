@@ -8,7 +8,7 @@ class KvoBut;
 class PatchLayGridCont;
 class QLabel;
 
-// The layer library window, "Copy Layers from other Programs": lists the
+// The layer library window, "Copy Layer from other Programs": lists the
 // programs of one stored bank, or every User and Factory program of a
 // category, with their layer-A and layer-B names on two lines; a click on
 // a line chooses that program and layer, and SEND to A / SEND to B copy it

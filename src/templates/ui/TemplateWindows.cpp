@@ -16,6 +16,7 @@
 #include "globals/SampleClass.h"
 #include "globals/Sample_Module.h"
 #include "model/Additions_Module.h"
+#include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 #include "resources/Pictures.h"
@@ -32,6 +33,7 @@ constexpr int kButtonStyle = 202;
 constexpr int kSendWidth = 106;
 constexpr int kButtonHeight = 18;
 constexpr int kSendGap = 10;
+constexpr QRgb kEmptyListFrame = 0x7C7C7C;
 
 std::map<int, QPointer<TemplateWindow>>& Windows() {
   static std::map<int, QPointer<TemplateWindow>> windows;
@@ -81,8 +83,10 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&clo
 
   load_->AddMenuItem(QStringLiteral("From File..."), false);
   load_->AddMenuItem(QStringLiteral("-"), false);
-  for (int bank = 1; bank <= 4; ++bank) load_->AddMenuItem(QStringLiteral("From User Bank %1").arg(bank), false);
-  for (int bank = 1; bank <= 4; ++bank) load_->AddMenuItem(QStringLiteral("From Factory Bank %1").arg(bank), false);
+  // The User and Factory banks, 0..7.
+  for (int bank = 0; bank < 8; ++bank) {
+    load_->AddMenuItem(QStringLiteral("From ") + carvelle::BankName(bank, carvelle::BankNameForm::kName), false);
+  }
   if (layout.code == TemplateStore::kPoly) {
     load_->AddMenuItem(QStringLiteral("-"), false);
     load_->AddMenuItem(QStringLiteral("Active Sequencers from All Banks"), false);
@@ -242,6 +246,17 @@ void TemplateWindow::changeEvent(QEvent* event) {
     setFocus(Qt::ActiveWindowFocusReason);
     UpdateControls();
   }
+}
+
+void TemplateWindow::paintEvent(QPaintEvent* event) {
+  carvelle::ToolWindow::paintEvent(event);
+  if (grid_->isVisible()) return;
+  QPainter g(this);
+  const QRect place = grid_->geometry();
+  g.fillRect(place, grid_->Color_Back);
+  g.setPen(carvelle::Rgb(kEmptyListFrame));
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(place.adjusted(0, 0, -1, -1));
 }
 
 // The members of the family.

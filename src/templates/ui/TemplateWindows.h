@@ -86,6 +86,9 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   virtual void AfterUpdateControls() {}
 
   void changeEvent(QEvent* event) override;
+  // The ground, and the list's place framed while the list is empty (and
+  // hidden), so the window never shows a blank area.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Open();

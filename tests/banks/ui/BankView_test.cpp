@@ -176,7 +176,7 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   Fill(9, 2, "Add-on Piano", 1);
 
   cat->ButB(10)->Clicked();
-  EXPECT_EQ(cat->StatusText(), "Bank: A 3   (128)");
+  EXPECT_EQ(cat->StatusText(), "Bank: A-3   (128)");
   ASSERT_EQ(list->Rows, 128);
   EXPECT_EQ(list->BN[127], 10);
   EXPECT_EQ(list->PR[127], 127);
@@ -409,9 +409,10 @@ TEST_F(BankView, BankNamesListing) {
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
   Declaration_Module::PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
-  EXPECT_EQ(BankPreview::NameOfBank(0), "Bank U - 1");
-  EXPECT_EQ(BankPreview::NameOfBank(7), "Bank F - 4");
-  EXPECT_EQ(BankPreview::NameOfBank(11), "Bank A - 4");
+  EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
+  EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
+  EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");
+  EXPECT_EQ(BankPreview::NameOfButton(11), "A-4");  // buttons show the short label
 
   struct Case {
     const char* name;
@@ -433,7 +434,7 @@ TEST_F(BankView, BankNamesListing) {
     window->CheckB_cat->setChecked(c.categories);
     const QStringList lines = window->PrintBank(0).split('\n');
     ASSERT_EQ(lines.size(), 2 + 128 + 1);
-    EXPECT_EQ(lines[0], "Bank U - 1");
+    EXPECT_EQ(lines[0], "Bank User 1");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2 + c.line], c.expected);
     EXPECT_EQ(lines.back(), "");  // ends with the 128th line's end
@@ -442,8 +443,8 @@ TEST_F(BankView, BankNamesListing) {
   window->CheckB_cat->setChecked(false);
   window->KvoButU->click();
   const QString all = window->EditField1->toPlainText();
-  EXPECT_TRUE(all.startsWith("Bank U - 1\n\n01 Glass Pad\n"));
-  EXPECT_EQ(all.count("Bank U - "), 4);
+  EXPECT_TRUE(all.startsWith("Bank User 1\n\n01 Glass Pad\n"));
+  EXPECT_EQ(all.count("Bank User "), 4);
   EXPECT_TRUE(all.endsWith("128 P3-127\n\n\n"));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     window->show();

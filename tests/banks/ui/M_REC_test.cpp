@@ -93,7 +93,7 @@ class BankReceive : public ::testing::Test {
 TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   M_REC::ShowMe(1);
   ASSERT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank U 1");
+  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank User 1");
   EXPECT_EQ(Program_Module::Receive_TYPE, 1);
   window_.HScroll1()->setValue(25);
   EXPECT_EQ(window_.SSPanel1()->text(), "250 mS");
@@ -101,7 +101,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   EXPECT_TRUE(Program_Module::Receive_ON);
-  EXPECT_EQ(window_.Stat()->text(), "Requesting Program Bank U1");
+  EXPECT_EQ(window_.Stat()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
   EXPECT_TRUE(window_.TimerREC().isActive());
@@ -235,7 +235,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   M_REC::ShowMe(5);
-  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank F 1");
+  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank Factory 1");
   for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
            {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
     window_.HScroll1()->setValue(value);
@@ -244,7 +244,7 @@ TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   }
   QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
   M_REC::ShowMe(12);
-  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank A 4");
+  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank Add-on 4");
   EXPECT_EQ(window_.HScroll1()->value(), 7);
 }
 

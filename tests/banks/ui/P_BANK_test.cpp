@@ -171,9 +171,9 @@ TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
   EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank Factory 2");
   EXPECT_EQ(Caption("MIDI_ReceiveUserBank"), "Receive Bank Factory 2");
   EXPECT_EQ(Caption("MIDI_TransmitUserBank"), "Transmit Bank Factory 2");
-  EXPECT_EQ(Caption("Librarian_LoadFromUserBank"), "Load From Factory 2 Bank Data");
+  EXPECT_EQ(Caption("Librarian_LoadFromUserBank"), "Load From Bank Factory 2 Data");
   QTest::mouseClick(window_->ButB(9), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank AddOn 2");
+  EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank Add-on 2");
   EXPECT_EQ(Caption("File_LoadAll"), "Load All Zizirar I Data");
   EXPECT_EQ(Caption("Librarian_LoadFile"), "Load Zizirar I File");
 }
@@ -336,7 +336,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   window_->RunCommand("Bank_Initialize");
   EXPECT_EQ(Bank(9), add_on);
   ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_EQ(rig_.questions.front(), "The Add-On banks take no program dumps: AddOn 2 cannot be initialized.");
+  EXPECT_EQ(rig_.questions.front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
 
   Program_Module::Cur_SBn = 1;
   const QByteArray user = Bank(1);

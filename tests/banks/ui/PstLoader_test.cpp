@@ -122,6 +122,9 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   LoadSysexThroughTheMenu();
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.StatC()->text(), "u1.syx");
+  // The file name's line is tall enough for descenders such as "_".
+  EXPECT_GE(window_.StatC()->height(), window_.StatC()->fontMetrics().height());
+  EXPECT_EQ(window_.PushL(4)->text(), "F-1");
   EXPECT_TRUE(window_.PushL(0)->isVisible());
   EXPECT_FALSE(window_.PushL(1)->isVisible());
   EXPECT_EQ(window_.NoP(0)->text(), "128");

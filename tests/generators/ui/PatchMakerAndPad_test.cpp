@@ -29,6 +29,7 @@
 #include "generators/ui/PadControl.h"
 #include "generators/ui/PatchMaker.h"
 #include "model/Additions_Module.h"
+#include "model/BankNames.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramFormat.h"
@@ -144,7 +145,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   Trigger("SoundGeneratorsPatchMaker");
   EXPECT_EQ(PatchMaker::Existing(), pm);  // one window, brought to the front
 
-  EXPECT_EQ(pm->SelLab()->text(), "Bank U 1:");
+  EXPECT_EQ(pm->SelLab()->text(), "Bank User 1:");
   EXPECT_TRUE(pm->LayGrid()->isVisible());
   EXPECT_EQ(pm->LayGrid()->Patch_COL_count, 128);
   EXPECT_EQ(pm->LayGrid()->Rows, 128);
@@ -166,14 +167,11 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
     EXPECT_FALSE(s->Selected);
     EXPECT_EQ(std::make_pair(s->gBank, s->gProg), std::make_pair(int64_t{0}, int64_t{0}));
   }
-  // The third row of bank buttons reads A 4, A 1, A 2, A 3.
-  QStringList third_row;
-  for (int left : {583, 637, 691, 745}) {
-    for (int index : {8, 9, 10, 11}) {
-      if (pm->BUT_A(index)->x() == left) third_row << pm->BUT_A(index)->Caption;
-    }
+  // Each row of bank buttons holds one bank group in its own order.
+  for (int index = 0; index < 12; ++index) {
+    EXPECT_EQ(pm->BUT_A(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4))) << index;
+    EXPECT_EQ(pm->BUT_A(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel)) << index;
   }
-  EXPECT_EQ(third_row, (QStringList{"A 4", "A 1", "A 2", "A 3"}));
   EXPECT_EQ(pm->ButF(2)->Caption, "ADD TO LIBRARY");
   SaveShot(*pm, "PatchMaker.png");
 

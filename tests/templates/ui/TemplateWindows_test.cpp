@@ -114,9 +114,9 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
       {"TemplatesPolySequencerTemplates", TemplateStore::kPoly, "Poly Sequencer Templates", {566, 314}, "SeqGrpClk", 450},
       {"FileArpTemplates", TemplateStore::kArp, "Arp Templates", {566, 314}, "SeqGrpClk", 450},
       {"FileFilterTemplates", TemplateStore::kFilter, "Filter Templates", {500, 314}, "CutoffReson", 385},
-      {"TemplatesLayerTempl", TemplateStore::kLayer, "Zizirar I Layer Templates", {470, 314}, nullptr, 346},
-      {"TemplatesEffectTemplates", TemplateStore::kFx, "FX Templates", {490, 314}, "fxcont", 360},
-      {"TemplatesInstrumentTemplates", TemplateStore::kInstrument, "Zizirar I Instruments Templates", {549, 520},
+      {"TemplatesLayerTempl", TemplateStore::kLayer, "Layer Templates", {470, 314}, nullptr, 346},
+      {"TemplatesEffectTemplates", TemplateStore::kFx, "Effect System Templates", {490, 314}, "fxcont", 360},
+      {"TemplatesInstrumentTemplates", TemplateStore::kInstrument, "Instruments Templates", {549, 520},
        "InstMixT", 391},
   };
   for (const auto& c : cases) {
@@ -126,6 +126,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), c.title);
+    EXPECT_EQ(w->windowTitle(), window->Menu()->Items(c.item)[0]->text());  // title and menu item agree
     EXPECT_EQ(w->size(), c.size);
     EXPECT_TRUE(*Templates_Module::FlagOf(c.code));
     EXPECT_EQ(w->ButSendA()->x(), c.send_left);
@@ -137,6 +138,12 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
       EXPECT_GE(w->KnobGroup()->ParEnd, 1);
     }
     EXPECT_FALSE(w->tpGrid()->isVisible());  // no library file: empty list
+    // The empty list's place is still framed and filled.
+    const QImage shot = w->grab().toImage();
+    const QRect place = w->tpGrid()->geometry();
+    EXPECT_EQ(shot.pixel(place.topLeft()), qRgb(0x7C, 0x7C, 0x7C));
+    EXPECT_EQ(shot.pixel(place.bottomRight()), qRgb(0x7C, 0x7C, 0x7C));
+    EXPECT_EQ(shot.pixel(place.center()), w->tpGrid()->Color_Back.rgb());
     SaveShot(*w, QStringLiteral("template_window_%1.png").arg(c.code));
   }
 }
@@ -160,6 +167,7 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
   EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).minimumSize(), QSize(470, 314));
 
   Layer_Lib_Win& lib = Layer_Lib_Win::Get();
+  EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
   } lib_cases[] = {{491, 368, 440, 410}, {100, 0, 72, 42}};
