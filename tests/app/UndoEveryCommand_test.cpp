@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "controls/PatchLayGridCont.h"
 #include "controls/param/EnvClass.h"
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "app/EditACon.h"
 #include "editor/PanelWindowLinks.h"
@@ -46,6 +48,8 @@
 #include "sequencer/ui/SQ_ScrollClass.h"
 #include "sequencer/ui/SeqEditCon.h"
 #include "sequencer/ui/SeqGP.h"
+#include "sequencer/ui/SqS_CapTie_control.h"
+#include "sequencer/ui/SqS_Velocity_Control.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 #include "templates/LayerLibrary.h"
 #include "templates/TemplateStore.h"
@@ -312,11 +316,17 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  },
                  "Filter Change"};
     case EditCommand::kRename:
-      return Row{pattern, [] { renwin::Get()->Set_Rename(Edit(), 0, 0, "ED"); },
+      return Row{pattern, nothing,
                  [] {
-                   renwin* dialog = renwin::Current();
-                   dialog->EText->setText("Renamed Sound");
-                   dialog->PushButton2_Action();
+                   // The dialog is modal: the answer comes from the event loop it runs.
+                   QTimer::singleShot(0, [] {
+                     renwin* dialog = renwin::Current();
+                     ASSERT_NE(dialog, nullptr);
+                     dialog->EText->setText("Renamed Sound");
+                     dialog->PushButton2_Action();
+                     dialog->close();
+                   });
+                   renwin::Get()->Set_Rename(Edit(), 0, 0, "ED");
                  },
                  " Program rename"};
     case EditCommand::kProgramLoad:
