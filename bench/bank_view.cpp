@@ -24,18 +24,8 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_bank_view";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 struct View {
   View() {
-    App();
     (void)Additions_Module::BuildKnobFilm(basicres());
     VerU_Module::Load_P6_Parameters();
     carvelle::ParameterControls::Install();
@@ -49,9 +39,11 @@ struct View {
   std::unique_ptr<BankLista_cont> holder;
 };
 
+// Made once and never destroyed: the application of main ends before any
+// static would, and a widget must not outlive it.
 View& TheView() {
-  static View view;
-  return view;
+  static View* const view = new View;
+  return *view;
 }
 
 void BM_RepaintTwelveLists(benchmark::State& state) {

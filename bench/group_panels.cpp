@@ -22,24 +22,14 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_group_panels";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // Both layers' panels, all built and shown, registered as the editor.
 class Panels : public carvelle::EditorView {
  public:
   Panels() {
-    App();
     host = std::make_unique<QWidget>();
     (void)Additions_Module::BuildKnobFilm(basicres());
+    carvelle::ParameterControls::Install();  // the table makes its controls through it
     VerU_Module::Load_P6_Parameters();
-    carvelle::ParameterControls::Install();
     Declaration_Module::EVL_EDIT.INITIALIZE();
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
@@ -77,13 +67,15 @@ class Panels : public carvelle::EditorView {
     }
   }
 
-  std::unique_ptr<QWidget> host;  // made once the application exists
+  std::unique_ptr<QWidget> host;
   std::array<std::array<std::unique_ptr<Group_Class>, 25>, 2> panels;
 };
 
+// Made once and never destroyed: the application of main ends before any
+// static would, and a widget must not outlive it.
 Panels& Shared() {
-  static Panels panels;
-  return panels;
+  static Panels* const panels = new Panels;
+  return *panels;
 }
 
 // Two programs that differ in every byte, each inside its parameter's range.

@@ -142,7 +142,7 @@ void BM_QuitWithNothingChanged(benchmark::State& state) {
   state.counters["x_plain"] = quit / reference;
   state.counters["files_written"] = static_cast<double>(written) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_QuitWithNothingChanged)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuitWithNothingChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
   EnsureApplication();
@@ -169,6 +169,6 @@ void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
   state.counters["x_plain"] = quit / reference;
   lib.ClearAll();
 }
-BENCHMARK(BM_QuitWithTheLibraryChanged)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuitWithTheLibraryChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

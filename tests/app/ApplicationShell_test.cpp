@@ -7,11 +7,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QMessageBox>
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "app/EditX.h"
 #include "app/IntroCon.h"
@@ -362,13 +363,14 @@ namespace {
 
 // Every file in the settings and data folders: name, and the file's identity
 // and time of change, which any write (a new file renamed into place) alters.
-QMap<QString, QString> FileStamps() {
-  QMap<QString, QString> stamps;
+std::map<std::string, std::string> FileStamps() {
+  std::map<std::string, std::string> stamps;
   for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
       struct stat st {};
       if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &st) != 0) continue;
-      stamps[file.fileName()] = QString("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+      stamps[file.fileName().toStdString()] =
+          QString("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).toStdString();
     }
   }
   return stamps;
@@ -398,10 +400,11 @@ void RunOnce(const std::function<void()>& change) {
 TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EmptyFolders();
   RunOnce([] {});  // the first run writes every file
-  const QMap<QString, QString> first = FileStamps();
+  RunOnce([] {});  // the window takes the place kept by the first
+  const std::map<std::string, std::string> first = FileStamps();
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "zizirar_i_user.dat",
                            "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat"}) {
-    EXPECT_TRUE(first.contains(name)) << name;
+    EXPECT_TRUE(first.count(name)) << name;
   }
 
   RunOnce([] {});
@@ -412,15 +415,17 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
     QByteArray record = Declaration_Module::PX_PROG[1][5].getData();
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
   });
-  QMap<QString, QString> changed = FileStamps();
+  std::map<std::string, std::string> changed = FileStamps();
   for (const char* name : {"zizirar_i_user.dat", "proxlib.ini"}) {
-    EXPECT_NE(changed.take(name), first.value(name)) << name;
+    EXPECT_NE(changed[name], first.at(name)) << name;
+    changed.erase(name);
   }
   // The library's previous copy is the old file itself under a second name.
-  EXPECT_EQ(changed.take("proxlib.ini.bak"), first.value("proxlib.ini"));
-  QMap<QString, QString> others = first;
-  others.remove("zizirar_i_user.dat");
-  others.remove("proxlib.ini");
+  EXPECT_EQ(changed["proxlib.ini.bak"], first.at("proxlib.ini"));
+  changed.erase("proxlib.ini.bak");
+  std::map<std::string, std::string> others = first;
+  others.erase("zizirar_i_user.dat");
+  others.erase("proxlib.ini");
   EXPECT_EQ(changed, others);  // no other file written, no temporary file left
   QByteArray user;
   ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat", &user));
