@@ -31,7 +31,11 @@ QByteArray InFixture(const QByteArray& fixture, const QByteArray& input, int hea
   };
   switch (static_cast<uint8_t>(input[0]) % 4) {
     case 0: return rest;
-    case 1: return rest + fixture.mid(rest.size());
+    case 1: {
+      QByteArray file = rest;
+      if (rest.size() < fixture.size()) file.append(fixture.constData() + rest.size(), fixture.size() - rest.size());
+      return file;
+    }
     case 2: {
       // -2 records .. +2 records around the end.
       const qsizetype shift = number() % (4 * qsizetype{record_size} + 1) - 2 * qsizetype{record_size};
@@ -44,7 +48,12 @@ QByteArray InFixture(const QByteArray& fixture, const QByteArray& input, int hea
       const qsizetype records = std::max<qsizetype>(1, (fixture.size() - header) / record_size);
       const qsizetype at = header + number() % records * record_size;
       const QByteArray patch = rest.mid(2);
-      return fixture.left(at) + patch + fixture.mid(at + patch.size());
+      QByteArray file;
+      file.reserve(std::max(fixture.size(), at + patch.size()));
+      file.append(fixture.constData(), at);
+      file += patch;
+      if (at + patch.size() < fixture.size()) file.append(fixture.constData() + at + patch.size(), fixture.size() - at - patch.size());
+      return file;
     }
   }
 }

@@ -30,7 +30,9 @@ Loader g_loader;
 QByteArray AfterStartTag(const QByteArray& text, qsizetype length) {
   const qsizetype start = text.indexOf(layout::kBankStartMarker);
   if (start < 0) return QByteArray();
-  return text.mid(start + layout::kBankMarkerLength, length);
+  // A view, not a copy: the text outlives it.
+  const qsizetype from = start + layout::kBankMarkerLength;
+  return QByteArray::fromRawData(text.constData() + from, std::min(length, text.size() - from));
 }
 
 }  // namespace
@@ -61,16 +63,31 @@ const QByteArray& Fixture() {
 
 }  // namespace
 
+// Whether the four User banks hold the 2,097,152 bytes at `payload`,
+// program by program, without formatting them into a file.
+bool BanksHold(const char* payload) {
+  for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      const qsizetype at = (qsizetype{bank} * layout::kProgramsInBank + slot) * 4096;
+      if (!Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].CompareDATA(
+              QByteArray::fromRawData(payload + at, 4096))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray text = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size),
                                                    layout::kBankMarkerLength, 4096);
 
-  // What the stored banks hold: the file the last input left, written once.
-  static QByteArray stored = Ulm_FileL_Module::Save_Synth_All_Banks();
+  // What the stored banks hold: the payload the last input left.
+  static QByteArray stored = Ulm_FileL_Module::FormatUser();
   g_loader.data.clear();
   const bool handed = Ulm_FileL_Module::Load_Synth_All(text).ok();
-  Check(Ulm_FileL_Module::Save_Synth_All_Banks() == stored, "an opened file changed the banks");
+  Check(BanksHold(stored.constData()), "an opened file changed the banks");
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {
     Check(g_loader.data.size() == layout::kBankPayloadSize, "a partial payload was handed over");
@@ -80,19 +97,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (Ulm_FileL_Module::PreLoad_User(text).ok()) {
     if (!text.isEmpty()) {
-      Check(AfterStartTag(text, layout::kBankPayloadSize) == Ulm_FileL_Module::FormatUser(),
-            "a loaded file does not save back to its payload");
-      // Round trip: what quit writes loads back as the same banks.
+      const QByteArray payload = AfterStartTag(text, layout::kBankPayloadSize);
+      Check(payload.size() == layout::kBankPayloadSize && BanksHold(payload.constData()),
+            "a loaded file does not hold its payload");
+      // Round trip: what quit writes loads back as the same banks (a file
+      // that is already the written form was just read).
       const QByteArray written = Ulm_FileL_Module::Save_Synth_All_Banks();
-      Check(Ulm_FileL_Module::PreLoad_User(written).ok(), "a written file is refused");
-      Check(Ulm_FileL_Module::Save_Synth_All_Banks() == written, "a written file reads back changed");
-      stored = written;
+      if (written != text) {
+        Check(Ulm_FileL_Module::PreLoad_User(written).ok(), "a written file is refused");
+        Check(BanksHold(payload.constData()), "a written file reads back changed");
+      }
+      stored = QByteArray(payload.constData(), payload.size());  // the text goes
     } else {
-      stored = Ulm_FileL_Module::Save_Synth_All_Banks();
+      stored = Ulm_FileL_Module::FormatUser();
     }
   } else {
-    stored = Ulm_FileL_Module::Save_Synth_All_Banks();
-    Check(stored == zizirar_i_user().left(layout::kBankFileSize), "a refused file did not leave the default banks");
+    const QByteArray& defaults = zizirar_i_user();
+    Check(BanksHold(defaults.constData() + layout::kBankMarkerLength),
+          "a refused file did not leave the default banks");
+    stored = defaults.mid(layout::kBankMarkerLength, layout::kBankPayloadSize);
   }
   return 0;
 }

@@ -113,19 +113,33 @@ carvelle::Status BankPayload(const QByteArray& text, const QString& what, qsizet
                      layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, nullptr);
 }
 
+// Appends the programs of four banks to `text`, straight from the programs.
+void AppendBanks(int first_bank, QByteArray* text) {
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      const PX_program& program =
+          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      text->append(reinterpret_cast<const char*>(program.DATA.data()), carvelle::kProgramSize);
+    }
+  }
+}
+
 QByteArray FormatBanks(int first_bank) {
   QByteArray payload;
   payload.reserve(layout::kBankPayloadSize);
-  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
-    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      payload += Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                     .getData();
-    }
-  }
+  AppendBanks(first_bank, &payload);
   return payload;
 }
 
-QByteArray BankFileText(int first_bank) { return StartTag() + FormatBanks(first_bank) + EndTag(); }
+// Built in one block: the file is two megabytes.
+QByteArray BankFileText(int first_bank) {
+  QByteArray text;
+  text.reserve(layout::kBankFileSize);
+  text += StartTag();
+  AppendBanks(first_bank, &text);
+  text += EndTag();
+  return text;
+}
 
 // Loads four banks from the payload at `offset` of `text`, which the caller
 // found whole.
