@@ -62,7 +62,7 @@ QString ReceiveSession::RequestText(int code) {
 void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
-  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ShowMeHeading(code))) return;
+  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
   Program_Module::Receive_TYPE = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code) || view_ == nullptr) return;

@@ -65,7 +65,7 @@ void StoreOffline(const std::vector<BankClass>& sources, const std::vector<int>&
       if (program.OK()) ZZZZZ::PUSHpr(program, bank, slot);
     }
     NewLibrary_Module::UpdateProgramBanks(bank);
-    names << BankName(bank, BankNameForm::kGroupWord);
+    names << BankName(bank, BankNameForm::kName);
   }
   TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
                      .arg(names.join(QStringLiteral(", "))));

@@ -81,7 +81,7 @@ void ProgramWriteQueue::Show() {
     refreshTheBank_Prg();
     NewLibrary_Module::UpdateProgramBanks(bank_);
     TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
-                       .arg(BankName(bank_, BankNameForm::kGroupWord))
+                       .arg(BankName(bank_, BankNameForm::kName))
                        .arg(slots_.size()));
     return;
   }
