@@ -93,7 +93,7 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   staged.Send_Bank(1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
   EXPECT_FALSE(carvelle::Transmitter().IsOpen());
-  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of User 2 now holds the programs.")});
+  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
   for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(rig_.Stored(1, slot), TransferRig::EditorProgram(slot == 7 ? 1 : 9, slot));
@@ -108,7 +108,7 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   carvelle::WriteQueue().EXE_PasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
   EXPECT_EQ(rig_.queue_view.shows, 0);
   EXPECT_FALSE(carvelle::WriteQueue().IsOpen());
-  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of Factory 1 now holds the 2 program(s).")});
+  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
   EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
   EXPECT_EQ(rig_.Stored(4, 11), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig_.Stored(4, 12), TransferRig::EditorProgram(4, 12));
