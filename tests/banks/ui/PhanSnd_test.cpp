@@ -82,9 +82,9 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
   EXPECT_EQ(panel()->Combo_Bank()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
-  EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank A4");
-  EXPECT_EQ(Item("ExportBankSyx", 4)->text(), "Bank F1");
-  EXPECT_EQ(Item("DumptoUserBank", 6)->text(), "Bank F3");
+  EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank Add-on 4");
+  EXPECT_EQ(Item("ExportBankSyx", 4)->text(), "Bank Factory 1");
+  EXPECT_EQ(Item("DumptoUserBank", 6)->text(), "Bank Factory 3");
   QTest::qWait(80);  // the first fit of the panel
   EXPECT_EQ(panel()->height(), window_->centralWidget()->height());
   Shot("phantom-banks-phantom-view");
