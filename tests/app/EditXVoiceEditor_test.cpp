@@ -114,6 +114,8 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
           const QPoint in_panel = Centre(n);
           const QPoint on_screen = panel.mapTo(area, in_panel);
           if (!screen.rect().contains(on_screen) || on_screen.y() >= area->height()) continue;
+          // A panel reaching past its layer's right edge is cut there by the wood.
+          if (!panel.parentWidget()->rect().contains(panel.mapToParent(in_panel))) continue;
           EXPECT_EQ(screen.pixel(on_screen) & 0xFFFFFFu, panel.BUFF.pixel(in_panel) & 0xFFFFFFu) << n;
           ++compared;
         }

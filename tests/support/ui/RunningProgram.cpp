@@ -14,6 +14,9 @@ EditX* StartRunningProgram(ApplicationShell& shell) {
   App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditX* window = shell.MainWindow();
+  // The offscreen screen is 800 x 600, smaller than a first start's window
+  // on a desktop screen: the window gets that size, a whole page.
+  window->resize(window->FullPageSize());
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   window->TimerIntr().stop();
