@@ -56,7 +56,7 @@ Phantom_control::Phantom_control(QWidget* parent)
 
   combo_prog_->setObjectName(QStringLiteral("Combo_Prog"));
   combo_prog_->setGeometry(10, 203, 445, 254);
-  SetUpList(combo_prog_, {38, 240, 0, 55}, 4);
+  SetUpList(combo_prog_, {38, 220, 0, 55}, 4);  // the category column keeps the rest: its longest name fits
   StretchColumn(combo_prog_, 2);
   combo_prog_->setFont(carvelle::PointFont(11, false, "Helvetica"));
   combo_prog_->setFocusPolicy(Qt::ClickFocus);
@@ -93,8 +93,10 @@ Phantom_control::Phantom_control(QWidget* parent)
     button->SetCaption(QString::fromLatin1(caption));
   }
 
-  label_b_->setGeometry(10, 50, 106, 20);
-  label_p_->setGeometry(10, 176, 106, 20);
+  // Each heading as high as its font's line, between the text above and
+  // its list.
+  label_b_->setGeometry(10, 41, 106, 23);
+  label_p_->setGeometry(10, 178, 106, 24);
   for (QLabel* label : {label_b_, label_p_}) {
     label->setFont(carvelle::PointFont(12, false, "Helvetica"));
     carvelle::SetTextColour(label, 0xF7F7F7);
