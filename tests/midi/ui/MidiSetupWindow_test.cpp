@@ -11,6 +11,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
+#include "midi/Module_MIDI.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
@@ -158,8 +159,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   }
   MidiTestRig rig;
   rig.service().SetPorts({}, {});
+  Module_MIDI::ListPorts();
   MidiSetupWindow window;
-  MIDI_IO::Get().TimerConn_Action();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) says(list, QStringLiteral("No MIDI ports found."));
