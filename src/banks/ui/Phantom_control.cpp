@@ -93,10 +93,8 @@ Phantom_control::Phantom_control(QWidget* parent)
     button->SetCaption(QString::fromLatin1(caption));
   }
 
-  // Each heading as high as its font's line, between the text above and
-  // its list.
-  label_b_->setGeometry(10, 41, 106, 23);
-  label_p_->setGeometry(10, 178, 106, 24);
+  label_b_->setGeometry(10, 50, 106, 20);
+  label_p_->setGeometry(10, 176, 106, 20);
   for (QLabel* label : {label_b_, label_p_}) {
     label->setFont(carvelle::PointFont(12, false, "Helvetica"));
     carvelle::SetTextColour(label, 0xF7F7F7);
