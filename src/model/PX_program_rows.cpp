@@ -1,4 +1,6 @@
 // Program rows and the drag picture of PX_program.
+#include <algorithm>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -6,6 +8,7 @@
 
 #include "model/Declaration_Module_Shell.h"
 #include "model/PX_program.h"
+#include "model/ProgramRows.h"
 #include "model/ValueTexts.h"
 #include "resources/Pictures.h"
 
@@ -18,20 +21,31 @@ constexpr int kFx2Type = 193;
 // The display pictures lend their left 240 columns to every row.
 constexpr int kDisplayWidth = 240;
 
-// Colours of a row: {not selected, selected}.
+// Colours of a row: {not selected, selected}. Every text stands out from its
+// ground by a contrast ratio of at least 4.5 (the display's navy, or the
+// selection's blue).
 struct RowColour {
   QColor plain, selected;
   QColor Pick(bool is_selected) const { return is_selected ? selected : plain; }
 };
-const QColor kSelectedBackground(0, 120, 215);
+const QColor kSelectedBackground(0, 70, 140);
 const RowColour kNumberColour{QColor(236, 182, 19), QColor(240, 198, 70)};
 const RowColour kNameColour{QColor(244, 244, 244), QColor(255, 255, 254)};
-const RowColour kCategoryColour{QColor(139, 181, 226), QColor(139, 181, 226)};
-const RowColour kEffectColour{QColor(155, 0, 0), QColor(255, 0, 0)};
-const RowColour kArpColour{QColor(225, 131, 36), QColor(225, 131, 36)};
+const RowColour kCategoryColour{QColor(139, 181, 226), QColor(196, 214, 240)};
+const RowColour kEffectColour{QColor(255, 120, 110), QColor(255, 180, 170)};
+const RowColour kArpColour{QColor(225, 131, 36), QColor(245, 185, 110)};
 const RowColour kUnisonColour{QColor(202, 154, 245), QColor(221, 191, 249)};
 const RowColour kTempoColour{QColor(81, 199, 255), QColor(196, 236, 255)};
 const QColor kBottomLine(143, 143, 143);
+
+// Places of the texts.
+constexpr double kNumberLeft = 6;
+constexpr double kMinNameLeft = 64;
+constexpr double kColumnGap = 8;
+constexpr double kMarkGap = 6;
+constexpr double kRightInset = 6;
+constexpr int kTextPoints = 12;
+constexpr int kMarkPoints = 10;
 
 // The system font at `points`, not bold.
 QFont SystemFont(int points) {
@@ -41,15 +55,13 @@ QFont SystemFont(int points) {
   return font;
 }
 
-void Text(QPainter& g, double x, double baseline, const QString& text, int points, QColor colour) {
-  if (text.isEmpty()) return;
-  g.setFont(SystemFont(points));
-  g.setPen(colour);
-  g.drawText(QPointF(x, baseline), text);
-}
+double TextWidth(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
 
-double TextWidth(const QString& text, int points) {
-  return QFontMetricsF(SystemFont(points)).horizontalAdvance(text);
+// A text at (x, baseline) given `width` pixels; its box spans the row's
+// height.
+carvelle::DrawnText Placed(const QString& text, const QFont& font, QColor colour, double x, double baseline,
+                           double width, int row_height) {
+  return {text, font, colour, QPointF(x, baseline), QRectF(x, 0, width, row_height)};
 }
 
 // Layer-A bytes the expanded style's marks read.
@@ -61,6 +73,14 @@ int ByteAt(std::span<const uint8_t> record, int n) {
   return n < static_cast<int>(record.size()) ? record[static_cast<size_t>(n)] : -1;
 }
 
+// The width of the widest bank number, the last slot of the widest bank
+// label, in `font`.
+double WidestBankNumber(const QFont& font) {
+  double most = 0;
+  for (int bank = 0; bank < 12; ++bank) most = std::max(most, TextWidth(Declaration_Module::FormatPrg(bank, 127), font));
+  return most;
+}
+
 carvelle::RowLabels BankLabels(const PX_program& p, int bank, int program, int right_margin) {
   carvelle::RowLabels labels;
   if (bank >= 0) labels.number = Declaration_Module::FormatPrg(bank, program);
@@ -68,6 +88,43 @@ carvelle::RowLabels BankLabels(const PX_program& p, int bank, int program, int r
   labels.category = p.Category();
   labels.right_margin = right_margin;
   return labels;
+}
+
+// The expanded style's marks, right to left from the right edge: tempo,
+// unison, arpeggiator, effect 2, effect 1. Each keeps a slot as wide as its
+// widest text, so that the marks of a list's rows stand in columns.
+void AddMarks(std::span<const uint8_t> record, bool selected, int right, int row_height,
+              carvelle::DrawnTexts& texts) {
+  constexpr double kStatusBaseline = 42;
+  const QFont font = SystemFont(kMarkPoints);
+  const auto fx = [&](int byte) {
+    const int value = ByteAt(record, byte);
+    return value < 0 ? QString() : Miscellinous::ValDes_small_FX(value);
+  };
+  const int tempo = ByteAt(record, kTempo);
+  struct Mark {
+    QString text;
+    QString widest;
+    QColor colour;
+  } const marks[] = {
+      {tempo < 0 ? QString() : QStringLiteral("BPM ") + QString::number(tempo), QStringLiteral("BPM 888"),
+       kTempoColour.Pick(selected)},
+      {ByteAt(record, kUnison) > 0 ? QStringLiteral("UNI") : QString(), QStringLiteral("UNI"),
+       kUnisonColour.Pick(selected)},
+      {ByteAt(record, carvelle::kArpSwitchByte) > 0 ? QStringLiteral("ARP") : QString(), QStringLiteral("ARP"),
+       kArpColour.Pick(selected)},
+      {fx(kFx2Type), QStringLiteral("MMM"), kEffectColour.Pick(selected)},
+      {fx(kFx1Type), QStringLiteral("MMM"), kEffectColour.Pick(selected)},
+  };
+  double slot_right = right - kRightInset;
+  for (const Mark& mark : marks) {
+    const double slot = std::max(TextWidth(mark.widest, font), TextWidth(mark.text, font));
+    const double left = slot_right - slot;
+    if (!mark.text.isEmpty()) {
+      texts.push_back(Placed(mark.text, font, mark.colour, left, kStatusBaseline, slot, row_height));
+    }
+    slot_right = left - kMarkGap;
+  }
 }
 
 }  // namespace
@@ -80,8 +137,44 @@ RowStyle RowStyleOfHeight(int height) {
   return RowStyle::kNameAndCategory;
 }
 
-// Steps shared by the three styles: background, number, name; then the
-// style's own items, then the bottom line.
+DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
+                           QSize row) {
+  const int w = row.width();
+  const int h = row.height();
+  DrawnTexts texts;
+  const QFont font = SystemFont(kTextPoints);
+  const int baseline = style == RowStyle::kNameOnly ? 13 : 15;
+  // One column for the numbers of every list, so that names stand in a
+  // column after them.
+  const double number_width =
+      labels.number.isEmpty() ? 0 : std::max(WidestBankNumber(font), TextWidth(labels.number, font));
+  const double name_left = std::max(kMinNameLeft, kNumberLeft + number_width + kColumnGap);
+  if (!labels.number.isEmpty()) {
+    texts.push_back(Placed(labels.number, font, kNumberColour.Pick(selected), kNumberLeft, baseline,
+                           name_left - kColumnGap - kNumberLeft, h));
+  }
+  if (!labels.name.isEmpty()) {
+    texts.push_back(Placed(labels.name, font, kNameColour.Pick(selected), name_left, baseline,
+                           w - kRightInset - name_left, h));
+  }
+
+  const QFont category_font = SystemFont(selected ? 12 : 11);
+  if (!labels.category.isEmpty() && style == RowStyle::kNameAndCategory) {
+    constexpr double kLeft = 100;
+    texts.push_back(
+        Placed(labels.category, category_font, kCategoryColour.Pick(selected), kLeft, 28, w - kRightInset - kLeft, h));
+  } else if (!labels.category.isEmpty() && style == RowStyle::kExpanded) {
+    const double width = TextWidth(labels.category, category_font);
+    double x = labels.expanded_category_x;
+    if (x < 0) x = w >= 350 ? 90 : w - width - kRightInset;
+    texts.push_back(Placed(labels.category, category_font, kCategoryColour.Pick(selected), x, 30,
+                           std::max(width, w - kRightInset - x), h));
+  }
+  if (style == RowStyle::kExpanded) AddMarks(record, selected, w - labels.right_margin, h, texts);
+  return texts;
+}
+
+// The ground, the texts, then the bottom line.
 void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
                      QPainter& g, QSize row) {
   const int w = row.width();
@@ -95,36 +188,11 @@ void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selec
     const int source_height = std::min(h, display.height());
     g.drawImage(QRectF(0, 0, w, h), display, QRectF(0, 0, kDisplayWidth, source_height));
   }
-
-  const int baseline = style == RowStyle::kNameOnly ? 13 : 15;
-  Text(g, 6, baseline, labels.number, 12, kNumberColour.Pick(selected));
-  Text(g, 64, baseline, labels.name, 12, kNameColour.Pick(selected));
-
-  const int category_points = selected ? 12 : 11;
-  if (style == RowStyle::kNameAndCategory) {
-    Text(g, 100, 28, labels.category, category_points, kCategoryColour.Pick(selected));
-  } else if (style == RowStyle::kExpanded) {
-    double x = labels.expanded_category_x;
-    if (x < 0) x = w >= 350 ? 90 : w - TextWidth(labels.category, category_points) - 6;
-    Text(g, x, 30, labels.category, category_points, kCategoryColour.Pick(selected));
-
-    const int r = w - labels.right_margin;
-    constexpr int kStatusBaseline = 42;
-    const auto fx = [&](int byte) {
-      const int value = ByteAt(record, byte);
-      return value < 0 ? QString() : Miscellinous::ValDes_small_FX(value);
-    };
-    const int tempo = ByteAt(record, kTempo);
-    if (ByteAt(record, carvelle::kArpSwitchByte) > 0) {
-      Text(g, r - 94, kStatusBaseline, QStringLiteral("ARP"), 10, kArpColour.Pick(selected));
-    }
-    if (ByteAt(record, kUnison) > 0) Text(g, r - 72, kStatusBaseline, QStringLiteral("UNI"), 10, kUnisonColour.Pick(selected));
-    Text(g, r - 50, kStatusBaseline, tempo < 0 ? QString() : QStringLiteral("BPM ") + QString::number(tempo), 10,
-         kTempoColour.Pick(selected));
-    Text(g, r - 126, kStatusBaseline, fx(kFx2Type), 10, kEffectColour.Pick(selected));
-    Text(g, r - 154, kStatusBaseline, fx(kFx1Type), 10, kEffectColour.Pick(selected));
+  for (const DrawnText& text : ProgramRowTexts(record, style, selected, labels, row)) {
+    g.setFont(text.font);
+    g.setPen(text.colour);
+    g.drawText(text.baseline, text.text);
   }
-
   g.setPen(kBottomLine);
   g.drawLine(QPointF(0, h - 1), QPointF(w, h - 1));
   g.restore();
@@ -146,6 +214,11 @@ void PX_program::ROW_DRAW_exp(bool selected, int bank, int program, QPainter& g,
                               int right_margin) const {
   carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kExpanded, selected,
                             BankLabels(*this, bank, program, right_margin), g, row);
+}
+
+carvelle::DrawnTexts carvelle::BankRowTexts(const PX_program& program, RowStyle style, bool selected, int bank,
+                                            int slot, QSize row, int right_margin) {
+  return ProgramRowTexts(program.DATA, style, selected, BankLabels(program, bank, slot, right_margin), row);
 }
 
 QImage PX_program::Drag_Program(int bank, int program, int width, int height) const {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "model/PX_program.h"
+#include "model/ProgramRows.h"
 #include "resources/Pictures.h"
 #include "support/TestEnvironment.h"
 
@@ -111,8 +115,8 @@ TEST(ProgramRows, SelectedRowsAreFilledAndOthersShowTheDisplayPicture) {
     SCOPED_TRACE(c.label);
     Row row{c.kind, true, 0, 4, QSize(300, c.height), 0};
     const QImage selected = Render(p, row);
-    EXPECT_EQ(selected.pixelColor(2, 1), QColor(0, 120, 215));
-    EXPECT_EQ(selected.pixelColor(299, c.height - 2), QColor(0, 120, 215));
+    EXPECT_EQ(selected.pixelColor(2, 1), QColor(0, 70, 140));
+    EXPECT_EQ(selected.pixelColor(299, c.height - 2), QColor(0, 70, 140));
     EXPECT_EQ(selected.pixelColor(150, c.height - 1), QColor(143, 143, 143));
     row.selected = false;
     const QImage plain = Render(p, row);
@@ -139,23 +143,27 @@ TEST(ProgramRows, NumberAndNameStandAtTheirPlacesInEveryKind) {
     PX_program p = Program();
     const Row row{c.kind, false, 0, 4, QSize(400, c.height), 0};
     const Row no_bank{c.kind, false, -1, 4, QSize(400, c.height), 0};
-    // Bank below 0: no number label, the name still at x 64.
-    const QImage with_number = Render(p, row);
-    const QImage without_number = Render(p, no_bank);
+    PX_program renamed = p;
+    renamed.SetNameA(QString());  // blanks: no ink
+    // Bank below 0: no number label.
+    const QImage with_number = Render(renamed, row);
+    const QImage without_number = Render(renamed, no_bank);
     const QRect number = Difference(with_number, without_number);
     ASSERT_FALSE(number.isEmpty());
     EXPECT_NEAR(number.left(), 6, 2);
-    EXPECT_LT(number.right(), 64);
     EXPECT_NEAR(number.bottom(), c.baseline - 1, 1);  // "U1  P5" has no descender
     ExpectColourNear(InkColour(with_number, without_number, number), QColor(236, 182, 19));
 
-    PX_program renamed = p;
-    renamed.SetNameA(QString());  // blanks: no ink
-    const QRect name = Difference(Render(p, no_bank), Render(renamed, no_bank));
+    // The name: at x 64 without a number, after the number column with one.
+    const QRect bare_name = Difference(Render(p, no_bank), Render(renamed, no_bank));
+    ASSERT_FALSE(bare_name.isEmpty());
+    EXPECT_NEAR(bare_name.left(), 64, 2);
+    EXPECT_NEAR(bare_name.bottom(), c.baseline - 1, 1);
+    ExpectColourNear(InkColour(Render(p, no_bank), Render(renamed, no_bank), bare_name), QColor(244, 244, 244));
+    const QRect name = Difference(Render(p, row), Render(renamed, row));
     ASSERT_FALSE(name.isEmpty());
-    EXPECT_NEAR(name.left(), 64, 2);
-    EXPECT_NEAR(name.bottom(), c.baseline - 1, 1);
-    ExpectColourNear(InkColour(Render(p, no_bank), Render(renamed, no_bank), name), QColor(244, 244, 244));
+    EXPECT_GT(name.left(), number.right() + 4);
+    EXPECT_GE(name.left(), 64);
   }
 }
 
@@ -209,47 +217,129 @@ TEST(ProgramRows, StatusLineFollowsTheRightMargin) {
     const char* label;
     const PX_program& with;
     const PX_program& without;
-    int from_right;  // x = R - from_right
     QColor colour;
   } const items[] = {
-      {"ARP", arp, plain, 94, QColor(225, 131, 36)},
-      {"UNI", unison, plain, 72, QColor(202, 154, 245)},
-      {"effect 1", plain, fx1_off, 154, QColor(155, 0, 0)},
-      {"effect 2", plain, fx2_unknown, 126, QColor(155, 0, 0)},
+      // Left to right.
+      {"effect 1", plain, fx1_off, QColor(255, 120, 110)},
+      {"effect 2", plain, fx2_unknown, QColor(255, 120, 110)},
+      {"ARP", arp, plain, QColor(225, 131, 36)},
+      {"UNI", unison, plain, QColor(202, 154, 245)},
   };
   for (const int margin : {0, 24}) {
     const int r = 400 - margin;
     const Row row{Kind::kExpanded, false, 0, 4, QSize(400, 48), margin};
+    int previous_right = 0;
     for (const Item& item : items) {
       SCOPED_TRACE(std::string(item.label) + " margin " + std::to_string(margin));
       const QImage with = Render(item.with, row);
       const QImage without = Render(item.without, row);
       const QRect box = Difference(with, without);
       ASSERT_FALSE(box.isEmpty());
-      EXPECT_NEAR(box.left(), r - item.from_right, 2);
+      EXPECT_GT(box.left(), previous_right);
+      EXPECT_LT(box.right(), r);
       EXPECT_NEAR(box.bottom(), 41, 1);
       EXPECT_GT(box.top(), 30);
       if (std::string(item.label) != "effect 1") {  // both renders have ink there
         ExpectColourNear(InkColour(with, without, box), item.colour);
       }
+      previous_right = box.right();
     }
   }
   // Two effect codes outside the list paint the same: nothing.
   const Row row{Kind::kExpanded, false, 0, 4, QSize(400, 48), 0};
   EXPECT_TRUE(Difference(Render(fx2_unknown, row), Render(fx2_none, row)).isEmpty());
-  // Tempo is always shown, at R - 50.
-  PX_program fast = plain;
-  fast.DATA[386] = 200;
-  const QRect tempo = Difference(Render(plain, row), Render(fast, row));
-  ASSERT_FALSE(tempo.isEmpty());
-  EXPECT_GE(tempo.left(), 400 - 50);
-  EXPECT_LT(tempo.left(), 400);
+  // Tempo is always shown whole, rightmost, 6 pixels from the right edge.
+  for (const int tempo : {60, 120, 200}) {
+    SCOPED_TRACE(tempo);
+    PX_program fast = plain;
+    fast.DATA[386] = static_cast<uint8_t>(tempo);
+    PX_program unison_fast = unison;
+    unison_fast.DATA[386] = static_cast<uint8_t>(tempo);
+    const QRect uni = Difference(Render(fast, row), Render(unison_fast, row));
+    const carvelle::DrawnTexts texts = carvelle::BankRowTexts(fast, carvelle::RowStyle::kExpanded, false, 0, 4, QSize(400, 48));
+    const auto tempo_text = std::find_if(texts.begin(), texts.end(),
+                                         [](const carvelle::DrawnText& t) { return t.text.startsWith("BPM"); });
+    ASSERT_NE(tempo_text, texts.end());
+    const carvelle::DrawnText& shown = *tempo_text;
+    EXPECT_EQ(shown.text, "BPM " + QString::number(tempo));
+    const double right = shown.baseline.x() + QFontMetricsF(shown.font).horizontalAdvance(shown.text);
+    EXPECT_LE(right, 400 - 6 + 0.5);
+    EXPECT_GT(shown.baseline.x(), uni.right());
+  }
 
   Row selected = row;
   selected.selected = true;
   const QImage shot = Render(arp, selected);
   SaveShot(shot, "program_row_expanded_selected.png");
   SaveShot(Render(arp, row), "program_row_expanded.png");
+}
+
+// Bank lists: the number column is as wide as the widest number ("P128"),
+// and the name starts after it at the same place in every row and style.
+TEST(ProgramRows, NamesOfABankListStandInOneColumnAfterTheNumbers) {
+  const PX_program p = Program();
+  for (const carvelle::RowStyle style :
+       {carvelle::RowStyle::kNameOnly, carvelle::RowStyle::kNameAndCategory, carvelle::RowStyle::kExpanded}) {
+    const int height = style == carvelle::RowStyle::kNameOnly ? 20 : style == carvelle::RowStyle::kExpanded ? 48 : 32;
+    double name_left = -1;
+    for (const int bank : {0, 4, 8}) {
+      for (const int slot : {0, 9, 99, 127}) {
+        SCOPED_TRACE(QStringLiteral("style %1 bank %2 slot %3").arg(static_cast<int>(style)).arg(bank).arg(slot).toStdString());
+        const carvelle::DrawnTexts texts = carvelle::BankRowTexts(p, style, false, bank, slot, QSize(300, height));
+        ASSERT_GE(texts.size(), 2u);
+        const carvelle::DrawnText& number = texts[0];
+        const carvelle::DrawnText& name = texts[1];
+        EXPECT_TRUE(number.text.endsWith("P" + QString::number(slot + 1)));
+        EXPECT_EQ(name.text, p.Name());
+        const double number_right = number.baseline.x() + QFontMetricsF(number.font).horizontalAdvance(number.text);
+        EXPECT_LE(number_right + 4, name.baseline.x());
+        if (name_left < 0) name_left = name.baseline.x();
+        EXPECT_EQ(name.baseline.x(), name_left);
+      }
+    }
+  }
+}
+
+// Every text of a row, in both states, stands out from the ground under it
+// by a contrast ratio of at least 4.5.
+TEST(ProgramRows, TextsContrastWithTheirGround) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  PX_program p = Program();
+  p.DATA[kArpOn] = 1;
+  p.DATA[kUnison] = 1;
+  p.DATA[kFx1Type] = 0;  // "OFF"
+  for (const bool selected : {false, true}) {
+    for (const int height : {20, 32, 48}) {
+      SCOPED_TRACE(QStringLiteral("selected %1 height %2").arg(selected).arg(height).toStdString());
+      const QSize size(400, height);
+      const carvelle::RowStyle style = carvelle::RowStyleOfHeight(height);
+      // The ground alone: a row with no texts.
+      QImage ground(size, QImage::Format_ARGB32_Premultiplied);
+      ground.fill(Qt::black);
+      {
+        QPainter g(&ground);
+        carvelle::PaintProgramRow({}, style, selected, carvelle::RowLabels{}, g, size);
+      }
+      for (const carvelle::DrawnText& text : carvelle::BankRowTexts(p, style, selected, 0, 4, size)) {
+        SCOPED_TRACE(text.text.toStdString());
+        const QFontMetricsF metrics(text.font);
+        const int x0 = static_cast<int>(text.baseline.x());
+        const int x1 = static_cast<int>(text.baseline.x() + metrics.horizontalAdvance(text.text));
+        const int y0 = std::max(0, static_cast<int>(text.baseline.y() - metrics.ascent()));
+        const int y1 = std::min(height - 2, static_cast<int>(text.baseline.y()));
+        double lightest = 0;
+        for (int y = y0; y <= y1; ++y) {
+          for (int x = x0; x <= x1; ++x) lightest = std::max(lightest, luminance(ground.pixelColor(x, y)));
+        }
+        const double ink = luminance(text.colour);
+        const double ratio = (std::max(ink, lightest) + 0.05) / (std::min(ink, lightest) + 0.05);
+        EXPECT_GE(ratio, 4.5);
+      }
+    }
+  }
 }
 
 TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
@@ -274,7 +364,7 @@ TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
     }
     g.end();
     EXPECT_EQ(drag, expected);
-    EXPECT_NE(drag.pixelColor(2, 1), QColor(0, 120, 215));
+    EXPECT_NE(drag.pixelColor(2, 1), QColor(0, 70, 140));
   }
   // A drag picture taller than the display picture is covered all the way.
   const QImage tall = p.Drag_Program(-1, -1, 300, 100);

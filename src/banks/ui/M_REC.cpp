@@ -57,7 +57,8 @@ M_REC::M_REC(QWidget* parent)
 
   const QFont small(QStringLiteral("Helvetica"), 12);
   stat_->setFont(small);
-  stat_->setGeometry(16, 46, 390, 20);
+  // The texts' boxes are as high as their font's line.
+  stat_->setGeometry(16, 48, 390, 24);
 
   hscroll1_->setRange(carvelle::ReceiveSession::kSliderMin, carvelle::ReceiveSession::kSliderMax);
   hscroll1_->setSingleStep(1);
@@ -65,7 +66,7 @@ M_REC::M_REC(QWidget* parent)
   hscroll1_->setTracking(true);
   hscroll1_->setGeometry(6, 81, 100, 16);
   sspanel1_->setFont(small);
-  sspanel1_->setGeometry(111, 81, 86, 13);
+  sspanel1_->setGeometry(111, 76, 100, 24);
 
   push_button1_->setGeometry(217, 78, 86, 20);
   start_com_->setGeometry(315, 78, 86, 20);

@@ -94,6 +94,10 @@ constexpr int kBoxTops[kVisibleAtCreation + 10] = {66,  87,  109, 131, 151, 177,
                                                    294, 315, 337, 359, 379, 417, 438, 460, 482, 502,
                                                    534, 555, 577, 599, 619, 645, 666, 688, 710, 730};
 
+static_assert(kPrgGridAt.y() + kBoxPitch * (P_BANK::kCategoryBoxes - 1) + kBoxHeight + kListBottomGap <=
+                  P_BANK::kHeight,
+              "every category box shows at the window's first size");
+
 // Gaps of the placement at open.
 constexpr int kArrowGap = 16;
 constexpr int kAddCurInset = 40;
@@ -214,7 +218,7 @@ void P_BANK::_CreateControls0() {
   timer_req->setObjectName(QStringLiteral("TimerReq"));
   timer_req->setInterval(1000);
 
-  stat_ = NewLabel(body_, "Stat", QRect(27, 600, 320, 13), carvelle::PointFont(10, false), kStatColour);
+  stat_ = NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   stat_->setAlignment(Qt::AlignCenter);
 
   lib_grid_ = new ListBox_ProgLib_Class(body_);
@@ -305,7 +309,7 @@ void P_BANK::_CreateControls0() {
   but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
   connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->fun_WriteProgramsFromLib(); });
 
-  cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 44, 354, 20), carvelle::PointFont(16, true), kWhite);
+  cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
   cur_c_lab_->setAlignment(Qt::AlignCenter);
 
   for (int i = 0; i < 4; ++i) {
@@ -657,7 +661,11 @@ void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
   }
 }
 
-void P_BANK::CatBox_Notify(int i, const QString& text) { notify_t_->setText(text + CatBox_GetCaption(i)); }
+void P_BANK::CatBox_Notify(int i, const QString& text) {
+  // An empty notice (the pointer or the drag left, the drop is done) clears
+  // the caption.
+  notify_t_->setText(text.isEmpty() ? QString() : text + CatBox_GetCaption(i));
+}
 
 void P_BANK::CatBox_DropObject(int i, const QString& kind) {
   if (kind == QLatin1String("Obj_Program")) lib_grid_->fun_Add_FromDragToLib(i);

@@ -37,9 +37,10 @@ class P_BANK : public QMainWindow {
   static constexpr int kBankButtons = 12;
   static constexpr int kCategoryBoxes = 30;
 
-  // The body's size at creation and its bounds.
+  // The body's size at creation and its bounds: high enough for the whole
+  // column of category boxes above the bottom gap the lists keep.
   static constexpr int kWidth = 1025;
-  static constexpr int kHeight = 760;
+  static constexpr int kHeight = 794;
   static constexpr int kMinWidth = 400;
   static constexpr int kMinHeight = 200;
 

@@ -56,7 +56,7 @@ Phantom_control::Phantom_control(QWidget* parent)
 
   combo_prog_->setObjectName(QStringLiteral("Combo_Prog"));
   combo_prog_->setGeometry(10, 203, 445, 254);
-  SetUpList(combo_prog_, {38, 240, 0, 55}, 4);
+  SetUpList(combo_prog_, {38, 220, 0, 55}, 4);  // the category column keeps the rest: its longest name fits
   StretchColumn(combo_prog_, 2);
   combo_prog_->setFont(carvelle::PointFont(11, false, "Helvetica"));
   combo_prog_->setFocusPolicy(Qt::ClickFocus);

@@ -1,11 +1,15 @@
 #include "controls/param/VirtualControl.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "controls/param/KnobArithmetic.h"
+#include "model/DrawnText.h"
 #include "model/Additions_Module.h"
 #include "model/SaturatingMath.h"
 #include "resources/Pictures.h"
@@ -20,7 +24,17 @@ constexpr QRgb kFieldTextColour = 0xFBC071;
 constexpr int kFieldFrameRows = 21;
 // Baselines of the value texts.
 constexpr int kFieldTextBaseline = 14;
-constexpr int kKnobTextBaseline = 48;
+// The knob's value text stands in the gap at the bottom of its ring: below
+// the pointer's reach (its tip at the two ends of the turn, with its round
+// cap) and inside the ring's outer circle, centred on the knob. The film's
+// frames are 56 pixels with the knob's centre at (28, 28); a knob control
+// draws its frame (Width - 50) / 2 from its left edge.
+constexpr double kKnobTextBaseline = 51;
+constexpr double kKnobCentre = 28;
+constexpr double kKnobFrameInset = 50;
+constexpr double kKnobRadius = 26;
+constexpr double kPointerReach = 43.5;
+constexpr int kSmallestKnobText = 7;
 // A press whose pointer stays this close to the press point has not moved.
 constexpr int kStillPixels = 2;
 
@@ -29,6 +43,38 @@ constexpr int kStillPixels = 2;
 int SliderThumb(int max, int value, int range) {
   if (range == 0) return 1;
   return static_cast<int>(std::trunc(static_cast<double>(max - value) / range + 1.0));
+}
+
+// The value text `text` of a knob control `width` pixels wide as it is
+// drawn: in `font` or smaller (down to 7 pixels), or shortened to its first
+// word, so that it stands whole inside the knob's circle below the
+// pointer's reach; its box is the room there.
+DrawnText KnobValueText(int width, const QString& text, const QFont& font) {
+  const double centre = (width - static_cast<int>(kKnobFrameInset)) / 2 + kKnobCentre;
+  // The forms tried: the whole text, then its first word ("120 bpm" is
+  // "120"); each from the font's size down to the smallest.
+  QStringList forms{text};
+  const QString first_word = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  if (!first_word.isEmpty() && first_word != text) forms << first_word;
+  const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  DrawnText fitted;
+  for (const QString& form : forms) {
+    for (int pixels = largest; pixels >= kSmallestKnobText; --pixels) {
+      QFont sized = font;
+      sized.setPixelSize(pixels);
+      const QFontMetricsF metrics(sized);
+      const QRectF ink = metrics.tightBoundingRect(form);
+      // The lowest row of ink is the narrowest; the circle's chord there
+      // is the room the text has.
+      const double below = std::max(0.0, kKnobTextBaseline + ink.bottom() - kKnobCentre);
+      const double room = below < kKnobRadius ? 2 * std::sqrt(kKnobRadius * kKnobRadius - below * below) : 0;
+      const double advance = metrics.horizontalAdvance(form);
+      const QRectF box(centre - room / 2, kPointerReach, room, kKnobCentre + kKnobRadius - kPointerReach);
+      fitted = {form, sized, QColor(kCaptionColour), QPointF(centre - advance / 2, kKnobTextBaseline), box};
+      if (advance <= room && kKnobTextBaseline + ink.top() >= kPointerReach) return fitted;
+    }
+  }
+  return fitted;
 }
 
 }  // namespace
@@ -240,9 +286,11 @@ void VirtualControl::DrawKnobOver(QPainter& p, const QFont& font) const {
   p.drawImage(QPoint((Width - 50) / 2, 0), Additions_Module::KnobFilmImage,
               QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize,
                     Pictures::kKnobFrameSize));
-  p.setFont(font);
-  p.setPen(QColor(kCaptionColour));
-  p.drawText(CentredX(p, mWidth, xCaption), kKnobTextBaseline, xCaption);
+  if (xCaption.isEmpty()) return;
+  const DrawnText text = KnobValueText(Width, xCaption, font);
+  p.setFont(text.font);
+  p.setPen(text.colour);
+  p.drawText(text.baseline, text.text);
 }
 
 }  // namespace carvelle

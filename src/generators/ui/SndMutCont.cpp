@@ -56,15 +56,28 @@ void OffspringList::PaintCell(QPainter& g, int row, bool selected, const QRect& 
   if (selected) g.fillRect(cell, palette().color(QPalette::Highlight));
   const int chosen = ListIndex();
   g.setFont(font());
-  const QRect columns[2] = {
-      QRect(cell.left() + 2, cell.top(), kNumberWidth - 2, cell.height()),
-      QRect(cell.left() + kNumberWidth, cell.top(), kNameWidth, cell.height())};
+  const DrawnTexts texts = CellTexts(row, selected, cell.size());
   for (int column = 0; column < 2; ++column) {
     g.setPen(palette().color(QPalette::Text));
     if (TextColour) TextColour(g, row, selected ? row : chosen, column);
-    g.drawText(columns[column], Qt::AlignLeft | Qt::AlignVCenter,
-               CellText ? CellText(row, column) : QString());
+    const QRectF box = texts[static_cast<size_t>(column)].box.translated(cell.topLeft());
+    g.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, texts[static_cast<size_t>(column)].text);
   }
+}
+
+DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
+  (void)selected;
+  const QRect columns[2] = {QRect(2, 0, kNumberWidth - 2, size.height()),
+                            QRect(kNumberWidth, 0, kNameWidth, size.height())};
+  DrawnTexts texts;
+  for (int column = 0; column < 2; ++column) {
+    const QString text = CellText ? CellText(row, column) : QString();
+    const QRect& box = columns[column];
+    const int ascent = fontMetrics().ascent();
+    const double baseline = box.top() + (box.height() - fontMetrics().height()) / 2.0 + ascent;
+    texts.push_back({text, font(), palette().color(QPalette::Text), QPointF(box.left(), baseline), QRectF(box)});
+  }
+  return texts;
 }
 
 void OffspringList::Event_Change() {

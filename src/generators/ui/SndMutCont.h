@@ -46,6 +46,7 @@ class OffspringList : public ProgramListBox {
 
  protected:
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
+  DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
   void Event_Change() override;
   bool Event_DragRow(int row, QMimeData& mime, QImage& picture) override;
   void Event_DropObject(const QMimeData& mime, Qt::DropAction action) override;

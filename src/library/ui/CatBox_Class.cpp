@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
@@ -49,16 +50,27 @@ void CatBox_Class::DrawLab(QPainter& g) const {
   g.drawRect(QRect(0, 0, kNameWidth - 1, h - 1));
   g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), getBackColor ? getBackColor() : QColor(Qt::black));
 
-  QFont font = g.font();
+  for (const carvelle::DrawnText& text : Texts()) {
+    g.setFont(text.font);
+    g.setPen(text.colour);
+    g.drawText(text.baseline, text.text);
+  }
+}
+
+carvelle::DrawnTexts CatBox_Class::Texts() const {
+  QFont font = this->font();
   font.setBold(false);
   font.setPointSize(kTextPoints);
-  g.setFont(font);
-  g.setPen(textcolor);
-  g.drawText(QPointF(kCaptionLeft, kBaseline), GetCaption ? GetCaption() : QString());
-  g.setPen(kCount);
+  const QFontMetricsF metrics(font);
+  const int h = height();
+  const QString caption = GetCaption ? GetCaption() : QString();
   const QString count = getNumOfItems ? getNumOfItems() : QString();
-  const double w = g.fontMetrics().horizontalAdvance(count);
-  g.drawText(QPointF(kNameWidth + static_cast<int>((kStripWidth - w) / 2), kBaseline), count);
+  const double w = metrics.horizontalAdvance(count);
+  return {
+      {caption, font, textcolor, QPointF(kCaptionLeft, kBaseline), QRectF(kCaptionLeft, 0, kNameWidth - kCaptionLeft - 2, h)},
+      {count, font, kCount, QPointF(kNameWidth + static_cast<int>((kStripWidth - w) / 2), kBaseline),
+       QRectF(kNameWidth, 0, kStripWidth, h)},
+  };
 }
 
 void CatBox_Class::paintEvent(QPaintEvent*) {
@@ -122,4 +134,6 @@ void CatBox_Class::dropEvent(QDropEvent* event) {
   if (!CarriesText(event->mimeData())) return;
   event->acceptProposedAction();
   if (DropObject) DropObject(event->mimeData()->text());
+  // The drag has ended here: no "Drag to" caption stays behind.
+  if (Notify) Notify(QString());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "controls/CanvasControl.h"
+#include "model/DrawnText.h"
 
 class QPainter;
 
@@ -55,6 +56,9 @@ class CatBox_Class : public carvelle::CanvasControl {
   void refreshMe();
   // Draws the box, kWidth wide and height() high, at (0, 0) of `g`.
   void DrawLab(QPainter& g) const;
+  // The two texts DrawLab draws, the category's name and its count, and
+  // their boxes: the name area and the count strip.
+  carvelle::DrawnTexts Texts() const;
 
   QSize sizeHint() const override { return QSize(kWidth, kHeight); }
 

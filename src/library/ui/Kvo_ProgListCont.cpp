@@ -8,6 +8,7 @@
 
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramRows.h"
 #include "model/Declarations.h"
 
 namespace {
@@ -51,28 +52,52 @@ void Kvo_ProgListCont::Change_View(int64_t mode) {
   Action();
 }
 
-void Kvo_ProgListCont::DrawRow(int64_t row, bool selected, QImage& picture) const {
-  picture.fill(carvelle::Rgb(0x000000));
+const PX_program* Kvo_ProgListCont::ProgramOf(int64_t row) const {
   const int64_t bank = BankOf(row);
   const int64_t slot = SlotOf(row);
-  // A host answers within the stored table; anything else draws nothing.
-  if (bank < 0 || bank >= Declaration_Module::kBankRows || slot < 0 ||
-      slot >= Declaration_Module::kBankColumns) {
-    return;
+  if (bank < 0 || bank >= Declaration_Module::kBankRows || slot < 0 || slot >= Declaration_Module::kBankColumns) {
+    return nullptr;
   }
-  const PX_program& program =
-      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return &Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+}
+
+void Kvo_ProgListCont::DrawRow(int64_t row, bool selected, QImage& picture) const {
+  picture.fill(carvelle::Rgb(0x000000));
+  // A host answers within the stored table; anything else draws nothing.
+  const PX_program* program = ProgramOf(row);
+  if (program == nullptr) return;
   QPainter painter(&picture);
   const QSize size = picture.size();
-  const int b = static_cast<int>(bank);
-  const int s = static_cast<int>(slot);
+  const int b = static_cast<int>(BankOf(row));
+  const int s = static_cast<int>(SlotOf(row));
   if (RowHeight == kNamesOnly) {
-    program.ROW_DRAW_nn(selected, b, s, painter, size);
+    program->ROW_DRAW_nn(selected, b, s, painter, size);
   } else if (RowHeight == kNamesAndCategories) {
-    program.ROW_DRAW_ncat(selected, b, s, painter, size);
+    program->ROW_DRAW_ncat(selected, b, s, painter, size);
   } else {
-    program.ROW_DRAW_exp(selected, b, s, painter, size, 0);
+    program->ROW_DRAW_exp(selected, b, s, painter, size, 0);
   }
+}
+
+carvelle::DrawnTexts Kvo_ProgListCont::VisibleTexts() const {
+  carvelle::DrawnTexts texts;
+  const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
+  const QSize size(std::max(width() - kStrip, 1), rh);
+  const carvelle::RowStyle style = carvelle::RowStyleOfHeight(rh);
+  const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
+  int y = 0;
+  // Rows in view from top to bottom; the last one may be cut by the list.
+  for (int64_t i = TopIndex; i <= last && y + rh <= height(); ++i, y += rh) {
+    const PX_program* program = ProgramOf(i);
+    if (program == nullptr) continue;
+    for (carvelle::DrawnText text : carvelle::BankRowTexts(*program, style, i == Row, static_cast<int>(BankOf(i)),
+                                                           static_cast<int>(SlotOf(i)), size)) {
+      text.baseline += QPointF(0, y);
+      text.box.translate(0, y);
+      texts.push_back(text);
+    }
+  }
+  return texts;
 }
 
 QImage Kvo_ProgListCont::f_drawRow(int64_t row) const {

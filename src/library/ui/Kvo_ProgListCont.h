@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "controls/ProgramGrid.h"
+#include "model/DrawnText.h"
 
 class QDrag;
 
@@ -63,6 +64,9 @@ class Kvo_ProgListCont : public carvelle::ProgramGrid {
   void Bank_Drag_End() override;
 
   QImage f_drawRow(int64_t row) const override;
+  // The texts of the rows wholly in view and their boxes, in the list's
+  // coordinates.
+  carvelle::DrawnTexts VisibleTexts() const;
   QSize sizeHint() const override { return QSize(230, 399); }
 
   // Runs the drags the lists start; unset, a drag runs as the platform's.
@@ -78,6 +82,9 @@ class Kvo_ProgListCont : public carvelle::ProgramGrid {
  private:
   int64_t BankOf(int64_t row) const { return get_Bank ? get_Bank(row) : 0; }
   int64_t SlotOf(int64_t row) const { return get_Prog ? get_Prog(row) : 0; }
+  // The stored program `row` stands for, or nullptr when its host answers
+  // outside the stored table.
+  const PX_program* ProgramOf(int64_t row) const;
   // Draws `row` (selected or not) into `picture` at (0, 0).
   void DrawRow(int64_t row, bool selected, QImage& picture) const;
 };

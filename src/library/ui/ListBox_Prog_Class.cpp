@@ -16,6 +16,7 @@
 #include "model/Declarations.h"
 #include "model/EchoGuard.h"
 #include "model/Program_Module.h"
+#include "model/ProgramRows.h"
 
 using NewLibrary_Module::PLIB;
 
@@ -91,6 +92,14 @@ void ListBox_Prog_Class::PaintCell(QPainter& g, int row, bool selected, const QR
       p.ROW_DRAW_ncat(selected, bank, row, g, cell.size());
       break;
   }
+}
+
+carvelle::DrawnTexts ListBox_Prog_Class::CellTexts(int row, bool selected, QSize size) const {
+  if (row >= kRows) return {};
+  const int bank = ShownBank();
+  const carvelle::RowStyle style = carvelle::RowStyleOfHeight(DefaultRowHeight());
+  return carvelle::BankRowTexts(Stored(bank, row), style, selected, bank, row, size,
+                                style == carvelle::RowStyle::kExpanded ? kMarksMargin : 0);
 }
 
 void ListBox_Prog_Class::Event_Change() {

@@ -52,6 +52,7 @@ class ListBox_Prog_Class : public carvelle::ProgramDragList {
  protected:
   void showEvent(QShowEvent* event) override;
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
+  carvelle::DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
   void Event_Change() override;
   bool Event_MouseDown(int x, int y, bool contextual) override;
   void Event_DoubleClick() override { EXE_RenameProgram(); }

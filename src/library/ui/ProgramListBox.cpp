@@ -85,6 +85,22 @@ ProgramListBox::ProgramListBox(QWidget* parent) : QListView(parent), rows_(new R
   viewport()->setAutoFillBackground(true);
 }
 
+DrawnTexts ProgramListBox::VisibleTexts() const {
+  DrawnTexts texts;
+  const QRect view = viewport()->rect();
+  for (int row = 0; row < ListCount(); ++row) {
+    const QRect cell = visualRect(model()->index(row, 0));
+    if (cell.top() < view.top() || cell.bottom() > view.bottom()) continue;  // cut rows scroll into view
+    const QPoint offset = viewport()->pos() + cell.topLeft();
+    for (DrawnText text : CellTexts(row, Selected(row), cell.size())) {
+      text.baseline += offset;
+      text.box.translate(offset);
+      texts.push_back(text);
+    }
+  }
+  return texts;
+}
+
 ProgramListBox::~ProgramListBox() = default;
 
 void ProgramListBox::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }

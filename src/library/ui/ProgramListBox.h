@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "model/DrawnText.h"
+
 class QDrag;
 class QMimeData;
 
@@ -48,11 +50,21 @@ class ProgramListBox : public QListView {
   using DragRunner = std::function<void(ProgramListBox& source, QDrag* drag)>;
   static void SetDragRunner(DragRunner runner);
 
+  // The texts of the rows wholly in view and their boxes, in the list's
+  // coordinates.
+  DrawnTexts VisibleTexts() const;
+
  protected:
   // Replaces every row by `count` new ones; nothing is selected afterwards.
   void SetRowCount(int count);
   // Paints row `row` (below ListCount) into `cell` of `g`.
   virtual void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const = 0;
+  // The texts PaintCell draws for `row` in a cell of `size`, in the cell's
+  // coordinates; none by default.
+  virtual DrawnTexts CellTexts(int row, bool selected, QSize size) const {
+    (void)row, (void)selected, (void)size;
+    return {};
+  }
   // The selection changed, by the user or by code.
   virtual void Event_Change() {}
   // A press at (x, y) in the list's coordinates: true consumes it, false

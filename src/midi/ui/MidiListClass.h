@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "model/DrawnText.h"
+
 // A list of MIDI ports drawn like the instrument's display: row r is port r
 // of the last listing, its number (from 1) and its name. Selections made by
 // the user raise Action; selections made from code (SELECT_PORT) do not.
@@ -23,10 +25,24 @@ class MidiListClass : public QListWidget {
   // The selected row, or -1.
   int SelectedRow() const;
 
+  // The texts row `row` draws in `cell` (number, name cut to its box with
+  // an ellipsis), in the list's viewport coordinates.
+  carvelle::DrawnTexts RowTexts(int row, bool selected, const QRect& cell) const;
+  // What an empty list says: that no MIDI service was found, or no ports.
+  static QString EmptyText();
+  // The texts in view and their boxes, in the list's coordinates.
+  carvelle::DrawnTexts VisibleTexts() const;
+
   std::array<QString, 130> PortName;
   bool BLOCKED = false;
 
  signals:
   // The user selected a row.
   void Action();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr int kMessageFlags = Qt::AlignCenter | Qt::TextWordWrap;
 };

@@ -1,6 +1,9 @@
 #include "midi/ui/MidiSetupWindow.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -25,40 +28,83 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("MIDI Setup"));
-  setFixedSize(604, 372);
   StatC = Caption(QString(), this);
-  StatC->setGeometry(5, 3, 579, 18);
   MSButton1 = new QPushButton(QStringLiteral("MIDI PORTS"), this);
-  MSButton1->setGeometry(2, 24, 198, 16);
   MSButton2 = new QPushButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), this);
-  MSButton2->setGeometry(203, 24, 198, 16);
-  cbi_LB = Caption(QStringLiteral("MIDI IN PORT"), this);
-  cbo_LB = Caption(QStringLiteral("MIDI OUT PORT"), this);
-  cbk_LB = Caption(QStringLiteral("MIDI IN (Midi Controller) "), this);
-  CB_IN = new MidiListClass(this);
-  CB_OUT = new MidiListClass(this);
-  CB_KB = new MidiListClass(this);
-  ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), this);
-  MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), this);
+  pages_ = new QStackedWidget(this);
+  auto* ports = new QWidget(pages_);
+  auto* keyboard = new QWidget(pages_);
+  pages_->addWidget(ports);
+  pages_->addWidget(keyboard);
+  cbi_LB = Caption(QStringLiteral("MIDI IN PORT"), ports);
+  cbo_LB = Caption(QStringLiteral("MIDI OUT PORT"), ports);
+  cbk_LB = Caption(QStringLiteral("MIDI IN (Midi Controller) "), keyboard);
+  CB_IN = new MidiListClass(ports);
+  CB_OUT = new MidiListClass(ports);
+  CB_KB = new MidiListClass(keyboard);
+  ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
+  MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
   for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
   auto* channel_caption = Caption(QStringLiteral("MIDI Global Channel:"), this);
-  channel_caption->setGeometry(27, 180, 122, 20);
+  channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MChannel = new MChannelClass(this);
-  MChannel->setGeometry(152, 180, 110, 18);
+  MChannel->setFixedSize(MChannel->sizeHint());
   MChannel->SetChannel(Key_Piano_Module::MIDI_CH + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);
-  note->setGeometry(27, 214, 501, 16);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  note->setWordWrap(true);
   Gtt = new QPushButton(QStringLiteral("Poll"), this);
-  Gtt->setGeometry(430, 332, 69, 20);
   Gtt->setToolTip(QStringLiteral("Request  Device ID"));
   Welcl = new QPushButton(QStringLiteral("OK"), this);
-  Welcl->setGeometry(523, 332, 69, 20);
   Welcl->setDefault(true);
   Gtt1 = new QPushButton(QStringLiteral("Global Settings"), this);
-  Gtt1->setGeometry(431, 251, 103, 20);
-  Gtt1->hide();
+
+  // Every text keeps its whole width at the font in use: the layouts size
+  // the window from its parts.
+  constexpr int kListWidth = 270;
+  constexpr int kListHeight = 100;
+  for (MidiListClass* list : {CB_IN, CB_OUT, CB_KB}) list->setMinimumSize(kListWidth, kListHeight);
+  auto* ports_grid = new QGridLayout(ports);
+  ports_grid->setContentsMargins(0, 0, 0, 0);
+  ports_grid->addWidget(cbi_LB, 0, 0);
+  ports_grid->addWidget(cbo_LB, 0, 1);
+  ports_grid->addWidget(CB_IN, 1, 0);
+  ports_grid->addWidget(CB_OUT, 1, 1);
+  auto* keyboard_grid = new QGridLayout(keyboard);
+  keyboard_grid->setContentsMargins(0, 0, 0, 0);
+  keyboard_grid->addWidget(cbk_LB, 0, 0);
+  keyboard_grid->addWidget(CB_KB, 1, 0, 3, 1);
+  keyboard_grid->addWidget(ChKbd, 1, 1);
+  keyboard_grid->addWidget(MIDIClock1, 2, 1);
+  keyboard_grid->setRowStretch(3, 1);
+  keyboard_grid->setColumnStretch(0, 1);
+  keyboard_grid->setColumnStretch(1, 1);
+
+  auto* page_buttons = new QHBoxLayout;
+  page_buttons->addWidget(MSButton1);
+  page_buttons->addWidget(MSButton2);
+  page_buttons->addStretch(1);
+  auto* channel = new QHBoxLayout;
+  channel->addWidget(channel_caption);
+  channel->addWidget(MChannel);
+  channel->addStretch(1);
+  auto* global = new QHBoxLayout;
+  global->addWidget(note, 1);
+  global->addWidget(Gtt1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Gtt);
+  buttons->addWidget(Welcl);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(StatC);
+  column->addLayout(page_buttons);
+  column->addWidget(pages_, 1);
+  column->addLayout(channel);
+  column->addLayout(global);
+  column->addLayout(buttons);
+  resize(sizeHint().expandedTo(QSize(604, 372)));
 
   MIDI_IO& io = MIDI_IO::Get();
   connect(MSButton1, &QPushButton::clicked, this, [this] { SetViews(0); });
@@ -102,22 +148,7 @@ MidiSetupWindow::~MidiSetupWindow() {
 }
 
 void MidiSetupWindow::SetViews(int page) {
-  for (QWidget* w : std::initializer_list<QWidget*>{cbi_LB, cbo_LB, cbk_LB, CB_IN, CB_OUT, CB_KB, ChKbd, MIDIClock1}) {
-    w->hide();
-  }
-  if (page == 0) {
-    cbi_LB->setGeometry(20, 44, 270, 20);
-    CB_IN->setGeometry(20, 70, 270, 100);
-    cbo_LB->setGeometry(302, 44, 270, 20);
-    CB_OUT->setGeometry(302, 70, 270, 100);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbi_LB, CB_IN, cbo_LB, CB_OUT}) w->show();
-  } else if (page == 1) {
-    cbk_LB->setGeometry(20, 44, 270, 20);
-    CB_KB->setGeometry(20, 70, 270, 100);
-    ChKbd->setGeometry(350, 90, 240, 20);
-    MIDIClock1->setGeometry(350, 128, 240, 20);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbk_LB, CB_KB, ChKbd, MIDIClock1}) w->show();
-  }
+  if (page == 0 || page == 1) pages_->setCurrentIndex(page);
 }
 
 void MidiSetupWindow::SetupStateChanged() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include "controls/MChannelClass.h"
@@ -41,8 +42,7 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   MChannelClass* MChannel;
   QPushButton* Gtt;
   QPushButton* Welcl;
-  // Opens the instrument's global-settings instructions; created hidden
-  // and never shown by the window itself.
+  // Opens the instrument's global-settings instructions.
   QPushButton* Gtt1;
 
  protected:
@@ -50,6 +50,8 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The two pages: the instrument's ports, the controller keyboard's.
+  QStackedWidget* pages_;
   QLabel* cbi_LB;
   QLabel* cbo_LB;
   QLabel* cbk_LB;

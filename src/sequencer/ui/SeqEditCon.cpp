@@ -65,7 +65,7 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
   scale_->setGeometry(-7, 370, 100, 121);
   vel_label_ = MakeLabel(QStringLiteral("Vel:"), 0xFFDADADA, 12, QRect(44, 514, 24, 20));
   vel_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  MakeLabel(QStringLiteral("Sequencer Length:"), 0xFFE0E0E0, 11, QRect(116, 3, 99, 15));
+  MakeLabel(QStringLiteral("Sequencer Length:"), 0xFFE0E0E0, 11, QRect(108, 3, 110, 15));
   length_ = new SQ_ScrollClass(1, this);
   length_->setGeometry(220, 2, 453, 18);
   length_->Max = 63;

@@ -120,13 +120,13 @@ class BankManager : public ::testing::Test {
 TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   EXPECT_EQ(window_->windowTitle(), "Program Bank Manager");
   EXPECT_TRUE(NewLibrary_Module::Win_Lib_prg);
-  EXPECT_EQ(window_->Body()->size(), QSize(1025, 760));
+  EXPECT_EQ(window_->Body()->size(), QSize(1025, 794));
   struct Place {
     const char* name;
     int left, top;
   } const places[] = {
       {"but_ARROW_toLib", 398, 87}, {"but_ARROW_toBank", 398, 245}, {"but_Lib_AddCur", 463, 3},
-      {"LibGrid", 674, 70},         {"CurCLab", 674, 44},           {"PrgGrid", 6, 87},
+      {"LibGrid", 674, 70},         {"CurCLab", 674, 42},           {"PrgGrid", 6, 87},
       {"ButB5", 240, 42},           {"ButB9", 52, 64},              {"AutoLAA", 689, 26},
   };
   for (const Place& place : places) {
@@ -139,8 +139,9 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(window_->CatBox(i)->isVisible());
     EXPECT_EQ(window_->CatBox(i)->geometry(), QRect(448, 87 + 23 * i, 210, 20));
+    EXPECT_TRUE(window_->Body()->rect().contains(window_->CatBox(i)->geometry()));  // none cut off
   }
-  EXPECT_EQ(window_->PrgGrid()->height(), 760 - 87 - 20);
+  EXPECT_EQ(window_->PrgGrid()->height(), 794 - 87 - 20);
   EXPECT_EQ(window_->ButB(11)->Caption, "A-4");
   EXPECT_EQ(window_->AutoBLD()->Caption, "Use Loaded Data");
   Shot("P_BANK_open");
@@ -546,7 +547,8 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
     const int h = bank.DefaultRowHeight();
     carvelle_test::DragFrom(bank, QPoint(60, 3 * h + h / 2));
   }
-  EXPECT_EQ(window_->NotifyT()->text(), "Drag to " + library.Cat_Label[5]);
+  // The caption said where the drag went while it hovered; the drop ends it.
+  EXPECT_EQ(window_->NotifyT()->text(), QString());
   ASSERT_EQ(library.getCatSize(5), 2);
   EXPECT_EQ(library.get_Name(5, 1).trimmed(), "Ed 1 4");
   EXPECT_EQ(library.Current_Cat, 5);

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <memory>
 
 #include "controls/param/KvoVirCont.h"
@@ -307,6 +309,43 @@ TEST(KvoVirContDrawing, TwoStateStripAndStripsAfterScaling) {
   arp->ScaleMe();
   EXPECT_TRUE(IsBlank(arp->ImageX, QRect(20, 0, 60, 80))) << "no labels after a new picture";
   EXPECT_TRUE(Lit(*arp, {3, 33}));
+}
+
+}  // namespace
+
+namespace {
+
+// The value text of a knob stands whole inside the knob's circle and below
+// the reach of its pointer, however long it is: a long text is drawn
+// smaller or shortened, never past the circle or under the pointer line.
+TEST(KvoVirContDrawing, KnobValueTextStaysInsideTheKnobBelowThePointer) {
+  const char* const texts[] = {"-12", "-50", "0 dB", "+63", "127", "120 bpm", "1/16 T", "-24 dB"};
+  for (const int width : {60, 85}) {
+    for (const char* text : texts) {
+      SCOPED_TRACE(std::string(text) + " width " + std::to_string(width));
+      // Both at the lowest value, the pointer nearest the text; one shows
+      // the text, the other none. No caption under either.
+      auto shown = Control(140, KvoVirCont::kKindKnob, 130, 24, width, 65, 0, 60, QString());
+      auto blank = Control(140, KvoVirCont::kKindKnob, 130, 24, width, 65, 0, 60, QString());
+      Show(*shown, 1);
+      Show(*blank, 1);
+      shown->ValueChanged(0, QString::fromLatin1(text));
+      blank->ValueChanged(0, QString());
+      const QImage a = Argb(shown->ImageX);
+      const QImage b = Argb(blank->ImageX);
+      const double cx = (width - 50) / 2 + 28.0;
+      int inked = 0;
+      for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+          if (a.pixel(x, y) == b.pixel(x, y)) continue;
+          ++inked;
+          EXPECT_LE(std::hypot(x + 0.5 - cx, y + 0.5 - 28.0), 26.5) << "at " << x << "," << y;
+          EXPECT_GE(y, 43) << "at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(inked, 10);
+    }
+  }
 }
 
 }  // namespace

@@ -566,10 +566,10 @@ QRgb Pixel(QWidget* widget, QPoint at) { return widget->grab().toImage().pixel(a
 TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
   Library().SetListIndex(1);
   Bank().SetListIndex(0);
-  EXPECT_EQ(Pixel(Library().viewport(), QPoint(150, 48 + 3)), qRgb(0x00, 0x78, 0xD7));
-  EXPECT_NE(Pixel(Library().viewport(), QPoint(150, 3)), qRgb(0x00, 0x78, 0xD7));
+  EXPECT_EQ(Pixel(Library().viewport(), QPoint(150, 48 + 3)), qRgb(0x00, 0x46, 0x8C));
+  EXPECT_NE(Pixel(Library().viewport(), QPoint(150, 3)), qRgb(0x00, 0x46, 0x8C));
   EXPECT_EQ(Pixel(Library().viewport(), QPoint(150, 4 * 48 + 1)), qRgb(0, 0, 0)) << "below the last row";
-  EXPECT_EQ(Pixel(Bank().viewport(), QPoint(150, 3)), qRgb(0x00, 0x78, 0xD7));
+  EXPECT_EQ(Pixel(Bank().viewport(), QPoint(150, 3)), qRgb(0x00, 0x46, 0x8C));
   // The send mark shows only with auto audition off.
   const QImage marked = Library().viewport()->grab().toImage();
   manager_->auto_audition = true;
@@ -677,7 +677,7 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
   QApplication::sendEvent(&box, &drop);
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&box, &leave);
-  EXPECT_EQ(events, (QStringList{"notify Drag to ", "notify ", "notify Drag to ", "drop Obj_Library", "notify "}));
+  EXPECT_EQ(events, (QStringList{"notify Drag to ", "notify ", "notify Drag to ", "drop Obj_Library", "notify ", "notify "}));
 }
 
 // A replace drag that ended outside every list leaves the replace flag

@@ -12,6 +12,8 @@
 #include "app/MesQ.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "midi/Module_MIDI.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
@@ -111,17 +113,16 @@ TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
   EXPECT_TRUE(window_->isVisible());
 }
 
-// The button that opens the global-settings instructions is there but
-// hidden; once shown, a click on it opens that window, one at a time.
-TEST_F(MidiSetup, HiddenGlobalSettingsButtonOpensTheInstructions) {
+// The button that opens the global-settings instructions shows beside the
+// note that asks for them; a click on it opens that window, one at a time.
+TEST_F(MidiSetup, GlobalSettingsButtonOpensTheInstructions) {
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   QPushButton* button = window_->Gtt1;
   EXPECT_EQ(button->text(), "Global Settings");
-  EXPECT_EQ(button->geometry(), QRect(431, 251, 103, 20));
-  EXPECT_FALSE(button->isVisible());
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_TRUE(window_->rect().contains(button->geometry()));
 
-  button->show();
   QTest::mouseClick(button, Qt::LeftButton);
   QTest::mouseClick(button, Qt::LeftButton);
   QList<QWidget*> opened;
@@ -155,6 +156,42 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
   EXPECT_EQ(parent, &window);
   EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kInitial) << "no probe went out";
+}
+
+// An empty port list is not a blank box: it says that no MIDI service was
+// found (the program works offline), or that the service lists no ports.
+TEST(MidiSetupLists, EmptyListsSayWhy) {
+  const auto says = [](MidiListClass* list, const QString& expected) {
+    ASSERT_EQ(list->count(), 0);
+    const carvelle::DrawnTexts texts = list->VisibleTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, expected);
+    const QImage picture = list->viewport()->grab().toImage();
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) lit += qGray(picture.pixel(x, y)) > 128;
+    }
+    EXPECT_GT(lit, 30);  // the message is painted
+  };
+  {
+    // No service: nothing is listed.
+    carvelle::SetMidiService(nullptr);
+    MIDI_Module::MIDIPORT_IN_COUNT = 0;
+    MIDI_Module::MIDIPORT_OUT_COUNT = 0;
+    MidiSetupWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) {
+      says(list, QStringLiteral("No MIDI service found: Carvelle works offline."));
+    }
+  }
+  MidiTestRig rig;
+  rig.service().SetPorts({}, {});
+  Module_MIDI::ListPorts();
+  MidiSetupWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) says(list, QStringLiteral("No MIDI ports found."));
 }
 
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
