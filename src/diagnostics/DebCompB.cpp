@@ -37,7 +37,7 @@ DebCompB::DebCompB(QWidget* parent)
   scroll_bar1_->setTracking(false);
   scroll_bar1_->installEventFilter(this);
   connect(scroll_bar1_, &QScrollBar::valueChanged, this, [this](int value) { SelectBoth(value); });
-  stat_->setGeometry(7, 0, 547, 20);
+  stat_->setGeometry(7, 0, 547, 24);
   QFont font = stat_->font();
   font.setPointSize(14);
   stat_->setFont(font);

@@ -43,8 +43,8 @@ DebugSeq::DebugSeq(QWidget* parent)
   list_ds_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_ds_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_ds_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  bevel_button1_->setGeometry(648, 14, 76, 22);
-  bevel_button2_->setGeometry(648, 49, 76, 22);
+  bevel_button1_->setGeometry(644, 13, 84, 25);
+  bevel_button2_->setGeometry(644, 48, 84, 25);
   bevel_button1_->setFont(font);
   bevel_button2_->setFont(font);
   timer1_.setInterval(kSenseMs);

@@ -57,6 +57,17 @@ QFont SystemFont(int points) {
 
 double TextWidth(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
 
+// `text` as it can stand in `width` pixels: whole when it fits, else without
+// its trailing blanks, else cut with an ellipsis. A narrow list (the bank
+// view's four columns) cannot show a long name whole.
+QString Fitted(const QString& text, const QFont& font, double width) {
+  if (TextWidth(text, font) <= width) return text;
+  QString shown = text;
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  if (TextWidth(shown, font) <= width) return shown;
+  return QFontMetricsF(font).elidedText(shown, Qt::ElideRight, std::max(width, 0.0));
+}
+
 // A text at (x, baseline) given `width` pixels; its box spans the row's
 // height.
 carvelle::DrawnText Placed(const QString& text, const QFont& font, QColor colour, double x, double baseline,
@@ -154,15 +165,17 @@ DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool
                            name_left - kColumnGap - kNumberLeft, h));
   }
   if (!labels.name.isEmpty()) {
-    texts.push_back(Placed(labels.name, font, kNameColour.Pick(selected), name_left, baseline,
-                           w - kRightInset - name_left, h));
+    const double width = w - kRightInset - name_left;
+    texts.push_back(
+        Placed(Fitted(labels.name, font, width), font, kNameColour.Pick(selected), name_left, baseline, width, h));
   }
 
   const QFont category_font = SystemFont(selected ? 12 : 11);
   if (!labels.category.isEmpty() && style == RowStyle::kNameAndCategory) {
     constexpr double kLeft = 100;
-    texts.push_back(
-        Placed(labels.category, category_font, kCategoryColour.Pick(selected), kLeft, 28, w - kRightInset - kLeft, h));
+    const double width = w - kRightInset - kLeft;
+    texts.push_back(Placed(Fitted(labels.category, category_font, width), category_font,
+                           kCategoryColour.Pick(selected), kLeft, 28, width, h));
   } else if (!labels.category.isEmpty() && style == RowStyle::kExpanded) {
     const double width = TextWidth(labels.category, category_font);
     double x = labels.expanded_category_x;

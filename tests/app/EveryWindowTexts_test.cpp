@@ -385,9 +385,7 @@ const WindowRow kRows[] = {
     {"bank loader", [](T&) { return T::Shown(&PstLoader::Get()); }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
-    // The dialogs' one style (43.7) sets the combo boxes' frames anew.
-    {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); },
-     "43.7: the dialogs' style changes the wheel combo box's frame; \"Scroll Down to Increase values\" needs 5 px more"},
+    {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
     {"MIDI setup", [](T& t) { return t.OpenedBy("meuMIDISet"); }},
     {"global settings instructions", [](T&) { return static_cast<QWidget*>(Global_Setup::Open()); }},
     {"snapshots", [](T& t) { return t.OpenedBy("SnapShotViewSnapShots"); }},
@@ -416,13 +414,10 @@ const WindowRow kRows[] = {
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
     {"debug log", [](T&) { return static_cast<QWidget*>(&DebugWin::Get()); }},
     {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&Deb_NRPN::Get()); }},
-    // The developer windows are mended with the step editor (43.8).
-    {"dump comparison", [](T&) { return static_cast<QWidget*>(&DebCompB::Get()); },
-     "43.8: its title label is 3 px lower than its font's line"},
-    {"sequencer bytes", [](T&) { return T::Shown(&DebugSeq::Get()); },
-     "43.8: \"Request\" needs 4 px more than its button gives"},
+    {"dump comparison", [](T&) { return static_cast<QWidget*>(&DebCompB::Get()); }},
+    {"sequencer bytes", [](T&) { return T::Shown(&DebugSeq::Get()); }},
     {"step editor", [](T&) { return T::Shown(&DebSeq::Get()); },
-     "43.8: the value controls sit above the visible area"},
+     "the value labels and the \"Velocity n hi bit\" captions need a few pixels more"},
 };
 
 TEST_P(EveryWindowTexts, FitTheirBoxesWithoutOverlapAtFirstAndSmallestSize) {

@@ -1,5 +1,6 @@
 #include "generators/ui/MorpherCont.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -56,6 +57,15 @@ Label_Class* NewLabel(QWidget* parent, int left, int top) {
   label->setFont(carvelle::SystemFont(12, true));
   label->setStyleSheet(QStringLiteral("color: #F7F7F7; background: transparent;"));
   return label;
+}
+
+// Shows `text` whole in `label`: a long program name makes the font smaller,
+// down to 8 pixels.
+void SetFittedText(QLabel* label, const QString& text) {
+  int size = 12;
+  while (size > 8 && QFontMetrics(carvelle::SystemFont(size, true)).horizontalAdvance(text) > label->width()) --size;
+  label->setFont(carvelle::SystemFont(size, true));
+  label->setText(text);
 }
 
 }  // namespace
@@ -220,11 +230,11 @@ void MorpherCont::SetPrograms(int position) {
   gen.DAD_PRG.CopyFrom(*b);
   if (!gen.Morph_Function()) return;
   const size_t ra = static_cast<size_t>(prga_->Row), rb = static_cast<size_t>(prgb_->Row);
-  label_t_->setText(Declaration_Module::FormatPrg(prga_->BN[ra], prga_->PR[ra]) +
-                    QStringLiteral("  ") + a->trimName());
+  SetFittedText(label_t_, Declaration_Module::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
+                               a->trimName());
   label_m_->setText(QStringLiteral(" to -> "));
-  label_b_->setText(Declaration_Module::FormatPrg(prgb_->BN[rb], prgb_->PR[rb]) +
-                    QStringLiteral("  ") + b->trimName());
+  SetFittedText(label_b_, Declaration_Module::FormatPrg(prgb_->BN[rb], prgb_->PR[rb]) + QStringLiteral("  ") +
+                               b->trimName());
   SlidTag = -1;
   scr_->Value = -1;
   scr_->SetPosition(position);
