@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "controls/SingleWindow.h"
@@ -26,6 +27,7 @@ constexpr int kRowHeight = 20;
 constexpr int kStatusTop = 6;
 constexpr int kValuesTop = 28;
 constexpr int kBand = 46;
+constexpr int kValueHeight = 22;  // a line of the value boxes' font
 
 // Row tints: the step numbers, then note rows and velocity rows.
 QColor RowColour(int row) {
@@ -60,10 +62,10 @@ void SetCell(QTableWidget* list, int row, int step, const QString& value) { list
 
 int EditByte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
-QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, int width, int point_size,
-                   bool centred) {
+QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                   int point_size, bool centred) {
   auto* label = new QLabel(caption, parent);
-  label->setGeometry(left, top, width, 18);
+  label->setGeometry(left, top, width, height);
   label->setFont(QFont(QStringLiteral("Liberation Sans"), point_size));
   if (centred) label->setAlignment(Qt::AlignCenter);
   return label;
@@ -89,23 +91,25 @@ DebSeq::DebSeq(QWidget* parent)
     : QWidget(parent, Qt::Window),
       seq_list_(MakeList(this, kBand + 322, 517)),
       seq_vals_(MakeList(this, kBand + 8, 302)),
-      n_stat_(ValueLabel(this, QStringLiteral("Note no"), 135, kStatusTop, 223, 12, false)),
-      note_hb_(ValueLabel(this, QStringLiteral("-"), 181, kValuesTop, 40, 14, true)),
-      note_no_(ValueLabel(this, QStringLiteral("-"), 135, kValuesTop, 40, 14, true)),
+      n_stat_(ValueLabel(this, QStringLiteral("Note no"), 135, kStatusTop, 223, 18, 12, false)),
+      note_hb_(ValueLabel(this, QStringLiteral("-"), 181, kValuesTop, 40, kValueHeight, 14, true)),
+      note_no_(ValueLabel(this, QStringLiteral("-"), 135, kValuesTop, 40, kValueHeight, 14, true)),
       note_val_(ValueSlider(this, 235, 12, 108)),
-      note_vel_(ValueLabel(this, QStringLiteral("-"), 375, kValuesTop, 40, 14, true)),
-      note_vel_hb_(ValueLabel(this, QStringLiteral("-"), 425, kValuesTop, 40, 14, true)),
+      note_vel_(ValueLabel(this, QStringLiteral("-"), 375, kValuesTop, 40, kValueHeight, 14, true)),
+      note_vel_hb_(ValueLabel(this, QStringLiteral("-"), 425, kValuesTop, 40, kValueHeight, 14, true)),
       note_vel_val_(ValueSlider(this, 475, 0, 127)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("DebSeq"));
   setWindowTitle(QStringLiteral("Sequencer Note List"));
   setMinimumSize(64, 64);
+  seq_vals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   resize(kWidth, kHeight);
   for (int i = 0; i < static_cast<int>(st_l_.size()); ++i) {
     const int track = i / 4 + 1;
     static const char* const kKinds[] = {"Note %1", "Note %1 hi bit", "Velocity %1", "Velocity %1 hi bit"};
     st_l_[static_cast<size_t>(i)] =
-        ValueLabel(this, QString::fromLatin1(kKinds[i % 4]).arg(track), 4, kBand + 322 + 20 + 20 * i, 100, 12, false);
+        ValueLabel(this, QString::fromLatin1(kKinds[i % 4]).arg(track), 4, kBand + 322 + 20 + 20 * i,
+                   kListLeft - 5, 18, 12, false);
   }
   connect(seq_list_, &QTableWidget::cellClicked, this,
           [this](int row, int column) { Set_Current(text::TrackOfDecodedRow(row), column); });
@@ -207,8 +211,16 @@ void DebSeq::SetLowBits(bool velocity, int low) {
   Store(n, text::WithLowBits(EditByte(n), low));
 }
 
+// Each list shows whole step columns: a column cut at the right edge would
+// show half a number. The byte list always scrolls down, so its scroll bar
+// takes its part of the width.
 void DebSeq::ResizeMe() {
-  for (QTableWidget* list : {seq_list_, seq_vals_}) list->resize(width() - kListLeft, list->height());
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, seq_vals_);
+  for (QTableWidget* list : {seq_list_, seq_vals_}) {
+    const int frame = 2 * list->frameWidth() + (list == seq_vals_ ? bar : 0);
+    const int columns = std::max(0, width() - kListLeft - frame) / kColumnWidth;
+    list->resize(columns * kColumnWidth + frame, list->height());
+  }
 }
 
 bool DebSeq::eventFilter(QObject* watched, QEvent* event) {

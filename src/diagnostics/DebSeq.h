@@ -19,7 +19,7 @@ class DebSeq : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 855;
+  static constexpr int kWidth = 893;  // 19 whole step columns beside the scroll bar
   static constexpr int kHeight = 889;
   static constexpr int kListLeft = 115;
   static constexpr int kRows = 25;

@@ -380,8 +380,7 @@ const WindowRow kRows[] = {
     {"morpher", [](T& t) { return t.WindowOrView("OptionsMorpher"); }, nullptr, false},
     {"genetics", [](T& t) { return t.WindowOrView("OptionsProgramGenetics"); }, nullptr, false},
     {"bank manager", [](T& t) { return t.OpenedBy("FileBankManagerLibrarian"); }},
-    {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); },
-     "\"Banks:\" and \"Programs:\" are 3 px lower than their font's line; the lists are placed from them"},
+    {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); }},
     {"bank loader", [](T&) { return T::Shown(&PstLoader::Get()); }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
@@ -416,8 +415,7 @@ const WindowRow kRows[] = {
     {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&Deb_NRPN::Get()); }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DebCompB::Get()); }},
     {"sequencer bytes", [](T&) { return T::Shown(&DebugSeq::Get()); }},
-    {"step editor", [](T&) { return T::Shown(&DebSeq::Get()); },
-     "the value labels and the \"Velocity n hi bit\" captions need a few pixels more"},
+    {"step editor", [](T&) { return T::Shown(&DebSeq::Get()); }},
 };
 
 TEST_P(EveryWindowTexts, FitTheirBoxesWithoutOverlapAtFirstAndSmallestSize) {

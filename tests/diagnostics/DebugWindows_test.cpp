@@ -186,7 +186,7 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
   EXPECT_EQ(list->item(11, 0)->text(), "0");
   EXPECT_EQ(list->item(12, 0)->text(), "X");
   EXPECT_EQ(editor.seqVals()->item(13, 0)->text(), "0");
-  EXPECT_EQ(list->width(), 740);
+  EXPECT_EQ(list->width(), 762);
   // The value controls stand inside the window, above both lists.
   const std::initializer_list<const QWidget*> values = {editor.NStat(),   editor.NoteNo(),    editor.NoteHB(),
                                                         editor.NoteVal(), editor.NoteVel(),   editor.NoteVelHB(),

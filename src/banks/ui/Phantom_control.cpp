@@ -16,6 +16,11 @@
 namespace {
 
 constexpr int kHidden = -2000;
+// The list captions are as high as their font's line; each list starts
+// where its caption ends.
+constexpr int kLabelHeight = 23;
+constexpr int kLabelRise = 3;  // how far a caption reaches above the space the lists leave it
+constexpr int kLabelTop = 50 - kLabelRise;
 
 void SetUpList(PhantomListBox* list, const std::vector<int>& widths, int columns) {
   list->setColumnCount(columns);
@@ -93,8 +98,8 @@ Phantom_control::Phantom_control(QWidget* parent)
     button->SetCaption(QString::fromLatin1(caption));
   }
 
-  label_b_->setGeometry(10, 50, 106, 20);
-  label_p_->setGeometry(10, 176, 106, 20);
+  label_b_->setGeometry(10, kLabelTop, 106, kLabelHeight);
+  label_p_->setGeometry(10, 176 - kLabelRise, 106, kLabelHeight);
   for (QLabel* label : {label_b_, label_p_}) {
     label->setFont(carvelle::PointFont(12, false, "Helvetica"));
     carvelle::SetTextColour(label, 0xF7F7F7);
@@ -152,11 +157,11 @@ void Phantom_control::SwitchPhan(bool phantom_view) {
 }
 
 void Phantom_control::ResizeMe() {
-  label_b_->move(label_b_->x(), 50);
+  label_b_->move(label_b_->x(), kLabelTop);
   const int bank_top = label_b_->y() + label_b_->height();
   combo_bank_->setGeometry(combo_bank_->x(), bank_top, combo_bank_->width(), 4 * kRowHeight + 2);
   fac_list_->setGeometry(fac_list_->x(), bank_top, fac_list_->width(), combo_bank_->height());
-  label_p_->move(label_p_->x(), combo_bank_->y() + combo_bank_->height());
+  label_p_->move(label_p_->x(), combo_bank_->y() + combo_bank_->height() - kLabelRise);
   const int prog_top = label_p_->y() + label_p_->height();
   // Whole rows only; too low a panel hides the list instead of giving it a
   // negative height.
