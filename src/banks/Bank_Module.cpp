@@ -9,6 +9,7 @@
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/InstrumentCheck.h"
 #include "model/MenuItem.h"
 #include "model/ProgramFormat.h"
 #include "model/ZZZZZ.h"
@@ -38,8 +39,7 @@ void Write(const PX_program& program, int64_t bank, int64_t slot) {
     program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
-  ZZZZZ::Send_Write_Program(program, static_cast<int>(bank),
-                            static_cast<int>(slot), true);
+  ZZZZZ::Write_Or_Store_Program(program, static_cast<int>(bank), static_cast<int>(slot));
 }
 
 PX_program& Slot(int64_t bank, int64_t slot) {
@@ -146,6 +146,9 @@ void Exchange_Execute() {
   StartGuard();
   Write(EXCH_PROG_A, bank_b, slot_b);
   Write(EXCH_PROG_B, bank_a, slot_a);
+  carvelle::TellIfNotWritten(QStringLiteral("the banks"),
+                             "the exchanged programs " + Declaration_Module::FormatPrg(bank_a, slot_a) + " and " +
+                                 Declaration_Module::FormatPrg(bank_b, slot_b));
   Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
 }
 
@@ -161,6 +164,8 @@ void replace_Execute() {
   Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
   StartGuard();
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
+  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank_b, slot_b),
+                             "the program of " + Declaration_Module::FormatPrg(bank_a, slot_a));
   Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
 }
 

@@ -4,6 +4,7 @@
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/InstrumentCheck.h"
 #include "model/PX_program.h"
 #include "model/Ulm_Format.h"
 #include "model/Ulm_Zip.h"
@@ -134,7 +135,8 @@ carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int
                          "into the instrument")
               .arg(Declaration_Module::FormatPrg(bank, prog)));
     }
-    ZZZZZ::Send_Write_Program(program, bank, prog, true);
+    ZZZZZ::Write_Or_Store_Program(program, bank, prog);
+    carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, prog), QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }
   PX_program& edit = Declaration_Module::EVL_EDIT;

@@ -5,6 +5,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/InstrumentCheck.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -41,8 +42,10 @@ QString Library_Class::drag_ToBankProgram(const QString& kind, int bank, int slo
   if (Declaration_Module::OKSelect != kYes) return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ZZZZZ::Send_Write_Program(DRAG[static_cast<size_t>(i)], bank, slot + i, true);
+    ZZZZZ::Write_Or_Store_Program(DRAG[static_cast<size_t>(i)], bank, slot + i);
   }
+  carvelle::TellIfNotWritten(NewLibrary_Module::Bank_Name_Long(bank),
+                             QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
   DRAG.clear();
   return QString();
 }

@@ -7,6 +7,7 @@
 #include "files/NewRejModule.h"
 #include "files/SavedContent.h"
 #include "model/CategoryNames.h"
+#include "model/InstrumentCheck.h"
 #include "model/MenuItem.h"
 #include "model/ZZZZZ.h"
 
@@ -153,7 +154,8 @@ void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
     if (bank < 0 || program < 0 || program > kLastProgram) return;
     PX_program& stored = PX_PROG[bank][program];
     stored.SetCat(category);
-    ZZZZZ::Send_Write_Program(stored, static_cast<int>(bank), static_cast<int>(program), true);
+    ZZZZZ::Write_Or_Store_Program(stored, static_cast<int>(bank), static_cast<int>(program));
+    carvelle::TellIfNotWritten(FormatPrg(bank, program), QStringLiteral("the new category"));
     return;
   }
   const auto receiver = category_receivers.constFind(code);

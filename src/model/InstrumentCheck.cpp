@@ -32,4 +32,8 @@ bool CheckInstrument(const QString& action) {
 
 void TellNotWritten(const QString& done) { ZZZZZ::MOKBox(NotWrittenText(done), false, true, false); }
 
+void TellIfNotWritten(const QString& where, const QString& what) {
+  if (!InstrumentOnLine()) TellNotWritten(QStringLiteral("The computer's copy of %1 now holds %2.").arg(where, what));
+}
+
 }  // namespace carvelle

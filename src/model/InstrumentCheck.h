@@ -23,6 +23,11 @@ bool InstrumentOnLine();
 // instrument.
 void TellNotWritten(const QString& done);
 
+// After programs were written into a bank: while the instrument is not
+// on-line, tells "The computer's copy of <where> now holds <what>." as
+// TellNotWritten does; on-line it says nothing.
+void TellIfNotWritten(const QString& where, const QString& what);
+
 // The texts of the two messages.
 QString NotConnectedText(const QString& action);
 QString NotWrittenText(const QString& done);

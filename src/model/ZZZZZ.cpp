@@ -5,6 +5,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
@@ -52,6 +53,16 @@ void Send_Write_Program(const PX_program& program, int bank, int prog, bool upda
     carvelle::ProgramViews::UpdateProgramBanks(bank);
   }
   carvelle::Midi().SendSysex(Declaration_Module::MIDIOutXBuffer);
+}
+
+void Write_Or_Store_Program(const PX_program& program, int bank, int prog) {
+  if (carvelle::InstrumentOnLine()) {
+    Send_Write_Program(program, bank, prog, true);
+    return;
+  }
+  if (Format_PX_Program(program, bank, prog).isEmpty()) return;
+  PUSHpr(program, bank, prog);
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
 }
 
 QByteArray Open_File(const QString& path) {

@@ -31,6 +31,11 @@ void PUSHpr(const PX_program& program, int bank, int prog);
 // outside 0..7 or prog outside 0..127, or for a program never loaded.
 void Send_Write_Program(const PX_program& program, int bank, int prog, bool update);
 
+// Send_Write_Program while the instrument is on-line; otherwise stores the
+// copy and tells the bank views only, sending nothing. The caller says once
+// per action that the instrument was not written.
+void Write_Or_Store_Program(const PX_program& program, int bank, int prog);
+
 // The whole content of the file at `path` as raw bytes; empty when no file
 // is there, it is empty or cannot be read.
 QByteArray Open_File(const QString& path);

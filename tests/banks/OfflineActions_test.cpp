@@ -14,9 +14,12 @@
 #include "banks/BankClass.h"
 #include "banks/BankReceive.h"
 #include "banks/BankTransmit.h"
+#include "banks/Bank_Module.h"
 #include "banks/WinPrgSendQueue.h"
 #include "banks/Window_Menus.h"
+#include "files/Ulm_FileL_Module.h"
 #include "globals/Sample_Module.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/MIDI_IO.h"
 #include "model/Program_Module.h"
 #include "support/TransferRig.h"
@@ -115,6 +118,64 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
 
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing went to the instrument";
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
+}
+
+TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSayItOnce) {
+  Bank_Module::SetExchangeTimerStarter([] {});
+  const auto exchange = [] {
+    Bank_Module::Exchange_SetSource_A(0, 4);
+    Bank_Module::Exchange_SetSource_B(5, 9);
+    Bank_Module::Exchange_Execute();
+  };
+  const auto replace = [this] {
+    rig_.yes_no.push_back(true);
+    Bank_Module::Exchange_SetSource_A(2, 1);
+    Bank_Module::Exchange_SetSource_B(3, 0);
+    Bank_Module::replace_Execute();
+  };
+  const auto drop = [this] {
+    for (int k = 0; k < 3; ++k) {
+      PX_program program;
+      (void)program.SetData(TransferRig::EditorProgram(10, k));
+      NewLibrary_Module::PLIB.drag_Add_Program(program, k == 0);
+    }
+    rig_.box_answers.push_back(1);
+    (void)NewLibrary_Module::PLIB.drag_ToBankProgram("Obj_Library", 6, 20);
+  };
+  const auto load = [] {
+    ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    const char* done;
+    std::vector<std::pair<int, int>> places;  // (bank, slot) changed
+    std::vector<QByteArray> programs;        // what they hold now
+  } const cases[] = {
+      {"exchange", exchange, "The computer's copy of the banks now holds the exchanged programs U1  P5 and F2  P10.",
+       {{0, 4}, {5, 9}}, {TransferRig::EditorProgram(5, 9), TransferRig::EditorProgram(0, 4)}},
+      {"replace", replace, "The computer's copy of U4  P1 now holds the program of U3  P2.", {{3, 0}},
+       {TransferRig::EditorProgram(2, 1)}},
+      {"drop", drop, "The computer's copy of Bank Factory 3 now holds the 3 dropped program(s).",
+       {{6, 20}, {6, 21}, {6, 22}},
+       {TransferRig::EditorProgram(10, 0), TransferRig::EditorProgram(10, 1), TransferRig::EditorProgram(10, 2)}},
+      {"program file", load, "The computer's copy of F4  P101 now holds the loaded program.", {{7, 100}},
+       {TransferRig::EditorProgram(11, 0)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig_.questions.clear();
+    c.run();
+    // One message for the whole action, after its question if it asks one.
+    ASSERT_FALSE(rig_.questions.isEmpty());
+    EXPECT_EQ(rig_.questions.back(), NotWrittenText(QString::fromLatin1(c.done)));
+    EXPECT_EQ(rig_.questions.filter(QStringLiteral("not connected")).size(), 1);
+    for (size_t k = 0; k < c.places.size(); ++k) {
+      EXPECT_EQ(rig_.Stored(c.places[k].first, c.places[k].second), c.programs[k]);
+    }
+    EXPECT_TRUE(rig_.midi.TakeSent().empty()) << "nothing went to the instrument";
+  }
+  Bank_Module::SetExchangeTimerStarter(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/NewLibrary_Module.h"
+#include "midi/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ.h"
 #include "model/ZZZZZ_MOKBox.h"
@@ -31,6 +32,7 @@ class DropOnBankSlots : public ::testing::Test {
       questions << text;
       return answer;
     });
+    MIDI_IO::Get().SetOnLine();  // the drops write into the instrument
     rig_.TakeSent();
   }
   ~DropOnBankSlots() override {

@@ -89,7 +89,9 @@ void ProgramListMenu(int action, int bank, int slot) {
       }
       PX_program fresh;
       fresh.INITIALIZE();
-      if (fresh.OK()) ZZZZZ::Send_Write_Program(fresh, bank, slot, true);
+      if (!fresh.OK()) break;
+      ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
+      carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
       break;
     }
     case 9:

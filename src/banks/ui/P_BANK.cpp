@@ -36,8 +36,10 @@
 #include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "model/EchoGuard.h"
+#include "model/InstrumentCheck.h"
 #include "model/ModuleState.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
@@ -758,7 +760,8 @@ void P_BANK::Bank_Initialize() {
   PX_program fresh;
   fresh.INITIALIZE();
   Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
-  ZZZZZ::Send_Write_Program(fresh, bank, slot, true);
+  ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
+  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
 void P_BANK::Bank_Rename() {

@@ -14,6 +14,7 @@
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/InstrumentCheck.h"
 #include "model/PX_program.h"
 #include "model/QSnapShots.h"
 #include "model/ZZZZZ.h"
@@ -164,7 +165,8 @@ void renwin::PushButton2_Action() {
       PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
       stored.SetNameA(name);
       stored.SetCat(categX);
-      ZZZZZ::Send_Write_Program(stored, BankX, ProgX, true);
+      ZZZZZ::Write_Or_Store_Program(stored, BankX, ProgX);
+      carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
     }
   } else if (Typex == QLatin1String("LL")) {
     NewLibrary_Module::PLIB.set_Name(BankX, ProgX, name);
