@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <ctime>
 
 #include "banks/Transmit_Support.h"
@@ -15,23 +14,14 @@
 #include "model/PX_program.h"
 #include "model/Ulm_Zip.h"
 #include "model/VerU_Module.h"
+#include "support/DataApplication.h"
 
 namespace {
 
 void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_bank_load";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) {
-    static QTemporaryDir data;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
-    static QApplication app(argc, argv);
-    QApplication::setApplicationName("Carvelle");
-    VerU_Module::Load_P6_Parameters();
-    carvelle::InstallBankLoaderWindows();
-  }
+  if (QApplication::instance() != nullptr) return;
+  carvelle_bench::EnsureDataApplication();
+  carvelle::InstallBankLoaderWindows();
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.

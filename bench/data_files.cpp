@@ -5,31 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/VerU_Module.h"
+#include "support/DataApplication.h"
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_data_files";
-  static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() == nullptr) {
-    static QTemporaryDir data;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
-    static QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("Carvelle");
-    VerU_Module::Load_P6_Parameters();
-  }
-}
 
 // Twelve banks of distinct programs, stored as the three data files.
 void WriteStoredFiles() {
@@ -48,7 +33,7 @@ void WriteStoredFiles() {
 const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
 
 void BM_ReadThreeBankFiles(benchmark::State& state) {
-  EnsureApplication();
+  carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   for (auto _ : state) {
     for (const QString& name : kFiles) benchmark::DoNotOptimize(NewRejModule::Load_PREFER(name));
@@ -58,7 +43,7 @@ void BM_ReadThreeBankFiles(benchmark::State& state) {
 BENCHMARK(BM_ReadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
 void BM_PreLoadThreeBankFiles(benchmark::State& state) {
-  EnsureApplication();
+  carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::PreLoad_BankFiles());
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
@@ -66,7 +51,7 @@ void BM_PreLoadThreeBankFiles(benchmark::State& state) {
 BENCHMARK(BM_PreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SplitAllBanksSysexFile(benchmark::State& state) {
-  EnsureApplication();
+  carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   const QByteArray file = Ulm_FileL_Module::SaveAllBanksasSysexFile();
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -24,25 +23,12 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/VerU_Module.h"
+#include "support/DataApplication.h"
 
 namespace {
 
 constexpr int kLibraryPrograms = 10000;
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_quit";
-  static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() == nullptr) {
-    static QTemporaryDir data;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
-    static QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("Carvelle");
-    VerU_Module::Load_P6_Parameters();
-  }
-}
 
 // The data files quit writes, in quit's order.
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
@@ -118,7 +104,7 @@ void WriteEveryFile() {
 }
 
 void BM_QuitWithNothingChanged(benchmark::State& state) {
-  EnsureApplication();
+  carvelle_bench::EnsureDataApplication();
   WriteEveryFile();
   const QStringList paths = DataFiles();
   QTemporaryDir plain;
@@ -145,7 +131,7 @@ void BM_QuitWithNothingChanged(benchmark::State& state) {
 BENCHMARK(BM_QuitWithNothingChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
-  EnsureApplication();
+  carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
   Library_Class& lib = NewLibrary_Module::PLIB;

@@ -85,12 +85,17 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   const QStringList data_leftovers = {"zizirar_i_user.dat.AbCdEf", "Basic Program.XyZabc"};
   const QStringList config_kept = {"kvoulmpx.ini", "zezid.ini.backup1", "notes.txt.AbCdEf"};
   const QStringList data_kept = {"My sounds.syx", "My sounds.syx.AbCdEf", "zizirar_i_user.dat"};
-  for (const QString& name : config_leftovers + config_kept) {
-    ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, name));
-  }
-  for (const QString& name : data_leftovers + data_kept) {
-    ASSERT_TRUE(carvelle::SafeWrite::WriteText(Data() + name, name));
-  }
+  // Left by an earlier run: an hour old, so that the start's own time never
+  // falls in the same millisecond.
+  auto leave = [](const QString& path, const QString& text) {
+    ASSERT_TRUE(carvelle::SafeWrite::WriteText(path, text));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+  };
+  for (const QString& name : config_leftovers + config_kept) leave(Config() + name, name);
+  for (const QString& name : data_leftovers + data_kept) leave(Data() + name, name);
 
   QStringList problems;
   App::StartMeUp(&problems);
