@@ -88,8 +88,11 @@ stop_running
 printf '%-28s %-20s %12s %10s\n' harness state inputs "inputs/s"
 for h in "${harnesses[@]}"; do
   log="$build/findings/$h.log"
-  units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" 2>/dev/null | tail -1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" 2>/dev/null | tail -1)
+  units="" rate=""
+  if [ -n "${state[$h]:-}" ] && [ -f "$log" ]; then
+    units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  fi
   printf '%-28s %-20s %12s %10s\n' "$h" "${state[$h]:-not run}" "${units:--}" "${rate:--}"
 done
 if [ -n "$finding" ]; then
