@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstring>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 
 namespace carvelle_fuzz {
 
@@ -50,7 +50,8 @@ WorkFile& Restored(const QByteArray& fixture, int record_size) {
   }
   work.bytes.resize(fixture.size());
   const qsizetype to = std::min(work.to, fixture.size());
-  if (work.from < to) std::memcpy(work.bytes.data() + work.from, fixture.constData() + work.from, to - work.from);
+  if (work.from < to)
+    std::memcpy(work.bytes.data() + work.from, fixture.constData() + work.from, to - work.from);
   work.from = work.to = 0;
   return work;
 }

@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.BANKS.clear();
     std::vector<Bank> again;
     QFile written(path);
-    Check(written.open(QIODevice::ReadOnly) && PhantomClass::ReadCollection(written, {}, &again).ok(),
+    const bool opened = written.open(QIODevice::ReadOnly);
+    Check(opened && PhantomClass::ReadCollection(written, {}, &again).ok(),
           "a written collection is refused");
     Check(again.size() == read.size(), "a written collection reads back with other banks");
     for (size_t b = 0; b < read.size(); ++b) {

@@ -84,7 +84,8 @@ qint64 FirstMarker(QIODevice& device) {
     const qint64 read = device.read(block.data() + kept, kBlock);
     if (read < 0) return kUnreadable;
     const qint64 size = kept + read;
-    const qsizetype at = QByteArrayView(block.constData(), size).indexOf(QByteArrayView(PhantomClass::kMarker, kMarkerLength));
+    const qsizetype at = QByteArrayView(block.constData(), size)
+                             .indexOf(QByteArrayView(PhantomClass::kMarker, kMarkerLength));
     if (at >= 0) return block_start + at;
     if (read == 0) return -1;
     kept = std::min<qint64>(size, kMarkerLength - 1);
@@ -718,13 +719,15 @@ carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes,
   // Each message is read where it stands. All are checked before the bank
   // is made, then unpacked straight into their places in it.
   const auto message = [&bytes](int k) {
-    return QByteArray::fromRawData(bytes.constData() + static_cast<qsizetype>(k) * kDumpBytes, kDumpBytes);
+    return QByteArray::fromRawData(bytes.constData() + static_cast<qsizetype>(k) * kDumpBytes,
+                                   kDumpBytes);
   };
   const auto refused = [&file_name](int k, const Status& check) {
-    return Status::Error(QStringLiteral("%1: message %2 is not a program dump (%3).")
-                             .arg(file_name)
-                             .arg(k + 1)
-                             .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
+    return Status::Error(
+        QStringLiteral("%1: message %2 is not a program dump (%3).")
+            .arg(file_name)
+            .arg(k + 1)
+            .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
   };
   for (int k = 0; k < kPrograms; ++k) {
     const Status check = carvelle::CheckDump(message(k));
@@ -732,7 +735,8 @@ carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes,
   }
   QByteArray bank(kBankBytes, Qt::Uninitialized);
   for (int k = 0; k < kPrograms; ++k) {
-    auto* program = reinterpret_cast<uint8_t*>(bank.data()) + static_cast<qsizetype>(k) * kProgramBytes;
+    auto* program =
+        reinterpret_cast<uint8_t*>(bank.data()) + static_cast<qsizetype>(k) * kProgramBytes;
     if (!Ulm_Zip::UnPackInto(message(k), std::span<uint8_t, kProgramBytes>(program, kProgramBytes)))
       return refused(k, Status::Ok());
   }

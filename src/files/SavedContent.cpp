@@ -67,7 +67,9 @@ void SavedContent::Note(const QString& path, const QList<QByteArray>& parts) {
   NoteFingerprint(path, Of(Views(parts)));
 }
 
-void SavedContent::Note(const QString& path, const Print& print) { NoteFingerprint(path, print.fingerprint_); }
+void SavedContent::Note(const QString& path, const Print& print) {
+  NoteFingerprint(path, print.fingerprint_);
+}
 
 bool SavedContent::Holds(const QString& path, QByteArrayView bytes) const {
   return Unchanged(path, bytes.size()) && Of({bytes}) == fingerprint_;

@@ -339,7 +339,8 @@ carvelle::Status Load_Synth_All(const QByteArray& file_text) {
   if (!bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   // The four banks are handed over where they stand in the file.
   bank_loader->Load_BanksToBanks(
-      QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize), FILEMANFileName, -1);
+      QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
+      FILEMANFileName, -1);
   return carvelle::Status::Ok();
 }
 

@@ -225,7 +225,7 @@ carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* 
 }
 
 carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block,
-                                              carvelle::SavedContent* saved) {
+                                               carvelle::SavedContent* saved) {
   const QString folder = path_Preferences();
   if (folder.isEmpty()) {
     return carvelle::Status::Error(

@@ -389,9 +389,9 @@ void EmptyFolders() {
 // The windows that keep a file of their own, opened as the user opens them:
 // the six template lists, the two generator views and the XY pad.
 constexpr const char* kWindowsWithFiles[] = {
-    "TemplatesPolySequencerTemplates", "FileArpTemplates", "FileFilterTemplates", "TemplatesLayerTempl",
-    "TemplatesEffectTemplates", "TemplatesInstrumentTemplates", "OptionsProgramGenetics", "OptionsMorpher",
-    "OptionsMousePad"};
+    "TemplatesPolySequencerTemplates", "FileArpTemplates",       "FileFilterTemplates",
+    "TemplatesLayerTempl",             "TemplatesEffectTemplates", "TemplatesInstrumentTemplates",
+    "OptionsProgramGenetics",          "OptionsMorpher",          "OptionsMousePad"};
 
 // Starts, opens every window with a file, lets `change` act on the running
 // program, quits.
@@ -417,8 +417,9 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   const std::map<std::string, std::string> first = FileStamps();
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "zizirar_i_user.dat",
                            "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat",
-                           "pxseqpolylib.ini", "pxarplib.ini", "pxfltlib.ini", "pxfxlib.ini", "pxlaylib.ini",
-                           "pxinsttemp.ini", "soundGen.prfn", "soundMorph.prfn", "soundPad.prfn"}) {
+                           "pxseqpolylib.ini", "pxarplib.ini", "pxfltlib.ini", "pxfxlib.ini",
+                           "pxlaylib.ini", "pxinsttemp.ini", "soundGen.prfn", "soundMorph.prfn",
+                           "soundPad.prfn"}) {
     EXPECT_TRUE(first.count(name)) << name;
   }
 
