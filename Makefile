@@ -33,8 +33,8 @@ bench: deps
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
-# libFuzzer harnesses (clang, ASan + UBSan) in build/fuzz, FUZZ_SECONDS each.
-# Not part of `make test`.
+# libFuzzer harnesses (clang, ASan + UBSan) in build/fuzz, FUZZ_SECONDS each,
+# JOBS of them at once. Not part of `make test`.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@bash scripts/install-deps.sh fuzz

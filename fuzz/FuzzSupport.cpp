@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 
 namespace carvelle_fuzz {
 
@@ -23,39 +25,76 @@ QByteArray ReadRaw(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
+namespace {
+
+// A fixture with the last input's change in it. The change is undone before
+// the next one is made, so that an input costs what it changes, not a new
+// file: fresh blocks of megabytes (and the sanitizer's mapping of each) are
+// what made the harnesses of whole files slow.
+struct WorkFile {
+  QByteArray bytes;
+  // Bytes from `from` to the fixture's end may differ from the fixture, and
+  // the length may differ.
+  qsizetype from = 0;
+  qsizetype to = 0;
+};
+
+WorkFile& Restored(const QByteArray& fixture, int record_size) {
+  static std::map<const char*, WorkFile> files;
+  WorkFile& work = files[fixture.constData()];
+  if (work.bytes.isNull()) {
+    // Room for an overrun of two records and a long input.
+    work.bytes.reserve(fixture.size() + 2 * qsizetype{record_size} + (qsizetype{1} << 16));
+    work.bytes.append(fixture);
+    return work;
+  }
+  work.bytes.resize(fixture.size());
+  const qsizetype to = std::min(work.to, fixture.size());
+  if (work.from < to)
+    std::memcpy(work.bytes.data() + work.from, fixture.constData() + work.from, to - work.from);
+  work.from = work.to = 0;
+  return work;
+}
+
+// Puts `patch` at `at`, running on past the end when it is longer.
+void Patch(WorkFile* work, qsizetype at, const QByteArray& patch) {
+  if (at + patch.size() > work->bytes.size()) work->bytes.resize(at + patch.size());
+  std::memcpy(work->bytes.data() + at, patch.constData(), patch.size());
+  work->from = at;
+  work->to = at + patch.size();
+}
+
+}  // namespace
+
 QByteArray InFixture(const QByteArray& fixture, const QByteArray& input, int header, int record_size) {
   if (input.isEmpty()) return QByteArray();
   const QByteArray rest = input.mid(1);
   const auto number = [&rest] {
     return rest.size() < 2 ? 0 : (static_cast<uint8_t>(rest[0]) << 8 | static_cast<uint8_t>(rest[1]));
   };
-  switch (static_cast<uint8_t>(input[0]) % 4) {
-    case 0: return rest;
-    case 1: {
-      QByteArray file = rest;
-      if (rest.size() < fixture.size()) file.append(fixture.constData() + rest.size(), fixture.size() - rest.size());
-      return file;
-    }
+  const uint8_t where = static_cast<uint8_t>(input[0]) % 4;
+  if (where == 0) return rest;
+  WorkFile& work = Restored(fixture, record_size);
+  switch (where) {
+    case 1: Patch(&work, 0, rest); break;
     case 2: {
       // -2 records .. +2 records around the end.
       const qsizetype shift = number() % (4 * qsizetype{record_size} + 1) - 2 * qsizetype{record_size};
       const qsizetype cut = std::max<qsizetype>(0, fixture.size() + std::min<qsizetype>(shift, 0));
-      QByteArray file = fixture.left(cut);
-      if (shift > 0) file += QByteArray(shift, '\0');
-      return file + rest.mid(2);
+      work.bytes.resize(cut);
+      if (shift > 0) work.bytes.append(shift, '\0');
+      work.bytes += rest.mid(2);
+      work.from = cut;
+      work.to = fixture.size();
+      break;
     }
     default: {
       const qsizetype records = std::max<qsizetype>(1, (fixture.size() - header) / record_size);
-      const qsizetype at = header + number() % records * record_size;
-      const QByteArray patch = rest.mid(2);
-      QByteArray file;
-      file.reserve(std::max(fixture.size(), at + patch.size()));
-      file.append(fixture.constData(), at);
-      file += patch;
-      if (at + patch.size() < fixture.size()) file.append(fixture.constData() + at + patch.size(), fixture.size() - at - patch.size());
-      return file;
+      Patch(&work, header + number() % records * record_size, rest.mid(2));
+      break;
     }
   }
+  return work.bytes;
 }
 
 void Fail(const char* what) {

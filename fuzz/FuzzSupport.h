@@ -32,7 +32,10 @@ inline QByteArray Bytes(const uint8_t* data, size_t size) {
 // A whole file of fixed size, built once (`fixture`: `header` bytes, then
 // records of `record_size` bytes), with a small input put into it, so that
 // the fuzzer mutates a few bytes while the reader still sees files of full
-// size. The input's first byte says where the rest goes:
+// size. The file is the fixture's own working copy, changed in place and
+// changed back at the next call: keep no copy of it across inputs (a copy
+// still held makes the next call copy the whole file). The input's first
+// byte says where the rest goes:
 //   0  the rest is the file itself;
 //   1  the rest replaces the fixture's first bytes;
 //   2  the fixture is cut short, or runs on, near its end (the next two

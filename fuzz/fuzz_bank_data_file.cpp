@@ -6,6 +6,9 @@
 // back the same, and one that is refused leaves the default banks in its
 // place. Inputs are small: they go into a whole stored file built once.
 #include "FuzzSupport.h"
+
+#include <cstring>
+
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
@@ -19,6 +22,7 @@ namespace layout = carvelle::resource_layout;
 
 class Loader : public carvelle::BankLoader {
  public:
+  // The bytes may be a view into the opened text, which outlives the check.
   void Load_BanksToBanks(const QByteArray& bytes, const QString&, int) override { data = bytes; }
   void Load_SysexToBanks(const QString&, int) override {}
   QByteArray data;
@@ -78,6 +82,13 @@ bool BanksHold(const char* payload) {
   return true;
 }
 
+// Copies the payload at `from` into `stored`, in place: a new block of two
+// megabytes per input costs more than the reading itself.
+void Keep(QByteArray* stored, const char* from) {
+  stored->resize(layout::kBankPayloadSize);
+  std::memcpy(stored->data(), from, layout::kBankPayloadSize);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray text = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size),
@@ -102,12 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a loaded file does not hold its payload");
       // Round trip: what quit writes loads back as the same banks (a file
       // that is already the written form was just read).
-      const QByteArray written = Ulm_FileL_Module::Save_Synth_All_Banks();
+      static QByteArray written;
+      Ulm_FileL_Module::Save_Synth_All_Banks(&written);
       if (written != text) {
         Check(Ulm_FileL_Module::PreLoad_User(written).ok(), "a written file is refused");
         Check(BanksHold(payload.constData()), "a written file reads back changed");
       }
-      stored = QByteArray(payload.constData(), payload.size());  // the text goes
+      Keep(&stored, payload.constData());  // the text goes
     } else {
       stored = Ulm_FileL_Module::FormatUser();
     }
@@ -115,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray& defaults = zizirar_i_user();
     Check(BanksHold(defaults.constData() + layout::kBankMarkerLength),
           "a refused file did not leave the default banks");
-    stored = defaults.mid(layout::kBankMarkerLength, layout::kBankPayloadSize);
+    Keep(&stored, defaults.constData() + layout::kBankMarkerLength);
   }
   return 0;
 }

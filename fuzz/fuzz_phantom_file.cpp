@@ -4,6 +4,9 @@
 // marker, and reads back the same after it was written; a bank import of
 // any bytes adds one whole bank or none, and a refusal has a reason.
 #include "FuzzSupport.h"
+
+#include <QFile>
+
 #include "banks/PhantomClass.h"
 #include "files/NewRejModule.h"
 #include "model/PX_program.h"
@@ -54,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using Bank = PhantomClass::PhantomBank;
   const QByteArray input = carvelle_fuzz::Bytes(data, size);
   // Inputs follow one whole bank, so the marker and names come from them.
-  const QByteArray file = carvelle_fuzz::Bank() + input;
+  // The file is built in place, behind the bank kept from the last input.
+  static QByteArray file = carvelle_fuzz::Bank() + QByteArray(1 << 16, '\0');
+  file.resize(carvelle_fuzz::Bank().size());
+  file += input;
 
   const std::vector<Bank> before = {{"Kept", carvelle_fuzz::Bank()}};
   std::vector<Bank> read = before;
@@ -64,12 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Bank& bank : read)
       Check(bank.data.size() == PhantomClass::kBankBytes, "a bank is not whole");
     Check(read[0].data == carvelle_fuzz::Bank(), "the first bank is not the file's first bank");
-    PhantomClass store;
+    // One store for every input: a new one makes its 128 programs each time.
+    static PhantomClass store;
     store.BANKS = read;
     const QString path = NewRejModule::PREFER_FOLDER() + "fuzz.phtx_banks";
     Check(store.PreSave_PHANTOM(path).ok(), "an accepted collection was not written");
+    store.BANKS.clear();
     std::vector<Bank> again;
-    Check(PhantomClass::ReadCollection(carvelle_fuzz::ReadRaw(path), {}, &again).ok(),
+    QFile written(path);
+    const bool opened = written.open(QIODevice::ReadOnly);
+    Check(opened && PhantomClass::ReadCollection(written, {}, &again).ok(),
           "a written collection is refused");
     Check(again.size() == read.size(), "a written collection reads back with other banks");
     for (size_t b = 0; b < read.size(); ++b) {
@@ -85,9 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The bank import: the input put into a whole SysEx bank built once.
   const QByteArray sysex = carvelle_fuzz::InFixture(carvelle_fuzz::SysexBank(), input, 0, 4690);
-  PhantomClass store;
+  static PhantomClass store;
   const carvelle::Status status = store.LoadBankFromBytes(sysex, "input.syx");
   Check(store.BANKS.size() == (status.ok() ? 1u : 0u), "an import added a bank without saying so");
   if (!status.ok()) Check(!status.reason().isEmpty(), "a refused import has no reason");
+  store.BANKS.clear();
   return 0;
 }

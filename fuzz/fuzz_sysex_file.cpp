@@ -4,7 +4,10 @@
 // and an accepted one reads each 4690-byte message as an independent
 // unpacking does; the import hands the loader only well-formed program
 // dumps of banks 0..11, slots 0..127; an accepted bank written back reads
-// the same. Inputs are small: they go into a whole bank file built once.
+// the same. Inputs are small: they go into a whole bank file built once,
+// whose first slots hold program dumps and the others short messages (a
+// bank file may skip a slot that way), so that a file the reader accepts
+// is a few kilobytes.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
 #include "files/Ulm_FileL_Module.h"
@@ -32,7 +35,7 @@ void Setup() {
   Ulm_FileL_Module::SetBankLoader(&g_loader);
 }
 
-// Small inputs put into a whole bank file built once (see InFixture).
+// Small inputs put into a bank file built once (see InFixture).
 std::vector<QByteArray> Seeds() {
   return {QByteArray("\x03\x00\x05\xF0\x01\x30\x02", 7), QByteArray("\x02\x24\x00\xF0\x7E\x7F\x06\x01\xF7", 9),
           QByteArray("\x01\x00\xF0\x01\x02\xF7\xAA\xF0\xF7", 9), QByteArray("\x00\xF0\x01\x30\x02\xF7", 6)};
@@ -42,13 +45,22 @@ std::vector<QByteArray> Seeds() {
 
 namespace {
 
+// Program dumps in the first slots of the fixture; the other slots hold this
+// message (not a program dump, so the reader leaves its slot empty).
+constexpr int kDumpsInFixture = 4;
+const QByteArray kSkippedSlot("\xF0\x7E\x7F\x06\x01\xF7", 6);
+
 const QByteArray& Fixture() {
   static const QByteArray bank = [] {
     PX_program program;
     QByteArray made;
     for (int slot = 0; slot < 128; ++slot) {
-      program.SetData(carvelle_test::PatternProgram(slot));
-      made += program.Format_Program_ROM(4, slot);
+      if (slot < kDumpsInFixture) {
+        program.SetData(carvelle_test::PatternProgram(slot));
+        made += program.Format_Program_ROM(4, slot);
+      } else {
+        made += kSkippedSlot;
+      }
     }
     return made;
   }();
@@ -77,19 +89,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
       Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");
     }
-    // Round trip: the slots written as a bank file read back the same.
+    // Round trip: the slots written as a bank file (an empty slot as a
+    // skipped message) read back the same.
     QByteArray written;
     for (int slot = 0; slot < 128; ++slot) {
       const QByteArray& read = programs[static_cast<size_t>(slot)];
+      if (read.isEmpty()) {
+        written += kSkippedSlot;
+        continue;
+      }
       PX_program program;
-      program.SetData(read.isEmpty() ? carvelle_test::PatternProgram(slot) : read);
+      program.SetData(read);
       written += program.Format_Program_ROM(4, slot);
     }
     std::array<QByteArray, 128> again;
     Check(Ulm_FileL_Module::ReadBankFile(written, &again).ok(), "a written bank file is refused");
     for (int slot = 0; slot < 128; ++slot) {
-      const QByteArray& read = programs[static_cast<size_t>(slot)];
-      Check(read.isEmpty() || again[static_cast<size_t>(slot)] == read, "a slot reads back changed");
+      Check(again[static_cast<size_t>(slot)] == programs[static_cast<size_t>(slot)],
+            "a slot reads back changed");
     }
   } else {
     Check(programs[0] == "untouched", "a refused bank file wrote a slot");

@@ -1,11 +1,13 @@
 #include "banks/PhantomClass.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "banks/Add_MIDI_Module.h"
 #include "banks/BankClass.h"
@@ -63,6 +65,33 @@ const QByteArray& BasicProgramBytes() {
     return basic.getData();
   }();
   return bytes;
+}
+
+// FirstMarker's answer when the device could not be read.
+constexpr qint64 kUnreadable = -2;
+
+// Where the first end-of-banks marker stands in `device`, or -1. Read a
+// block at a time, so that a large file is never held whole.
+qint64 FirstMarker(QIODevice& device) {
+  constexpr qint64 kBlock = qint64{1} << 16;
+  if (!device.seek(0)) return kUnreadable;
+  QByteArray block(kBlock + kMarkerLength, Qt::Uninitialized);
+  // Each block starts with the last bytes of the one before, so that a
+  // marker across two blocks is found.
+  qint64 kept = 0;
+  qint64 block_start = 0;
+  for (;;) {
+    const qint64 read = device.read(block.data() + kept, kBlock);
+    if (read < 0) return kUnreadable;
+    const qint64 size = kept + read;
+    const qsizetype at = QByteArrayView(block.constData(), size)
+                             .indexOf(QByteArrayView(PhantomClass::kMarker, kMarkerLength));
+    if (at >= 0) return block_start + at;
+    if (read == 0) return -1;
+    kept = std::min<qint64>(size, kMarkerLength - 1);
+    std::memmove(block.data(), block.constData() + size - kept, kept);
+    block_start += size - kept;
+  }
 }
 
 // The factory programs of the shipped data, cut out once.
@@ -127,8 +156,8 @@ carvelle::Status PhantomClass::ReadCollection(QIODevice& device,
     if (std::memcmp(found, kMarker, kMarkerLength) == 0) marker = k * kBankBytes;
   }
   if (marker < 0) {
-    if (!device.seek(0)) return unreadable;
-    marker = device.readAll().indexOf(kMarker);
+    marker = FirstMarker(device);
+    if (marker == kUnreadable) return unreadable;
     if (marker < 0) return Status::Error(QStringLiteral("the end-of-banks marker is missing"));
     if (marker < kBankBytes) {
       return Status::Error(
@@ -687,20 +716,29 @@ carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes,
                              .arg(kBankBytes)
                              .arg(kSysexBankBytes));
   }
-  QByteArray bank;
-  bank.reserve(kBankBytes);
+  // Each message is read where it stands. All are checked before the bank
+  // is made, then unpacked straight into their places in it.
+  const auto message = [&bytes](int k) {
+    return QByteArray::fromRawData(bytes.constData() + static_cast<qsizetype>(k) * kDumpBytes,
+                                   kDumpBytes);
+  };
+  const auto refused = [&file_name](int k, const Status& check) {
+    return Status::Error(
+        QStringLiteral("%1: message %2 is not a program dump (%3).")
+            .arg(file_name)
+            .arg(k + 1)
+            .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
+  };
   for (int k = 0; k < kPrograms; ++k) {
-    const QByteArray message = bytes.mid(static_cast<qsizetype>(k) * kDumpBytes, kDumpBytes);
-    const Status check = carvelle::CheckDump(message);
-    const QByteArray program = check.ok() ? Ulm_Zip::UnPackData(message) : QByteArray();
-    if (program.size() != kProgramBytes) {
-      return Status::Error(
-          QStringLiteral("%1: message %2 is not a program dump (%3).")
-              .arg(file_name)
-              .arg(k + 1)
-              .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
-    }
-    bank += program;
+    const Status check = carvelle::CheckDump(message(k));
+    if (!check.ok()) return refused(k, check);
+  }
+  QByteArray bank(kBankBytes, Qt::Uninitialized);
+  for (int k = 0; k < kPrograms; ++k) {
+    auto* program =
+        reinterpret_cast<uint8_t*>(bank.data()) + static_cast<qsizetype>(k) * kProgramBytes;
+    if (!Ulm_Zip::UnPackInto(message(k), std::span<uint8_t, kProgramBytes>(program, kProgramBytes)))
+      return refused(k, Status::Ok());
   }
   return add_Bank(bank, name) ? Status::Ok()
                               : Status::Error(QStringLiteral("The bank was not added."));

@@ -47,12 +47,18 @@ void SavedContent::NoteFingerprint(const QString& path, Fingerprint fingerprint)
   changed_ = file.lastModified();
 }
 
-bool SavedContent::HoldsFingerprint(const QString& path, qint64 size,
-                                    const QList<QByteArrayView>& parts) const {
+bool SavedContent::Unchanged(const QString& path, qint64 size) const {
   if (!known_ || size != size_) return false;
   const QFileInfo file(path);
-  return file.exists() && file.size() == size_ && file.lastModified() == changed_ &&
-         Of(parts) == fingerprint_;
+  return file.exists() && file.size() == size_ && file.lastModified() == changed_;
+}
+
+SavedContent::Print::Print(QByteArrayView bytes) : fingerprint_(Of({bytes})), size_(bytes.size()) {}
+
+SavedContent::Print::Print(const QList<QByteArray>& parts) {
+  const QList<QByteArrayView> views = Views(parts);
+  fingerprint_ = Of(views);
+  size_ = SizeOf(views);
 }
 
 void SavedContent::Note(const QString& path, QByteArrayView bytes) { NoteFingerprint(path, Of({bytes})); }
@@ -61,13 +67,21 @@ void SavedContent::Note(const QString& path, const QList<QByteArray>& parts) {
   NoteFingerprint(path, Of(Views(parts)));
 }
 
+void SavedContent::Note(const QString& path, const Print& print) {
+  NoteFingerprint(path, print.fingerprint_);
+}
+
 bool SavedContent::Holds(const QString& path, QByteArrayView bytes) const {
-  return HoldsFingerprint(path, bytes.size(), {bytes});
+  return Unchanged(path, bytes.size()) && Of({bytes}) == fingerprint_;
 }
 
 bool SavedContent::Holds(const QString& path, const QList<QByteArray>& parts) const {
   const QList<QByteArrayView> views = Views(parts);
-  return HoldsFingerprint(path, SizeOf(views), views);
+  return Unchanged(path, SizeOf(views)) && Of(views) == fingerprint_;
+}
+
+bool SavedContent::Holds(const QString& path, const Print& print) const {
+  return Unchanged(path, print.size_) && print.fingerprint_ == fingerprint_;
 }
 
 namespace SafeWrite {
@@ -77,10 +91,11 @@ Status WriteChanged(const QString& path, const QByteArray& data, SavedContent* s
 }
 
 Status WriteChangedParts(const QString& path, const QList<QByteArray>& parts, SavedContent* saved) {
-  if (saved->Holds(path, parts)) return Status::Ok();
+  const SavedContent::Print print(parts);
+  if (saved->Holds(path, print)) return Status::Ok();
   const Status written = WriteParts(path, parts);
   if (written.ok()) {
-    saved->Note(path, parts);
+    saved->Note(path, print);
   } else {
     saved->Forget();
   }

@@ -17,11 +17,32 @@ namespace carvelle {
 // file's size and time of change just after. Its owner keeps one per file,
 // so that a save can tell whether it has anything new to write.
 class SavedContent {
+ private:
+  struct Fingerprint {
+    size_t low = 0;
+    size_t high = 0;
+    bool operator==(const Fingerprint&) const = default;
+  };
+
  public:
+  // The fingerprint of bytes a save may write, taken once: the save asks
+  // Holds with it and, once the bytes are written, notes it.
+  class Print {
+   public:
+    explicit Print(QByteArrayView bytes);
+    explicit Print(const QList<QByteArray>& parts);
+
+   private:
+    friend class SavedContent;
+    Fingerprint fingerprint_;
+    qint64 size_ = 0;
+  };
+
   // `bytes` are now in the file at `path` (just read or written). A file
   // written in parts is noted and asked about in the same parts.
   void Note(const QString& path, QByteArrayView bytes);
   void Note(const QString& path, const QList<QByteArray>& parts);
+  void Note(const QString& path, const Print& print);
   // Nothing is known any more: the next save writes.
   void Forget() { known_ = false; }
   // True when the file at `path` holds `bytes` as far as is known: they
@@ -29,16 +50,13 @@ class SavedContent {
   // of change it had then (a file changed from outside is written again).
   bool Holds(const QString& path, QByteArrayView bytes) const;
   bool Holds(const QString& path, const QList<QByteArray>& parts) const;
+  bool Holds(const QString& path, const Print& print) const;
 
  private:
-  struct Fingerprint {
-    size_t low = 0;
-    size_t high = 0;
-    bool operator==(const Fingerprint&) const = default;
-  };
   static Fingerprint Of(const QList<QByteArrayView>& parts);
   void NoteFingerprint(const QString& path, Fingerprint fingerprint);
-  bool HoldsFingerprint(const QString& path, qint64 size, const QList<QByteArrayView>& parts) const;
+  // The file is still as noted, `size` bytes long; its bytes are not read.
+  bool Unchanged(const QString& path, qint64 size) const;
 
   bool known_ = false;
   Fingerprint fingerprint_;
@@ -49,7 +67,8 @@ class SavedContent {
 namespace SafeWrite {
 
 // Writes `data` to `path` through the atomic writer unless `saved` says the
-// file already holds it; notes what was written. Same contract as
+// file already holds it; notes what was written. The bytes are read once
+// for both. Same contract as
 // WriteFile; WriteChangedParts as WriteParts.
 Status WriteChanged(const QString& path, const QByteArray& data, SavedContent* saved);
 Status WriteChangedParts(const QString& path, const QList<QByteArray>& parts, SavedContent* saved);

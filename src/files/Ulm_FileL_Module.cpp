@@ -131,13 +131,27 @@ QByteArray FormatBanks(int first_bank) {
   return payload;
 }
 
-// Built in one block: the file is two megabytes.
+// Written into one block, *text's own when it has one: the file is two
+// megabytes.
+void WriteBankFileText(int first_bank, QByteArray* text) {
+  text->resize(layout::kBankFileSize);
+  char* out = text->data();
+  std::memcpy(out, layout::kBankStartMarker, layout::kBankMarkerLength);
+  out += layout::kBankMarkerLength;
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
+      const PX_program& program =
+          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      std::memcpy(out, program.DATA.data(), carvelle::kProgramSize);
+      out += carvelle::kProgramSize;
+    }
+  }
+  std::memcpy(out, layout::kBankEndMarker, layout::kBankMarkerLength);
+}
+
 QByteArray BankFileText(int first_bank) {
   QByteArray text;
-  text.reserve(layout::kBankFileSize);
-  text += StartTag();
-  AppendBanks(first_bank, &text);
-  text += EndTag();
+  WriteBankFileText(first_bank, &text);
   return text;
 }
 
@@ -234,6 +248,7 @@ QByteArray FormatFactory() { return FormatBanks(FirstBank(BankFile::kFactory)); 
 QByteArray FormatAddOn() { return FormatBanks(FirstBank(BankFile::kAddOn)); }
 
 QByteArray Save_Synth_All_Banks() { return BankFileText(FirstBank(BankFile::kUser)); }
+void Save_Synth_All_Banks(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
 QByteArray Save_Synth_Factory_Banks() { return BankFileText(FirstBank(BankFile::kFactory)); }
 QByteArray Save_Synth_AddON_Banks() { return BankFileText(FirstBank(BankFile::kAddOn)); }
 
@@ -322,8 +337,10 @@ carvelle::Status Load_Synth_All(const QByteArray& file_text) {
   const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
   if (!found.ok()) return found;
   if (!bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
-  bank_loader->Load_BanksToBanks(file_text.mid(offset, layout::kBankPayloadSize),
-                                 FILEMANFileName, -1);
+  // The four banks are handed over where they stand in the file.
+  bank_loader->Load_BanksToBanks(
+      QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
+      FILEMANFileName, -1);
   return carvelle::Status::Ok();
 }
 

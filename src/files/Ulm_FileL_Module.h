@@ -22,7 +22,8 @@ class BankLoader {
  public:
   virtual ~BankLoader() = default;
   // Stages `data` (4096-byte programs back to back) in whole banks of 128;
-  // `status` is shown in the window's status line. With exactly one bank
+  // `status` is shown in the window's status line. `data` may be a view
+  // into the caller's bytes, valid during the call only: copy what is kept. With exactly one bank
   // staged and `bank` 0..11 that bank is preselected as the destination;
   // -1 preselects none.
   virtual void Load_BanksToBanks(const QByteArray& data, const QString& status, int bank) = 0;
@@ -108,6 +109,9 @@ QByteArray FormatAddOn();
 QByteArray Save_Synth_All_Banks();
 QByteArray Save_Synth_Factory_Banks();
 QByteArray Save_Synth_AddON_Banks();
+// As Save_Synth_All_Banks, into *text, whose block is used again when it
+// is not shared (for a caller that writes the file many times).
+void Save_Synth_All_Banks(QByteArray* text);
 
 // Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
 // and tells the bank lists. Any other length or bank changes nothing and

@@ -436,7 +436,7 @@ QString GeneratParClass::SettingsFileName(int code) {
 carvelle::Status GeneratParClass::File_Save_Instance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return carvelle::Status::Error(QStringLiteral("No generator settings file has the code %1.").arg(code));
-  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET);
+  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET, &saved_);
 }
 
 bool GeneratParClass::File_Load_Instance(int code) {
@@ -454,6 +454,7 @@ bool GeneratParClass::File_Load_Instance(int code) {
   for (int row = 0; row <= GenPar_Count; ++row) GF_FILTER[row] = bytes.at(row);
   for (int box = 0; box <= kLastGroupBox; ++box) GF_BUTSET[box] = bytes.at(kFilterBytes + box);
   for (int k = 0; k < kPadSetBytes; ++k) GF_PADSET[k] = bytes.at(kFilterBytes + kButSetBytes + k);
+  saved_.Note(App::path_Preferences() + name, bytes);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/SavedContent.h"
 #include "model/PX_program.h"
 #include "model/Status.h"
 
@@ -101,7 +102,8 @@ class GeneratParClass {
 
   // ---- Settings files ----
   // Writes GF_FILTER, GF_BUTSET and GF_PADSET (2100 bytes) as the file of
-  // the code; a failure keeps the old file and says why. Another code
+  // the code unless the file already holds them (as read or last written);
+  // a failure keeps the old file and says why. Another code
   // writes nothing and fails.
   carvelle::Status File_Save_Instance(int code);
   // Reads the file of the code: the filter bytes of every row, the group
@@ -152,4 +154,8 @@ class GeneratParClass {
   // True for a row the engine computes: it takes part and its parameter is
   // no byte of a 16-bit pair.
   bool Computes(int row) const;
+
+  // What the settings file last read or written holds: a save of the same
+  // bytes writes nothing.
+  carvelle::SavedContent saved_;
 };

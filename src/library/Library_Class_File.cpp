@@ -272,7 +272,8 @@ carvelle::Status Library_Class::PreSave_Lib() {
     return carvelle::Status::Error(QStringLiteral("no data folder to write the library into"));
   }
   const QByteArray image = file_Collect();
-  if (saved_.Holds(folder + kAutoCopy, image)) return carvelle::Status::Ok();
+  const carvelle::SavedContent::Print print(image);
+  if (saved_.Holds(folder + kAutoCopy, print)) return carvelle::Status::Ok();
   // One previous copy is kept beside the new one.
   const bool backup_ok =
       !QFile::exists(folder + kAutoCopy) || KeepPrevious(folder + kAutoCopy, folder + kAutoCopyBackup);
@@ -281,7 +282,7 @@ carvelle::Status Library_Class::PreSave_Lib() {
     saved_.Forget();
     return written;
   }
-  saved_.Note(folder + kAutoCopy, image);
+  saved_.Note(folder + kAutoCopy, print);
   if (!backup_ok) {
     return carvelle::Status::Error(
         QString("the library was saved, but its previous copy could not be kept as %1").arg(kAutoCopyBackup));

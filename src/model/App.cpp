@@ -9,6 +9,7 @@
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "files/SafeWrite.h"
+#include "files/SavedContent.h"
 #include "files/SettingsFiles.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module_Shell.h"
@@ -223,13 +224,15 @@ carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* 
   return carvelle::SafeWrite::ReadFile(folder + name, data);
 }
 
-carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block) {
+carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block,
+                                               carvelle::SavedContent* saved) {
   const QString folder = path_Preferences();
   if (folder.isEmpty()) {
     return carvelle::Status::Error(
         QString("Could not save %1: the user's data folder could not be found.").arg(name));
   }
-  return carvelle::SafeWrite::WriteFile(folder + name, block);
+  return saved ? carvelle::SafeWrite::WriteChanged(folder + name, block, saved)
+               : carvelle::SafeWrite::WriteFile(folder + name, block);
 }
 
 bool App::is_DoubleClick(int64_t x, int64_t y) { return is_DoubleClickAt(x, y, NowTicks()); }

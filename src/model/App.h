@@ -10,6 +10,10 @@
 
 #include "model/Status.h"
 
+namespace carvelle {
+class SavedContent;
+}  // namespace carvelle
+
 // The application object: start-up in its fixed order, the menu commands
 // of the application menu bar, the data-folder file helpers and the shared
 // double-click test. One per process; its state is static, reached as
@@ -107,8 +111,10 @@ class App {
   static carvelle::Status Preference_File_Load_Bin(const QString& name, QByteArray* data);
 
   // Writes `block` as the data-folder file `name`. On failure the old file
-  // is kept; most callers have nothing to do about it.
-  static carvelle::Status Preference_File_Save_Bin(const QString& name, const QByteArray& block);
+  // is kept; most callers have nothing to do about it. With `saved`, a file
+  // that already holds `block` is not written again (SafeWrite::WriteChanged).
+  static carvelle::Status Preference_File_Save_Bin(const QString& name, const QByteArray& block,
+                                                   carvelle::SavedContent* saved = nullptr);
 
   // The software double click of the canvas lists: true for a press within
   // one pixel of the previous press in each direction and less than 30 ticks

@@ -169,7 +169,10 @@ Status TemplateStore::PreLoad_Lib() {
   const QByteArray content = NewRejModule::Load_PREFER(file);
   if (content.isEmpty()) return Status::Ok();
   const Status loaded = Load_Templates(content, NewRejModule::PREFER_FOLDER() + file);
-  if (loaded.ok()) return loaded;
+  if (loaded.ok()) {
+    saved_.Note(NewRejModule::PREFER_FOLDER() + file, content);
+    return loaded;
+  }
   QString kept_as;
   if (NewRejModule::SetAside(file, &kept_as)) {
     return Status::Error(loaded.reason() + QStringLiteral(" It was kept as %1.").arg(kept_as));
@@ -185,7 +188,8 @@ Status TemplateStore::PreSave_Lib() const {
     return Status::Error(QStringLiteral("%1 was not saved: the unreadable file %2 is still in its place.")
                              .arg(get_Title(), NewRejModule::PREFER_FOLDER() + file));
   }
-  return NewRejModule::Save_PREFER(file, FileImage()).Prefixed(get_Title() + QStringLiteral(": "));
+  return SafeWrite::WriteChanged(NewRejModule::PREFER_FOLDER() + file, FileImage(), &saved_)
+      .Prefixed(get_Title() + QStringLiteral(": "));
 }
 
 void TemplateStore::Seq_Temp_Add(const QByteArray& block) {

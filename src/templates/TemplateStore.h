@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/SavedContent.h"
 #include "model/ProgramViews.h"
 #include "model/Status.h"
 #include "model/VoiceClass.h"
@@ -97,8 +98,9 @@ class TemplateStore {
   // the failure names the file; the list stays unchanged.
   Status PreLoad_Lib();
   // Writes the list as the kind's library file (an empty list as the
-  // 26-byte file of tags only). Fails without writing when the library file
-  // was refused at load and could not be moved aside.
+  // 26-byte file of tags only) unless the file already holds it (as read or
+  // last written). Fails without writing when the library file was refused
+  // at load and could not be moved aside.
   Status PreSave_Lib() const;
 
   // Appends one record (the first 2048 bytes of `block`; a shorter block
@@ -135,6 +137,8 @@ class TemplateStore {
 
   // Set when the library file was refused and could not be moved aside.
   mutable bool keep_library_file_ = false;
+  // What the library file holds on the disk.
+  mutable SavedContent saved_;
 };
 
 // Whether a layer's sequencer holds a note (a step of the sequence with a

@@ -30,6 +30,9 @@
 #include "model/ModuleState.h"
 #include "model/VerU_Module.h"
 #include "support/PageLayout.h"
+#include "templates/TemplateStore.h"
+#include "templates/ui/TemplateGrid.h"
+#include "templates/ui/TemplateWindows.h"
 
 namespace {
 
@@ -383,27 +386,40 @@ void EmptyFolders() {
   }
 }
 
-// Starts, lets `change` act on the running program, quits.
+// The windows that keep a file of their own, opened as the user opens them:
+// the six template lists, the two generator views and the XY pad.
+constexpr const char* kWindowsWithFiles[] = {
+    "TemplatesPolySequencerTemplates", "FileArpTemplates",       "FileFilterTemplates",
+    "TemplatesLayerTempl",             "TemplatesEffectTemplates", "TemplatesInstrumentTemplates",
+    "OptionsProgramGenetics",          "OptionsMorpher",          "OptionsMousePad"};
+
+// Starts, opens every window with a file, lets `change` act on the running
+// program, quits.
 void RunOnce(const std::function<void()>& change) {
   carvelle::ResetAllModules();
   Declaration_Module::ResetShell();
   ApplicationShell shell;
   (void)shell.Start();
+  for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change();
   Additions_Module::SetQuitLinks({});
   shell.MainWindow()->close();
   ASSERT_TRUE(Additions_Module::QUITED);
 }
 
-// A quit with nothing changed writes no file; a changed file is written
-// again through a new file renamed into place, and only that one.
+// A quit with nothing changed writes no file, whatever windows were open;
+// changed files are written again through a new file renamed into place,
+// and only those.
 TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EmptyFolders();
   RunOnce([] {});  // the first run writes every file
   RunOnce([] {});  // the window takes the place kept by the first
   const std::map<std::string, std::string> first = FileStamps();
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "zizirar_i_user.dat",
-                           "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat"}) {
+                           "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat",
+                           "pxseqpolylib.ini", "pxarplib.ini", "pxfltlib.ini", "pxfxlib.ini",
+                           "pxlaylib.ini", "pxinsttemp.ini", "soundGen.prfn", "soundMorph.prfn",
+                           "soundPad.prfn"}) {
     EXPECT_TRUE(first.count(name)) << name;
   }
 
@@ -414,9 +430,10 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
     Declaration_Module::PX_PROG[1][5].SetNameA("Changed here");
     QByteArray record = Declaration_Module::PX_PROG[1][5].getData();
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
+    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->add_Current();
   });
   std::map<std::string, std::string> changed = FileStamps();
-  for (const char* name : {"zizirar_i_user.dat", "proxlib.ini"}) {
+  for (const char* name : {"zizirar_i_user.dat", "proxlib.ini", "pxarplib.ini"}) {
     EXPECT_NE(changed[name], first.at(name)) << name;
     changed.erase(name);
   }
@@ -426,6 +443,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   std::map<std::string, std::string> others = first;
   others.erase("zizirar_i_user.dat");
   others.erase("proxlib.ini");
+  others.erase("pxarplib.ini");
   EXPECT_EQ(changed, others);  // no other file written, no temporary file left
   QByteArray user;
   ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat", &user));

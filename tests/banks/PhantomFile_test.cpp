@@ -78,6 +78,10 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
       {"no line for one of one", a + "endofbanks", nullptr, "Before|", 1},
       {"extra lines ignored", a + "endofbanks" + "A\r\nB\r\nC\r\n", nullptr, "A|", 1},
       {"CR without LF", a + b + "endofbanks" + "A\rB\r\n", nullptr, "A|B|", 2},
+      // The marker is looked for a block of 64 KiB at a time: one across
+      // two blocks (bytes 589,821 to 589,830) is found.
+      {"marker across two blocks", a + QByteArray(65533, 'x') + "endofbanks" + "A\r\n", nullptr,
+       "A|", 1},
       {"marker in a program name", tricky + b + "endofbanks" + "T\r\nB\r\n", nullptr, "T|B|", 2},
       {"short", a.left(kBank - 1), "fewer than one bank", "", 0},
       {"no marker", a + b + "A\r\n", "marker is missing", "", 0},

@@ -47,7 +47,7 @@ void SnapshotListStub::Add(const PX_program& program) {
 
 void RecordingBankLoader::Load_BanksToBanks(const QByteArray& new_data, const QString& new_status,
                                             int new_bank) {
-  data = new_data;
+  data = QByteArray(new_data.constData(), new_data.size());  // the caller's bytes may be lent
   status = new_status;
   bank = new_bank;
   ++calls;

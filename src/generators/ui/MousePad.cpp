@@ -83,6 +83,7 @@ bool MousePad::File_Load_Pad() {
   }
   GF_PADSET = QByteArray(block.size(), '\0');
   GF_PADSET.replace(0, PadPresetClass::kRecordSize, block.left(PadPresetClass::kRecordSize));
+  saved_.Note(App::path_Preferences() + name, block);
   return true;
 }
 
@@ -93,7 +94,7 @@ carvelle::Status MousePad::File_Save_Pad() {
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(QString::fromLatin1(kFileName)));
   }
-  return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET);
+  return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET, &saved_);
 }
 
 void MousePad::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 
 #include "controls/ToolWindow.h"
 #include "files/DataFileNames.h"
+#include "files/SavedContent.h"
 #include "model/Status.h"
 
 class PadControl;
@@ -37,7 +38,8 @@ class MousePad : public carvelle::ToolWindow {
   // unreadable, short or foreign file. A file that is there but is not a
   // record is moved aside as "<name>.damaged".
   bool File_Load_Pad();
-  // The pad's selected preset into GF_PADSET and the file.
+  // The pad's selected preset into GF_PADSET and, when it differs from what
+  // the file holds, the file.
   carvelle::Status File_Save_Pad();
 
   QByteArray GF_PADSET;
@@ -53,4 +55,6 @@ class MousePad : public carvelle::ToolWindow {
   PadControl* pad_;
   // The stored file is damaged and could not be moved aside.
   bool keep_file_ = false;
+  // What the stored file holds: a quit with the same preset writes nothing.
+  carvelle::SavedContent saved_;
 };
