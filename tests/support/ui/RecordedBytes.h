@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace carvelle_test {
+
+// What a recording test got: one named piece of bytes (a file, the packets
+// of a step), kept for a maintainer to look at.
+struct RecordedFile {
+  QString name;
+  QByteArray bytes;
+};
+
+// "<size> <sha256 in hex>".
+QString SizeAndHash(const QByteArray& bytes);
+
+// Compares `lines` ("<key>: <value>", one per recorded item) with the
+// committed record tests/app/recorded/<record>: every key whose value
+// differs, is missing or is new fails, named. When CARVELLE_RECORD names a
+// folder, the new record and `files` are written under it, in a folder
+// named after the record.
+void ExpectRecorded(const QString& record, const QStringList& lines, const QList<RecordedFile>& files);
+
+}  // namespace carvelle_test
