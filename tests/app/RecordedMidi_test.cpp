@@ -94,6 +94,7 @@ void Turn(int parameter, int value) {
 class RecordedMidi : public ::testing::Test {
  protected:
   void SetUp() override {
+    carvelle_test::EmptySettingsAndDataFolders();
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
     // The transfer windows return at once; the test runs their timers.
@@ -117,6 +118,7 @@ class RecordedMidi : public ::testing::Test {
     Additions_Module::SetQuitLinks(links);
     App::Reset();
     VerU_FunctionsModule::Reset();
+    carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }
 
   void Trigger(const char* item) {

@@ -87,15 +87,8 @@ QStringList FolderLines(int run, QList<carvelle_test::RecordedFile>* files) {
   return lines;
 }
 
-void EmptyFolders() {
-  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-  }
-}
-
 TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
-  EmptyFolders();
+  carvelle_test::EmptySettingsAndDataFolders();
   QStringList lines;
   QList<carvelle_test::RecordedFile> files;
 
@@ -161,7 +154,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 4));
   });
   lines << FolderLines(2, &files);
-  EmptyFolders();
+  carvelle_test::EmptySettingsAndDataFolders();
 
   carvelle_test::ExpectRecorded("session-files.txt", lines, files);
 }

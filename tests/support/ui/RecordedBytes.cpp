@@ -9,6 +9,8 @@
 
 #include <map>
 
+#include "files/NewRejModule.h"
+
 namespace carvelle_test {
 
 namespace {
@@ -31,6 +33,13 @@ bool Write(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+void EmptySettingsAndDataFolders() {
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+  }
+}
 
 QString SizeAndHash(const QByteArray& bytes) {
   return QStringLiteral("%1 %2").arg(bytes.size()).arg(

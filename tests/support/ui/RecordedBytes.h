@@ -14,6 +14,10 @@ struct RecordedFile {
   QByteArray bytes;
 };
 
+// Empties the settings and data folders, so that the program starts as on
+// a first start and a recording depends on no earlier test's files.
+void EmptySettingsAndDataFolders();
+
 // "<size> <sha256 in hex>".
 QString SizeAndHash(const QByteArray& bytes);
 
