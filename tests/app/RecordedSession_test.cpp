@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "app/PrefWin.h"
 #include "banks/FileH.h"
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
@@ -143,8 +146,12 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     Sample_Module::Request_Sample_Names();
     midi.service().DeliverPending();
     midi.service().DeliverPending();
-    // Knobs dragged vertically.
-    Preferences_Module::Pref_Control[1] = 1;
+    // Knobs dragged vertically, chosen in the preferences window.
+    Trigger(window, "FilePreferences");
+    PrefWin* preferences = PrefWin::Open();
+    preferences->ECcom(1)->setCurrentIndex(1);
+    QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
+    ASSERT_EQ(Preferences_Module::Pref_Control[1], 1);
   });
   lines << FolderLines(1, &files);
 
