@@ -30,6 +30,7 @@
 #include "banks/ui/writesnd.h"
 #include "banks/BankTransmit.h"
 #include "banks/BankReceive.h"
+#include "controls/KvoBut.h"
 #include "controls/List_BoxClass.h"
 #include "controls/param/EnvClass.h"
 #include "controls/param/KvoVirCont.h"
@@ -37,7 +38,7 @@
 #include "editor/Group_Class.h"
 #include "generators/ui/MousePad.h"
 #include "generators/ui/PadControl.h"
-#include "globals/Sample_Module.h"
+#include "globals/ui/SampleWin.h"
 #include "globals/ui/Glob_Con.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/VPiano.h"
@@ -109,6 +110,7 @@ class RecordedMidi : public ::testing::Test {
     writesnd::Get().hide();
     window->TimerED().stop();
     VPiano::Destroy();
+    delete SampleWin::Existing();
     MousePad::CloseAll();
     TemplateWindow::CloseAll();
     newUpdateModule::ResetSequencerWindow();
@@ -171,7 +173,7 @@ class RecordedMidi : public ::testing::Test {
 
 TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
   const std::vector<std::pair<QString, std::function<void()>>> steps = {
-      {"start", [] {}},
+      {"start-up", [] {}},
       {"knob", [] { Turn(172, 64); }},
       {"14-bit knob END", [] { Turn(9, 700); }},
       {"switch key F7", [this] { QTest::keyClick(window, Qt::Key_F7); }},
@@ -246,13 +248,15 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Click(M_REC::Get().StartCom(), QPoint(5, 5));
          RunReceive();
        }},
-      {"sample list request", [] { Sample_Module::Request_Sample_Names(); }},
+      {"sample list request",
+       [] {
+         SampleWin::Open(0, 1);
+         QTest::mouseClick(SampleWin::Existing()->KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
+       }},
       {"global view and dump request", [this] { Trigger("mueMainSet"); }},
       {"global switch", [this] { Click(window->GlbC(), QPoint(355, 116)); }},
   };
 
-  Deliver();
-  rig.midi().TakeSent();
   QStringList lines;
   QList<carvelle_test::RecordedFile> files;
   for (const auto& [name, action] : steps) {
