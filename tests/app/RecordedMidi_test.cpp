@@ -45,6 +45,7 @@
 #include "library/ui/Kvo_ProgListCont.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
+#include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
@@ -98,11 +99,16 @@ class RecordedMidi : public ::testing::Test {
     carvelle_test::EmptySettingsAndDataFolders();
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    // The transfer windows return at once; the test runs their timers.
+    // The transfer windows return at once; the test runs their timers. The
+    // windows live for the whole run: an earlier test may have left their
+    // sessions without them.
     M_TRN::SetWaitForClose(false);
+    carvelle::Transmitter().SetView(&M_TRN::Get());
+    carvelle::Receiver().SetView(&M_REC::Get());
     ZZZZZ::SetYesNoHandler([](const QString&) { return true; });
   }
   void TearDown() override {
+    if (Program_Module::Receive_ON) carvelle::Receiver().Close();
     M_TRN::Get().hide();
     M_REC::Get().Timer1().stop();
     M_REC::Get().TimerREC().stop();
