@@ -269,15 +269,19 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
     SCOPED_TRACE(name.toStdString());
     action();
     Deliver();
+    // Packets for another port than the instrument's carry its name.
     QByteArray bytes;
     QStringList hex;
+    int elsewhere = 0;
     for (const auto& [port, packet] : rig.midi().service().Sent()) {
       bytes += packet;
-      hex << (port == MidiTestRig::kInstrumentPort ? QString() : port + ": ") + packet.toHex(' ').toUpper();
+      const bool instrument_port = port == MidiTestRig::kInstrumentPort;
+      elsewhere += instrument_port ? 0 : 1;
+      hex << (instrument_port ? QString() : port + ": ") + packet.toHex(' ').toUpper();
     }
-    const int packets = static_cast<int>(hex.size());
     rig.midi().service().ClearSent();
-    QString line = QString("%1: %2 packets %3").arg(name).arg(packets).arg(carvelle_test::SizeAndHash(bytes));
+    QString line = QString("%1: %2 packets %3").arg(name).arg(hex.size()).arg(carvelle_test::SizeAndHash(bytes));
+    if (elsewhere > 0) line += QString(" (%1 to other ports)").arg(elsewhere);
     if (bytes.size() <= kShownBytes) line += " | " + hex.join(" | ");
     lines << line;
     files.append({QString(name).replace(' ', '-') + ".hex", (hex.join('\n') + '\n').toUtf8()});

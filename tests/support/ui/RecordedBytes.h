@@ -25,7 +25,9 @@ QString SizeAndHash(const QByteArray& bytes);
 // committed record tests/app/recorded/<record>: every key whose value
 // differs, is missing or is new fails, named. When CARVELLE_RECORD names a
 // folder, the new record and `files` are written under it, in a folder
-// named after the record.
+// named after the record; a maintainer compares them with what the last
+// good run wrote and, only for a change meant to be seen, copies the new
+// record over the committed one.
 void ExpectRecorded(const QString& record, const QStringList& lines, const QList<RecordedFile>& files);
 
 }  // namespace carvelle_test
