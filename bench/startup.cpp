@@ -4,7 +4,10 @@
 // bare window ("x_bare" is the ratio). "peak_MB" is the process's peak
 // resident memory after each benchmark; the bare window runs first, so its
 // figure is the baseline. The same start with a library of 10,000 programs
-// in the data folder shows the library loading after the window is painted.
+// in the data folder shows the library loading after the window is painted:
+// "x_no_library" is its ratio to the start without a library, and
+// "library_in_ms" the mean time from the start until the library is in
+// (outside the timing).
 // The settings and data folders are temporary ones.
 //
 // The same pair is also timed as whole launches, the way a user meets them:
@@ -30,6 +33,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "library/Library_Class.h"
+#include "library/NewLibrary_Module.h"
 #include "files/NewRejModule.h"
 #include "files/SafeWrite.h"
 #include "midi/MIDI_Module.h"
@@ -50,9 +54,10 @@ QApplication& Application() {
   return app;
 }
 
-// Seconds of one pass of the bare window, measured in this run; the
-// editor's benchmarks divide by it.
+// Seconds of one pass of the bare window and of the editor without a
+// library, measured in this run; the editor's benchmarks divide by them.
 double bare_seconds = 0;
+double editor_seconds = 0;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -105,6 +110,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
   double total = 0;
+  double library_in = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     App::Reset();
@@ -120,11 +126,20 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
     state.PauseTiming();
+    NewLibrary_Module::PLIB.WaitForLoad();
+    library_in += Seconds(start);
     shell.MainWindow()->TimerIntr().stop();
     Module_MIDI::CloseMidi();
     state.ResumeTiming();
   }
-  if (bare_seconds > 0) state.counters["x_bare"] = total / static_cast<double>(state.iterations()) / bare_seconds;
+  const double mean = total / static_cast<double>(state.iterations());
+  if (bare_seconds > 0) state.counters["x_bare"] = mean / bare_seconds;
+  if (library_programs == 0) {
+    editor_seconds = mean;
+  } else {
+    if (editor_seconds > 0) state.counters["x_no_library"] = mean / editor_seconds;
+    state.counters["library_in_ms"] = library_in / static_cast<double>(state.iterations()) * 1000.0;
+  }
   state.counters["peak_MB"] = PeakMegabytes();
   App::Reset();
   PutLibrary(0);
