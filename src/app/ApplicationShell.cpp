@@ -313,9 +313,15 @@ void ApplicationShell::LibraryLoadTick() {
   library_watch_.stop();
   delete library_line_;
   library.WaitForLoad();  // nothing left to wait for
-  // The loaded names replace the default ones the bank view may show.
+  // The loaded names replace the default ones the bank view and the edit
+  // buffer's display may show.
   if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
     for (int category = 0; category < Library_Class::kCategories; ++category) lists->CategoryRenamed(category);
+  }
+  const int shown = Declaration_Module::EVL_EDIT.Cat();
+  if (shown < Library_Class::kCategories &&
+      library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::Default_Category(shown)) {
+    window_->Voice_Display();
   }
   const carvelle::Status loaded = library.TakeLoadResult();
   if (loaded.ok()) return;
