@@ -7,7 +7,8 @@
 // in the data folder shows the library loading after the window is painted:
 // "x_no_library" is its ratio to the start without a library, and
 // "library_in_ms" the mean time from the start until the library is in
-// (outside the timing).
+// (outside the timing). "rss_MB" is the resident memory once the last
+// start is done and its library in.
 // The settings and data folders are temporary ones.
 //
 // The same pair is also timed as whole launches, the way a user meets them:
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -69,6 +71,14 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
 }
 
+double ResidentMegabytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  if (fields.size() < 2) return 0;
+  return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void BM_BareMainWindow(benchmark::State& state) {
   Application();
   double total = 0;
@@ -111,6 +121,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   service.SetPorts({port}, {port});
   double total = 0;
   double library_in = 0;
+  double resident = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     App::Reset();
@@ -128,6 +139,9 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     state.PauseTiming();
     NewLibrary_Module::PLIB.WaitForLoad();
     library_in += Seconds(start);
+    resident = ResidentMegabytes();
+    // A process starts without the last run's library: it is let go of here.
+    NewLibrary_Module::PLIB.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
     Module_MIDI::CloseMidi();
     state.ResumeTiming();
@@ -141,6 +155,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     state.counters["library_in_ms"] = library_in / static_cast<double>(state.iterations()) * 1000.0;
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["rss_MB"] = resident;
   App::Reset();
   PutLibrary(0);
 }

@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the same result.
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
   (void)NewLibrary_Module::BeginLibrary();
+  NewLibrary_Module::PLIB.StartReading();
   Check(NewLibrary_Module::PLIB.file_Collect() == taken, "the background load gave another library");
   const carvelle::Status begun = NewLibrary_Module::PLIB.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");

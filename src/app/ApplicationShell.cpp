@@ -293,6 +293,8 @@ void ApplicationShell::FollowLibraryLoad() {
   QObject::connect(&library_watch_, &QTimer::timeout, [this] { LibraryLoadTick(); });
   library_watch_.start();
   ShowLibraryLoad();
+  // The file is read once the window is on screen, not while it is built.
+  QTimer::singleShot(0, window_.get(), [] { NewLibrary_Module::PLIB.StartReading(); });
 }
 
 void ApplicationShell::ShowLibraryLoad() {

@@ -24,8 +24,8 @@
 // records moves only the handles of those after them, never their bytes.
 //
 // At start-up the automatic copy is read and checked on a worker thread
-// (BeginLoad) while the main window comes up; it is taken in on the GUI
-// thread in one step. Until then the library holds nothing of it, and
+// once the main window shows (BeginLoad, StartReading); it is taken in on
+// the GUI thread in one step. Until then the library holds nothing of it, and
 // every function below that reads or changes records or names waits for
 // the load and takes it in first, so no command ever sees or saves a half
 // loaded library. Cat_Label, read directly, holds the default names until
@@ -177,18 +177,21 @@ class Library_Class {
 
   // ---- The start-up load in the background (Library_Class_File.cpp) ----
 
-  // Starts reading and checking proxlib.ini on a worker thread, which
-  // touches nothing of the library; a load under way is waited for first.
+  // Puts the load of proxlib.ini from the data folder under way (a load
+  // under way is taken in first); StartReading then has a worker thread
+  // read and check it, touching nothing of the library.
   void BeginLoad();
+  void StartReading();
   // True from BeginLoad until the load is taken in.
   bool LoadPending() const { return pending_ != nullptr; }
   // True when the worker has finished, so that taking the load in does not
-  // wait; false when no load is under way.
+  // wait; false when no load is under way or it is not being read.
   bool LoadReady() const;
   // How far the worker has come, 0..100; 100 when no load is under way.
   int LoadPercent() const;
-  // Waits for the worker, when a load is under way, and takes its result in
-  // as PreLoad_Lib does (records, names, setting a damaged file aside).
+  // Takes a load under way in, as PreLoad_Lib does (records, names, setting
+  // a damaged file aside): waits for the worker, or reads the file here
+  // when no worker was started.
   void WaitForLoad();
   // The result of the last load taken in, once: what PreLoad_Lib would have
   // returned; Ok when there is none left to report.

@@ -223,8 +223,9 @@ struct Library_Class::AutoCopyRead {
 };
 
 struct Library_Class::PendingLoad {
+  QString folder;
   std::atomic<int> percent{0};
-  std::future<AutoCopyRead> result;
+  std::future<AutoCopyRead> result;  // valid once a worker reads
 };
 
 Library_Class::Library_Class() {
@@ -349,21 +350,24 @@ carvelle::Status Library_Class::TakeAutoCopy(AutoCopyRead& read) {
 
 void Library_Class::BeginLoad() {
   WaitForLoad();
-  auto pending = std::make_unique<PendingLoad>();
-  std::atomic<int>* percent = &pending->percent;
-  const QString folder = App::path_Preferences();
+  pending_ = std::make_unique<PendingLoad>();
+  pending_->folder = App::path_Preferences();
+}
+
+void Library_Class::StartReading() {
+  if (pending_ == nullptr || pending_->result.valid()) return;
+  std::atomic<int>* percent = &pending_->percent;
   try {
-    pending->result = std::async(std::launch::async, [folder, percent] { return AutoCopyRead::From(folder, percent); });
+    pending_->result =
+        std::async(std::launch::async, [folder = pending_->folder, percent] { return AutoCopyRead::From(folder, percent); });
   } catch (const std::system_error&) {
-    // No thread to be had: the load is done here and now.
-    load_result_ = PreLoad_Lib();
-    return;
+    // No thread to be had: WaitForLoad reads the file itself.
   }
-  pending_ = std::move(pending);
 }
 
 bool Library_Class::LoadReady() const {
-  return pending_ != nullptr && pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return pending_ != nullptr && pending_->result.valid() &&
+         pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 int Library_Class::LoadPercent() const {
@@ -377,7 +381,7 @@ void Library_Class::WaitForLoad() {
   const std::unique_ptr<PendingLoad> pending = std::move(pending_);
   AutoCopyRead read;
   try {
-    read = pending->result.get();
+    read = pending->result.valid() ? pending->result.get() : AutoCopyRead::From(pending->folder, nullptr);
   } catch (...) {
     read.read = false;
   }

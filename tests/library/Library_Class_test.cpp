@@ -490,6 +490,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     put();
     ASSERT_TRUE(NewLibrary_Module::BeginLibrary());
     EXPECT_TRUE(lib.LoadPending());
+    lib.StartReading();
     c.command(lib);
     EXPECT_FALSE(lib.LoadPending());
     const carvelle::Status result = lib.TakeLoadResult();
