@@ -25,11 +25,11 @@
 //
 // At start-up the automatic copy is read and checked on a worker thread
 // once the main window shows (BeginLoad, StartReading); it is taken in on
-// the GUI thread in one step. Until then the library holds nothing of it, and
-// every function below that reads or changes records or names waits for
-// the load and takes it in first, so no command ever sees or saves a half
-// loaded library. Cat_Label, read directly, holds the default names until
-// then.
+// the GUI thread in one step. Until then the library holds nothing of it,
+// and every function below that reads or changes records or names waits
+// for the load and takes it in first, so no command ever sees or saves a
+// half-loaded library. Cat_Label, read directly, holds the default names
+// until then.
 //
 // Indexes count from 0 within a category. Some operations take (index,
 // category) and others (category, index); callers rely on both orders.
@@ -263,7 +263,7 @@ class Library_Class {
   // Does nothing.
   void Untitled() {}
 
- // What a read of a library file found, checked whole, and what a read of
+  // What a read of a library file found, checked whole, and what a read of
   // the automatic copy found (Library_Class_File.cpp).
   struct ParsedFile;
   struct AutoCopyRead;
