@@ -3,6 +3,8 @@
 // work on the same bytes; and a deletion from a big category.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
@@ -70,23 +72,35 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 
-// One program deleted from the middle of a category of 10,000 (the goal:
-// at most 1 ms), then put back outside the timing.
+// One program deleted from a category of 10,000 at the first, middle or
+// last place (the argument), then put back outside the timing. The goal is
+// at most 1 ms: "x_goal" is the mean time over 1 ms.
 void BM_DeleteOneFromACategoryOf10000(benchmark::State& state) {
   Library_Class lib;
   for (int k = 0; k < kPrograms; ++k) {
     QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
     (void)lib.AddItem(record, 4);
   }
+  const int index = static_cast<int>(state.range(0));
+  double total = 0;
   for (auto _ : state) {
-    lib.DeleteItem(kPrograms / 2, 4);
-    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    lib.DeleteItem(index, 4);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    total += seconds;
     QByteArray record(Library_Class::ItemSize, 'x');
     (void)lib.AddItem(record, 4);
-    state.ResumeTiming();
   }
+  constexpr double kGoalSeconds = 0.001;
+  state.counters["x_goal"] = total / static_cast<double>(state.iterations()) / kGoalSeconds;
 }
-BENCHMARK(BM_DeleteOneFromACategoryOf10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteOneFromACategoryOf10000)
+    ->Arg(0)
+    ->Arg(kPrograms / 2)
+    ->Arg(kPrograms - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 QStringList Names() {
   QStringList names;

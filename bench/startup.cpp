@@ -4,7 +4,11 @@
 // bare window ("x_bare" is the ratio). "peak_MB" is the process's peak
 // resident memory after each benchmark; the bare window runs first, so its
 // figure is the baseline. The same start with a library of 10,000 programs
-// in the data folder shows the library loading after the window is painted.
+// in the data folder shows the library loading after the window is painted:
+// "x_no_library" is its ratio to the start without a library, and
+// "library_in_ms" the mean time from the start until the library is in
+// (outside the timing). "rss_MB" is the resident memory once the last
+// start is done and its library in.
 // The settings and data folders are temporary ones.
 //
 // The same pair is also timed as whole launches, the way a user meets them:
@@ -15,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -30,6 +35,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "library/Library_Class.h"
+#include "library/NewLibrary_Module.h"
 #include "files/NewRejModule.h"
 #include "files/SafeWrite.h"
 #include "midi/MIDI_Module.h"
@@ -50,9 +56,10 @@ QApplication& Application() {
   return app;
 }
 
-// Seconds of one pass of the bare window, measured in this run; the
-// editor's benchmarks divide by it.
+// Seconds of one pass of the bare window and of the editor without a
+// library, measured in this run; the editor's benchmarks divide by them.
 double bare_seconds = 0;
+double editor_seconds = 0;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -62,6 +69,14 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
+}
+
+double ResidentMegabytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  if (fields.size() < 2) return 0;
+  return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void BM_BareMainWindow(benchmark::State& state) {
@@ -105,6 +120,8 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
   double total = 0;
+  double library_in = 0;
+  double resident = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     App::Reset();
@@ -120,12 +137,25 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
     state.PauseTiming();
+    NewLibrary_Module::PLIB.WaitForLoad();
+    library_in += Seconds(start);
+    resident = ResidentMegabytes();
+    // A process starts without the last run's library: it is let go of here.
+    NewLibrary_Module::PLIB.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
     Module_MIDI::CloseMidi();
     state.ResumeTiming();
   }
-  if (bare_seconds > 0) state.counters["x_bare"] = total / static_cast<double>(state.iterations()) / bare_seconds;
+  const double mean = total / static_cast<double>(state.iterations());
+  if (bare_seconds > 0) state.counters["x_bare"] = mean / bare_seconds;
+  if (library_programs == 0) {
+    editor_seconds = mean;
+  } else {
+    if (editor_seconds > 0) state.counters["x_no_library"] = mean / editor_seconds;
+    state.counters["library_in_ms"] = library_in / static_cast<double>(state.iterations()) * 1000.0;
+  }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["rss_MB"] = resident;
   App::Reset();
   PutLibrary(0);
 }

@@ -4,7 +4,7 @@
 // accepted one adds exactly the records its size announces and writes back
 // byte for byte (names aside, which fall back to defaults); the start-up
 // load either takes the copy or moves it aside, never leaving it in place
-// unread; a library of any program bytes and typed names reads back as it
+// unread, and gives the same whether read at once or on a worker; a library of any program bytes and typed names reads back as it
 // was written.
 #include <QFile>
 
@@ -68,10 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NewLibrary_Module::Reset();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
   const carvelle::Status created = NewLibrary_Module::CreateLibrary();
+  const QByteArray taken = NewLibrary_Module::PLIB.file_Collect();
   if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(NewRejModule::PREFER_FOLDER() + "proxlib.ini"), "a refused copy was left in place");
     QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
   }
+  // The same copy read on a worker at start-up gives the same library and
+  // the same result.
+  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
+  (void)NewLibrary_Module::BeginLibrary();
+  NewLibrary_Module::PLIB.StartReading();
+  Check(NewLibrary_Module::PLIB.file_Collect() == taken, "the background load gave another library");
+  const carvelle::Status begun = NewLibrary_Module::PLIB.TakeLoadResult();
+  Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
+  QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
 
   // Round trip: any program bytes filed in the library (the input cut into
   // whole programs, at most three) and a category name typed from its last

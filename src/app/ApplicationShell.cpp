@@ -1,5 +1,6 @@
 #include "app/ApplicationShell.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include "app/MesQ.h"
@@ -30,6 +31,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
+#include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/QSnapShots.h"
 #include "model/newUpdateModule.h"
@@ -270,7 +272,64 @@ QStringList ApplicationShell::Start() {
   WireQuestions(window_.get());
   window_->Place();
   window_->show();
+  FollowLibraryLoad();
+  // Taken in already (something read the library while the window was
+  // built): its problem goes with the others.
+  const carvelle::Status library = NewLibrary_Module::PLIB.TakeLoadResult();
+  if (!library.ok()) {
+    problems << QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), library.reason());
+  }
   return problems;
+}
+
+void ApplicationShell::FollowLibraryLoad() {
+  if (!NewLibrary_Module::PLIB.LoadPending()) return;
+  constexpr int kTickMs = 50;
+  library_line_ = new QLabel(window_.get());
+  library_line_->setObjectName(QStringLiteral("LibraryLoadLine"));
+  library_line_->setAutoFillBackground(true);
+  library_line_->setContentsMargins(6, 1, 6, 1);
+  library_watch_.setInterval(kTickMs);
+  QObject::connect(&library_watch_, &QTimer::timeout, [this] { LibraryLoadTick(); });
+  library_watch_.start();
+  ShowLibraryLoad();
+  // The file is read once the window is on screen, not while it is built.
+  QTimer::singleShot(0, window_.get(), [] { NewLibrary_Module::PLIB.StartReading(); });
+}
+
+void ApplicationShell::ShowLibraryLoad() {
+  if (library_line_ == nullptr) return;
+  library_line_->setText(QString("Loading the library... %1%").arg(NewLibrary_Module::PLIB.LoadPercent()));
+  library_line_->adjustSize();
+  library_line_->move(0, window_->height() - library_line_->height());
+  library_line_->show();
+  library_line_->raise();
+}
+
+void ApplicationShell::LibraryLoadTick() {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  if (library.LoadPending() && !library.LoadReady()) {
+    ShowLibraryLoad();
+    return;
+  }
+  library_watch_.stop();
+  delete library_line_;
+  library.WaitForLoad();  // nothing left to wait for
+  // The loaded names replace the default ones the bank view and the edit
+  // buffer's display may show.
+  if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
+    for (int category = 0; category < Library_Class::kCategories; ++category) lists->CategoryRenamed(category);
+  }
+  const int shown = Declaration_Module::EVL_EDIT.Cat();
+  if (shown < Library_Class::kCategories &&
+      library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::Default_Category(shown)) {
+    window_->Voice_Display();
+  }
+  const carvelle::Status loaded = library.TakeLoadResult();
+  if (loaded.ok()) return;
+  const QStringList problems{QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), loaded.reason())};
+  EditX* window = window_.get();
+  window->WhenIntroGone([window, problems] { ReportProblems(window, problems); });
 }
 
 std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const QStringList& problems) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
+class QLabel;
 class QMessageBox;
 class QWidget;
 class EditX;
@@ -14,6 +17,11 @@ class EditX;
 // program-wide questions to the subsystems that own them. Start() then runs
 // the open event and opens the main window. One per process; tests make
 // their own and replace steps between the two calls.
+//
+// The library is read on a worker once the window shows and taken in from
+// the event loop; a line at the foot of the window tells how far it has
+// come until then, and what the load found wrong is told as start-up
+// problems are, once the splash has gone.
 class ApplicationShell {
  public:
   ApplicationShell();
@@ -22,7 +30,8 @@ class ApplicationShell {
   ApplicationShell& operator=(const ApplicationShell&) = delete;
 
   // Runs start-up and shows the main window. Returns what went wrong, one
-  // line per failed step (empty when all went well).
+  // line per failed step (empty when all went well); the library's load,
+  // when still under way, says its own later.
   QStringList Start();
 
   // The main window; nullptr before Start().
@@ -36,6 +45,13 @@ class ApplicationShell {
   static std::unique_ptr<QMessageBox> ProblemBox(QWidget* parent, const QStringList& problems);
 
  private:
+  // Follows the library's load from the event loop until it is in.
+  void FollowLibraryLoad();
+  void LibraryLoadTick();
+  void ShowLibraryLoad();
+
   QObject midi_owner_;  // owns the MIDI service until quit
   std::unique_ptr<EditX> window_;
+  QTimer library_watch_;
+  QPointer<QLabel> library_line_;  // owned by the main window
 };

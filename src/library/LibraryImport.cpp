@@ -42,7 +42,9 @@ void ShowCategoriesAndBank() {
 // The bytes of every record the library holds.
 qsizetype RecordBytes() {
   qsizetype bytes = 0;
-  for (const QByteArray& block : NewLibrary_Module::PLIB.DATAS) bytes += block.size();
+  for (int category = 0; category < Library_Class::kCategories; ++category) {
+    bytes += qsizetype{NewLibrary_Module::PLIB.getCatSize(category)} * Library_Class::ItemSize;
+  }
   return bytes;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/CategoryNames.h"
 #include "model/ProgramFormat.h"
 #include "model/ValueTexts.h"
 
@@ -31,96 +30,102 @@ QByteArray Tag(int category) {
 
 }  // namespace carvelle::LibraryFormat
 
-Library_Class::Library_Class() {
-  for (int i = 0; i < kCategories; ++i) Cat_Label[static_cast<size_t>(i)] = carvelle::DefaultCategoryName(i);
+Library_Class::Record* Library_Class::Find(int category, int index) {
+  Settle();
+  if (!ValidCategory(category) || index < 0) return nullptr;
+  std::vector<Record>& records = records_[static_cast<size_t>(category)];
+  return static_cast<size_t>(index) < records.size() ? &records[static_cast<size_t>(index)] : nullptr;
 }
 
-int Library_Class::Offset(int category, int index, int byte) const {
-  if (!ValidCategory(category) || index < 0) return -1;
-  const qsizetype offset = static_cast<qsizetype>(index) * ItemSize + byte;
-  if (offset >= DATAS[static_cast<size_t>(category)].size()) return -1;
-  return static_cast<int>(offset);
+const Library_Class::Record* Library_Class::Find(int category, int index) const {
+  Settle();
+  if (!ValidCategory(category) || index < 0) return nullptr;
+  const std::vector<Record>& records = records_[static_cast<size_t>(category)];
+  return static_cast<size_t>(index) < records.size() ? &records[static_cast<size_t>(index)] : nullptr;
 }
 
 bool Library_Class::AddItem(QByteArray& record, int category) {
+  Settle();
   if (record.size() != ItemSize || !ValidCategory(category)) return false;
   record[kCategoryByte] = static_cast<char>(category);
-  DATAS[static_cast<size_t>(category)].append(record);
+  records_[static_cast<size_t>(category)].push_back(record);
   return true;
 }
 
 void Library_Class::DeleteItem(int index, int category) { DeleteItemS({index}, category); }
 
 void Library_Class::DeleteItemS(const std::vector<int>& indexes, int category) {
+  Settle();
   if (!ValidCategory(category)) return;
-  std::vector<int> gone;
-  const int count = getCatSize(category);
+  std::vector<Record>& records = records_[static_cast<size_t>(category)];
+  std::vector<size_t> gone;
   for (const int index : indexes) {
-    if (index >= 0 && index < count) gone.push_back(index);
+    if (index >= 0 && static_cast<size_t>(index) < records.size()) gone.push_back(static_cast<size_t>(index));
   }
   if (gone.empty()) return;
   std::sort(gone.begin(), gone.end());
   gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
-  // The records after each deleted one move up in place, run by run; those
-  // before the first stay where they are.
-  QByteArray& block = DATAS[static_cast<size_t>(category)];
-  char* bytes = block.data();
-  const auto at = [](int record) { return static_cast<qsizetype>(record) * ItemSize; };
-  int kept_end = gone.front();
-  for (size_t k = 0; k < gone.size(); ++k) {
-    const int run_start = gone[k] + 1;
-    const int run_end = k + 1 < gone.size() ? gone[k + 1] : count;
-    if (run_end > run_start) {
-      std::memmove(bytes + at(kept_end), bytes + at(run_start), static_cast<size_t>(at(run_end - run_start)));
+  // The handles of the records after the first deleted one move up; no
+  // record's bytes move.
+  size_t kept = gone.front();
+  size_t next = 0;
+  for (size_t i = gone.front(); i < records.size(); ++i) {
+    if (next < gone.size() && gone[next] == i) {
+      ++next;
+      continue;
     }
-    kept_end += run_end - run_start;
+    records[kept++] = std::move(records[i]);
   }
-  block.truncate(at(kept_end));
+  records.resize(kept);
 }
 
 QByteArray Library_Class::getItem(int index, int category) const {
-  const int offset = Offset(category, index, 0);
-  if (offset < 0 || index >= getCatSize(category)) return QByteArray();
-  return DATAS[static_cast<size_t>(category)].mid(offset, ItemSize);
+  const Record* record = Find(category, index);
+  return record != nullptr ? *record : QByteArray();
 }
 
 QString Library_Class::get_Name(int category, int index) {
-  if (index >= getCatSize(category)) return QString();
-  const int offset = Offset(category, index, kNameOffset);
-  if (offset < 0) return QString();
-  char* name = DATAS[static_cast<size_t>(category)].data() + offset;
-  for (int i = 0; i < kNameLength; ++i) {
-    if (static_cast<uint8_t>(name[i]) < kFirstNameCharacter) name[i] = ' ';
+  Record* record = Find(category, index);
+  if (record == nullptr) return QString();
+  const char* stored = record->constData() + kNameOffset;
+  const bool clean = std::all_of(stored, stored + kNameLength, [](char c) {
+    return static_cast<uint8_t>(c) >= kFirstNameCharacter;
+  });
+  if (!clean) {
+    char* name = record->data() + kNameOffset;
+    for (int i = 0; i < kNameLength; ++i) {
+      if (static_cast<uint8_t>(name[i]) < kFirstNameCharacter) name[i] = ' ';
+    }
   }
-  return QString::fromLatin1(name, kNameLength);
+  return QString::fromLatin1(record->constData() + kNameOffset, kNameLength);
 }
 
 void Library_Class::set_Name(int category, int index, const QString& name) {
-  if (index >= getCatSize(category)) return;
-  const int offset = Offset(category, index, kNameOffset);
-  if (offset < 0) return;
+  Record* record = Find(category, index);
+  if (record == nullptr) return;
   PX_program named;
   named.SetNameA(name);
-  std::memcpy(DATAS[static_cast<size_t>(category)].data() + offset, named.DATA.data() + kNameOffset,
-              kNameLength);
+  std::memcpy(record->data() + kNameOffset, named.DATA.data() + kNameOffset, kNameLength);
 }
 
 void Library_Class::ReplaceItem(int category, int index, const QByteArray& record) {
-  if (record.size() < ItemSize || index >= getCatSize(category)) return;
-  const int offset = Offset(category, index, 0);
-  if (offset < 0) return;
-  std::memcpy(DATAS[static_cast<size_t>(category)].data() + offset, record.constData(), ItemSize);
+  if (record.size() < ItemSize) return;
+  Record* stored = Find(category, index);
+  if (stored == nullptr) return;
+  std::memcpy(stored->data(), record.constData(), ItemSize);
 }
 
 int Library_Class::getCatSize(int category) const {
+  Settle();
   if (!ValidCategory(category)) return 0;
-  return static_cast<int>(DATAS[static_cast<size_t>(category)].size() / ItemSize);
+  return static_cast<int>(records_[static_cast<size_t>(category)].size());
 }
 
 bool Library_Class::SetCategoryName(int category, const QString& name, QString* why) {
   // Names are kept to 20 bytes of UTF-8 in the library file.
   constexpr qsizetype kMinBytes = 2;
   constexpr qsizetype kMaxBytes = 20;
+  Settle();  // a rename is not undone by the start-up load
   if (!ValidCategory(category) || name.toUtf8().size() < kMinBytes) return false;
   QString kept = name;
   while (kept.toUtf8().size() > kMaxBytes) {
@@ -147,7 +152,8 @@ bool Library_Class::SetCategoryName(int category, const QString& name, QString* 
 }
 
 void Library_Class::ClearCat(int category) {
-  if (ValidCategory(category)) DATAS[static_cast<size_t>(category)].clear();
+  Settle();
+  if (ValidCategory(category)) records_[static_cast<size_t>(category)].clear();
 }
 
 void Library_Class::ClearAll() {
@@ -155,8 +161,9 @@ void Library_Class::ClearAll() {
 }
 
 bool Library_Class::hasData() const {
-  return std::any_of(DATAS.begin(), DATAS.end(),
-                     [](const QByteArray& block) { return block.size() >= ItemSize; });
+  Settle();
+  return std::any_of(records_.begin(), records_.end(),
+                     [](const std::vector<Record>& records) { return !records.empty(); });
 }
 
 void Library_Class::SEND_Item(int index, int category) {
@@ -166,16 +173,16 @@ void Library_Class::SEND_Item(int index, int category) {
 }
 
 int Library_Class::get_Cat(int category, int index) const {
-  const int offset = Offset(category, index, kCategoryByte);
-  return offset < 0 ? 0 : static_cast<uint8_t>(DATAS[static_cast<size_t>(category)][offset]);
+  const Record* record = Find(category, index);
+  return record == nullptr ? 0 : static_cast<uint8_t>(record->at(kCategoryByte));
 }
 
 bool Library_Class::getPar_Arp(int category, int index) const {
-  const int offset = Offset(category, index, kArpByte);
-  return offset >= 0 && static_cast<uint8_t>(DATAS[static_cast<size_t>(category)][offset]) > 0;
+  const Record* record = Find(category, index);
+  return record != nullptr && static_cast<uint8_t>(record->at(kArpByte)) > 0;
 }
 
 bool Library_Class::getPar_Uni(int category, int index) const {
-  const int offset = Offset(category, index, kUnisonByte);
-  return offset >= 0 && static_cast<uint8_t>(DATAS[static_cast<size_t>(category)][offset]) > 0;
+  const Record* record = Find(category, index);
+  return record != nullptr && static_cast<uint8_t>(record->at(kUnisonByte)) > 0;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,17 @@
 // categories (0..30), one name per category, the category the library list
 // shows, and the editor-wide program clipboard and drag list. There is one,
 // NewLibrary_Module::PLIB; it is an identity object and is not copied.
+//
+// Each record is a block of its own, so that deleting, moving or cutting
+// records moves only the handles of those after them, never their bytes.
+//
+// At start-up the automatic copy is read and checked on a worker thread
+// once the main window shows (BeginLoad, StartReading); it is taken in on
+// the GUI thread in one step. Until then the library holds nothing of it,
+// and every function below that reads or changes records or names waits
+// for the load and takes it in first, so no command ever sees or saves a
+// half-loaded library. Cat_Label, read directly, holds the default names
+// until then.
 //
 // Indexes count from 0 within a category. Some operations take (index,
 // category) and others (category, index); callers rely on both orders.
@@ -41,9 +53,9 @@ class Library_Class {
   Library_Class();
   Library_Class(const Library_Class&) = delete;
   Library_Class& operator=(const Library_Class&) = delete;
+  // Waits for a load under way.
+  ~Library_Class();
 
-  // Block c holds the records of category c back to back.
-  std::array<QByteArray, kCategories> DATAS;
   std::array<QString, kCategories> Cat_Label;
   // The category the library list shows.
   int Current_Cat = 0;
@@ -64,7 +76,8 @@ class Library_Class {
   // Removes every listed record; repeats, any order and indexes beyond the
   // count do no harm. The others keep their order.
   void DeleteItemS(const std::vector<int>& indexes, int category);
-  // A copy of the record, or an empty block when it does not exist.
+  // The record (its bytes are shared until either side changes them), or
+  // an empty block when it does not exist.
   QByteArray getItem(int index, int category) const;
   // The record's 20 name bytes, blanks kept. Name bytes below 20 become
   // blanks in the stored record first. "" when the record does not exist.
@@ -162,6 +175,28 @@ class Library_Class {
   // aside (it is then left as it is).
   carvelle::Status PreSave_Lib();
 
+  // ---- The start-up load in the background (Library_Class_File.cpp) ----
+
+  // Puts the load of proxlib.ini from the data folder under way (a load
+  // under way is taken in first); StartReading then has a worker thread
+  // read and check it, touching nothing of the library.
+  void BeginLoad();
+  void StartReading();
+  // True from BeginLoad until the load is taken in.
+  bool LoadPending() const { return pending_ != nullptr; }
+  // True when the worker has finished, so that taking the load in does not
+  // wait; false when no load is under way or it is not being read.
+  bool LoadReady() const;
+  // How far the worker has come, 0..100; 100 when no load is under way.
+  int LoadPercent() const;
+  // Takes a load under way in, as PreLoad_Lib does (records, names, setting
+  // a damaged file aside): waits for the worker, or reads the file here
+  // when no worker was started.
+  void WaitForLoad();
+  // The result of the last load taken in, once: what PreLoad_Lib would have
+  // returned; Ok when there is none left to report.
+  carvelle::Status TakeLoadResult();
+
   // Save As: fails with "Nothing to save." for an image under 1000 bytes
   // (no record), otherwise the save dialog. Fails with the reason when the
   // write failed; *written (when given) is true only when the file was
@@ -228,20 +263,45 @@ class Library_Class {
   // Does nothing.
   void Untitled() {}
 
+  // What a read of a library file found, checked whole, and what a read of
+  // the automatic copy found (Library_Class_File.cpp).
+  struct ParsedFile;
+  struct AutoCopyRead;
+
  private:
+  struct PendingLoad;
+  using Record = QByteArray;
+
+  // A read of the library records waits for the start-up load.
+  void Settle() const {
+    // The library's contents are those of the automatic copy being read, so
+    // a const reader may take it in; PLIB is never a const object.
+    if (pending_) const_cast<Library_Class*>(this)->WaitForLoad();
+  }
+  // Takes a checked file in: its records after those in each category, its
+  // names for all 31 categories.
+  void Adopt(ParsedFile& parsed);
+  // The start-up load's handling of what a read of proxlib.ini found.
+  carvelle::Status TakeAutoCopy(AutoCopyRead& read);
   // file_Load; with `accept_empty` an image without records also counts
   // (its names are taken), as the automatic copy of an empty library must.
   carvelle::Status Load(const QByteArray& text, bool accept_empty, QString* note);
-  // Offset of byte `byte` of record `index`, or -1 when it lies outside.
-  int Offset(int category, int index, int byte) const;
+  // Record `index` of `category`, or nullptr when it does not exist.
+  Record* Find(int category, int index);
+  const Record* Find(int category, int index) const;
   static bool ValidCategory(int category) { return category >= 0 && category < kCategories; }
   // The stored bytes of record `index`: 4096 of them, or none when it does
   // not exist. Valid until the category changes.
   std::span<const uint8_t> RecordView(int category, int index) const;
   void PaintRow(carvelle::RowStyle style, bool selected, int category, int index, QPainter& g, QSize row);
 
+  // Category c's records in order, one 4096-byte block each.
+  std::array<std::vector<Record>, kCategories> records_;
   // The name section of the last loaded file.
   QByteArray CAT_DATA;
+  // The start-up load under way, and the result of the last one taken in.
+  std::unique_ptr<PendingLoad> pending_;
+  carvelle::Status load_result_;
   // The automatic copy found at start-up could be neither read nor moved
   // aside: the quit save must not replace it.
   QString save_blocked_;

@@ -4,8 +4,14 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <iterator>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -17,6 +23,15 @@
 #include "files/SafeWrite.h"
 #include "model/App.h"
 #include "model/CategoryNames.h"
+
+// A library file image checked whole, ready to be added.
+struct Library_Class::ParsedFile {
+  std::array<std::vector<QByteArray>, kCategories> blocks;  // the records of each category
+  std::array<QString, kCategories> names;                 // empty: the default name
+  QByteArray name_section;
+  int records = 0;
+  int refiled = 0;  // records whose category byte was above 30
+};
 
 namespace {
 
@@ -30,14 +45,7 @@ const QString kAutoCopyBackup = QString::fromLatin1(carvelle::DataFileNames::kLi
 const QByteArray kStart = QByteArray::fromRawData(Format::kStartMarker, Format::kMarkerSize);
 const QByteArray kEnd = QByteArray::fromRawData(Format::kEndMarker, Format::kMarkerSize);
 
-// A library file image checked whole, ready to be added.
-struct ParsedImage {
-  std::array<QByteArray, Format::kCategories> blocks;
-  std::array<QString, Format::kCategories> names;  // empty: the default name
-  QByteArray name_section;
-  int records = 0;
-  int refiled = 0;  // records whose category byte was above 30
-};
+using ParsedImage = Library_Class::ParsedFile;
 
 // Finds the end marker where the records end: only at a record boundary,
 // and there only with the first tag and room for all 31 tags after it (or
@@ -119,21 +127,20 @@ carvelle::Status ParseImage(const QByteArray& text, ParsedImage* image) {
     const int category = static_cast<uint8_t>(record[kCategoryByte]);
     return category > Format::kLastCategory ? -1 : category;
   };
-  // Each block is sized first, so that every record is copied once.
-  std::array<qsizetype, Format::kCategories> sizes{};
+  std::array<qsizetype, Format::kCategories> counts{};
   for (int k = 0; k < image->records; ++k) {
     const int category = category_of(record_at(k));
-    sizes[static_cast<size_t>(category < 0 ? 0 : category)] += Format::kRecordSize;
+    ++counts[static_cast<size_t>(category < 0 ? 0 : category)];
   }
-  for (int i = 0; i < Format::kCategories; ++i) image->blocks[static_cast<size_t>(i)].reserve(sizes[static_cast<size_t>(i)]);
+  for (int i = 0; i < Format::kCategories; ++i) image->blocks[static_cast<size_t>(i)].reserve(counts[static_cast<size_t>(i)]);
   for (int k = 0; k < image->records; ++k) {
     const int category = category_of(record_at(k));
-    QByteArray& block = image->blocks[static_cast<size_t>(category < 0 ? 0 : category)];
-    block.append(record_at(k), Format::kRecordSize);
+    QByteArray record(record_at(k), Format::kRecordSize);
     if (category < 0) {
-      block[block.size() - Format::kRecordSize + kCategoryByte] = 0;
+      record[kCategoryByte] = 0;
       ++image->refiled;
     }
+    image->blocks[static_cast<size_t>(category < 0 ? 0 : category)].push_back(std::move(record));
   }
   return Status::Ok();
 }
@@ -157,7 +164,75 @@ QString RefiledNote(int refiled) {
       .arg(carvelle::DefaultCategoryName(0));
 }
 
+// Reads the whole file at `path` into *data, telling how far it came in
+// *percent (0..`share`) when given. False when it could not be read.
+bool ReadInSteps(const QString& path, QByteArray* data, std::atomic<int>* percent, int share) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  constexpr qint64 kStep = qint64{1} << 20;
+  const qint64 size = file.size();
+  QByteArray bytes(size, Qt::Uninitialized);
+  qint64 done = 0;
+  while (done < size) {
+    const qint64 got = file.read(bytes.data() + done, std::min(kStep, size - done));
+    if (got < 0) return false;
+    if (got == 0) break;  // the file became shorter
+    done += got;
+    if (percent) percent->store(static_cast<int>(done * share / size), std::memory_order_relaxed);
+  }
+  bytes.truncate(done);
+  bytes += file.readAll();  // or longer
+  if (file.error() != QFileDevice::NoError) return false;
+  *data = std::move(bytes);
+  return true;
+}
+
 }  // namespace
+
+// What reading the automatic copy in `folder` found. It touches nothing but
+// its own data, so it runs on any thread.
+struct Library_Class::AutoCopyRead {
+  bool nothing = false;  // no file or an empty one: a first start
+  bool read = true;      // false: the file could not be read
+  carvelle::Status checked;
+  ParsedFile parsed;
+  carvelle::SavedContent saved;  // the file as read, when it can be loaded
+
+  static AutoCopyRead From(const QString& folder, std::atomic<int>* percent) {
+    // The read is most of the work; the check and the fingerprint the rest.
+    constexpr int kReadShare = 80;
+    AutoCopyRead result;
+    const QString path = folder + kAutoCopy;
+    if (folder.isEmpty() || !QFile::exists(path) || QFileInfo(path).size() == 0) {
+      result.nothing = true;
+      return result;
+    }
+    QByteArray data;
+    if (!ReadInSteps(path, &data, percent, kReadShare)) {
+      result.read = false;
+      return result;
+    }
+    if (data.isEmpty()) {
+      result.nothing = true;
+      return result;
+    }
+    result.checked = ParseImage(data, &result.parsed);
+    if (result.checked.ok()) result.saved.Note(path, data);
+    return result;
+  }
+};
+
+struct Library_Class::PendingLoad {
+  QString folder;
+  std::atomic<int> percent{0};
+  std::future<AutoCopyRead> result;  // valid once a worker reads
+};
+
+Library_Class::Library_Class() {
+  for (int i = 0; i < kCategories; ++i) Cat_Label[static_cast<size_t>(i)] = carvelle::DefaultCategoryName(i);
+}
+
+Library_Class::~Library_Class() = default;
 
 QByteArray Library_Class::cat_FormatHeader(int category) const {
   if (!ValidCategory(category)) return QByteArray();
@@ -171,13 +246,16 @@ QByteArray Library_Class::cat_getCategories() const {
 }
 
 QByteArray Library_Class::file_Collect() const {
+  Settle();
   qsizetype size = 2 * Format::kMarkerSize;
-  for (const QByteArray& block : DATAS) size += block.size();
+  for (const std::vector<Record>& records : records_) size += static_cast<qsizetype>(records.size()) * ItemSize;
   const QByteArray names = cat_getCategories();
   QByteArray image;
   image.reserve(size + names.size());
   image += kStart;
-  for (const QByteArray& block : DATAS) image += block;
+  for (const std::vector<Record>& records : records_) {
+    for (const Record& record : records) image += record;
+  }
   image += kEnd;
   image += names;
   return image;
@@ -196,6 +274,7 @@ QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& start, const QBy
 }
 
 QString Library_Class::get_CategoryName(int category) const {
+  Settle();
   if (!ValidCategory(category) || CAT_DATA.isEmpty()) return carvelle::DefaultCategoryName(category);
   ParsedImage parsed;
   if (!ParseNames(CAT_DATA, &parsed).ok()) return carvelle::DefaultCategoryName(category);
@@ -208,47 +287,54 @@ carvelle::Status Library_Class::file_Load(const QByteArray& text, QString* note)
 }
 
 carvelle::Status Library_Class::Load(const QByteArray& text, bool accept_empty, QString* note) {
+  Settle();  // a file loaded during the start-up load goes after it
   ParsedImage parsed;
   if (const carvelle::Status checked = ParseImage(text, &parsed); !checked.ok()) return checked;
   if (parsed.records == 0 && !accept_empty) {
     return carvelle::Status::Error(QStringLiteral("library file: it holds no programs"));
   }
-  CAT_DATA = parsed.name_section;
-  for (int i = 0; i < kCategories; ++i) {
-    QByteArray& block = DATAS[static_cast<size_t>(i)];
-    QByteArray& loaded = parsed.blocks[static_cast<size_t>(i)];
-    // An empty category takes the loaded block as it is, with no copy.
-    if (block.isEmpty()) {
-      block = std::move(loaded);
-    } else {
-      block.append(loaded);
-    }
-    const QString& name = parsed.names[static_cast<size_t>(i)];
-    Cat_Label[static_cast<size_t>(i)] = name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
-  }
+  Adopt(parsed);
   if (note) *note = RefiledNote(parsed.refiled);
   return carvelle::Status::Ok();
 }
 
+void Library_Class::Adopt(ParsedFile& parsed) {
+  CAT_DATA = parsed.name_section;
+  for (int i = 0; i < kCategories; ++i) {
+    std::vector<Record>& records = records_[static_cast<size_t>(i)];
+    std::vector<Record>& loaded = parsed.blocks[static_cast<size_t>(i)];
+    if (records.empty()) {
+      records = std::move(loaded);
+    } else {
+      records.insert(records.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
+    }
+    const QString& name = parsed.names[static_cast<size_t>(i)];
+    Cat_Label[static_cast<size_t>(i)] = name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
+  }
+}
+
 carvelle::Status Library_Class::PreLoad_Lib() {
+  WaitForLoad();
+  AutoCopyRead read = AutoCopyRead::From(App::path_Preferences(), nullptr);
+  return TakeAutoCopy(read);
+}
+
+carvelle::Status Library_Class::TakeAutoCopy(AutoCopyRead& read) {
   save_blocked_.clear();
   saved_.Forget();
-  QByteArray data;
-  const bool read = App::Preference_File_Load_Bin(kAutoCopy, &data).ok();
-  if (read && data.isEmpty()) return carvelle::Status::Ok();  // a first start: nothing saved yet
+  if (read.nothing) return carvelle::Status::Ok();  // a first start: nothing saved yet
 
   QString problem;
-  if (!read) {
+  if (!read.read) {
     problem = QStringLiteral("it could not be read");
+  } else if (read.checked.ok()) {
+    Adopt(read.parsed);
+    saved_ = read.saved;
+    // Loaded; a note still goes to the start-up problems.
+    const QString note = RefiledNote(read.parsed.refiled);
+    return note.isEmpty() ? carvelle::Status::Ok() : carvelle::Status::Error(note);
   } else {
-    QString note;
-    const carvelle::Status loaded = Load(data, true, &note);
-    if (loaded.ok()) {
-      saved_.Note(App::path_Preferences() + kAutoCopy, data);
-      // Loaded; a note still goes to the start-up problems.
-      return note.isEmpty() ? loaded : carvelle::Status::Error(note);
-    }
-    problem = loaded.reason();
+    problem = read.checked.reason();
   }
   QString kept_as;
   if (NewRejModule::SetAside(kAutoCopy, &kept_as)) {
@@ -262,7 +348,54 @@ carvelle::Status Library_Class::PreLoad_Lib() {
                                      .arg(kAutoCopy, problem));
 }
 
+void Library_Class::BeginLoad() {
+  WaitForLoad();
+  pending_ = std::make_unique<PendingLoad>();
+  pending_->folder = App::path_Preferences();
+}
+
+void Library_Class::StartReading() {
+  if (pending_ == nullptr || pending_->result.valid()) return;
+  std::atomic<int>* percent = &pending_->percent;
+  try {
+    pending_->result =
+        std::async(std::launch::async, [folder = pending_->folder, percent] { return AutoCopyRead::From(folder, percent); });
+  } catch (const std::system_error&) {
+    // No thread to be had: WaitForLoad reads the file itself.
+  }
+}
+
+bool Library_Class::LoadReady() const {
+  return pending_ != nullptr && pending_->result.valid() &&
+         pending_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+int Library_Class::LoadPercent() const {
+  constexpr int kAll = 100;
+  return pending_ != nullptr ? pending_->percent.load(std::memory_order_relaxed) : kAll;
+}
+
+void Library_Class::WaitForLoad() {
+  if (pending_ == nullptr) return;
+  // Taken first, so that the library's own reads below do not wait again.
+  const std::unique_ptr<PendingLoad> pending = std::move(pending_);
+  AutoCopyRead read;
+  try {
+    read = pending->result.valid() ? pending->result.get() : AutoCopyRead::From(pending->folder, nullptr);
+  } catch (...) {
+    read.read = false;
+  }
+  load_result_ = TakeAutoCopy(read);
+}
+
+carvelle::Status Library_Class::TakeLoadResult() {
+  carvelle::Status result = load_result_;
+  load_result_ = carvelle::Status::Ok();
+  return result;
+}
+
 carvelle::Status Library_Class::PreSave_Lib() {
+  Settle();  // never a half-loaded library, and only once it is known what the file held
   if (!save_blocked_.isEmpty()) {
     return carvelle::Status::Error(QString("%1 was left as it is: it could not be read at start-up (%2)")
                                        .arg(kAutoCopy, save_blocked_));

@@ -18,11 +18,9 @@ constexpr int kMarksMargin = 24;
 }  // namespace
 
 std::span<const uint8_t> Library_Class::RecordView(int category, int index) const {
-  if (index >= getCatSize(category)) return {};
-  const int offset = Offset(category, index, 0);
-  if (offset < 0) return {};
-  const auto* bytes = reinterpret_cast<const uint8_t*>(DATAS[static_cast<size_t>(category)].constData());
-  return std::span<const uint8_t>(bytes + offset, ItemSize);
+  const Record* record = Find(category, index);
+  if (record == nullptr) return {};
+  return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record->constData()), ItemSize);
 }
 
 void Library_Class::PaintRow(carvelle::RowStyle style, bool selected, int category, int index, QPainter& g,

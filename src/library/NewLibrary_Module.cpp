@@ -92,19 +92,33 @@ int FindWholeName(const QStringList& names, const QString& text) {
   return -1;
 }
 
-carvelle::Status CreateLibrary() {
+namespace {
+
+void EmptyAndName() {
   EmptyLibrary();
   carvelle::SetCategoryNameSource([](int number) {
     if (number < 0 || number >= Library_Class::kCategories) return QString();
     return PLIB.Cat_Label[static_cast<size_t>(number)];
   });
+}
+
+}  // namespace
+
+carvelle::Status CreateLibrary() {
+  EmptyAndName();
   return PLIB.PreLoad_Lib();
+}
+
+carvelle::Status BeginLibrary() {
+  EmptyAndName();
+  PLIB.BeginLoad();
+  return carvelle::Status::Ok();
 }
 
 carvelle::Status SaveLibrary() { return PLIB.PreSave_Lib(); }
 
 void WireStartAndQuit() {
-  App::SetStartStep(App::StartStep::kLibrary, CreateLibrary);
+  App::SetStartStep(App::StartStep::kLibrary, BeginLibrary);
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveLibrary, SaveLibrary);
   // The librarian's SysEx load of the file commands.
   Files_Module::SetLibrarySysexImport([](const QByteArray& data) {
@@ -117,6 +131,7 @@ void WireStartAndQuit() {
 
 void Reset() {
   EmptyLibrary();
+  (void)PLIB.TakeLoadResult();
   carvelle::SetCategoryNameSource(nullptr);
   RowsHeight = kExpandedHeight;
   Win_Lib_prg = false;

@@ -112,6 +112,11 @@ int FindWholeName(const QStringList& names, const QString& text);
 // and loads the automatic copy (Library_Class::PreLoad_Lib). Fails with a
 // message when the copy was refused or only partly usable.
 carvelle::Status CreateLibrary();
+// The start-up step: as CreateLibrary, but the automatic copy is only put
+// under way (Library_Class::BeginLoad): the shell has it read on a worker
+// once the main window shows; its result is Library_Class::TakeLoadResult
+// once it is taken in.
+carvelle::Status BeginLibrary();
 // Quit: writes the automatic copy (Library_Class::PreSave_Lib).
 carvelle::Status SaveLibrary();
 // Fills the library's start-up and quit steps and takes the librarian's

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -448,6 +449,57 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   QByteArray user;
   ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat", &user));
   EXPECT_TRUE(user.contains("Changed here"));
+  EmptyFolders();
+}
+
+// The main window shows before the library is in; the library comes in
+// from the event loop, with a line at the window's foot until then. A
+// command or a quit during the load waits for it and loses nothing.
+TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
+  EmptyFolders();
+  Library_Class stored;
+  for (int k = 0; k < 30; ++k) {
+    QByteArray record(Library_Class::ItemSize, static_cast<char>('a' + k % 26));
+    ASSERT_TRUE(stored.AddItem(record, k % 3));
+  }
+  ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
+  const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
+  WriteFile(path, stored.file_Collect());
+  Library_Class& library = NewLibrary_Module::PLIB;
+  {
+    carvelle::ResetAllModules();
+    Declaration_Module::ResetShell();
+    ApplicationShell shell;
+    (void)shell.Start();
+    EditX* window = shell.MainWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(library.LoadPending());  // nothing building the window waited for it
+    const auto* line = window->findChild<QLabel*>("LibraryLoadLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().startsWith("Loading the library...")) << line->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library.LoadPending(); }, 60000));
+    EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
+    EXPECT_EQ(library.getCatSize(1), 10);
+    EXPECT_EQ(library.Cat_Label[2], "Kept name");
+    Additions_Module::SetQuitLinks({});
+    window->close();
+  }
+  const std::map<std::string, std::string> first = FileStamps();
+  RunOnce([&] { EXPECT_TRUE(library.LoadPending()); });  // a quit during the load: nothing new, nothing written
+  EXPECT_EQ(FileStamps()["proxlib.ini"], first.at("proxlib.ini"));
+  RunOnce([&] {
+    ASSERT_TRUE(library.LoadPending());
+    QByteArray record(Library_Class::ItemSize, 'z');
+    ASSERT_TRUE(library.AddItem(record, 1));  // waits, then goes after the file's records
+  });
+  QByteArray saved;
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &saved));
+  Library_Class reread;
+  ASSERT_TRUE(reread.file_Load(saved));
+  ASSERT_EQ(reread.getCatSize(1), 11);
+  EXPECT_EQ(reread.getItem(10, 1).at(0), 'z');
+  EXPECT_EQ(reread.getCatSize(0) + reread.getCatSize(2), 20);
+  EXPECT_EQ(reread.Cat_Label[2], "Kept name");
   EmptyFolders();
 }
 

@@ -178,11 +178,10 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
     Declaration_Module::EVL_EDIT.DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(c.category);
-    const auto before = NewLibrary_Module::PLIB.DATAS[static_cast<size_t>(c.filed)].size();
+    const int before = NewLibrary_Module::PLIB.getCatSize(c.filed);
     ASSERT_TRUE(PatchMakerRules::AddToLibrary());
-    const QByteArray& block = NewLibrary_Module::PLIB.DATAS[static_cast<size_t>(c.filed)];
-    ASSERT_EQ(block.size(), before + kProgramSize);
-    EXPECT_EQ(uint8_t(block[before + carvelle::kCategoryByte]), c.filed);
+    ASSERT_EQ(NewLibrary_Module::PLIB.getCatSize(c.filed), before + 1);
+    EXPECT_EQ(NewLibrary_Module::PLIB.get_Cat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
   }
   EXPECT_TRUE(rig.SentSysex().empty());

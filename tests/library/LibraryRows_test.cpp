@@ -80,7 +80,7 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
       QByteArray record = WithByte(QuietRecord(), c.byte, static_cast<uint8_t>(c.off));
       ASSERT_TRUE(library.AddItem(record, 2));
       const QImage a = Paint([&](QPainter& g) { library.ROW_BOX_exp(selected, 2, 0, g, QSize(600, 48)); });
-      library.DATAS[2][c.byte] = static_cast<char>(c.on);
+      library.ReplaceItem(2, 0, WithByte(library.getItem(0, 2), c.byte, static_cast<uint8_t>(c.on)));
       const QImage b = Paint([&](QPainter& g) { library.ROW_BOX_exp(selected, 2, 0, g, QSize(600, 48)); });
       const int first = FirstDifference(a, b);
       EXPECT_GT(first, previous);

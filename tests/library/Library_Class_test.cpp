@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 
@@ -450,6 +452,57 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
     ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini.damaged")), c.bytes);
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.file_Collect());
+  }
+}
+
+// The start-up load read on a worker gives what the load at once gives;
+// whatever reads or changes the library meanwhile waits for it, and what it
+// adds comes after the file's records.
+TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
+  Library_Class stored;
+  for (int k = 0; k < 5; ++k) Add(stored, 10 + k, k % 2 == 0 ? 3 : 8);
+  ASSERT_TRUE(stored.SetCategoryName(8, "Pads kept"));
+  const QByteArray good = stored.file_Collect();
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // empty: no file
+    std::function<void(Library_Class&)> command;
+    int in_3;  // records in category 3 after the command
+    QString last_in_3;
+  } const cases[] = {
+      {"good copy, a record added", good, [](Library_Class& l) { Add(l, 99, 3); }, 4, "Prog 99"},
+      {"good copy, a file loaded", good, [&](Library_Class& l) { ASSERT_TRUE(l.file_Load(good)); }, 6, "Prog 14"},
+      {"good copy, quit", good, [](Library_Class&) { ASSERT_TRUE(NewLibrary_Module::SaveLibrary()); }, 3, "Prog 14"},
+      {"damaged copy", good.left(good.size() - 400), [](Library_Class& l) { (void)l.getCatSize(0); }, 0, ""},
+      {"no copy", QByteArray(), [](Library_Class& l) { (void)l.hasData(); }, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto put = [&] {
+      RemoveDataFiles();
+      if (c.bytes.isEmpty()) return;
+      QFile file(DataFile("proxlib.ini"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    };
+    put();
+    const carvelle::Status at_once = NewLibrary_Module::CreateLibrary();
+    put();
+    ASSERT_TRUE(NewLibrary_Module::BeginLibrary());
+    EXPECT_TRUE(lib.LoadPending());
+    lib.StartReading();
+    c.command(lib);
+    EXPECT_FALSE(lib.LoadPending());
+    const carvelle::Status result = lib.TakeLoadResult();
+    EXPECT_EQ(result.ok(), at_once.ok());
+    EXPECT_EQ(result.reason(), at_once.reason());
+    EXPECT_TRUE(lib.TakeLoadResult().ok());  // told once
+    EXPECT_EQ(QFile::exists(DataFile("proxlib.ini.damaged")), !at_once.ok());
+    ASSERT_EQ(lib.getCatSize(3), c.in_3);
+    if (c.in_3 > 0) EXPECT_EQ(lib.get_Name(3, c.in_3 - 1).trimmed(), c.last_in_3);
+    EXPECT_EQ(lib.Cat_Label[8], c.bytes == good ? QString("Pads kept") : NewLibrary_Module::Default_Category(8));
+    // Nothing new: the quit wrote nothing, so kept no previous copy.
+    EXPECT_FALSE(QFile::exists(DataFile("proxlib.ini.bak")));
   }
 }
 

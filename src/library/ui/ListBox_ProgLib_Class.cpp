@@ -291,15 +291,14 @@ void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(int target) {
   if (target == current || target < 0 || target >= Library_Class::kCategories) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  QByteArray collector;
-  PX_program working;
+  std::vector<QByteArray> moved;
   for (const int row : rows) {
-    if (!working.SetData(PLIB.getItem(row, current))) continue;
-    working.SetCat(target);
-    collector.append(working.getData());
+    QByteArray record = PLIB.getItem(row, current);
+    if (!record.isEmpty()) moved.push_back(std::move(record));
   }
   PLIB.DeleteItemS(rows, current);
-  PLIB.DATAS[static_cast<size_t>(target)].append(collector);
+  // AddItem files each under the target, byte 413 included.
+  for (QByteArray& record : moved) (void)PLIB.AddItem(record, target);
   if (rows.size() == 1) PLIB.Current_Cat = target;
   RaiseChangeCategory();
 }

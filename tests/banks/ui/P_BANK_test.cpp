@@ -811,11 +811,7 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
       {"but_Lib_IMPORT", 1, 0, {}},
   };
   const QByteArray bank = Bank(1);
-  const auto library = [] {
-    QByteArray all;
-    for (const QByteArray& category : NewLibrary_Module::PLIB.DATAS) all += category;
-    return all;
-  };
+  const auto library = [] { return NewLibrary_Module::PLIB.file_Collect(); };
   const QByteArray before = library();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
