@@ -2,7 +2,10 @@
 // the editor does (every start-up step, MIDI on the loopback service) and
 // "bare" shows a bare main window with a menu bar; both end at their first
 // painted frame. The settings and data folders come from the environment
-// the benchmark hands down.
+// the benchmark hands down. The process's peak resident memory (KiB) is
+// the one line it prints.
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +58,9 @@ int main(int argc, char* argv[]) {
   const int code = argc > 1 && std::strcmp(argv[1], "editor") == 0 ? LaunchEditor(argc, argv)
                                                                      : LaunchBareWindow(argc, argv);
   // The launch ends at the first painted frame: tearing down is not part of it.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("%ld\n", usage.ru_maxrss);
   std::fflush(nullptr);
   std::_Exit(code);
 }
