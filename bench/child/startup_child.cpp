@@ -4,8 +4,6 @@
 // painted frame. The settings and data folders come from the environment
 // the benchmark hands down. The process's peak resident memory (KiB) is
 // the one line it prints.
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,15 +50,28 @@ int LaunchEditor(int argc, char* argv[]) {
   return shell.MainWindow()->grab().isNull() ? 1 : 0;
 }
 
+// The peak resident memory of this program since its exec (VmHWM): the
+// peak getrusage reports also counts what the launching process held when
+// it forked this one.
+long PeakResidentKib() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const int code = argc > 1 && std::strcmp(argv[1], "editor") == 0 ? LaunchEditor(argc, argv)
                                                                      : LaunchBareWindow(argc, argv);
   // The launch ends at the first painted frame: tearing down is not part of it.
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("%ld\n", usage.ru_maxrss);
+  std::printf("%ld\n", PeakResidentKib());
   std::fflush(nullptr);
   std::_Exit(code);
 }

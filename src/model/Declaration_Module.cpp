@@ -1,7 +1,5 @@
 #include "model/Declaration_Module.h"
 
-#include <cstring>
-
 #include "model/ModuleState.h"
 
 namespace Declaration_Module {
@@ -24,32 +22,24 @@ int Wood_Width = 33;
 
 namespace {
 
-// A record as constructed: nothing loaded, no byte or field set.
-bool IsNew(const PX_program& program) {
-  static constexpr std::array<uint8_t, carvelle::kProgramSize> kZero{};
-  return !program.OK() && !program.Dirty && program.BN == 0 && program.PR == 0 &&
-         program.SequencerState == 0 && program.EditB_ON == 0 &&
-         std::memcmp(program.DATA.data(), kZero.data(), kZero.size()) == 0;
-}
-
-// Only the records that are not new are written: at a program's start the
-// tables are new (never touched), and the bank files fill them next.
-template <std::size_t N>
-void Clear(std::array<PX_program, N>& records) {
-  for (PX_program& record : records) {
-    if (!IsNew(record)) record = PX_program();
-  }
-}
+// The bank and child tables stay as built (new records on untouched zero
+// pages) until the first reset of the process. That reset leaves them:
+// at a program's start the bank load fills them next, and writing them
+// here too would fill them twice.
+bool tables_as_built = true;
 
 }  // namespace
 
 void Reset() {
   EVL_EDIT = PX_program();
-  for (auto& bank : PX_PROG) Clear(bank);
+  if (!tables_as_built) {
+    for (auto& bank : PX_PROG) bank.fill(PX_program());
+    MW_Kid.fill(PX_program());
+  }
+  tables_as_built = false;
   MIDIOutXBuffer.clear();
   COPY_LAYER = VoiceClass();
   OKSelect = 0;
-  Clear(MW_Kid);
   TopKids.clear();
   TopKidsCount = 0;
   Win_GENE = 0;
