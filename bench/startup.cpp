@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,13 @@ double bare_seconds = 0;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Processor time of the calling thread.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double PeakMegabytes() {
@@ -152,13 +160,16 @@ BENCHMARK(BM_StartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 // main window painted, on a freshly started editor. The first switch to
 // each of pages 0, 3 and 7 is timed apart ("first_pN_ms"), then every
 // later switch among them ("later_max_ms" the slowest, "later_ms" the
-// mean). A frame at 60 Hz is 16 ms.
+// mean). A frame at 60 Hz is 16 ms. "first_pN_cpu_ms" is the thread's
+// processor time of the first switch, which a busy machine does not
+// inflate.
 void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   constexpr int kPages[] = {0, 3, 7};
   double first[3] = {};
+  double first_cpu[3] = {};
   double later_total = 0;
   double later_max = 0;
   int later_count = 0;
@@ -173,12 +184,14 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
     state.ResumeTiming();
     for (int round = 0; round < 3; ++round) {
       for (int i = 0; i < 3; ++i) {
+        const double cpu_start = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         window.Groups_Changed(kPages[i]);
         benchmark::DoNotOptimize(window.grab().cacheKey());
         const double seconds = Seconds(start);
         if (round == 0) {
           first[i] += seconds;
+          first_cpu[i] += ThreadSeconds() - cpu_start;
         } else {
           later_total += seconds;
           later_max = std::max(later_max, seconds);
@@ -193,6 +206,7 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   for (int i = 0; i < 3; ++i) {
     state.counters["first_p" + std::to_string(kPages[i]) + "_ms"] = first[i] / n * 1000;
+    state.counters["first_p" + std::to_string(kPages[i]) + "_cpu_ms"] = first_cpu[i] / n * 1000;
   }
   if (later_count > 0) state.counters["later_ms"] = later_total / later_count * 1000;
   state.counters["later_max_ms"] = later_max * 1000;
