@@ -14,8 +14,9 @@
 // first painted frame, so both sides pay for loading the toolkit, its
 // platform and its fonts; "peak_MB" is then the launched process's peak
 // resident memory and the editor's "x_bare_MB" its ratio to the bare
-// window's (goal: at most 1.6). The editor's launches reuse the files its first
-// launch wrote, as every start after the first does.
+// window's (goal: at most 1.6). The editor's first, untimed launch quits
+// and writes the data files a quit leaves; the timed launches start with
+// them, as every start after the first does.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -230,12 +231,14 @@ bool Launch(const char* kind, double* peak_megabytes = nullptr) {
 
 void LaunchBenchmark(benchmark::State& state, const char* kind) {
   Application();
-  if (!Launch(kind)) {  // the editor's first launch writes its files
+  const bool bare = std::strcmp(kind, "bare") == 0;
+  // The editor's first launch quits, as a user would, and so leaves the data
+  // files every later start reads.
+  if (!Launch(bare ? kind : "editor-quit")) {
     state.SkipWithError("the launch program did not paint its window");
     return;
   }
   static double bare_launch_seconds = 0;
-  const bool bare = std::strcmp(kind, "bare") == 0;
   double total = 0;
   double peak_megabytes = 0;
   for (auto _ : state) {
