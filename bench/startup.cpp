@@ -11,18 +11,26 @@
 // start is done and its library in.
 // The settings and data folders are temporary ones.
 //
+// The redisplay after switching voice pages is timed on a started editor.
+//
 // The same pair is also timed as whole launches, the way a user meets them:
 // a fresh process (bench/child/startup_child.cpp) from its start to its
 // first painted frame, so both sides pay for loading the toolkit, its
-// platform and its fonts. The editor's launches reuse the files its first
-// launch wrote, as every start after the first does.
+// platform and its fonts; "peak_MB" is then the launched process's peak
+// resident memory and the editor's "x_bare_MB" its ratio to the bare
+// window's (goal: at most 1.6). The editor's first, untimed launch quits
+// and writes the data files a quit leaves; the timed launches start with
+// them, as every start after the first does.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,6 +71,13 @@ double editor_seconds = 0;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Processor time of the calling thread.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double PeakMegabytes() {
@@ -113,12 +128,24 @@ void PutLibrary(int programs) {
   (void)carvelle::SafeWrite::WriteFile(path, lib.file_Collect());
 }
 
+const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
+
+// Every start-up step of `shell`, MIDI on `service`'s port kPort.
+void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
+  App::SetStartStep(App::StartStep::kMidi, [&service] {
+    MIDI_Module::MIDI_IN_STRING = kPort;
+    MIDI_Module::MIDI_OUT_STRING = kPort;
+    (void)Module_MIDI::MIDI_INITIALIZE(&service);
+    return carvelle::Status::Ok();
+  });
+  (void)shell.Start();
+}
+
 void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   Application();
   PutLibrary(library_programs);
   carvelle::LoopbackMidiService service;
-  const QString port = QStringLiteral("Zizirar I:Zizirar I");
-  service.SetPorts({port}, {port});
+  service.SetPorts({kPort}, {kPort});
   double total = 0;
   double library_in = 0;
   double resident = 0;
@@ -126,13 +153,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     const auto start = std::chrono::steady_clock::now();
     App::Reset();
     ApplicationShell shell;
-    App::SetStartStep(App::StartStep::kMidi, [&service, port] {
-      MIDI_Module::MIDI_IN_STRING = port;
-      MIDI_Module::MIDI_OUT_STRING = port;
-      (void)Module_MIDI::MIDI_INITIALIZE(&service);
-      return carvelle::Status::Ok();
-    });
-    (void)shell.Start();
+    StartWithLoopback(shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
@@ -166,39 +187,109 @@ BENCHMARK(BM_StartUpToShownEditor)->Unit(benchmark::kMillisecond);
 void BM_StartUpWithALibraryOf10000(benchmark::State& state) { StartUpToShownEditor(state, 10000); }
 BENCHMARK(BM_StartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 
-// Runs the launch program ("bare" or "editor") once and waits for its end.
-bool Launch(const char* kind) {
+// The voice editor's redisplay after a page switch: the switch and the
+// main window painted, on a freshly started editor. The first switch to
+// each of pages 0, 3 and 7 is timed apart ("first_pN_ms"), then every
+// later switch among them ("later_max_ms" the slowest, "later_ms" the
+// mean). A frame at 60 Hz is 16 ms. "first_pN_cpu_ms" is the thread's
+// processor time of the first switch, which a busy machine does not
+// inflate.
+void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
+  Application();
+  carvelle::LoopbackMidiService service;
+  service.SetPorts({kPort}, {kPort});
+  constexpr int kPages[] = {0, 3, 7};
+  double first[3] = {};
+  double first_cpu[3] = {};
+  double later_total = 0;
+  double later_max = 0;
+  int later_count = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    App::Reset();
+    ApplicationShell shell;
+    StartWithLoopback(shell, service);
+    EditX& window = *shell.MainWindow();
+    window.TimerIntr().stop();
+    benchmark::DoNotOptimize(window.grab().cacheKey());
+    state.ResumeTiming();
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 3; ++i) {
+        const double cpu_start = ThreadSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        window.Groups_Changed(kPages[i]);
+        benchmark::DoNotOptimize(window.grab().cacheKey());
+        const double seconds = Seconds(start);
+        if (round == 0) {
+          first[i] += seconds;
+          first_cpu[i] += ThreadSeconds() - cpu_start;
+        } else {
+          later_total += seconds;
+          later_max = std::max(later_max, seconds);
+          ++later_count;
+        }
+      }
+    }
+    state.PauseTiming();
+    Module_MIDI::CloseMidi();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  for (int i = 0; i < 3; ++i) {
+    state.counters["first_p" + std::to_string(kPages[i]) + "_ms"] = first[i] / n * 1000;
+    state.counters["first_p" + std::to_string(kPages[i]) + "_cpu_ms"] = first_cpu[i] / n * 1000;
+  }
+  if (later_count > 0) state.counters["later_ms"] = later_total / later_count * 1000;
+  state.counters["later_max_ms"] = later_max * 1000;
+  App::Reset();
+}
+BENCHMARK(BM_RedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Runs the launch program ("bare" or "editor") once and waits for its end;
+// `peak_megabytes` takes the peak resident memory the program reports.
+bool Launch(const char* kind, double* peak_megabytes = nullptr) {
   QProcess child;
   child.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_child"));
   child.setArguments({QString::fromLatin1(kind)});
-  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start();
-  return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
-         child.exitCode() == 0;
+  const bool ok = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
+                  child.exitCode() == 0;
+  if (ok && peak_megabytes != nullptr) *peak_megabytes = child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+  return ok;
 }
 
 void LaunchBenchmark(benchmark::State& state, const char* kind) {
   Application();
-  if (!Launch(kind)) {  // the editor's first launch writes its files
+  const bool bare = std::strcmp(kind, "bare") == 0;
+  // The editor's first launch quits, as a user would, and so leaves the data
+  // files every later start reads.
+  if (!Launch(bare ? kind : "editor-quit")) {
     state.SkipWithError("the launch program did not paint its window");
     return;
   }
   static double bare_launch_seconds = 0;
-  const bool bare = std::strcmp(kind, "bare") == 0;
   double total = 0;
+  double peak_megabytes = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!Launch(kind)) {
+    double peak = 0;
+    if (!Launch(kind, &peak)) {
       state.SkipWithError("the launch program did not paint its window");
       return;
     }
     total += Seconds(start);
+    peak_megabytes = std::max(peak_megabytes, peak);
   }
   const double mean = total / static_cast<double>(state.iterations());
+  static double bare_launch_megabytes = 0;
+  state.counters["peak_MB"] = peak_megabytes;
   if (bare) {
     bare_launch_seconds = mean;
+    bare_launch_megabytes = peak_megabytes;
   } else if (bare_launch_seconds > 0) {
     state.counters["x_bare"] = mean / bare_launch_seconds;
+    if (bare_launch_megabytes > 0) state.counters["x_bare_MB"] = peak_megabytes / bare_launch_megabytes;
   }
 }
 

@@ -162,7 +162,7 @@ void WireStartSteps(QObject* midi_owner) {
     Declaration_Module::Make_EVL_SEQ();
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kKnobFilm, [] { return Additions_Module::BuildKnobFilm(basicres()); });
+  App::SetStartStep(StartStep::kKnobFilm, [] { return Additions_Module::BuildKnobFilmFromResource(); });
 }
 
 // The main window registers the window-bounds step itself.

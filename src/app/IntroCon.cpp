@@ -8,9 +8,19 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+
+#include "resources/PictureArt.h"
 #include "resources/Pictures.h"
 
 namespace {
+
+// One of the program's pictures drawn for the caller alone, not kept by
+// the picture cache.
+QImage DrawnOnce(QStringView name) {
+  return carvelle::PictureArt::Draw(name, carvelle::Pictures::DesignSize(name));
+}
 
 constexpr QSize kCreditSize(166, 61);
 // Periods in milliseconds.
@@ -132,13 +142,12 @@ IntroCon::IntroCon(QWidget* host)
   connect(&timer_start_, &QTimer::timeout, this, &IntroCon::TimerStart_Action);
   connect(&timer_credit_, &QTimer::timeout, this, &IntroCon::TimerCredit_Action);
   connect(&timer_close_, &QTimer::timeout, this, &IntroCon::TimerClose_Action);
-
-  SetPictures(appSplash(), appSplash_mask());
 }
 
 void IntroCon::SetPictures(const QImage& splash, const QImage& mask) {
   splash_ = splash;
   splash_mask_ = mask;
+  Pic = QImage();
 }
 
 QString IntroCon::WebAddress() { return QStringLiteral("https://www.example.com/carvelle"); }
@@ -149,30 +158,38 @@ QString IntroCon::CopyrightNotice() {
 
 void IntroCon::InitSplash() {
   url_->setText(WebAddress());
-  Pic = QImage(splash_.size(), QImage::Format_ARGB32);
-  Pic.fill(Qt::transparent);
+  if (!Pic.isNull()) return;
+  // Composed once, in the splash's own pixels: the splash is opaque.
+  Pic = (splash_.isNull() ? DrawnOnce(u"appSplash") : std::move(splash_))
+            .convertToFormat(QImage::Format_ARGB32);
+  splash_ = QImage();
   {
-    QPainter painter(&Pic);
-    painter.drawImage(QPoint(0, 0), splash_);
-  }
-  // The mask sets the splash's shape: black opaque, white transparent.
-  const QImage grey = splash_mask_.convertToFormat(QImage::Format_Grayscale8);
-  for (int y = 0; y < std::min(Pic.height(), grey.height()); ++y) {
-    auto* pixels = reinterpret_cast<QRgb*>(Pic.scanLine(y));
-    const uchar* shades = grey.constScanLine(y);
-    for (int x = 0; x < std::min(Pic.width(), grey.width()); ++x) {
-      pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 255 - shades[x]);
+    // The mask sets the splash's shape: black opaque, white transparent.
+    const QImage grey = (splash_mask_.isNull() ? DrawnOnce(u"appSplash_mask") : splash_mask_)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    splash_mask_ = QImage();
+    for (int y = 0; y < std::min(Pic.height(), grey.height()); ++y) {
+      auto* pixels = reinterpret_cast<QRgb*>(Pic.scanLine(y));
+      const uchar* shades = grey.constScanLine(y);
+      for (int x = 0; x < std::min(Pic.width(), grey.width()); ++x) {
+        pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 255 - shades[x]);
+      }
     }
   }
-  QPainter painter(&Pic);
-  QFont text_font = font();
-  text_font.setPixelSize(12);
-  text_font.setBold(true);
-  painter.setFont(text_font);
-  painter.setPen(QColor(224, 224, 224));
-  painter.drawText(Version_Left, Version_Top,
-                   "Version. " + QCoreApplication::applicationVersion());
-  painter.drawText(Copyright_Left, Copyright_Top, CopyrightNotice());
+  {
+    QPainter painter(&Pic);
+    QFont text_font = font();
+    text_font.setPixelSize(12);
+    text_font.setBold(true);
+    painter.setFont(text_font);
+    painter.setPen(QColor(224, 224, 224));
+    painter.drawText(Version_Left, Version_Top,
+                     "Version. " + QCoreApplication::applicationVersion());
+    painter.drawText(Copyright_Left, Copyright_Top, CopyrightNotice());
+  }
+  // In the format the screen shows, converted in place, so that the label's
+  // pixmap shares these pixels instead of holding a copy.
+  Pic = std::move(Pic).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void IntroCon::LayOut(int width, int height, bool about) {

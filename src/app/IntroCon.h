@@ -60,7 +60,7 @@ class IntroCon : public QWidget {
 
   void SetLinks(Links links) { links_ = std::move(links); }
   // The splash and its mask (black opaque, white transparent); the
-  // program's own pictures unless replaced.
+  // program's own pictures unless replaced. Both are let go once composed.
   void SetPictures(const QImage& splash, const QImage& mask);
 
   void ShowIntro(int width, int height);
@@ -74,7 +74,8 @@ class IntroCon : public QWidget {
   void KvoButOK_Action();
   void URLCAP_MouseDown();
 
-  // The composed splash and where it lies in the panel.
+  // The composed splash, made at the first show, and where it lies in the
+  // panel.
   QImage Pic;
   int Picleft = 0;
   int Pictop = 0;
@@ -82,7 +83,9 @@ class IntroCon : public QWidget {
   int DblC = 0;
   int g3 = 0;
 
-  const QImage& Splash() const { return splash_; }
+  // The splash beneath the credit roll: the composed one, which is opaque
+  // and bare of text there.
+  const QImage& Splash() const { return Pic; }
   CreditClass* Credlab() const { return credlab_; }
   QLabel* SoftSupCap() const { return support_; }
   QLabel* URLCAP() const { return url_; }

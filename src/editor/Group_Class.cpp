@@ -43,22 +43,41 @@ Group_Class::~Group_Class() {
 
 int Group_Class::LayerBase() const { return GrpLayerInx == 0 ? 0 : carvelle::kLayerParameterCount; }
 
+void Group_Class::DropPainter() {
+  if (!bgh) return;
+  bgh->end();
+  bgh.reset();
+}
+
+QSize Group_Class::KindSize() const {
+  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(VerU_Module::GrpWidth.size())) ? GroupType : 0;
+  return {VerU_Module::GrpWidth[static_cast<size_t>(kind)], VerU_Module::GrpHeight[static_cast<size_t>(kind)]};
+}
+
 void Group_Class::NewBuffer(int width, int height) {
-  if (bgh) {
-    bgh->end();
-    bgh.reset();
-  }
+  DropPainter();
   if (width < 1 || height < 1) {
     width = 2;
     height = 2;
   }
-  // A picture of the same size is cleared in place: building a panel after
-  // setSize would otherwise allocate its picture twice.
+  // A picture of the same size is cleared in place.
   if (BUFF.size() != QSize(width, height) || BUFF.format() != QImage::Format_ARGB32_Premultiplied) {
     BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   }
   BUFF.fill(Qt::black);
   bgh = std::make_unique<QPainter>(&BUFF);
+}
+
+void Group_Class::MakePicture() {
+  const QSize size = KindSize();
+  NewBuffer(size.width(), size.height());
+  DrawGround();
+  if (instrument_lcd) draw_Instrument_LCD((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+}
+
+const QImage& Group_Class::Picture() {
+  if (!bgh) MakePicture();
+  return BUFF;
 }
 
 void Group_Class::SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener) {
@@ -145,11 +164,10 @@ void Group_Class::Draw_BackG(int n, bool refresh) {
 }
 
 void Group_Class::setSize() {
-  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(VerU_Module::GrpWidth.size())) ? GroupType : 0;
-  const int width = VerU_Module::GrpWidth[static_cast<size_t>(kind)];
-  const int height = VerU_Module::GrpHeight[static_cast<size_t>(kind)];
-  resize(std::max(width, 0), std::max(height, 0));
-  NewBuffer(width, height);
+  const QSize size = KindSize();
+  resize(std::max(size.width(), 0), std::max(size.height(), 0));
+  DropPainter();
+  BUFF = QImage();
   mWidth = this->width();
   mHeight = this->height();
 }
@@ -161,6 +179,7 @@ void Group_Class::setPosition(int left, int top) {
 }
 
 void Group_Class::ShowMe() {
+  if (!bgh) MakePicture();
   setVisible(true);
   isVisible = true;
   ParamS_SetGroup();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,15 +26,18 @@ class ZoneKeyClass_V;
 // 24 of them, panel i showing kind i.
 //
 // The panel composes everything it shows into its own picture BUFF through
-// the painter bgh: the static ground, title and labels (made once by the
-// kind's init_* routine), then the parameter controls of VerU_Module::ParV,
-// which are no widgets and draw themselves into bgh at their own Left, Top.
-// paintEvent only copies BUFF. The mouse goes to the control under the
-// pointer in coordinates relative to that control.
+// the painter bgh: the static ground, title and labels (DrawGround), then
+// the parameter controls of VerU_Module::ParV, which are no widgets and draw
+// themselves into bgh at their own Left, Top. paintEvent only copies BUFF.
+// The mouse goes to the control under the pointer in coordinates relative
+// to that control.
 //
 // The panels are created by their layer container, built once by
-// InitializeGroups and then only shown, hidden, moved and refreshed. Not
-// copyable.
+// InitializeGroups and then only shown, hidden, moved and refreshed. The
+// picture is made when the panel is first shown (or first asked for by
+// Picture()): a page shows a few of the panels, and until then a hidden
+// panel keeps only its model; what it would have drawn meanwhile is drawn
+// from that model when the picture is made. Not copyable.
 //
 // Where the source files are: Group_Class.cpp the common model, painting
 // and input; Group_Class_Layouts.cpp the init_* routines and ground
@@ -60,7 +64,7 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   int mTop = 0;
   int mWidth = 0;        // size set by setSize
   int mHeight = 0;
-  QImage BUFF;           // the whole panel, 32 bits per pixel
+  QImage BUFF;           // the whole panel, 32 bits per pixel; null until made
   // Painter open on BUFF for as long as BUFF exists; every drawing of the
   // panel goes through it. Null while BUFF is null.
   std::unique_ptr<QPainter> bgh;
@@ -68,6 +72,9 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   int msY = 0;
   bool Down_ENV = false;  // the press under way started on the envelope graph
   float ScaleWN = 1.0f;  // scale of the key-zone picture of the display panel
+  // The instrument display's last sample choice (group, category, sample),
+  // drawn again into a picture made after it.
+  std::optional<std::array<int, 3>> instrument_lcd;
   int run_mLeft = 0;     // x of the sequencer step cursor
 
   // Sub-objects; each exists only on the kinds whose build makes it.
@@ -83,10 +90,15 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   std::shared_ptr<EditButClass> ButtonSeq_B;   // kind 24 of layer B
 
   // --- Building, refreshing, geometry. -----------------------------------
-  // Builds the panel for layer 0 or 1 by the routine of GroupType; kind 19
-  // and kinds outside 1..24 build nothing. ParEnd follows CntNo (-1 for the
-  // layer-B display panel).
+  // Builds the panel's model for layer 0 or 1 by the routine of GroupType
+  // (its parameter list and drawn controls; no picture); kind 19 and kinds
+  // outside 1..24 build nothing. ParEnd follows CntNo (-1 for the layer-B
+  // display panel).
   void InitializeGroups(int layer);
+  // The panel's picture, made now when the panel has none yet: its ground
+  // and what its model shows besides the parameter controls (which the
+  // next refresh draws).
+  const QImage& Picture();
   // Every control of the panel from the edit buffer, then one repaint.
   void ParamS_SetGroup();
   // Shows parameter n (0..4095) with value v without sending; draws it
@@ -95,12 +107,14 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void Par_SetValue(int n, int v, bool redraw) override;
   // Draws control n into BUFF; with `refresh` repaints its rectangle.
   void Draw_BackG(int n, bool refresh);
-  // Sizes the panel for its kind (VerU_Module::GrpWidth/GrpHeight) with a
-  // fresh BUFF (2 x 2 when a side is below 1).
+  // Sizes the panel for its kind (VerU_Module::GrpWidth/GrpHeight); the
+  // picture, of that size (2 x 2 when a side is below 1), is made afresh
+  // at the next show.
   void setSize();
   // Moves the panel inside its container; only changed edges move.
   void setPosition(int left, int top);
-  // Visible and refreshed from the edit buffer, resp. invisible.
+  // Visible (its picture made first when it has none) and refreshed from
+  // the edit buffer, resp. invisible.
   void ShowMe();
   void HideMe();
   // Ask for a repaint of all or part of the panel.
@@ -137,6 +151,9 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   static void SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener);
 
   // --- Layouts (Group_Class_Layouts.cpp). ------------------------------------
+  // Each init_* routine lists the kind's parameters and makes its drawn
+  // controls; DrawGround draws the kind's ground, title and labels into a
+  // fresh picture.
   void init_INST1();
   void init_INST2();
   void init_OSC();
@@ -262,6 +279,20 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // button up again.
   void ReleaseButton(EditButClass& button, int x, int y);
   void PaintCursor(int x, unsigned rgb);
+  // Makes BUFF for the kind's size, draws the ground and what the model
+  // shows that no refresh from the edit buffer redraws.
+  void MakePicture();
+  // The ground, title and labels of the kind, into the fresh picture.
+  void DrawGround();
+  // The grounds of the controller, modulation and display panels (the
+  // display's with its drawn controls).
+  void DrawControllerGround();
+  void DrawModulationGround();
+  void DrawLcdGround();
+  // Ends and drops bgh, if open.
+  void DropPainter();
+  // VerU_Module::GrpWidth/GrpHeight of the kind (of kind 0 outside the table).
+  QSize KindSize() const;
   // A new BUFF of width x height (2 x 2 when a side is below 1) with bgh
   // open on it.
   void NewBuffer(int width, int height);
@@ -271,12 +302,9 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void ScanGroup(int lo, int hi);
   // Appends b + each listed number.
   void AppendList(std::initializer_list<int> numbers);
-  // Common start of a layout: picture of the kind's size, one ground band,
-  // the title picture of `title_kind` at (TitleX, 3).
+  // Common ground of a layout: one ground band, the title picture of
+  // `title_kind` at (TitleX, 3).
   void BeginLayout(int title_kind);
-  // An LFO panel: the LFO range scanned, the layout begun with the title of
-  // `title_kind`.
-  void InitLfoLayout(int title_kind);
   // The envelope frame and graph of kinds 4..7 for attack parameter p1.
   void MakeEnvelope(int p1);
   // The layer base, 0 or 2048.

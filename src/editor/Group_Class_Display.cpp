@@ -46,25 +46,31 @@ QFont TextFont(int size) {
 }  // namespace
 
 void Group_Class::init_LCD() {
-  NewBuffer(VerU_Module::GrpWidth[kDisplayKind], VerU_Module::GrpHeight[kDisplayKind]);
-  Img_Group_LCD(*bgh, 0, 0, BUFF.width(), BUFF.height());
+  OLED = std::make_unique<OLEDClass>();
+  OLED->Visible = true;
+  OLED->RenderType = true;
   if (GrpLayerInx != 0) {
-    OLED = std::make_unique<OLEDClass>();
-    OLED->Visible = true;
-    OLED->RenderType = true;
     OLED->setTypeB();
     ButtonSeq_A = std::make_shared<EditButClass>(100, 160, 100, 18, QStringLiteral("SEQUENCER A"),
                                                  EditButClass::kShowSequencerA);
     ButtonSeq_B = std::make_shared<EditButClass>(100, 200, 100, 18, QStringLiteral("SEQUENCER B"),
                                                  EditButClass::kShowSequencerB);
-    ButtonSeq_A->draw_button(*bgh, true);
-    ButtonSeq_B->draw_button(*bgh, true);
     return;
   }
+  OLED->setTypeA();
   Zones = std::make_shared<ZoneKeyClass_V>(16, 244, 253, 28, true);
   sControl = std::make_shared<SimpleControlClass>(34, 210, 110, 22, SimpleControlClass::kLedSwitch, 0,
                                                   QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);
   AppendList({kABMode, kSplitPoint, kVoices});
+}
+
+void Group_Class::DrawLcdGround() {
+  Img_Group_LCD(*bgh, 0, 0, BUFF.width(), BUFF.height());
+  if (GrpLayerInx != 0) {
+    if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
+    if (ButtonSeq_B) ButtonSeq_B->draw_button(*bgh, true);
+    return;
+  }
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
   const KvoVirCont* split = Param(kSplitPoint);
   const KvoVirCont* voices = Param(kVoices);
@@ -78,11 +84,7 @@ void Group_Class::init_LCD() {
     carvelle::DrawTextAt(*bgh, voices->Left + 40, mode->Top + 40, QStringLiteral("16 Voices"));
   }
   bgh->drawImage(16, 94, LcdLogo());
-  sControl->Paint(*bgh);
-  OLED = std::make_unique<OLEDClass>();
-  OLED->Visible = true;
-  OLED->RenderType = true;
-  OLED->setTypeA();
+  if (sControl) sControl->Paint(*bgh);
   bgh->setFont(TextFont(11));
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
   carvelle::DrawTextAt(*bgh, 60, 314, QStringLiteral("Layer A-B Sync "));
@@ -114,8 +116,12 @@ void Group_Class::set_Prog(const QString& text) {
   RenderLCD();
 }
 
+// The program display and the key zones draw into the picture they
+// need, made here when missing: the display panels are on most pages, and
+// these are drawn from what was last given, not from the edit buffer.
 void Group_Class::RenderLCD() {
-  if (!OLED || !bgh) return;
+  if (!OLED) return;
+  (void)Picture();
   OLED->Render(*bgh);
   if (isVisible) reDrawRect(OLED->Left, OLED->Top, OLED->Width, OLED->Height, false);
 }
@@ -127,7 +133,8 @@ void Group_Class::sLCD_Click() {
 }
 
 void Group_Class::ZoneS_SetValue(int left_key, int right_key) {
-  if (GrpLayerInx != 0 || !Zones || !bgh) return;
+  if (GrpLayerInx != 0 || !Zones) return;
+  (void)Picture();
   Zones->Set_KeyZone(left_key, right_key, *bgh, ScaleWN);
   if (isVisible) reDrawRect(Zones->Left, Zones->Top, Zones->Width, Zones->Height, false);
 }
@@ -141,7 +148,11 @@ void Group_Class::ZoneS_Click() {
 }
 
 void Group_Class::sControl_SetValue(int layer) {
-  if (GrpLayerInx != 0 || !sControl || !bgh) return;
+  if (GrpLayerInx != 0 || !sControl) return;
+  if (!bgh) {  // the picture, when made, shows the value
+    sControl->set_Value(layer, false);
+    return;
+  }
   sControl->setValue(*bgh, layer, false);
   if (isVisible) reDrawRect(sControl->Left, sControl->Top, sControl->Width, sControl->Height, false);
 }

@@ -246,7 +246,8 @@ QStringList Group_Class::InstrumentLcdLines(int group, int category, int sample)
 }
 
 void Group_Class::draw_Instrument_LCD(int group, int category, int sample) {
-  if (!bgh) return;
+  instrument_lcd = std::array<int, 3>{group, category, sample};
+  if (!bgh) return;  // drawn when the picture is made
   const QStringList lines = InstrumentLcdLines(group, category, sample);
   bgh->save();
   bgh->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,5 +1,6 @@
-// The build routines of the group panels: which parameters each kind lists
-// and the static ground, title and labels composed once into BUFF.
+// The build routines of the group panels: which parameters each kind lists,
+// and the static ground, title and labels drawn into a panel's picture when
+// it is made.
 
 #include <QFontMetricsF>
 
@@ -8,7 +9,9 @@
 #include "controls/ControlDrawing.h"
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
+#include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
+#include "editor/SimpleControlClass.h"
 #include "model/VerU_Module.h"
 #include "resources/Pictures.h"
 
@@ -176,7 +179,6 @@ void Group_Class::BeginLayout(int title_kind) {
   const QImage& title = TitlePicture(title_kind);
   const double title_x = TitleX(title_kind, Width(title_kind));
   const int w = Width(GroupType);
-  NewBuffer(w, Height(GroupType));
   Img_Group_BKG(*bgh, 0, 0, w, Height(GroupType));
   if (GroupType >= 4 && GroupType <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
   if (!title.isNull()) bgh->drawImage(QPointF(title_x, 3), title);
@@ -200,116 +202,113 @@ void AddRange(std::vector<int>& list, int b, int lo, int hi) {
 
 }  // namespace
 
+void Group_Class::DrawGround() {
+  switch (GroupType) {
+    case 3: {
+      BeginLayout(3);
+      DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
+               GrpLayerInx != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
+      // Both layers place the labels from the layer-A entries.
+      const int x = Entry(138).Left - 40;
+      const QFont shape = DefaultFont(11, false);
+      DrawText(*bgh, shape, kLabelColour, QPointF(x, Entry(139).Top + 38), QStringLiteral("SHAPE"));
+      DrawText(*bgh, shape, kLabelColour, QPointF(x, Entry(152).Top + 38), QStringLiteral("SHAPE"));
+      return;
+    }
+    case 17: {
+      const int w = Width(17);
+      Img_Group_BKG2(*bgh, 0, 0, w, Height(17));
+      bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
+      DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
+      if (SeqPolyBut) SeqPolyBut->Paint(*bgh);
+      // Drawn only on a shown panel; the first refresh draws it with the length.
+      if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, isVisible);
+      return;
+    }
+    case 22: DrawControllerGround(); return;
+    case 23: DrawModulationGround(); return;
+    case 24: DrawLcdGround(); return;
+    default:
+      // Kind 19 and unknown kinds stay black.
+      if (GroupType >= 1 && GroupType <= 21 && GroupType != 19) BeginLayout(GroupType);
+      return;
+  }
+}
+
 void Group_Class::init_INST1() {
   ScanGroup(0, 36);
   AppendList({58});
-  BeginLayout(1);
 }
 
 void Group_Class::init_INST2() {
   ScanGroup(65, 102);
   AppendList({123});
-  BeginLayout(2);
 }
 
-void Group_Class::init_OSC() {
-  ScanGroup(135, 164);
-  BeginLayout(3);
-  DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
-           GrpLayerInx != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
-  // Both layers place the labels from the layer-A entries.
-  const int x = Entry(138).Left - 40;
-  const QFont shape = DefaultFont(11, false);
-  DrawText(*bgh, shape, kLabelColour, QPointF(x, Entry(139).Top + 38), QStringLiteral("SHAPE"));
-  DrawText(*bgh, shape, kLabelColour, QPointF(x, Entry(152).Top + 38), QStringLiteral("SHAPE"));
-}
+void Group_Class::init_OSC() { ScanGroup(135, 164); }
 
 void Group_Class::init_FLT() {
   AddRange(CntNo, LayerBase(), 172, 177);
   AddRange(CntNo, LayerBase(), 202, 209);
-  BeginLayout(4);
   MakeEnvelope(205);
 }
 
 void Group_Class::init_AMP() {
   ScanGroup(214, 222);
-  BeginLayout(5);
   MakeEnvelope(217);
 }
 
 void Group_Class::init_ENV3() {
   AddRange(CntNo, LayerBase(), 226, 233);
   AppendList({250});
-  BeginLayout(6);
   MakeEnvelope(229);
 }
 
 void Group_Class::init_ENV4() {
   AddRange(CntNo, LayerBase(), 238, 245);
   AppendList({251});
-  BeginLayout(7);
   MakeEnvelope(241);
 }
 
 void Group_Class::init_FX1() {
   ScanGroup(182, 190);
-  BeginLayout(8);
 }
 
 void Group_Class::init_FX2() {
   ScanGroup(192, 200);
-  BeginLayout(9);
 }
 
 // The four LFO panels scan the same range; the group test keeps each
 // panel's own nine parameters.
-void Group_Class::InitLfoLayout(int title_kind) {
-  ScanGroup(252, 300);
-  BeginLayout(title_kind);
-}
-
-void Group_Class::init_LFO1() { InitLfoLayout(10); }
-void Group_Class::init_LFO2() { InitLfoLayout(11); }
-void Group_Class::init_LFO3() { InitLfoLayout(12); }
-void Group_Class::init_LFO4() { InitLfoLayout(13); }
+void Group_Class::init_LFO1() { ScanGroup(252, 300); }
+void Group_Class::init_LFO2() { ScanGroup(252, 300); }
+void Group_Class::init_LFO3() { ScanGroup(252, 300); }
+void Group_Class::init_LFO4() { ScanGroup(252, 300); }
 
 void Group_Class::init_GLID() {
   AppendList({169, 170, 140, 153, 24, 89});
-  BeginLayout(14);
 }
 
 void Group_Class::init_CLK() {
   AppendList({386, 387});
-  BeginLayout(15);
 }
 
 void Group_Class::init_ARP() {
   AppendList({388, 389, 390, 391, 393});
-  BeginLayout(16);
 }
 
-void Group_Class::init_SEQ() {
-  const int w = Width(17);
-  NewBuffer(w, Height(17));
-  Img_Group_BKG2(*bgh, 0, 0, w, Height(17));
-  bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
-  DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
-  MakeSeqControls();
-}
+void Group_Class::init_SEQ() { MakeSeqControls(); }
 
 void Group_Class::init_MIX() {
   AppendList({67, 2, 32, 97, 137, 150, 143, 156, 167, 168, 180, 181});
-  BeginLayout(18);
 }
 
 void Group_Class::init_MISC() {
   AppendList({371, 372, 373});
-  BeginLayout(20);
 }
 
 void Group_Class::init_UNI() {
   ScanGroup(358, 370);
-  BeginLayout(21);
 }
 
 namespace {
@@ -324,10 +323,10 @@ void TwoBands(Group_Class& panel, QPainter& g, int width) {
 
 }  // namespace
 
-void Group_Class::init_CNT() {
-  ScanGroup(348, 357);
+void Group_Class::init_CNT() { ScanGroup(348, 357); }
+
+void Group_Class::DrawControllerGround() {
   const int w = Width(22);
-  NewBuffer(w, Height(22));
   TwoBands(*this, *bgh, w);
   bgh->drawImage(QPointF(TitleX(22, w), 3), TitlePicture(22));
   // Source labels centred 45 pixels right of each destination selector's
@@ -348,11 +347,11 @@ void Group_Class::init_CNT() {
   }
 }
 
-void Group_Class::init_MODS() {
-  AddRange(CntNo, LayerBase(), 300, 347);
+void Group_Class::init_MODS() { AddRange(CntNo, LayerBase(), 300, 347); }
+
+void Group_Class::DrawModulationGround() {
   const int w = Width(23);
   const int h = Height(23);
-  NewBuffer(w, h);
   TwoBands(*this, *bgh, w);
   const int b = w / 8;
   for (int s = 1; s <= 8; ++s) PrintCap_BKG_LT(*bgh, QString::number(s), (s - 1) * b, 0, b);

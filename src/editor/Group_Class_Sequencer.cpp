@@ -58,7 +58,11 @@ void Group_Class::SeqPolyBut_Click() {
 }
 
 void Group_Class::SeqPolyBut_Set(int state) {
-  if (!SeqPolyBut || !bgh) return;
+  if (!SeqPolyBut) return;
+  if (!bgh) {  // the picture, when made, shows the state
+    SeqPolyBut->set_Value(state != 0 ? 1 : 0, false);
+    return;
+  }
   SeqPolyBut->setValue(*bgh, state != 0 ? 1 : 0, false);
   reDrawRect(SeqPolyBut->Left, SeqPolyBut->Top, SeqPolyBut->Width, SeqPolyBut->Height, false);
 }

@@ -9,6 +9,7 @@
 #include "files/Preferences_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/ModuleState.h"
+#include "resources/ResourceFiles.h"
 
 namespace Additions_Module {
 
@@ -119,6 +120,12 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
   }
   KnobFilmImage = film.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return carvelle::Status::Ok();
+}
+
+carvelle::Status BuildKnobFilmFromResource() {
+  const carvelle::Status built = BuildKnobFilm(basicres());
+  carvelle::ResourceFiles::Release(QStringLiteral("basicres.dat"));
+  return built;
 }
 
 const char* QuitStepName(QuitStep step) {

@@ -39,6 +39,9 @@ using carvelle::resource_layout::kFilmWidth;
 // blank, fully transparent film of the expected size, so the knobs still
 // have something to cut frames from.
 carvelle::Status BuildKnobFilm(const QByteArray& resource);
+// The same from the program's knob pictures file (basicres), whose bytes
+// are then let go: nothing else reads them.
+carvelle::Status BuildKnobFilmFromResource();
 
 // Every way out of the program asks here. Returns true to keep running.
 // Asks once ("Are you sure you want to exit?"); on yes closes MIDI and

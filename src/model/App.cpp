@@ -44,7 +44,7 @@ App::Step BuiltInStep(StartStep step) {
     case StartStep::kReadPreferences:
       return [] { return Preferences_Module::ReadWrite_PREF(true); };
     case StartStep::kKnobFilm:
-      return [] { return Additions_Module::BuildKnobFilm(basicres()); };
+      return [] { return Additions_Module::BuildKnobFilmFromResource(); };
     case StartStep::kSysexHeader:
       return [] {
         Declarations::QHEAD = QByteArray::fromHex("F00130");

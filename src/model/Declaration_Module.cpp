@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+
 #include "model/ModuleState.h"
 
 namespace Declaration_Module {
@@ -19,13 +20,26 @@ bool MousePad_ON = false;
 int TimeIntRP = 0;
 int Wood_Width = 33;
 
+namespace {
+
+// The bank and child tables stay as built (new records on untouched zero
+// pages) until the first reset of the process. That reset leaves them:
+// at a program's start the bank load fills them next, and writing them
+// here too would fill them twice.
+bool tables_as_built = true;
+
+}  // namespace
+
 void Reset() {
   EVL_EDIT = PX_program();
-  for (auto& bank : PX_PROG) bank.fill(PX_program());
+  if (!tables_as_built) {
+    for (auto& bank : PX_PROG) bank.fill(PX_program());
+    MW_Kid.fill(PX_program());
+  }
+  tables_as_built = false;
   MIDIOutXBuffer.clear();
   COPY_LAYER = VoiceClass();
   OKSelect = 0;
-  MW_Kid.fill(PX_program());
   TopKids.clear();
   TopKidsCount = 0;
   Win_GENE = 0;

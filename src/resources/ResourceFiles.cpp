@@ -122,6 +122,8 @@ void Report(const QString& message) {
 
 const QStringList& Problems() { return TheState().problems; }
 
+void Release(const QString& file_name) { TheState().loaded.erase(file_name); }
+
 void Reset() {
   State& state = TheState();
   state.loaded.clear();

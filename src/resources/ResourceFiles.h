@@ -41,6 +41,11 @@ void Report(const QString& message);
 // Every problem reported since start (or the last Reset), in order.
 const QStringList& Problems();
 
+// Lets go of the bytes of one file (by its file name, e.g. "basicres.dat")
+// once its reader has made what it needs; the next call of its accessor
+// reads and checks it again. Reports stay.
+void Release(const QString& file_name);
+
 // Forgets every loaded file and every report (for tests).
 void Reset();
 

@@ -27,6 +27,35 @@ bool IsBlackKey(int note) {
 
 int RowY(int note) { return SeqSurf_Class::kNoteHeight * (127 - note); }
 
+// The note rows and step lines under every surface: the same for both
+// layers, drawn once and shared.
+const QImage& Ground() {
+  static const QImage ground = [] {
+    QImage image(SeqSurf_Class::kWidth, SeqSurf_Class::kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    for (int note = 0; note < 128; ++note) {
+      p.fillRect(0, RowY(note), SeqSurf_Class::kWidth, SeqSurf_Class::kNoteHeight,
+                 QColor::fromRgb(IsBlackKey(note) ? kBlackRow : kWhiteRow));
+    }
+    p.setPen(QColor::fromRgb(kGrid));
+    for (int step = 0; step < 64; ++step) {
+      p.drawLine(SeqSurf_Class::kStepWidth * step, 0, SeqSurf_Class::kStepWidth * step, SeqSurf_Class::kHeight);
+    }
+    return image;
+  }();
+  return ground;
+}
+
+// The shade over the steps after the last one, shared the same way.
+const QImage& Shade() {
+  static const QImage shade = [] {
+    QImage image(SeqSurf_Class::kStepWidth, SeqSurf_Class::kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 0, 0, kShadeAlpha));
+    return image;
+  }();
+  return shade;
+}
+
 }  // namespace
 
 void NoteSmClass::initialize(int layer, int track, int step) {
@@ -56,21 +85,8 @@ void NoteSmClass::DrawMe_SM(QPainter& g, const PolySeqClass& model) {
 }
 
 SeqSurf_Class::SeqSurf_Class(PolySeqClass& model, int layer)
-    : model_(model),
-      LAYER(layer),
-      BGRD(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied),
-      SURFACE(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied),
-      SHADE(kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
-  {
-    QPainter p(&BGRD);
-    for (int note = 0; note < 128; ++note) {
-      p.fillRect(0, RowY(note), kWidth, kNoteHeight, QColor::fromRgb(IsBlackKey(note) ? kBlackRow : kWhiteRow));
-    }
-    p.setPen(QColor::fromRgb(kGrid));
-    for (int step = 0; step < 64; ++step) p.drawLine(kStepWidth * step, 0, kStepWidth * step, kHeight);
-  }
-  SHADE.fill(QColor(0, 0, 0, kShadeAlpha));
-  SURFACE.fill(Qt::black);
+    : model_(model), LAYER(layer), BGRD(Ground()), SHADE(Shade()) {
+  // SURFACE is made by the first RENDER, which covers all of it.
   for (int step = 0; step < 64; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).initialize(layer, track, step);
   }
@@ -96,6 +112,7 @@ int SeqSurf_Class::Center_it(int last) {
 }
 
 void SeqSurf_Class::RENDER() {
+  if (SURFACE.isNull()) SURFACE = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&SURFACE);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, BGRD);

@@ -50,7 +50,7 @@ class SeqSurf_Class {
   // note among them, at least 1.
   int Center_it(int last);
   void SETNOTES(int last);
-  // Redraws SURFACE from the edit buffer.
+  // Redraws SURFACE from the edit buffer (made here the first time).
   void RENDER();
   // RENDER, then draws a Max_Width x 250 window of the surface at
   // (left, top), its first row chosen so that the highest note has six
@@ -58,7 +58,7 @@ class SeqSurf_Class {
   // around it. The last two arguments are not used.
   void PaintSequencer(QPainter& g, int left, int top, int unused1, int unused2);
 
-  const QImage& Picture() const { return SURFACE; }
+  const QImage& Picture() const { return SURFACE; }  // null until the first RENDER
 
   int Max_Width = 378;  // 63 steps: step 63 stays outside the view
   int Most_Top_Note = 1;
@@ -68,8 +68,8 @@ class SeqSurf_Class {
 
   PolySeqClass& model_;
   int LAYER = 0;
-  QImage BGRD;
+  QImage BGRD;  // shared by every surface
   QImage SURFACE;
-  QImage SHADE;
+  QImage SHADE;  // shared by every surface
   std::array<std::array<NoteSmClass, 64>, 6> NOTES;
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "model/Declaration_Module.h"
 #include "resources/ResourceFiles.h"
 #include "model/MenuItem.h"
+#include "model/PX_program.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
@@ -34,15 +36,17 @@ using carvelle_test::RecordingMenus;
 constexpr QRgb kFrame = 0xFF373739;
 
 // Both layers' 24 panels, built and registered as the editor, so that the
-// edit road reaches them.
+// edit road reaches them. Their pictures are made at build unless
+// `picture_at_build` is false (then at their first show).
 class PanelEditor : public carvelle::EditorView {
  public:
-  PanelEditor() {
+  explicit PanelEditor(bool picture_at_build = true, QWidget* parent = nullptr) {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel = std::make_unique<Group_Class>(nullptr, kind);
+        auto panel = std::make_unique<Group_Class>(parent, kind);
         panel->GroupType = kind;
         panel->InitializeGroups(layer);
+        if (picture_at_build) (void)panel->Picture();
         panels[layer][kind] = std::move(panel);
       }
     }
@@ -330,6 +334,61 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
   Group_Class& panel = editor.Panel(0, 24);
   EXPECT_FALSE(panel.MouseDown(60, 314, false));
   EXPECT_TRUE(VerU_Module::PAR_SYNC);
+}
+
+// What reaches hidden panels when a program is loaded, then their first
+// show: what the main window does on a start or a page switch.
+void ShowProgramOnHiddenPanels(PanelEditor& panels) {
+  carvelle::ProgramViews::SetEditor(&panels);
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  edit.Display_Sound();
+  panels.Panel(0, 24).set_LCD(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
+  panels.Panel(1, 24).set_LCD(edit.LayerNameB(), QString(), QString());
+  panels.Panel(0, 24).ZoneS_SetValue(0, edit.DATA[409]);
+  panels.Panel(0, 24).sControl_SetValue(1);
+  VerU_Module::set_PAR_SYNC(true);
+  for (int layer = 0; layer < 2; ++layer) {
+    edit.Instrument_LCD_1(layer);
+    edit.Instrument_LCD_2(layer);
+    panels.Panel(layer, 17).SeqPolyBut_Set(1);
+    panels.Panel(layer, 10).Par_SetValue(layer * 2048 + 253, 7, true);
+  }
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int kind = 1; kind <= 24; ++kind) panels.Panel(layer, kind).ShowMe();
+  }
+}
+
+// A panel whose picture is made at its first show, after a program reached
+// it while hidden, shows what a panel whose picture was made at build and
+// kept up to date shows.
+TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  for (int n = 0; n < 4096; ++n) {
+    const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
+    if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
+  }
+  edit.SetNameA(QStringLiteral("Late Pictures"));
+  VerU_Module::set_PAR_SYNC(false);
+  QWidget host;  // never shown: the panels make no windows of their own
+  PanelEditor later(false, &host);
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int kind = 1; kind <= 24; ++kind) EXPECT_TRUE(later.Panel(layer, kind).BUFF.isNull()) << kind;
+  }
+  ShowProgramOnHiddenPanels(later);
+  carvelle::ProgramViews::SetEditor(nullptr);  // the lamp below is for the next set only
+  VerU_Module::set_PAR_SYNC(false);
+  QWidget host_at_build;
+  PanelEditor at_build(true, &host_at_build);
+  ShowProgramOnHiddenPanels(at_build);
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int kind = 1; kind <= 24; ++kind) {
+      SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
+      const QImage& made_late = later.Panel(layer, kind).BUFF;
+      ASSERT_FALSE(made_late.isNull());
+      EXPECT_TRUE(made_late == at_build.Panel(layer, kind).BUFF);
+    }
+  }
+  carvelle::ProgramViews::SetEditor(&editor);
 }
 
 // With CARVELLE_SHOTS set: every panel kind of both layers as built and

@@ -233,6 +233,9 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
     if (c.file != nullptr) Write(QString::fromLatin1(c.file), c.bytes);
     EXPECT_EQ(c.accessor(), c.fallback());
     EXPECT_EQ(c.accessor(), c.fallback());
+    // Let go and read again: the same bytes, the problem still told once.
+    if (c.file != nullptr) carvelle::ResourceFiles::Release(QString::fromLatin1(c.file));
+    EXPECT_EQ(c.accessor(), c.fallback());
     EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
   }
 }

@@ -160,7 +160,8 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(
       *gft_, *pad_c_, GeneratParClass::kMorpherCode, [this] { return Loaded; },
       [this] { OpenMe(); });
-  init_BUFF();
+  // The background picture is made at the first paint (paintEvent): the
+  // view opens hidden.
 }
 
 MorpherCont::~MorpherCont() = default;
