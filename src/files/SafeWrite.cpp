@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -36,10 +37,10 @@ QString ErrorOf(const QFileDevice& file) {
 // Writes all of `data`. A write that stops part-way (the disk filled, a
 // size limit) returns short without an error; the write of the rest then
 // fails with the system's reason, which the caller reports.
-bool WriteWhole(QSaveFile& file, const QByteArray& data) {
+bool WriteWhole(QSaveFile& file, QByteArrayView data) {
   qint64 done = 0;
   while (done < data.size()) {
-    const qint64 written = file.write(data.constData() + done, data.size() - done);
+    const qint64 written = file.write(data.data() + done, data.size() - done);
     if (written <= 0 || file.error() != QFileDevice::NoError) return false;
     done += written;
   }
@@ -75,11 +76,27 @@ bool SyncToDisk(QSaveFile& file, QString* reason) {
 // write itself, the flush, the sync and the size now on the disk.
 // Returns the reason of the first failure, or empty text.
 QString WriteAll(QSaveFile& file, const QList<QByteArray>& parts) {
+  // Small parts (a library's thousands of records) go out gathered in
+  // blocks, so that the file takes a few large writes instead of one each.
+  constexpr qsizetype kGather = qsizetype{1} << 20;
+  std::vector<char> gathered;
+  auto write_gathered = [&file, &gathered] {
+    const bool ok = WriteWhole(file, QByteArrayView(gathered.data(), static_cast<qsizetype>(gathered.size())));
+    gathered.clear();
+    return ok;
+  };
   qint64 total = 0;
   for (const QByteArray& data : parts) {
-    if (!WriteWhole(file, data)) return ErrorOf(file);
     total += data.size();
+    if (data.size() >= kGather) {
+      if (!write_gathered() || !WriteWhole(file, data)) return ErrorOf(file);
+      continue;
+    }
+    if (static_cast<qsizetype>(gathered.size()) + data.size() > kGather && !write_gathered()) return ErrorOf(file);
+    if (gathered.capacity() == 0) gathered.reserve(static_cast<size_t>(kGather));
+    gathered.insert(gathered.end(), data.begin(), data.end());
   }
+  if (!write_gathered()) return ErrorOf(file);
   if (!file.flush()) return ErrorOf(file);
   QString reason;
   if (!SyncToDisk(file, &reason)) return reason;

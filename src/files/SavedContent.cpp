@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 
+#include <algorithm>
+#include <vector>
+
 #include "files/SafeWrite.h"
 
 namespace carvelle {
@@ -29,13 +32,36 @@ qint64 SizeOf(const QList<QByteArrayView>& parts) {
 
 }  // namespace
 
+// The bytes are taken in blocks of a fixed size, whatever the parts, so
+// that a file noted whole when read and asked about in parts when saved
+// (or the other way round) gives the same fingerprint.
 SavedContent::Fingerprint SavedContent::Of(const QList<QByteArrayView>& parts) {
+  constexpr qsizetype kBlock = 64 * 1024;
   Fingerprint fingerprint{kLowSeed, kHighSeed};
+  auto fold = [&fingerprint](const char* data, qsizetype size) {
+    fingerprint.low = qHashBits(data, static_cast<size_t>(size), fingerprint.low);
+    fingerprint.high = qHashBits(data, static_cast<size_t>(size), fingerprint.high);
+  };
+  std::vector<char> block;  // a block begun by one part and ended by later ones
   for (const QByteArrayView& part : parts) {
-    const auto size = static_cast<size_t>(part.size());
-    fingerprint.low = qHashBits(part.data(), size, fingerprint.low);
-    fingerprint.high = qHashBits(part.data(), size, fingerprint.high);
+    const char* data = part.data();
+    qsizetype left = part.size();
+    if (!block.empty()) {
+      const qsizetype take = std::min(kBlock - static_cast<qsizetype>(block.size()), left);
+      block.insert(block.end(), data, data + take);
+      data += take;
+      left -= take;
+      if (static_cast<qsizetype>(block.size()) < kBlock) continue;
+      fold(block.data(), kBlock);
+      block.clear();
+    }
+    for (; left >= kBlock; data += kBlock, left -= kBlock) fold(data, kBlock);
+    if (left > 0) {
+      if (block.capacity() == 0) block.reserve(static_cast<size_t>(kBlock));
+      block.assign(data, data + left);
+    }
   }
+  if (!block.empty()) fold(block.data(), static_cast<qsizetype>(block.size()));
   return fingerprint;
 }
 

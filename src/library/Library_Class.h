@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -137,6 +138,9 @@ class Library_Class {
 
   // The whole library file image of the current contents.
   QByteArray file_Collect() const;
+  // The same bytes in parts: the start marker, each record as it is stored,
+  // the end marker and the name section.
+  QList<QByteArray> FileParts() const;
   // The name section alone: cat_FormatHeader of 0..30 joined.
   QByteArray cat_getCategories() const;
   // The tag of `category` followed by its name's UTF-8 bytes.

@@ -245,19 +245,28 @@ QByteArray Library_Class::cat_getCategories() const {
   return section;
 }
 
-QByteArray Library_Class::file_Collect() const {
+QList<QByteArray> Library_Class::FileParts() const {
   Settle();
-  qsizetype size = 2 * Format::kMarkerSize;
-  for (const std::vector<Record>& records : records_) size += static_cast<qsizetype>(records.size()) * ItemSize;
-  const QByteArray names = cat_getCategories();
-  QByteArray image;
-  image.reserve(size + names.size());
-  image += kStart;
+  qsizetype count = 3;
+  for (const std::vector<Record>& records : records_) count += static_cast<qsizetype>(records.size());
+  QList<QByteArray> parts;
+  parts.reserve(count);
+  parts.append(kStart);
   for (const std::vector<Record>& records : records_) {
-    for (const Record& record : records) image += record;
+    for (const Record& record : records) parts.append(record);
   }
-  image += kEnd;
-  image += names;
+  parts.append(kEnd);
+  parts.append(cat_getCategories());
+  return parts;
+}
+
+QByteArray Library_Class::file_Collect() const {
+  const QList<QByteArray> parts = FileParts();
+  qsizetype size = 0;
+  for (const QByteArray& part : parts) size += part.size();
+  QByteArray image;
+  image.reserve(size);
+  for (const QByteArray& part : parts) image += part;
   return image;
 }
 
@@ -404,13 +413,14 @@ carvelle::Status Library_Class::PreSave_Lib() {
   if (folder.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("no data folder to write the library into"));
   }
-  const QByteArray image = file_Collect();
-  const carvelle::SavedContent::Print print(image);
+  // The records go to the file where they are, never joined into one image.
+  const QList<QByteArray> parts = FileParts();
+  const carvelle::SavedContent::Print print(parts);
   if (saved_.Holds(folder + kAutoCopy, print)) return carvelle::Status::Ok();
   // One previous copy is kept beside the new one.
   const bool backup_ok =
       !QFile::exists(folder + kAutoCopy) || KeepPrevious(folder + kAutoCopy, folder + kAutoCopyBackup);
-  const carvelle::Status written = carvelle::SafeWrite::WriteFile(folder + kAutoCopy, image);
+  const carvelle::Status written = carvelle::SafeWrite::WriteParts(folder + kAutoCopy, parts);
   if (!written.ok()) {
     saved_.Forget();
     return written;

@@ -188,3 +188,37 @@ TEST(SafeWrite, WriteChangedWritesOnlyWhatTheFileDoesNotHold) {
   ASSERT_TRUE(carvelle::SafeWrite::WriteChanged(path, "third", &read));
   EXPECT_EQ(Contents(path), "third");
 }
+
+// A file read whole and saved in parts (a library's records, each its own
+// block) is the same content however the parts divide it, across the
+// fingerprint's blocks too; one byte changed anywhere is not.
+TEST(SafeWrite, ContentNotedWholeIsHeldWhenAskedInAnyParts) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/library.dat";
+  QByteArray whole(200 * 1024 + 13, Qt::Uninitialized);
+  for (qsizetype i = 0; i < whole.size(); ++i) whole[i] = static_cast<char>((i * 131) >> 3);
+  ASSERT_TRUE(carvelle::SafeWrite::WriteFile(path, whole));
+  carvelle::SavedContent read;
+  read.Note(path, whole);
+  const auto split = [&whole](std::initializer_list<qsizetype> cuts) {
+    QList<QByteArray> parts;
+    qsizetype from = 0;
+    for (qsizetype cut : cuts) {
+      parts.append(whole.mid(from, cut - from));
+      from = cut;
+    }
+    parts.append(whole.mid(from));
+    return parts;
+  };
+  for (const QList<QByteArray>& parts :
+       {split({13}), split({4096, 8192, 65536, 65537, 131072 + 5}), split({0, 65535, 65536, 200 * 1024})}) {
+    EXPECT_TRUE(read.Holds(path, parts));
+    QList<QByteArray> changed = parts;
+    changed.last()[changed.last().size() - 1] = static_cast<char>(changed.last().back() ^ 1);
+    EXPECT_FALSE(read.Holds(path, changed));
+  }
+  // Written in parts, the file holds the same bytes as written whole.
+  const QList<QByteArray> records = split({13, 4109, 8205, 70000});
+  ASSERT_TRUE(carvelle::SafeWrite::WriteParts(path, records));
+  EXPECT_EQ(Contents(path), whole);
+}

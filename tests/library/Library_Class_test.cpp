@@ -499,7 +499,9 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     EXPECT_TRUE(lib.TakeLoadResult().ok());  // told once
     EXPECT_EQ(QFile::exists(DataFile("proxlib.ini.damaged")), !at_once.ok());
     ASSERT_EQ(lib.getCatSize(3), c.in_3);
-    if (c.in_3 > 0) EXPECT_EQ(lib.get_Name(3, c.in_3 - 1).trimmed(), c.last_in_3);
+    if (c.in_3 > 0) {
+      EXPECT_EQ(lib.get_Name(3, c.in_3 - 1).trimmed(), c.last_in_3);
+    }
     EXPECT_EQ(lib.Cat_Label[8], c.bytes == good ? QString("Pads kept") : NewLibrary_Module::Default_Category(8));
     // Nothing new: the quit wrote nothing, so kept no previous copy.
     EXPECT_FALSE(QFile::exists(DataFile("proxlib.ini.bak")));
