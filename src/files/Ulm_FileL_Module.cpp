@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "files/FileFormats.h"
 #include "files/NewRejModule.h"
@@ -284,8 +288,27 @@ carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
   return PreLoad(BankFile::kAddOn, file_text);
 }
 
+namespace {
+
+// The bank tables are written whole at start: their pages are made in one
+// call instead of one page fault each. Where the system cannot, the writes
+// make them as before.
+void PopulateBankTables() {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<uintptr_t>(Declaration_Module::PX_PROG.data());
+  const uintptr_t end = begin + sizeof(Declaration_Module::PX_PROG);
+  const uintptr_t first = (begin + page - 1) / page * page;
+  const uintptr_t last = end / page * page;
+  if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#endif
+}
+
+}  // namespace
+
 QStringList PreLoad_BankFiles() {
   QStringList problems;
+  PopulateBankTables();
   // DO NOT REORDER: the bank lists load the factory file first.
   for (BankFile file : {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn}) {
     const QString name = FileName(file);
