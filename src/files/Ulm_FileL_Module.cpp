@@ -290,17 +290,21 @@ carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
 
 namespace {
 
-// The bank tables are written whole at start: their pages are made in one
-// call instead of one page fault each. Where the system cannot, the writes
-// make them as before.
-void PopulateBankTables() {
+// The bank load writes every program of the banks it loads: their pages
+// are made in one call per bank instead of one page fault each. Only pages
+// that lie whole within those programs are made; where the system cannot,
+// the writes make them as before.
+void PopulateLoadedBanks() {
 #ifdef MADV_POPULATE_WRITE
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<uintptr_t>(Declaration_Module::PX_PROG.data());
-  const uintptr_t end = begin + sizeof(Declaration_Module::PX_PROG);
-  const uintptr_t first = (begin + page - 1) / page * page;
-  const uintptr_t last = end / page * page;
-  if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
+    const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+    const auto begin = reinterpret_cast<uintptr_t>(programs.data());
+    const auto end = reinterpret_cast<uintptr_t>(programs.data() + layout::kProgramsInBank);
+    const uintptr_t first = (begin + page - 1) / page * page;
+    const uintptr_t last = end / page * page;
+    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  }
 #endif
 }
 
@@ -308,7 +312,7 @@ void PopulateBankTables() {
 
 QStringList PreLoad_BankFiles() {
   QStringList problems;
-  PopulateBankTables();
+  PopulateLoadedBanks();
   // DO NOT REORDER: the bank lists load the factory file first.
   for (BankFile file : {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn}) {
     const QString name = FileName(file);
