@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "files/FileFormats.h"
 #include "files/NewRejModule.h"
@@ -284,8 +288,31 @@ carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
   return PreLoad(BankFile::kAddOn, file_text);
 }
 
+namespace {
+
+// The bank load writes every program of the banks it loads: their pages
+// are made in one call per bank instead of one page fault each. Only pages
+// that lie whole within those programs are made; where the system cannot,
+// the writes make them as before.
+void PopulateLoadedBanks() {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
+    const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+    const auto begin = reinterpret_cast<uintptr_t>(programs.data());
+    const auto end = reinterpret_cast<uintptr_t>(programs.data() + layout::kProgramsInBank);
+    const uintptr_t first = (begin + page - 1) / page * page;
+    const uintptr_t last = end / page * page;
+    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  }
+#endif
+}
+
+}  // namespace
+
 QStringList PreLoad_BankFiles() {
   QStringList problems;
+  PopulateLoadedBanks();
   // DO NOT REORDER: the bank lists load the factory file first.
   for (BankFile file : {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn}) {
     const QString name = FileName(file);

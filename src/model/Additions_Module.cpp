@@ -94,8 +94,10 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
                     .arg(resource.size())
                     .arg(kFilmMaskOffset + kFilmPictureSize));
   }
-  const QImage colour = QImage::fromData(resource.mid(kFilmColourOffset, kFilmPictureSize));
-  const QImage mask = QImage::fromData(resource.mid(kFilmMaskOffset, kFilmPictureSize));
+  // The pictures are decoded where they stand in the file.
+  const QByteArrayView file(resource);
+  QImage colour = QImage::fromData(file.sliced(kFilmColourOffset, kFilmPictureSize));
+  const QImage mask = QImage::fromData(file.sliced(kFilmMaskOffset, kFilmPictureSize));
   if (colour.isNull() || mask.isNull()) return fail("knob pictures: a picture does not decode");
   // The knobs take their 61 frames from one row of the colour picture.
   if (colour.width() < kFilmWidth || colour.height() < kFilmHeight) {
@@ -106,7 +108,8 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
                     .arg(kFilmHeight));
   }
 
-  QImage film = colour.convertToFormat(QImage::Format_ARGB32);
+  // Converted in place: no copies of the film are made.
+  QImage film = std::move(colour).convertToFormat(QImage::Format_ARGB32);
   const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
   // Outside the mask picture the film stays as the colour picture has it.
   const int rows = std::min(film.height(), grey.height());
@@ -118,7 +121,7 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
       pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 255 - shades[x]);
     }
   }
-  KnobFilmImage = film.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  KnobFilmImage = std::move(film).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return carvelle::Status::Ok();
 }
 

@@ -55,7 +55,7 @@ QString CheckBasicres(const QByteArray& b) {
     return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(kFilmMaskOffset + kFilmPictureSize);
   }
   for (const int64_t offset : {layout::kFilmColourOffset, kFilmMaskOffset}) {
-    const QImage picture = QImage::fromData(b.mid(offset, kFilmPictureSize));
+    const QImage picture = QImage::fromData(QByteArrayView(b).sliced(offset, kFilmPictureSize));
     if (picture.width() < carvelle::Pictures::kKnobFilmWidth ||
         picture.height() < carvelle::Pictures::kKnobFrameSize) {
       return QStringLiteral("the knob picture at offset %1 does not decode to a full film").arg(offset);

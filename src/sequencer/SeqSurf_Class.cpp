@@ -85,8 +85,9 @@ void NoteSmClass::DrawMe_SM(QPainter& g, const PolySeqClass& model) {
 }
 
 SeqSurf_Class::SeqSurf_Class(PolySeqClass& model, int layer)
-    : model_(model), LAYER(layer), BGRD(Ground()), SHADE(Shade()) {
-  // SURFACE is made by the first RENDER, which covers all of it.
+    : model_(model), LAYER(layer) {
+  // SURFACE, and the ground and shade it is drawn over, are made by the
+  // first RENDER, which covers all of it.
   for (int step = 0; step < 64; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).initialize(layer, track, step);
   }
@@ -115,14 +116,14 @@ void SeqSurf_Class::RENDER() {
   if (SURFACE.isNull()) SURFACE = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&SURFACE);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, BGRD);
+  p.drawImage(0, 0, Ground());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const int last = model_.SequencerLen(LAYER, 0);
   Most_Top_Note = Center_it(last);
   for (int step = 0; step <= last; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).DrawMe_SM(p, model_);
   }
-  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, SHADE);
+  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, Shade());
 }
 
 void SeqSurf_Class::PaintSequencer(QPainter& g, int left, int top, int, int) {

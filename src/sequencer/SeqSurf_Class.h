@@ -68,8 +68,6 @@ class SeqSurf_Class {
 
   PolySeqClass& model_;
   int LAYER = 0;
-  QImage BGRD;  // shared by every surface
   QImage SURFACE;
-  QImage SHADE;  // shared by every surface
   std::array<std::array<NoteSmClass, 64>, 6> NOTES;
 };

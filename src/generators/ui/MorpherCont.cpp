@@ -43,7 +43,12 @@ class PictureCanvas : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
-    g.drawImage(0, 0, picture_);
+    // Black until the graph is first drawn.
+    if (picture_.isNull()) {
+      g.fillRect(rect(), Qt::black);
+    } else {
+      g.drawImage(0, 0, picture_);
+    }
   }
 
  private:
@@ -73,8 +78,7 @@ void SetFittedText(QLabel* label, const QString& text) {
 MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
-  mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
-  mrph_back_.fill(Qt::black);
+  // The graph's picture is made when the graph is first drawn.
   mrpi_ = new PictureCanvas(this, mrph_back_);
   mrpi_->setObjectName(QStringLiteral("MRPI"));
   mrpi_->setGeometry(10, 10, kGraphWidth, kGraphHeight);
@@ -261,6 +265,10 @@ void MorpherCont::qSv_Change() {
 
 void MorpherCont::SCR_Changed() {
   qSv_Change();
+  if (mrph_back_.isNull()) {
+    mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
+    mrph_back_.fill(Qt::black);
+  }
   QPainter g(&mrph_back_);
   (void)gft_->GEN_OBJ().mh_SetGraph(g, static_cast<int>(scr_->Value));
   g.end();

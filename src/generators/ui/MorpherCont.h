@@ -52,7 +52,7 @@ class MorpherCont : public QWidget {
 
   int SlidTag = 0;
   bool Loaded = false;
-  const QImage& MRPH_Back() const { return mrph_back_; }
+  const QImage& MRPH_Back() const { return mrph_back_; }  // null until first drawn
   // The background picture and the size it was built for.
   const QImage& BUFF() const { return buff_; }
   int gwidth = 0;
