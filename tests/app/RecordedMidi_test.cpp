@@ -129,20 +129,10 @@ class RecordedMidi : public ::testing::Test {
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }
 
-  void Trigger(const char* item) {
-    const auto items = window->Menu()->Items(item);
-    ASSERT_FALSE(items.empty()) << item;
-    items[0]->trigger();
-  }
+  void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
   void Deliver() { rig.midi().service().DeliverPending(); }
   Group_Class& Panel(int kind) { return *window->EdP_A()->ParGroupA(kind); }
-  // Shows the first voice page that holds group `kind`.
-  void PageWith(int kind) {
-    for (int page = 1; page <= 9 && !Panel(kind).isVisible; ++page) {
-      QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
-    }
-    ASSERT_TRUE(Panel(kind).isVisible) << kind;
-  }
+  void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   // Fires the bank transmit window's timers as the event loop would.
   void RunTransmit() {
     M_TRN& dialog = M_TRN::Get();

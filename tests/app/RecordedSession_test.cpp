@@ -50,11 +50,7 @@ namespace {
 
 using carvelle_test::MidiTestRig;
 
-void Trigger(EditX* window, const char* item) {
-  const auto items = window->Menu()->Items(item);
-  ASSERT_FALSE(items.empty()) << item;
-  items[0]->trigger();
-}
+using carvelle_test::TriggerMenuItem;
 
 // Starts the running program over the simulated instrument, lets `changes`
 // act on it, quits as the user does (the question answered yes).
@@ -112,7 +108,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
     ASSERT_TRUE(NewLibrary_Module::PLIB.SetCategoryName(4, "Recorded Pads"));
     // A snapshot of the edit buffer.
-    Trigger(window, "SnapShotAddSnapshot");
+    TriggerMenuItem(window, "SnapShotAddSnapshot");
     // A phantom bank filled from U1.
     QByteArray bank;
     for (int p = 0; p < 128; ++p) bank += Declaration_Module::PX_PROG[0][static_cast<size_t>(p)].getData();
@@ -126,18 +122,18 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
         {"TemplatesEffectTemplates", carvelle::TemplateStore::kFx},
         {"TemplatesInstrumentTemplates", carvelle::TemplateStore::kInstrument}};
     for (const auto& [item, code] : templates) {
-      Trigger(window, item);
+      TriggerMenuItem(window, item);
       TemplateWindow* list = TemplateWindow::Existing(code);
       ASSERT_NE(list, nullptr) << item;
       list->ButAdd_Changed();
     }
     // Both generators shown, a row of each filter excluded.
-    Trigger(window, "OptionsMorpher");
+    TriggerMenuItem(window, "OptionsMorpher");
     window->Morpher()->GFT()->GEN_OBJ().set_ParFilter(5, true);
-    Trigger(window, "OptionsProgramGenetics");
+    TriggerMenuItem(window, "OptionsProgramGenetics");
     window->SndMut()->GFT()->GEN_OBJ().set_ParFilter(7, true);
     // The X-Y pad opened and dragged.
-    Trigger(window, "OptionsMousePad");
+    TriggerMenuItem(window, "OptionsMousePad");
     QWidget* surface = MousePad::Existing()->PadC()->P_A_D();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
     QTest::mouseMove(surface, QPoint(120, 40));
@@ -147,7 +143,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     midi.service().DeliverPending();
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.
-    Trigger(window, "FilePreferences");
+    TriggerMenuItem(window, "FilePreferences");
     PrefWin* preferences = PrefWin::Open();
     preferences->ECcom(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);

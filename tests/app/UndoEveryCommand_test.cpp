@@ -137,11 +137,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     VerU_FunctionsModule::Reset();
   }
 
-  void Trigger(const char* item) {
-    const auto items = window->Menu()->Items(item);
-    ASSERT_FALSE(items.empty()) << item;
-    items[0]->trigger();
-  }
+  void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
   QString MenuText(const char* item) { return window->Menu()->Item(item)->text(); }
   void Deliver() { rig.midi().service().DeliverPending(); }
   // The instrument's edit buffer equals the program shown.
@@ -153,13 +149,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   Group_Class& Panel(int layer, int kind) {
     return *(layer == 0 ? window->EdP_A() : window->EdP_B())->ParGroupA(kind);
   }
-  // Shows the first voice page that holds group `kind`.
-  void PageWith(int kind) {
-    for (int page = 1; page <= 9 && !Panel(0, kind).isVisible; ++page) {
-      QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
-    }
-    ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
-  }
+  void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   SeqEditCon* OpenSequencer() {
     Trigger("ParametersSequencerA");
     SeqGP* sequencer = SeqGP::Instance();

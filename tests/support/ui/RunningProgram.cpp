@@ -5,7 +5,10 @@
 #include <QTest>
 
 #include "app/ApplicationShell.h"
+#include "app/EditACon.h"
 #include "app/EditX.h"
+#include "app/MenuEdit.h"
+#include "editor/Group_Class.h"
 #include "model/App.h"
 
 namespace carvelle_test {
@@ -21,6 +24,20 @@ EditX* StartRunningProgram(ApplicationShell& shell) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   window->TimerIntr().stop();
   return window;
+}
+
+void TriggerMenuItem(EditX* window, const char* item) {
+  const auto items = window->Menu()->Items(item);
+  ASSERT_FALSE(items.empty()) << item;
+  items[0]->trigger();
+}
+
+void ShowPageWith(EditX* window, int kind) {
+  const Group_Class& panel = *window->EdP_A()->ParGroupA(kind);
+  for (int page = 1; page <= 9 && !panel.isVisible; ++page) {
+    QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
+  }
+  ASSERT_TRUE(panel.isVisible) << kind;
 }
 
 }  // namespace carvelle_test

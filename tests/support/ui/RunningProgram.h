@@ -10,4 +10,11 @@ namespace carvelle_test {
 // shown and active main window with the intro's timer stopped.
 EditX* StartRunningProgram(ApplicationShell& shell);
 
+// Gives the main window's menu item of that name, as a click on it does.
+void TriggerMenuItem(EditX* window, const char* item);
+
+// Shows the first voice page that holds group `kind` of layer A, as
+// Ctrl+1..9 do.
+void ShowPageWith(EditX* window, int kind);
+
 }  // namespace carvelle_test
