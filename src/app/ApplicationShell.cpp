@@ -258,11 +258,13 @@ ApplicationShell::~ApplicationShell() = default;
 QStringList ApplicationShell::Start() {
   // Files an earlier version left one folder deeper come up before any is read.
   QStringList problems = NewRejModule::MoveFilesFromNestedFolders();
+  // The stored banks are read on a worker while the window is built: nothing
+  // before the taking in below reads them.
+  Ulm_FileL_Module::BeginBankFiles();
   problems << App::Event_Open();
-  // Opening the main window's bank view loads the stored banks and the
-  // sample list, before any panel draws.
+  // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditX>();
-  problems << window_->BankLoadProblems();
+  problems << window_->BankLoadProblems() << Ulm_FileL_Module::WaitForBankFiles();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }

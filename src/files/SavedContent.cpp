@@ -4,7 +4,6 @@
 #include <QHashFunctions>
 
 #include <algorithm>
-#include <vector>
 
 #include "files/SafeWrite.h"
 
@@ -16,6 +15,10 @@ namespace {
 // that pass for the same are not a concern.
 constexpr size_t kLowSeed = 0x9E3779B97F4A7C15u;
 constexpr size_t kHighSeed = 0xC2B2AE3D27D4EB4Fu;
+// The bytes are taken in blocks of a fixed size, whatever the pieces, so
+// that a file noted whole when read and asked about in parts when saved
+// (or the other way round) gives the same fingerprint.
+constexpr qsizetype kBlock = 64 * 1024;
 
 QList<QByteArrayView> Views(const QList<QByteArray>& parts) {
   QList<QByteArrayView> views;
@@ -32,37 +35,46 @@ qint64 SizeOf(const QList<QByteArrayView>& parts) {
 
 }  // namespace
 
-// The bytes are taken in blocks of a fixed size, whatever the parts, so
-// that a file noted whole when read and asked about in parts when saved
-// (or the other way round) gives the same fingerprint.
-SavedContent::Fingerprint SavedContent::Of(const QList<QByteArrayView>& parts) {
-  constexpr qsizetype kBlock = 64 * 1024;
-  Fingerprint fingerprint{kLowSeed, kHighSeed};
-  auto fold = [&fingerprint](const char* data, qsizetype size) {
-    fingerprint.low = qHashBits(data, static_cast<size_t>(size), fingerprint.low);
-    fingerprint.high = qHashBits(data, static_cast<size_t>(size), fingerprint.high);
-  };
-  std::vector<char> block;  // a block begun by one part and ended by later ones
-  for (const QByteArrayView& part : parts) {
-    const char* data = part.data();
-    qsizetype left = part.size();
-    if (!block.empty()) {
-      const qsizetype take = std::min(kBlock - static_cast<qsizetype>(block.size()), left);
-      block.insert(block.end(), data, data + take);
-      data += take;
-      left -= take;
-      if (static_cast<qsizetype>(block.size()) < kBlock) continue;
-      fold(block.data(), kBlock);
-      block.clear();
-    }
-    for (; left >= kBlock; data += kBlock, left -= kBlock) fold(data, kBlock);
-    if (left > 0) {
-      if (block.capacity() == 0) block.reserve(static_cast<size_t>(kBlock));
-      block.assign(data, data + left);
-    }
+SavedContent::PrintInSteps::PrintInSteps() : fingerprint_{kLowSeed, kHighSeed} {}
+
+void SavedContent::PrintInSteps::Fold(const char* data, qsizetype size) {
+  fingerprint_.low = qHashBits(data, static_cast<size_t>(size), fingerprint_.low);
+  fingerprint_.high = qHashBits(data, static_cast<size_t>(size), fingerprint_.high);
+}
+
+void SavedContent::PrintInSteps::Add(QByteArrayView bytes) {
+  const char* data = bytes.data();
+  qsizetype left = bytes.size();
+  size_ += left;
+  if (!block_.empty()) {
+    const qsizetype take = std::min(kBlock - static_cast<qsizetype>(block_.size()), left);
+    block_.insert(block_.end(), data, data + take);
+    data += take;
+    left -= take;
+    if (static_cast<qsizetype>(block_.size()) < kBlock) return;
+    Fold(block_.data(), kBlock);
+    block_.clear();
   }
-  if (!block.empty()) fold(block.data(), static_cast<qsizetype>(block.size()));
-  return fingerprint;
+  for (; left >= kBlock; data += kBlock, left -= kBlock) Fold(data, kBlock);
+  if (left > 0) {
+    if (block_.capacity() == 0) block_.reserve(static_cast<size_t>(kBlock));
+    block_.assign(data, data + left);
+  }
+}
+
+SavedContent::Print SavedContent::PrintInSteps::Done() {
+  if (!block_.empty()) Fold(block_.data(), static_cast<qsizetype>(block_.size()));
+  block_.clear();
+  Print print;
+  print.fingerprint_ = fingerprint_;
+  print.size_ = size_;
+  return print;
+}
+
+SavedContent::Fingerprint SavedContent::Of(const QList<QByteArrayView>& parts) {
+  PrintInSteps steps;
+  for (const QByteArrayView& part : parts) steps.Add(part);
+  return steps.Done().fingerprint_;
 }
 
 void SavedContent::NoteFingerprint(const QString& path, Fingerprint fingerprint) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
 #include "model/Status.h"
 
@@ -34,7 +35,25 @@ class SavedContent {
 
    private:
     friend class SavedContent;
+    Print() = default;
     Fingerprint fingerprint_;
+    qint64 size_ = 0;
+  };
+
+  // A Print taken of bytes as they come, piece after piece (a file read in
+  // steps): the same as a Print of all the pieces at once. Pieces whose
+  // ends fall on multiples of 64 KiB from the first byte are not copied.
+  class PrintInSteps {
+   public:
+    PrintInSteps();
+    void Add(QByteArrayView bytes);
+    Print Done();
+
+   private:
+    void Fold(const char* data, qsizetype size);
+
+    Fingerprint fingerprint_;
+    std::vector<char> block_;  // a block begun by one piece and ended by later ones
     qint64 size_ = 0;
   };
 

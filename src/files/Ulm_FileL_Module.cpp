@@ -2,14 +2,21 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include "files/FileFormats.h"
 #include "files/NewRejModule.h"
+#include "files/SafeWrite.h"
 #include "files/SavedContent.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
@@ -40,6 +47,24 @@ constexpr int kBankFiles = 3;
 std::array<bool, kBankFiles> kept_file = {};
 // What each stored file holds on the disk.
 std::array<carvelle::SavedContent, kBankFiles> saved_file;
+
+// What the start-up load found of one stored file.
+struct StoredFileRead {
+  bool exists = false;
+  bool empty = true;       // read as no bytes (missing, empty or unreadable)
+  bool filled = false;     // its banks hold its programs
+  carvelle::Status accepted = carvelle::Status::Ok();  // also Ok when it gave no bytes
+  carvelle::SavedContent saved;  // what it holds, when filled
+};
+using StoredFileReads = std::array<StoredFileRead, kBankFiles>;
+
+struct BankFilesLoad {
+  QString folder;
+  std::future<StoredFileReads> result;  // valid once a worker reads
+};
+
+// The start-up load of the stored files while it runs on a worker.
+std::unique_ptr<BankFilesLoad> bank_files;
 
 int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInFile; }
 
@@ -159,15 +184,76 @@ QByteArray BankFileText(int first_bank) {
   return text;
 }
 
-// Loads four banks from the payload at `offset` of `text`, which the caller
-// found whole.
-void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
-  for (int i = 0; i < layout::kBanksInFile; ++i) {
-    const QByteArray bank = QByteArray::fromRawData(
-        text.constData() + offset + qsizetype{i} * layout::kBankSize, layout::kBankSize);
-    // The caller found the four banks whole, so every load succeeds.
-    (void)Load_Synth_Bank_Data(first_bank + i, bank);
+// Gives one stored program the 4096 bytes at `data`; only the program
+// bytes come from a file. Filled in place, as this runs for 1,536 programs
+// at every start.
+void FillProgram(int bank, int slot, const char* data) {
+  Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+      QByteArray::fromRawData(data, carvelle::kProgramSize));
+}
+
+// Fills four banks from the payload at `offset` of `text`, which the caller
+// found whole. The bank lists are not told.
+void FillFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
+  const char* data = text.constData() + offset;
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    for (int slot = 0; slot < layout::kProgramsInBank; ++slot, data += carvelle::kProgramSize) {
+      FillProgram(bank, slot, data);
+    }
   }
+}
+
+void TellBankLists(int first_bank) {
+  for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
+    carvelle::ProgramViews::UpdateProgramBanks(bank);
+  }
+}
+
+// Fills the programs of four banks, slot after slot, from a payload that
+// comes in pieces of any size.
+class BankFiller {
+ public:
+  explicit BankFiller(int first_bank) : first_bank_(first_bank) {}
+
+  void Add(const char* data, qsizetype size) {
+    while (size > 0) {
+      if (partial_ == 0 && size >= carvelle::kProgramSize) {
+        Put(data);
+        data += carvelle::kProgramSize;
+        size -= carvelle::kProgramSize;
+        continue;
+      }
+      // A program cut by the end of a piece is put together here.
+      const qsizetype take = std::min(carvelle::kProgramSize - partial_, size);
+      std::memcpy(program_.data() + partial_, data, static_cast<size_t>(take));
+      partial_ += take;
+      data += take;
+      size -= take;
+      if (partial_ == carvelle::kProgramSize) {
+        Put(program_.data());
+        partial_ = 0;
+      }
+    }
+  }
+
+ private:
+  void Put(const char* program) {
+    if (next_ >= layout::kBanksInFile * layout::kProgramsInBank) return;
+    FillProgram(first_bank_ + next_ / layout::kProgramsInBank, next_ % layout::kProgramsInBank, program);
+    ++next_;
+  }
+
+  int first_bank_;
+  int next_ = 0;  // the next program of the four banks, 0..511
+  std::array<char, carvelle::kProgramSize> program_{};
+  qsizetype partial_ = 0;
+};
+
+// Fills four banks from the payload at `offset` of `text` and tells the
+// bank lists.
+void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
+  FillFourBanks(first_bank, text, offset);
+  TellBankLists(first_bank);
 }
 
 void InitializeBanks(int first_bank) {
@@ -193,6 +279,16 @@ void LoadDefaultBanks(int first_bank) {
   }
 }
 
+// The banks of a file that gives none: the default banks for the User and
+// Factory banks, the basic program for the Add-on banks.
+void LoadFallback(BankFile file) {
+  if (file == BankFile::kAddOn) {
+    InitializeBanks(FirstBank(file));
+  } else {
+    LoadDefaultBanks(FirstBank(file));
+  }
+}
+
 carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
   const int first = FirstBank(file);
   qsizetype offset = 0;
@@ -203,11 +299,7 @@ carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
     LoadFourBanks(first, file_text, offset);
     return accepted;
   }
-  if (file == BankFile::kAddOn) {
-    InitializeBanks(first);
-  } else {
-    LoadDefaultBanks(first);
-  }
+  LoadFallback(file);
   return accepted;
 }
 
@@ -265,12 +357,8 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
     return Status::Error(
         QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
-  auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    // Only the program bytes come from the file; filled in place, as this
-    // runs for 1,536 programs at every start.
-    programs[static_cast<size_t>(slot)].SetData(QByteArray::fromRawData(
-        data.constData() + slot * carvelle::kProgramSize, carvelle::kProgramSize));
+    FillProgram(bank, slot, data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
   carvelle::ProgramViews::UpdateProgramBanks(bank);
   return Status::Ok();
@@ -308,25 +396,115 @@ void PopulateLoadedBanks() {
 #endif
 }
 
-}  // namespace
+// Reads a stored file that begins with the start tag in steps of 64 KiB,
+// putting its programs into its four banks and fingerprinting it on the
+// way, so that no copy of the whole file is made. Answers the fingerprint
+// of the whole file when BankPayload would accept it; nothing when the
+// file must be read whole to tell (it does not begin with the start tag, is
+// short, a read failed or the end tag is not right after the payload). The
+// banks may then hold part of the file.
+std::optional<carvelle::SavedContent::Print> ReadInSteps(const QString& path, int first_bank) {
+  constexpr qsizetype kStep = 64 * 1024;  // a multiple of the fingerprint's block
+  constexpr qsizetype kPayloadEnd = layout::kBankMarkerLength + layout::kBankPayloadSize;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() < layout::kBankFileSize) {
+    return std::nullopt;
+  }
+  std::vector<char> step(static_cast<size_t>(kStep));
+  std::array<char, layout::kBankMarkerLength> end_tag{};
+  BankFiller filler(first_bank);
+  carvelle::SavedContent::PrintInSteps print;
+  qsizetype at = 0;  // where `step` starts in the file
+  for (;;) {
+    const qint64 got = file.read(step.data(), kStep);
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    const char* data = step.data();
+    if (at == 0 && (got < layout::kBankMarkerLength ||
+                    std::memcmp(data, layout::kBankStartMarker, layout::kBankMarkerLength) != 0)) {
+      return std::nullopt;
+    }
+    print.Add(QByteArrayView(data, got));
+    const qsizetype payload_from = std::max<qsizetype>(at, layout::kBankMarkerLength);
+    const qsizetype payload_to = std::min<qsizetype>(at + got, kPayloadEnd);
+    if (payload_from < payload_to) filler.Add(data + (payload_from - at), payload_to - payload_from);
+    const qsizetype tag_from = std::max<qsizetype>(at, kPayloadEnd);
+    const qsizetype tag_to = std::min<qsizetype>(at + got, kPayloadEnd + layout::kBankMarkerLength);
+    if (tag_from < tag_to) {
+      std::memcpy(end_tag.data() + (tag_from - kPayloadEnd), data + (tag_from - at),
+                  static_cast<size_t>(tag_to - tag_from));
+    }
+    at += got;
+  }
+  if (at < layout::kBankFileSize ||
+      std::memcmp(end_tag.data(), layout::kBankEndMarker, layout::kBankMarkerLength) != 0) {
+    return std::nullopt;
+  }
+  return print.Done();
+}
 
-QStringList PreLoad_BankFiles() {
-  QStringList problems;
+// DO NOT REORDER: the bank lists load the factory file first.
+constexpr std::array<BankFile, kBankFiles> kLoadOrder = {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn};
+
+// Reads one stored file of `folder` and fills its banks when it is accepted.
+// Touches nothing but those banks, so that it can run on a worker thread.
+StoredFileRead ReadStoredFile(BankFile file, const QString& folder) {
+  StoredFileRead read;
+  const QString name = FileName(file);
+  const QString path = folder + name;
+  const int first = FirstBank(file);
+  read.exists = QFile::exists(path);
+  if (read.exists) {
+    if (const std::optional<carvelle::SavedContent::Print> print = ReadInSteps(path, first)) {
+      read.empty = false;
+      read.filled = true;
+      read.saved.Note(path, *print);
+      return read;
+    }
+  }
+  // Not the usual file: read whole, as any other reader would.
+  QByteArray text;
+  if (!carvelle::SafeWrite::ReadFile(path, &text).ok()) text.clear();
+  read.empty = text.isEmpty();
+  if (read.empty) return read;  // nothing stored yet: the fallback fills the banks
+  qsizetype offset = 0;
+  read.accepted = BankPayload(text, name, &offset);
+  if (read.accepted.ok()) {
+    FillFourBanks(first, text, offset);
+    read.filled = true;
+    if (read.exists) read.saved.Note(path, text);
+  }
+  return read;
+}
+
+StoredFileReads ReadStoredFiles(const QString& folder) {
   PopulateLoadedBanks();
-  // DO NOT REORDER: the bank lists load the factory file first.
-  for (BankFile file : {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn}) {
+  StoredFileReads reads;
+  for (BankFile file : kLoadOrder) reads[static_cast<size_t>(file)] = ReadStoredFile(file, folder);
+  return reads;
+}
+
+// Takes what the reads found in, on the GUI thread: the banks of the files
+// not filled take their fallback, the bank lists are told, refused files
+// are moved aside. One line per refused file.
+QStringList TakeStoredFiles(StoredFileReads& reads) {
+  QStringList problems;
+  for (BankFile file : kLoadOrder) {
+    StoredFileRead& read = reads[static_cast<size_t>(file)];
     const QString name = FileName(file);
-    const bool exists = QFile::exists(NewRejModule::PREFER_FOLDER() + name);
-    const QByteArray text = NewRejModule::Load_PREFER(name);
-    const carvelle::Status loaded = PreLoad(file, text);
-    bool ok = loaded.ok();
-    QString why = loaded.reason();
-    if (ok && exists && text.isEmpty()) {
+    if (read.filled) {
+      TellBankLists(FirstBank(file));
+    } else {
+      LoadFallback(file);
+    }
+    bool ok = read.accepted.ok();
+    QString why = read.accepted.reason();
+    if (ok && read.exists && read.empty) {
       ok = false;
       why = QStringLiteral("%1: empty or unreadable").arg(name);
     }
     if (ok) {
-      if (exists) saved_file[static_cast<size_t>(file)].Note(NewRejModule::PREFER_FOLDER() + name, text);
+      if (read.exists) saved_file[static_cast<size_t>(file)] = read.saved;
       continue;
     }
     const QString replaced = file == BankFile::kAddOn
@@ -343,6 +521,50 @@ QStringList PreLoad_BankFiles() {
     }
   }
   return problems;
+}
+
+// Waits for a load under way to end, without taking it in.
+void EndBankFiles() {
+  if (bank_files && bank_files->result.valid()) bank_files->result.wait();
+  bank_files.reset();
+}
+
+}  // namespace
+
+void BeginBankFiles() {
+  EndBankFiles();  // a load under way gives way to the new one
+  auto load = std::make_unique<BankFilesLoad>();
+  load->folder = NewRejModule::PREFER_FOLDER();
+  try {
+    load->result = std::async(std::launch::async, [folder = load->folder] { return ReadStoredFiles(folder); });
+  } catch (const std::system_error&) {
+    // No thread to be had: WaitForBankFiles reads the files itself.
+  }
+  bank_files = std::move(load);
+}
+
+bool BankFilesPending() { return bank_files != nullptr; }
+
+QStringList WaitForBankFiles() {
+  if (!bank_files) return {};
+  // Taken first, so that what the take-in calls finds no load under way.
+  const std::unique_ptr<BankFilesLoad> load = std::move(bank_files);
+  std::optional<StoredFileReads> reads;
+  if (load->result.valid()) {
+    try {
+      reads = load->result.get();
+    } catch (...) {
+      // The worker gave up part-way: the files are read again here.
+    }
+  }
+  if (!reads) reads = ReadStoredFiles(load->folder);
+  return TakeStoredFiles(*reads);
+}
+
+QStringList PreLoad_BankFiles() {
+  EndBankFiles();
+  StoredFileReads reads = ReadStoredFiles(NewRejModule::PREFER_FOLDER());
+  return TakeStoredFiles(reads);
 }
 
 carvelle::Status PreSave_User() { return PreSave(BankFile::kUser); }
@@ -383,6 +605,8 @@ void SetOsUpdater(std::function<void()> open_window) { os_updater = std::move(op
 void ResetSnapshots();  // Ulm_FileL_Module_Snapshots.cpp
 
 void Reset() {
+  // A load under way writes the banks: it ends before anything is reset.
+  EndBankFiles();
   FILEMANFileName.clear();
   SysexCol.clear();
   bank_loader = nullptr;

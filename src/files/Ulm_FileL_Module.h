@@ -132,8 +132,22 @@ carvelle::Status PreLoad_AddOn(const QByteArray& file_text);
 // order Factory, User, Add-on. A stored file that is refused is moved aside
 // (NewRejModule::SetAside) so the next quit writes a fresh one in its
 // place; one that cannot be moved aside is never overwritten (its PreSave
-// fails and says so). Returns one line per refused file.
+// fails and says so). Returns one line per refused file. A load under way
+// (BeginBankFiles) ends first and is not taken in.
 QStringList PreLoad_BankFiles();
+
+// PreLoad_BankFiles in two halves, so that start-up goes on while the files
+// are read. BeginBankFiles has a worker thread read and check the three
+// files and fill the banks of each file it accepts, touching nothing else
+// (a load under way ends first); nothing may read the stored banks until
+// WaitForBankFiles has taken the load in. WaitForBankFiles, on the GUI
+// thread, waits for the worker (or reads the files itself when none could
+// be started), gives the other banks their fallback, tells the bank lists,
+// moves refused files aside and returns what PreLoad_BankFiles would have;
+// nothing when no load is under way. Reset() waits for a load under way.
+void BeginBankFiles();
+bool BankFilesPending();
+QStringList WaitForBankFiles();
 
 // Quit-time writes of the three stored files; fail with the reason when a
 // file could not be written or was kept because it could not be read.

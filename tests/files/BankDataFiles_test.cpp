@@ -2,11 +2,16 @@
 // tag cutter, the stored files' load with fallbacks, the quit-time writes.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <optional>
 
 #include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
@@ -199,6 +204,95 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   ASSERT_TRUE(Ulm_FileL_Module::PreSave_User());
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), Ulm_FileL_Module::Save_Synth_All_Banks());
   EXPECT_EQ(DataFile("zizirar_i_user.dat.damaged"), damaged);
+}
+
+// The stored files loaded early (on a worker while start-up goes on) and
+// loaded at once give the same banks, problems, files set aside and
+// quit-time writes, and both give the banks the whole-text loaders give.
+TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
+  FileRig rig;
+  for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 1000 + 300 * bank);
+  const QByteArray user = Ulm_FileL_Module::Save_Synth_All_Banks();
+  const QByteArray factory = Ulm_FileL_Module::Save_Synth_Factory_Banks();
+  const QByteArray add_on = Ulm_FileL_Module::Save_Synth_AddON_Banks();
+  using File = std::optional<QByteArray>;  // nullopt: no such file
+  struct Case {
+    const char* what;
+    File user, factory, add_on;
+    int problems;
+    const char* rewritten;  // the files the quit writes, in the order user, factory, add-on
+  };
+  const Case cases[] = {
+      {"three good files", user, factory, add_on, 0, ""},
+      {"a first start", std::nullopt, std::nullopt, std::nullopt, 0, "ufa"},
+      {"user cut short", user.left(1500000), factory, add_on, 1, "u"},
+      {"user's end tag wrong, user banks in the factory file", factory.left(factory.size() - 1) + "!", user,
+       add_on, 1, "u"},
+      {"add-on empty, factory missing", user, std::nullopt, QByteArray(""), 1, "fa"},
+      {"bytes around the tags", "lead" + user + "trail", factory + "x", add_on.left(13), 1, "ufa"},
+  };
+  const QString folder = NewRejModule::PREFER_FOLDER();
+  const QStringList names = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
+  const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const File files[] = {c.user, c.factory, c.add_on};
+    // What the whole-text loaders make of the files.
+    Declaration_Module::Reset();
+    (void)Ulm_FileL_Module::PreLoad_User(c.user.value_or(QByteArray()));
+    (void)Ulm_FileL_Module::PreLoad_Factory(c.factory.value_or(QByteArray()));
+    (void)Ulm_FileL_Module::PreLoad_AddOn(c.add_on.value_or(QByteArray()));
+    const QByteArray expected_banks = Ulm_FileL_Module::Save_Synth_All_Banks() +
+                                      Ulm_FileL_Module::Save_Synth_Factory_Banks() +
+                                      Ulm_FileL_Module::Save_Synth_AddON_Banks();
+    QStringList outcomes;
+    for (const bool early : {false, true}) {
+      QDir(folder).removeRecursively();
+      QDir().mkpath(folder);
+      for (int i = 0; i < 3; ++i) {
+        if (!files[i]) continue;
+        WriteDataFile(names[i], *files[i]);
+        QFile written(folder + names[i]);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
+      }
+      Declaration_Module::Reset();
+      Ulm_FileL_Module::Reset();
+      QStringList problems;
+      if (early) {
+        Ulm_FileL_Module::BeginBankFiles();
+        EXPECT_TRUE(Ulm_FileL_Module::BankFilesPending());
+        problems = Ulm_FileL_Module::WaitForBankFiles();
+        EXPECT_FALSE(Ulm_FileL_Module::BankFilesPending());
+      } else {
+        problems = Ulm_FileL_Module::PreLoad_BankFiles();
+      }
+      EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
+      EXPECT_TRUE(Ulm_FileL_Module::Save_Synth_All_Banks() + Ulm_FileL_Module::Save_Synth_Factory_Banks() +
+                      Ulm_FileL_Module::Save_Synth_AddON_Banks() ==
+                  expected_banks);
+      EXPECT_TRUE(Ulm_FileL_Module::PreSave_User());
+      EXPECT_TRUE(Ulm_FileL_Module::PreSave_Factory());
+      EXPECT_TRUE(Ulm_FileL_Module::PreSave_AddOn());
+      QString rewritten;
+      for (int i = 0; i < 3; ++i) {
+        if (QFileInfo(folder + names[i]).lastModified() != long_ago) rewritten += "ufa"[i];
+      }
+      EXPECT_EQ(rewritten, c.rewritten);
+      QStringList outcome = problems;
+      for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        outcome << name + ": " + QString::number(qHash(DataFile(name)));
+      }
+      outcomes << outcome.join("\n");
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+  }
+  // A reset or a new load while a load is under way waits for it first.
+  Ulm_FileL_Module::BeginBankFiles();
+  Ulm_FileL_Module::BeginBankFiles();
+  Ulm_FileL_Module::Reset();
+  EXPECT_FALSE(Ulm_FileL_Module::BankFilesPending());
+  EXPECT_TRUE(Ulm_FileL_Module::WaitForBankFiles().isEmpty());
 }
 
 TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {

@@ -83,8 +83,9 @@ QString BankLista_cont::Hint() {
 }
 
 void BankLista_cont::Event_Open() {
-  // DO NOT REORDER: factory, user, add-on, then the samples.
-  load_problems_ = Ulm_FileL_Module::PreLoad_BankFiles();
+  // DO NOT REORDER: factory, user, add-on, then the samples. A load that
+  // start-up has under way is taken in by start-up.
+  if (!Ulm_FileL_Module::BankFilesPending()) load_problems_ = Ulm_FileL_Module::PreLoad_BankFiles();
   Sample_Module::LoadSamples();
   for (int bank = 0; bank < kBanks; ++bank) {
     Kvo_ProgListCont* list = PBGrid(bank);

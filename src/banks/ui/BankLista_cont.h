@@ -13,7 +13,8 @@ class Kvo_ProgListCont;
 // headers. A click makes the program current and selects it on the
 // instrument; the lists' menus, drags and keys act on the stored banks.
 // Created once inside the bank view (PRBK_cont::BankHolder), it performs
-// the start-up load of the bank data files and the sample list when it
+// the start-up load of the bank data files (unless start-up has one under
+// way: Ulm_FileL_Module::BeginBankFiles) and the sample list when it
 // opens, owns the 500 ms guard timer that follows an exchange or a
 // replacement, and takes dropped all-banks data files to the bank loader.
 class BankLista_cont : public QWidget {
@@ -35,8 +36,8 @@ class BankLista_cont : public QWidget {
   // The guard's end: the next incoming message is no longer dropped.
   void TimerEX_Action();
 
-  // What the start-up load refused (the files set aside), for the start-up
-  // report; empty when every file was read.
+  // What its start-up load refused (the files set aside), for the start-up
+  // report; empty when every file was read or start-up took the load in.
   const QStringList& LoadProblems() const { return load_problems_; }
 
   // The header of bank n: "USER 1".."USER 4", "FACTORY 1".., "ADD ON 1"..
@@ -51,8 +52,8 @@ class BankLista_cont : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The start-up load: factory, user and add-on files, then the samples;
-  // then the lists' places and hints.
+  // The start-up load: factory, user and add-on files (unless under way),
+  // then the samples; then the lists' places and hints.
   void Event_Open();
   // Its window became the active window while the lists show: the list
   // that holds the selected program takes the keyboard focus, so the arrow
