@@ -4,11 +4,16 @@
 // handed over as exactly the four banks between the tags; a stored file
 // that loads saves back to the same payload, what quit then writes loads
 // back the same, and one that is refused leaves the default banks in its
-// place. Inputs are small: they go into a whole stored file built once.
+// place; the start-up load, which reads the stored file in steps, gives the
+// same banks and refuses the same files as the load of the whole text.
+// Inputs are small: they go into a whole stored file built once.
 #include "FuzzSupport.h"
+
+#include <QFile>
 
 #include <cstring>
 
+#include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
@@ -106,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the payload is not the file's");
   }
 
-  if (Ulm_FileL_Module::PreLoad_User(text).ok()) {
+  const bool accepted = Ulm_FileL_Module::PreLoad_User(text).ok();
+  if (accepted) {
     if (!text.isEmpty()) {
       const QByteArray payload = AfterStartTag(text, layout::kBankPayloadSize);
       Check(payload.size() == layout::kBankPayloadSize && BanksHold(payload.constData()),
@@ -129,5 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "a refused file did not leave the default banks");
     Keep(&stored, defaults.constData() + layout::kBankMarkerLength);
   }
+
+  static const QString path = NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat";
+  carvelle_fuzz::WriteRaw(path, text);
+  const QStringList problems = Ulm_FileL_Module::PreLoad_BankFiles();
+  Check(BanksHold(stored.constData()), "the start-up load gave other banks than the whole-text load");
+  // An empty stored file is refused too: it is no first start.
+  Check(problems.isEmpty() == (accepted && !text.isEmpty()), "the start-up load judged the file otherwise");
+  QFile::remove(path + ".damaged");
   return 0;
 }
