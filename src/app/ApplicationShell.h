@@ -18,10 +18,11 @@ class EditX;
 // the open event and opens the main window. One per process; tests make
 // their own and replace steps between the two calls.
 //
-// The library is read on a worker once the window shows and taken in from
-// the event loop; a line at the foot of the window tells how far it has
-// come until then, and what the load found wrong is told as start-up
-// problems are, once the splash has gone.
+// The knob pictures are decoded on a worker from the start of Start() to
+// the knob film's step. The library is read on a worker once the window
+// shows and taken in from the event loop; a line at the foot of the window
+// tells how far it has come until then, and what the load found wrong is
+// told as start-up problems are, once the splash has gone.
 class ApplicationShell {
  public:
   ApplicationShell();
