@@ -256,6 +256,9 @@ ApplicationShell::ApplicationShell() {
 ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
+  // The knob pictures are decoded on a worker while the steps before the
+  // knob film run; that step takes them in.
+  carvelle::ResourceFiles::BeginReadingKnobPictures();
   // Files an earlier version left one folder deeper come up before any is read.
   QStringList problems = NewRejModule::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing

@@ -39,8 +39,11 @@ using carvelle::resource_layout::kFilmWidth;
 // blank, fully transparent film of the expected size, so the knobs still
 // have something to cut frames from.
 carvelle::Status BuildKnobFilm(const QByteArray& resource);
-// The same from the program's knob pictures file (basicres), whose bytes
-// are then let go: nothing else reads them.
+// The same from the program's knob pictures file (basicres), from the
+// pictures its check decoded (ResourceFiles::TakeKnobPictures), so that a
+// good file is decoded once; a read of it begun early
+// (ResourceFiles::BeginReadingKnobPictures) is taken in here. The file's
+// bytes and pictures are then let go: nothing else reads them.
 carvelle::Status BuildKnobFilmFromResource();
 
 // Every way out of the program asks here. Returns true to keep running.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,8 @@
 // later call returns the same bytes without reading again. A file that is
 // missing or fails its check is reported once (ResourceFiles::Problems) and
 // replaced by the built-in default, so start-up always goes on with usable
-// data. All of this runs on the GUI thread.
+// data. All of this runs on the GUI thread; only the read of the knob
+// pictures file may be begun early on a worker (BeginReadingKnobPictures).
 
 // The default program banks: four banks of 128 programs between the markers
 // "PX______Data>" and "<PX______Data" (2,097,178 bytes).
@@ -34,19 +36,49 @@ inline constexpr char kBasicProgramPath[] = ":/carvelle/data/BasicProgramA.dat";
 inline constexpr char kBasicresPath[] = ":/carvelle/data/basicres.dat";
 inline constexpr char kSampleListPath[] = ":/carvelle/data/zizirar_i_smp.dat";
 
+// The knob pictures file's two pictures, decoded.
+struct KnobPictures {
+  QImage colour;
+  QImage mask;
+};
+
+// Decodes the colour and the mask picture where they stand in `file`
+// (resource_layout); a picture that does not decode, or whose slot runs
+// past the end of `file`, is a null image. Safe on any thread.
+KnobPictures DecodeKnobPictures(const QByteArray& file);
+
+// Has a worker thread read and check the knob pictures file (its check
+// decodes both pictures) while the caller goes on. Whatever first asks for
+// the file - basicres(), TakeKnobPictures, Problems(), Release - takes the
+// read in, waiting for the worker when it has not finished, so a problem is
+// reported and the default used exactly as if the file had been read there.
+// Reads from the source folder set now. Does nothing when the file is
+// loaded or a read is under way; without a thread to be had the file is
+// read where it is first asked for.
+void BeginReadingKnobPictures();
+
+// The pictures the knob pictures file's check decoded, handed over once
+// (null pictures when there are none: the file was not read, was handed
+// over already, or failed its check and the default bytes are in use).
+// Takes a read under way in first. The file's bytes stay until Release.
+KnobPictures TakeKnobPictures();
+
 // Records that a resource could not be used (each message once) and writes
 // it to the log. Start-up shows Problems() to the user.
 void Report(const QString& message);
 
-// Every problem reported since start (or the last Reset), in order.
+// Every problem reported since start (or the last Reset), in order; a read
+// under way is taken in first.
 const QStringList& Problems();
 
-// Lets go of the bytes of one file (by its file name, e.g. "basicres.dat")
-// once its reader has made what it needs; the next call of its accessor
-// reads and checks it again. Reports stay.
+// Lets go of the bytes of one file (by its file name, e.g. "basicres.dat"),
+// and of the pictures of the knob pictures file, once its reader has made
+// what it needs; the next call of its accessor reads and checks it again.
+// Reports stay.
 void Release(const QString& file_name);
 
-// Forgets every loaded file and every report (for tests).
+// Forgets every loaded file and every report, waiting for a read under way
+// (for tests).
 void Reset();
 
 // Where the accessors read from; tests point it at a folder of their own.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -30,6 +31,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/ModuleState.h"
 #include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/PageLayout.h"
 #include "templates/TemplateStore.h"
 #include "templates/ui/TemplateGrid.h"
@@ -205,6 +207,26 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
                               "library", "MIDI"}));
   EXPECT_EQ(problems, (QStringList{"knob pictures: no pictures", "sequencer failed."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());
+}
+
+// The knob pictures are read on a worker from the start; what it finds is
+// told in the place of the knob film's step, as a read there would.
+TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderTheyWereAskedFor) {
+  const QTemporaryDir empty;
+  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+  ApplicationShell shell;
+  const QStringList problems = shell.Start();
+  carvelle::ResourceFiles::Reset();
+  QStringList told = problems;
+  told.removeIf([](const QString& problem) { return problem.startsWith("MIDI: "); });  // no MIDI here
+  // The default banks are asked for only when no banks were saved.
+  told.removeIf([](const QString& problem) { return problem.startsWith("zizirar_i_user.dat: "); });
+  EXPECT_EQ(told.join('\n').toStdString(),
+            "basicres.dat: missing from the program; using the built-in default\n"
+            "BasicProgramA.dat: missing from the program; using the built-in default\n"
+            "zizirar_i_smp.dat: missing from the program; using the built-in default");
+  EXPECT_EQ(Additions_Module::KnobFilmImage.size(), QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
 }
 
 TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {

@@ -27,20 +27,30 @@ QByteArray FilmResource(const QImage& colour, const QImage& mask) {
 }
 
 TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
-  QImage colour(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight, QImage::Format_RGB32);
-  colour.fill(QColor(200, 10, 10));
   QImage mask(60, 40, QImage::Format_RGB32);  // smaller: drawn from the top left only
   mask.fill(Qt::white);
   QPainter(&mask).fillRect(0, 0, 30, 40, Qt::black);
   mask.setPixelColor(40, 0, QColor(128, 128, 128));
 
-  ASSERT_TRUE(Additions_Module::BuildKnobFilm(FilmResource(colour, mask)));
-  const QImage& film = Additions_Module::KnobFilmImage;
-  EXPECT_EQ(film.size(), QSize(Additions_Module::kFilmWidth, 56));
-  EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
-  EXPECT_EQ(film.pixelColor(35, 5).alpha(), 0);               // white: transparent
-  EXPECT_NEAR(film.pixelColor(40, 0).alpha(), 127, 1);        // grey: partly
-  EXPECT_EQ(film.pixelColor(100, 50).alpha(), 255);           // beyond the mask
+  // A colour picture without an alpha channel (as shipped) and an opaque
+  // one with an alpha channel make the same film.
+  QImage films[2];
+  const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QImage colour(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight, formats[i]);
+    colour.fill(QColor(200, 10, 10));
+    ASSERT_TRUE(Additions_Module::BuildKnobFilm(FilmResource(colour, mask)));
+    const QImage& film = Additions_Module::KnobFilmImage;
+    EXPECT_EQ(film.size(), QSize(Additions_Module::kFilmWidth, 56));
+    EXPECT_EQ(film.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
+    EXPECT_EQ(film.pixelColor(35, 5).alpha(), 0);               // white: transparent
+    EXPECT_NEAR(film.pixelColor(40, 0).alpha(), 127, 1);        // grey: partly
+    EXPECT_EQ(film.pixelColor(100, 50).alpha(), 255);           // beyond the mask
+    films[i] = film;
+  }
+  EXPECT_EQ(films[0], films[1]);
   Additions_Module::Reset();
 }
 

@@ -191,6 +191,8 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
   unmarked_banks[0] = 'Q';
   QByteArray bad_film = carvelle::DefaultResources::Basicres();
   bad_film[qsizetype(Additions_Module::kFilmMaskOffset) + 1] = 'X';  // breaks the mask's PNG signature
+  QByteArray cut_film = carvelle::DefaultResources::Basicres();  // the colour picture's data cut short
+  cut_film.replace(Additions_Module::kFilmColourOffset + 100, 2000, QByteArray(2000, '\0'));
   QByteArray sample_counts_too_big = carvelle::DefaultResources::SampleList();
   sample_counts_too_big[5] = 0x7F;
   QByteArray not_samples = carvelle::DefaultResources::SampleList();
@@ -215,8 +217,14 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       {"long program", "BasicProgramA.dat", QByteArray(4097, 0), BasicProgramA,
        carvelle::DefaultResources::BasicProgram,
        "BasicProgramA.dat: 4097 bytes, need 4096; using the built-in default"},
+      {"missing film", nullptr, {}, basicres, carvelle::DefaultResources::Basicres,
+       "basicres.dat: missing from the program; using the built-in default"},
       {"film mask broken", "basicres.dat", bad_film, basicres, carvelle::DefaultResources::Basicres,
        "basicres.dat: the knob picture at offset 609370 does not decode to a full film; using the built-in default"},
+      {"film colour cut", "basicres.dat", cut_film, basicres, carvelle::DefaultResources::Basicres,
+       "basicres.dat: the knob picture at offset 4096 does not decode to a full film; using the built-in default"},
+      {"film short", "basicres.dat", cut_film.left(1214643), basicres, carvelle::DefaultResources::Basicres,
+       "basicres.dat: 1214643 bytes, need 1214644; using the built-in default"},
       {"counts beyond the records", "zizirar_i_smp.dat", sample_counts_too_big, zizirar_i_smp,
        carvelle::DefaultResources::SampleList,
        "zizirar_i_smp.dat: 5751 bytes, its counts need 13623; using the built-in default"},
@@ -224,20 +232,58 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
        carvelle::DefaultResources::SampleList,
        "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
   };
+  ASSERT_TRUE(Additions_Module::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
+  const QImage default_film = Additions_Module::KnobFilmImage;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    carvelle::ResourceFiles::Reset();
-    QDir(folder_.path()).removeRecursively();
-    QDir().mkpath(folder_.path());
-    UseFolder();
-    if (c.file != nullptr) Write(QString::fromLatin1(c.file), c.bytes);
-    EXPECT_EQ(c.accessor(), c.fallback());
-    EXPECT_EQ(c.accessor(), c.fallback());
-    // Let go and read again: the same bytes, the problem still told once.
-    if (c.file != nullptr) carvelle::ResourceFiles::Release(QString::fromLatin1(c.file));
-    EXPECT_EQ(c.accessor(), c.fallback());
-    EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
+    // The knob pictures file is also read on a worker begun early; the
+    // first thing that asks takes the read in, the problems list first.
+    const bool knobs = c.accessor == basicres;
+    for (const bool early : {false, true}) {
+      if (early && !knobs) continue;
+      SCOPED_TRACE(std::string(c.label) + (early ? ", begun early" : ""));
+      carvelle::ResourceFiles::Reset();
+      QDir(folder_.path()).removeRecursively();
+      QDir().mkpath(folder_.path());
+      UseFolder();
+      if (c.file != nullptr) Write(QString::fromLatin1(c.file), c.bytes);
+      if (early) {
+        carvelle::ResourceFiles::BeginReadingKnobPictures();
+        EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
+      }
+      EXPECT_EQ(c.accessor(), c.fallback());
+      EXPECT_EQ(c.accessor(), c.fallback());
+      // Let go and read again: the same bytes, the problem still told once.
+      if (c.file != nullptr) carvelle::ResourceFiles::Release(QString::fromLatin1(c.file));
+      EXPECT_EQ(c.accessor(), c.fallback());
+      EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
+      if (knobs) {
+        // The knobs get the default film.
+        EXPECT_TRUE(Additions_Module::BuildKnobFilmFromResource());
+        EXPECT_EQ(Additions_Module::KnobFilmImage, default_film);
+      }
+    }
   }
+  Additions_Module::Reset();
+}
+
+TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
+  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+  const QImage from_bytes = Additions_Module::KnobFilmImage;
+  carvelle::ResourceFiles::Reset();
+  ASSERT_TRUE(Additions_Module::BuildKnobFilmFromResource());
+  const QImage at_once = Additions_Module::KnobFilmImage;
+  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::BeginReadingKnobPictures();
+  ASSERT_TRUE(Additions_Module::BuildKnobFilmFromResource());
+  const QImage& early = Additions_Module::KnobFilmImage;
+  EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(early, at_once);
+  EXPECT_EQ(early, from_bytes);
+  // The checked pictures went into the film and the file was let go.
+  EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures().colour.isNull());
+  EXPECT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
+  Additions_Module::Reset();
 }
 
 TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {
