@@ -9,6 +9,8 @@
 
 #include "resources/ResourceLayouts.h"
 
+class QPainter;
+
 // The pictures every window paints its controls from.
 //
 // Each picture is drawn by our own code the first time it is asked for and
@@ -64,6 +66,10 @@ const QImage& SendPh_up();
 
 // Parameter controls.
 const QImage& ParGBack();
+// Draws the part `source` of ParGBack() at `at`, as QPainter::drawImage
+// would, without making the picture: the panel ground is one colour, so
+// the part of `source` inside the picture is filled with it.
+void DrawParGBack(QPainter& p, QPoint at, const QRect& source);
 const QImage& Img_Group_PX();
 const QImage& Px_Label_Cnt();
 const QImage& LabelBoxL();

@@ -51,8 +51,9 @@ class OLEDClass {
   // RenderType.
   void PaintLG();
   void PaintSM();
-  // Draws BUFF into `g` at (Left, Top).
-  void Render(QPainter& g) const;
+  // Draws BUFF into `g` at (Left, Top), painting first the texts set since
+  // the last time: with RenderType the setters only keep them.
+  void Render(QPainter& g);
   // Strictly inside the display while it is visible; host coordinates.
   bool IsMe(int x, int y) const;
   // Asks the host to repaint the display.
@@ -85,4 +86,6 @@ class OLEDClass {
   void DrawIntoBuffer(Draw draw);
   void MakeLayout(int width, int height);
   Observer* observer_ = nullptr;
+  // Texts set since a display its host draws (RenderType) was last painted.
+  bool texts_unpainted_ = false;
 };
