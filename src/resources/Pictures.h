@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QSize>
@@ -66,9 +67,12 @@ const QImage& SendPh_up();
 
 // Parameter controls.
 const QImage& ParGBack();
+// ParGBack() is one colour throughout: a brush of it paints what a brush of
+// the picture paints, without making the picture.
+QColor ParGBackColour();
 // Draws the part `source` of ParGBack() at `at`, as QPainter::drawImage
-// would, without making the picture: the panel ground is one colour, so
-// the part of `source` inside the picture is filled with it.
+// would, without making the picture: the part of `source` inside the
+// picture is filled with its colour.
 void DrawParGBack(QPainter& p, QPoint at, const QRect& source);
 const QImage& Img_Group_PX();
 const QImage& Px_Label_Cnt();

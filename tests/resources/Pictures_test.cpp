@@ -94,6 +94,16 @@ TEST(Pictures, PanelGroundFilledMatchesTheGroundPictureCopied) {
       EXPECT_TRUE(filled == copied);
     }
   }
+  // Tiled from anywhere, the picture paints its one colour.
+  QImage tiled(300, 200, QImage::Format_ARGB32_Premultiplied);
+  QImage coloured = tiled;
+  {
+    QPainter p(&tiled);
+    p.setBrushOrigin(-930, -310);
+    p.fillRect(tiled.rect(), QBrush(ParGBack()));
+  }
+  coloured.fill(ParGBackColour());
+  EXPECT_TRUE(tiled == coloured);
 }
 
 TEST(Pictures, FileNamesFollowTheNameExceptForTheLampsAndTheSplash) {

@@ -11,8 +11,10 @@ class QPainter;
 // rename what it shows.
 //
 // It draws into its own picture (BUFF). The LCD group panel owns one per
-// layer, sets RenderType and copies the picture with Render; the patch
-// maker window hosts one in a widget that paints it with PaintEvent. The
+// layer, sets RenderType and copies the picture with Render (texts set
+// meanwhile are painted then, so a hidden panel's display paints nothing);
+// the patch maker window hosts one in a widget that paints it with
+// PaintEvent. The
 // host tells it where it stands (Left, Top) and forwards the mouse. Not
 // copyable.
 class OLEDClass {
