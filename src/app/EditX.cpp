@@ -326,7 +326,6 @@ void EditX::Event_Open() {
   VerU_FunctionsModule::Display_Type = 0;
   VerU_FunctionsModule::ResizeAll();
   Declaration_Module::EVL_EDIT.Display_Sound();
-  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
   Groups_Changed(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
@@ -586,9 +585,14 @@ void EditX::ScaleWood(carvelle::EditorPart side) {
 void EditX::HideIntro() { intro_->HideMe(); }
 
 void EditX::Groups_Changed(int page) {
-  if (VerU_FunctionsModule::Display_Type != kVoiceView) VerU_FunctionsModule::OrganizeEdit(kVoiceView, 1000);
+  // The page's places first: switching to the voice view arranges the
+  // panels for them, so no panel of another page is shown on the way.
   VerU_Par_Module::ConstructGroupLefts(page);
   dspl_->ShowPage(page);
+  if (VerU_FunctionsModule::Display_Type != kVoiceView) {
+    VerU_FunctionsModule::OrganizeEdit(kVoiceView, 1000);
+    return;
+  }
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
 }

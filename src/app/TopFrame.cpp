@@ -114,9 +114,9 @@ void TopFrame::reDraw(bool erase) {
 
 void TopFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QImage& ground = ParGBack();
-  painter.drawImage(0, 0, ground);
-  painter.drawImage(950, 0, ground);
+  const QRect ground(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  DrawParGBack(painter, QPoint(0, 0), ground);
+  DrawParGBack(painter, QPoint(950, 0), ground);
 }
 
 void TopFrame::resizeEvent(QResizeEvent* event) {

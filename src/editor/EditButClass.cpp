@@ -31,7 +31,7 @@ QImage EditButClass::Picture() const {
   // when the button is drawn up again.
   QImage image = carvelle::BlankPicture(Width, Height);
   QPainter p(&image);
-  p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
+  DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
   p.drawImage(0, 0, skin);
   const QFont font = carvelle::SystemFont(11);
   p.setFont(font);

@@ -179,10 +179,13 @@ void Group_Class::setPosition(int left, int top) {
 }
 
 void Group_Class::ShowMe() {
+  // A shown panel's picture has every value already: values and whole
+  // programs reach the pictures of the shown panels as they come.
+  const bool refresh = !isVisible || !bgh;
   if (!bgh) MakePicture();
   setVisible(true);
   isVisible = true;
-  ParamS_SetGroup();
+  if (refresh) ParamS_SetGroup();
 }
 
 void Group_Class::HideMe() {

@@ -113,8 +113,8 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void setSize();
   // Moves the panel inside its container; only changed edges move.
   void setPosition(int left, int top);
-  // Visible (its picture made first when it has none) and refreshed from
-  // the edit buffer, resp. invisible.
+  // Visible (its picture made first when it has none) and, unless it was
+  // shown already, refreshed from the edit buffer; resp. invisible.
   void ShowMe();
   void HideMe();
   // Ask for a repaint of all or part of the panel.

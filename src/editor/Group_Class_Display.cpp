@@ -69,6 +69,7 @@ void Group_Class::DrawLcdGround() {
   if (GrpLayerInx != 0) {
     if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
     if (ButtonSeq_B) ButtonSeq_B->draw_button(*bgh, true);
+    if (OLED) OLED->Render(*bgh);
     return;
   }
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
@@ -89,6 +90,9 @@ void Group_Class::DrawLcdGround() {
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
   carvelle::DrawTextAt(*bgh, 60, 314, QStringLiteral("Layer A-B Sync "));
   Sync_setValue(false);
+  // What the display and the key zones were last given.
+  if (OLED) OLED->Render(*bgh);
+  if (Zones) Zones->Paint(*bgh, ScaleWN);
 }
 
 // Two rows of ground tiles and dark bands along the top, the bottom and the
@@ -116,12 +120,11 @@ void Group_Class::set_Prog(const QString& text) {
   RenderLCD();
 }
 
-// The program display and the key zones draw into the picture they
-// need, made here when missing: the display panels are on most pages, and
-// these are drawn from what was last given, not from the edit buffer.
+// The program display and the key zones are drawn from what was last
+// given, not from the edit buffer: a panel without a picture keeps them in
+// the display and the key zones, and its picture, when made, draws them.
 void Group_Class::RenderLCD() {
-  if (!OLED) return;
-  (void)Picture();
+  if (!OLED || !bgh) return;
   OLED->Render(*bgh);
   if (isVisible) reDrawRect(OLED->Left, OLED->Top, OLED->Width, OLED->Height, false);
 }
@@ -134,7 +137,10 @@ void Group_Class::sLCD_Click() {
 
 void Group_Class::ZoneS_SetValue(int left_key, int right_key) {
   if (GrpLayerInx != 0 || !Zones) return;
-  (void)Picture();
+  if (!bgh) {
+    Zones->SetKeys(left_key, right_key);
+    return;
+  }
   Zones->Set_KeyZone(left_key, right_key, *bgh, ScaleWN);
   if (isVisible) reDrawRect(Zones->Left, Zones->Top, Zones->Width, Zones->Height, false);
 }

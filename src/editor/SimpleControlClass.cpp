@@ -35,7 +35,7 @@ SimpleControlClass::SimpleControlClass(int left, int top, int width, int height,
 void SimpleControlClass::SetCaption(const QString& text) {
   QPainter p(&ImageX);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
+  DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setFont(carvelle::SystemFont(11));
   p.setPen(carvelle::Rgb(0xFFFFFF));

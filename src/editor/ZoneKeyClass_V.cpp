@@ -55,14 +55,17 @@ void ZoneKeyClass_V::Draw(QPainter& g, double scale) const {
   }
 }
 
-void ZoneKeyClass_V::Set_KeyZone(int left_key, int right_key, QPainter& g, double scale) {
+void ZoneKeyClass_V::SetKeys(int left_key, int right_key) {
   KeyL = left_key;
   KeyR = right_key;
   mValueL = left_key;
   mValueR = right_key;
-  if (!Visible) return;
-  ImageX = MakeZones();
-  Draw(g, scale);
+  if (Visible) ImageX = MakeZones();
+}
+
+void ZoneKeyClass_V::Set_KeyZone(int left_key, int right_key, QPainter& g, double scale) {
+  SetKeys(left_key, right_key);
+  Paint(g, scale);
 }
 
 void ZoneKeyClass_V::Paint(QPainter& g, double scale) const {

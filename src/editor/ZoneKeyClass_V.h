@@ -26,6 +26,8 @@ class ZoneKeyClass_V {
   // columns copied from the light one.
   QImage MakeZones() const;
 
+  // Sets the range and, when visible, composes the picture; draws nothing.
+  void SetKeys(int left_key, int right_key);
   // Sets the range and, when visible, composes the picture and draws it at
   // (Left, Top) x scale, scaled by `scale` with smoothing.
   void Set_KeyZone(int left_key, int right_key, QPainter& g, double scale);

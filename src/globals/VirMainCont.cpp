@@ -69,17 +69,10 @@ void VirMainCont::Send_Change() {
 // Rendering.
 
 void VirMainCont::CopyBackground(QPainter& p) const {
-  // The panel repeats the 100 x 100 tile from its origin; the region under
-  // the control continues that pattern.
-  const QImage& tile = ParGBack();
+  // The panel repeats the ground tile from its origin; the tile is one
+  // colour, so the region under the control is that colour.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  if (tile.isNull()) {
-    p.fillRect(0, 0, Width, Height, Qt::transparent);
-  } else {
-    p.setBrushOrigin(-(Left + ParentLeft), -(Top + ParentTop));
-    p.fillRect(0, 0, Width, Height, QBrush(tile));
-    p.setBrushOrigin(0, 0);
-  }
+  p.fillRect(0, 0, Width, Height, ParGBackColour());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -121,7 +114,7 @@ void VirMainCont::Draw_Knob() {
   QPainter p(&ImageX);
   // Every knob shows the background's top-left corner, wherever it stands.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(0, 0, Width, Height, ParGBack().isNull() ? QBrush(Qt::transparent) : QBrush(ParGBack()));
+  p.fillRect(0, 0, Width, Height, ParGBackColour());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   DrawKnobOver(p, TextFont(p, 11));
 }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <QPainter>
+
 #include "resources/PictureArt.h"
 
 namespace carvelle::Pictures {
@@ -262,6 +264,15 @@ const QImage& SendPh_up() {
 const QImage& ParGBack() {
   static const size_t index = IndexOf(u"ParGBack");
   return At(index);
+}
+// ParGBack is PictureArt's panel tile: PictureArt::kPanel throughout.
+QColor ParGBackColour() { return QColor::fromRgba(carvelle::PictureArt::kPanel); }
+
+void DrawParGBack(QPainter& p, QPoint at, const QRect& source) {
+  static const QRect picture(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  const QRect inside = source & picture;
+  if (inside.isEmpty()) return;
+  p.fillRect(inside.translated(at - source.topLeft()), ParGBackColour());
 }
 const QImage& Img_Group_PX() {
   static const size_t index = IndexOf(u"Img_Group_PX");

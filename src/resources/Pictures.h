@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QSize>
@@ -8,6 +9,8 @@
 #include <QStringView>
 
 #include "resources/ResourceLayouts.h"
+
+class QPainter;
 
 // The pictures every window paints its controls from.
 //
@@ -64,6 +67,13 @@ const QImage& SendPh_up();
 
 // Parameter controls.
 const QImage& ParGBack();
+// ParGBack() is one colour throughout: a brush of it paints what a brush of
+// the picture paints, without making the picture.
+QColor ParGBackColour();
+// Draws the part `source` of ParGBack() at `at`, as QPainter::drawImage
+// would, without making the picture: the part of `source` inside the
+// picture is filled with its colour.
+void DrawParGBack(QPainter& p, QPoint at, const QRect& source);
 const QImage& Img_Group_PX();
 const QImage& Px_Label_Cnt();
 const QImage& LabelBoxL();

@@ -241,6 +241,25 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
   EXPECT_GT(hidden_at_edge, 0);  // some page reaches past a 1024-pixel frame
 }
 
+// A new window draws only what it shows: a panel its first page leaves
+// hidden (at open, the display panels beside the instruments) keeps what it
+// is told without a picture.
+TEST_F(EditXTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
+  int shown = 0;
+  for (EditACon* layer : {window->EdP_A(), window->EdP_B()}) {
+    for (int group = 1; group <= EditACon::kGroups; ++group) {
+      SCOPED_TRACE(testing::Message() << "layer " << layer->LayerInx << " group " << group);
+      const EditACon::Panel* panel = layer->ParGroupA(group);
+      shown += panel->isVisible ? 1 : 0;
+      EXPECT_EQ(panel->BUFF.isNull(), !panel->isVisible);
+    }
+  }
+  EXPECT_GT(shown, 0);
+  const EditACon::Panel* display = window->EdP_A()->ParGroupA(24);
+  ASSERT_FALSE(display->isVisible);
+  EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::EVL_EDIT.trimName());
+}
+
 TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   ShowArea(1024, 746);
   TopFrame* frame = window->DSPL();

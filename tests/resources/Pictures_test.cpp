@@ -66,6 +66,46 @@ TEST(Pictures, AccessorsReturnThePictureTheyAreNamedAfter) {
   }
 }
 
+// The panel ground filled where it is asked for gives the pixels a copy
+// from its picture gives, also where the part asked for leaves the picture.
+TEST(Pictures, PanelGroundFilledMatchesTheGroundPictureCopied) {
+  const struct {
+    QPoint at;
+    QRect source;
+  } cases[] = {{{0, 0}, {0, 0, 56, 70}},      {{5, 7}, {300, 100, 85, 65}},
+               {{0, 0}, {980, 320, 60, 40}},  {{10, 2}, {1200, 0, 40, 20}},
+               {{950, 0}, {0, 0, 1000, 340}}};
+  for (const QPainter::CompositionMode mode : {QPainter::CompositionMode_Source, QPainter::CompositionMode_SourceOver}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << mode << " " << c.source.x() << "," << c.source.y());
+      QImage copied(1100, 360, QImage::Format_ARGB32_Premultiplied);
+      copied.fill(Qt::transparent);
+      QImage filled = copied;
+      {
+        QPainter p(&copied);
+        p.setCompositionMode(mode);
+        p.drawImage(c.at, ParGBack(), c.source);
+      }
+      {
+        QPainter p(&filled);
+        p.setCompositionMode(mode);
+        DrawParGBack(p, c.at, c.source);
+      }
+      EXPECT_TRUE(filled == copied);
+    }
+  }
+  // Tiled from anywhere, the picture paints its one colour.
+  QImage tiled(300, 200, QImage::Format_ARGB32_Premultiplied);
+  QImage coloured = tiled;
+  {
+    QPainter p(&tiled);
+    p.setBrushOrigin(-930, -310);
+    p.fillRect(tiled.rect(), QBrush(ParGBack()));
+  }
+  coloured.fill(ParGBackColour());
+  EXPECT_TRUE(tiled == coloured);
+}
+
 TEST(Pictures, FileNamesFollowTheNameExceptForTheLampsAndTheSplash) {
   struct Case {
     const char16_t* name;

@@ -51,8 +51,7 @@ void KvoVirCont::CopyBackground(QPainter& p) const {
   // The part of the panel background that lies under the control; where the
   // background does not reach, the picture keeps what it holds.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(0, 0), ParGBack(),
-              QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+  DrawParGBack(p, QPoint(0, 0), QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -177,7 +176,7 @@ void KvoVirCont::Draw_Knob() {
   // Every knob shows the same top-left corner of the panel background,
   // wherever it stands.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(0, 0), ParGBack(), QRect(0, 0, Width, Height));
+  DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   DrawKnobOver(p, TextFont(10));
 }

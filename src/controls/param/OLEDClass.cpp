@@ -47,6 +47,11 @@ void OLEDClass::setCat(const QString& text) {
 }
 
 void OLEDClass::PaintTexts() {
+  // A display its host draws is painted when the host next takes it.
+  if (RenderType) {
+    texts_unpainted_ = true;
+    return;
+  }
   if (oType) {
     PaintSM();
   } else {
@@ -61,6 +66,7 @@ void OLEDClass::MakeLayout(int width, int height) {
   Height = height;
   BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   BUFF.fill(Qt::transparent);
+  texts_unpainted_ = false;
 }
 
 void OLEDClass::setTypeA() { MakeLayout(kDisplayWidth, kLargeHeight); }
@@ -99,7 +105,11 @@ void OLEDClass::PaintSM() {
   });
 }
 
-void OLEDClass::Render(QPainter& g) const {
+void OLEDClass::Render(QPainter& g) {
+  if (texts_unpainted_) {
+    texts_unpainted_ = false;
+    oType ? PaintSM() : PaintLG();
+  }
   if (!BUFF.isNull()) g.drawImage(Left, Top, BUFF);
 }
 

@@ -11,8 +11,10 @@ class QPainter;
 // rename what it shows.
 //
 // It draws into its own picture (BUFF). The LCD group panel owns one per
-// layer, sets RenderType and copies the picture with Render; the patch
-// maker window hosts one in a widget that paints it with PaintEvent. The
+// layer, sets RenderType and copies the picture with Render (texts set
+// meanwhile are painted then, so a hidden panel's display paints nothing);
+// the patch maker window hosts one in a widget that paints it with
+// PaintEvent. The
 // host tells it where it stands (Left, Top) and forwards the mouse. Not
 // copyable.
 class OLEDClass {
@@ -51,8 +53,9 @@ class OLEDClass {
   // RenderType.
   void PaintLG();
   void PaintSM();
-  // Draws BUFF into `g` at (Left, Top).
-  void Render(QPainter& g) const;
+  // Draws BUFF into `g` at (Left, Top), painting first the texts set since
+  // the last time: with RenderType the setters only keep them.
+  void Render(QPainter& g);
   // Strictly inside the display while it is visible; host coordinates.
   bool IsMe(int x, int y) const;
   // Asks the host to repaint the display.
@@ -85,4 +88,6 @@ class OLEDClass {
   void DrawIntoBuffer(Draw draw);
   void MakeLayout(int width, int height);
   Observer* observer_ = nullptr;
+  // Texts set since a display its host draws (RenderType) was last painted.
+  bool texts_unpainted_ = false;
 };
