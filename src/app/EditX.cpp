@@ -169,13 +169,8 @@ EditX::EditX(QWidget* parent)
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->TimerONLINE(), &QTimer::timeout, glbc_, &Glob_Con::InstrumentChecked);
-  // The morpher and genetics views open hidden, away from the editor area.
-  morpher_ = new MorpherCont(area_);
-  morpher_->setGeometry(-179, -38, 162, 117);
-  morpher_->hide();
-  snd_mut_ = new SndMutCont(area_);
-  snd_mut_->setGeometry(1036, -57, 172, 117);
-  snd_mut_->hide();
+  // The morpher and genetics views are made when first asked for (Morpher,
+  // SndMut).
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kEditBufferDelay);
@@ -510,8 +505,32 @@ void EditX::RequestGlobals() {
 
 // Views and pages.
 
+MorpherCont* EditX::Morpher() {
+  if (morpher_ == nullptr) {
+    // Hidden, away from the editor area, until the view switch places it;
+    // its pad shows the pads' layer sync as it is now.
+    morpher_ = new MorpherCont(area_);
+    morpher_->setGeometry(-179, -38, 162, 117);
+    morpher_->hide();
+    morpher_->Hooks().SetPadSync(VerU_Module::PadLayer_SYNC);
+  }
+  return morpher_;
+}
+
+SndMutCont* EditX::SndMut() {
+  if (snd_mut_ == nullptr) {
+    snd_mut_ = new SndMutCont(area_);
+    snd_mut_->setGeometry(1036, -57, 172, 117);
+    snd_mut_->hide();
+    snd_mut_->Hooks().SetPadSync(VerU_Module::PadLayer_SYNC);
+  }
+  return snd_mut_;
+}
+
 void EditX::ShowView(int view) {
   using carvelle::EditorPart;
+  if (view == 3) (void)Morpher();
+  if (view == 4) (void)SndMut();
   const EditorPart part = view == 1   ? EditorPart::kBanks
                           : view == 3 ? EditorPart::kMorpher
                           : view == 4 ? EditorPart::kGenetics

@@ -64,9 +64,10 @@ class EditX : public QMainWindow,
   // Shows the global view: the "Global Settings" menu items of this
   // window and of the bank manager, and the GLOBALS button, come here.
   void ShowGlobalSettings();
-  // The morpher view (3) and the genetics view (4) of the editor area.
-  MorpherCont* Morpher() const { return morpher_; }
-  SndMutCont* SndMut() const { return snd_mut_; }
+  // The morpher view (3) and the genetics view (4) of the editor area, made
+  // hidden when first asked for (switching to the view asks).
+  MorpherCont* Morpher();
+  SndMutCont* SndMut();
   // What the bank view's start-up load refused, for the start-up report.
   QStringList BankLoadProblems() const;
 

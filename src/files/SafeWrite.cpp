@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -18,6 +18,22 @@
 namespace carvelle::SafeWrite {
 
 namespace {
+
+// Whether `file` is the temporary file of a save of one of `names`: the
+// name, ".", and six random letters.
+bool IsLeftoverOf(const QString& file, const QStringList& names) {
+  constexpr qsizetype kRandomLetters = 6;
+  const auto letter = [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+  };
+  for (const QString& name : names) {
+    if (file.size() != name.size() + 1 + kRandomLetters || !file.startsWith(name) || file[name.size()] != u'.')
+      continue;
+    if (std::all_of(file.begin() + name.size() + 1, file.end(), letter)) return true;
+  }
+  return false;
+}
 
 QString Failed(const QString& path, const QString& reason) {
   return QString("Could not write %1: %2").arg(path, reason);
@@ -158,14 +174,9 @@ QStringList RemoveLeftovers(const QString& folder, const QStringList& names, con
   QStringList removed;
   const QDir dir(folder);
   if (names.isEmpty() || !dir.exists()) return removed;
-  // The temporary file of a save of "name" is "name." plus six random letters.
-  QStringList escaped;
-  for (const QString& name : names) escaped << QRegularExpression::escape(name);
-  const QRegularExpression leftover(
-      QString("^(?:%1)\\.[A-Za-z]{6}$").arg(escaped.join(QLatin1Char('|'))));
   const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QFileInfo& entry : entries) {
-    if (entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch()) continue;
+    if (entry.isSymLink() || !IsLeftoverOf(entry.fileName(), names)) continue;
     if (before.isValid() && entry.lastModified() >= before) continue;
     if (QFile::remove(entry.absoluteFilePath())) removed << entry.absoluteFilePath();
   }

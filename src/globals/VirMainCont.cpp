@@ -37,16 +37,6 @@ void SetFont(QPainter& p, int pixels, QRgb colour) {
 
 }  // namespace
 
-void VirMainCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
-                              int width, int height, int min, int max, int kind,
-                              int value_text_kind, int nrpn) {
-  carvelle::VirtualControl::InitializeMe(index, group, caption, left, top, width, height, min, max,
-                                         kind, value_text_kind, nrpn);
-  LedRdImageON = IledR11();
-  LedRdImageOFF = IledR01();
-  LedRdImageDN = IledR21();
-}
-
 void VirMainCont::setValue(int value, bool send) {
   xValue = Held(value, Min, Max);
   xCaption = Global_Module::MainValDes(Param, value);

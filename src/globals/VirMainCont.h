@@ -24,11 +24,6 @@ class VirMainCont : public carvelle::VirtualControl {
  public:
   VirMainCont() = default;
 
-  // As carvelle::VirtualControl::InitializeMe, and the switch's LED
-  // pictures are taken.
-  void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
-                    int height, int min, int max, int kind, int value_text_kind, int nrpn);
-
   // Shows `value`: held to Min..Max in xValue, described by the text of the
   // value as passed (so a received 30 on a 0..24 knob shows the knob at 24
   // and reads "18"), drawn. With `send` also applied through the panel and

@@ -20,11 +20,19 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "banks/FileH.h"
+#include "banks/ui/PstLoader.h"
+#include "controls/LedCheckClass.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "files/SafeWrite.h"
+#include "files/Ulm_FileL_Module.h"
+#include "generators/ui/MorpherCont.h"
+#include "generators/ui/PadControl.h"
+#include "generators/ui/SndMutCont.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ui/MidiSetupWindow.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -309,6 +317,49 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
 }  // namespace
 
 namespace {
+
+// The windows a start leaves hidden are made by their first opening, and
+// then show what they would have shown had they been made at start.
+TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
+  ApplicationShell shell;
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  EXPECT_EQ(window->findChild<MidiSetupWindow*>(), nullptr);
+  EXPECT_EQ(window->findChild<MorpherCont*>(), nullptr);
+  EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
+
+  for (int opening = 0; opening < 2; ++opening) MIDI_Module::Show_MIDI_Setup();
+  const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
+  ASSERT_EQ(setups.size(), 1);
+  EXPECT_TRUE(setups.first()->isVisible());
+  setups.first()->hide();
+
+  // The pads' layer sync switched on before the generator views exist.
+  VerU_Module::set_PAD_SYNC(true);
+  window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger();
+  MorpherCont* morpher = window->findChild<MorpherCont*>();
+  ASSERT_NE(morpher, nullptr);
+  EXPECT_EQ(window->Morpher(), morpher);
+  EXPECT_TRUE(morpher->isVisible());
+  EXPECT_TRUE(morpher->PadC()->ParSync()->Value);
+  EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
+  window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
+  SndMutCont* genetics = window->findChild<SndMutCont*>();
+  ASSERT_NE(genetics, nullptr);
+  EXPECT_TRUE(genetics->isVisible());
+  EXPECT_FALSE(morpher->isVisible());
+  EXPECT_TRUE(genetics->PadC()->ParSync()->Value);
+  VerU_Module::set_PAD_SYNC(false);
+
+  // A bank staged through the file readers' loader makes and shows the
+  // bank loader window.
+  carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
+  ASSERT_NE(loader, nullptr);
+  loader->Load_BanksToBanks(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
+  ASSERT_TRUE(PstLoader::Exists());
+  EXPECT_TRUE(PstLoader::Get().isVisible());
+  PstLoader::Get().hide();
+}
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   ApplicationShell shell;

@@ -2,9 +2,9 @@
 
 namespace carvelle {
 
-// Creates the bank loader window (hidden until a load shows it) and
-// registers it as the file readers' bank loader and as the library's bank
-// loader list, and registers the OS update window's opener
+// Registers the bank loader window as the file readers' bank loader and as
+// the library's bank loader list (the window is made, and shown, by the
+// first load that stages banks there), and registers the OS update window's opener
 // (Ulm_FileL_Module::OSUPDATER). Called once by the main window.
 void InstallBankLoaderWindows();
 

@@ -20,7 +20,7 @@ class QTableWidget;
 // bank, sends a source bank into a chosen destination bank or every staged
 // bank into its own place, auditions a staged program and copies staged
 // programs to the library's clipboard. One window (PstLoader::Get), created
-// by InstallBankLoaderWindows and hidden when closed; closing forgets the
+// by the first load staged there and hidden when closed; closing forgets the
 // choices and the lists, never the staged banks.
 //
 // Its controls stand in a body widget below the window's own menu bar; the

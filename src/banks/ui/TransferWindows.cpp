@@ -8,7 +8,6 @@
 #include "banks/Window_Menus.h"
 #include "banks/ui/M_TRN.h"
 #include "banks/ui/WinPrgSend.h"
-#include "banks/ui/writesnd.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_MOKBox.h"
 
@@ -24,10 +23,10 @@ void InstallTransferWindows(QWidget* parent) {
   });
   // The windows live for the whole run; the sessions are told their views
   // at every install, so a session brought back to its start-up state (a
-  // fresh main window) finds them again.
+  // fresh main window) finds them again. The write dialog is made when it
+  // is first opened.
   Transmitter().SetView(&M_TRN::Get());
   WriteQueue().SetView(&WinPrgSend::Get());
-  (void)writesnd::Get();
 }
 
 void TransmitFactoryPresets() {

@@ -102,12 +102,6 @@ class VirtualControl : public ParamDef {
   int ParentLeft = 0;    // added to Left/Top when the panel background is copied
   int ParentTop = 0;
   QImage ImageX;         // the control's own picture, Width x Height
-  QImage LedRdImageON;
-  QImage LedRdImageOFF;
-  QImage LedRdImageDN;
-  QImage KnobFilmShadow;
-  int xCC = 0;
-  int FlaG = 0;
 
  protected:
   VirtualControl() = default;
