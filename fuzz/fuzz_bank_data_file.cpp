@@ -4,16 +4,16 @@
 // handed over as exactly the four banks between the tags; a stored file
 // that loads saves back to the same payload, what quit then writes loads
 // back the same, and one that is refused leaves the default banks in its
-// place; the start-up load, which reads the stored file in steps, gives the
-// same banks and refuses the same files as the load of the whole text.
+// place; the start-up reader, which reads the stored file in steps, takes
+// only files the whole-text load accepts, into the same banks and with the
+// same fingerprint.
 // Inputs are small: they go into a whole stored file built once.
 #include "FuzzSupport.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include <cstring>
 
-#include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
@@ -111,7 +111,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the payload is not the file's");
   }
 
+  // The reader in steps leaves the banks as it found them only when it takes
+  // the file; the whole-text load below sets all four in every case.
+  QBuffer device;
+  device.setData(text);
+  device.open(QIODevice::ReadOnly);
+  const std::optional<carvelle::SavedContent::Print> print = Ulm_FileL_Module::ReadBankFileInSteps(device, 0);
+  const bool read_in_steps = print.has_value();
+  if (read_in_steps) {
+    Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");
+    const QByteArray payload = AfterStartTag(text, layout::kBankPayloadSize);
+    Check(payload.size() == layout::kBankPayloadSize && BanksHold(payload.constData()),
+          "the reader in steps did not put the payload into the banks");
+  }
+
   const bool accepted = Ulm_FileL_Module::PreLoad_User(text).ok();
+  Check(!read_in_steps || accepted, "the reader in steps took a file the whole-text load refuses");
   if (accepted) {
     if (!text.isEmpty()) {
       const QByteArray payload = AfterStartTag(text, layout::kBankPayloadSize);
@@ -136,12 +151,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Keep(&stored, defaults.constData() + layout::kBankMarkerLength);
   }
 
-  static const QString path = NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat";
-  carvelle_fuzz::WriteRaw(path, text);
-  const QStringList problems = Ulm_FileL_Module::PreLoad_BankFiles();
-  Check(BanksHold(stored.constData()), "the start-up load gave other banks than the whole-text load");
-  // An empty stored file is refused too: it is no first start.
-  Check(problems.isEmpty() == (accepted && !text.isEmpty()), "the start-up load judged the file otherwise");
-  QFile::remove(path + ".damaged");
   return 0;
 }

@@ -32,6 +32,7 @@ class SavedContent {
    public:
     explicit Print(QByteArrayView bytes);
     explicit Print(const QList<QByteArray>& parts);
+    bool operator==(const Print&) const = default;
 
    private:
     friend class SavedContent;

@@ -376,38 +376,10 @@ carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
   return PreLoad(BankFile::kAddOn, file_text);
 }
 
-namespace {
-
-// The bank load writes every program of the banks it loads: their pages
-// are made in one call per bank instead of one page fault each. Only pages
-// that lie whole within those programs are made; where the system cannot,
-// the writes make them as before.
-void PopulateLoadedBanks() {
-#ifdef MADV_POPULATE_WRITE
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
-    const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
-    const auto begin = reinterpret_cast<uintptr_t>(programs.data());
-    const auto end = reinterpret_cast<uintptr_t>(programs.data() + layout::kProgramsInBank);
-    const uintptr_t first = (begin + page - 1) / page * page;
-    const uintptr_t last = end / page * page;
-    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-  }
-#endif
-}
-
-// Reads a stored file that begins with the start tag in steps of 64 KiB,
-// putting its programs into its four banks and fingerprinting it on the
-// way, so that no copy of the whole file is made. Answers the fingerprint
-// of the whole file when BankPayload would accept it; nothing when the
-// file must be read whole to tell (it does not begin with the start tag, is
-// short, a read failed or the end tag is not right after the payload). The
-// banks may then hold part of the file.
-std::optional<carvelle::SavedContent::Print> ReadInSteps(const QString& path, int first_bank) {
+std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank) {
   constexpr qsizetype kStep = 64 * 1024;  // a multiple of the fingerprint's block
   constexpr qsizetype kPayloadEnd = layout::kBankMarkerLength + layout::kBankPayloadSize;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() < layout::kBankFileSize) {
+  if (file.size() < layout::kBankFileSize) {
     return std::nullopt;
   }
   std::vector<char> step(static_cast<size_t>(kStep));
@@ -443,6 +415,26 @@ std::optional<carvelle::SavedContent::Print> ReadInSteps(const QString& path, in
   return print.Done();
 }
 
+namespace {
+
+// The bank load writes every program of the banks it loads: their pages
+// are made in one call per bank instead of one page fault each. Only pages
+// that lie whole within those programs are made; where the system cannot,
+// the writes make them as before.
+void PopulateLoadedBanks() {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
+    const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+    const auto begin = reinterpret_cast<uintptr_t>(programs.data());
+    const auto end = reinterpret_cast<uintptr_t>(programs.data() + layout::kProgramsInBank);
+    const uintptr_t first = (begin + page - 1) / page * page;
+    const uintptr_t last = end / page * page;
+    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  }
+#endif
+}
+
 // DO NOT REORDER: the bank lists load the factory file first.
 constexpr std::array<BankFile, kBankFiles> kLoadOrder = {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn};
 
@@ -455,7 +447,11 @@ StoredFileRead ReadStoredFile(BankFile file, const QString& folder) {
   const int first = FirstBank(file);
   read.exists = QFile::exists(path);
   if (read.exists) {
-    if (const std::optional<carvelle::SavedContent::Print> print = ReadInSteps(path, first)) {
+    QFile device(path);
+    const std::optional<carvelle::SavedContent::Print> print =
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? ReadBankFileInSteps(device, first)
+                                                                 : std::nullopt;
+    if (print) {
       read.empty = false;
       read.filled = true;
       read.saved.Note(path, *print);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
+#include "files/SavedContent.h"
 #include "model/Status.h"
 
 class PX_program;
@@ -127,6 +130,15 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data);
 carvelle::Status PreLoad_User(const QByteArray& file_text);
 carvelle::Status PreLoad_Factory(const QByteArray& file_text);
 carvelle::Status PreLoad_AddOn(const QByteArray& file_text);
+
+// Reads a stored bank file from `file` (open for reading) in steps of
+// 64 KiB, putting its programs into the four banks from `first_bank` and
+// fingerprinting it on the way, so that no copy of the whole file is made.
+// Answers the fingerprint of the whole file when the whole-text check would
+// accept it; nothing when the file must be read whole to tell (it does not
+// begin with the start tag, is short, a read failed or the end tag is not
+// right after the payload). The banks may then hold part of the file.
+std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank);
 
 // Reads the three stored files from the data folder and loads them in the
 // order Factory, User, Add-on. A stored file that is refused is moved aside
