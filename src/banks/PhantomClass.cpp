@@ -7,7 +7,9 @@
 #include <QList>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <system_error>
 
 #include "banks/Add_MIDI_Module.h"
 #include "banks/BankClass.h"
@@ -206,18 +208,22 @@ carvelle::Status PhantomClass::ReadCollection(QIODevice& device,
   return Status::Ok();
 }
 
-carvelle::Status PhantomClass::PreLoad_PHANTOM(const QString& path) {
-  std::vector<PhantomBank> read;
+carvelle::Status PhantomClass::ReadCollectionFile(const QString& path, const std::vector<PhantomBank>& old_banks,
+                                                  std::vector<PhantomBank>* banks) {
   QFile file(path);
   const carvelle::Status status = file.open(QIODevice::ReadOnly)
-                                      ? ReadCollection(file, BANKS, &read)
-                                      : ReadCollection(QByteArray(), BANKS, &read);
-  if (!status.ok()) {
-    return carvelle::Status::Error(QStringLiteral("%1 is not a bank collection: %2.")
-                                       .arg(QFileInfo(path).fileName(), status.reason()));
-  }
-  BANKS = std::move(read);
-  return carvelle::Status::Ok();
+                                      ? ReadCollection(file, old_banks, banks)
+                                      : ReadCollection(QByteArray(), old_banks, banks);
+  if (status.ok()) return status;
+  return carvelle::Status::Error(
+      QStringLiteral("%1 is not a bank collection: %2.").arg(QFileInfo(path).fileName(), status.reason()));
+}
+
+carvelle::Status PhantomClass::PreLoad_PHANTOM(const QString& path) {
+  std::vector<PhantomBank> read;
+  const carvelle::Status status = ReadCollectionFile(path, BANKS, &read);
+  if (status.ok()) BANKS = std::move(read);
+  return status;
 }
 
 carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
@@ -225,13 +231,15 @@ carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
   return carvelle::SafeWrite::WriteParts(path, FileParts());
 }
 
-QList<QByteArray> PhantomClass::FileParts() const {
+QList<QByteArray> PhantomClass::FileParts() const { return PartsOf(BANKS); }
+
+QList<QByteArray> PhantomClass::PartsOf(const std::vector<PhantomBank>& banks) {
   // The banks go out as they are (shared, not copied), then the marker and
   // the names.
   QList<QByteArray> parts;
-  parts.reserve(static_cast<qsizetype>(BANKS.size()) + 1);
+  parts.reserve(static_cast<qsizetype>(banks.size()) + 1);
   QByteArray tail(kMarker);
-  for (const PhantomBank& bank : BANKS) {
+  for (const PhantomBank& bank : banks) {
     parts.append(bank.data.size() == kBankBytes ? bank.data : QByteArray(kBankBytes, '\0'));
     tail += bank.name;
     tail += "\r\n";
@@ -240,19 +248,54 @@ QList<QByteArray> PhantomClass::FileParts() const {
   return parts;
 }
 
+PhantomClass::StartRead PhantomClass::ReadAtStart(const QString& path) {
+  StartRead read;
+  read.path = path;
+  read.given = QFileInfo(path).size() > 0;
+  if (!read.given) return read;
+  // Start-up begins with no banks, so no bank keeps an earlier name.
+  read.status = ReadCollectionFile(path, {}, &read.banks);
+  if (read.status.ok()) read.saved.Note(path, PartsOf(read.banks));
+  return read;
+}
+
+void PhantomClass::BeginStartUp() {
+  EndStartRead();
+  try {
+    start_read_ = std::async(std::launch::async, [path = Path_PhantomData()] { return ReadAtStart(path); });
+  } catch (const std::system_error&) {
+    // No thread to be had: StartUp reads the file itself.
+  }
+}
+
+void PhantomClass::EndStartRead() {
+  if (start_read_.valid()) start_read_.wait();
+  start_read_ = {};
+}
+
 carvelle::Status PhantomClass::StartUp() {
   keep_file_ = false;
   saved_.Forget();
   BANKS.clear();
   const QString path = Path_PhantomData();
-  if (QFileInfo(path).size() > 0) {
-    const carvelle::Status status = PreLoad_PHANTOM(path);
-    if (status.ok()) {
-      saved_.Note(path, FileParts());
-      return status;
+  std::optional<StartRead> begun;
+  if (start_read_.valid()) {
+    try {
+      begun = start_read_.get();
+    } catch (...) {
+      // The worker gave up part-way: the file is read again here.
+    }
+  }
+  start_read_ = {};
+  StartRead read = begun && begun->path == path ? std::move(*begun) : ReadAtStart(path);
+  if (read.given) {
+    if (read.status.ok()) {
+      BANKS = std::move(read.banks);
+      saved_ = read.saved;
+      return read.status;
     }
     QString kept_as;
-    QString message = status.reason();
+    QString message = read.status.reason();
     if (NewRejModule::SetAside(kFileName, &kept_as)) {
       message +=
           QStringLiteral(" It was kept as %1; the phantom banks start with one bank.").arg(kept_as);
@@ -838,6 +881,7 @@ void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {
 }
 
 void PhantomClass::Reset() {
+  EndStartRead();
   BANKS.clear();
   PHAN_P.assign(kPrograms, PX_program());
   WRITE_TYPE = false;

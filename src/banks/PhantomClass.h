@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "files/DataFileNames.h"
@@ -120,8 +121,14 @@ class PhantomClass {
   // Start-up: loads the collection's own file. A missing one gives one
   // "INITIAL PROGRAMS" bank; so does a refused one, which is first set
   // aside beside it (a failure, with the reason). When it cannot be set
-  // aside, quitting will not write over it.
+  // aside, quitting will not write over it. Takes in what BeginStartUp
+  // read when it was called, else reads the file itself.
   carvelle::Status StartUp();
+  // Has a worker read and check the collection's own file (and take its
+  // fingerprint) while the start steps before StartUp run. The worker
+  // touches only the file and its own result; StartUp, on the GUI thread,
+  // takes it in and sets a refused file aside.
+  void BeginStartUp();
   // Quit: writes the collection's own file when the collection changed
   // (fails with the reason when it could not be written or must not be).
   carvelle::Status SaveAtQuit() const;
@@ -230,6 +237,22 @@ class PhantomClass {
   mutable carvelle::SavedContent saved_;
   // The file's parts: the banks as they are, then the marker and the names.
   QList<QByteArray> FileParts() const;
+  static QList<QByteArray> PartsOf(const std::vector<PhantomBank>& banks);
+  // What start-up reads of the collection's own file.
+  struct StartRead {
+    QString path;
+    bool given = false;  // the file exists and is not empty
+    carvelle::Status status = carvelle::Status::Ok();
+    std::vector<PhantomBank> banks;
+    carvelle::SavedContent saved;  // what it holds, when read
+  };
+  static StartRead ReadAtStart(const QString& path);
+  static carvelle::Status ReadCollectionFile(const QString& path, const std::vector<PhantomBank>& old_banks,
+                                             std::vector<PhantomBank>* banks);
+  // Waits for a read begun by BeginStartUp, without taking it in.
+  void EndStartRead();
+  // The start-up read while it runs on a worker.
+  std::future<StartRead> start_read_;
 };
 
 namespace FileH {

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
 #include "banks/FileH.h"
 #include "banks/PhantomClass.h"
 #include "files/NewRejModule.h"
@@ -191,6 +196,74 @@ TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
   EXPECT_EQ(store().BANKS[1].name, "Mine");
   EXPECT_EQ(store().BANKS[1].data, BankOf(2));
   QFile::remove(path + ".damaged");
+}
+
+TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
+  const QString path = PhantomClass::Path_PhantomData();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> file;  // none: missing
+  };
+  const std::vector<Case> cases = {
+      {"good", BankOf(1) + BankOf(2) + "endofbanks" + "A\r\nB\r\n"},
+      {"damaged", BankOf(1).left(5000)},
+      {"no marker", BankOf(1) + "A\r\n"},
+      {"empty", QByteArray()},
+      {"missing", std::nullopt},
+  };
+  // What a start gives: its verdict, the banks, the file set aside, and
+  // whether a quit with nothing changed rewrites the file (a new inode).
+  struct Start {
+    bool ok;
+    QString reason;
+    QByteArray names;
+    QList<QByteArray> data;
+    QByteArray aside;
+    bool rewritten;
+  };
+  const auto start = [&](const Case& c, bool early) {
+    QFile::remove(path);
+    QFile::remove(path + ".damaged");
+    if (c.file) {
+      QFile file(path);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(*c.file);
+    }
+    store().BANKS = {{"Before", BankOf(9)}};
+    if (early) store().BeginStartUp();
+    const carvelle::Status status = store().StartUp();
+    Start s{status.ok(), status.reason(), NamesOf(store().BANKS), {}, ReadAll(path + ".damaged"), false};
+    for (const Bank& bank : store().BANKS) s.data.append(bank.data);
+    struct stat before {};
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
+    EXPECT_TRUE(store().SaveAtQuit().ok());
+    struct stat after {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    s.rewritten = !existed || before.st_ino != after.st_ino;
+    return s;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Start at_once = start(c, false);
+    const Start early = start(c, true);
+    EXPECT_EQ(early.ok, at_once.ok);
+    EXPECT_EQ(early.reason, at_once.reason);
+    EXPECT_EQ(early.names, at_once.names);
+    EXPECT_EQ(early.data, at_once.data);
+    EXPECT_EQ(early.aside, at_once.aside);
+    EXPECT_EQ(early.rewritten, at_once.rewritten);
+    EXPECT_EQ(early.rewritten, c.what != std::string("good"));
+  }
+  QFile::remove(path + ".damaged");
+
+  // A reset while the read runs drops it; the next start reads the file
+  // (the one bank the last quit wrote).
+  store().BeginStartUp();
+  store().Reset();
+  EXPECT_TRUE(store().BANKS.empty());
+  ASSERT_TRUE(store().StartUp().ok());
+  EXPECT_EQ(NamesOf(store().BANKS), "INITIAL PROGRAMS|");
 }
 
 TEST_F(PhantomFile, AFailedQuitWriteIsReportedAndKeepsTheOldFile) {
