@@ -159,7 +159,7 @@ void Group_Class::Par_SetValue(int n, int v, bool redraw) {
 void Group_Class::Draw_BackG(int n, bool refresh) {
   KvoVirCont* control = Control(n);
   if (control == nullptr || !bgh) return;
-  control->GetImage(*bgh);
+  control->DrawOnPanel(*bgh);
   if (refresh) reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
 }
 

@@ -778,6 +778,12 @@ QImage Wood(QSize size, uint32_t seed, bool left) {
   Noise noise(seed);
   std::vector<double> phase(size.width());
   for (double& v : phase) v = noise.Unit() * 2 * kPi;
+  // Edge shading so the panel looks rounded: the same down each column.
+  std::vector<double> shades(size.width());
+  for (int x = 0; x < size.width(); ++x) {
+    const double edge = left ? double(x) / size.width() : 1.0 - double(x) / size.width();
+    shades[x] = 0.55 + 0.45 * std::sin(std::min(1.0, edge * 1.15) * kPi * 0.5 + 0.35);
+  }
   for (int y = 0; y < size.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < size.width(); ++x) {
@@ -785,9 +791,7 @@ QImage Wood(QSize size, uint32_t seed, bool left) {
       const double grain = std::sin(x * 0.9 + std::sin(y * 0.013 + phase[x] * 0.1) * 2.2 + phase[x % 7]);
       const double fibre = (noise.Unit() - 0.5) * 0.25;
       const double t = 0.5 + 0.32 * grain + fibre;
-      // Edge shading so the panel looks rounded.
-      const double edge = left ? double(x) / size.width() : 1.0 - double(x) / size.width();
-      const double shade = 0.55 + 0.45 * std::sin(std::min(1.0, edge * 1.15) * kPi * 0.5 + 0.35);
+      const double shade = shades[x];
       const int r = std::clamp(int((62 + 36 * t) * shade), 0, 255);
       const int g = std::clamp(int((33 + 20 * t) * shade), 0, 255);
       const int b = std::clamp(int((18 + 10 * t) * shade), 0, 255);

@@ -72,14 +72,18 @@ class KvoVirCont : public carvelle::VirtualControl {
   // the painting operations do nothing.
   void Paint();
   void PaintCnt();
-  void Draw_Knob();
-  void Draw_Label();
-  void Draw_Split();
   // Copies the picture into the host's graphics at (Left, Top), resp.
   // (0, 0), when visible; makes and paints the picture first when the
   // control has none yet.
   void GetImage(QPainter& g);
   void Get_Image(QPainter& g);
+  // What a panel draws its controls with: draws the control into the
+  // panel's picture `g` at (Left, Top) when visible. A control whose whole
+  // look is drawn anew at every paint, over a ground that covers it, is
+  // drawn straight there and keeps no picture of its own; the others (the
+  // A-B mode control, the LED strips) as GetImage. The pixels are those
+  // GetImage gives.
+  void DrawOnPanel(QPainter& g);
   // Paints the control as if it stood at (left, top) and copies it there;
   // Left and Top are restored afterwards. Visible is not tested.
   void GetImageLT(QPainter& g, int left, int top);
@@ -140,4 +144,13 @@ class KvoVirCont : public carvelle::VirtualControl {
   void MakePicture();
   void PaintCap();
   void CopyBackground(QPainter& p) const;
+  // The body of a kind drawn whole at every paint, the ground under it
+  // first, and the caption, on `p` with the control's corner at (0, 0).
+  // The A-B mode control and the LED strips are not drawn here: they keep
+  // what their picture holds.
+  void DrawBody(QPainter& p) const;
+  void DrawCaption(QPainter& p) const;
+  // Whether the control's look is drawn whole by DrawBody and DrawCaption
+  // over a ground that covers all of it (or it has no look at all).
+  bool DrawnWhole() const;
 };

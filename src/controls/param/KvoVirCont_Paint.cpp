@@ -1,5 +1,6 @@
-// Drawing of the parameter controls: every kind paints its whole look into
-// its own picture (ImageX), which the host panel copies.
+// Drawing of the parameter controls: a control paints its look into its own
+// picture (ImageX), which its host copies; on a panel, the kinds whose whole
+// look is drawn at every paint are drawn straight into the panel's picture.
 #include <QPainter>
 
 #include "controls/param/KvoVirCont.h"
@@ -61,11 +62,8 @@ void KvoVirCont::Paint() {
 }
 
 void KvoVirCont::PaintCnt() {
-  if (PaintCommonKinds(*this)) return;
+  if (ImageX.isNull()) return;
   switch (CntType) {
-    case kKindPlainBox:
-      Draw_Split();
-      return;
     case kKindStrip5:
       Make_ArpM();
       return;
@@ -87,12 +85,42 @@ void KvoVirCont::PaintCnt() {
     case kKindTwoStates:
       Make_SegMode();
       return;
+    case kKindABMode: {
+      // No background: the texts drawn with the picture stay beside the LEDs.
+      QPainter p(&ImageX);
+      p.drawImage(0, 0, xValue == 1 ? LED_px_rect_1() : LED_px_rect_0());
+      p.drawImage(KvoVirContLayout::kABModeStackX, 0,
+                  xValue == 2 ? LED_px_rect_1() : LED_px_rect_0());
+      return;
+    }
     default:
       break;
   }
-
   QPainter p(&ImageX);
+  DrawBody(p);
+}
+
+void KvoVirCont::DrawBody(QPainter& p) const {
   switch (CntType) {
+    case kKindValueBox:
+      CopyBackground(p);
+      DrawFieldOver(p, TextFont(10));
+      break;
+    case kKindKnob:
+      // Every knob shows the same top-left corner of the panel background,
+      // wherever it stands.
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      DrawKnobOver(p, TextFont(10));
+      break;
+    case kKindPlainBox:
+      CopyBackground(p);
+      p.drawImage(QPoint(0, 0), LabelBoxL(), QRect(0, 0, 40, 18));
+      p.drawImage(QPoint(26, 0), LabelBoxR(), QRect(0, 0, 14, 18));
+      SetFont(p, 11, kBoxTextColour);
+      p.drawText(CentredX(p, 40.0f, xCaption), 13, xCaption);
+      break;
     case kKindLedToggle:
       CopyBackground(p);
       if (xValue == 0) {
@@ -126,12 +154,6 @@ void KvoVirCont::PaintCnt() {
       }
       break;
     }
-    case kKindABMode:
-      // No background: the texts drawn with the picture stay beside the LEDs.
-      p.drawImage(0, 0, xValue == 1 ? LED_px_rect_1() : LED_px_rect_0());
-      p.drawImage(KvoVirContLayout::kABModeStackX, 0,
-                  xValue == 2 ? LED_px_rect_1() : LED_px_rect_0());
-      break;
     case kKindSwitch:
       CopyBackground(p);
       if (xIndex == kVoicesSwitch) {
@@ -166,39 +188,46 @@ void KvoVirCont::PaintCnt() {
       break;
     }
     default:
-      // Kinds -1, 4, 5, 9 have no look: the picture keeps what it holds.
+      // Kinds -1, 4, 5, 9 have no look: nothing is drawn.
       break;
   }
 }
 
-void KvoVirCont::Draw_Knob() {
-  QPainter p(&ImageX);
-  // Every knob shows the same top-left corner of the panel background,
-  // wherever it stands.
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  DrawKnobOver(p, TextFont(10));
-}
-
-void KvoVirCont::Draw_Label() {
-  QPainter p(&ImageX);
-  CopyBackground(p);
-  DrawFieldOver(p, TextFont(10));
-}
-
-void KvoVirCont::Draw_Split() {
-  QPainter p(&ImageX);
-  CopyBackground(p);
-  p.drawImage(QPoint(0, 0), LabelBoxL(), QRect(0, 0, 40, 18));
-  p.drawImage(QPoint(26, 0), LabelBoxR(), QRect(0, 0, 14, 18));
-  SetFont(p, 11, kBoxTextColour);
-  p.drawText(CentredX(p, 40.0f, xCaption), 13, xCaption);
+bool KvoVirCont::DrawnWhole() const {
+  // The panel ground is drawn only where the ground picture reaches.
+  static const QRect ground(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  switch (CntType) {
+    case kKindKnob:
+      return ground.contains(QRect(0, 0, Width, Height));
+    case kKindValueBox:
+    case kKindPlainBox:
+    case kKindLedToggle:
+    case kKindTwoButtons:
+    case kKindSwitch:
+    case kKindSideButtons:
+    case kKindSmallLed:
+      return ground.contains(QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+    case kKindABMode:
+    case kKindStrip5:
+    case kKindStrip3:
+    case kKindStrip4:
+    case kKindStripShape:
+    case kKindStripDivide:
+    case kKindStripOscShape:
+    case kKindTwoStates:
+      return false;
+    default:
+      return true;  // no look: nothing to draw
+  }
 }
 
 void KvoVirCont::PaintCap() {
   if (ImageX.isNull() || NoCap) return;
   QPainter p(&ImageX);
+  DrawCaption(p);
+}
+
+void KvoVirCont::DrawCaption(QPainter& p) const {
   SetFont(p, 10, kCaptionColour);
   const int x = CentredX(p, mWidth, Caption);
   switch (CntType) {
@@ -257,6 +286,28 @@ void KvoVirCont::Get_Image(QPainter& g) {
     Paint();
   }
   if (!ImageX.isNull()) g.drawImage(0, 0, ImageX);
+}
+
+void KvoVirCont::DrawOnPanel(QPainter& g) {
+  if (!Visible) return;
+  if (!ImageX.isNull() || !DrawnWhole()) {
+    GetImage(g);
+    return;
+  }
+  if (Width <= 0 || Height <= 0) return;
+  // Drawn as on a picture of its own, then copied: the same ground, body
+  // and caption at (Left, Top), within the control's rectangle, with a
+  // fresh painter's settings.
+  g.save();
+  g.translate(Left, Top);
+  g.setClipRect(QRect(0, 0, Width, Height), Qt::IntersectClip);
+  g.setRenderHints(g.renderHints(), false);
+  g.setRenderHint(QPainter::TextAntialiasing);
+  g.setOpacity(1.0);
+  g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  DrawBody(g);
+  if (!NoCap) DrawCaption(g);
+  g.restore();
 }
 
 void KvoVirCont::GetImageLT(QPainter& g, int left, int top) {

@@ -250,6 +250,62 @@ TEST(KvoVirContDrawing, HostCopiesOnlyVisibleControls) {
   EXPECT_TRUE(ShowsWhole(host, QPoint(10, 20), knob->ImageX));
 }
 
+// A panel drawing its controls straight into its picture shows what copying
+// their own pictures shows, pixel for pixel, through changes of value, over a
+// ground of every colour and with the panel's painter set up otherwise; only
+// the kinds that keep what their picture holds, and a control the panel
+// ground does not wholly cover, still make a picture.
+TEST(KvoVirContDrawing, APanelDrawingControlsStraightShowsWhatTheirPicturesShow) {
+  EnsureKnobFilm();
+  struct Case {
+    int index, kind, left, top, width, height, max;
+    const char* caption;
+    bool keeps_picture;
+  };
+  const Case cases[] = {
+      {140, KvoVirCont::kKindKnob, 130, 24, 85, 65, 127, "OSC 1 RATE", false},
+      {141, KvoVirCont::kKindKnob, 7, 3, 60, 65, 12, "", false},
+      {150, KvoVirCont::kKindValueBox, 20, 200, 90, 38, 10, "SOURCE", false},
+      {151, KvoVirCont::kKindValueBox, 950, 10, 90, 38, 10, "BEYOND THE GROUND", true},
+      {152, KvoVirCont::kKindPlainBox, 300, 100, 100, 18, 10, "SPLIT", false},
+      {153, KvoVirCont::kKindLedToggle, 400, 100, 90, 22, 2, "LOOP", false},
+      {154, KvoVirCont::kKindTwoButtons, 500, 100, 110, 30, 2, "", false},
+      {155, KvoVirCont::kKindSwitch, 600, 100, 65, 40, 2, "REVERSE", false},
+      {408, KvoVirCont::kKindSwitch, 700, 100, 80, 40, 2, "16 VOICES", false},
+      {156, KvoVirCont::kKindSideButtons, 300, 200, 80, 40, 2, "SLOPE", false},
+      {157, KvoVirCont::kKindSmallLed, 400, 200, 60, 24, 1, "SMALL", false},
+      {158, KvoVirCont::kKindSlider, 500, 200, 30, 100, 127, "", false},
+      {159, KvoVirCont::kKindToggle, 550, 200, 30, 30, 1, "", false},
+      {160, KvoVirCont::kKindABMode, 600, 200, 120, 22, 2, "", true},
+      {161, KvoVirCont::kKindStrip5, 700, 200, 80, 80, 4, "", true},
+  };
+  const int values[] = {0, 1, 2, 1};
+  for (const Case& k : cases) {
+    auto straight = Control(k.index, k.kind, k.left, k.top, k.width, k.height, 0, k.max, k.caption);
+    auto copied = Control(k.index, k.kind, k.left, k.top, k.width, k.height, 0, k.max, k.caption);
+    QImage panel(1100, 320, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < panel.height(); ++y) {
+      for (int x = 0; x < panel.width(); ++x) panel.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, 90));
+    }
+    QImage expected = panel;
+    QPainter g(&panel);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setFont(QFont(QStringLiteral("Arial"), 20));
+    QPainter e(&expected);
+    for (int v : values) {
+      straight->setValueNS(v * k.max / 2);
+      straight->DrawOnPanel(g);
+      copied->setValueNS(v * k.max / 2);
+      copied->GetImage(e);
+    }
+    g.end();
+    e.end();
+    EXPECT_EQ(panel, expected) << "kind " << k.kind << " at " << k.left;
+    EXPECT_EQ(straight->HasPicture(), k.keeps_picture) << "kind " << k.kind << " at " << k.left;
+  }
+}
+
 TEST(KvoVirContDrawing, ScaleMeTruncatesTheGeometry) {
   auto knob = Control(140, KvoVirCont::kKindKnob, 10, 20, 85, 65, 0, 127);
   knob->mLeft = 12.7f;
