@@ -1,6 +1,5 @@
 #include "app/ApplicationShell.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -41,8 +40,6 @@
 #include "sequencer/SeqPolyClass.h"
 #include "sequencer/ui/SeqGP.h"
 #include "editor/PanelWindowLinks.h"
-
-#include <system_error>
 
 namespace {
 
@@ -259,11 +256,6 @@ ApplicationShell::ApplicationShell() {
 ApplicationShell::~ApplicationShell() = default;
 
 QStringList ApplicationShell::Start() {
-  try {
-    fonts_ = std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: the first text measured fills it.
-  }
   // The knob pictures are decoded on a worker while the steps before the
   // knob film run; that step takes them in.
   carvelle::ResourceFiles::BeginReadingKnobPictures();
@@ -275,7 +267,6 @@ QStringList ApplicationShell::Start() {
   // So is the phantom bank collection, taken in at its start step.
   FileH::PhC.BeginStartUp();
   problems << App::Event_Open();
-  if (fonts_.valid()) fonts_.get();
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditX>();
   problems << window_->BankLoadProblems() << Ulm_FileL_Module::WaitForBankFiles();

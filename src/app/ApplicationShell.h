@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <future>
 #include <memory>
 
 class QLabel;
@@ -54,10 +53,6 @@ class ApplicationShell {
   void ShowLibraryLoad();
 
   QObject midi_owner_;  // owns the MIDI service until quit
-  // Qt's font database (fontconfig's font list) is filled on a worker from
-  // the top of Start() until the main window is built, the first to measure
-  // text; QFontDatabase's functions are thread-safe.
-  std::future<void> fonts_;
   std::unique_ptr<EditX> window_;
   QTimer library_watch_;
   QPointer<QLabel> library_line_;  // owned by the main window
