@@ -133,22 +133,9 @@ class RecordedMidi : public ::testing::Test {
   void Deliver() { rig.midi().service().DeliverPending(); }
   Group_Class& Panel(int kind) { return *window->EdP_A()->ParGroupA(kind); }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
-  // Fires the bank transmit window's timers as the event loop would.
-  void RunTransmit() {
-    M_TRN& dialog = M_TRN::Get();
-    for (int tick = 0; tick < 10000; ++tick) {
-      Deliver();
-      if (dialog.TimerFireT().isActive()) {
-        dialog.TimerFireT().stop();
-        carvelle::Transmitter().TimerFireT_Action();
-      } else if (dialog.TimerCloseT().isActive()) {
-        dialog.TimerCloseT().stop();
-        carvelle::Transmitter().TimerCloseT_Action();
-      } else {
-        return;
-      }
-    }
-  }
+  // Fires the bank transmit window's timers as the event loop would,
+  // delivering the instrument's answers before each.
+  void RunTransmit() { carvelle_test::RunTransmitWindow(10000, [this] { Deliver(); }); }
   // Delivers the instrument's answers and fires the receive window's pacing
   // timer as the event loop would.
   void RunReceive() {

@@ -23,6 +23,7 @@
 #include "support/FileRig.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/RunningProgram.h"
 
 namespace {
 
@@ -92,20 +93,7 @@ class BankLoaderWindow : public ::testing::Test {
     load->trigger();
   }
 
-  void RunTransmit() {
-    M_TRN& transmit = M_TRN::Get();
-    for (int i = 0; i < 2000; ++i) {
-      if (transmit.TimerFireT().isActive()) {
-        transmit.TimerFireT().stop();
-        carvelle::Transmitter().TimerFireT_Action();
-      } else if (transmit.TimerCloseT().isActive()) {
-        transmit.TimerCloseT().stop();
-        carvelle::Transmitter().TimerCloseT_Action();
-      } else {
-        return;
-      }
-    }
-  }
+  void RunTransmit() { carvelle_test::RunTransmitWindow(2000); }
 
   void RightClickRow(int row) {
     const QRect cell = window_.LDbank()->visualItemRect(window_.LDbank()->item(row, 2));

@@ -16,6 +16,7 @@
 #include "banks/ui/WinPrgSend.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "support/ui/RunningProgram.h"
 
 namespace {
 
@@ -25,22 +26,6 @@ using Writes = std::vector<std::pair<int, int>>;
 void Shot(QWidget& window, const QString& name) {
   if (carvelle_test::ShotsFolder().isEmpty()) return;
   window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
-}
-
-// Fires whichever of the window's timers is armed, as the event loop would,
-// `ticks` times at most.
-void RunTimers(M_TRN& window, int ticks) {
-  for (int i = 0; i < ticks; ++i) {
-    if (window.TimerFireT().isActive()) {
-      window.TimerFireT().stop();
-      carvelle::Transmitter().TimerFireT_Action();
-    } else if (window.TimerCloseT().isActive()) {
-      window.TimerCloseT().stop();
-      carvelle::Transmitter().TimerCloseT_Action();
-    } else {
-      return;
-    }
-  }
 }
 
 class TransferWindows : public ::testing::Test {
@@ -71,12 +56,12 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   EXPECT_FALSE(window.StartCom()->isEnabled());
   EXPECT_TRUE(window.TimerFireT().isActive());
   EXPECT_EQ(window.TimerFireT().timerType(), Qt::PreciseTimer);
-  RunTimers(window, 40);
+  carvelle_test::RunTransmitWindow(40);
   EXPECT_EQ(window.PBar()->value(), 41);
   EXPECT_EQ(window.Stat()->text(), "Writing  to: U3  P41   Ed 2 40");
   Shot(window, "M_TRN_mid_transfer");
 
-  RunTimers(window, 1000);
+  carvelle_test::RunTransmitWindow(1000);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.PBar()->value(), 128);
   Writes expected;
@@ -91,9 +76,9 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   M_TRN& window = M_TRN::Get();
   Window_Menus::Menu_Transmit_All_user();
   QTest::mouseClick(window.StartCom(), Qt::LeftButton);
-  RunTimers(window, 2);
+  carvelle_test::RunTransmitWindow(2);
   QTest::mouseClick(window.PushClose(), Qt::LeftButton);
-  RunTimers(window, 1000);
+  carvelle_test::RunTransmitWindow(1000);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 0}, {0, 1}, {0, 2}}));
 

@@ -8,6 +8,8 @@
 #include "app/EditACon.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "banks/BankTransmit.h"
+#include "banks/ui/M_TRN.h"
 #include "editor/Group_Class.h"
 #include "model/App.h"
 
@@ -38,6 +40,22 @@ void ShowPageWith(EditX* window, int kind) {
     QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
   }
   ASSERT_TRUE(panel.isVisible) << kind;
+}
+
+void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {
+  M_TRN& window = M_TRN::Get();
+  for (int tick = 0; tick < max_ticks; ++tick) {
+    if (each_tick) each_tick();
+    if (window.TimerFireT().isActive()) {
+      window.TimerFireT().stop();
+      carvelle::Transmitter().TimerFireT_Action();
+    } else if (window.TimerCloseT().isActive()) {
+      window.TimerCloseT().stop();
+      carvelle::Transmitter().TimerCloseT_Action();
+    } else {
+      return;
+    }
+  }
 }
 
 }  // namespace carvelle_test

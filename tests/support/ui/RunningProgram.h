@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class ApplicationShell;
 class EditX;
 
@@ -16,5 +18,11 @@ void TriggerMenuItem(EditX* window, const char* item);
 // Shows the first voice page that holds group `kind` of layer A, as
 // Ctrl+1..9 do.
 void ShowPageWith(EditX* window, int kind);
+
+// Fires the bank transmit window's timers as the event loop would, the
+// program timer first, until neither is armed or `max_ticks` ticks ran;
+// `each_tick` runs before every tick (e.g. to deliver the instrument's
+// answers).
+void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick = {});
 
 }  // namespace carvelle_test
