@@ -246,16 +246,23 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
 BENCHMARK(BM_RedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Runs the launch program ("bare" or "editor") once and waits for its end;
-// `peak_megabytes` takes the peak resident memory the program reports.
-bool Launch(const char* kind, double* peak_megabytes = nullptr) {
+// `seconds` takes the time from its start to the line it prints at its
+// first painted frame, `peak_megabytes` the peak resident memory that line
+// reports.
+bool Launch(const char* kind, double* peak_megabytes = nullptr, double* seconds = nullptr) {
   QProcess child;
   child.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_child"));
   child.setArguments({QString::fromLatin1(kind)});
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const auto start = std::chrono::steady_clock::now();
   child.start();
+  while (!child.canReadLine() && child.waitForReadyRead(60000)) {
+  }
+  if (seconds != nullptr) *seconds = Seconds(start);
+  const QByteArray line = child.readLine();
   const bool ok = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
                   child.exitCode() == 0;
-  if (ok && peak_megabytes != nullptr) *peak_megabytes = child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+  if (ok && peak_megabytes != nullptr) *peak_megabytes = line.trimmed().toDouble() / 1024.0;
   return ok;
 }
 
@@ -272,13 +279,14 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
   double total = 0;
   double peak_megabytes = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
     double peak = 0;
-    if (!Launch(kind, &peak)) {
+    double seconds = 0;
+    if (!Launch(kind, &peak, &seconds)) {
       state.SkipWithError("the launch program did not paint its window");
       return;
     }
-    total += Seconds(start);
+    state.SetIterationTime(seconds);
+    total += seconds;
     peak_megabytes = std::max(peak_megabytes, peak);
   }
   const double mean = total / static_cast<double>(state.iterations());
@@ -294,9 +302,9 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
 }
 
 void BM_LaunchBareMainWindow(benchmark::State& state) { LaunchBenchmark(state, "bare"); }
-BENCHMARK(BM_LaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_LaunchEditor(benchmark::State& state) { LaunchBenchmark(state, "editor"); }
-BENCHMARK(BM_LaunchEditor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LaunchEditor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -3,8 +3,9 @@
 // "bare" shows a bare main window with a menu bar; both end at their first
 // painted frame. "editor-quit" starts the editor and then quits it without
 // asking, which writes the data files a normal quit leaves. The settings and data folders come from the environment
-// the benchmark hands down. The process's peak resident memory (KiB) is
-// the one line it prints.
+// the benchmark hands down. At the first painted frame the launch prints
+// one line, the process's peak resident memory (KiB), and ends there:
+// tearing the program down is not part of a launch.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +27,36 @@
 
 namespace {
 
-int LaunchBareWindow(int argc, char* argv[]) {
+// The peak resident memory of this program since its exec (VmHWM): the
+// peak getrusage reports also counts what the launching process held when
+// it forked this one.
+long PeakResidentKib() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
+}
+
+// The launch is over once its first frame is painted: tell the benchmark
+// and end without tearing anything down.
+[[noreturn]] void FramePainted(bool painted) {
+  std::printf("%ld\n", PeakResidentKib());
+  std::fflush(nullptr);
+  std::_Exit(painted ? 0 : 1);
+}
+
+[[noreturn]] void LaunchBareWindow(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
   window.resize(1024, 746);
   window.show();
-  return window.grab().isNull() ? 1 : 0;
+  FramePainted(!window.grab().isNull());
 }
 
 int LaunchEditor(int argc, char* argv[], bool quit) {
@@ -49,36 +73,22 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
     return carvelle::Status::Ok();
   });
   (void)shell.Start();
-  if (shell.MainWindow()->grab().isNull()) return 1;
-  if (!quit) return 0;
+  const bool painted = !shell.MainWindow()->grab().isNull();
+  if (!quit || !painted) FramePainted(painted);
   Additions_Module::SetQuitLinks({});  // quit without asking
   return Additions_Module::QuitApp() ? 1 : 0;
-}
-
-// The peak resident memory of this program since its exec (VmHWM): the
-// peak getrusage reports also counts what the launching process held when
-// it forked this one.
-long PeakResidentKib() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return 0;
-  char line[256];
-  long kib = 0;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
-  }
-  std::fclose(status);
-  return kib;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const char* kind = argc > 1 ? argv[1] : "bare";
-  const int code = std::strcmp(kind, "editor") == 0        ? LaunchEditor(argc, argv, false)
-                   : std::strcmp(kind, "editor-quit") == 0 ? LaunchEditor(argc, argv, true)
-                                                           : LaunchBareWindow(argc, argv);
-  // The launch ends at the first painted frame: tearing down is not part of it.
-  std::printf("%ld\n", PeakResidentKib());
-  std::fflush(nullptr);
-  std::_Exit(code);
+  if (std::strcmp(kind, "editor") == 0) LaunchEditor(argc, argv, false);
+  if (std::strcmp(kind, "editor-quit") == 0) {
+    const int code = LaunchEditor(argc, argv, true);
+    std::printf("%ld\n", PeakResidentKib());
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  LaunchBareWindow(argc, argv);
 }
