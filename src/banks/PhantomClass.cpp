@@ -883,7 +883,7 @@ void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {
 void PhantomClass::Reset() {
   EndStartRead();
   BANKS.clear();
-  PHAN_P.assign(kPrograms, PX_program());
+  PHAN_P.Clear();
   WRITE_TYPE = false;
   ACTIVE = false;
   phan_BANK = -1;

@@ -41,6 +41,35 @@ class PhantomListView {
   }
 };
 
+// The programs of a bank on show: a fixed number of programs, all blank
+// until set. Their storage (half a megabyte) is made when one is first
+// reached, so a run that never shows such a bank never touches it, and the
+// object costs nothing to make before main. Not copied.
+class ProgramsOnShow {
+ public:
+  explicit ProgramsOnShow(size_t count) : count_(count) {}
+  ProgramsOnShow(const ProgramsOnShow&) = delete;
+  ProgramsOnShow& operator=(const ProgramsOnShow&) = delete;
+
+  size_t size() const { return count_; }
+  // REQUIRES: slot < size()
+  PX_program& operator[](size_t slot) { return Programs()[slot]; }
+  const PX_program& operator[](size_t slot) const { return Programs()[slot]; }
+  std::vector<PX_program>::const_iterator begin() const { return Programs().cbegin(); }
+  std::vector<PX_program>::const_iterator end() const { return Programs().cend(); }
+  // Every program blank again.
+  void Clear() { programs_ = {}; }
+
+ private:
+  std::vector<PX_program>& Programs() const {
+    if (programs_.empty()) programs_.resize(count_);
+    return programs_;
+  }
+
+  size_t count_;
+  mutable std::vector<PX_program> programs_;
+};
+
 }  // namespace carvelle
 
 // The editor-side program banks ("phantom" banks) kept on the computer: the
@@ -84,7 +113,7 @@ class PhantomClass {
   std::vector<PhantomBank> BANKS;
   // The programs of the bank on show (Select_Bank or Change_FactoryList),
   // kPrograms entries.
-  std::vector<PX_program> PHAN_P;
+  carvelle::ProgramsOnShow PHAN_P;
   bool WRITE_TYPE = false;  // the write dialog shows its phantom panel
   bool ACTIVE = false;      // the phantom banks (not the factory banks) are shown
   int phan_BANK = -1;       // selected phantom bank, -1 for none

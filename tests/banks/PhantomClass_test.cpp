@@ -99,4 +99,20 @@ TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   EXPECT_EQ(rig_.questions, (QStringList{"No banks avaiable!", "Select program destination."}));
 }
 
+// The programs on show are blank before any bank is shown and blank again
+// after a reset, in every slot.
+TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
+  const QByteArray blank_bank(128 * 4096, '\0');
+  EXPECT_EQ(store().PHAN_P.size(), 128u);
+  EXPECT_FALSE(store().PHAN_P[127].OK());
+  EXPECT_EQ(store().collectPhantomBank(), blank_bank);
+
+  store().populate(&banks_, &programs_);
+  EXPECT_EQ(store().collectPhantomBank(), BankOf(0));
+  store().Reset();
+  EXPECT_EQ(store().PHAN_P.size(), 128u);
+  EXPECT_EQ(store().collectPhantomBank(), blank_bank);
+  for (size_t slot : {size_t{0}, size_t{127}}) EXPECT_FALSE(store().PHAN_P[slot].OK()) << slot;
+}
+
 }  // namespace
