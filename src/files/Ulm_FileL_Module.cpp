@@ -11,9 +11,6 @@
 #include <system_error>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "files/FileFormats.h"
 #include "files/NewRejModule.h"
 #include "files/SafeWrite.h"
@@ -21,6 +18,7 @@
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/MemoryPages.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
 #include "resources/ResourceFiles.h"
@@ -418,21 +416,12 @@ std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file
 namespace {
 
 // The bank load writes every program of the banks it loads: their pages
-// are made in one call per bank instead of one page fault each. Only pages
-// that lie whole within those programs are made; where the system cannot,
-// the writes make them as before.
+// are made in one call per bank instead of one page fault each.
 void PopulateLoadedBanks() {
-#ifdef MADV_POPULATE_WRITE
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
     const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
-    const auto begin = reinterpret_cast<uintptr_t>(programs.data());
-    const auto end = reinterpret_cast<uintptr_t>(programs.data() + layout::kProgramsInBank);
-    const uintptr_t first = (begin + page - 1) / page * page;
-    const uintptr_t last = end / page * page;
-    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    carvelle::MakePagesPresent(programs.data(), sizeof(programs[0]) * layout::kProgramsInBank);
   }
-#endif
 }
 
 // DO NOT REORDER: the bank lists load the factory file first.

@@ -381,10 +381,19 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
   VerU_Par_Module::ConstructGroupLefts(7);
   const auto first_pamp = VerU_Module::PAMP;
+  // What a control shows and draws does not outlive the build.
+  KvoVirCont& shown = *VerU_Module::ParV[172];
+  shown.xValue = 99;
+  shown.Caption = QStringLiteral("Changed");
+  shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
   VerU_Module::Load_P6_Parameters();
   EXPECT_EQ(VerU_Module::PAMP, first_pamp);
   EXPECT_EQ(VerU_Module::GrpLeft[3], 280);  // page 1 again
   EXPECT_EQ(VerU_Module::ParV[386]->Min, 30);
+  const KvoVirCont& rebuilt = *VerU_Module::ParV[172];
+  EXPECT_EQ(rebuilt.xValue, 0);
+  EXPECT_EQ(rebuilt.Caption, VerU_Module::ParD[172].Caption);
+  EXPECT_FALSE(rebuilt.HasPicture());
   VerU_Module::Reset();
   EXPECT_EQ(VerU_Module::ParV[0], nullptr);
   EXPECT_EQ(VerU_Module::PAMP[1206], 0);
