@@ -358,16 +358,24 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   }
 }
 
-// A panel whose picture is made at its first show, after a program reached
-// it while hidden, shows what a panel whose picture was made at build and
-// kept up to date shows.
-TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
+// Every parameter at its maximum: every switch on, so every control a
+// switch shows is drawn.
+void EveryParameterAtItsMaximum() {
   PX_program& edit = Declaration_Module::EVL_EDIT;
   for (int n = 0; n < 4096; ++n) {
     const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
+}
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A panel whose picture is made at its first show, after a program reached
+// it while hidden, shows what a panel whose picture was made at build and
+// kept up to date shows.
+TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
+  EveryParameterAtItsMaximum();
   VerU_Module::set_PAR_SYNC(false);
   QWidget host;  // never shown: the panels make no windows of their own
   PanelEditor later(false, &host);
@@ -383,10 +391,74 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) {
       SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-      const QImage& made_late = later.Panel(layer, kind).BUFF;
+      const QImage& made_late = later.Panel(layer, kind).Picture();
       ASSERT_FALSE(made_late.isNull());
       EXPECT_TRUE(made_late == at_build.Panel(layer, kind).BUFF);
     }
+  }
+  carvelle::ProgramViews::SetEditor(&editor);
+}
+
+// A panel's first paint, before it has a picture, draws from its model
+// what its picture, made after, holds: every kind of both layers, after a
+// program reached them while hidden. Painting makes no picture.
+TEST_F(GroupPanels, AFirstPaintBeforeThePictureShowsWhatThePictureHolds) {
+  EveryParameterAtItsMaximum();
+  VerU_Module::set_PAR_SYNC(false);
+  QWidget host;
+  PanelEditor panels(false, &host);
+  ShowProgramOnHiddenPanels(panels);
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int kind = 1; kind <= 24; ++kind) {
+      SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
+      Group_Class& panel = panels.Panel(layer, kind);
+      ASSERT_TRUE(panel.PaintsFromModel());
+      const QImage screen = Rgb(panel.grab().toImage());
+      EXPECT_TRUE(panel.BUFF.isNull());
+      EXPECT_TRUE(screen == Rgb(panel.Picture()));
+      EXPECT_FALSE(panel.PaintsFromModel());
+    }
+  }
+  carvelle::ProgramViews::SetEditor(&editor);
+}
+
+// A panel painted from its model makes its picture just after that paint,
+// or at once when a value reaches it first, before or after that paint;
+// the screen shows the value either way.
+TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  const KvoVirCont& knob = *VerU_Module::ParV[253];
+  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  const struct {
+    const char* name;
+    bool paint_first;
+    bool value;
+  } cases[] = {{"no value: the picture just after the paint", true, false},
+               {"a value after the first paint", true, true},
+               {"a value before any paint", false, true}};
+  QImage knob_at_zero;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit.SetParamChange_A(253, 0);
+    QWidget host;
+    PanelEditor panels(false, &host);
+    Group_Class& lfo = panels.Panel(0, 10);
+    lfo.ShowMe();
+    ASSERT_TRUE(lfo.PaintsFromModel());
+    if (c.paint_first) {
+      knob_at_zero = Rgb(lfo.grab().toImage()).copy(rect);
+      EXPECT_TRUE(lfo.BUFF.isNull());
+    }
+    if (c.value) {
+      edit.SetParamChange_A(253, 254);
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_FALSE(lfo.PaintsFromModel());
+    ASSERT_FALSE(lfo.BUFF.isNull());
+    const QImage screen = Rgb(lfo.grab().toImage());
+    EXPECT_TRUE(screen == Rgb(lfo.BUFF));
+    EXPECT_EQ(screen.copy(rect) != knob_at_zero, c.value);
   }
   carvelle::ProgramViews::SetEditor(&editor);
 }
