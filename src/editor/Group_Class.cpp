@@ -93,9 +93,15 @@ void Group_Class::NeedPicture() {
 
 void Group_Class::MakeShownPicture() {
   from_model_ = false;
+  const QSize size = KindSize();
+  NewBuffer(size.width(), size.height());
+  DrawAsShown();
+}
+
+void Group_Class::DrawAsShown() {
   const bool shown = isVisible;
   isVisible = shown_before_;
-  MakePicture();
+  DrawPicture();
   isVisible = shown;
   ParamS_SetGroup();
 }
@@ -120,11 +126,7 @@ bool Group_Class::PaintFromModel(const QRect& area) {
   bgh = std::move(painter);
   painted_from_model_ = true;
   quiet_ = true;
-  const bool shown = isVisible;
-  isVisible = shown_before_;
-  DrawPicture();
-  isVisible = shown;
-  ParamS_SetGroup();
+  DrawAsShown();
   quiet_ = false;
   DropPainter();
   // The picture, once this frame is on the screen.

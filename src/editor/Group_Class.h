@@ -28,7 +28,8 @@ class ZoneKeyClass_V;
 // The panel composes everything it shows into its own picture BUFF through
 // the painter bgh: the static ground, title and labels (DrawGround), then
 // the parameter controls of VerU_Module::ParV, which are no widgets and draw
-// themselves into bgh at their own Left, Top. paintEvent only copies BUFF.
+// themselves into bgh at their own Left, Top. paintEvent copies BUFF (a
+// first paint before BUFF exists draws the same straight to the widget).
 // The mouse goes to the control under the pointer in coordinates relative
 // to that control.
 //
@@ -70,7 +71,8 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   int mHeight = 0;
   QImage BUFF;           // the whole panel, 32 bits per pixel; null until made
   // Painter open on BUFF for as long as BUFF exists; every drawing of the
-  // panel goes through it. Null while BUFF is null.
+  // panel goes through it. Null while BUFF is null, except during a first
+  // paint from the model, when it is open on the widget.
   std::unique_ptr<QPainter> bgh;
   int msX = 0;           // last pointer position seen without a button held
   int msY = 0;
@@ -298,6 +300,9 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // model. Run before anything draws into the picture.
   void NeedPicture();
   void MakeShownPicture();
+  // What the show that left the picture to later would have drawn into it
+  // (MakePicture's drawing, then the refresh), into whatever bgh is open on.
+  void DrawAsShown();
   // The first paint of a panel that paints from its model: the picture's
   // drawing straight to the widget, then the picture is made just after.
   // False, having drawn nothing, where the screen's pixels are not the

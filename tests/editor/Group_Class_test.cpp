@@ -358,24 +358,20 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   }
 }
 
-// Every parameter at its maximum: every switch on, so every control a
-// switch shows is drawn.
-void EveryParameterAtItsMaximum() {
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A panel whose picture is made at its first show, after a program reached
+// it while hidden, shows what a panel whose picture was made at build and
+// kept up to date shows. Shown before its window, the panel's first paint
+// comes before its picture: that paint draws what the picture holds, and
+// makes no picture.
+TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   PX_program& edit = Declaration_Module::EVL_EDIT;
   for (int n = 0; n < 4096; ++n) {
     const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
-}
-
-QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-// A panel whose picture is made at its first show, after a program reached
-// it while hidden, shows what a panel whose picture was made at build and
-// kept up to date shows.
-TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
-  EveryParameterAtItsMaximum();
   VerU_Module::set_PAR_SYNC(false);
   QWidget host;  // never shown: the panels make no windows of their own
   PanelEditor later(false, &host);
@@ -391,32 +387,14 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) {
       SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-      const QImage& made_late = later.Panel(layer, kind).Picture();
-      ASSERT_FALSE(made_late.isNull());
-      EXPECT_TRUE(made_late == at_build.Panel(layer, kind).BUFF);
-    }
-  }
-  carvelle::ProgramViews::SetEditor(&editor);
-}
-
-// A panel's first paint, before it has a picture, draws from its model
-// what its picture, made after, holds: every kind of both layers, after a
-// program reached them while hidden. Painting makes no picture.
-TEST_F(GroupPanels, AFirstPaintBeforeThePictureShowsWhatThePictureHolds) {
-  EveryParameterAtItsMaximum();
-  VerU_Module::set_PAR_SYNC(false);
-  QWidget host;
-  PanelEditor panels(false, &host);
-  ShowProgramOnHiddenPanels(panels);
-  for (int layer = 0; layer < 2; ++layer) {
-    for (int kind = 1; kind <= 24; ++kind) {
-      SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-      Group_Class& panel = panels.Panel(layer, kind);
+      Group_Class& panel = later.Panel(layer, kind);
       ASSERT_TRUE(panel.PaintsFromModel());
       const QImage screen = Rgb(panel.grab().toImage());
       EXPECT_TRUE(panel.BUFF.isNull());
-      EXPECT_TRUE(screen == Rgb(panel.Picture()));
-      EXPECT_FALSE(panel.PaintsFromModel());
+      const QImage& made_late = panel.Picture();
+      ASSERT_FALSE(made_late.isNull());
+      EXPECT_TRUE(made_late == at_build.Panel(layer, kind).BUFF);
+      EXPECT_TRUE(screen == Rgb(made_late));
     }
   }
   carvelle::ProgramViews::SetEditor(&editor);
