@@ -247,6 +247,11 @@ void Group_Class::ShowMe() {
   // that paint draws.
   const bool from_model = !bgh && !painted_from_model_ && (from_model_ || !window()->isVisible());
   if (from_model && !from_model_) shown_before_ = isVisible;
+  if (from_model && instrument_lcd) {
+    // What the picture would have read now: the sample list, so that a
+    // problem with it is told among the start's.
+    (void)InstrumentLcdLines((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+  }
   if (!bgh && !from_model) MakePicture();
   setVisible(true);
   isVisible = true;
