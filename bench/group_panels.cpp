@@ -38,6 +38,7 @@ class Panels : public carvelle::EditorView {
         panel->setSize();
         panel->InitializeGroups(layer);
         panel->ShowMe();
+        (void)panel->Picture();  // as just after the first frame
         panels[layer][kind] = std::move(panel);
       }
     }

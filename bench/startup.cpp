@@ -212,6 +212,9 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
     EditX& window = *shell.MainWindow();
     window.TimerIntr().stop();
     benchmark::DoNotOptimize(window.grab().cacheKey());
+    // What the event loop runs once the first frame is out (the shown
+    // panels make their pictures), before any page can be chosen.
+    QCoreApplication::sendPostedEvents();
     state.ResumeTiming();
     for (int round = 0; round < 3; ++round) {
       for (int i = 0; i < 3; ++i) {

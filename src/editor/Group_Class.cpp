@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 
+#include <cmath>
+
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
 #include "model/Declaration_Module.h"
@@ -71,13 +73,65 @@ void Group_Class::NewBuffer(int width, int height) {
 void Group_Class::MakePicture() {
   const QSize size = KindSize();
   NewBuffer(size.width(), size.height());
+  DrawPicture();
+}
+
+void Group_Class::DrawPicture() {
   DrawGround();
   if (instrument_lcd) draw_Instrument_LCD((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
 }
 
 const QImage& Group_Class::Picture() {
+  NeedPicture();
   if (!bgh) MakePicture();
   return BUFF;
+}
+
+void Group_Class::NeedPicture() {
+  if (from_model_ && !bgh) MakeShownPicture();
+}
+
+void Group_Class::MakeShownPicture() {
+  from_model_ = false;
+  const QSize size = KindSize();
+  NewBuffer(size.width(), size.height());
+  DrawAsShown();
+}
+
+void Group_Class::DrawAsShown() {
+  const bool shown = isVisible;
+  isVisible = shown_before_;
+  DrawPicture();
+  isVisible = shown;
+  ParamS_SetGroup();
+}
+
+bool Group_Class::PaintFromModel(const QRect& area) {
+  auto painter = std::make_unique<QPainter>(this);
+  // Only where a panel pixel is a screen pixel does the screen show what
+  // the picture would.
+  const QTransform& device = painter->deviceTransform();
+  if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
+      device.dy() != std::round(device.dy())) {
+    return false;
+  }
+  // The state a painter opened on a picture starts with, not the widget's.
+  painter->setPen(QPen());
+  painter->setBrush(QBrush());
+  painter->setBackground(QBrush(Qt::white));
+  painter->setBackgroundMode(Qt::TransparentMode);
+  painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+  painter->setFont(QFont());
+  painter->fillRect(area, Qt::black);  // NewBuffer's fill
+  bgh = std::move(painter);
+  painted_from_model_ = true;
+  quiet_ = true;
+  DrawAsShown();
+  quiet_ = false;
+  DropPainter();
+  // The picture, once this frame is on the screen.
+  QMetaObject::invokeMethod(this, [this] { NeedPicture(); }, Qt::QueuedConnection);
+  return true;
 }
 
 void Group_Class::SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener) {
@@ -120,6 +174,7 @@ void Group_Class::InitializeGroups(int layer) {
 }
 
 void Group_Class::ParamS_SetGroup() {
+  NeedPicture();
   switch (GroupType) {
     case kSequencerKind: ParamS_SetGroup_seq(); return;
     case 1: ParamS_SetValue_Ins_1(); return;
@@ -150,6 +205,7 @@ void Group_Class::SetGroupFromBytes() {
 }
 
 void Group_Class::Par_SetValue(int n, int v, bool redraw) {
+  NeedPicture();
   KvoVirCont* control = Control(n);
   if (control == nullptr) return;
   control->setValueNS(v);
@@ -157,6 +213,7 @@ void Group_Class::Par_SetValue(int n, int v, bool redraw) {
 }
 
 void Group_Class::Draw_BackG(int n, bool refresh) {
+  NeedPicture();
   KvoVirCont* control = Control(n);
   if (control == nullptr || !bgh) return;
   control->DrawOnPanel(*bgh);
@@ -179,27 +236,47 @@ void Group_Class::setPosition(int left, int top) {
 }
 
 void Group_Class::ShowMe() {
+  // A panel that painted from its model has its picture due.
+  if (painted_from_model_) NeedPicture();
   // A shown panel's picture has every value already: values and whole
   // programs reach the pictures of the shown panels as they come.
   const bool refresh = !isVisible || !bgh;
-  if (!bgh) MakePicture();
+  // Shown before its window is (for the window's first frame), a panel
+  // without a picture leaves it to its first paint, also when shown again
+  // before that paint: the refresh below then only sets the model, which
+  // that paint draws.
+  const bool from_model = !bgh && !painted_from_model_ && (from_model_ || !window()->isVisible());
+  if (from_model && !from_model_) shown_before_ = isVisible;
+  if (from_model && instrument_lcd) {
+    // What the picture would have read now: the sample list, so that a
+    // problem with it is told among the start's.
+    (void)InstrumentLcdLines((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+  }
+  if (!bgh && !from_model) MakePicture();
   setVisible(true);
   isVisible = true;
+  from_model_ = false;
   if (refresh) ParamS_SetGroup();
+  from_model_ = from_model;
 }
 
 void Group_Class::HideMe() {
   setVisible(false);
   isVisible = false;
+  // Like any hidden panel without a picture, it keeps its model only.
+  from_model_ = false;
 }
 
-void Group_Class::reDraw(bool /*erase*/) { update(); }
+void Group_Class::reDraw(bool /*erase*/) {
+  if (!quiet_) update();
+}
 
 void Group_Class::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
-  update(x, y, width, height);
+  if (!quiet_) update(x, y, width, height);
 }
 
 void Group_Class::Sync_setValue(bool refresh_now) {
+  NeedPicture();
   if (!bgh) return;
   const QImage& lamp = VerU_Module::PAR_SYNC ? LED_Ch1() : LED_Ch0();
   bgh->drawImage(30, 304, lamp);
@@ -228,6 +305,7 @@ int Group_Class::FindControl(int x, int y) const {
 }
 
 bool Group_Class::MouseDown(int x, int y, bool contextual) {
+  NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || is_LeftCorner(x, y)) {
     Declaration_Module::EVL_EDIT.Group_PopParMenu(GrpLayerInx, GroupType, x, y);
@@ -258,6 +336,7 @@ bool Group_Class::MouseDown(int x, int y, bool contextual) {
 }
 
 void Group_Class::MouseDrag(int x, int y) {
+  NeedPicture();
   if (Down_ENV) {
     if (Env_CNT) Env_CNT->Mouse_Drag(x - Env_CNT->Left, y - Env_CNT->Top);
     Envelope_Paint();
@@ -267,6 +346,7 @@ void Group_Class::MouseDrag(int x, int y) {
 }
 
 void Group_Class::MouseUp(int x, int y) {
+  NeedPicture();
   if (Down_ENV && Env_CNT) {
     Env_CNT->DragOn = false;
     Env_CNT->Down = false;
@@ -304,9 +384,14 @@ bool Group_Class::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
 }
 
 void Group_Class::paintEvent(QPaintEvent* event) {
-  if (!isVisible || BUFF.isNull()) return;
-  QPainter p(this);
+  if (!isVisible) return;
   const QRect r = event->rect();
+  if (from_model_ && !bgh) {
+    if (!painted_from_model_ && PaintFromModel(r)) return;
+    MakeShownPicture();
+  }
+  if (BUFF.isNull()) return;
+  QPainter p(this);
   p.drawImage(r.topLeft(), BUFF, r);
 }
 

@@ -28,16 +28,21 @@ class ZoneKeyClass_V;
 // The panel composes everything it shows into its own picture BUFF through
 // the painter bgh: the static ground, title and labels (DrawGround), then
 // the parameter controls of VerU_Module::ParV, which are no widgets and draw
-// themselves into bgh at their own Left, Top. paintEvent only copies BUFF.
+// themselves into bgh at their own Left, Top. paintEvent copies BUFF (a
+// first paint before BUFF exists draws the same straight to the widget).
 // The mouse goes to the control under the pointer in coordinates relative
 // to that control.
 //
 // The panels are created by their layer container, built once by
-// InitializeGroups and then only shown, hidden, moved and refreshed. The
-// picture is made when the panel is first shown (or first asked for by
-// Picture()): a page shows a few of the panels, and until then a hidden
-// panel keeps only its model; what it would have drawn meanwhile is drawn
-// from that model when the picture is made. Not copyable.
+// InitializeGroups and then only shown, hidden, moved and refreshed. A
+// page shows a few of the panels, and until a panel has a picture it keeps
+// only its model; what it would have drawn meanwhile is drawn from that
+// model when the picture is made. A panel shown before its window is (for
+// the window's first frame) makes no picture yet: its first paint draws
+// ground and controls from the model straight to the screen, by the same
+// code and in the same order as the picture would get them, and the
+// picture is made just after that paint, or earlier when anything is to be
+// drawn into it (a value, a press, Picture()). Not copyable.
 //
 // Where the source files are: Group_Class.cpp the common model, painting
 // and input; Group_Class_Layouts.cpp the init_* routines and ground
@@ -66,7 +71,8 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   int mHeight = 0;
   QImage BUFF;           // the whole panel, 32 bits per pixel; null until made
   // Painter open on BUFF for as long as BUFF exists; every drawing of the
-  // panel goes through it. Null while BUFF is null.
+  // panel goes through it. Null while BUFF is null, except during a first
+  // paint from the model, when it is open on the widget.
   std::unique_ptr<QPainter> bgh;
   int msX = 0;           // last pointer position seen without a button held
   int msY = 0;
@@ -97,8 +103,11 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void InitializeGroups(int layer);
   // The panel's picture, made now when the panel has none yet: its ground
   // and what its model shows besides the parameter controls (which the
-  // next refresh draws).
+  // next refresh draws); on a shown panel, with every control, as its
+  // first show would have drawn it.
   const QImage& Picture();
+  // The panel is shown and has no picture yet: paints draw it from its model.
+  bool PaintsFromModel() const { return from_model_; }
   // Every control of the panel from the edit buffer, then one repaint.
   void ParamS_SetGroup();
   // Shows parameter n (0..4095) with value v without sending; draws it
@@ -113,8 +122,10 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void setSize();
   // Moves the panel inside its container; only changed edges move.
   void setPosition(int left, int top);
-  // Visible (its picture made first when it has none) and, unless it was
-  // shown already, refreshed from the edit buffer; resp. invisible.
+  // Visible and, unless it was shown already, refreshed from the edit
+  // buffer; resp. invisible. Without a picture, the picture is made first,
+  // except while the window is not shown yet: then it is left to the
+  // panel's first paint (see PaintsFromModel).
   void ShowMe();
   void HideMe();
   // Ask for a repaint of all or part of the panel.
@@ -282,6 +293,21 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // Makes BUFF for the kind's size, draws the ground and what the model
   // shows that no refresh from the edit buffer redraws.
   void MakePicture();
+  // MakePicture's drawing, into whatever bgh is open on.
+  void DrawPicture();
+  // On a panel that paints from its model: makes the picture as its show
+  // would have (MakePicture, then the refresh) and ends painting from the
+  // model. Run before anything draws into the picture.
+  void NeedPicture();
+  void MakeShownPicture();
+  // What the show that left the picture to later would have drawn into it
+  // (MakePicture's drawing, then the refresh), into whatever bgh is open on.
+  void DrawAsShown();
+  // The first paint of a panel that paints from its model: the picture's
+  // drawing straight to the widget, then the picture is made just after.
+  // False, having drawn nothing, where the screen's pixels are not the
+  // picture's (a scaled screen).
+  bool PaintFromModel(const QRect& area);
   // The ground, title and labels of the kind, into the fresh picture.
   void DrawGround();
   // The grounds of the controller, modulation and display panels (the
@@ -309,4 +335,14 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void MakeEnvelope(int p1);
   // The layer base, 0 or 2048.
   int LayerBase() const;
+
+  // Shown without a picture: paints draw from the model (PaintsFromModel).
+  bool from_model_ = false;
+  // Painted from its model once: the next show or paint makes the picture.
+  bool painted_from_model_ = false;
+  // isVisible when the show that left the picture to the first paint came:
+  // what MakePicture would have seen.
+  bool shown_before_ = false;
+  // Repaint requests are dropped (while painting from the model).
+  bool quiet_ = false;
 };

@@ -65,7 +65,8 @@ void Group_Class::init_LCD() {
 }
 
 void Group_Class::DrawLcdGround() {
-  Img_Group_LCD(*bgh, 0, 0, BUFF.width(), BUFF.height());
+  const QSize size = KindSize();
+  Img_Group_LCD(*bgh, 0, 0, size.width(), size.height());
   if (GrpLayerInx != 0) {
     if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
     if (ButtonSeq_B) ButtonSeq_B->draw_button(*bgh, true);
@@ -109,12 +110,14 @@ void Group_Class::Img_Group_LCD(QPainter& g, int /*left*/, int top, int width, i
 }
 
 void Group_Class::set_LCD(const QString& name, const QString& category, const QString& number) {
+  NeedPicture();
   if (!OLED) return;
   OLED->setLCD(name, category, number);
   RenderLCD();
 }
 
 void Group_Class::set_Prog(const QString& text) {
+  NeedPicture();
   if (!OLED) return;
   OLED->setProg(text);
   RenderLCD();
@@ -124,6 +127,7 @@ void Group_Class::set_Prog(const QString& text) {
 // given, not from the edit buffer: a panel without a picture keeps them in
 // the display and the key zones, and its picture, when made, draws them.
 void Group_Class::RenderLCD() {
+  NeedPicture();
   if (!OLED || !bgh) return;
   OLED->Render(*bgh);
   if (isVisible) reDrawRect(OLED->Left, OLED->Top, OLED->Width, OLED->Height, false);
@@ -136,6 +140,7 @@ void Group_Class::sLCD_Click() {
 }
 
 void Group_Class::ZoneS_SetValue(int left_key, int right_key) {
+  NeedPicture();
   if (GrpLayerInx != 0 || !Zones) return;
   if (!bgh) {
     Zones->SetKeys(left_key, right_key);
@@ -154,6 +159,7 @@ void Group_Class::ZoneS_Click() {
 }
 
 void Group_Class::sControl_SetValue(int layer) {
+  NeedPicture();
   if (GrpLayerInx != 0 || !sControl) return;
   if (!bgh) {  // the picture, when made, shows the value
     sControl->set_Value(layer, false);

@@ -40,6 +40,7 @@ void Group_Class::SetEnvelopesENV3() { LoadEnvelope(*this, kEnvelope3Attack); }
 void Group_Class::SetEnvelopesENV4() { LoadEnvelope(*this, kEnvelope4Attack); }
 
 void Group_Class::Envelope_SetValue(int point, int v) {
+  NeedPicture();
   if (!Env_CNT) return;
   Env_CNT->SetValue(point, v);  // a kind outside 0..3 changes nothing
   Envelope_Paint();
@@ -48,6 +49,7 @@ void Group_Class::Envelope_SetValue(int point, int v) {
 // The picture is kept up to date while the panel is hidden; only a shown
 // panel touches the screen.
 void Group_Class::Envelope_Paint() {
+  NeedPicture();
   if (!Env_CNT || !bgh) return;
   Env_CNT->Render(*bgh);
   if (isVisible) reDrawRect(Env_CNT->Left, Env_CNT->Top, Env_CNT->Width, Env_CNT->Height, false);

@@ -216,18 +216,19 @@ void Instrument::MinMax(bool paint) const {
 
 void Group_Class::ParamS_SetValue_Ins_1() { Instrument(*this, 0).FullLoad(); }
 void Group_Class::ParamS_SetValue_Ins_2() { Instrument(*this, kInstrument2).FullLoad(); }
-void Group_Class::iSet_SampleLoopState_1(bool paint) { Instrument(*this, 0).LoopState(paint); }
-void Group_Class::iSet_SampleLoopState_2(bool paint) { Instrument(*this, kInstrument2).LoopState(paint); }
-void Group_Class::iSet_Stretch_1(bool paint) { Instrument(*this, 0).Stretch(paint); }
-void Group_Class::iSet_Stretch_2(bool paint) { Instrument(*this, kInstrument2).Stretch(paint); }
-void Group_Class::iSet_FixVel_1(bool paint) { Instrument(*this, 0).FixVel(paint); }
-void Group_Class::iSet_FixVel_2(bool paint) { Instrument(*this, kInstrument2).FixVel(paint); }
-void Group_Class::iSet_xFade_1(bool paint) { Instrument(*this, 0).XFade(paint); }
-void Group_Class::iSet_xFade_2(bool paint) { Instrument(*this, kInstrument2).XFade(paint); }
-void Group_Class::iSet_MinMax_1(bool paint) { Instrument(*this, 0).MinMax(paint); }
-void Group_Class::iSet_MinMax_2(bool paint) { Instrument(*this, kInstrument2).MinMax(paint); }
+void Group_Class::iSet_SampleLoopState_1(bool paint) { NeedPicture(); Instrument(*this, 0).LoopState(paint); }
+void Group_Class::iSet_SampleLoopState_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).LoopState(paint); }
+void Group_Class::iSet_Stretch_1(bool paint) { NeedPicture(); Instrument(*this, 0).Stretch(paint); }
+void Group_Class::iSet_Stretch_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).Stretch(paint); }
+void Group_Class::iSet_FixVel_1(bool paint) { NeedPicture(); Instrument(*this, 0).FixVel(paint); }
+void Group_Class::iSet_FixVel_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).FixVel(paint); }
+void Group_Class::iSet_xFade_1(bool paint) { NeedPicture(); Instrument(*this, 0).XFade(paint); }
+void Group_Class::iSet_xFade_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).XFade(paint); }
+void Group_Class::iSet_MinMax_1(bool paint) { NeedPicture(); Instrument(*this, 0).MinMax(paint); }
+void Group_Class::iSet_MinMax_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).MinMax(paint); }
 
 void Group_Class::EraseBackPar(int n, bool paint) {
+  NeedPicture();
   if (n < 0 || n >= carvelle::kParameterCount || !bgh) return;
   const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
   if (c == nullptr) return;
@@ -246,6 +247,7 @@ QStringList Group_Class::InstrumentLcdLines(int group, int category, int sample)
 }
 
 void Group_Class::draw_Instrument_LCD(int group, int category, int sample) {
+  NeedPicture();
   instrument_lcd = std::array<int, 3>{group, category, sample};
   if (!bgh) return;  // drawn when the picture is made
   const QStringList lines = InstrumentLcdLines(group, category, sample);

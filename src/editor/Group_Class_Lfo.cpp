@@ -30,6 +30,7 @@ KvoVirCont* Param(int n) {
 }  // namespace
 
 void Group_Class::Set_LFO(int sync_parameter, bool redraw) {
+  NeedPicture();
   const KvoVirCont* sync = Param(sync_parameter);
   KvoVirCont* free_rate = Param(sync_parameter + kFreeRateOffset);
   KvoVirCont* synced_rate = Param(sync_parameter + kSyncedRateOffset);
@@ -50,6 +51,7 @@ void Group_Class::Set_LFO(int sync_parameter, bool redraw) {
 // Two strips of the ground tile, each taken from the tile's top-left
 // corner whatever x is: the ground is plain enough for that not to show.
 void Group_Class::EraseBack(int x, int y, int width, int height, bool redraw) {
+  NeedPicture();
   if (!bgh) return;
   bgh->drawImage(x, y, Img_Group_PX(), 0, 0, kTileWidth, height);
   bgh->drawImage(x + kTileWidth, y, Img_Group_PX(), 0, 0, width - kTileWidth, height);

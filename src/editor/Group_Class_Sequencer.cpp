@@ -58,6 +58,7 @@ void Group_Class::SeqPolyBut_Click() {
 }
 
 void Group_Class::SeqPolyBut_Set(int state) {
+  NeedPicture();
   if (!SeqPolyBut) return;
   if (!bgh) {  // the picture, when made, shows the state
     SeqPolyBut->set_Value(state != 0 ? 1 : 0, false);
@@ -72,6 +73,7 @@ void Group_Class::PaintSeqPlay() {}
 int Group_Class::CursorX(int step) { return kStepWidth * step + kMiniatureLeft; }
 
 void Group_Class::runner_Pulse(int step) {
+  NeedPicture();
   // Before the first step no dot has been drawn: there is nothing to take
   // away (x 0 would paint over the panel's frame).
   if (run_mLeft != 0) runner_OFF(run_mLeft);
@@ -80,6 +82,7 @@ void Group_Class::runner_Pulse(int step) {
 }
 
 void Group_Class::runner_Stop() {
+  NeedPicture();
   if (run_mLeft != 0) runner_OFF(run_mLeft);
 }
 
@@ -89,6 +92,7 @@ void Group_Class::runner_OFF(int x) { PaintCursor(x, kCursorOff); }
 // The dot is painted into the panel's picture; a removed one is painted
 // in the off colour, not restored from the miniature.
 void Group_Class::PaintCursor(int x, unsigned rgb) {
+  NeedPicture();
   if (!bgh) return;
   bgh->fillRect(x, kMiniatureTop, kCursorSize, kCursorSize, QColor::fromRgb(rgb));
   reDrawRect(x, kMiniatureTop, kCursorSize, kCursorSize, false);

@@ -108,7 +108,8 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
         SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
         EXPECT_EQ(panel.size(), QSize(VerU_Module::GrpWidth[static_cast<size_t>(kind)],
                                       VerU_Module::GrpHeight[static_cast<size_t>(kind)]));
-        EXPECT_EQ(panel.BUFF.size(), panel.size());
+        const QImage& picture = panel.Picture();
+        EXPECT_EQ(picture.size(), panel.size());
         for (int n : panel.CntNo) {
           if (!Control(n).Visible) continue;
           const QPoint in_panel = Centre(n);
@@ -116,7 +117,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
           if (!screen.rect().contains(on_screen) || on_screen.y() >= area->height()) continue;
           // A panel reaching past its layer's right edge is cut there by the wood.
           if (!panel.parentWidget()->rect().contains(panel.mapToParent(in_panel))) continue;
-          EXPECT_EQ(screen.pixel(on_screen) & 0xFFFFFFu, panel.BUFF.pixel(in_panel) & 0xFFFFFFu) << n;
+          EXPECT_EQ(screen.pixel(on_screen) & 0xFFFFFFu, picture.pixel(in_panel) & 0xFFFFFFu) << n;
           ++compared;
         }
         if (!folder.isEmpty() && !saved[layer][kind]) {

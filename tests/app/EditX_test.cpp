@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "app/ApplicationShell.h"
 #include "app/EditACon.h"
@@ -241,20 +242,32 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
   EXPECT_GT(hidden_at_edge, 0);  // some page reaches past a 1024-pixel frame
 }
 
-// A new window draws only what it shows: a panel its first page leaves
-// hidden (at open, the display panels beside the instruments) keeps what it
-// is told without a picture.
+// A new window draws only what it shows, and its first frame draws the
+// shown panels from their models: they make their pictures just after it.
+// A panel its first page leaves hidden (at open, the display panels beside
+// the instruments) keeps what it is told without a picture.
 TEST_F(EditXTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   int shown = 0;
-  for (EditACon* layer : {window->EdP_A(), window->EdP_B()}) {
-    for (int group = 1; group <= EditACon::kGroups; ++group) {
-      SCOPED_TRACE(testing::Message() << "layer " << layer->LayerInx << " group " << group);
-      const EditACon::Panel* panel = layer->ParGroupA(group);
-      shown += panel->isVisible ? 1 : 0;
-      EXPECT_EQ(panel->BUFF.isNull(), !panel->isVisible);
+  auto each_panel = [this](const std::function<void(const EditACon::Panel&)>& check) {
+    for (EditACon* layer : {window->EdP_A(), window->EdP_B()}) {
+      for (int group = 1; group <= EditACon::kGroups; ++group) {
+        SCOPED_TRACE(testing::Message() << "layer " << layer->LayerInx << " group " << group);
+        check(*layer->ParGroupA(group));
+      }
     }
-  }
+  };
+  each_panel([&](const EditACon::Panel& panel) {
+    shown += panel.isVisible ? 1 : 0;
+    EXPECT_TRUE(panel.BUFF.isNull());
+    EXPECT_EQ(panel.PaintsFromModel(), panel.isVisible);
+  });
   EXPECT_GT(shown, 0);
+  (void)window->grab();  // the first frame
+  QCoreApplication::sendPostedEvents();
+  each_panel([](const EditACon::Panel& panel) {
+    EXPECT_EQ(panel.BUFF.isNull(), !panel.isVisible);
+    EXPECT_FALSE(panel.PaintsFromModel());
+  });
   const EditACon::Panel* display = window->EdP_A()->ParGroupA(24);
   ASSERT_FALSE(display->isVisible);
   EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::EVL_EDIT.trimName());

@@ -45,6 +45,7 @@ class PanelEditor : public carvelle::EditorView {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<Group_Class>(parent, kind);
         panel->GroupType = kind;
+        panel->setSize();
         panel->InitializeGroups(layer);
         if (picture_at_build) (void)panel->Picture();
         panels[layer][kind] = std::move(panel);
@@ -358,9 +359,14 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   }
 }
 
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
 // A panel whose picture is made at its first show, after a program reached
 // it while hidden, shows what a panel whose picture was made at build and
-// kept up to date shows.
+// kept up to date shows. Shown before its window, the panel's first paint
+// comes before its picture, unless something drew into it first (another
+// panel's refresh can store a value into it): that paint draws what the
+// picture holds, and makes no picture.
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   PX_program& edit = Declaration_Module::EVL_EDIT;
   for (int n = 0; n < 4096; ++n) {
@@ -380,13 +386,62 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   QWidget host_at_build;
   PanelEditor at_build(true, &host_at_build);
   ShowProgramOnHiddenPanels(at_build);
+  int painted_from_model = 0;
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) {
       SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-      const QImage& made_late = later.Panel(layer, kind).BUFF;
+      Group_Class& panel = later.Panel(layer, kind);
+      const bool from_model = panel.PaintsFromModel();
+      painted_from_model += from_model ? 1 : 0;
+      const QImage screen = Rgb(panel.grab().toImage());
+      EXPECT_EQ(panel.BUFF.isNull(), from_model);
+      const QImage& made_late = panel.Picture();
       ASSERT_FALSE(made_late.isNull());
       EXPECT_TRUE(made_late == at_build.Panel(layer, kind).BUFF);
+      if (!panel.size().isEmpty()) EXPECT_TRUE(screen == Rgb(made_late));  // kind 19 has no size
     }
+  }
+  EXPECT_GE(painted_from_model, 40);
+  carvelle::ProgramViews::SetEditor(&editor);
+}
+
+// A panel painted from its model makes its picture just after that paint,
+// or at once when a value reaches it first, before or after that paint;
+// the screen shows the value either way.
+TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  const KvoVirCont& knob = *VerU_Module::ParV[253];
+  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  const struct {
+    const char* name;
+    bool paint_first;
+    bool value;
+  } cases[] = {{"no value: the picture just after the paint", true, false},
+               {"a value after the first paint", true, true},
+               {"a value before any paint", false, true}};
+  QImage knob_at_zero;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit.SetParamChange_A(253, 0);
+    QWidget host;
+    PanelEditor panels(false, &host);
+    Group_Class& lfo = panels.Panel(0, 10);
+    lfo.ShowMe();
+    ASSERT_TRUE(lfo.PaintsFromModel());
+    if (c.paint_first) {
+      knob_at_zero = Rgb(lfo.grab().toImage()).copy(rect);
+      EXPECT_TRUE(lfo.BUFF.isNull());
+    }
+    if (c.value) {
+      edit.SetParamChange_A(253, 254);
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_FALSE(lfo.PaintsFromModel());
+    ASSERT_FALSE(lfo.BUFF.isNull());
+    const QImage screen = Rgb(lfo.grab().toImage());
+    EXPECT_TRUE(screen == Rgb(lfo.BUFF));
+    EXPECT_EQ(screen.copy(rect) != knob_at_zero, c.value);
   }
   carvelle::ProgramViews::SetEditor(&editor);
 }
