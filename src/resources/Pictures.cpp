@@ -331,12 +331,6 @@ int DrawnCountForTesting() { return drawn_count.load(std::memory_order_relaxed);
 void FinishDrawing() {
   EarlyDrawing& early = Early();
   if (!early.worker.valid()) return;
-  {
-    std::lock_guard<std::mutex> lock(early.mutex);
-    for (EarlyDrawing::Step& step : early.steps) {
-      if (step == EarlyDrawing::Step::kQueued) step = EarlyDrawing::Step::kNone;
-    }
-  }
   early.worker.wait();
   early.worker = std::future<void>();
 }

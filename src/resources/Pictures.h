@@ -62,10 +62,9 @@ inline constexpr int kKnobFilmWidth = carvelle::resource_layout::kFilmWidth;
 // a thread to be had.
 void BeginDrawing(const QStringList& names);
 
-// Waits for the worker begun by BeginDrawing to end the picture it draws
-// now and drops the ones it has not begun (they are drawn where asked for).
-// Pictures it drew stay to be taken in. Called before the application
-// object goes away.
+// Waits until the worker begun by BeginDrawing has drawn every picture it
+// was given and the GUI thread did not claim; they stay to be taken in.
+// Called before the application object goes away.
 void FinishDrawing();
 
 // How many pictures the registry has drawn so far in this process, on
