@@ -35,6 +35,7 @@
 #include "model/VerU_Module.h"
 #include "model/QSnapShots.h"
 #include "model/newUpdateModule.h"
+#include "resources/Pictures.h"
 #include "resources/ResourceFiles.h"
 #include "sequencer/PolySeqClass.h"
 #include "sequencer/SeqPolyClass.h"
@@ -42,6 +43,18 @@
 #include "editor/PanelWindowLinks.h"
 
 namespace {
+
+// The code-drawn pictures the main window asks for before its first frame,
+// in the order it asks for them: the voice editor's first groups (lamp
+// keys, the small keyboard, titles, panel ground, the instrument display),
+// the button skins, then the side woods its first paint shows.
+QStringList PicturesBeforeFirstFrame() {
+  return {QStringLiteral("LED_px_rect_0"), QStringLiteral("uOct127drk"), QStringLiteral("pxf_ins1"),
+          QStringLiteral("Img_Group_PX"),  QStringLiteral("MoLCD"),      QStringLiteral("LED_px_sqr_0"),
+          QStringLiteral("pxf_ins2"),      QStringLiteral("ButtSlvR"),   QStringLiteral("ButtSlvL"),
+          QStringLiteral("ButtSlvR18"),    QStringLiteral("ButtSlvL18"), QStringLiteral("SideWood_L"),
+          QStringLiteral("SideWood_R")};
+}
 
 using StartStep = App::StartStep;
 using QuitStep = Additions_Module::QuitStep;
@@ -253,12 +266,16 @@ ApplicationShell::ApplicationShell() {
   WireMenuLinks();
 }
 
-ApplicationShell::~ApplicationShell() = default;
+// Pictures still being drawn ahead need the application object.
+ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
 
 QStringList ApplicationShell::Start() {
   // The knob pictures are decoded on a worker while the steps before the
   // knob film run; that step takes them in.
   carvelle::ResourceFiles::BeginReadingKnobPictures();
+  // So are the pictures the window asks for before its first frame; each is
+  // taken in where it is first asked for.
+  carvelle::Pictures::BeginDrawing(PicturesBeforeFirstFrame());
   // Files an earlier version left one folder deeper come up before any is read.
   QStringList problems = NewRejModule::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing

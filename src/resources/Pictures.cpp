@@ -1,6 +1,13 @@
 #include "resources/Pictures.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -181,15 +188,78 @@ const QImage& Null() {
   return null;
 }
 
+// How many pictures the registry has drawn, on either thread.
+std::atomic<int> drawn_count{0};
+
+// What PictureArt draws for table entry `index`. Safe on any thread.
+QImage DrawEntry(size_t index) {
+  const Entry& entry = Table()[index];
+  drawn_count.fetch_add(1, std::memory_order_relaxed);
+  return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
+}
+
+// Pictures being drawn ahead on a worker (BeginDrawing) until the GUI
+// thread takes them in. Each entry's step moves under `mutex` only:
+// kQueued -> kDrawing -> kDrawn on the worker, and back to kNone when the
+// GUI thread takes the picture (or claims a queued entry to draw it
+// itself), so every picture is drawn by exactly one of the two.
+struct EarlyDrawing {
+  enum class Step : uint8_t { kNone, kQueued, kDrawing, kDrawn };
+
+  std::mutex mutex;
+  std::condition_variable drawn;
+  std::vector<Step> steps = std::vector<Step>(Table().size(), Step::kNone);
+  std::vector<QImage> pictures = std::vector<QImage>(Table().size());
+  std::future<void> worker;
+};
+
+EarlyDrawing& Early() {
+  static EarlyDrawing early;
+  return early;
+}
+
+// The worker: draws the queued entries in `order`, skipping any the GUI
+// thread claimed in the meantime.
+void DrawAhead(const std::vector<size_t>& order) {
+  using Step = EarlyDrawing::Step;
+  EarlyDrawing& early = Early();
+  for (const size_t index : order) {
+    {
+      std::lock_guard<std::mutex> lock(early.mutex);
+      if (early.steps[index] != Step::kQueued) continue;
+      early.steps[index] = Step::kDrawing;
+    }
+    QImage picture = DrawEntry(index);
+    {
+      std::lock_guard<std::mutex> lock(early.mutex);
+      early.pictures[index] = std::move(picture);
+      early.steps[index] = Step::kDrawn;
+    }
+    early.drawn.notify_all();
+  }
+}
+
+// The picture the worker drew for entry `index`, waiting while it draws it;
+// nothing when the entry was not begun early or the worker has not reached
+// it yet (the entry is then taken off the worker's list).
+std::optional<QImage> TakeEarly(size_t index) {
+  using Step = EarlyDrawing::Step;
+  EarlyDrawing& early = Early();
+  std::unique_lock<std::mutex> lock(early.mutex);
+  early.drawn.wait(lock, [&] { return early.steps[index] != Step::kDrawing; });
+  const Step step = std::exchange(early.steps[index], Step::kNone);
+  if (step != Step::kDrawn) return std::nullopt;
+  return std::exchange(early.pictures[index], QImage());
+}
+
 // The picture in slot `index` of the table, drawn on first use.
 const QImage& At(size_t index) {
   QImage& slot = Cache()[index];
   if (slot.isNull()) {
-    const Entry& entry = Table()[index];
-    const QStringView name(entry.name);
-    QImage picture = PictureArt::Draw(name, QSize(entry.width, entry.height));
+    std::optional<QImage> early = TakeEarly(index);
+    QImage picture = early ? *std::move(early) : DrawEntry(index);
     // The tick scale carries its mask picture from the start.
-    if (name == u"Kticks") picture = PictureArt::WithMask(picture, Get(u"Kticks_m"));
+    if (QStringView(Table()[index].name) == u"Kticks") picture = PictureArt::WithMask(picture, Get(u"Kticks_m"));
     slot = std::move(picture);
   }
   return slot;
@@ -232,7 +302,44 @@ int KnobFrameX(int frame) {
   return 60 * frame - below;
 }
 
+void BeginDrawing(const QStringList& names) {
+  using Step = EarlyDrawing::Step;
+  EarlyDrawing& early = Early();
+  if (early.worker.valid() && early.worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  std::vector<size_t> order;
+  {
+    std::lock_guard<std::mutex> lock(early.mutex);
+    for (const QString& name : names) {
+      const size_t index = IndexOf(name);
+      if (index == kNotFound || !Cache()[index].isNull() || early.steps[index] != Step::kNone) continue;
+      early.steps[index] = Step::kQueued;
+      order.push_back(index);
+    }
+  }
+  if (order.empty()) return;
+  try {
+    early.worker = std::async(std::launch::async, [order] { DrawAhead(order); });
+  } catch (const std::system_error&) {
+    // No thread to be had: each picture is drawn where it is first asked for.
+    std::lock_guard<std::mutex> lock(early.mutex);
+    for (const size_t index : order) early.steps[index] = Step::kNone;
+  }
+}
+
+int DrawnCountForTesting() { return drawn_count.load(std::memory_order_relaxed); }
+
+void FinishDrawing() {
+  EarlyDrawing& early = Early();
+  if (!early.worker.valid()) return;
+  early.worker.wait();
+  early.worker = std::future<void>();
+}
+
 void Reset() {
+  FinishDrawing();
+  EarlyDrawing& early = Early();
+  std::fill(early.steps.begin(), early.steps.end(), EarlyDrawing::Step::kNone);
+  std::fill(early.pictures.begin(), early.pictures.end(), QImage());
   for (QImage& slot : Cache()) slot = QImage();
 }
 

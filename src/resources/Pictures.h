@@ -18,7 +18,8 @@ class QPainter;
 // kept for the rest of the run; every caller gets the same object. Pictures
 // are reached through the accessor named after them (MoLCD(), ParGBack() ...,
 // declared below) or by that name through carvelle::Pictures::Get. All of
-// this runs on the GUI thread.
+// this runs on the GUI thread; only the drawing of pictures named to
+// BeginDrawing runs ahead on a worker.
 namespace carvelle::Pictures {
 
 // The picture called `name` (for example "MoLCD"), drawn on first use.
@@ -51,7 +52,26 @@ inline constexpr int kKnobFrameSize = carvelle::resource_layout::kFilmFrameSize;
 int KnobFrameX(int frame);
 inline constexpr int kKnobFilmWidth = carvelle::resource_layout::kFilmWidth;
 
-// Forgets every cached picture (for tests).
+// Has a worker thread draw the pictures called `names`, in that order,
+// while the caller goes on. Whatever first asks for one of them takes the
+// worker's picture in, waiting while the worker draws it; one the worker
+// has not begun by then is drawn where it is asked for, as without this
+// call, and the worker skips it. Either way each picture is drawn once and
+// has the same pixels. Unknown names and pictures already drawn are passed
+// over; does nothing while an earlier worker is still drawing, or without
+// a thread to be had.
+void BeginDrawing(const QStringList& names);
+
+// Waits until the worker begun by BeginDrawing has drawn every picture it
+// was given and the GUI thread did not claim; they stay to be taken in.
+// Called before the application object goes away.
+void FinishDrawing();
+
+// How many pictures the registry has drawn so far in this process, on
+// either thread (for tests).
+int DrawnCountForTesting();
+
+// Forgets every cached picture and every picture drawn ahead (for tests).
 void Reset();
 
 }  // namespace carvelle::Pictures

@@ -39,6 +39,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/ModuleState.h"
 #include "model/VerU_Module.h"
+#include "resources/Pictures.h"
 #include "resources/ResourceFiles.h"
 #include "support/PageLayout.h"
 #include "templates/TemplateStore.h"
@@ -235,6 +236,29 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
             "BasicProgramA.dat: missing from the program; using the built-in default\n"
             "zizirar_i_smp.dat: missing from the program; using the built-in default");
   EXPECT_EQ(Additions_Module::KnobFilmImage.size(), QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
+}
+
+// The start draws the pictures its first frame needs on a worker; the
+// window shows exactly the pictures drawn where they are asked for.
+TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOnce) {
+  carvelle::Pictures::Reset();
+  std::map<QString, QImage> at_once;
+  for (const QString& name : carvelle::Pictures::Names()) at_once[name] = carvelle::Pictures::Get(name);
+  carvelle::Pictures::Reset();
+  const int before = carvelle::Pictures::DrawnCountForTesting();
+  {
+    ApplicationShell shell;
+    (void)shell.Start();
+    EXPECT_FALSE(shell.MainWindow()->grab().isNull());
+    AnswerQuit(false);
+  }
+  for (const QString& name : carvelle::Pictures::Names()) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(carvelle::Pictures::Get(name).format(), at_once[name].format());
+    EXPECT_TRUE(carvelle::Pictures::Get(name) == at_once[name]);
+  }
+  // Drawn once each, on whichever thread.
+  EXPECT_EQ(carvelle::Pictures::DrawnCountForTesting() - before, carvelle::Pictures::Names().size());
 }
 
 TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "model/Additions_Module.h"
 #include "resources/PictureArt.h"
@@ -157,6 +158,85 @@ TEST(Pictures, WithMaskTakesAlphaFromTheMasksGreyLevel) {
   EXPECT_EQ(out.pixel(0, 0), qRgba(200, 100, 50, 255));
   EXPECT_EQ(qAlpha(out.pixel(1, 0)), 0);
   EXPECT_EQ(out.pixel(2, 0), qRgba(200, 100, 50, 255));
+}
+
+// Every picture as drawn where it is first asked for, nothing begun ahead.
+const std::map<QString, QImage>& DrawnAtOnce() {
+  static const std::map<QString, QImage> pictures = [] {
+    carvelle::Pictures::Reset();
+    std::map<QString, QImage> drawn;
+    for (const QString& name : Names()) drawn[name] = Get(name);
+    carvelle::Pictures::Reset();
+    return drawn;
+  }();
+  return pictures;
+}
+
+// Asks for every picture in `order` and expects each to be the picture
+// drawn at once, pixel for pixel and in the same format.
+void ExpectEveryPictureAsDrawnAtOnce(const QStringList& order) {
+  for (const QString& name : order) {
+    SCOPED_TRACE(name.toStdString());
+    const QImage& at_once = DrawnAtOnce().at(name);
+    const QImage& picture = Get(name);
+    EXPECT_EQ(picture.format(), at_once.format());
+    EXPECT_TRUE(picture == at_once);
+  }
+}
+
+// Pictures drawn ahead on a worker are taken in by whatever asks first:
+// finished ones as they are, the one being drawn once it is done, the ones
+// not begun yet drawn there and then. Each way gives the picture drawn at
+// once, and every picture is drawn exactly once.
+TEST(Pictures, DrawnAheadOnAWorkerIsThePictureDrawnAtOnceAndDrawnOnce) {
+  using carvelle::Pictures::BeginDrawing;
+  using carvelle::Pictures::DrawnCountForTesting;
+  using carvelle::Pictures::FinishDrawing;
+  DrawnAtOnce();
+  QStringList backwards = Names();
+  std::reverse(backwards.begin(), backwards.end());
+  const struct {
+    const char* label;
+    bool wait_for_worker;   // everything drawn ahead before the first ask
+    QStringList asked;      // in this order, while the worker may still draw
+  } cases[] = {{"all drawn ahead", true, Names()},
+               {"asked in the worker's order at once", false, Names()},
+               {"asked backwards at once", false, backwards}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    carvelle::Pictures::Reset();
+    const int before = DrawnCountForTesting();
+    BeginDrawing(Names() + QStringList{QStringLiteral("NoSuchPicture")});
+    BeginDrawing(Names());  // a worker is drawing already: nothing more
+    if (c.wait_for_worker) {
+      FinishDrawing();
+      EXPECT_EQ(DrawnCountForTesting() - before, Names().size());
+    }
+    ExpectEveryPictureAsDrawnAtOnce(c.asked);
+    FinishDrawing();
+    EXPECT_EQ(DrawnCountForTesting() - before, Names().size());
+    // All drawn: a later start begins nothing and draws nothing again.
+    BeginDrawing(Names());
+    FinishDrawing();
+    ExpectEveryPictureAsDrawnAtOnce(Names());
+    EXPECT_EQ(DrawnCountForTesting() - before, Names().size());
+  }
+}
+
+// A reset while the worker draws lets it finish and forgets its pictures;
+// the next start draws ahead again.
+TEST(Pictures, ResetWhileDrawingAheadLeavesNoStalePicture) {
+  using carvelle::Pictures::BeginDrawing;
+  DrawnAtOnce();
+  carvelle::Pictures::Reset();
+  const QStringList some = {QStringLiteral("MoLCD"), QStringLiteral("SideWood_L"), QStringLiteral("pxf_ins1")};
+  BeginDrawing(some);
+  carvelle::Pictures::Reset();
+  const int before = carvelle::Pictures::DrawnCountForTesting();
+  BeginDrawing(some);
+  ExpectEveryPictureAsDrawnAtOnce(Names());
+  carvelle::Pictures::FinishDrawing();
+  EXPECT_EQ(carvelle::Pictures::DrawnCountForTesting() - before, Names().size());
 }
 
 constexpr int kSheetWidth = 1400;
