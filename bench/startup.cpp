@@ -16,9 +16,12 @@
 // The same pair is also timed as whole launches, the way a user meets them:
 // a fresh process (bench/child/startup_child.cpp) from its start to its
 // first painted frame, so both sides pay for loading the toolkit, its
-// platform and its fonts; "peak_MB" is then the launched process's peak
-// resident memory and the editor's "x_bare_MB" its ratio to the bare
-// window's (goal: at most 1.6). The editor's first, untimed launch quits
+// platform and its fonts. Each editor launch follows a bare one, and the
+// editor's "x_bare" is the ratio of those pairs' summed times, so a machine
+// that speeds up or slows down during the run weighs on both sides alike;
+// "x_bare_apart" divides by the bare benchmark's own mean instead.
+// "peak_MB" is the launched process's peak resident memory and the editor's
+// "x_bare_MB" its ratio to the bare window's (goal: at most 1.6). The editor's first, untimed launch quits
 // and writes the data files a quit leaves; the timed launches start with
 // them, as every start after the first does.
 #include <benchmark/benchmark.h>
@@ -280,8 +283,16 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
   }
   static double bare_launch_seconds = 0;
   double total = 0;
+  double beside_total = 0;
   double peak_megabytes = 0;
   for (auto _ : state) {
+    // The editor's launches alternate with bare ones, so both meet the
+    // machine in the same state.
+    double beside = 0;
+    if (!bare && !Launch("bare", nullptr, &beside)) {
+      state.SkipWithError("the bare launch did not paint its window");
+      return;
+    }
     double peak = 0;
     double seconds = 0;
     if (!Launch(kind, &peak, &seconds)) {
@@ -290,6 +301,7 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
     }
     state.SetIterationTime(seconds);
     total += seconds;
+    beside_total += beside;
     peak_megabytes = std::max(peak_megabytes, peak);
   }
   const double mean = total / static_cast<double>(state.iterations());
@@ -298,10 +310,11 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
   if (bare) {
     bare_launch_seconds = mean;
     bare_launch_megabytes = peak_megabytes;
-  } else if (bare_launch_seconds > 0) {
-    state.counters["x_bare"] = mean / bare_launch_seconds;
-    if (bare_launch_megabytes > 0) state.counters["x_bare_MB"] = peak_megabytes / bare_launch_megabytes;
+    return;
   }
+  if (beside_total > 0) state.counters["x_bare"] = total / beside_total;
+  if (bare_launch_seconds > 0) state.counters["x_bare_apart"] = mean / bare_launch_seconds;
+  if (bare_launch_megabytes > 0) state.counters["x_bare_MB"] = peak_megabytes / bare_launch_megabytes;
 }
 
 void BM_LaunchBareMainWindow(benchmark::State& state) { LaunchBenchmark(state, "bare"); }
