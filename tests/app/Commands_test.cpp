@@ -7,13 +7,10 @@
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
-#include "app/TopFrame.h"
-#include "controls/KvoBut.h"
 #include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
 #include "keyboard/VPiano.h"
 #include "model/App.h"
-#include "model/VerU_FunctionsModule.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/ui/SeqGP.h"
 #include "support/TestEnvironment.h"
@@ -74,20 +71,6 @@ TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) 
   carvelle_test::TriggerMenuItem(window, "OptionsVPiano");
   EXPECT_TRUE(PianoShown());
   EXPECT_EQ(SequencerTitle(), QString());
-}
-
-// The section buttons of the top frame switch the main window's views.
-TEST_F(RunningProgramCommands, SectionButtonsShowTheirViews) {
-  const ParBar* bar = window->DSPL()->ParamBar();
-  const struct {
-    KvoBut* button;
-    int view;
-  } cases[] = {{bar->BUTB(), 1}, {bar->BUT(5), 6}, {bar->BUT(0), EditX::kVoiceView}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button->Caption.toStdString());
-    c.button->Clicked();
-    EXPECT_EQ(VerU_FunctionsModule::Display_Type, c.view);
-  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(ZoneKeyClassV, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
 TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
   ZoneKeyClass_V zone(16, 244, 253, 28, true);
   SimpleControlClass led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
-  EditButClass button(100, 160, 100, 18, "SEQUENCER A", 100);
+  EditButClass button(100, 160, 100, 18, "SEQUENCER A", carvelle::Command::kShowSequencerA);
   struct Case {
     const char* name;
     int x, y;
