@@ -40,7 +40,6 @@
 #include "sequencer/PolySeqClass.h"
 #include "sequencer/SeqPolyClass.h"
 #include "sequencer/ui/SeqGP.h"
-#include "editor/PanelWindowLinks.h"
 
 namespace {
 
@@ -199,10 +198,6 @@ void WireMenuLinks() {
   links.arp_on_off = [](int layer) { VerU_Module::Toggle_Arp(layer); };
   links.show_sequencer = [](int layer) { newUpdateModule::ShowSequencer(layer); };
   App::SetMenuLinks(std::move(links));
-  // The sequencer panels' EDIT buttons open the same window.
-  carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
-  panel_links.show_sequencer = [](int layer) { newUpdateModule::ShowSequencer(layer); };
-  carvelle::PanelWindowLinks::Set(std::move(panel_links));
 }
 
 // The snapshot list and its file: the stored list is read the first time

@@ -58,7 +58,6 @@
 #include "model/Declaration_Module_Shell.h"
 #include "generators/ui/MousePad.h"
 #include "generators/ui/PatchMaker.h"
-#include "model/ModuleNew.h"
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
 #include "model/VerU_Par_Module.h"
@@ -218,9 +217,7 @@ void EditX::RegisterSeams() {
   Program_Module::SetDumpRoutingTarget(this);
   MIDI_Module::SetActivityView(dspl_->M_INDI());
   MIDI_Module::SetOnlineIndicator(dspl_->STAT_OnLine());
-  ModuleNew::SetCommandHandler([this](int64_t index, int64_t code, int64_t a, int64_t b) {
-    SendCommandMessage(index, code, a, b);
-  });
+  carvelle::SetCommandHandler([this](carvelle::Command command) { RunCommand(command); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
   App::MenuLinks app_links = App::GetMenuLinks();
@@ -294,7 +291,7 @@ void EditX::ForgetSeams() {
   if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
   MIDI_Module::SetActivityView(nullptr);
   MIDI_Module::SetOnlineIndicator(nullptr);
-  ModuleNew::SetCommandHandler(nullptr);
+  carvelle::SetCommandHandler(nullptr);
   Add_MIDI_Module::SetAnswerTimerStarter(nullptr);
   carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
   panel_links.rename = nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/Command.h"
 #include "model/DumpRouting.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_FunctionsModule.h"
@@ -102,8 +103,8 @@ class EditX : public QMainWindow,
   // event loop), or soon when it has already gone.
   void WhenIntroGone(std::function<void()> action);
 
-  // The command dispatch of the canvas buttons (command codes).
-  void SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b);
+  // Carries out a command of a canvas button, a list or a menu item.
+  void RunCommand(carvelle::Command command);
 
   // Seams for the plain message box, the web browser and the Write Program
   // dialog (tests replace them).

@@ -42,24 +42,11 @@ constexpr const char* kPageItems[] = {
     "ParametersENV3ENV4",   "ParametersEFFECT",     "ParametersAROSEQ",
     "ParametersLFO",        "ParametersMODULATION", "ParametersCONTROLS"};
 
-// Command codes of the canvas buttons.
-constexpr int64_t kSendEditBuffer = 70;
-constexpr int64_t kReceiveEditBuffer = 71;
-constexpr int64_t kBankView = 99;
-constexpr int64_t kWrite = 104;
-constexpr int64_t kGlobalView = 106;
-constexpr int64_t kPiano = 200;
-constexpr int64_t kGenetics = 503;
-constexpr int64_t kMorpher = 505;
-constexpr int64_t kPhantomBanks = 508;
-constexpr int64_t kAddSnapshot = 800;
-constexpr int64_t kVoiceFirst = 1000;
-constexpr int64_t kVoiceLast = 1020;
-constexpr int64_t kMidiSetup = 1061;
-constexpr int64_t kSequencerBytes = 5030;
-// The sequencer panels' EDIT buttons.
-constexpr int64_t kShowSequencerA = 100;
-constexpr int64_t kShowSequencerB = 200;
+// ModPop::AccessPRO's numbers of the tools it opens.
+constexpr int kGenetics = 503;
+constexpr int kMorpher = 505;
+constexpr int kPhantomBanks = 508;
+constexpr int kAddSnapshot = 800;
 
 // The bank view and the global view.
 constexpr int kBankViewNumber = 1;
@@ -98,27 +85,27 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("EditInitializeProgram", [] { ModPop::ProgramListMenu(8, 0, 0); });
   m->SetHandler("EditPasteProgram", [this] { EditPasteProgram_Action(); });
   m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
-  m->SetHandler("FileProgramBanks", [this] { ShowView(kBankViewNumber); });
+  m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
   m->SetHandler("FileBankManagerLibrarian", [] { ModPop::AccessPRO(501, 0, 0); });
-  m->SetHandler("OptionsProgramGenetics", [] { ModPop::AccessPRO(kGenetics, 0, 0); });
-  m->SetHandler("OptionsMorpher", [] { ModPop::AccessPRO(kMorpher, 0, 0); });
-  m->SetHandler("FilePhantomBanks", [] { ModPop::AccessPRO(kPhantomBanks, 0, 0); });
+  m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
+  m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
+  m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
   m->SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
   m->SetHandler("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); });
   AddTransmitBankHandlers();
-  m->SetHandler("meuMIDISet", [] { MIDI_Module::Show_MIDI_Setup(); });
+  m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
-  m->SetHandler("MIDIReceiveCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Receive")); });
-  m->SetHandler("MIDITransmitCurrentProgram", [] { ModPop::EditorsListMenu(QStringLiteral("Send")); });
+  m->SetHandler("MIDIReceiveCurrentProgram", [this] { RunCommand(carvelle::Command::kReceiveEditBuffer); });
+  m->SetHandler("MIDITransmitCurrentProgram", [this] { RunCommand(carvelle::Command::kSendEditBuffer); });
   for (int page = 0; page < static_cast<int>(std::size(kPageItems)); ++page) {
     m->SetHandler(kPageItems[page], [this, page] { Groups_Changed(page); });
   }
-  m->SetHandler("SnapShotAddSnapshot", [] { ModPop::AccessPRO(800, 0, 0); });
+  m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
   m->SetHandler("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); });
-  m->SetHandler("OptionsVPiano", [] { ModPop::EditorsListMenu(QStringLiteral("Piano")); });
+  m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
   m->SetHandler("OptionsMousePad", [] { MousePad::ShowFromMenu(); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
@@ -189,7 +176,7 @@ void EditX::AddDeveloperMenu() {
   QMenu* developer = menuBar()->addMenu(QStringLiteral("Developer"));
   developer->setObjectName(QStringLiteral("DeveloperMenu"));
   QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
-                                        [this] { SendCommandMessage(0, kSequencerBytes, 0, 0); });
+                                        [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
   steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
   QAction* log = developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugWin::Get(); });
   log->setObjectName(QStringLiteral("Debug_Window"));
@@ -220,38 +207,57 @@ void EditX::PasteLayer_Action(int layer) {
 
 void EditX::DisplayFullScreen_Action() { SetFullScreen(!isFullScreen()); }
 
-void EditX::SendCommandMessage(int64_t index, int64_t code, int64_t a, int64_t b) {
-  (void)index, (void)a, (void)b;
-  // The first case that matches acts; every other code does nothing.
-  if (code == kReceiveEditBuffer) {
-    ModPop::EditorsListMenu(QStringLiteral("Receive"));
-  } else if (code == kSendEditBuffer) {
-    ModPop::EditorsListMenu(QStringLiteral("Send"));
-  } else if (code == kAddSnapshot) {
-    ModPop::AccessPRO(800, 0, 0);
-  } else if (code == kWrite) {
-    ModPop::EditorsListMenu(QStringLiteral("Write"));
-  } else if (code == kGenetics || code == kMorpher || code == kPhantomBanks) {
-    ModPop::AccessPRO(static_cast<int>(code), 0, 0);
-  } else if (code == kPiano) {
-    ModPop::EditorsListMenu(QStringLiteral("Piano"));
-  } else if (code == kBankView) {
-    ShowView(kBankViewNumber);
-  } else if (code == kGlobalView) {
-    ShowView(kGlobalViewNumber);
-  } else if (code == kMidiSetup) {
-    MIDI_Module::Show_MIDI_Setup();
-  } else if (code >= kVoiceFirst && code <= kVoiceLast) {
-    // The page argument is not read: the page laid out last stays.
-    ShowView(kVoiceView);
-  } else if (code == kShowSequencerA) {
-    App::ParametersSequencerA_Action();
-  } else if (code == kShowSequencerB) {
-    App::ParametersSequencerB_Action();
-  } else if (code == kSequencerBytes) {
-    DebSeq& editor = DebSeq::Get();
-    editor.show();
-    editor.raise();
-    editor.Popolate();
+void EditX::RunCommand(carvelle::Command command) {
+  using carvelle::Command;
+  switch (command) {
+    case Command::kSendEditBuffer:
+      ModPop::EditorsListMenu(QStringLiteral("Send"));
+      return;
+    case Command::kReceiveEditBuffer:
+      ModPop::EditorsListMenu(QStringLiteral("Receive"));
+      return;
+    case Command::kWriteProgram:
+      ModPop::EditorsListMenu(QStringLiteral("Write"));
+      return;
+    case Command::kShowPiano:
+      ModPop::EditorsListMenu(QStringLiteral("Piano"));
+      return;
+    case Command::kShowGenetics:
+      ModPop::AccessPRO(kGenetics, 0, 0);
+      return;
+    case Command::kShowMorpher:
+      ModPop::AccessPRO(kMorpher, 0, 0);
+      return;
+    case Command::kShowPhantomBanks:
+      ModPop::AccessPRO(kPhantomBanks, 0, 0);
+      return;
+    case Command::kAddSnapshot:
+      ModPop::AccessPRO(kAddSnapshot, 0, 0);
+      return;
+    case Command::kShowBankView:
+      ShowView(kBankViewNumber);
+      return;
+    case Command::kShowGlobalView:
+      ShowView(kGlobalViewNumber);
+      return;
+    case Command::kShowVoiceView:
+      ShowView(kVoiceView);
+      return;
+    case Command::kShowMidiSetup:
+      MIDI_Module::Show_MIDI_Setup();
+      return;
+    case Command::kShowSequencerA:
+      App::ParametersSequencerA_Action();
+      return;
+    case Command::kShowSequencerB:
+      App::ParametersSequencerB_Action();
+      return;
+    case Command::kShowSequencerSteps: {
+      DebSeq& editor = DebSeq::Get();
+      editor.show();
+      editor.raise();
+      editor.Popolate();
+      return;
+    }
   }
 }

@@ -16,10 +16,10 @@ constexpr int kPageStyle = 202;
 constexpr QRgb kShownPageBack = 0x2D8CBA;
 constexpr QRgb kShownPageText = 0xFFFFFF;
 
-KvoBut* SectionButton(QWidget* parent, int left, const char* caption, int code) {
+KvoBut* SectionButton(QWidget* parent, int left, const char* caption, carvelle::Command command) {
   auto* button = new KvoBut(parent);
   button->setGeometry(left, 0, 60, 15);
-  button->SetMe(QString::fromLatin1(caption), code, kSectionStyle);
+  button->SetMe(QString::fromLatin1(caption), command, kSectionStyle);
   return button;
 }
 
@@ -27,10 +27,10 @@ KvoBut* SectionButton(QWidget* parent, int left, const char* caption, int code) 
 
 ParBar::ParBar(QWidget* parent)
     : QWidget(parent),
-      banks_(SectionButton(this, 0, "BANKS", 99)),
-      voice_(SectionButton(this, 61, "VOICE", 1000)),
-      globals_(SectionButton(this, 122, "GLOBALS", 106)),
-      midi_(SectionButton(this, 183, "MIDI", 1061)) {
+      banks_(SectionButton(this, 0, "BANKS", carvelle::Command::kShowBankView)),
+      voice_(SectionButton(this, 61, "VOICE", carvelle::Command::kShowVoiceView)),
+      globals_(SectionButton(this, 122, "GLOBALS", carvelle::Command::kShowGlobalView)),
+      midi_(SectionButton(this, 183, "MIDI", carvelle::Command::kShowMidiSetup)) {
   resize(239, 15);
 }
 

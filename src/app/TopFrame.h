@@ -12,7 +12,7 @@ class OnLineClass;
 class QTimer;
 
 // The section bar of the top frame: "BANKS", "VOICE", "GLOBALS" and
-// "MIDI", each sending its command code through the command dispatch.
+// "MIDI", each sending its command to the main window.
 class ParBar : public QWidget {
   Q_OBJECT
 

@@ -26,8 +26,8 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
+#include "model/Command.h"
 #include "model/MenuItem.h"
-#include "model/ModuleNew.h"
 #include "model/ModuleState.h"
 #include "model/Ulm_Format.h"
 #include "model/Ulm_Zip.h"
@@ -708,7 +708,7 @@ void PhantomClass::EXE_PROG_menu(int code) {
 
 void PhantomClass::Send_and_edit() {
   if (!assert_BP()) return;
-  ModuleNew::SendCommandMessage(0, 1000, 0, 0);
+  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   Declaration_Module::EVL_EDIT.Send_Edit_Program(PHAN_P[static_cast<size_t>(phan_PROG)], true);
   if (links_.show_editor) links_.show_editor();
 }

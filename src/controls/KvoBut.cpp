@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "model/ModuleNew.h"
 
 using carvelle::Rgb;
 
@@ -59,10 +58,11 @@ void KvoBut::Event_Open() {
   emit OpenMe();
 }
 
-void KvoBut::SetMe(const QString& caption, int64_t command_flag,
+void KvoBut::SetMe(const QString& caption,
+                   std::optional<carvelle::Command> click_command,
                    int64_t style) {
   Caption = caption;
-  CommandFlag = command_flag;
+  command = click_command;
   style_ = style;
   switch (style) {
     case 77:
@@ -225,11 +225,11 @@ void KvoBut::Event_MouseUp(int x, int y) {
 }
 
 void KvoBut::Clicked() {
-  if (CommandFlag == kRaiseChanged) {
+  if (!command) {
     emit Changed();
     return;
   }
-  ModuleNew::SendCommandMessage(Index(), CommandFlag, 0, 0);
+  carvelle::SendCommand(*command);
 }
 
 void KvoBut::PopUp_Menu(int /*x*/, int /*y*/) {

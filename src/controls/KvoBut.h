@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -10,6 +11,7 @@
 
 #include "controls/CanvasControl.h"
 #include "controls/ControlDrawing.h"
+#include "model/Command.h"
 
 class QMenu;
 class QPainter;
@@ -18,8 +20,8 @@ class QPainter;
 // of its looks (Style: 0 drawn, 9 framed picture, 77 toggle, 201 and 202
 // two-piece skins, lit in the on colours while on, 203 strip skin; any
 // other style paints nothing) and on a
-// click either sends its command code to ModuleNew::SendCommandMessage or,
-// with the code 9999, raises Changed to its host. A button with entries of
+// click either sends its command to carvelle::SendCommand or, without one,
+// raises Changed to its host. A button with entries of
 // its own menu opens that menu on every press instead.
 //
 // The host configures the button in its OpenMe handler, usually with one
@@ -28,15 +30,16 @@ class KvoBut : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  // The command code that raises Changed instead of sending a command.
-  static constexpr int64_t kRaiseChanged = 9999;
+  // No command: a click raises Changed to the host.
+  static constexpr std::nullopt_t kRaiseChanged = std::nullopt;
 
   explicit KvoBut(QWidget* parent = nullptr, int index = -1);
 
-  // Stores caption, command flag and style, then the style's colours and
-  // text layout; style 203 also makes the button 17 pixels high. Requests
-  // no repaint.
-  void SetMe(const QString& caption, int64_t command_flag, int64_t style);
+  // Stores caption, command (kRaiseChanged for none) and style, then the
+  // style's colours and text layout; style 203 also makes the button 17
+  // pixels high. Requests no repaint.
+  void SetMe(const QString& caption,
+             std::optional<carvelle::Command> click_command, int64_t style);
   void SetCaption(const QString& text);
   // Stores the on colours and the on state, then repaints.
   void SetValue(bool on, QColor back_on, QColor fore_on);
@@ -55,7 +58,8 @@ class KvoBut : public carvelle::CanvasControl {
   QSize sizeHint() const override;
 
   // Public properties, as hosts read and write them.
-  int64_t CommandFlag = 0;
+  // What a click sends; none raises Changed instead.
+  std::optional<carvelle::Command> command;
   QImage BackG;
   QColor UpFrame = carvelle::Rgb(0x000000);
   QColor DnFrame = carvelle::Rgb(0x000000);

@@ -12,7 +12,7 @@
 class QPainter;
 
 // The small skinned push button of the MIDI setup window's tabs: every
-// click raises Changed, whatever CommandFlag holds. Style 16 and 18 pick
+// click raises Changed. Style 16 and 18 pick
 // the skin; any other style paints nothing. Opening resets ForeColor to
 // black and topOffset to 0 before OpenMe, so hosts set them there.
 class MSButton : public carvelle::CanvasControl {
@@ -26,7 +26,6 @@ class MSButton : public carvelle::CanvasControl {
   void PaintMe(QPainter& painter) const;
   QSize sizeHint() const override { return QSize(198, 16); }
 
-  int64_t CommandFlag = 0;  // for the host; the button never reads it
   QImage BackG;             // for the host; no style draws it
   int64_t Style = 0;
   int64_t FontSize = 12;  // baseline distance from the top; text size is 11

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-#include "editor/PanelWindowLinks.h"
 #include "resources/Pictures.h"
 
 namespace {
@@ -15,8 +14,9 @@ constexpr int kPressedBrightness = -30;
 
 }  // namespace
 
-EditButClass::EditButClass(int left, int top, int width, int height, const QString& caption, int command)
-    : Left(left), Top(top), Height(height), Width(width), CommandX(command), Caption(caption) {}
+EditButClass::EditButClass(int left, int top, int width, int height, const QString& caption,
+                           carvelle::Command command)
+    : Left(left), Top(top), Height(height), Width(width), command(command), Caption(caption) {}
 
 QImage EditButClass::Picture() const {
   QImage skin = carvelle::BlankPicture(Width, Height);
@@ -56,9 +56,4 @@ bool EditButClass::isMe(int x, int y) {
   return true;
 }
 
-void EditButClass::Action() const {
-  const auto& show = carvelle::PanelWindowLinks::Get().show_sequencer;
-  if (!show) return;
-  if (CommandX == kShowSequencerA) show(0);
-  if (CommandX == kShowSequencerB) show(1);
-}
+void EditButClass::Action() const { carvelle::SendCommand(command); }

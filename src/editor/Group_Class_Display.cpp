@@ -52,9 +52,9 @@ void Group_Class::init_LCD() {
   if (GrpLayerInx != 0) {
     OLED->setTypeB();
     ButtonSeq_A = std::make_shared<EditButClass>(100, 160, 100, 18, QStringLiteral("SEQUENCER A"),
-                                                 EditButClass::kShowSequencerA);
+                                                 carvelle::Command::kShowSequencerA);
     ButtonSeq_B = std::make_shared<EditButClass>(100, 200, 100, 18, QStringLiteral("SEQUENCER B"),
-                                                 EditButClass::kShowSequencerB);
+                                                 carvelle::Command::kShowSequencerB);
     return;
   }
   OLED->setTypeA();

@@ -28,8 +28,8 @@ void Group_Class::MakeSeqControls() {
                                                     1, kSwitchNrpn, true);
   if (bgh) SeqPolyBut->Paint(*bgh);
   ButtonSeq_A = std::make_shared<EditButClass>(96, 16, 80, 18, QStringLiteral("EDIT"),
-                                               GrpLayerInx == 0 ? EditButClass::kShowSequencerA
-                                                                : EditButClass::kShowSequencerB);
+                                               GrpLayerInx == 0 ? carvelle::Command::kShowSequencerA
+                                                                : carvelle::Command::kShowSequencerB);
   // Drawn only on a shown panel; the first refresh draws it with the length.
   if (bgh) ButtonSeq_A->draw_button(*bgh, isVisible);
 }

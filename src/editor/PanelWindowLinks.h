@@ -15,8 +15,6 @@ struct Links {
   std::function<void(int left, int top)> show_split;
   // The sample window for instrument 1 or 2 of a layer.
   std::function<void(int layer, int instrument)> show_samples;
-  // The poly-sequencer window of a layer.
-  std::function<void(int layer)> show_sequencer;
 };
 
 void Set(Links links);

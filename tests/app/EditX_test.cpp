@@ -26,9 +26,9 @@
 #include "controls/Label_Class.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
+#include "model/Command.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "model/QSnapShots.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
@@ -77,31 +77,38 @@ class EditXTest : public ::testing::Test {
   QStringList messages;
 };
 
-TEST_F(EditXTest, CommandCodesActOnlyWhereTheirTargetExists) {
+TEST_F(EditXTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
+  using carvelle::Command;
   window->Groups_Changed(3);
   const auto page3 = VerU_Module::GrpLeft;
   const QByteArray request = Hex("F0 01 30 06 F7");
   const QByteArray edit_dump = ZZZZZ::Format_PX_Program_Edit(Declaration_Module::EVL_EDIT);
+  constexpr int kVoice = EditX::kVoiceView;
   struct Case {
-    int64_t code;
+    Command command;
     std::vector<QByteArray> sent;
+    int view;
   } const cases[] = {
-      {0, {}},    {70, {edit_dump}}, {71, {request}}, {99, {}},   {503, {}},  {505, {}},
-      {508, {}},  {776, {}},         {1000, {}},      {1020, {}}, {1021, {}}, {5030, {}},
-      {800, {}},  {104, {request}},  // "Write" asks the instrument for its program first
+      {Command::kSendEditBuffer, {edit_dump}, kVoice},
+      {Command::kReceiveEditBuffer, {request}, kVoice},
+      {Command::kShowBankView, {}, 1},
+      {Command::kShowGenetics, {}, 4},
+      {Command::kShowMorpher, {}, 3},
+      {Command::kShowPhantomBanks, {}, kVoice},
+      {Command::kShowVoiceView, {}, kVoice},
+      {Command::kShowSequencerSteps, {}, kVoice},
+      {Command::kAddSnapshot, {}, kVoice},
+      {Command::kWriteProgram, {request}, kVoice},  // "Write" asks the instrument for its program first
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    ModuleNew::SendCommandMessage(7, c.code, 0, 0);
+    SCOPED_TRACE(static_cast<int>(c.command));
+    carvelle::SendCommand(c.command);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    // 99 shows the bank view, 503 the genetics and 505 the morpher view
-    // (neither sends anything); the voice view comes back with 1000.
-    const int view = c.code == 99 ? 1 : c.code == 503 ? 4 : c.code == 505 ? 3 : EditX::kVoiceView;
-    EXPECT_EQ(VerU_FunctionsModule::Display_Type, view);
-    ModuleNew::SendCommandMessage(7, 1000, 0, 0);
+    EXPECT_EQ(VerU_FunctionsModule::Display_Type, c.view);
+    carvelle::SendCommand(Command::kShowVoiceView);
     EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
   }
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // 800 added the edit buffer
+  EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
 }
 
 TEST_F(EditXTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {

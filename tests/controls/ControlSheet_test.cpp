@@ -63,15 +63,15 @@ TEST(ControlSheet, EveryControlInItsStates) {
   for (int s = 0; s < 3; ++s) {
     for (int down = 0; down < 2; ++down) {
       auto* b = Place<KvoBut>(&sheet, 10 + down * 110, 20 + s * 24, 100, 18);
-      b->SetMe(s == 2 ? "CATEGORY" : "VOICE", 9999, styles[s]);
+      b->SetMe(s == 2 ? "CATEGORY" : "VOICE", KvoBut::kRaiseChanged, styles[s]);
       if (down) pressed.push_back(b);
     }
   }
   auto* wide = Place<KvoBut>(&sheet, 230, 68, 180, 18);
-  wide->SetMe("LIBRARIAN", 9999, 203);
+  wide->SetMe("LIBRARIAN", KvoBut::kRaiseChanged, 203);
   for (int on = 0; on < 2; ++on) {
     auto* t = Place<KvoBut>(&sheet, 230 + on * 30, 20, 24, 18);
-    t->SetMe(QString::number(on + 1), 9999, 77);
+    t->SetMe(QString::number(on + 1), KvoBut::kRaiseChanged, 77);
     toggles.push_back(t);
   }
   for (int down = 0; down < 2; ++down) {
@@ -87,7 +87,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
     if (down) pressed.push_back(d);
   }
   auto* framed = Place<KvoBut>(&sheet, 440, 20, 40, 40);
-  framed->SetMe("", 9999, 9);
+  framed->SetMe("", KvoBut::kRaiseChanged, 9);
   framed->BackG = carvelle::ControlPicture("LED_Ch1");
 
   // Small buttons, arrow buttons.

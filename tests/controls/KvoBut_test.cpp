@@ -9,27 +9,22 @@
 #include <QTest>
 
 #include "controls/ControlTestSupport.h"
-#include "model/ModuleNew.h"
+#include "model/Command.h"
 
 namespace {
 
 using controls_test::AnswerNextMenu;
 using controls_test::Grab;
 
-struct Command {
-  int64_t index;
-  int64_t code;
-};
+using carvelle::Command;
 
 class KvoButTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModuleNew::SetCommandHandler(
-        [this](int64_t index, int64_t code, int64_t, int64_t) {
-          commands.push_back({index, code});
-        });
+    carvelle::SetCommandHandler(
+        [this](Command command) { commands.push_back(command); });
   }
-  void TearDown() override { ModuleNew::ResetCommands(); }
+  void TearDown() override { carvelle::SetCommandHandler(nullptr); }
 
   std::vector<Command> commands;
 };
@@ -40,10 +35,10 @@ void Click(QWidget& w, QPoint press, QPoint release,
   QTest::mouseRelease(&w, button, Qt::NoModifier, release);
 }
 
-TEST_F(KvoButTest, ClickRaisesChangedOrSendsTheCommandCode) {
+TEST_F(KvoButTest, ClickRaisesChangedOrSendsTheCommand) {
   KvoBut notify(nullptr, 4);
   notify.resize(60, 18);
-  notify.SetMe("VIEW", 9999, 202);
+  notify.SetMe("VIEW", KvoBut::kRaiseChanged, 202);
   QSignalSpy changed(&notify, &KvoBut::Changed);
   Click(notify, {10, 9}, {10, 9});
   EXPECT_EQ(changed.count(), 1);
@@ -51,13 +46,11 @@ TEST_F(KvoButTest, ClickRaisesChangedOrSendsTheCommandCode) {
 
   KvoBut send(nullptr, 2);
   send.resize(60, 18);
-  send.SetMe("MIDI", 1061, 201);
+  send.SetMe("MIDI", Command::kShowMidiSetup, 201);
   QSignalSpy send_changed(&send, &KvoBut::Changed);
   Click(send, {10, 9}, {10, 9});
   EXPECT_EQ(send_changed.count(), 0);
-  ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0].code, 1061);
-  EXPECT_EQ(commands[0].index, 2);
+  EXPECT_EQ(commands, std::vector<Command>{Command::kShowMidiSetup});
 }
 
 TEST_F(KvoButTest, ReleaseCountsOnlyInsideTheClickArea) {
@@ -76,7 +69,7 @@ TEST_F(KvoButTest, ReleaseCountsOnlyInsideTheClickArea) {
     SCOPED_TRACE(c.name);
     KvoBut button;
     button.resize(60, 18);
-    button.SetMe("OK", 9999, 202);
+    button.SetMe("OK", KvoBut::kRaiseChanged, 202);
     QSignalSpy changed(&button, &KvoBut::Changed);
     Click(button, {30, 9}, c.release);
     EXPECT_EQ(changed.count(), c.clicks ? 1 : 0);
@@ -87,7 +80,7 @@ TEST_F(KvoButTest, ReleaseCountsOnlyInsideTheClickArea) {
 TEST_F(KvoButTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
   KvoBut button;
   button.resize(60, 18);
-  button.SetMe("OK", 9999, 202);
+  button.SetMe("OK", KvoBut::kRaiseChanged, 202);
   QSignalSpy changed(&button, &KvoBut::Changed);
   QTest::mousePress(&button, Qt::RightButton, Qt::NoModifier, {10, 9});
   EXPECT_TRUE(button.Down);
@@ -108,7 +101,7 @@ TEST_F(KvoButTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
 TEST_F(KvoButTest, OwnMenuReportsTheEntryCountingSeparators) {
   KvoBut button;
   button.resize(80, 18);
-  button.SetMe("EDIT", 9999, 202);
+  button.SetMe("EDIT", KvoBut::kRaiseChanged, 202);
   for (const char* text : {"Copy", "Paste", "-", "Delete", "Clear All"}) {
     button.AddMenuItem(text, false);
   }
@@ -166,7 +159,7 @@ TEST_F(KvoButTest, SetMeAppliesEachStylesLayout) {
     button.resize(70, 20);
     button.topOffset = 5;
     button.ForeColor = carvelle::Rgb(0x123456);
-    button.SetMe("X", 9999, c.style);
+    button.SetMe("X", KvoBut::kRaiseChanged, c.style);
     EXPECT_EQ(button.Style(), c.style);
     EXPECT_EQ(button.Justific, c.justific);
     EXPECT_EQ(button.FontSize, c.font_size);
@@ -185,7 +178,7 @@ TEST(KvoButLayout, CentredCaptionTruncatesTowardZero) {
 TEST_F(KvoButTest, ToggleStyleShowsTheOnColours) {
   KvoBut button;
   button.resize(40, 18);
-  button.SetMe("1", 9999, 77);
+  button.SetMe("1", KvoBut::kRaiseChanged, 77);
   button.SetValue(true, carvelle::Rgb(0x808080), carvelle::Rgb(0xFFFFFF));
   QImage on = Grab(button);
   EXPECT_EQ(on.pixel(5, 2) & 0xFFFFFF, 0x808080u);
@@ -218,7 +211,7 @@ TEST_F(KvoButTest, PressedDrawnButtonMovesItsCaptionRightAndUp) {
 TEST_F(KvoButTest, UnknownStylePaintsNothing) {
   KvoBut button;
   button.resize(40, 18);
-  button.SetMe("X", 9999, 5);
+  button.SetMe("X", KvoBut::kRaiseChanged, 5);
   const QImage image = Grab(button);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)

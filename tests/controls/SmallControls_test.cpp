@@ -105,25 +105,21 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
 }
 
 TEST(MSButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
-  for (int flag : {0, 1, 3}) {
-    SCOPED_TRACE(flag);
-    MSButton button;
-    button.resize(198, 16);
-    button.CommandFlag = flag;
-    button.topOffset = 5;
-    button.ForeColor = carvelle::Rgb(0xFF0000);
-    button.show();
-    EXPECT_EQ(button.topOffset, 0);
-    EXPECT_EQ(button.ForeColor.rgb() & 0xFFFFFF, 0x000000u);
-    QSignalSpy changed(&button, &MSButton::Changed);
-    Press(button, {20, 8}, Qt::RightButton);
-    EXPECT_TRUE(button.Down);
-    Release(button, {20, 8}, Qt::RightButton);
-    EXPECT_EQ(changed.count(), 1);
-    Press(button, {20, 8});
-    Release(button, {0, 8});  // the left column does not count
-    EXPECT_EQ(changed.count(), 1);
-  }
+  MSButton button;
+  button.resize(198, 16);
+  button.topOffset = 5;
+  button.ForeColor = carvelle::Rgb(0xFF0000);
+  button.show();
+  EXPECT_EQ(button.topOffset, 0);
+  EXPECT_EQ(button.ForeColor.rgb() & 0xFFFFFF, 0x000000u);
+  QSignalSpy changed(&button, &MSButton::Changed);
+  Press(button, {20, 8}, Qt::RightButton);
+  EXPECT_TRUE(button.Down);
+  Release(button, {20, 8}, Qt::RightButton);
+  EXPECT_EQ(changed.count(), 1);
+  Press(button, {20, 8});
+  Release(button, {0, 8});  // the left column does not count
+  EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(MSButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {

@@ -11,6 +11,7 @@
 #include "editor/ZoneKeyClass_V.h"
 #include "globals/Sample_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/VerU_Module.h"
@@ -448,8 +449,12 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   carvelle::PanelWindowLinks::Links links;
   links.rename = [&](const QString& code) { opened << "rename " + code; };
   links.show_split = [&](int, int) { opened << "split"; };
-  links.show_sequencer = [&](int layer) { opened << QString("sequencer %1").arg(layer); };
   carvelle::PanelWindowLinks::Set(links);
+  carvelle::SetCommandHandler([&](carvelle::Command command) {
+    opened << (command == carvelle::Command::kShowSequencerA   ? "sequencer A"
+               : command == carvelle::Command::kShowSequencerB ? "sequencer B"
+                                                                : "another command");
+  });
   Group_Class& a = rig.panel(0, 24);
   Group_Class& b = rig.panel(1, 24);
   QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.Zones->Left + 5, a.Zones->Top + 5));
@@ -469,10 +474,11 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   // "SEQUENCER A" pressed, released on "SEQUENCER B": layer B's editor.
   QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(b.ButtonSeq_A->Left + 5, b.ButtonSeq_A->Top + 5));
   QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
-  EXPECT_EQ(opened, (QStringList{"sequencer 1"}));
+  EXPECT_EQ(opened, (QStringList{"sequencer B"}));
   EXPECT_FALSE(b.ButtonSeq_A->ButDown);
   EXPECT_FALSE(seq_b.ButDown);
   carvelle::PanelWindowLinks::Reset();
+  carvelle::SetCommandHandler(nullptr);
 }
 
 TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {

@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "editor/EditButClass.h"
-#include "editor/PanelWindowLinks.h"
 #include "editor/SimpleControlClass.h"
 #include "editor/ZoneKeyClass_V.h"
+#include "model/Command.h"
 #include "resources/Pictures.h"
 #include "support/EditBufferRig.h"
 
@@ -49,7 +49,7 @@ TEST(ZoneKeyClassV, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
 TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
   ZoneKeyClass_V zone(16, 244, 253, 28, true);
   SimpleControlClass led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
-  EditButClass button(100, 160, 100, 18, "SEQUENCER A", 100);
+  EditButClass button(100, 160, 100, 18, "SEQUENCER A", carvelle::Command::kShowSequencerA);
   struct Case {
     const char* name;
     int x, y;
@@ -95,18 +95,16 @@ TEST(SimpleControlClass, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
-TEST(EditButClass, ActionOpensTheSequencerOfItsLayerAndPressedLooksDarker) {
-  std::vector<int> opened;
-  carvelle::PanelWindowLinks::Links links;
-  links.show_sequencer = [&](int layer) { opened.push_back(layer); };
-  carvelle::PanelWindowLinks::Set(links);
-  EditButClass(0, 0, 80, 18, "A", 100).Action();
-  EditButClass(0, 0, 80, 18, "B", 200).Action();
-  EditButClass(0, 0, 80, 18, "C", 300).Action();
-  EXPECT_EQ(opened, (std::vector<int>{0, 1}));
-  carvelle::PanelWindowLinks::Reset();
+TEST(EditButClass, ActionSendsItsCommandAndPressedLooksDarker) {
+  using carvelle::Command;
+  std::vector<Command> sent;
+  carvelle::SetCommandHandler([&](Command command) { sent.push_back(command); });
+  EditButClass(0, 0, 80, 18, "A", Command::kShowSequencerA).Action();
+  EditButClass(0, 0, 80, 18, "B", Command::kShowSequencerB).Action();
+  EXPECT_EQ(sent, (std::vector<Command>{Command::kShowSequencerA, Command::kShowSequencerB}));
+  carvelle::SetCommandHandler(nullptr);
 
-  EditButClass button(96, 16, 80, 18, "EDIT", 100);
+  EditButClass button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
   EXPECT_FALSE(button.isMe(95, 16));
   EXPECT_FALSE(button.ButDown);
   const QImage up = button.Picture();

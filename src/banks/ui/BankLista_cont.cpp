@@ -15,10 +15,10 @@
 #include "library/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "midi/Key_Piano_Module.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
-#include "model/ModuleNew.h"
 
 namespace {
 
@@ -27,8 +27,6 @@ constexpr int kBottomGap = 4;
 constexpr int kHeaderBaseline = 16;
 constexpr int kHeaderInset = 4;
 constexpr int kHeaderSize = 14;
-// The command that shows the voice editor.
-constexpr int64_t kShowVoice = 1000;
 constexpr int kRowsPerList = 128;
 
 }  // namespace
@@ -55,7 +53,7 @@ BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent) {
     connect(list, &Kvo_ProgListCont::Pop_Menu, this,
             [this, bank](int row, int, int, int) { PBGrid_Pop_Menu(bank, row); });
     connect(list, &Kvo_ProgListCont::mouse_DoubleClick, this,
-            [] { ModuleNew::SendCommandMessage(0, kShowVoice, 0, 0); });
+            [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
   timer_ex_.setSingleShot(true);
   timer_ex_.setInterval(kGuardMs);

@@ -10,9 +10,9 @@
 #include "library/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "model/CategoryNames.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/ModuleNew.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ constexpr int kStyleTop = 476;
 constexpr int kHeadingRise = 8;
 constexpr int kHeadingInset = 2;
 constexpr int kHeadingPoints = 12;
-constexpr int64_t kShowVoice = 1000;
 
 const char* const kStyleCaptions[CatBankCont::kStyleButtons] = {"Normal", "Split A | B", "Stack A + B"};
 
@@ -88,7 +87,7 @@ CatBankCont::CatBankCont(QWidget* parent)
   connect(list_, &Kvo_ProgListCont::Pop, this, [this](int row, int, int, int) { PrGD_Pop(row); });
   connect(list_, &Kvo_ProgListCont::Pop_Menu, this, [this](int row, int, int, int) { PrGD_Pop_Menu(row); });
   connect(list_, &Kvo_ProgListCont::mouse_DoubleClick, this,
-          [] { ModuleNew::SendCommandMessage(0, kShowVoice, 0, 0); });
+          [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
 }
 
 void CatBankCont::ButB_Changed(int i) {

@@ -26,8 +26,8 @@
 #include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/PolySeqClass.h"
 #include "sequencer/SeqPolyClass.h"
@@ -140,7 +140,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 
   // The panels' EDIT command for layer A closes B and opens A in its place.
   b->resize(760, 650);
-  ModuleNew::SendCommandMessage(0, 100, 0, 0);
+  carvelle::SendCommand(carvelle::Command::kShowSequencerA);
   SeqGP* a2 = SeqGP::Instance();
   ASSERT_NE(a2, b);
   EXPECT_EQ(a2->windowTitle(), "Poly Sequencer Layer A");
