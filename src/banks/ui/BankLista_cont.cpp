@@ -17,7 +17,6 @@
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/Declarations.h"
 #include "model/ModuleNew.h"
 
 namespace {
@@ -77,9 +76,7 @@ QString BankLista_cont::Header(int bank) {
 }
 
 QString BankLista_cont::Hint() {
-  return Declarations::MACX
-             ? QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.")
-             : QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold CTRL key.");
+  return QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.");
 }
 
 void BankLista_cont::Event_Open() {
