@@ -112,8 +112,8 @@ void Transport::SendSliced(std::span<const uint8_t> message, size_t packet_size)
 }
 
 void Transport::Announce(std::span<const uint8_t> message) {
-  emit MessageSent(QByteArray::fromRawData(reinterpret_cast<const char*>(message.data()),
-                                           static_cast<qsizetype>(message.size())));
+  emit MessageSent(QByteArray(reinterpret_cast<const char*>(message.data()),
+                              static_cast<qsizetype>(message.size())));
 }
 
 void Transport::SendControlChange(int status, int data1, int data2) {

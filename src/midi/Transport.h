@@ -139,8 +139,7 @@ class Transport : public QObject {
  signals:
   // A packet went out to the open output.
   void PacketSent();
-  // A message the program sent (whole, however it was sliced); the bytes
-  // are valid only during the call.
+  // A message the program sent (whole, however it was sliced).
   void MessageSent(const QByteArray& message);
   // The events of one received packet, in stream order.
   void Received(carvelle::PortRole role, const std::vector<carvelle::MidiEvent>& events);
