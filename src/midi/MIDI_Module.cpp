@@ -79,7 +79,8 @@ void ArmQueueTimer() { MIDI_IO::Get().ArmParameterTimer(); }
 void NrpnComplete(int number, int value) {
   PAR_ON = 1;
   PRMC.Add(number, value);
-  ReportTraffic([number, value](carvelle::MidiTrafficView& view) { view.NrpnReceived(number, value); });
+  ReportTraffic(
+      [number, value](carvelle::MidiTrafficView& view) { view.NrpnReceived(number, value); });
   ArmQueueTimer();
 }
 
@@ -150,7 +151,8 @@ bool HandleInstrumentEvent(const MidiEvent& event) {
 void InstrumentPacket(const std::vector<MidiEvent>& events) {
   bool flash = false;
   for (const MidiEvent& event : events) {
-    ReportTraffic([&event](carvelle::MidiTrafficView& view) { view.MessageReceived(Bytes(event.bytes)); });
+    ReportTraffic(
+        [&event](carvelle::MidiTrafficView& view) { view.MessageReceived(Bytes(event.bytes)); });
     if (HandleInstrumentEvent(event)) flash = true;
   }
   if (flash && g_activity) g_activity->Trigger_IN();
@@ -180,8 +182,10 @@ void KeyboardPacket(carvelle::Transport& transport, const std::vector<MidiEvent>
     }
     channel_message = true;
     transport.PassOn(Bytes(event.bytes));
-    const bool note = event.kind == MidiEvent::Kind::kNoteOn || event.kind == MidiEvent::Kind::kNoteOff;
-    if (!note || !Key_Piano_Module::VPiano_Win || event.channel != Key_Piano_Module::MIDI_CH) continue;
+    const bool note =
+        event.kind == MidiEvent::Kind::kNoteOn || event.kind == MidiEvent::Kind::kNoteOff;
+    if (!note || !Key_Piano_Module::VPiano_Win || event.channel != Key_Piano_Module::MIDI_CH)
+      continue;
     if (g_keyboard == nullptr) continue;
     if (event.kind == MidiEvent::Kind::kNoteOn) {
       g_keyboard->NoteON_R(event.number);
@@ -221,7 +225,9 @@ carvelle::Transport& ProgramTransport() {
 
 // ---- Sending ----
 
-void Send_CC(int status, int data1, int data2) { ProgramTransport().SendControlChange(status, data1, data2); }
+void Send_CC(int status, int data1, int data2) {
+  ProgramTransport().SendControlChange(status, data1, data2);
+}
 
 void Send_NRPN(int n, int v) {
   ProgramTransport().SendNrpn(Key_Piano_Module::MIDI_CH, n, v);

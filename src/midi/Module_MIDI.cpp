@@ -49,8 +49,7 @@ void CloseInput(PortRole role) {
 
 // Index of the last name in `names` (positions 1..count) equal to `wanted`,
 // letter case ignored; `found` when none is.
-int LastMatch(const PortNames& names, int count,
-              const QString& wanted, int found) {
+int LastMatch(const PortNames& names, int count, const QString& wanted, int found) {
   for (int i = 0; i < count; ++i) {
     if (names[i + 1].compare(wanted, Qt::CaseInsensitive) == 0) found = i;
   }
@@ -99,7 +98,8 @@ void MIDI_OUT_ACTIVATE() {
   if (service == nullptr) return;
   service->CloseOutput();
   if (number >= MIDI_Module::MIDIPORT_OUT_COUNT) return;
-  if (service->OpenOutput(number)) MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[number + 1];
+  if (service->OpenOutput(number))
+    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[number + 1];
 }
 
 void MIDI_IN_ACTIVATE() {

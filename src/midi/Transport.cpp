@@ -64,15 +64,22 @@ MidiEvent MidiDecoder::Decode(std::span<const uint8_t> message) {
       event.number = data1;
       event.value = data2;
       switch (data1) {
-        case kNrpnNumberMsb: number_msb_ = data2; break;
-        case kNrpnNumberLsb: number_lsb_ = data2; break;
-        case kDataEntryMsb: value_msb_ = data2; break;
+        case kNrpnNumberMsb:
+          number_msb_ = data2;
+          break;
+        case kNrpnNumberLsb:
+          number_lsb_ = data2;
+          break;
+        case kDataEntryMsb:
+          value_msb_ = data2;
+          break;
         case kDataEntryLsb:
           event.kind = MidiEvent::Kind::kNrpn;
           event.number = number_msb_ * 128 + number_lsb_;
           event.value = value_msb_ * 128 + data2;
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case 0xC0:
@@ -132,7 +139,8 @@ void Transport::SendNrpn(int channel, int number, int value) {
 }
 
 void Transport::SendProgramChange(int status, int program) {
-  const std::array<uint8_t, 2> message = {static_cast<uint8_t>(status), static_cast<uint8_t>(program)};
+  const std::array<uint8_t, 2> message = {static_cast<uint8_t>(status),
+                                          static_cast<uint8_t>(program)};
   SendPacket(message);
   Announce(message);
 }
@@ -142,7 +150,8 @@ void Transport::SendSysex(std::span<const uint8_t> message) {
   Announce(message);
 }
 
-void Transport::SendEditBufferDump(std::span<const uint8_t> message, const QString& output_port_name) {
+void Transport::SendEditBufferDump(std::span<const uint8_t> message,
+                                   const QString& output_port_name) {
   if (message.size() < options_.edit_dump_whole_below) {
     SendPacket(message);
   } else {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
 #include <vector>
 
 #include "midi/backends/LoopbackMidiService.h"
@@ -21,16 +20,24 @@ std::span<const uint8_t> Bytes(const QByteArray& data) {
 
 QString Describe(const MidiEvent& e) {
   switch (e.kind) {
-    case MidiEvent::Kind::kNrpn: return QString("nrpn %1=%2").arg(e.number).arg(e.value);
-    case MidiEvent::Kind::kProgramChange: return QString("program %1:%2").arg(e.channel).arg(e.number);
+    case MidiEvent::Kind::kNrpn:
+      return QString("nrpn %1=%2").arg(e.number).arg(e.value);
+    case MidiEvent::Kind::kProgramChange:
+      return QString("program %1:%2").arg(e.channel).arg(e.number);
     case MidiEvent::Kind::kController:
       return QString("cc %1:%2=%3").arg(e.channel).arg(e.number).arg(e.value);
-    case MidiEvent::Kind::kNoteOn: return QString("on %1:%2/%3").arg(e.channel).arg(e.number).arg(e.value);
-    case MidiEvent::Kind::kNoteOff: return QString("off %1:%2/%3").arg(e.channel).arg(e.number).arg(e.value);
-    case MidiEvent::Kind::kChannelOther: return QString("other %1 %2").arg(e.channel).arg(e.bytes.toHex(' ').toUpper());
-    case MidiEvent::Kind::kSysex: return QString("sysex %1").arg(e.bytes.toHex(' ').toUpper());
-    case MidiEvent::Kind::kClock: return QStringLiteral("clock");
-    case MidiEvent::Kind::kSystem: return QString("system %1").arg(e.bytes.toHex(' ').toUpper());
+    case MidiEvent::Kind::kNoteOn:
+      return QString("on %1:%2/%3").arg(e.channel).arg(e.number).arg(e.value);
+    case MidiEvent::Kind::kNoteOff:
+      return QString("off %1:%2/%3").arg(e.channel).arg(e.number).arg(e.value);
+    case MidiEvent::Kind::kChannelOther:
+      return QString("other %1 %2").arg(e.channel).arg(e.bytes.toHex(' ').toUpper());
+    case MidiEvent::Kind::kSysex:
+      return QString("sysex %1").arg(e.bytes.toHex(' ').toUpper());
+    case MidiEvent::Kind::kClock:
+      return QStringLiteral("clock");
+    case MidiEvent::Kind::kSystem:
+      return QString("system %1").arg(e.bytes.toHex(' ').toUpper());
   }
   return QString();
 }
@@ -52,9 +59,12 @@ TEST(MidiDecoder, MessagesBecomeTypedEvents) {
       // The number parts never came: the NRPN names no parameter.
       {"value without a number", {"B0 26 05"}, {"nrpn 32895=5"}},
       {"clock inside a message", {"B0 63 F8 00"}, {"clock", "cc 0:99=0"}},
-      {"velocity 0 is a note-off", {"91 3C 00 81 3D 40 9F 7F 01"}, {"off 1:60/0", "off 1:61/64", "on 15:127/1"}},
+      {"velocity 0 is a note-off",
+       {"91 3C 00 81 3D 40 9F 7F 01"},
+       {"off 1:60/0", "off 1:61/64", "on 15:127/1"}},
       {"program change", {"C2 05 C2"}, {"program 2:5"}},
-      {"pressure and pitch bend", {"A0 3C 10 D1 20 EE 00 40"},
+      {"pressure and pitch bend",
+       {"A0 3C 10 D1 20 EE 00 40"},
        {"other 0 A0 3C 10", "other 1 D1 20", "other 14 EE 00 40"}},
       {"SysEx over packets", {"F0 01 30", "0F F7"}, {"sysex F0 01 30 0F F7"}},
       {"system messages", {"F2 01 02 FA FC"}, {"system F2 01 02", "system FA", "system FC"}},
@@ -100,7 +110,9 @@ class TransportTest : public ::testing::Test {
     QObject::connect(&transport_, &carvelle::Transport::Received,
                      [this](PortRole role, const std::vector<MidiEvent>& events) {
                        for (const MidiEvent& e : events) {
-                         received_ << (role == PortRole::kInstrument ? "instrument " : "keyboard ") + Describe(e);
+                         received_
+                             << (role == PortRole::kInstrument ? "instrument " : "keyboard ") +
+                                    Describe(e);
                        }
                      });
   }
@@ -123,8 +135,8 @@ class TransportTest : public ::testing::Test {
 TEST_F(TransportTest, NrpnAndProgramChangeBytes) {
   transport_.SendNrpn(15, 16383, 129);
   transport_.SendProgramChange(0xC3, 127);
-  const std::vector<QByteArray> expected = {Hex("BF 63 7F"), Hex("BF 62 7F"), Hex("BF 06 01"), Hex("BF 26 01"),
-                                            Hex("C3 7F")};
+  const std::vector<QByteArray> expected = {Hex("BF 63 7F"), Hex("BF 62 7F"), Hex("BF 06 01"),
+                                            Hex("BF 26 01"), Hex("C3 7F")};
   EXPECT_EQ(TakeSent(), expected);
   EXPECT_EQ(announced_, expected);
   EXPECT_EQ(packets_out_, 5);
