@@ -30,7 +30,6 @@
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/Declarations.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/QSnapShots.h"
@@ -134,10 +133,6 @@ void WireStartSteps(QObject* midi_owner) {
   });
   App::SetStartStep(StartStep::kParameterQueue, [] {
     MIDI_Module::PRMC.Clear();
-    return carvelle::Status::Ok();
-  });
-  App::SetStartStep(StartStep::kPlatformFlag, [] {
-    Declarations::MACX = true;  // the CoreMIDI-style port layer
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kKeyboardDefaults, [] {

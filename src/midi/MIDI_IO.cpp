@@ -9,12 +9,9 @@
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiObservers.h"
 #include "midi/MidiService.h"
 #include "midi/Module_MIDI.h"
-#include "model/Declarations.h"
 #include "model/Program_Module.h"
 #include "model/ProgramFormat.h"
 #include "model/ModuleState.h"
@@ -54,11 +51,9 @@ MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBuff
   SearchForIF.setSingleShot(true);
   TimerConn.setInterval(500);
   TimerNote.setInterval(10);
-  WinMIDITimer.setInterval(100);
   connect(&PArMIDITimer, &QTimer::timeout, this, &MIDI_IO::PArMIDITimer_Action);
   connect(&SearchForIF, &QTimer::timeout, this, &MIDI_IO::SearchForIF_Action);
   connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
-  connect(&WinMIDITimer, &QTimer::timeout, this, &MIDI_IO::WinMIDITimer_Action);
   connect(&TimerNote, &QTimer::timeout, this, &MIDI_IO::TimerNote_Action);
   MIDI_Module::Win_MIDI_IO = 1;
   TimerConn.start();
@@ -76,10 +71,8 @@ void MIDI_IO::Changed() {
 QString MIDI_IO::StatusCaption() const {
   switch (status_) {
     case Status::kInitial:
-      return Declarations::MACX
-                 ? QStringLiteral("Important: Some MIDI Interfaces require device connections in "
-                                  "the Utilities/AudioMIDISetup")
-                 : QStringLiteral("-");
+      return QStringLiteral("Important: Some MIDI Interfaces require device connections in "
+                            "the Utilities/AudioMIDISetup");
     case Status::kNotConnected:
       return QStringLiteral("Not Connected");
     case Status::kOnLine:
@@ -111,8 +104,7 @@ bool MIDI_IO::DeviceList_Changed() const {
 
 void MIDI_IO::SearchForIF_Action() {
   SearchForIF.stop();
-  const QString wanted =
-      Declarations::MACX ? QStringLiteral("zizirar i:zizirar i") : QStringLiteral("zizirar i");
+  const QString wanted = QStringLiteral("zizirar i:zizirar i");
   for (int k = 1; k <= MIDI_Module::MIDIPORT_IN_COUNT; ++k) {
     if (MIDI_Module::MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
     MIDI_Module::MIDI_IN_NUMBER = k - 1;
@@ -137,10 +129,6 @@ void MIDI_IO::TimerConn_Action() {
   status_visible_ = !status_visible_;
   Changed();
   if (DeviceList_Changed()) DisplayDevices();
-}
-
-void MIDI_IO::WinMIDITimer_Action() {
-  if (MIDI_PC_Module::MIDI_PC_CLIENT) MIDI_PC_Module::MIDI_PC_CLIENT->Idle();
 }
 
 void MIDI_IO::TimerNote_Action() {

@@ -50,8 +50,6 @@ class MIDI_IO : public QObject {
   QTimer TimerConn;
   // 10 ms, repeating while notes are held on the computer keyboard.
   QTimer TimerNote;
-  // 100 ms, repeating, Windows path only: lets the service deliver input.
-  QTimer WinMIDITimer;
 
   // Arms PArMIDITimer (restarts its 10 ms when already armed).
   void ArmParameterTimer();
@@ -74,8 +72,8 @@ class MIDI_IO : public QObject {
   // ---- Status line ----
   enum class Status : uint8_t { kInitial, kNotConnected, kOnLine };
   Status StatusState() const { return status_; }
-  // "Important: Some MIDI Interfaces require ..." (or "-" on the Windows
-  // path), "Not Connected" or "ORVANE:  ZIZIRAR I ON-LINE".
+  // "Important: Some MIDI Interfaces require ...", "Not Connected" or
+  // "ORVANE:  ZIZIRAR I ON-LINE".
   QString StatusCaption() const;
   // 0xFF5959 bold while not connected, else 0xFFFFFF.
   unsigned StatusColor() const { return status_ == Status::kNotConnected ? 0xFF5959u : 0xFFFFFFu; }
@@ -97,8 +95,6 @@ class MIDI_IO : public QObject {
   // Every 500 ms while not connected: blinks the status line and, when the
   // number of ports changed, lists them again and probes; stops otherwise.
   void TimerConn_Action();
-  // Windows path: lets the service deliver its input.
-  void WinMIDITimer_Action();
   // Every 10 ms while the computer keyboard holds notes: ends the notes of
   // released keys (Key_Play_Module::PollKeys) and switches itself off on the
   // first tick that finds no key held.

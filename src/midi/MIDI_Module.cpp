@@ -5,13 +5,9 @@
 
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiService.h"
-#include "midi/MidiStreamSplitter.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
-#include "model/Declarations.h"
 #include "model/Program_Module.h"
 #include "model/ModuleState.h"
 
@@ -38,11 +34,6 @@ int Win_MIDI_IO = 0;
 QByteArray SYSEXSTR;
 
 ColClass PRMC;
-QByteArray sMIDIMes;
-int PAR_MSB = 255;
-int PAR_LSB = 255;
-int VAL_MSB = 0;
-int VAL_LSB = 0;
 int PAR_ON = 0;
 
 bool running_A = false;
@@ -64,22 +55,11 @@ carvelle::SequencerCursorView* g_cursors = nullptr;
 const carvelle::SequencerClockSource* g_clock = nullptr;
 std::function<void(const QByteArray&)> g_sysex_receiver;
 std::vector<carvelle::MidiTrafficView*> g_traffic;
-carvelle::MidiStreamSplitter g_splitter;
+
+using carvelle::MidiEvent;
 
 std::span<const uint8_t> Bytes(const QByteArray& data) {
   return {reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())};
-}
-
-// Hands `message` to `send` in consecutive slices of `slice` bytes.
-template <class Send>
-void SendSliced(std::span<const uint8_t> message, size_t slice, Send&& send) {
-  for (size_t at = 0; at < message.size(); at += slice) {
-    send(message.subspan(at, std::min(slice, message.size() - at)));
-  }
-}
-
-void FlashOut() {
-  if (g_activity) g_activity->Trigger_OUT();
 }
 
 template <class Report>
@@ -92,42 +72,21 @@ void ReportSent(std::span<const uint8_t> message) {
   ReportTraffic([message](carvelle::MidiTrafficView& view) { view.MessageSent(message); });
 }
 
-// ---- Classification of one whole message ----
+// ---- Received events ----
 
 void ArmQueueTimer() { MIDI_IO::Get().ArmParameterTimer(); }
 
-void NrpnComplete(int x) {
+void NrpnComplete(int number, int value) {
   PAR_ON = 1;
-  VAL_LSB = x;
-  PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
-  ReportTraffic([](carvelle::MidiTrafficView& view) {
-    view.NrpnReceived(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
-  });
+  PRMC.Add(number, value);
+  ReportTraffic(
+      [number, value](carvelle::MidiTrafficView& view) { view.NrpnReceived(number, value); });
   ArmQueueTimer();
 }
 
 void SelectProgram() {
   PAR_ON = 2;
   ArmQueueTimer();
-}
-
-void Controller(int c, int x) {
-  switch (c) {
-    case 99: PAR_MSB = x; break;
-    case 98: PAR_LSB = x; break;
-    case 6: VAL_MSB = x; break;
-    case 38: NrpnComplete(x); break;
-    case 32:
-      // Only a stored bank can become current: the current bank indexes
-      // the stored banks everywhere.
-      g_foreign_bank = x >= kStoredBanks;
-      if (!g_foreign_bank) {
-        Program_Module::Cur_SBn = x;
-        SelectProgram();
-      }
-      break;
-    default: break;
-  }
 }
 
 void Note(bool on, int channel, int note) {
@@ -142,121 +101,147 @@ void Note(bool on, int channel, int note) {
   if (on) g_keyboard->SetSplitNote(note);
 }
 
-// Returns true when the message is one that flashes the input light.
-bool Classify(std::span<const uint8_t> m) {
-  const uint8_t st = m[0];
-  if (st == 0xF0) {
-    sMIDIMes = QByteArray(reinterpret_cast<const char*>(m.data()), static_cast<qsizetype>(m.size()));
-    // Handed over whole and then cleared, so no later fragment can be
-    // appended to a message already dispatched.
-    const QByteArray message = std::move(sMIDIMes);
-    sMIDIMes.clear();
-    if (g_sysex_receiver) {
-      g_sysex_receiver(message);
-    } else {
-      Ulm_MIDI_Module::MIDIExclRec(message);
+// Acts on one message from the instrument. Returns true when the message
+// is one that flashes the input light.
+bool HandleInstrumentEvent(const MidiEvent& event) {
+  switch (event.kind) {
+    case MidiEvent::Kind::kSysex:
+      if (g_sysex_receiver) {
+        g_sysex_receiver(event.bytes);
+      } else {
+        Ulm_MIDI_Module::MIDIExclRec(event.bytes);
+      }
+      return true;
+    case MidiEvent::Kind::kClock:
+      if (running_A) Runner_RUN_A();
+      if (running_B) Runner_RUN_B();
+      return false;
+    case MidiEvent::Kind::kSystem:
+      return false;
+    case MidiEvent::Kind::kNrpn:
+      NrpnComplete(event.number, event.value);
+      return true;
+    case MidiEvent::Kind::kController:
+      if (event.number == 32) {
+        // Only a stored bank can become current: the current bank indexes
+        // the stored banks everywhere.
+        g_foreign_bank = event.value >= kStoredBanks;
+        if (!g_foreign_bank) {
+          Program_Module::Cur_SBn = event.value;
+          SelectProgram();
+        }
+      }
+      return true;
+    case MidiEvent::Kind::kProgramChange:
+      if (!g_foreign_bank) {
+        Program_Module::Cur_SPr = event.number;
+        SelectProgram();
+      }
+      return true;
+    case MidiEvent::Kind::kNoteOn:
+    case MidiEvent::Kind::kNoteOff:
+      Note(event.kind == MidiEvent::Kind::kNoteOn, event.channel, event.number);
+      return true;
+    case MidiEvent::Kind::kChannelOther:
+      return true;
+  }
+  return false;
+}
+
+void InstrumentPacket(const std::vector<MidiEvent>& events) {
+  bool flash = false;
+  for (const MidiEvent& event : events) {
+    ReportTraffic(
+        [&event](carvelle::MidiTrafficView& view) { view.MessageReceived(Bytes(event.bytes)); });
+    if (HandleInstrumentEvent(event)) flash = true;
+  }
+  if (flash && g_activity) g_activity->Trigger_IN();
+}
+
+// The controller keyboard: channel messages pass on to the instrument (and
+// flash the keyboard light once per packet), its notes show on the
+// on-screen keyboard; system messages pass on only with ClockOn; SysEx is
+// dropped. Nothing from the keyboard reaches the editor's data.
+void KeyboardPacket(carvelle::Transport& transport, const std::vector<MidiEvent>& events) {
+  bool channel_message = false;
+  for (const MidiEvent& event : events) {
+    switch (event.kind) {
+      case MidiEvent::Kind::kSysex:
+        continue;
+      case MidiEvent::Kind::kClock:
+      case MidiEvent::Kind::kSystem:
+        if (ClockOn) transport.PassOn(Bytes(event.bytes));
+        continue;
+      case MidiEvent::Kind::kNoteOn:
+      case MidiEvent::Kind::kNoteOff:
+      case MidiEvent::Kind::kNrpn:
+      case MidiEvent::Kind::kController:
+      case MidiEvent::Kind::kProgramChange:
+      case MidiEvent::Kind::kChannelOther:
+        break;
     }
-    return true;
+    channel_message = true;
+    transport.PassOn(Bytes(event.bytes));
+    const bool note =
+        event.kind == MidiEvent::Kind::kNoteOn || event.kind == MidiEvent::Kind::kNoteOff;
+    if (!note || !Key_Piano_Module::VPiano_Win || event.channel != Key_Piano_Module::MIDI_CH)
+      continue;
+    if (g_keyboard == nullptr) continue;
+    if (event.kind == MidiEvent::Kind::kNoteOn) {
+      g_keyboard->NoteON_R(event.number);
+    } else {
+      g_keyboard->NoteOFF_R(event.number);
+    }
   }
-  if (st == 0xF8) {
-    if (running_A) Runner_RUN_A();
-    if (running_B) Runner_RUN_B();
-    return false;
-  }
-  if (st >= 0xF0) return false;
-  switch (st & 0xF0) {
-    case 0xB0: Controller(m[1], m[2]); break;
-    case 0xC0:
-      if (g_foreign_bank) break;
-      Program_Module::Cur_SPr = m[1];
-      SelectProgram();
-      break;
-    case 0x80: Note(false, st & 0x0F, m[1]); break;
-    // A note-on with velocity 0 is a note-off.
-    case 0x90: Note(m[2] != 0, st & 0x0F, m[1]); break;
-    default: break;
-  }
-  return true;
+  if (channel_message && g_activity) g_activity->Trigger_KBD();
+}
+
+// Connects the program's transport to the lights, the traffic logs and the
+// receivers above.
+void Wire(carvelle::Transport& transport) {
+  QObject::connect(&transport, &carvelle::Transport::PacketSent, &transport, [] {
+    if (g_activity) g_activity->Trigger_OUT();
+  });
+  QObject::connect(&transport, &carvelle::Transport::MessageSent, &transport,
+                   [](const QByteArray& message) { ReportSent(Bytes(message)); });
+  QObject::connect(&transport, &carvelle::Transport::Received, &transport,
+                   [&transport](carvelle::PortRole role, const std::vector<MidiEvent>& events) {
+                     if (role == carvelle::PortRole::kInstrument) {
+                       InstrumentPacket(events);
+                     } else {
+                       KeyboardPacket(transport, events);
+                     }
+                   });
 }
 
 }  // namespace
 
+carvelle::Transport& ProgramTransport() {
+  static carvelle::Transport transport;
+  static const bool wired = (Wire(transport), true);
+  (void)wired;
+  return transport;
+}
+
 // ---- Sending ----
 
 void Send_CC(int status, int data1, int data2) {
-  const uint8_t message[3] = {static_cast<uint8_t>(status), static_cast<uint8_t>(data1),
-                              static_cast<uint8_t>(data2)};
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
-    ReportSent(message);
-    return;
-  }
-  if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT) return;
-  MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->SendMessage(status, data1, data2);
-  FlashOut();
-  ReportSent(message);
+  ProgramTransport().SendControlChange(status, data1, data2);
 }
 
 void Send_NRPN(int n, int v) {
-  const int status = 0xB0 + Key_Piano_Module::MIDI_CH;
-  Send_CC(status, 99, n / 128);
-  Send_CC(status, 98, n % 128);
-  Send_CC(status, 6, v / 128);
-  Send_CC(status, 38, v % 128);
+  ProgramTransport().SendNrpn(Key_Piano_Module::MIDI_CH, n, v);
   ReportTraffic([n, v](carvelle::MidiTrafficView& view) { view.NrpnSent(n, v); });
 }
 
-void Send_PR(int status, int program) {
-  const uint8_t buffer[2] = {static_cast<uint8_t>(status), static_cast<uint8_t>(program)};
-  if (Declarations::MACX) {
-    MIDI_OSX_Module::MSBMIDIActionOutPR(status, program);
-    ReportSent(buffer);
-    return;
-  }
-  if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT) return;
-  MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->SendData(buffer);
-  FlashOut();
-  ReportSent(buffer);
-}
+void Send_PR(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
 
-void Send_sysex(std::span<const uint8_t> message) {
-  if (Declarations::MACX) {
-    SendSliced(message, 256, MIDI_OSX_Module::MSBMIDIActionOutSYX);
-    ReportSent(message);
-    return;
-  }
-  auto* out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT.get();
-  if (out == nullptr) return;
-  if (Declarations::XP_ON) {
-    out->SendData(message);
-  } else {
-    SendSliced(message, 128, [out](std::span<const uint8_t> s) { out->SendData(s); });
-  }
-  FlashOut();
-  ReportSent(message);
-}
+void Send_sysex(std::span<const uint8_t> message) { ProgramTransport().SendSysex(message); }
 
 void Send_sysex(const QByteArray& message) { Send_sysex(Bytes(message)); }
 
 void Send_sysexEB(std::span<const uint8_t> message) {
-  if (Declarations::MACX) {
-    if (message.size() < 50) {
-      MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
-    } else {
-      const bool twelve = MIDI_OUT_STRING.left(2).toLower() == QLatin1String("re");
-      SendSliced(message, twelve ? 12 : 3, MIDI_OSX_Module::MSBMIDIActionOutSYX);
-    }
-    ReportSent(message);
-    return;
-  }
-  auto* out = MIDI_PC_Module::MIDI_PC_OUTPUT_OUT.get();
-  if (out == nullptr) return;
-  if (message.size() <= 256) {
-    out->SendData(message);
-  } else {
-    SendSliced(message, 128, [out](std::span<const uint8_t> s) { out->SendData(s); });
-  }
-  ReportSent(message);
+  ProgramTransport().SendEditBufferDump(message, MIDI_OUT_STRING);
 }
 
 void Send_sysexEB(const QByteArray& message) { Send_sysexEB(Bytes(message)); }
@@ -264,12 +249,7 @@ void Send_sysexEB(const QByteArray& message) { Send_sysexEB(Bytes(message)); }
 // ---- Receiving ----
 
 void SysexFilter(std::span<const uint8_t> packet) {
-  bool flash = false;
-  g_splitter.Feed(packet, [&flash](std::span<const uint8_t> message) {
-    ReportTraffic([message](carvelle::MidiTrafficView& view) { view.MessageReceived(message); });
-    if (Classify(message)) flash = true;
-  });
-  if (flash && g_activity) g_activity->Trigger_IN();
+  ProgramTransport().Receive(carvelle::PortRole::kInstrument, packet);
 }
 
 void SysexFilter(const QByteArray& packet) { SysexFilter(Bytes(packet)); }
@@ -394,7 +374,7 @@ class TransportOutput final : public carvelle::MidiOutput {
   }
   void StartSequencerCursor() override { Runner_START(); }
   void StopSequencerCursor() override { Runner_STOP(); }
-  void ResetNrpnReceiver() override { PAR_MSB = PAR_LSB = 255; }
+  void ResetNrpnReceiver() override { ProgramTransport().ForgetNrpnNumber(); }
   void SetSendChannel(int channel) override { Key_Piano_Module::MIDI_CH = channel; }
   int SendChannel() const override { return Key_Piano_Module::MIDI_CH; }
   bool InstrumentOnLine() const override { return InstrumentAnswers(); }
@@ -421,9 +401,6 @@ void Reset() {
   SYSEXSTR.clear();
   Receive_TYPE = 0;
   PRMC.Clear();
-  sMIDIMes.clear();
-  PAR_MSB = PAR_LSB = 255;
-  VAL_MSB = VAL_LSB = 0;
   PAR_ON = 0;
   g_foreign_bank = false;
   running_A = running_B = false;
@@ -435,7 +412,10 @@ void Reset() {
   g_traffic.clear();
   g_clock = nullptr;
   g_sysex_receiver = nullptr;
-  g_splitter.Reset();
+  carvelle::Transport& transport = ProgramTransport();
+  transport.ListenTo(nullptr);
+  transport.SetOptions(carvelle::TransportOptions());
+  transport.ResetReceiving();
 }
 
 namespace {

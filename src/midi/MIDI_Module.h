@@ -10,12 +10,14 @@
 
 #include "midi/ColClass.h"
 #include "midi/MidiObservers.h"
+#include "midi/Transport.h"
 #include "model/MidiOutput.h"
 #include "model/Program_Module.h"
 
-// The MIDI transport: its state, sending, the classification of what the
-// instrument sends, the received-parameter queue and the MIDI-clock step
-// followers. Everything runs on the GUI thread.
+// The program's MIDI: port state, the senders over the program's
+// carvelle::Transport, what the instrument's and the keyboard's messages
+// do, the received-parameter queue and the MIDI-clock step followers.
+// Everything runs on the GUI thread.
 namespace MIDI_Module {
 
 // ---- Ports (indices into the last listing; -1 = none) ----
@@ -48,9 +50,7 @@ extern QByteArray SYSEXSTR;  // the operating-system update being sent
 inline int& Receive_TYPE = Program_Module::Receive_TYPE;
 
 // ---- Receiving ----
-extern ColClass PRMC;       // received NRPN pairs waiting for the queue timer
-extern QByteArray sMIDIMes;  // the SysEx message being gathered
-extern int PAR_MSB, PAR_LSB, VAL_MSB, VAL_LSB;  // parts of the NRPN being received
+extern ColClass PRMC;  // received NRPN pairs waiting for the queue timer
 // Job of the queue timer: 0 none, 1 apply the queued pairs, 2 load the
 // program chosen by bank select and program change.
 extern int PAR_ON;
@@ -59,10 +59,16 @@ extern int PAR_ON;
 extern bool running_A, running_B;
 extern int run_Pos_A, run_Pos_B, run_Tick_A, run_Tick_B, run_mTick_A, run_mTick_B;
 
+// The transport every message of the program goes out and comes in
+// through. Created on first use, listening to the service MIDI start-up
+// was given; lives until the program ends.
+carvelle::Transport& ProgramTransport();
+
 // ---- Sending ----
-// All sends go to the open output of the current service and do nothing
-// when there is none. Values are passed on unchanged: callers keep data
-// bytes in 0..127 and NRPN numbers and values in 0..16383.
+// All sends go through ProgramTransport() to the open output of the current
+// service and do nothing when there is none. Values are passed on
+// unchanged: callers keep data bytes in 0..127 and NRPN numbers and values
+// in 0..16383.
 
 // Sends the three-byte message `status data1 data2`.
 void Send_CC(int status, int data1, int data2);
@@ -73,21 +79,20 @@ void Send_NRPN(int n, int v);
 // Sends the two-byte message `status program`.
 void Send_PR(int status, int program);
 // Sends a complete SysEx message (requests, program dumps, the sample-name
-// request, the OS update) in slices: 256 bytes on the macOS path; on the
-// Windows path whole when Declarations::XP_ON is set, else 128 bytes.
+// request, the OS update) in packets of 256 bytes.
 void Send_sysex(std::span<const uint8_t> message);
 void Send_sysex(const QByteArray& message);
-// Sends an edit-buffer dump. macOS path: under 50 bytes whole, else slices
-// of 3 bytes, or 12 when the output port's name begins with "re" (any
-// case). Windows path: up to 256 bytes whole, else 128-byte slices.
+// Sends an edit-buffer dump: under 50 bytes whole, else packets of 3 bytes,
+// or 12 when MIDI_OUT_STRING begins with "re" (any case).
 void Send_sysexEB(std::span<const uint8_t> message);
 void Send_sysexEB(const QByteArray& message);
 
 // ---- Receiving ----
-// Classifies one packet from the instrument's input port. The packet is
-// taken as a piece of a byte stream: it is split into whole MIDI messages
-// (running status and real-time bytes in between are understood, a SysEx
-// message may span packets) and each message is handled.
+// Handles one packet from the instrument's input port, as the transport
+// delivers it from the service. The packet is taken as a piece of a byte
+// stream: it is split into whole MIDI messages (running status and
+// real-time bytes in between are understood, a SysEx message may span
+// packets) and each message is handled.
 void SysexFilter(std::span<const uint8_t> packet);
 void SysexFilter(const QByteArray& packet);
 // Receives every complete SysEx message (F0 .. F7) the instrument sends.

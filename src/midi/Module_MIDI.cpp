@@ -5,8 +5,6 @@
 
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
 #include "model/ModuleState.h"
@@ -18,26 +16,40 @@ namespace {
 std::function<void()> g_read_port_file;
 std::function<void()> g_write_port_file;
 
-void Initialize_MIDI_OSX(carvelle::MidiService* service) {
+using carvelle::CurrentMidiService;
+using carvelle::PortRole;
+using PortNames = std::array<QString, MIDI_Module::kMaxPorts + 1>;
+
+// Copies a listing into a name list and its count; with no ports the old
+// names stay, as the setup window expects. At most kMaxPorts are named.
+void StoreListing(const QStringList& names, PortNames& list, int& count) {
+  const int n = std::min<int>(static_cast<int>(names.size()), MIDI_Module::kMaxPorts);
+  count = n;
+  for (int i = 0; i < n; ++i) list[i + 1] = names[i];
+}
+
+// Opens input `role` on port `number` of the last listing after closing it.
+// When it opens, `name` takes the port's name; a number beyond the listing
+// opens nothing and keeps `name` as it was.
+void ActivateInput(PortRole role, int number, QString& name) {
+  carvelle::MidiService* service = CurrentMidiService();
   if (service == nullptr) return;
-  MIDI_OSX_Module::MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>(service);
-  MIDI_OSX_Module::MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>(service);
+  service->CloseInput(role);
+  if (number >= MIDI_Module::MIDIPORT_IN_COUNT) return;
+  if (service->OpenInput(role, number)) name = MIDI_Module::MIDIPORT_IN_NAME[number + 1];
 }
 
-// Runs the backend call of the platform the program runs on.
-void OnThisPlatform(void (*mac)(), void (*pc)()) { (Declarations::MACX ? mac : pc)(); }
-
-// Opens port `number` through the backend; a port not found (-1) stays closed.
-void ActivatePort(int number, void (*mac)(), void (*pc)()) {
-  if (number >= 0) OnThisPlatform(mac, pc);
+void CloseOutput() {
+  if (carvelle::MidiService* service = CurrentMidiService()) service->CloseOutput();
 }
 
-void Initialize_MIDI_PC() { MIDI_IO::Get().WinMIDITimer.start(); }
+void CloseInput(PortRole role) {
+  if (carvelle::MidiService* service = CurrentMidiService()) service->CloseInput(role);
+}
 
 // Index of the last name in `names` (positions 1..count) equal to `wanted`,
 // letter case ignored; `found` when none is.
-int LastMatch(const std::array<QString, MIDI_Module::kMaxPorts + 1>& names, int count,
-              const QString& wanted, int found) {
+int LastMatch(const PortNames& names, int count, const QString& wanted, int found) {
   for (int i = 0; i < count; ++i) {
     if (names[i + 1].compare(wanted, Qt::CaseInsensitive) == 0) found = i;
   }
@@ -49,11 +61,7 @@ int LastMatch(const std::array<QString, MIDI_Module::kMaxPorts + 1>& names, int 
 carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service) {
   carvelle::SetMidiService(service);
   ReadPortFile();
-  if (Declarations::MACX) {
-    Initialize_MIDI_OSX(service);
-  } else {
-    Initialize_MIDI_PC();
-  }
+  MIDI_Module::ProgramTransport().ListenTo(service);
   MIDI_DEVICE_NAMES();
   MIDI_IO& io = MIDI_IO::Get();
   io.SearchForIF.start();
@@ -63,7 +71,13 @@ carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service) {
   return carvelle::Status::Ok();
 }
 
-void ListPorts() { OnThisPlatform(&MIDI_OSX_Module::GetDeviceNamesOSX, &MIDI_PC_Module::GetDeviceNamesPC); }
+void ListPorts() {
+  carvelle::MidiService* service = CurrentMidiService();
+  StoreListing(service ? service->OutputPortNames() : QStringList(), MIDI_Module::MIDIPORT_OUT_NAME,
+               MIDI_Module::MIDIPORT_OUT_COUNT);
+  StoreListing(service ? service->InputPortNames() : QStringList(), MIDI_Module::MIDIPORT_IN_NAME,
+               MIDI_Module::MIDIPORT_IN_COUNT);
+}
 
 void MIDI_DEVICE_NAMES() {
   using namespace MIDI_Module;
@@ -78,23 +92,27 @@ void MIDI_DEVICE_NAMES() {
 }
 
 void MIDI_OUT_ACTIVATE() {
-  ActivatePort(MIDI_Module::MIDI_OUT_NUMBER, &MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE,
-               &MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE);
+  const int number = MIDI_Module::MIDI_OUT_NUMBER;
+  if (number < 0) return;
+  carvelle::MidiService* service = CurrentMidiService();
+  if (service == nullptr) return;
+  service->CloseOutput();
+  if (number >= MIDI_Module::MIDIPORT_OUT_COUNT) return;
+  if (service->OpenOutput(number))
+    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[number + 1];
 }
 
 void MIDI_IN_ACTIVATE() {
-  ActivatePort(MIDI_Module::MIDI_IN_NUMBER, &MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE,
-               &MIDI_PC_Module::MIDI_IN_PC_ACTIVATE);
+  if (MIDI_Module::MIDI_IN_NUMBER < 0) return;
+  ActivateInput(PortRole::kInstrument, MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_IN_STRING);
 }
 
 void MIDI_KBD_ACTIVATE() {
-  ActivatePort(MIDI_Module::MIDI_KBD_NUMBER, &MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE,
-               &MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE);
+  if (MIDI_Module::MIDI_KBD_NUMBER < 0) return;
+  ActivateInput(PortRole::kKeyboard, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING);
 }
 
-void MIDI_KBD_DEACTIVATE() {
-  OnThisPlatform(&MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE, &MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE);
-}
+void MIDI_KBD_DEACTIVATE() { CloseInput(PortRole::kKeyboard); }
 
 void REACTIVATE_MIDI(int in_number, int out_number) {
   if (in_number >= 0) {
@@ -153,7 +171,13 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   Declarations::XP_ON = v.xp_on;
 }
 
-void CloseMidi() { OnThisPlatform(&MIDI_OSX_Module::KillMIDI_OSX, &MIDI_PC_Module::KillMIDI_PC); }
+void CloseMidi() {
+  // The port file first, so the names saved are those in use.
+  WritePortFile();
+  CloseOutput();
+  CloseInput(PortRole::kInstrument);
+  CloseInput(PortRole::kKeyboard);
+}
 
 void Reset() {
   g_read_port_file = nullptr;

@@ -27,14 +27,19 @@ carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service);
 // port listed last wins) and activates output, input and keyboard in that
 // order. Indices read from the port file are not used.
 void MIDI_DEVICE_NAMES();
-// Activate the port in MIDI_OUT_NUMBER / _IN_NUMBER / _KBD_NUMBER through
-// the layer Declarations::MACX chooses; a negative number does nothing.
+// Activate the port in MIDI_OUT_NUMBER / _IN_NUMBER / _KBD_NUMBER: a
+// negative number does nothing; otherwise the port is closed first and,
+// when the number names a port of the last listing and it opens, its name
+// becomes MIDI_OUT_STRING / _IN_STRING / _KBD_STRING. A number beyond the
+// listing opens nothing and keeps the name as it was.
 void MIDI_OUT_ACTIVATE();
 void MIDI_IN_ACTIVATE();
 void MIDI_KBD_ACTIVATE();
-// Closes the keyboard input through the chosen layer.
+// Closes the keyboard input.
 void MIDI_KBD_DEACTIVATE();
-// Lists the ports through the chosen layer.
+// Lists the output ports, then the input ports, into MIDIPORT_OUT_NAME /
+// _IN_NAME and their counts. A listing of 0 ports leaves the old names in
+// place; at most MIDI_Module::kMaxPorts ports are named.
 void ListPorts();
 // Re-points the instrument's ports: a number of 0 or more becomes
 // MIDI_IN_NUMBER / MIDI_OUT_NUMBER and that port is opened; a negative one
@@ -52,7 +57,8 @@ void WritePortFile();
 carvelle::MidiPortValues PortValues();
 void ApplyPortValues(const carvelle::MidiPortValues& values);
 
-// Closes MIDI at quit through the chosen layer (writes the port file first).
+// Closes MIDI at quit: writes the port file first, then closes the output
+// and both inputs.
 void CloseMidi();
 
 // Forgets the registered port file (for tests).

@@ -55,7 +55,6 @@ App::Step BuiltInStep(StartStep step) {
     case StartStep::kSequencerDrawing:
     case StartStep::kParameterTable:
     case StartStep::kParameterQueue:
-    case StartStep::kPlatformFlag:
     case StartStep::kReceiveType:
     case StartStep::kEditBuffer:
     case StartStep::kSequencerModel:
@@ -103,7 +102,6 @@ const char* App::StartStepName(StartStep step) {
     case StartStep::kParameterTable: return "parameter table";
     case StartStep::kParameterQueue: return "parameter queue";
     case StartStep::kWheelOption: return "wheel option";
-    case StartStep::kPlatformFlag: return "platform flag";
     case StartStep::kReceiveType: return "receive kind";
     case StartStep::kKeyboardDefaults: return "keyboard defaults";
     case StartStep::kReadIni: return "settings";
@@ -130,7 +128,6 @@ QStringList App::Event_Open() {
   Run(StartStep::kParameterTable, &problems);
   Run(StartStep::kParameterQueue, &problems);
   Run(StartStep::kWheelOption, &problems);
-  Run(StartStep::kPlatformFlag, &problems);
   Run(StartStep::kReceiveType, &problems);
   StartMeUp(&problems);
   Run(StartStep::kEditBuffer, &problems);

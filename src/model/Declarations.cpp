@@ -5,13 +5,11 @@ namespace Declarations {
 
 bool GONOT = false;
 QByteArray QHEAD = QByteArray::fromHex("F00130");
-bool MACX = true;
 bool XP_ON = false;
 
 void Reset() {
   GONOT = false;
   QHEAD = QByteArray::fromHex("F00130");
-  MACX = true;
   XP_ON = false;
 }
 

@@ -20,10 +20,8 @@ void Reset();
 
 namespace Declarations {
 
-// Chooses the MIDI path: true the macOS port layer, false the Windows one.
-// Start-up sets it true.
-extern bool MACX;
-// Windows path: a SysEx message goes out in one piece instead of slices.
+// An option kept in the MIDI port file and written back as it was read;
+// nothing consults it.
 extern bool XP_ON;
 
 }  // namespace Declarations

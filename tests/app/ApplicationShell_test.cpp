@@ -210,7 +210,7 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
   }
   const QStringList problems = shell.Start();
   EXPECT_EQ(ran, (QStringList{"undo history", "sequencer drawing", "parameter table",
-                              "parameter queue", "wheel option", "platform flag", "receive kind",
+                              "parameter queue", "wheel option", "receive kind",
                               "keyboard defaults", "settings", "preferences", "knob pictures",
                               "edit buffer", "sequencer", "SysEx header", "phantom banks",
                               "library", "MIDI"}));

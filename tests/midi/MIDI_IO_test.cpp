@@ -157,7 +157,6 @@ TEST(InstrumentInput, SysexIsHandedOverOnceWholeAndNeverAgain) {
   rig.Receive({Hex("04 05 F7")});
   rig.Receive({Hex("F0 01 30 0F 09 F7")});
   EXPECT_EQ(handed, (std::vector<QByteArray>{Hex("F0 01 30 0F 01 02 03 F7"), Hex("F0 01 30 0F 09 F7")}));
-  EXPECT_TRUE(MIDI_Module::sMIDIMes.isEmpty());
 }
 
 // A sequencer with fixed clock settings.

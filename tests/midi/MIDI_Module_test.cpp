@@ -7,10 +7,7 @@
 #include "globals/Global_Module.h"
 #include "support/MidiTestRig.h"
 #include "midi/Key_Piano_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
 #include "midi/Module_MIDI.h"
-#include "model/Declarations.h"
 
 namespace {
 
@@ -60,10 +57,10 @@ TEST(MidiSending, NrpnGoesOutAsFourControllersOnTheCurrentChannel) {
   }
 }
 
-TEST(MidiSending, SysexIsSlicedByPathAndKind) {
+TEST(MidiSending, SysexIsSlicedByKind) {
   struct Case {
     const char* name;
-    bool macx, xp_on, edit_buffer;
+    bool edit_buffer;
     const char* out_port;
     int length;
     std::vector<int> slices;
@@ -77,25 +74,18 @@ TEST(MidiSending, SysexIsSlicedByPathAndKind) {
   std::vector<int> dump(18, 256);
   dump.push_back(82);
   const Case cases[] = {
-      {"mac 256 whole", true, false, false, "", 256, {256}},
-      {"mac 257", true, false, false, "", 257, {256, 1}},
-      {"mac program dump", true, false, false, "", 4690, dump},
-      {"win sliced", false, false, false, "", 129, {128, 1}},
-      {"win one piece", false, true, false, "", 4690, {4690}},
-      {"mac edit buffer short", true, false, true, "Zizirar I:Zizirar I", 49, {49}},
-      {"mac edit buffer 50", true, false, true, "Zizirar I:Zizirar I", 50, fifty},
-      {"mac edit buffer 3s", true, false, true, "Zizirar I:Zizirar I", 4688, eb_threes},
-      {"mac edit buffer RE port", true, false, true, "Remote X", 4688, eb_twelves},
-      {"mac edit buffer rE port", true, false, true, "rEmote", 4688, eb_twelves},
-      {"win edit buffer 256", false, true, true, "", 256, {256}},
-      {"win edit buffer 257", false, true, true, "", 257, {128, 128, 1}},
+      {"256 whole", false, "", 256, {256}},
+      {"257", false, "", 257, {256, 1}},
+      {"program dump", false, "", 4690, dump},
+      {"edit buffer short", true, "Zizirar I:Zizirar I", 49, {49}},
+      {"edit buffer 50", true, "Zizirar I:Zizirar I", 50, fifty},
+      {"edit buffer 3s", true, "Zizirar I:Zizirar I", 4688, eb_threes},
+      {"edit buffer RE port", true, "Remote X", 4688, eb_twelves},
+      {"edit buffer rE port", true, "rEmote", 4688, eb_twelves},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    Declarations::MACX = c.macx;
-    Declarations::XP_ON = c.xp_on;
-    Module_MIDI::MIDI_DEVICE_NAMES();  // opens the ports through the chosen path
     MIDI_Module::MIDI_OUT_STRING = c.out_port;
     const QByteArray m = Message(c.length);
     if (c.edit_buffer) {
@@ -110,19 +100,14 @@ TEST(MidiSending, SysexIsSlicedByPathAndKind) {
 }
 
 TEST(MidiSending, NothingGoesOutWithoutAnOutput) {
-  for (const bool macx : {true, false}) {
-    SCOPED_TRACE(macx ? "mac" : "win");
-    MidiTestRig rig;
-    Declarations::MACX = macx;
-    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
-    MIDI_PC_Module::Reset();
-    MIDI_Module::Send_CC(0xB0, 1, 2);
-    MIDI_Module::Send_PR(0xC0, 5);
-    MIDI_Module::Send_sysex(Message(300));
-    MIDI_Module::Send_sysexEB(Message(300));
-    EXPECT_TRUE(rig.TakeSent().empty());
-    EXPECT_EQ(rig.lights().out, 0);
-  }
+  MidiTestRig rig;
+  rig.service().CloseOutput();
+  MIDI_Module::Send_CC(0xB0, 1, 2);
+  MIDI_Module::Send_PR(0xC0, 5);
+  MIDI_Module::Send_sysex(Message(300));
+  MIDI_Module::Send_sysexEB(Message(300));
+  EXPECT_TRUE(rig.TakeSent().empty());
+  EXPECT_EQ(rig.lights().out, 0);
 }
 
 TEST(MidiSending, ProgramChangeIsTwoBytes) {

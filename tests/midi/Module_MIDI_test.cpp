@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
-#include "model/Declarations.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -64,21 +64,18 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
 TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
   struct Case {
     const char* name;
-    bool macx;
     QStringList inputs, outputs;
     int in_number, out_number, probes;
   };
   const Case cases[] = {
-      {"two inputs, two outputs", true, {"X", "Zizirar I:Zizirar I", "Y", "ZIZIRAR I:ZIZIRAR I"},
+      {"two inputs, two outputs", {"X", "Zizirar I:Zizirar I", "Y", "ZIZIRAR I:ZIZIRAR I"},
        {"Zizirar I:Zizirar I", "Q", "zizirar i:zizirar i"}, 3, 0, 1},
-      {"input only", true, {"Zizirar I:Zizirar I"}, {"Q"}, 0, -1, 0},
-      {"other path's name", true, {"Zizirar I"}, {"Zizirar I"}, -1, -1, 0},
-      {"windows names", false, {"Zizirar I", "Zizirar I MIDI"}, {"Zizirar I MIDI", "zizirar i"}, 0, 1, 1},
+      {"input only", {"Zizirar I:Zizirar I"}, {"Q"}, 0, -1, 0},
+      {"the bare device name is another port", {"Zizirar I"}, {"Zizirar I"}, -1, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::ResetMidiModules();
-    Declarations::MACX = c.macx;
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
     (void)Module_MIDI::MIDI_INITIALIZE(&service);
@@ -157,6 +154,47 @@ TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
     EXPECT_EQ(rig.TakeSent(), passed);
     EXPECT_EQ(rig.lights().kbd, c.kbd_lights);
     EXPECT_EQ(rig.lights().in, 0);
+  }
+}
+
+struct KeyboardKeys : carvelle::KeyboardView {
+  std::vector<QString> calls;
+  void NoteON_R(int n) override { calls.push_back(QString("on %1").arg(n)); }
+  void NoteOFF_R(int n) override { calls.push_back(QString("off %1").arg(n)); }
+};
+
+TEST(KeyboardInput, NotesOfTheEditorsChannelShowOnTheOnScreenKeyboard) {
+  struct Case {
+    const char* name;
+    bool keyboard_open;
+    const char* packet;
+    std::vector<QString> calls;
+  };
+  const Case cases[] = {
+      {"note on, own channel", true, "94 3C 40", {"on 60"}},
+      {"velocity 0 is a note off", true, "94 3C 00", {"off 60"}},
+      {"note off", true, "84 3C 40", {"off 60"}},
+      {"other channel", true, "93 3C 40", {}},
+      {"keyboard window closed", false, "94 3C 40", {}},
+      // Controller 38 ends an NRPN on the instrument's input; from the
+      // keyboard it is only passed on.
+      {"controllers are no notes", true, "B4 63 01 B4 26 02", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    rig.OpenKeyboard();
+    KeyboardKeys keys;
+    MIDI_Module::SetKeyboardView(&keys);
+    Key_Piano_Module::VPiano_Win = c.keyboard_open;
+    Key_Piano_Module::MIDI_CH = 4;
+    rig.TakeSent();
+    rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
+    rig.service().DeliverPending();
+    EXPECT_EQ(keys.calls, c.calls);
+    EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
+    EXPECT_EQ(MIDI_Module::PRMC.Count, 0);  // nothing reaches the editor's data
+    MIDI_Module::SetKeyboardView(nullptr);
   }
 }
 

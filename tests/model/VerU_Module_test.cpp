@@ -373,12 +373,14 @@ TEST_F(ParameterTable, PageLayouts) {
 
 TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   VerU_Module::Reset();
-  MIDI_Module::PAR_MSB = 3;
-  MIDI_Module::PAR_LSB = 4;
+  MIDI_Module::SysexFilter(QByteArray::fromHex("B06303B06204"));
   VerU_Module::Load_P6_Parameters();
-  // A half-received NRPN number from before the build is forgotten.
-  EXPECT_EQ(MIDI_Module::PAR_MSB, 255);
-  EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+  // A half-received NRPN number from before the build is forgotten: the
+  // value that completes it names no parameter.
+  MIDI_Module::SysexFilter(QByteArray::fromHex("B00600B02605"));
+  ASSERT_EQ(MIDI_Module::PRMC.Count, 1);
+  EXPECT_EQ(MIDI_Module::PRMC.A[0], 255 * 128 + 255);
+  MIDI_Module::PRMC.Clear();
   VerU_Par_Module::ConstructGroupLefts(7);
   const auto first_pamp = VerU_Module::PAMP;
   // What a control shows and draws does not outlive the build.

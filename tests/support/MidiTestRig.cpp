@@ -5,8 +5,6 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/MIDI_PC_Module.h"
 #include "midi/Module_MIDI.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"

@@ -18,7 +18,6 @@
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/Declarations.h"
 
 namespace {
 
@@ -75,9 +74,7 @@ QString BankLista_cont::Header(int bank) {
 }
 
 QString BankLista_cont::Hint() {
-  return Declarations::MACX
-             ? QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.")
-             : QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold CTRL key.");
+  return QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.");
 }
 
 void BankLista_cont::Event_Open() {

@@ -13,7 +13,6 @@
 #include "generators/GeneratParClass.h"
 #include "generators/PadPresetClass.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/Declarations.h"
 #include "model/ProgramFormat.h"
 #include "model/UndoClass.h"
 #include "model/VerU_Module.h"
@@ -99,7 +98,7 @@ PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
   connect(reset_b_, &GF_CheckClass::Clicked, this, [this] {
     if (!reset_b_->Value) FinishTimedReset();
   });
-  reset_b_->Value = !Declarations::MACX;
+  reset_b_->Value = false;
 
   time_par_ = new QTimer(this);
   time_par_->setInterval(kTimedResetMs);

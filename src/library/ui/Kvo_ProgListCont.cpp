@@ -9,7 +9,6 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramRows.h"
-#include "model/Declarations.h"
 
 namespace {
 
@@ -133,9 +132,8 @@ void Kvo_ProgListCont::RePaint(QPainter& painter) {
 }
 
 bool Kvo_ProgListCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
-  // On the macOS layout Control-click is the contextual click; elsewhere
-  // Control is the replace key and only the secondary button opens menus.
-  const bool contextual = Declarations::MACX ? IsContextualClick() : PressButton() == Qt::RightButton;
+  // Control-click is a contextual click, as the secondary button is.
+  const bool contextual = IsContextualClick();
   if (contextual) {
     emit Pop_Menu(static_cast<int>(row), 0, x, y);
     Action();
@@ -147,7 +145,7 @@ bool Kvo_ProgListCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
   }
   SelectPressedRow(row);
   const Qt::KeyboardModifiers keys = PressModifiers();
-  const Qt::KeyboardModifier replace_key = Declarations::MACX ? Qt::AltModifier : Qt::ControlModifier;
+  const Qt::KeyboardModifier replace_key = Qt::AltModifier;
   // Each selecting press decides afresh: a replace drag that ended outside
   // every list must not turn the next exchange drag into a replacement.
   Bank_Module::drag_REPLACE = false;

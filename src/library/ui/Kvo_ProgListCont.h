@@ -23,8 +23,7 @@ class QDrag;
 // category zone (the 50 pixels before the scroll bar, more than 20 pixels
 // below the row's top) raises Pop; a double click raises mouse_DoubleClick.
 // A click with Shift held arms an exchange drag; with the replace key held
-// (Option on the macOS layout, Declarations::MACX, Control elsewhere) a
-// replace drag. The index in the host's control array is the bank the list
+// (Option, Qt::AltModifier) a replace drag. The index in the host's control array is the bank the list
 // stands for in exchanges; -1 keeps the list out of them.
 class Kvo_ProgListCont : public carvelle::ProgramGrid {
   Q_OBJECT

@@ -687,7 +687,7 @@ TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
   list.resize(230, 399);
   list.Populate_Bank(0);
   list.show();
-  const Qt::KeyboardModifier replace_key = Declarations::MACX ? Qt::AltModifier : Qt::ControlModifier;
+  const Qt::KeyboardModifier replace_key = Qt::AltModifier;
   struct Case {
     Qt::KeyboardModifiers keys;
     bool replace;

@@ -1,0 +1,179 @@
+#include "midi/Transport.h"
+
+#include <algorithm>
+#include <array>
+
+namespace carvelle {
+
+namespace {
+
+std::span<const uint8_t> Bytes(const QByteArray& data) {
+  return {reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())};
+}
+
+// Controllers that carry the parts of an NRPN.
+constexpr int kNrpnNumberMsb = 99;
+constexpr int kNrpnNumberLsb = 98;
+constexpr int kDataEntryMsb = 6;
+constexpr int kDataEntryLsb = 38;
+
+}  // namespace
+
+// ---- MidiDecoder ----
+
+void MidiDecoder::Feed(std::span<const uint8_t> packet, std::vector<MidiEvent>* events) {
+  splitter_.Feed(packet, [this, events](std::span<const uint8_t> message) {
+    events->push_back(Decode(message));
+  });
+}
+
+void MidiDecoder::Reset() {
+  splitter_.Reset();
+  ForgetNrpnNumber();
+  value_msb_ = 0;
+}
+
+MidiEvent MidiDecoder::Decode(std::span<const uint8_t> message) {
+  MidiEvent event;
+  event.bytes = QByteArray(reinterpret_cast<const char*>(message.data()),
+                           static_cast<qsizetype>(message.size()));
+  const uint8_t status = message[0];
+  if (status >= 0xF0) {
+    event.kind = status == 0xF0   ? MidiEvent::Kind::kSysex
+                 : status == 0xF8 ? MidiEvent::Kind::kClock
+                                  : MidiEvent::Kind::kSystem;
+    return event;
+  }
+  // The splitter hands over channel messages with all their data bytes.
+  event.channel = status & 0x0F;
+  const int data1 = message.size() > 1 ? message[1] : 0;
+  const int data2 = message.size() > 2 ? message[2] : 0;
+  switch (status & 0xF0) {
+    case 0x80:
+      event.kind = MidiEvent::Kind::kNoteOff;
+      event.number = data1;
+      event.value = data2;
+      break;
+    case 0x90:
+      event.kind = data2 != 0 ? MidiEvent::Kind::kNoteOn : MidiEvent::Kind::kNoteOff;
+      event.number = data1;
+      event.value = data2;
+      break;
+    case 0xB0:
+      event.kind = MidiEvent::Kind::kController;
+      event.number = data1;
+      event.value = data2;
+      switch (data1) {
+        case kNrpnNumberMsb:
+          number_msb_ = data2;
+          break;
+        case kNrpnNumberLsb:
+          number_lsb_ = data2;
+          break;
+        case kDataEntryMsb:
+          value_msb_ = data2;
+          break;
+        case kDataEntryLsb:
+          event.kind = MidiEvent::Kind::kNrpn;
+          event.number = number_msb_ * 128 + number_lsb_;
+          event.value = value_msb_ * 128 + data2;
+          break;
+        default:
+          break;
+      }
+      break;
+    case 0xC0:
+      event.kind = MidiEvent::Kind::kProgramChange;
+      event.number = data1;
+      break;
+    default:
+      event.kind = MidiEvent::Kind::kChannelOther;
+      break;
+  }
+  return event;
+}
+
+// ---- Transport ----
+
+Transport::Transport(QObject* parent) : QObject(parent) {}
+
+void Transport::ListenTo(MidiService* service) {
+  disconnect(listening_);
+  listening_ = {};
+  if (service != nullptr) {
+    listening_ = connect(service, &MidiService::PacketReceived, this, &Transport::OnPacket);
+  }
+}
+
+void Transport::SendPacket(std::span<const uint8_t> packet) {
+  MidiService* service = CurrentMidiService();
+  if (service == nullptr || service->OpenOutputIndex() < 0) return;
+  service->Send(packet);
+  emit PacketSent();
+}
+
+void Transport::SendSliced(std::span<const uint8_t> message, size_t packet_size) {
+  for (size_t at = 0; at < message.size(); at += packet_size) {
+    SendPacket(message.subspan(at, std::min(packet_size, message.size() - at)));
+  }
+}
+
+void Transport::Announce(std::span<const uint8_t> message) {
+  emit MessageSent(QByteArray(reinterpret_cast<const char*>(message.data()),
+                              static_cast<qsizetype>(message.size())));
+}
+
+void Transport::SendControlChange(int status, int data1, int data2) {
+  const std::array<uint8_t, 3> message = {static_cast<uint8_t>(status), static_cast<uint8_t>(data1),
+                                          static_cast<uint8_t>(data2)};
+  SendPacket(message);
+  Announce(message);
+}
+
+void Transport::SendNrpn(int channel, int number, int value) {
+  const int status = 0xB0 + channel;
+  SendControlChange(status, kNrpnNumberMsb, number / 128);
+  SendControlChange(status, kNrpnNumberLsb, number % 128);
+  SendControlChange(status, kDataEntryMsb, value / 128);
+  SendControlChange(status, kDataEntryLsb, value % 128);
+}
+
+void Transport::SendProgramChange(int status, int program) {
+  const std::array<uint8_t, 2> message = {static_cast<uint8_t>(status),
+                                          static_cast<uint8_t>(program)};
+  SendPacket(message);
+  Announce(message);
+}
+
+void Transport::SendSysex(std::span<const uint8_t> message) {
+  SendSliced(message, options_.sysex_packet);
+  Announce(message);
+}
+
+void Transport::SendEditBufferDump(std::span<const uint8_t> message,
+                                   const QString& output_port_name) {
+  if (message.size() < options_.edit_dump_whole_below) {
+    SendPacket(message);
+  } else {
+    const bool re_port = output_port_name.left(2).toLower() == QLatin1String("re");
+    SendSliced(message, re_port ? options_.edit_dump_packet_re_port : options_.edit_dump_packet);
+  }
+  Announce(message);
+}
+
+void Transport::PassOn(std::span<const uint8_t> message) { SendPacket(message); }
+
+void Transport::Receive(PortRole role, std::span<const uint8_t> packet) {
+  std::vector<MidiEvent> events;
+  (role == PortRole::kInstrument ? instrument_ : keyboard_).Feed(packet, &events);
+  emit Received(role, events);
+}
+
+void Transport::ResetReceiving() {
+  instrument_.Reset();
+  keyboard_.Reset();
+}
+
+void Transport::OnPacket(PortRole role, const QByteArray& packet) { Receive(role, Bytes(packet)); }
+
+}  // namespace carvelle

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "midi/MidiService.h"
+#include "midi/MidiStreamSplitter.h"
+
+namespace carvelle {
+
+// One whole MIDI message as the receivers use it. Intentionally copyable.
+struct MidiEvent {
+  enum class Kind : uint8_t {
+    kNrpn,           // controller 38 ended an NRPN: number, value 0..16383
+    kProgramChange,  // channel, number = program 0..127
+    kController,     // channel, number = controller 0..127, value 0..127
+    kNoteOn,         // channel, number = note, value = velocity 1..127
+    kNoteOff,        // channel, number = note, value = velocity; a note-on
+                     // with velocity 0 is a note-off
+    kChannelOther,   // poly or channel pressure, pitch bend: channel only
+    kSysex,          // bytes F0 .. F7
+    kClock,          // F8
+    kSystem,         // every other system message
+  };
+
+  Kind kind = Kind::kSystem;
+  uint8_t channel = 0;  // 0..15 for channel messages, else 0
+  int number = 0;
+  int value = 0;
+  QByteArray bytes;  // the whole message as received
+};
+
+// Turns a stream of received packets into MidiEvents: cuts the stream into
+// whole messages (MidiStreamSplitter) and gathers NRPNs from controllers 99
+// (number, high 7 bits), 98 (number, low 7 bits), 6 (value, high 7 bits) and
+// 38 (value, low 7 bits), whatever their channel. Controller 38 always ends
+// an NRPN with the parts last received; a number part never received since
+// the start or ForgetNrpnNumber() counts as 255, so such an NRPN names no
+// parameter. Intentionally copyable.
+class MidiDecoder {
+ public:
+  // Appends one event per message completed by `packet`, in stream order.
+  void Feed(std::span<const uint8_t> packet, std::vector<MidiEvent>* events);
+  // Forgets a half-received NRPN number.
+  void ForgetNrpnNumber() { number_msb_ = number_lsb_ = kNoPart; }
+  // Forgets everything half received.
+  void Reset();
+
+ private:
+  static constexpr int kNoPart = 255;
+
+  MidiEvent Decode(std::span<const uint8_t> message);
+
+  MidiStreamSplitter splitter_;
+  int number_msb_ = kNoPart;
+  int number_lsb_ = kNoPart;
+  int value_msb_ = 0;
+};
+
+// How SysEx goes out. The instrument takes every slicing below; the
+// defaults are those the program has always sent, and the recorded traffic
+// depends on them.
+struct TransportOptions {
+  // A SysEx message (request, program dump, OS update) goes out in packets
+  // of at most this many bytes.
+  size_t sysex_packet = 256;
+  // An edit-buffer dump shorter than this goes out as one packet...
+  size_t edit_dump_whole_below = 50;
+  // ...a longer one in packets of this many bytes...
+  size_t edit_dump_packet = 3;
+  // ...or of this many when the output port's name begins with "re" (any
+  // letter case).
+  size_t edit_dump_packet_re_port = 12;
+};
+
+// The one path of MIDI out of and into the program. Sending assembles
+// NRPNs, program changes and SysEx and hands them as packets to the
+// current MIDI service (CurrentMidiService()) when an output port is open;
+// with none, nothing goes out. Receiving decodes the packets of both input
+// roles (each role with its own decoder, so the keyboard's controllers
+// never mix with the instrument's NRPNs) and announces them as events.
+//
+// One instance serves the program (MIDI_Module::ProgramTransport); tests
+// may make their own. Not copyable.
+class Transport : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Transport(QObject* parent = nullptr);
+  Transport(const Transport&) = delete;
+  Transport& operator=(const Transport&) = delete;
+  ~Transport() override = default;
+
+  // Receives from `service` from now on instead of the service listened to
+  // before; null listens to none. The connection ends by itself when the
+  // service is destroyed.
+  void ListenTo(MidiService* service);
+
+  void SetOptions(const TransportOptions& options) { options_ = options; }
+  const TransportOptions& options() const { return options_; }
+
+  // ---- Sending ----
+  // Data bytes are passed on unchanged: callers keep them in 0..127.
+  // Each message sent is announced by MessageSent, whether or not an output
+  // is open; each packet that went out by PacketSent.
+
+  // The three-byte message `status data1 data2`.
+  void SendControlChange(int status, int data1, int data2);
+  // Parameter `number` = `value` (both 0..16383) on `channel` (0..15) as
+  // CC 99 (number div 128), CC 98 (number mod 128), CC 6 (value div 128),
+  // CC 38 (value mod 128), each in its own packet.
+  void SendNrpn(int channel, int number, int value);
+  // The two-byte message `status program`.
+  void SendProgramChange(int status, int program);
+  // A complete SysEx message, in packets of options().sysex_packet bytes.
+  void SendSysex(std::span<const uint8_t> message);
+  // An edit-buffer dump, sliced as TransportOptions says for an output port
+  // named `output_port_name`.
+  void SendEditBufferDump(std::span<const uint8_t> message, const QString& output_port_name);
+  // One received message passed on as it is, as one packet; not announced
+  // by MessageSent.
+  void PassOn(std::span<const uint8_t> message);
+
+  // ---- Receiving ----
+  // Decodes one packet received on `role` and announces its events with
+  // Received (also when there are none).
+  void Receive(PortRole role, std::span<const uint8_t> packet);
+  // Forgets the instrument's half-received NRPN number.
+  void ForgetNrpnNumber() { instrument_.ForgetNrpnNumber(); }
+  // Forgets everything half received on both roles.
+  void ResetReceiving();
+
+ signals:
+  // A packet went out to the open output.
+  void PacketSent();
+  // A message the program sent (whole, however it was sliced).
+  void MessageSent(const QByteArray& message);
+  // The events of one received packet, in stream order.
+  void Received(carvelle::PortRole role, const std::vector<carvelle::MidiEvent>& events);
+
+ private:
+  // Sends one packet when an output is open.
+  void SendPacket(std::span<const uint8_t> packet);
+  void SendSliced(std::span<const uint8_t> message, size_t packet_size);
+  void Announce(std::span<const uint8_t> message);
+  void OnPacket(PortRole role, const QByteArray& packet);
+
+  TransportOptions options_;
+  MidiDecoder instrument_;
+  MidiDecoder keyboard_;
+  QMetaObject::Connection listening_;
+};
+
+}  // namespace carvelle
