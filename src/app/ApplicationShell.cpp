@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "app/MesQ.h"
+#include "app/QuestionBox.h"
 #include "app/EditX.h"
 #include "app/QtFileDialogs.h"
 #include "banks/FileH.h"
@@ -245,7 +245,7 @@ ApplicationShell::ApplicationShell() {
   WireSettings();
   WireMidi();
   WireKeyboard();
-  MesQ::Install();
+  carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   carvelle::QtFileDialogs::Install();
   Ulm_FileL_Module::InstallQuitSteps();
@@ -281,7 +281,8 @@ QStringList ApplicationShell::Start() {
     if (!problems.contains(problem)) problems.append(problem);
   }
   carvelle::CreateMidiWindows(window_.get());
-  carvelle::InstallTransferWindows(window_.get());
+  carvelle::InstallTransferWindows();
+  carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps();
   WireQuestions(window_.get());
   window_->Place();

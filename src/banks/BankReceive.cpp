@@ -6,7 +6,7 @@
 #include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
 #include "model/Program_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 
 namespace carvelle {
 namespace {
@@ -145,10 +145,10 @@ void ReceiveSession::TimerREC_Action() {
   if (view_) view_->StopTimeout();
   if (!open_ || !Program_Module::Receive_ON || asking_) return;
   asking_ = true;
-  ZZZZZ::MOKBox(QString::fromLatin1(kTimeoutQuestion), true, true, false);
+  const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;
   // The receive may have ended or been closed while the question was open.
-  if (Declaration_Module::OKSelect != 1 || !open_ || !Program_Module::Receive_ON) return;
+  if (answer != Answer::kOk || !open_ || !Program_Module::Receive_ON) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
   if (view_) view_->StopPacingTimer();

@@ -10,9 +10,9 @@
 #include "library/NewLibrary_Module.h"
 #include "model/BankNames.h"
 #include "model/InstrumentCheck.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
 #include "model/Program_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "model/ModuleState.h"
 
 namespace carvelle {
@@ -85,8 +85,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std:
   const bool writable = std::all_of(destinations.begin(), destinations.end(),
                                     [](int bank) { return bank >= 0 && bank <= kLastWritableBank; });
   if (sources.empty() || sources.size() != destinations.size() || !writable) {
-    ZZZZZ::MOKBox(QStringLiteral("Only the User and Factory banks can be written into the instrument."),
-                  false, true, false);
+    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
     return;
   }
   if (open_) return;  // one transfer at a time

@@ -12,9 +12,9 @@
 #include "model/InstrumentCheck.h"
 #include "model/MenuItem.h"
 #include "model/ProgramFormat.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace Bank_Module {
 
@@ -125,7 +125,7 @@ struct MarkedPair {
 std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
   if (!is_Exchange_Ready()) return std::nullopt;
   if ((writes_a && IsAddOnBank(Exch_Bn_A)) || IsAddOnBank(Exch_Bn_B)) {
-    ZZZZZ::MOKBox(AddOnRefusal(what), false, true, false);
+    carvelle::Tell(AddOnRefusal(what));
     return std::nullopt;
   }
   return MarkedPair{Exch_Bn_A, Exch_Pr_A, Exch_Bn_B, Exch_Pr_B};
@@ -160,7 +160,7 @@ void replace_Execute() {
                            " " + Slot(bank_b, slot_b).trimName() + " with " +
                            Declaration_Module::FormatPrg(bank_a, slot_a) + " " +
                            Slot(bank_a, slot_a).trimName() + "?";
-  if (!ZZZZZ::AskYesNo(question)) return;
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
   StartGuard();
   Write(Slot(bank_a, slot_a), bank_b, slot_b);

@@ -29,9 +29,9 @@
 #include "model/Command.h"
 #include "model/MenuItem.h"
 #include "model/ModuleState.h"
+#include "model/Question.h"
 #include "model/Ulm_Format.h"
 #include "model/Ulm_Zip.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "resources/ResourceFiles.h"
 
 namespace FileH {
@@ -56,7 +56,7 @@ QStringList ProgramRow(int slot, const PX_program& program) {
   return {Slot3(slot), program.Name(), program.Category()};
 }
 
-void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
+using carvelle::Tell;
 
 QString CollectionFilter() { return PX_FileTypes::Filter({&PX_FileTypes::BankCollection()}); }
 
@@ -396,12 +396,12 @@ void PhantomClass::menu_FileLoadBankCollectionFile() {
 }
 
 void PhantomClass::menu_EditNewCollection() {
-  // 0 Cancel, 1 Yes (the OK button), 2 No.
-  ZZZZZ::MOKBox(QStringLiteral("Save Current Collection?"), true, true, true);
-  const int answer = Declaration_Module::OKSelect;
-  if (answer != 1 && answer != 2) return;
+  // OK saves first, NO goes on without saving, Cancel keeps the collection.
+  const carvelle::Answer answer =
+      carvelle::Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
+  if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return;
   // A save that is cancelled or fails keeps the collection.
-  if (answer == 1 && !BANKS.empty() && !SaveThroughDialog()) return;
+  if (answer == carvelle::Answer::kOk && !BANKS.empty() && !SaveThroughDialog()) return;
   BANKS.clear();
   (void)EXE_AddInitializedBank();
   populate(LIST_BANK, LIST_PROG);
@@ -545,7 +545,8 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool as
     PX_program slot;
     (void)slot.SetData(current);
     const QString label = Declaration_Module::FormatPrg(-1, phan_PROG);
-    if (!ZZZZZ::AskYesNo("Replace " + label + "  " + slot.trimName() + "?")) return false;
+    const QString question = "Replace " + label + "  " + slot.trimName() + "?";
+    if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
   PX_program& edit = Declaration_Module::EVL_EDIT;
   edit.SetNameA(name);
@@ -584,7 +585,7 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
   };
   QString question = "Replace: " + named(s);
   if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
-  if (!ZZZZZ::AskYesNo(question + "?")) return;
+  if (carvelle::Ask({question + "?", carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   for (int i = 0; i < count && s + i < kPrograms; ++i) {
     PHAN_P[static_cast<size_t>(s + i)].CopyFrom(library.DRAG[static_cast<size_t>(i)]);
     Update_Row(s + i);

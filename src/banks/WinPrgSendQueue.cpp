@@ -6,8 +6,8 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/InstrumentCheck.h"
 #include "model/MidiOutput.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "model/ModuleState.h"
 
 namespace carvelle {
@@ -44,8 +44,7 @@ WriteQueueView& ProgramWriteQueue::View() { return view_.Or<NoWriteQueueView>();
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
   if (bank < 0 || bank > kLastWritableBank) {
-    ZZZZZ::MOKBox(QStringLiteral("Only the User and Factory banks can be written into the instrument."),
-                  false, true, false);
+    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
     return false;
   }
   bank_ = bank;

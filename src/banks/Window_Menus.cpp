@@ -10,7 +10,7 @@
 #include "model/InstrumentCheck.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 #include "resources/ResourceFiles.h"
 #include "resources/ResourceLayouts.h"
 
@@ -50,10 +50,9 @@ std::vector<BankClass> ShippedFactoryBanks() {
 
 void Menu_Transmit_Bank(int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
-    ZZZZZ::MOKBox(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
-                      " cannot be written into the instrument: only the User and Factory banks take "
-                      "program dumps.",
-                  false, true, false);
+    carvelle::Tell(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
+                   " cannot be written into the instrument: only the User and Factory banks take "
+                   "program dumps.");
     return;
   }
   // The computer already holds the bank: without the instrument there is
@@ -61,7 +60,7 @@ void Menu_Transmit_Bank(int bank) {
   if (!carvelle::CheckInstrument(QStringLiteral("Transmit Bank"))) return;
   const QString question =
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
-  if (!ZZZZZ::AskYesNo(question)) return;
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   BankClass object(bank);
   object.Write_Bank(bank, true);
 }
@@ -73,8 +72,10 @@ void Menu_Transmit_All_user() {
 }
 
 void Menu_Transmit_All_Factory_Banks_Categorized() {
-  ZZZZZ::MOKBox(QStringLiteral("Send Banks to ") + NewLibrary_Module::SYNTH_NAME + "? ", true, true, true);
-  if (Declaration_Module::OKSelect != 1) return;
+  if (carvelle::Ask({QStringLiteral("Send Banks to ") + NewLibrary_Module::SYNTH_NAME + "? ",
+                     carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
+    return;
+  }
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory, ShippedFactoryBanks(),
                                       {4, 5, 6, 7}, true);
 }

@@ -3,8 +3,8 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace carvelle {
 namespace {
@@ -20,7 +20,7 @@ bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot
   if (stored.OK()) {
     const QString question =
         "Replace " + Declaration_Module::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";
-    if (!ZZZZZ::AskYesNo(question)) return false;
+    if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
   PX_program& edit = Declaration_Module::EVL_EDIT;
   edit.SetNameA(name);

@@ -14,6 +14,7 @@
 #include "model/PX_program.h"
 #include "model/ProgramFormat.h"
 #include "model/ProgramViews.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"
 
@@ -48,8 +49,8 @@ void Chosen(const QString& path) {
 
 // Tells the user why the chosen or dropped file was not loaded.
 void Refused(const QString& why) {
-  Files_Module::Tell(QStringLiteral("%1 was not loaded.\n%2")
-                         .arg(Ulm_FileL_Module::FILEMANFileName, why));
+  carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
+                     .arg(Ulm_FileL_Module::FILEMANFileName, why));
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
@@ -57,7 +58,7 @@ bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
   QByteArray bytes;
   const carvelle::Status read = File_Load_As(title, filter, QString(), &bytes);
   if (!read.ok()) {
-    Files_Module::Tell(read.reason());
+    carvelle::Tell(read.reason());
     return false;
   }
   if (FILEMAN_FileName.isEmpty()) return false;  // cancelled
@@ -69,7 +70,7 @@ bool SaveChosen(const QByteArray& data, const QString& title, const QString& fil
                 const QString& name) {
   const carvelle::Status saved = File_Save_As(data, title, filter, name);
   if (!saved.ok()) {
-    Files_Module::Tell(saved.reason());
+    carvelle::Tell(saved.reason());
     return false;
   }
   return !FILEMAN_FileName.isEmpty();  // empty: cancelled
@@ -148,7 +149,7 @@ bool Load_ROM_Program_As(const QString&, int bank, int prog) { return LoadProgra
 bool Save_Single_Bank_As(int bank, const QString& name) {
   const QByteArray text = Ulm_FileL_Module::ProgramBankFileText(bank);
   if (text.isEmpty()) {
-    Files_Module::Tell(QStringLiteral("Program Bank not complete!"));
+    carvelle::Tell(QStringLiteral("Program Bank not complete!"));
     return false;
   }
   return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
@@ -179,7 +180,7 @@ bool Load_Single_Bank_As(int bank, const QString&) {
 bool Save_Snap_Shots(const QString& name) {
   const QByteArray text = Ulm_FileL_Module::SnapShotsText();
   if (text.size() < carvelle::kProgramSize) {
-    Files_Module::Tell(QStringLiteral("Nothing to save."));
+    carvelle::Tell(QStringLiteral("Nothing to save."));
     return false;
   }
   return SaveChosen(text, QStringLiteral("Save Zizirar I Program Library"), LibraryFilter(), name);
@@ -204,7 +205,7 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   QByteArray bytes;
   QString error;
   if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
-    Files_Module::Tell(error);
+    carvelle::Tell(error);
     return false;
   }
   bool ok = false;

@@ -4,8 +4,8 @@
 
 #include "files/Migration_Module.h"
 #include "files/Ulm_FileL_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "model/ModuleState.h"
+#include "model/Question.h"
 
 namespace Files_Module {
 
@@ -42,8 +42,6 @@ QString ChooseOpenFile(const DialogRequest& request) {
 QString ChooseSaveFile(const DialogRequest& request) {
   return dialogs ? dialogs->ChooseSaveFile(request) : QString();
 }
-
-void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
 
 void SetTemplateGrid(int kind, TemplateGridLink link) {
   if (!IsTemplateKind(kind)) return;
@@ -99,7 +97,7 @@ void F_LOAD(int kind, const QString&, int option, int) {
   } else {
     grids[kind].load(data);
   }
-  if (!loaded.ok()) Tell(loaded.reason());
+  if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
 
 void Reset() {

@@ -53,8 +53,6 @@ void SetFileDialogs(FileDialogs* dialogs);
 QString ChooseOpenFile(const DialogRequest& request);
 QString ChooseSaveFile(const DialogRequest& request);
 
-// Shows a plain message box with an OK button (ZZZZZ::MOKBox).
-void Tell(const QString& text);
 
 // A template window's list as a file: `save` gives the file text (empty
 // when the list is empty), `load` replaces the list from a file's text.

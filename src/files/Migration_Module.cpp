@@ -7,6 +7,7 @@
 #include "files/SafeWrite.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/Question.h"
 
 namespace Migration_Module {
 
@@ -56,7 +57,7 @@ bool Save_File_As(int kind, const QString& name, const QByteArray& data) {
   const QString path = Files_Module::ChooseSaveFile(request);
   if (path.isEmpty()) return false;
   if (const carvelle::Status saved = Save_File(path, bytes); !saved.ok()) {
-    Files_Module::Tell(saved.reason());
+    carvelle::Tell(saved.reason());
     return false;
   }
   return true;
@@ -73,7 +74,7 @@ QByteArray Load_File_As(int kind, const QString& name) {
   Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
   QByteArray data;
   if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
-    Files_Module::Tell(read.reason());
+    carvelle::Tell(read.reason());
     return QByteArray();
   }
   return data;

@@ -9,9 +9,9 @@
 #include "library/SysexClass.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramFormat.h"
+#include "model/Question.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "model/ModuleState.h"
 
 namespace LibraryImport {
@@ -21,10 +21,6 @@ namespace {
 using carvelle::kCategoryByte;
 
 LibraryDisplay* display = nullptr;
-
-// Answers of the question box.
-constexpr int kCancel = 0;
-constexpr int kOk = 1;
 
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
 
@@ -115,13 +111,12 @@ carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note
 carvelle::Status fun_New_Library() {
   Library_Class& lib = NewLibrary_Module::PLIB;
   if (lib.hasData()) {
-    Declaration_Module::OKSelect = kCancel;  // without a question box: Cancel
-    ZZZZZ::MOKBox("Would you like to save changes to the library?", true, true, true);
-    const int answer = Declaration_Module::OKSelect;
-    if (answer == kCancel) return carvelle::Status::Ok();
+    const carvelle::Answer answer =
+        carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
+    if (answer == carvelle::Answer::kCancel) return carvelle::Status::Ok();
     // The library is emptied only once it was written: a cancelled or
     // failed save keeps every program.
-    if (answer == kOk) {
+    if (answer == carvelle::Answer::kOk) {
       bool written = false;
       const carvelle::Status saved = lib.file_Save_Library_As(QString(), &written);
       if (!written) return saved;

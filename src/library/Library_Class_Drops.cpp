@@ -6,14 +6,12 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/InstrumentCheck.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace {
 
 constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
-constexpr int kYes = 1;
-constexpr int kNo = 2;
 
 // Slots are named as every list shows them, counted from 1.
 QString Slot(int bank, int slot) {
@@ -37,9 +35,7 @@ QString Library_Class::drag_ToBankProgram(const QString& kind, int bank, int slo
   const int last = std::min(slot + DRAG_COUNT() - 1, kLastSlot);
   QString question = "Replace: " + Slot(bank, slot);
   if (DRAG_COUNT() >= 2) question += "...  ..." + Slot(bank, last);
-  Declaration_Module::OKSelect = kNo;  // without a question box the answer is No
-  ZZZZZ::MOKBox(question + "?", false, true, true);
-  if (Declaration_Module::OKSelect != kYes) return QString();
+  if (carvelle::Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk) return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
     ZZZZZ::Write_Or_Store_Program(DRAG[static_cast<size_t>(i)], bank, slot + i);

@@ -10,6 +10,7 @@
 #include "model/MidiOutput.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
+#include "model/Question.h"
 #include "model/VerU_Module.h"
 #include "model/ModuleState.h"
 
@@ -125,7 +126,7 @@ void WireStartAndQuit() {
     QString note;
     const carvelle::Status loaded = LibraryImport::Load_LibraryPrgSysex_File(data, &note);
     const QString& message = LibraryImport::MessageOf(loaded, note);
-    if (!message.isEmpty()) Files_Module::Tell(message);
+    if (!message.isEmpty()) carvelle::Tell(message);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "model/ProgramFormat.h"
+#include "model/Question.h"
 #include "resources/ResourceFiles.h"
 
 namespace NewLibrary_Module {
@@ -25,9 +26,9 @@ constexpr int kAllBanksData = 6;
 void ProgLib_Transmit_Bank(int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   if (bank >= carvelle::kWritableBanks) {
-    Files_Module::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
-                               "Factory banks.")
-                           .arg(Bank_Name_Long(bank)));
+    carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
+                           "Factory banks.")
+                       .arg(Bank_Name_Long(bank)));
     return;
   }
   BankClass transfer(bank);

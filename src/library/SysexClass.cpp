@@ -5,8 +5,8 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramFormat.h"
+#include "model/Question.h"
 #include "model/Ulm_Zip.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace {
 
@@ -15,10 +15,6 @@ using carvelle::kCategoryByte;
 constexpr char kStart = static_cast<char>(carvelle::kSysexStart);
 constexpr char kEnd = static_cast<char>(carvelle::kSysexEnd);
 constexpr int kMessageNumberByte = 3;
-
-// Answers of the question box.
-constexpr int kCancel = 0;
-constexpr int kNo = 2;
 
 }  // namespace
 
@@ -77,17 +73,16 @@ carvelle::Status SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString*
         QString("SysEx data: %1 message(s), none of them a program dump").arg(runs_));
   }
 
-  Declaration_Module::OKSelect = kCancel;  // without a question box: Cancel
-  ZZZZZ::MOKBox("Sort bank programs into corresponding library categories?", true, true, true);
-  const int answer = Declaration_Module::OKSelect;
-  if (answer == kCancel) {
+  const carvelle::Answer answer =
+      carvelle::Ask({"Sort bank programs into corresponding library categories?", carvelle::Choices::kCancelOkNo});
+  if (answer == carvelle::Answer::kCancel) {
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
   Library_Class& lib = NewLibrary_Module::PLIB;
   int refiled = 0;
   for (QByteArray& record : records) {
-    int category = answer == kNo ? lib.Current_Cat : static_cast<uint8_t>(record[kCategoryByte]);
+    int category = answer == carvelle::Answer::kNo ? lib.Current_Cat : static_cast<uint8_t>(record[kCategoryByte]);
     if (category < 0 || category >= Library_Class::kCategories) {
       category = 0;
       ++refiled;

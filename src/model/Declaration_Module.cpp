@@ -8,7 +8,6 @@ PX_program EVL_EDIT;
 std::array<std::array<PX_program, kBankColumns>, kBankRows> PX_PROG;
 QByteArray MIDIOutXBuffer;
 VoiceClass COPY_LAYER;
-int OKSelect = 0;
 std::array<PX_program, 129> MW_Kid;
 std::vector<PX_program> TopKids;
 int TopKidsCount = 0;
@@ -39,7 +38,6 @@ void Reset() {
   tables_as_built = false;
   MIDIOutXBuffer.clear();
   COPY_LAYER = VoiceClass();
-  OKSelect = 0;
   TopKids.clear();
   TopKidsCount = 0;
   Win_GENE = 0;

@@ -37,9 +37,6 @@ extern VoiceClass COPY_LAYER;
 // Empty at start. Defined with the menu code in MenuItem.cpp.
 extern carvelle::MenuItem BaseMenu;
 
-// Index of the button pressed in the message box: 0 Cancel, 1 OK, 2 NO.
-extern int OKSelect;
-
 // The genetics generator's offspring (0..127 used) and its list of top
 // offspring with their count.
 extern std::array<PX_program, 129> MW_Kid;

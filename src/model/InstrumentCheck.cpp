@@ -1,7 +1,7 @@
 #include "model/InstrumentCheck.h"
 
 #include "model/MidiOutput.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 
 namespace carvelle {
 
@@ -26,11 +26,11 @@ QString NotWrittenText(const QString& done) {
 
 bool CheckInstrument(const QString& action) {
   if (InstrumentOnLine()) return true;
-  ZZZZZ::MOKBox(NotConnectedText(action), false, true, false);
+  carvelle::Tell(NotConnectedText(action));
   return false;
 }
 
-void TellNotWritten(const QString& done) { ZZZZZ::MOKBox(NotWrittenText(done), false, true, false); }
+void TellNotWritten(const QString& done) { carvelle::Tell(NotWrittenText(done)); }
 
 void TellIfNotWritten(const QString& where, const QString& what) {
   if (!InstrumentOnLine()) TellNotWritten(QStringLiteral("The computer's copy of %1 now holds %2.").arg(where, what));

@@ -22,7 +22,6 @@
 #include "model/QSnapShots.h"
 #include "model/Ulm_Zip.h"
 #include "model/VerU_FunctionsModule.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -72,10 +71,7 @@ class EditXFilesTest : public ::testing::Test {
     // The shell installs the real dialogs and message boxes: the rig's
     // scripted ones take their place again.
     Files_Module::SetFileDialogs(&files.dialogs);
-    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
-      files.messages << text;
-      return 1;
-    });
+    files.asker.Install();
     window = std::make_unique<EditX>();
     rig.SentSysex();
   }
@@ -114,13 +110,13 @@ TEST_F(EditXFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
     const QByteArray message = written.mid(slot * kProgramDumpSize, kProgramDumpSize);
     EXPECT_EQ(Ulm_Zip::UnPackData(message), PatternProgram(100 + static_cast<uint32_t>(slot)));
   }
-  EXPECT_TRUE(files.messages.isEmpty());
+  EXPECT_TRUE(files.asker.asked.empty());
 
   // The bank view loads the banks when the window opens: F-4 is emptied here.
   for (PX_program& slot : Declaration_Module::PX_PROG[7]) slot = PX_program{};
   ClickItem(*submenu, items[7]);
   EXPECT_EQ(files.dialogs.saved.size(), 1u);  // no dialog for an incomplete bank
-  EXPECT_EQ(files.messages, QStringList{"Program Bank not complete!"});
+  EXPECT_EQ(files.asker.asked, std::vector{carvelle::Question::Notice("Program Bank not complete!")});
 }
 
 TEST_F(EditXFilesTest, ProgramFileDroppedOnEitherLayerLoadsTheWholeProgram) {
@@ -149,7 +145,7 @@ TEST_F(EditXFilesTest, ProgramFileDroppedOnEitherLayerLoadsTheWholeProgram) {
     EXPECT_EQ(Edit().getData(), c.program);
     EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(c.program)});
   }
-  EXPECT_TRUE(files.messages.isEmpty());
+  EXPECT_TRUE(files.asker.asked.empty());
   EXPECT_TRUE(files.dialogs.opened.empty());
 }
 

@@ -101,7 +101,7 @@ class WindowWithInstrument {
     dialogs.saved.clear();
     messages.clear();
     write_dialogs.clear();
-    rig.questions.clear();
+    rig.asker.Forget();
     rig.instrument.ClearReceived();
   }
 
@@ -145,7 +145,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     w.StartAfresh();
     w.rig.instrument.SetSilent(c.answer == Answer::kNone);
     w.rig.instrument.SetLate(c.answer == Answer::kLate);
-    w.rig.yes_no = {true};  // the phantom slot's "Replace ...?"
+    w.rig.asker.answers = {carvelle::Answer::kYes};  // the phantom slot's "Replace ...?"
     for (const QChar job : requests) {
       switch (job.toLatin1()) {
         case 'L': Add_MIDI_Module::req_DUMP_toLIB(); break;
@@ -265,26 +265,26 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   // "Program Bank F-2": the question, then the transmit window for bank 5.
   M_TRN::SetWaitForClose(false);
   carvelle::Transmitter().SetView(&M_TRN::Get());
-  w.rig.yes_no = {true};
+  w.rig.asker.answers = {carvelle::Answer::kYes};
   w.Trigger("TransmitBankProgramBankF6");
-  EXPECT_EQ(w.rig.questions, QStringList{"This will replace Bank Factory 2. Are you sure?"});
+  EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});
   EXPECT_TRUE(M_TRN::Get().isVisible());
   EXPECT_EQ(M_TRN::Get().SType()->text(), "Transmit Program  Bank Factory 2");
   M_TRN::Get().hide();
   carvelle::Transmitter().Reset();
 
   // "Program Bank A-3" only says why it cannot be done.
-  w.rig.questions.clear();
+  w.rig.asker.Forget();
   w.Trigger("TransmitBankProgramBankA3");
-  ASSERT_EQ(w.rig.questions.size(), 1);
-  EXPECT_TRUE(w.rig.questions[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
+  ASSERT_EQ(w.rig.asker.Texts().size(), 1);
+  EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
   EXPECT_FALSE(M_TRN::Get().isVisible());
 
   // "All Factory Presets" asks first; Cancel sends nothing.
-  w.rig.questions.clear();
-  w.rig.box_answers = {0};
+  w.rig.asker.Forget();
+  w.rig.asker.answers = {carvelle::Answer::kCancel};
   w.Trigger("TransmitBankAllFactoryBanksCategorized");
-  EXPECT_EQ(w.rig.questions.size(), 1);
+  EXPECT_EQ(w.rig.asker.Texts().size(), 1);
   EXPECT_TRUE(w.rig.TakeWrites().empty());
 }
 

@@ -48,13 +48,13 @@
 #include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SeqEditCon.h"
 #include "sequencer/ui/SeqGP.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 #include "support/EditBufferRig.h"
+#include "support/ScriptedAsker.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
@@ -105,7 +105,8 @@ class RecordedMidi : public ::testing::Test {
     M_TRN::SetWaitForClose(false);
     carvelle::Transmitter().SetView(&M_TRN::Get());
     carvelle::Receiver().SetView(&M_REC::Get());
-    ZZZZZ::SetYesNoHandler([](const QString&) { return true; });
+    asker.Install();  // over the running program's boxes
+    asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
     if (Program_Module::Receive_ON) carvelle::Receiver().Close();
@@ -152,6 +153,7 @@ class RecordedMidi : public ::testing::Test {
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;
   EditX* window = nullptr;
+  carvelle_test::ScriptedAsker asker;  // Yes to the replace questions
 };
 
 TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {

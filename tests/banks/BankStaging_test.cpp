@@ -124,7 +124,7 @@ TEST_F(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
   (void)Transmit_Support::LoadBankColection(bank);
-  rig.yes_no = {true};
+  rig.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::Menu_Transmit_Bank(0);
   carvelle::Transmitter().StartCom_Action();
   rig.RunTransmit();

@@ -43,10 +43,10 @@ class BankWrite : public ::testing::Test {
 TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   Declaration_Module::PX_PROG[2][5] = PX_program();  // never filled
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
 
   Window_Menus::Menu_Transmit_Bank(2);
-  EXPECT_EQ(rig_.questions, QStringList{"This will replace Bank User 3. Are you sure?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"This will replace Bank User 3. Are you sure?"});
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes out before Start";
@@ -83,7 +83,7 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
 
 TEST_F(BankWrite, AllUserBanksFollowOneAnotherAfterOneStart) {
   Window_Menus::Menu_Transmit_All_user();
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_EQ(rig_.transmit_view.title, "Transmit All User Program  Banks");
   Transmitter().StartCom_Action();
   rig_.RunTransmit();
@@ -131,28 +131,27 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   struct Case {
     const char* name;
     void (*command)();
-    std::deque<bool> yes_no;
-    std::deque<int> box;
+    std::deque<carvelle::Answer> answers;  // a refused bank is refused even after a yes
     const char* asked;
   };
+  using carvelle::Answer;
   const Case cases[] = {
-      {"No to one bank", [] { Window_Menus::Menu_Transmit_Bank(4); }, {false}, {},
+      {"No to one bank", [] { Window_Menus::Menu_Transmit_Bank(4); }, {Answer::kNo},
        "This will replace Bank Factory 1. Are you sure?"},
-      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {true}, {1}, "Bank Add-on 2"},
-      {"Add-on group", [] { BankClass(8).Write_Banks_ADDON(true); }, {true}, {1}, "Only the User"},
-      {"Cancel to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); }, {},
-       {0}, "Send Banks to Zizirar I? "},
-      {"NO to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); }, {},
-       {2}, "Send Banks to Zizirar I? "},
+      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {Answer::kYes}, "Bank Add-on 2"},
+      {"Add-on group", [] { BankClass(8).Write_Banks_ADDON(true); }, {Answer::kYes}, "Only the User"},
+      {"Cancel to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); },
+       {Answer::kCancel}, "Send Banks to Zizirar I? "},
+      {"NO to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); },
+       {Answer::kNo}, "Send Banks to Zizirar I? "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TransferRig rig;
-    rig.yes_no = c.yes_no;
-    rig.box_answers = c.box;
+    rig.asker.answers = c.answers;
     c.command();
-    ASSERT_EQ(rig.questions.size(), 1);
-    EXPECT_TRUE(rig.questions[0].startsWith(c.asked)) << rig.questions[0].toStdString();
+    ASSERT_EQ(rig.asker.Texts().size(), 1);
+    EXPECT_TRUE(rig.asker.Texts()[0].startsWith(c.asked)) << rig.asker.Texts()[0].toStdString();
     EXPECT_EQ(rig.transmit_view.shows, 0);
     Transmitter().StartCom_Action();
     rig.RunTransmit();
@@ -164,7 +163,7 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
 }
 
 TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Factory Program  Banks");
   EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
@@ -186,7 +185,7 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   auto staged = std::make_unique<BankClass>(1);
   (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
   Transmit_Support::P5_Bank[1] = std::move(staged);
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::Menu_Transmit_Bank(1);
   Transmitter().PushClose_Action();
   ASSERT_NE(Transmit_Support::P5_Bank[1], nullptr);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/Declaration_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "support/ScriptedAsker.h"
 
 namespace {
 
@@ -97,13 +97,8 @@ TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
 // replace onto it: the instrument cannot take the Add-on slot, so the
 // editor's copy must not change either.
 TEST_F(BankModuleTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
-  std::vector<QString> messages;
-  ZZZZZ::SetMOKBoxHandler([&](const QString& text, bool, bool, bool) {
-    messages.push_back(text);
-    return 1;
-  });
-  int questions = 0;
-  ZZZZZ::SetYesNoHandler([&](const QString&) { return ++questions, true; });
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kYes;
   Fill(1, 0, "User One");
   Fill(9, 3, "Add On");
   struct Case {
@@ -118,51 +113,49 @@ TEST_F(BankModuleTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.clear();
+    asker.Forget();
     Bank_Module::Exchange_SetSource_A(c.bank_a, c.slot_a);
     Bank_Module::Exchange_SetSource_B(c.bank_b, c.slot_b);
     c.replace ? Bank_Module::replace_Execute() : Bank_Module::Exchange_Execute();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith("Programs of the Add-On banks cannot be"));
+    ASSERT_EQ(asker.asked.size(), 1u) << "refused before the question";
+    EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kOk);
+    EXPECT_TRUE(asker.asked[0].text.startsWith("Programs of the Add-On banks cannot be"));
     EXPECT_EQ(NameAt(1, 0), "User One");
     EXPECT_EQ(NameAt(9, 3), "Add On");
     EXPECT_FALSE(Bank_Module::EXCH_ENA);
     EXPECT_EQ(Bank_Module::Exch_Bn_A, c.bank_a);  // the pair stays named
     EXPECT_TRUE(written.empty());
   }
-  EXPECT_EQ(questions, 0);  // refused before the question
   // An Add-on program may replace a User slot: only the User slot changes.
   Bank_Module::Exchange_SetSource_A(9, 3);
   Bank_Module::Exchange_SetSource_B(1, 0);
   Bank_Module::replace_Execute();
   EXPECT_EQ(NameAt(1, 0), "Add On");
   EXPECT_EQ(written, (std::vector<Written>{{1, 0, "Add On"}}));
-  ZZZZZ::SetMOKBoxHandler(nullptr);
-  ZZZZZ::SetYesNoHandler(nullptr);
 }
 
 TEST_F(BankModuleTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYes) {
   Fill(0, 4, "Glass Pad");
   Fill(5, 9, "Deep Bass");
-  QString asked;
-  bool answer = false;
-  ZZZZZ::SetYesNoHandler([&](const QString& text) { return asked = text, answer; });
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   Bank_Module::Exchange_SetSource_A(0, 4);
   Bank_Module::Exchange_SetSource_B(5, 9);
   Bank_Module::replace_Execute();
-  EXPECT_EQ(asked, "Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?");
+  EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
+                             {"Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
   EXPECT_EQ(Bank_Module::Exch_Bn_B, 5);
   EXPECT_FALSE(Bank_Module::EXCH_ENA);
 
-  answer = true;
   Bank_Module::replace_Execute();
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_EQ(NameAt(0, 4), "Glass Pad");
   EXPECT_TRUE(Bank_Module::EXCH_ENA);
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"}}));
   EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
-  ZZZZZ::SetYesNoHandler(nullptr);
+  ASSERT_GE(asker.asked.size(), 2u);
+  EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
 }
 
 struct Rows : Bank_Module::ProgramRowsTarget {

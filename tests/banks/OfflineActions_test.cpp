@@ -66,9 +66,9 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
-    rig_.questions.clear();
+    rig_.asker.Forget();
     c.run();
-    EXPECT_EQ(rig_.questions, QStringList{NotConnectedText(QString::fromLatin1(c.action))});
+    EXPECT_EQ(rig_.asker.Texts(), QStringList{NotConnectedText(QString::fromLatin1(c.action))});
     EXPECT_TRUE(rig_.midi.TakeSent().empty());
   }
   EXPECT_EQ(rig_.transmit_view.shows, 0);
@@ -79,9 +79,9 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
 
   // Once the instrument answers a check, the same action goes ahead.
   MIDI_IO::Get().SetOnLine();
-  rig_.questions.clear();
+  rig_.asker.Forget();
   Add_MIDI_Module::req_DUMP_toLIB();
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_TRUE(Add_MIDI_Module::WRITE_ADD_toLIB);
   EXPECT_EQ(answer_timers_, 1);
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
@@ -96,7 +96,7 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   staged.Send_Bank(1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
   EXPECT_FALSE(carvelle::Transmitter().IsOpen());
-  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
   for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(rig_.Stored(1, slot), TransferRig::EditorProgram(slot == 7 ? 1 : 9, slot));
@@ -105,13 +105,13 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
 
   // The write queue (a paste into Factory 1): the two programs land in the
   // computer's bank.
-  rig_.questions.clear();
+  rig_.asker.Forget();
   std::vector<PX_program> programs(2);
   for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
   carvelle::WriteQueue().EXE_PasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
   EXPECT_EQ(rig_.queue_view.shows, 0);
   EXPECT_FALSE(carvelle::WriteQueue().IsOpen());
-  EXPECT_EQ(rig_.questions, QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
   EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
   EXPECT_EQ(rig_.Stored(4, 11), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig_.Stored(4, 12), TransferRig::EditorProgram(4, 12));
@@ -128,7 +128,7 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     Bank_Module::Exchange_Execute();
   };
   const auto replace = [this] {
-    rig_.yes_no.push_back(true);
+    rig_.asker.answers.push_back(carvelle::Answer::kYes);
     Bank_Module::Exchange_SetSource_A(2, 1);
     Bank_Module::Exchange_SetSource_B(3, 0);
     Bank_Module::replace_Execute();
@@ -139,7 +139,7 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
       (void)program.SetData(TransferRig::EditorProgram(10, k));
       NewLibrary_Module::PLIB.drag_Add_Program(program, k == 0);
     }
-    rig_.box_answers.push_back(1);
+    rig_.asker.answers.push_back(carvelle::Answer::kOk);
     (void)NewLibrary_Module::PLIB.drag_ToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
@@ -164,12 +164,12 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    rig_.questions.clear();
+    rig_.asker.Forget();
     c.run();
     // One message for the whole action, after its question if it asks one.
-    ASSERT_FALSE(rig_.questions.isEmpty());
-    EXPECT_EQ(rig_.questions.back(), NotWrittenText(QString::fromLatin1(c.done)));
-    EXPECT_EQ(rig_.questions.filter(QStringLiteral("not connected")).size(), 1);
+    ASSERT_FALSE(rig_.asker.Texts().isEmpty());
+    EXPECT_EQ(rig_.asker.Texts().back(), NotWrittenText(QString::fromLatin1(c.done)));
+    EXPECT_EQ(rig_.asker.Texts().filter(QStringLiteral("not connected")).size(), 1);
     for (size_t k = 0; k < c.places.size(); ++k) {
       EXPECT_EQ(rig_.Stored(c.places[k].first, c.places[k].second), c.programs[k]);
     }

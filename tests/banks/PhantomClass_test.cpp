@@ -67,16 +67,16 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false)) << "not active";
   store().ACTIVE = true;
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false)) << "no slot";
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 
   store().phan_PROG = 2;
-  rig_.yes_no = {false};
+  rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false));
-  EXPECT_EQ(rig_.questions, QStringList{"Replace 003  Ed 0 2?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 003  Ed 0 2?"});
   EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 6 6") << "No changes nothing";
   EXPECT_EQ(store().BANKS[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
 
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   EXPECT_TRUE(store().EXE_AddCurrentProg("New", 3, false));
   const QByteArray written = store().BANKS[0].data.mid(2 * 4096, 4096);
   EXPECT_EQ(written, Declaration_Module::EVL_EDIT.getData());
@@ -89,14 +89,14 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
 
 TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   store().ACTIVE = true;
-  rig_.box_answers = {1, 1};
+  rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kOk};
   FileH::PhC.BANKS.clear();
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
   FileH::PhC.BANKS = {{"Pads", BankOf(0)}};
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
-  EXPECT_EQ(rig_.questions, (QStringList{"No banks avaiable!", "Select program destination."}));
+  EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
 }
 
 // The programs on show are blank before any bank is shown and blank again

@@ -121,9 +121,9 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   for (int i = 0; i < 5; ++i)
     (void)library().DRAG[static_cast<size_t>(i)].SetData(
         ProgramOf(900 + i, "Drop " + QString::number(i)));
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   store().EXE_drag_ToPhantom("Obj_Library");
-  EXPECT_EQ(rig_.questions, QStringList{"Replace: 126 Pad 125...  ...128 Pad 127?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 126 Pad 125...  ...128 Pad 127?"});
   EXPECT_EQ(Stored(0, 125), ProgramOf(900, "Drop 0"));
   EXPECT_EQ(Stored(0, 127), ProgramOf(902, "Drop 2"));
   EXPECT_EQ(programs_.rows[127][1].trimmed(), "Drop 2");
@@ -133,21 +133,21 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   SelectRows({9});
   Bank_Module::Exch_Bn_A = 1;
   Bank_Module::Exch_Pr_A = 4;
-  rig_.questions.clear();
-  rig_.yes_no = {false};
+  rig_.asker.Forget();
+  rig_.asker.answers = {carvelle::Answer::kNo};
   store().EXE_drag_ToPhantom("Obj_Bank");
-  EXPECT_EQ(rig_.questions, QStringList{"Replace: 010 Pad 9?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 010 Pad 9?"});
   EXPECT_EQ(Stored(0, 9), ProgramOf(9, "Pad 9"));
   EXPECT_EQ(library().DRAG_COUNT(), 1) << "a refused drop keeps the drag list";
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   store().EXE_drag_ToPhantom("Obj_Bank");
   EXPECT_EQ(Stored(0, 9), TransferRig::EditorProgram(1, 4));
 
   // Without a selected slot the user is told.
   SelectRows({});
-  rig_.questions.clear();
+  rig_.asker.Forget();
   store().EXE_drag_ToPhantom("Obj_Program");
-  EXPECT_EQ(rig_.questions, QStringList{"Select destination."});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Select destination."});
 }
 
 TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
@@ -162,7 +162,7 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
     EXPECT_EQ(Stored(0, s), ProgramOf(128 + 8 + s, "Lead " + QString::number(s + 8)));
   EXPECT_EQ(Stored(0, 6), ProgramOf(6, "Pad 6"));
   EXPECT_EQ(programs_.Selection(), (std::vector<int>{2, 3, 4, 5}));
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 
   SelectRows({1, 4, 9});
   store().EXE_InitializePhantom();
@@ -278,14 +278,14 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const size_t before = store().BANKS.size();
-    rig_.questions.clear();
+    rig_.asker.Forget();
     dialogs_.answers = {Write(c.file, c.bytes)};
     store().menu_LoadBankFromFromFile();
     if (c.message) {
       EXPECT_EQ(store().BANKS.size(), before);
-      ASSERT_EQ(rig_.questions.size(), 1);
-      EXPECT_TRUE(rig_.questions[0].contains(c.message)) << rig_.questions[0].toStdString();
-      EXPECT_TRUE(rig_.questions[0].contains(c.file)) << rig_.questions[0].toStdString();
+      ASSERT_EQ(rig_.asker.Texts().size(), 1);
+      EXPECT_TRUE(rig_.asker.Texts()[0].contains(c.message)) << rig_.asker.Texts()[0].toStdString();
+      EXPECT_TRUE(rig_.asker.Texts()[0].contains(c.file)) << rig_.asker.Texts()[0].toStdString();
       continue;
     }
     ASSERT_EQ(store().BANKS.size(), before + 1);
@@ -300,17 +300,17 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
 
 TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
   // Box answers: 0 Cancel, 1 Yes, 2 No.
-  rig_.box_answers = {0};
+  rig_.asker.answers = {carvelle::Answer::kCancel};
   store().menu_EditNewCollection();
   EXPECT_EQ(store().BANKS.size(), 3u);
 
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {""};  // the save dialog cancelled
   store().menu_EditNewCollection();
   EXPECT_EQ(store().BANKS.size(), 3u);
 
   const QString saved = dir_.filePath("saved.phtx_banks");
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {saved};
   store().ACTIVE = false;  // also from the factory view
   store().menu_EditNewCollection();
@@ -318,7 +318,7 @@ TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
   EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved).size(), 3 * kBank + 10 + 6 + 7 + 6);
 
-  rig_.box_answers = {2};
+  rig_.asker.answers = {carvelle::Answer::kNo};
   store().BANKS.push_back({"Extra", BankOf("X", 3)});
   store().menu_EditNewCollection();
   EXPECT_EQ(store().BANKS.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   store().set_prgData(0, 4, BasicBytes());
   (void)Declaration_Module::EVL_EDIT.SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().EXE_AddCurrentProg("Fresh", 2, true));
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_EQ(Stored(0, 4), Declaration_Module::EVL_EDIT.getData());
 
   // An edited program that still bears the basic program's name is asked for.
@@ -339,16 +339,16 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   edited.INITIALIZE();
   edited.SetCat(5);
   store().set_prgData(0, 4, edited.getData());
-  rig_.yes_no = {false};
+  rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().EXE_AddCurrentProg("Fresh", 2, true));
-  EXPECT_EQ(rig_.questions.size(), 1);
+  EXPECT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_EQ(Stored(0, 4), edited.getData());
 }
 
 TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
   store().menu_MIDIDumpBanktoBank(9);
-  ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_TRUE(rig_.questions[0].contains("Bank Add-on 2"));
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_TRUE(rig_.asker.Texts()[0].contains("Bank Add-on 2"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);
 
   const QByteArray before = store().BANKS[0].data;

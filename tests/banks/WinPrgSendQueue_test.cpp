@@ -163,10 +163,10 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
 
 TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
   TransferRig rig;
-  rig.box_answers = {1};
+  rig.asker.answers = {carvelle::Answer::kOk};
   WriteQueue().EXE_PasteToProgramBank(9, 0, 0, "a", "b", Clipboard(1));
   EXPECT_EQ(rig.queue_view.shows, 0);
-  EXPECT_EQ(rig.questions.size(), 1);
+  EXPECT_EQ(rig.asker.Texts().size(), 1);
   WriteQueue().Transmit_Start_PRG();
   EXPECT_TRUE(rig.TakeWrites().empty());
   EXPECT_EQ(rig.Stored(9, 0), TransferRig::EditorProgram(9, 0));

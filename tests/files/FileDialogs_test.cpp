@@ -42,7 +42,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
   EXPECT_TRUE(File_Manager::FILEMAN_FileName.isEmpty());
   EXPECT_EQ(Migration_Module::Default_Path(), path);
-  EXPECT_TRUE(rig.messages.isEmpty());
+  EXPECT_TRUE(rig.asker.asked.empty());
 }
 
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
@@ -52,7 +52,7 @@ TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   EXPECT_FALSE(File_Manager::Save_Single_Bank_As(3, "x"));
   EXPECT_FALSE(File_Manager::Save_Snap_Shots());
   EXPECT_TRUE(rig.dialogs.saved.empty());
-  EXPECT_EQ(rig.messages, (QStringList{"Program Bank not complete!", "Nothing to save."}));
+  EXPECT_EQ(rig.asker.Texts(), (QStringList{"Program Bank not complete!", "Nothing to save."}));
 }
 
 TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
@@ -62,8 +62,8 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
   ASSERT_TRUE(QDir().mkpath(rig.Path("folder.phtx_p")));
   rig.dialogs.answers = {rig.Path("folder.phtx_p")};
   EXPECT_FALSE(File_Manager::Save_Single_Program_As(PatternProgram(1), "x"));
-  ASSERT_EQ(rig.messages.size(), 1);
-  EXPECT_TRUE(rig.messages[0].contains("folder.phtx_p")) << rig.messages[0].toStdString();
+  ASSERT_EQ(rig.asker.asked.size(), 1u);
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("folder.phtx_p")) << rig.asker.asked[0].text.toStdString();
   EXPECT_EQ(FileRig::ReadFile(path), "old");
 }
 
@@ -73,9 +73,9 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   const QByteArray before = Declaration_Module::EVL_EDIT.getData();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
   EXPECT_FALSE(File_Manager::Load_RAM_Program_As());
-  ASSERT_EQ(rig.messages.size(), 1);
-  EXPECT_TRUE(rig.messages[0].contains("long.syx")) << rig.messages[0].toStdString();
-  EXPECT_TRUE(rig.messages[0].contains("4692 bytes")) << rig.messages[0].toStdString();
+  ASSERT_EQ(rig.asker.asked.size(), 1u);
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
   EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
@@ -86,7 +86,7 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
 
   rig.dialogs.answers = {QString()};
   EXPECT_FALSE(File_Manager::Load_RAM_Program_As());
-  EXPECT_EQ(rig.messages.size(), 1);
+  EXPECT_EQ(rig.asker.asked.size(), 1u);
 }
 
 TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
@@ -102,9 +102,9 @@ TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
 
   rig.dialogs.answers = {rig.WriteFile("short.syx", bank.left(127 * 4690))};
   EXPECT_FALSE(File_Manager::Load_Single_Bank_As(1));
-  ASSERT_EQ(rig.messages.size(), 1);
-  EXPECT_TRUE(rig.messages[0].contains("short.syx")) << rig.messages[0].toStdString();
-  EXPECT_TRUE(rig.messages[0].contains("127 messages, need 128 or 256"));
+  ASSERT_EQ(rig.asker.asked.size(), 1u);
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("short.syx")) << rig.asker.asked[0].text.toStdString();
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("127 messages, need 128 or 256"));
   EXPECT_EQ(rig.loader.calls, 1);
 }
 
@@ -124,8 +124,8 @@ TEST(FileDialogs, SnapshotExportAndImport) {
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Programs");
   EXPECT_EQ(rig.snapshots.programs.size(), 2u);
   EXPECT_FALSE(File_Manager::Load_Snap_Shots());
-  ASSERT_EQ(rig.messages.size(), 1);
-  EXPECT_TRUE(rig.messages[0].contains("tiny.phtx_l")) << rig.messages[0].toStdString();
+  ASSERT_EQ(rig.asker.asked.size(), 1u);
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("tiny.phtx_l")) << rig.asker.asked[0].text.toStdString();
 }
 
 TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
@@ -183,7 +183,7 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
   Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[2].title, "Load Raw Sysex Data");
-  EXPECT_EQ(rig.messages, QStringList{"No Zizirar I Programs Data found in this file!"});
+  EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
   EXPECT_EQ(rig.loader.calls, 0);
 }
 
@@ -212,8 +212,8 @@ TEST(DropFile, EachKindByItsRule) {
   EXPECT_FALSE(File_Manager::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(File_Manager::Drop_File(QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(Declaration_Module::PX_PROG[6][0].getData(), before);
-  ASSERT_EQ(rig.messages.size(), 2);
-  EXPECT_TRUE(rig.messages[0].contains("bad.phtx_b")) << rig.messages[0].toStdString();
-  EXPECT_TRUE(rig.messages[0].contains("message 101")) << rig.messages[0].toStdString();
-  EXPECT_TRUE(rig.messages[1].contains("9 bytes")) << rig.messages[1].toStdString();
+  ASSERT_EQ(rig.asker.asked.size(), 2u);
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
+  EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();
+  EXPECT_TRUE(rig.asker.asked[1].text.contains("9 bytes")) << rig.asker.asked[1].text.toStdString();
 }

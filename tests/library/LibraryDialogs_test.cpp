@@ -3,9 +3,9 @@
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
 
 namespace {
 
@@ -15,12 +15,8 @@ class LibraryDialogs : public ::testing::Test {
  protected:
   LibraryDialogs() {
     NewLibrary_Module::Reset();
-    // Questions answer from a script; messages are recorded.
-    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool show_cancel, bool, bool show_no) {
-      asked << text;
-      if (!show_cancel && !show_no) return 1;
-      return answers.empty() ? 0 : answers.takeFirst();
-    });
+    // Questions answer from the rig's script alone: none left is Cancel.
+    rig.asker.standing.reset();
   }
   ~LibraryDialogs() override { NewLibrary_Module::Reset(); }
 
@@ -31,8 +27,6 @@ class LibraryDialogs : public ::testing::Test {
 
   FileRig rig;
   Library_Class& lib = NewLibrary_Module::PLIB;
-  QList<int> answers;
-  QStringList asked;
   QString message;
 };
 
@@ -79,14 +73,14 @@ TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
 TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   struct Case {
     const char* name;
-    QList<int> answers;
+    std::deque<carvelle::Answer> answers;
     QString save_path;  // empty: the save dialog is cancelled
     bool emptied;
   } const cases[] = {
-      {"Cancel", {0}, "", false},
-      {"OK, save cancelled", {1}, "", false},
-      {"OK, saved", {1}, "saved", true},
-      {"NO", {2}, "", true},
+      {"Cancel", {carvelle::Answer::kCancel}, "", false},
+      {"OK, save cancelled", {carvelle::Answer::kOk}, "", false},
+      {"OK, saved", {carvelle::Answer::kOk}, "saved", true},
+      {"NO", {carvelle::Answer::kNo}, "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,19 +88,19 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     AddProgram(7);
     lib.Cat_Label[7] = "Kept name";
     lib.Current_Cat = 7;
-    asked.clear();
-    answers = c.answers;
+    rig.asker.Forget();
+    rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
     EXPECT_TRUE(LibraryImport::fun_New_Library().ok());
-    EXPECT_EQ(asked, QStringList{"Would you like to save changes to the library?"});
+    EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.hasData(), !c.emptied);
     EXPECT_EQ(lib.Cat_Label[7], "Kept name");
     EXPECT_EQ(lib.Current_Cat, c.emptied ? 0 : 7);
   }
   // An empty library is emptied without a question.
-  asked.clear();
+  rig.asker.Forget();
   EXPECT_TRUE(LibraryImport::fun_New_Library().ok());
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(rig.asker.asked.empty());
 }
 
 TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
@@ -115,21 +109,21 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   p.SetCat(5);
   const QString path = rig.WriteFile("one.syx", ZZZZZ::Format_PX_Program(p, 0, 3));
 
-  answers = {1};
+  rig.asker.answers = {carvelle::Answer::kOk};
   rig.dialogs.answers = {path};
   ASSERT_TRUE(LibraryImport::Load_LibraryPrg_As("", &message));
-  EXPECT_EQ(asked, QStringList{"Sort bank programs into corresponding library categories?"});
+  EXPECT_EQ(rig.asker.Texts(), QStringList{"Sort bank programs into corresponding library categories?"});
   EXPECT_EQ(lib.getCatSize(5), 1);
 
-  asked.clear();
+  rig.asker.Forget();
   rig.dialogs.answers = {path};
   ASSERT_TRUE(LibraryImport::Load_LibraryPrg_Import_As("", &message));
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(rig.asker.asked.empty());
   EXPECT_EQ(lib.getCatSize(5), 2);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
 
   // A cancelled sort question adds nothing, not even as a single program.
-  answers = {0};
+  rig.asker.answers = {carvelle::Answer::kCancel};
   rig.dialogs.answers = {path};
   EXPECT_TRUE(LibraryImport::Load_LibraryPrg_As("", &message).ok());
   EXPECT_EQ(message, "");

@@ -4,9 +4,9 @@
 #include "midi/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
 
 namespace {
 
@@ -28,15 +28,11 @@ class DropOnBankSlots : public ::testing::Test {
         Declaration_Module::PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
       }
     }
-    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
-      questions << text;
-      return answer;
-    });
+    asker.standing = carvelle::Answer::kOk;
     MIDI_IO::Get().SetOnLine();  // the drops write into the instrument
     rig_.TakeSent();
   }
   ~DropOnBankSlots() override {
-    ZZZZZ::SetMOKBoxHandler(nullptr);
     Declaration_Module::Reset();
     NewLibrary_Module::Reset();
   }
@@ -52,8 +48,7 @@ class DropOnBankSlots : public ::testing::Test {
 
   MidiTestRig rig_;
   Library_Class& lib = NewLibrary_Module::PLIB;
-  QStringList questions;
-  int answer = 1;
+  carvelle_test::ScriptedAsker asker;
 };
 
 TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
@@ -70,9 +65,9 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Drag(c.count);
-    questions.clear();
+    asker.Forget();
     EXPECT_EQ(lib.drag_ToBankProgram("Obj_Library", 0, c.slot), "");
-    EXPECT_EQ(questions, QStringList{c.question});
+    EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
     EXPECT_EQ(Declaration_Module::PX_PROG[0][c.slot].trimName(), "D0");
     EXPECT_EQ(lib.DRAG_COUNT(), 0);
@@ -95,12 +90,12 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
       {"answer No", "Obj_Program", 2, true, false},
       {"Add-on bank", "Obj_Program", 9, false, true},
   };
-  answer = 2;
+  asker.standing = carvelle::Answer::kNo;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    questions.clear();
+    asker.Forget();
     EXPECT_EQ(lib.drag_ToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
-    EXPECT_EQ(questions.size(), c.asked ? 1 : 0);
+    EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
     EXPECT_EQ(Declaration_Module::PX_PROG[c.bank][5].trimName(), "Old 5");
     EXPECT_EQ(lib.DRAG_COUNT(), 2);

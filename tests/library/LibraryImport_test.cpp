@@ -8,8 +8,8 @@
 #include "library/NewLibrary_Module.h"
 #include "library/SysexClass.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
 
 namespace {
 
@@ -39,13 +39,9 @@ class LibraryImportTest : public ::testing::Test {
   void SetUp() override {
     NewLibrary_Module::Reset();
     LibraryImport::SetDisplay(&display);
-    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
-      questions << text;
-      return answer;
-    });
+    asker.standing = carvelle::Answer::kOk;
   }
   void TearDown() override {
-    ZZZZZ::SetMOKBoxHandler(nullptr);
     LibraryImport::Reset();
     NewLibrary_Module::Reset();
   }
@@ -64,8 +60,7 @@ class LibraryImportTest : public ::testing::Test {
 
   Library_Class& lib = NewLibrary_Module::PLIB;
   DisplayCounter display;
-  QStringList questions;
-  int answer = 1;  // OK
+  carvelle_test::ScriptedAsker asker;
   QString note;
   QString message;
 };
@@ -87,7 +82,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
     EXPECT_EQ(lib.getItem(0, 9), p.getData());
     EXPECT_EQ(lib.Current_Cat, 9);  // the list follows the new program
   }
-  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_TRUE(asker.asked.empty());
   EXPECT_EQ(display.cats, 3);
 }
 
@@ -95,22 +90,23 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   const QByteArray bank = BankFile();
   ASSERT_EQ(bank.size(), 600320);
 
-  answer = 1;  // OK: each program by its own category
+  asker.standing = carvelle::Answer::kOk;  // each program by its own category
   ASSERT_TRUE(Import(bank));
-  EXPECT_EQ(questions, QStringList{"Sort bank programs into corresponding library categories?"});
+  EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
+                             {"Sort bank programs into corresponding library categories?", carvelle::Choices::kCancelOkNo}}));
   EXPECT_EQ(Total(), 128);
   EXPECT_EQ(lib.getCatSize(0), 5);  // programs 0, 31, 62, 93, 124
   EXPECT_EQ(lib.getItem(1, 0), Program(31, 0).getData());
 
   NewLibrary_Module::Reset();
   lib.Current_Cat = 12;
-  answer = 2;  // NO: all into the current category
+  asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.getCatSize(12), 128);
   EXPECT_EQ(static_cast<uint8_t>(lib.getItem(127, 12)[413]), 12);
 
   NewLibrary_Module::Reset();
-  answer = 0;  // Cancel
+  asker.standing = carvelle::Answer::kCancel;
   note = "stale";
   EXPECT_TRUE(Import(bank).ok());  // a cancel is no failure ...
   EXPECT_EQ(message, "");          // ... and says nothing
@@ -132,13 +128,13 @@ TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
   EXPECT_TRUE(message.contains("1 damaged")) << message.toStdString();
 
   // Edit-buffer dumps alone, or no SysEx at all: nothing added, nothing asked.
-  questions.clear();
+  asker.Forget();
   const QByteArray refused[] = {edit + edit, QByteArray(5000, 'x'), damaged + damaged};
   for (const QByteArray& data : refused) {
     EXPECT_FALSE(Import(data));
     EXPECT_FALSE(message.isEmpty());
   }
-  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_TRUE(asker.asked.empty());
   EXPECT_EQ(Total(), 2);
 }
 

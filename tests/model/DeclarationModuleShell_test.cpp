@@ -9,7 +9,6 @@
 #include "model/App.h"
 #include "model/MenuItem.h"
 #include "model/ModuleState.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/ScriptedMenus.h"
 
 namespace {
@@ -43,33 +42,6 @@ TEST(DeclarationModule, ClampsAndFixedLengthTexts) {
   EXPECT_EQ(Declaration_Module::AssertString("abcdef", 4), "abcd");
   EXPECT_EQ(Declaration_Module::AssertString("abcd", 4), "abcd");
   EXPECT_EQ(Declaration_Module::AssertString("abc", 0), "");
-}
-
-TEST(DeclarationModule, MessageBoxAnswerComesFromTheRegisteredWindow) {
-  Declaration_Module::OKSelect = 0;
-  ZZZZZ::MOKBox("Question?", true, true, false);  // no window: no answer
-  EXPECT_EQ(Declaration_Module::OKSelect, 0);
-  QString asked;
-  ZZZZZ::SetMOKBoxHandler([&](const QString& text, bool cancel, bool ok, bool no) {
-    asked = text + (cancel ? " C" : "") + (ok ? " O" : "") + (no ? " N" : "");
-    return 2;
-  });
-  ZZZZZ::MOKBox("Save?", true, true, true);
-  EXPECT_EQ(asked, "Save? C O N");
-  EXPECT_EQ(Declaration_Module::OKSelect, 2);
-  ZZZZZ::SetMOKBoxHandler(nullptr);
-  Declaration_Module::OKSelect = 0;
-}
-
-TEST(DeclarationModule, ModuleResetForgetsTheWindowsThatAnswer) {
-  int asked = 0;
-  ZZZZZ::SetMOKBoxHandler([&](const QString&, bool, bool, bool) { return ++asked; });
-  ZZZZZ::SetYesNoHandler([&](const QString&) { return ++asked > 0; });
-  carvelle::ResetAllModules();
-  ZZZZZ::MOKBox("Replace?", true, true, false);
-  EXPECT_FALSE(ZZZZZ::AskYesNo("Delete?"));
-  EXPECT_EQ(asked, 0);
-  EXPECT_EQ(Declaration_Module::OKSelect, 0);
 }
 
 TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {

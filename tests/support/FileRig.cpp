@@ -7,7 +7,6 @@
 #include "files/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleState.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_test {
@@ -79,14 +78,10 @@ FileRig::FileRig() {
   Files_Module::SetFileDialogs(&dialogs);
   Ulm_FileL_Module::SetSnapshotList(snapshots.Link());
   Ulm_FileL_Module::SetBankLoader(&loader);
-  ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
-    messages << text;
-    return 1;
-  });
+  asker.standing = carvelle::Answer::kOk;
 }
 
 FileRig::~FileRig() {
-  ZZZZZ::SetMOKBoxHandler(nullptr);
   carvelle::ResetAllModules();  // drops the seams that point into this rig
   RemoveStoredDataFiles();
 }

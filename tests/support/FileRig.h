@@ -11,6 +11,7 @@
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/PX_program.h"
+#include "support/ScriptedAsker.h"
 
 namespace carvelle_test {
 
@@ -54,7 +55,7 @@ class RecordingBankLoader : public carvelle::BankLoader {
 
 // The data-file modules from a clean state: no stored bank or snapshot
 // files in the data folder, the scripted dialogs and a snapshot list stub
-// installed, message boxes recorded (answering OK), an empty stored-bank
+// installed, questions recorded (answering OK), an empty stored-bank
 // array. Everything is reset again on destruction.
 class FileRig {
  public:
@@ -76,7 +77,7 @@ class FileRig {
   ScriptedFileDialogs dialogs;
   SnapshotListStub snapshots;
   RecordingBankLoader loader;
-  QStringList messages;  // message boxes shown, in order
+  ScriptedAsker asker;  // answers OK where a question offers it
 
  private:
   QTemporaryDir folder_;

@@ -8,19 +8,9 @@
 #include "midi/MIDI_IO.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_test {
-namespace {
-
-void DropHandlers() {
-  ZZZZZ::SetYesNoHandler(nullptr);
-  ZZZZZ::SetMOKBoxHandler(nullptr);
-}
-
-}  // namespace
-
 TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
@@ -31,20 +21,6 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   carvelle::Transmitter().SetView(&transmit_view);
   carvelle::WriteQueue().SetView(&queue_view);
   carvelle::ProgramViews::SetBankLists(&refreshes);
-  ZZZZZ::SetYesNoHandler([this](const QString& text) {
-    questions << text;
-    if (yes_no.empty()) return false;
-    const bool answer = yes_no.front();
-    yes_no.pop_front();
-    return answer;
-  });
-  ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
-    questions << text;
-    if (box_answers.empty()) return 0;
-    const int answer = box_answers.front();
-    box_answers.pop_front();
-    return answer;
-  });
   // The instrument answered its connection check.
   MIDI_IO::Get().SetOnLine();
   midi.TakeSent();
@@ -56,8 +32,8 @@ void TransferRig::InstrumentOffLine() {
   N_o_t_e_s::ON_LINE = false;
 }
 
-// midi, destroyed next, brings every module back to its start-up state.
-TransferRig::~TransferRig() { DropHandlers(); }
+// midi, destroyed last, brings every module back to its start-up state.
+TransferRig::~TransferRig() = default;
 
 QByteArray TransferRig::EditorProgram(int bank, int slot) {
   PX_program program;

@@ -11,6 +11,7 @@
 #include "banks/WinPrgSendQueue.h"
 #include "model/ProgramViews.h"
 #include "support/MidiTestRig.h"
+#include "support/ScriptedAsker.h"
 #include "support/SimulatedInstrument.h"
 
 namespace carvelle_test {
@@ -99,11 +100,9 @@ class TransferRig {
   FakeTransmitView transmit_view;
   FakeWriteQueueView queue_view;
   BankRefreshes refreshes;
-  // Answers to the Yes/No questions (true Yes) and to the message box
-  // (button index), taken in order; an empty list answers No / Cancel.
-  std::deque<bool> yes_no;
-  std::deque<int> box_answers;
-  QStringList questions;  // every question and message asked, in order
+  // Answers to the questions, taken in order; none left answers Cancel or
+  // No.
+  ScriptedAsker asker;
 };
 
 }  // namespace carvelle_test

@@ -12,13 +12,9 @@
 #include "files/Ulm_FileL_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/InstrumentCheck.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 
-namespace {
-
-void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
-
-}  // namespace
+using carvelle::Tell;
 
 // ---- M_UP ----
 
@@ -215,7 +211,7 @@ void ADOSUP::PushBut_Action() {
           "Send %1 (%2 bytes, %3 SysEx messages) to the Zizirar I as its new operating system?")
           .arg(name, QString::number(bytes.size()))
           .arg(messages);
-  if (!ZZZZZ::AskYesNo(question)) return;
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   MIDI_Module::SYSEXSTR = bytes;
   M_UP::Get().Event_Open();
 }

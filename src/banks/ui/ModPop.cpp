@@ -17,8 +17,8 @@
 #include "model/InstrumentCheck.h"
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace ModPop {
 
@@ -83,10 +83,9 @@ void ProgramListMenu(int action, int bank, int slot) {
       // The slot's program is lost in the editor and the instrument: ask.
       const PX_program& stored =
           Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-      if (!ZZZZZ::AskYesNo(QStringLiteral("Initialize ") + Declaration_Module::FormatPrg(bank, slot) + " " +
-                           stored.trimName() + "?")) {
-        break;
-      }
+      const QString question =
+          QStringLiteral("Initialize ") + Declaration_Module::FormatPrg(bank, slot) + " " + stored.trimName() + "?";
+      if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) break;
       PX_program fresh;
       fresh.INITIALIZE();
       if (!fresh.OK()) break;

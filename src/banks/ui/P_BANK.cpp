@@ -44,8 +44,8 @@
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ Label_Class* NewLabel(QWidget* body, const char* name, QRect at, const QFont& fo
   return label;
 }
 
-void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
+using carvelle::Tell;
 
 void ResetWindow() { P_BANK::Destroy(); }
 
@@ -556,10 +556,10 @@ void P_BANK::Add_FromBankToLib() {
     lib_grid_->fun_Add_Program(p.getData(), category);
     return;
   }
-  ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
-  switch (Declaration_Module::OKSelect) {
-    case 1: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, -1); break;
-    case 2: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, 0); break;
+  switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
+                         carvelle::Choices::kCancelOkNo})) {
+    case carvelle::Answer::kOk: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, -1); break;
+    case carvelle::Answer::kNo: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, 0); break;
     default: break;
   }
 }
@@ -581,12 +581,12 @@ void P_BANK::CopyFromTopToLib() {
   ModPop::AccessPRO(kBankManagerTool, 0, 0);
 }
 
-bool P_BANK::Bank_Warning() {
-  switch (Declaration_Module::OKSelect) {
-    case 1:
+bool P_BANK::Bank_Warning(carvelle::Answer answer) {
+  switch (answer) {
+    case carvelle::Answer::kOk:
       return File_Manager::Save_Single_Bank_As(Program_Module::Cur_SBn,
                                                NewLibrary_Module::SavedBankName(Program_Module::Cur_SBn));
-    case 2: return true;
+    case carvelle::Answer::kNo: return true;
     default: return false;
   }
 }
@@ -736,10 +736,10 @@ void P_BANK::RenameCategory(const QString& name, int category) {
 // Menu commands.
 
 void P_BANK::Bank_NewBank() {
-  ZZZZZ::MOKBox(QStringLiteral("Would you like to save changes to the  ") + NewLibrary_Module::SYNTH_NAME +
-                    QStringLiteral("  Bank?"),
-                true, true, true);
-  if (!Bank_Warning()) return;
+  const carvelle::Answer answer = carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
+                                                     NewLibrary_Module::SYNTH_NAME + QStringLiteral("  Bank?"),
+                                                 carvelle::Choices::kCancelOkNo});
+  if (!Bank_Warning(answer)) return;
   const int bank = Program_Module::Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
@@ -777,9 +777,10 @@ void P_BANK::Librarian_Cut() {
 
 void P_BANK::FileReplaceFactoryF1F4banks() {
   BlockMe = true;
-  ZZZZZ::MOKBox(QStringLiteral("Factory Programs F1 to F4 will be replaced with categorized factory programs."), true,
-                true, false);
-  if (Declaration_Module::OKSelect != 1) return;
+  if (carvelle::Ask({QStringLiteral("Factory Programs F1 to F4 will be replaced with categorized factory programs."),
+                     carvelle::Choices::kCancelOk}) != carvelle::Answer::kOk) {
+    return;
+  }
   BlockMe = true;
   Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
   BlockMe = false;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "model/Question.h"
+
 class ArrowButton;
 class CatBox_Class;
 class KvoBut;
@@ -82,11 +84,11 @@ class P_BANK : public QMainWindow {
   // corresponding library categories?" (OK their own, NO category 0,
   // Cancel nothing).
   void Add_FromBankToLib();
-  // Reads the answer of the New Bank question (Declaration_Module::
-  // OKSelect): Cancel gives false; NO true; OK opens the save dialog for
-  // the current bank and gives true only when a file was written, so a
-  // cancelled or failed save keeps the bank.
-  bool Bank_Warning();
+  // Acts on the answer to the New Bank question: Cancel gives false; NO
+  // true; OK opens the save dialog for the current bank and gives true
+  // only when a file was written, so a cancelled or failed save keeps the
+  // bank.
+  bool Bank_Warning(carvelle::Answer answer);
   void ShowMe();
 
   // The inline rename of category CatToChange: opens the field over its

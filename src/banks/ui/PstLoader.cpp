@@ -25,7 +25,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Program_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ BankClass* Staged(int bank) {
   return Transmit_Support::P5_Bank[static_cast<size_t>(bank)].get();
 }
 
-void Tell(const QString& text) { ZZZZZ::MOKBox(text, false, true, false); }
+using carvelle::Tell;
 
 // Puts `text` into the cell, reusing the item already there.
 void SetCell(QTableWidget* table, int row, int column, const QString& text) {

@@ -17,8 +17,8 @@
 #include "model/InstrumentCheck.h"
 #include "model/PX_program.h"
 #include "model/QSnapShots.h"
+#include "model/Question.h"
 #include "model/ZZZZZ.h"
-#include "model/ZZZZZ_MOKBox.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ renwin::~renwin() {
 
 void renwin::Set_Rename(const PX_program& program, int bank, int slot, const QString& code) {
   if (code == QLatin1String("BN") && Bank_Module::IsAddOnBank(bank)) {
-    ZZZZZ::MOKBox(Bank_Module::AddOnRefusal(QStringLiteral("renamed")), false, true, false);
+    carvelle::Tell(Bank_Module::AddOnRefusal(QStringLiteral("renamed")));
     if (g_open == this) g_open = nullptr;
     deleteLater();
     return;

@@ -27,7 +27,7 @@
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 #include "sequencer/Sequen_Module.h"
 
 namespace carvelle {
@@ -351,7 +351,7 @@ void SndMutCont::ParentChosen(const KvoGridCont* grid) {
 
 void SndMutCont::Generate(int mode) {
   if (prgm_->Row < 0 || prgd_->Row < 0) {
-    ZZZZZ::MOKBox(QStringLiteral("Please select Parent 1 and 2!"), false, true, false);
+    carvelle::Tell(QStringLiteral("Please select Parent 1 and 2!"));
     return;
   }
   const auto address = [](const KvoGridCont* grid, int64_t* bank, int64_t* slot) {
@@ -366,7 +366,7 @@ void SndMutCont::Generate(int mode) {
       !gft_->GEN_OBJ().Generate_px(mode, static_cast<int>(bank1), static_cast<int>(slot1),
                                    static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
-    ZZZZZ::MOKBox(QStringLiteral("Parent 1 and 2 must both hold a program!"), false, true, false);
+    carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
     return;
   }
   kids_->SetRows(kKids);

@@ -19,8 +19,8 @@
 #include "model/EchoGuard.h"
 #include "model/Declarations.h"
 #include "model/Program_Module.h"
+#include "model/Question.h"
 #include "model/ValueTexts.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "resources/Pictures.h"
 
 using NewLibrary_Module::PLIB;
@@ -36,8 +36,6 @@ constexpr int kMarkFromRight = 80;
 constexpr int kSendAreaWidth = 43;
 constexpr int kSendAreaHeight = 15;
 constexpr int kLastSlot = 127;
-constexpr int kOk = 1;
-constexpr int kNo = 2;
 
 constexpr int kMenuTexts = 11;
 constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMenuRename = 4, kMenuSeparator = 5,
@@ -214,7 +212,7 @@ void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToL
 
 void ListBox_ProgLib_Class::Tell(const carvelle::Status& status, const QString& note) const {
   const QString& message = LibraryImport::MessageOf(status, note);
-  if (!message.isEmpty()) Files_Module::Tell(message);
+  if (!message.isEmpty()) carvelle::Tell(message);
 }
 
 void ListBox_ProgLib_Class::PopUp(int x, int y) {
@@ -349,15 +347,14 @@ void ListBox_ProgLib_Class::fun_Add_FromDragToLib(int category) {
 }
 
 bool ListBox_ProgLib_Class::fun_Add_BankToLib() {
-  Declaration_Module::OKSelect = 0;
-  ZZZZZ::MOKBox(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-  const int answer = Declaration_Module::OKSelect;
-  if (answer != kOk && answer != kNo) return false;
+  const carvelle::Answer answer = carvelle::Ask(
+      {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
+  if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
   const int bank = std::clamp(Program_Module::Cur_SBn, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
-    int target = answer == kOk ? stored.Cat() : 0;
+    int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= Library_Class::kCategories) target = 0;
     (void)PLIB.AddItem(data, target);
   }

@@ -17,6 +17,7 @@
 #include "model/EchoGuard.h"
 #include "model/Program_Module.h"
 #include "model/ProgramRows.h"
+#include "model/Question.h"
 
 using NewLibrary_Module::PLIB;
 
@@ -203,6 +204,6 @@ void ListBox_Prog_Class::DropFile(const QString& path, Qt::DropAction action) {
 void ListBox_Prog_Class::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
   const QString refused = PLIB.drag_ToBankProgram(mime.text(), bank, Program_Module::Cur_SPr);
-  if (!refused.isEmpty()) Files_Module::Tell(refused);
+  if (!refused.isEmpty()) carvelle::Tell(refused);
   NewLibrary_Module::UpdateProgramBanks(bank);
 }

@@ -18,7 +18,7 @@
 #include "model/Additions_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 #include "resources/Pictures.h"
 #include "templates/Templates_Module.h"
 #include "templates/ui/SeqGrp_Class.h"
@@ -121,7 +121,7 @@ void TemplateWindow::Open() {
   setWindowTitle(grid_->get_Title());
   const carvelle::Status loaded = grid_->PreLoad_Lib();
   ResizeMe();
-  if (!loaded.ok()) ZZZZZ::MOKBox(loaded.reason(), false, true, false);
+  if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
 
 void TemplateWindow::BuildKnobs() {
@@ -403,7 +403,7 @@ void Install() {
     link.load = [code](const QByteArray& data) {
       const carvelle::Status loaded =
           TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::FILEMANFileName);
-      if (!loaded.ok()) Files_Module::Tell(loaded.reason());
+      if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
   }

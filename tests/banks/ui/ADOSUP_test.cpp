@@ -84,14 +84,14 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
   rig_.midi.TakeSent();
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name.toStdString());
-    rig_.questions.clear();
+    rig_.asker.Forget();
     Choose(name, bytes);
     EXPECT_TRUE(loader.isVisible());
     EXPECT_FALSE(M_UP::Get().isVisible());
     if (!bytes.isEmpty()) {
-      ASSERT_EQ(rig_.questions.size(), 1);
+      ASSERT_EQ(rig_.asker.Texts().size(), 1);
       EXPECT_TRUE(
-          rig_.questions[0].startsWith(name + " is not a Zizirar I OS update; nothing was sent."));
+          rig_.asker.Texts()[0].startsWith(name + " is not a Zizirar I OS update; nothing was sent."));
     }
   }
   EXPECT_TRUE(Sent().isEmpty());
@@ -107,16 +107,16 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   const QByteArray file = UpdateFile();
   Ulm_FileL_Module::OSUPDATER();
   rig_.midi.TakeSent();
-  rig_.yes_no = {false};
+  rig_.asker.answers = {carvelle::Answer::kNo};
   Choose("os.syx", file);
-  ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_EQ(rig_.questions[0],
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_EQ(rig_.asker.Texts()[0],
             "Send os.syx (300000 bytes, 300 SysEx messages) to the Zizirar I as its new operating "
             "system?");
   EXPECT_FALSE(M_UP::Get().isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", file);
   M_UP& sender = M_UP::Get();
   ASSERT_TRUE(sender.isVisible());
@@ -176,7 +176,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
   Ulm_FileL_Module::OSUPDATER();
   rig_.midi.TakeSent();
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", UpdateFile());
   ASSERT_TRUE(M_UP::Get().isVisible());
   QTest::mouseClick(M_UP::Get().PushButton1(), Qt::LeftButton);

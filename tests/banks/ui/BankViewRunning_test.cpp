@@ -42,8 +42,8 @@
 #include "model/MenuItem.h"
 #include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/EditBufferRig.h"
+#include "support/ScriptedAsker.h"
 #include "support/SimulatedInstrument.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
@@ -216,13 +216,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(Stored(Declaration_Module::PX_PROG[6][6]), later);
 
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
-  QStringList asked;
-  ZZZZZ::SetYesNoHandler([&](const QString& text) { return asked << text, true; });
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u3, RowCentre(4));
   const QByteArray source = Declaration_Module::PX_PROG[0][1].getData();
   DragRow(u1, 1, Qt::AltModifier);
-  ASSERT_EQ(asked.size(), 1);
-  EXPECT_TRUE(asked[0].startsWith("Replace: U3  P5 "));
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
+  EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
   EXPECT_EQ(Declaration_Module::PX_PROG[2][4].getData(), source);
   const auto replaced = Dumps(SysexSent(rig));
   ASSERT_EQ(replaced.size(), 1u);
@@ -273,7 +274,6 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "LR");
   }
 
-  ZZZZZ::SetYesNoHandler(nullptr);
   carvelle::InstallMenuPresenter(nullptr);
   Additions_Module::QuitLinks links;
   links.confirm = [] { return false; };

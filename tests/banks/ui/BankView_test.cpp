@@ -37,9 +37,9 @@
 #include "model/Program_Module.h"
 #include "model/UndoClass.h"
 #include "model/newUpdateModule.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 
@@ -93,8 +93,6 @@ class BankView : public ::testing::Test {
   }
   void TearDown() override {
     carvelle::InstallMenuPresenter(nullptr);
-    ZZZZZ::SetYesNoHandler(nullptr);
-    ZZZZZ::SetMOKBoxHandler(nullptr);
     delete bar_;
     Bank_Module::Reset();
     NewLibrary_Module::Reset();
@@ -106,6 +104,7 @@ class BankView : public ::testing::Test {
   QWidget host_;
   PRBK_cont* bar_ = nullptr;
   ChoosingPresenter menu_;
+  carvelle_test::ScriptedAsker asker_;
 };
 
 // Resize rule and bank positions, as the bar places its children.
@@ -250,24 +249,22 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
 }
 
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
-  QString asked;
-  bool yes = false;
-  ZZZZZ::SetYesNoHandler([&](const QString& text) { return asked = text, yes; });
+  asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   const QByteArray before = Declaration_Module::PX_PROG[4][0].getData();
   ModPop::ProgramListMenu(7, 4, 0);
-  EXPECT_EQ(asked, "Initialize F1  P1 P4-0?");
+  EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(Declaration_Module::PX_PROG[4][0].getData(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
-  yes = true;
   ModPop::ProgramListMenu(7, 4, 0);
   EXPECT_NE(Declaration_Module::PX_PROG[4][0].getData(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
   // An Add-on slot is never asked about nor changed.
-  asked.clear();
+  asker_.Forget();
+  asker_.standing = carvelle::Answer::kYes;
   ModPop::ProgramListMenu(7, 8, 0);
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(asker_.asked.empty());
 }
 
 // Opens the rename dialog through `open` and lets `act` work on it while
@@ -362,13 +359,11 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
-  std::vector<QString> messages;
-  ZZZZZ::SetMOKBoxHandler([&](const QString& text, bool, bool, bool) { return messages.push_back(text), 1; });
   const QByteArray before = Declaration_Module::PX_PROG[10][3].getData();
   renwin::Get()->Set_Rename(Declaration_Module::PX_PROG[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].contains("cannot be renamed"));
+  ASSERT_EQ(asker_.asked.size(), 1u);
+  EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
   EXPECT_EQ(Declaration_Module::PX_PROG[10][3].getData(), before);
   EXPECT_EQ(renwin::Current(), nullptr);
 }

@@ -164,9 +164,9 @@ TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAga
   EXPECT_FALSE(window_.Timer1().isActive());
 
   rig_.instrument.SetSilent(false);
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   FireTimeout();
-  EXPECT_EQ(rig_.questions.back(), "Data not received or received incomplete - request again?");
+  EXPECT_EQ(rig_.asker.Texts().back(), "Data not received or received incomplete - request again?");
   EXPECT_EQ(TakeRequests(), (Requests{{2, 5}}));
   EXPECT_TRUE(window_.TimerREC().isActive());
   Drive();
@@ -188,7 +188,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     EXPECT_EQ(window_.PBar()->value(), 0);
 
     rig_.instrument.SetDamage(Damage::kNone);
-    rig_.box_answers = {1};
+    rig_.asker.answers = {carvelle::Answer::kOk};
     TakeRequests();
     FireTimeout();
     EXPECT_EQ(TakeRequests(), (Requests{{1, 0}}));
@@ -208,7 +208,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   rig_.instrument.SetSilent(true);
   Drive();
   TakeRequests();
-  rig_.box_answers = {0};
+  rig_.asker.answers = {carvelle::Answer::kCancel};
   FireTimeout();
   EXPECT_FALSE(window_.Timer1().isActive());
   EXPECT_FALSE(window_.TimerREC().isActive());

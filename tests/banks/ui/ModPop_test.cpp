@@ -159,7 +159,7 @@ TEST(ModPopFiles, ProgramFileActionsAndSaveAll) {
   ModPop::ProgramListMenu(6, 9, 3);
   EXPECT_EQ(Declaration_Module::PX_PROG[9][3].getData(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(files.messages.size(), 1u);
+  EXPECT_EQ(files.asker.asked.size(), 1u);
 
   // 15: into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <optional>
+
 #include "banks/ui/P_BANK.h"
 #include "controls/ArrowButton.h"
 #include "controls/Label_Class.h"
@@ -138,21 +140,21 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
   for (int slot = 0; slot < 3; ++slot) Declaration_Module::PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200 : 4);
   struct Case {
     std::vector<int> chosen;
-    int answer;
+    std::optional<carvelle::Answer> answer;  // none: no question
     int in_cat0, in_cat4;
   } const cases[] = {
-      {{0}, -1, 0, 1},      // one slot: its own category, no question
-      {{1}, -1, 1, 0},      // a category the library has not: category 0
-      {{0, 1, 2}, 1, 1, 2},  // OK: each its own
-      {{0, 1, 2}, 2, 3, 0},  // NO: all in category 0
-      {{0, 1, 2}, 0, 0, 0},  // Cancel: nothing
+      {{0}, std::nullopt, 0, 1},                 // one slot: its own category
+      {{1}, std::nullopt, 1, 0},                 // a category the library has not: category 0
+      {{0, 1, 2}, carvelle::Answer::kOk, 1, 2},      // each its own
+      {{0, 1, 2}, carvelle::Answer::kNo, 3, 0},      // all in category 0
+      {{0, 1, 2}, carvelle::Answer::kCancel, 0, 0},  // nothing
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.chosen.size() << " " << c.answer);
+    SCOPED_TRACE(testing::Message() << c.chosen.size() << " " << (c.answer ? static_cast<int>(*c.answer) : -1));
     PLIB.ClearCat(0);
     PLIB.ClearCat(4);
-    rig_.questions.clear();
-    if (c.answer >= 0) rig_.box_answers = {c.answer};
+    rig_.asker.Forget();
+    if (c.answer) rig_.asker.answers = {*c.answer};
     {
       carvelle::EchoGuard guard;
       Bank().SetListIndex(c.chosen.front());
@@ -162,9 +164,9 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(PLIB.getCatSize(0), c.in_cat0);
     EXPECT_EQ(PLIB.getCatSize(4), c.in_cat4);
-    EXPECT_EQ(rig_.questions.size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
+    EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
-  EXPECT_EQ(rig_.questions.value(0), "Sort programs into corresponding library categories?");
+  EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
   EXPECT_EQ(Declaration_Module::PX_PROG[0][1].Cat(), 200) << "the bank keeps its bytes";
 }
 
@@ -225,7 +227,7 @@ TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
   // sent, no transmit window.
   Program_Module::Cur_SBn = 9;
   click("but_Bank_TRAN");
-  const QStringList told = rig_.questions + files_.messages;
+  const QStringList told = rig_.asker.Texts();  // the rig's asker, made last, hears every question
   ASSERT_EQ(told.size(), 1);
   EXPECT_TRUE(told[0].contains("cannot be transmitted")) << told[0].toStdString();
   EXPECT_EQ(rig_.transmit_view.shows, 0);

@@ -29,7 +29,6 @@
 #include "model/MenuItem.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/FileRig.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -299,15 +298,15 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
 TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
   struct Case {
     const char* name;
-    int answer;           // 0 Cancel, 1 OK, 2 NO
+    carvelle::Answer answer;
     bool save_confirmed;  // the save dialog's answer after OK
     bool reset;
     size_t save_dialogs;
   } const cases[] = {
-      {"cancel", 0, false, false, 0},
-      {"no", 2, false, true, 0},
-      {"ok, save cancelled", 1, false, false, 1},
-      {"ok, file written", 1, true, true, 1},
+      {"cancel", carvelle::Answer::kCancel, false, false, 0},
+      {"no", carvelle::Answer::kNo, false, true, 0},
+      {"ok, save cancelled", carvelle::Answer::kOk, false, false, 1},
+      {"ok, file written", carvelle::Answer::kOk, true, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,11 +315,11 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
     const QByteArray before = Bank(2);
     files_.dialogs.saved.clear();
     files_.dialogs.answers = {c.save_confirmed ? files_.Path("u3.phtx_b") : QString()};
-    rig_.box_answers = {c.answer};
-    rig_.questions.clear();
+    rig_.asker.answers = {c.answer};
+    rig_.asker.Forget();
     window_->RunCommand("Bank_NewBank");
-    ASSERT_FALSE(rig_.questions.isEmpty());
-    EXPECT_EQ(rig_.questions.front(), "Would you like to save changes to the  Zizirar I  Bank?");
+    ASSERT_FALSE(rig_.asker.Texts().isEmpty());
+    EXPECT_EQ(rig_.asker.Texts().front(), "Would you like to save changes to the  Zizirar I  Bank?");
     EXPECT_EQ(files_.dialogs.saved.size(), c.save_dialogs);
     EXPECT_EQ(Bank(2), c.reset ? BasicBank() : before);
     if (c.save_confirmed) EXPECT_EQ(carvelle_test::FileRig::ReadFile(files_.Path("u3.phtx_b")).size(), 128 * 4690);
@@ -333,11 +332,11 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   Program_Module::Cur_SBn = 9;
   Program_Module::Cur_SPr = 4;
   const QByteArray add_on = Bank(9);
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   window_->RunCommand("Bank_Initialize");
   EXPECT_EQ(Bank(9), add_on);
-  ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_EQ(rig_.questions.front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_EQ(rig_.asker.Texts().front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
 
   Program_Module::Cur_SBn = 1;
   const QByteArray user = Bank(1);
@@ -355,27 +354,21 @@ TEST_F(BankManager, ReplaceFactoryStopsAtCancelOrNoAndBlocksTheReselection) {
   const QByteArray factory = Bank(4) + Bank(5) + Bank(6) + Bank(7);
   // The window is activated again whenever a question closes.
   std::vector<bool> blocked_at_question;
-  ZZZZZ::SetMOKBoxHandler([&](const QString& text, bool, bool, bool) {
-    rig_.questions << text;
-    blocked_at_question.push_back(window_->BlockMe);
-    const int answer = rig_.box_answers.empty() ? 0 : rig_.box_answers.front();
-    if (!rig_.box_answers.empty()) rig_.box_answers.pop_front();
-    return answer;
-  });
-  rig_.box_answers = {0};
+  rig_.asker.on_question = [&](const carvelle::Question&) { blocked_at_question.push_back(window_->BlockMe); };
+  rig_.asker.answers = {carvelle::Answer::kCancel};
   window_->RunCommand("FileReplaceFactoryF1F4banks");
-  ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_EQ(rig_.questions[0], "Factory Programs F1 to F4 will be replaced with categorized factory programs.");
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_EQ(rig_.asker.Texts()[0], "Factory Programs F1 to F4 will be replaced with categorized factory programs.");
   EXPECT_EQ(blocked_at_question, std::vector<bool>{true});
   // The activation after the question only clears the flag.
   EXPECT_TRUE(window_->BlockMe);
   Activate();
   EXPECT_FALSE(window_->BlockMe);
 
-  rig_.box_answers = {1, 2};
+  rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kNo};
   window_->RunCommand("FileReplaceFactoryF1F4banks");
-  ASSERT_EQ(rig_.questions.size(), 3);
-  EXPECT_EQ(rig_.questions[2], "Send Banks to Zizirar I? ");
+  ASSERT_EQ(rig_.asker.Texts().size(), 3);
+  EXPECT_EQ(rig_.asker.Texts()[2], "Send Banks to Zizirar I? ");
   EXPECT_EQ(blocked_at_question, (std::vector<bool>{true, true, true}));
   EXPECT_FALSE(window_->BlockMe);
   EXPECT_EQ(rig_.transmit_view.shows, 0);
@@ -385,9 +378,9 @@ TEST_F(BankManager, ReplaceFactoryStopsAtCancelOrNoAndBlocksTheReselection) {
 }
 
 TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   window_->RunCommand("Librarian_AddTopOffspring");
-  EXPECT_EQ(rig_.questions, QStringList{"Nothing to paste!"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Nothing to paste!"});
 
   Declaration_Module::Win_GENE = 1;
   Declaration_Module::TopKids.assign(4, PX_program());
@@ -443,7 +436,7 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   menu_.answer = 2;
   window_->CatBox_PopUp_Name(2, 10, 10);
   EXPECT_EQ(library.Cat_Label[2], "Organ");
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
 
 TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
@@ -500,16 +493,16 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
   struct Case {
     const char* name;
     std::initializer_list<int> rows;
-    int answer;
+    carvelle::Answer answer;
     bool asked;
     int in_cat0, in_cat4, in_cat7;
     int current;  // the category shown afterwards
   } const cases[] = {
-      {"one", {11}, 0, false, 0, 0, 1, 7},
-      {"one with a category byte past the library's", {13}, 0, false, 1, 0, 0, 0},
-      {"three, OK", {10, 11, 12}, 1, true, 0, 1, 2, 2},
-      {"three, NO", {10, 11, 12}, 2, true, 3, 0, 0, 2},
-      {"three, Cancel", {10, 11, 12}, 0, true, 0, 0, 0, 2},
+      {"one", {11}, carvelle::Answer::kCancel, false, 0, 0, 1, 7},
+      {"one with a category byte past the library's", {13}, carvelle::Answer::kCancel, false, 1, 0, 0, 0},
+      {"three, OK", {10, 11, 12}, carvelle::Answer::kOk, true, 0, 1, 2, 2},
+      {"three, NO", {10, 11, 12}, carvelle::Answer::kNo, true, 3, 0, 0, 2},
+      {"three, Cancel", {10, 11, 12}, carvelle::Answer::kCancel, true, 0, 0, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -517,10 +510,10 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     library.Current_Cat = 2;
     window_->DISPLAY_CATS();
     carvelle_test::SelectQuietly(*window_->PrgGrid(), c.rows);
-    rig_.questions.clear();
-    rig_.box_answers = {c.answer};
+    rig_.asker.Forget();
+    rig_.asker.answers = {c.answer};
     QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
-    EXPECT_EQ(rig_.questions,
+    EXPECT_EQ(rig_.asker.Texts(),
               c.asked ? QStringList{"Sort programs into corresponding library categories?"} : QStringList{});
     EXPECT_EQ(library.getCatSize(0), c.in_cat0);
     EXPECT_EQ(library.getCatSize(4), c.in_cat4);
@@ -633,14 +626,14 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
 
   // A name holding a category tag is refused with a message.
-  rig_.questions.clear();
+  rig_.asker.Forget();
   QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
   field->selectAll();
   QTest::keyClicks(field, "xCATEGORY04");
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(library.Cat_Label[3], "Wurli");
-  ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_TRUE(rig_.questions[0].contains("CATEGORY04")) << rig_.questions[0].toStdString();
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_TRUE(rig_.asker.Texts()[0].contains("CATEGORY04")) << rig_.asker.Texts()[0].toStdString();
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
   carvelle::ProgramViews::SetBankLists(nullptr);
 }
@@ -741,7 +734,7 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
   window_->RunCommand("Librarian_ClearCategory");
   EXPECT_EQ(library.getCatSize(11), 0);
   EXPECT_EQ(window_->CatBox_getNumOfItems(11), "-");
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
 
 // Pictures of the window with a filled bank and category in each view.
@@ -779,7 +772,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
   window_->RunCommand("Librarian_Copy");
   window_->RunCommand("Bank_Paste");
-  EXPECT_EQ(rig_.questions, QStringList(2, "Only the User and Factory banks can be written into the instrument."));
+  EXPECT_EQ(rig_.asker.Texts(), QStringList(2, "Only the User and Factory banks can be written into the instrument."));
   EXPECT_EQ(Bank(10), add_on);
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), Writes{});
@@ -818,12 +811,12 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
     files_.dialogs.opened.clear();
     files_.dialogs.saved.clear();
     files_.dialogs.answers = {QString()};
-    rig_.questions.clear();
-    rig_.box_answers = {0};
+    rig_.asker.Forget();
+    rig_.asker.answers = {carvelle::Answer::kCancel};
     QTest::mouseClick(window_->findChild<KvoBut*>(c.button), Qt::LeftButton, {}, QPoint(20, 9));
     EXPECT_EQ(files_.dialogs.opened.size(), c.open_dialogs);
     EXPECT_EQ(files_.dialogs.saved.size(), c.save_dialogs);
-    EXPECT_EQ(rig_.questions, c.questions);
+    EXPECT_EQ(rig_.asker.Texts(), c.questions);
     EXPECT_EQ(Bank(1), bank);
     EXPECT_EQ(library(), before);
   }

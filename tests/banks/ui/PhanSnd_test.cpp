@@ -187,18 +187,18 @@ TEST_F(PhanSndTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
   EXPECT_TRUE(dropped);
   EXPECT_EQ(NewLibrary_Module::PLIB.DRAG_COUNT(), 2);
   EXPECT_EQ(FileH::PhC.BANKS[0].data, before);
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->Dragging);
 
   // A drag that ended elsewhere does not swallow the next real drop.
   PhantomProgListClass::SetDragRunner([](PhantomProgListClass&, QDrag*) {});
   ASSERT_TRUE(programs()->Event_DragRow());
   programs()->SelectRow(10);
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   QMimeData mime;
   mime.setText("Obj_Program");
   EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
-  EXPECT_EQ(rig_.questions, QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
   EXPECT_EQ(FileH::PhC.get_prgData(0, 10), TransferRig::EditorProgram(0, 2));
   EXPECT_EQ(FileH::PhC.get_prgData(0, 11), TransferRig::EditorProgram(0, 3));
 }

@@ -156,7 +156,7 @@ TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
   EXPECT_FALSE(window_.PushA(2)->isChecked());
   EXPECT_TRUE(window_.PushSend()->isVisible());
   QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
-  EXPECT_EQ(rig_.questions, (QStringList{"Please select source.", "Please select destination."}));
+  EXPECT_EQ(rig_.asker.Texts(), (QStringList{"Please select source.", "Please select destination."}));
   EXPECT_FALSE(M_TRN::Get().isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
 }
@@ -243,7 +243,7 @@ TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
   EXPECT_TRUE(window_.PushL(8)->isVisible());
   EXPECT_TRUE(window_.PushAll()->isVisible());
   QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
-  EXPECT_EQ(rig_.questions.back(), "The Add-On banks take no program dumps: A-1 not sent.");
+  EXPECT_EQ(rig_.asker.Texts().back(), "The Add-On banks take no program dumps: A-1 not sent.");
   QTest::mouseClick(M_TRN::Get().StartCom(), Qt::LeftButton);
   RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{5, 3}}));
@@ -277,7 +277,7 @@ TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
 TEST_F(BankLoaderWindow, ALoadThatStagesNothingSaysSoAndShowsNothing) {
   window_.Load_BanksToBanks(QByteArray(0x7FFFF, '\0'), "short.phtx_2", -1);
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_EQ(rig_.questions, QStringList{"No Zizirar I Programs Data found in this file!"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class TransferWindows : public ::testing::Test {
 
 TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   M_TRN& window = M_TRN::Get();
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::Menu_Transmit_Bank(2);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.SType()->text(), "Transmit Program  Bank User 3");

@@ -89,9 +89,9 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   Shot(dialog_, "writesnd_instrument");
   EXPECT_TRUE(rig_.TakeWrites().empty());
 
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
-  EXPECT_EQ(rig_.questions, QStringList{"Replace F1  P6  Ed 4 5?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace F1  P6  Ed 4 5?"});
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{4, 5}}));
   const PX_program& edit = Declaration_Module::EVL_EDIT;
@@ -105,9 +105,9 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   writesnd::Open();
-  rig_.yes_no = {false};
+  rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
-  EXPECT_EQ(rig_.questions, QStringList{"Replace U2  P4  Ed 1 3?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(rig_.Stored(1, 3), TransferRig::EditorProgram(1, 3));
@@ -119,7 +119,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   EXPECT_EQ(SelectedRow(dialog_.WriteProg()->Combo_BNK()), -1);
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
-  EXPECT_EQ(rig_.questions.size(), 1);
+  EXPECT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.TakeWrites().empty());
 }
 
@@ -179,10 +179,10 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(FileH::PhC.phan_PROG, 9);
   panel.sper()->setText("Night Pad");
   Shot(dialog_, "writesnd_phantom");
-  rig_.yes_no = {true};
+  rig_.asker.answers = {carvelle::Answer::kYes};
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_FALSE(dialog_.isVisible());
-  EXPECT_EQ(rig_.questions, QStringList{"Replace 010  Ed 0 9?"});
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
   EXPECT_EQ(FileH::PhC.BANKS[1].data.mid(9 * 4096, 4096), Declaration_Module::EVL_EDIT.getData());
   EXPECT_EQ(FileH::PhC.BANKS[0].data, bank);
   EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Night Pad");

@@ -28,7 +28,7 @@
 #include "model/Declaration_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "support/ScriptedAsker.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
 
@@ -65,10 +65,7 @@ void DropDragsOn(QWidget* target) {
 class GeneticsView : public ::testing::Test {
  protected:
   GeneticsView() {
-    ZZZZZ::SetMOKBoxHandler([this](const QString& text, bool, bool, bool) {
-      messages << text;
-      return 1;
-    });
+    asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
     if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
@@ -81,7 +78,6 @@ class GeneticsView : public ::testing::Test {
   }
   ~GeneticsView() override {
     carvelle::ProgramListBox::SetDragRunner(nullptr);
-    ZZZZZ::SetMOKBoxHandler(nullptr);
     window.reset();
     VerU_FunctionsModule::Reset();
   }
@@ -116,7 +112,7 @@ class GeneticsView : public ::testing::Test {
 
   TransferRig rig;
   std::unique_ptr<EditX> window;
-  QStringList messages;
+  carvelle_test::ScriptedAsker asker;
 };
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
@@ -126,13 +122,13 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   PickRow(G().PrGM(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
   Click(G().ButGen(0), QPoint(20, 8));
-  EXPECT_EQ(messages, QStringList{"Please select Parent 1 and 2!"});
+  EXPECT_EQ(asker.Texts(), QStringList{"Please select Parent 1 and 2!"});
   EXPECT_EQ(G().Kids()->ListCount(), 0);
   EXPECT_FALSE(G().AButton()->isVisible());
 
   PickRow(G().PrGD(), 2);
   Click(G().ButGen(0), QPoint(20, 8));  // "Mix"
-  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(asker.asked.size(), 1u);
   ASSERT_EQ(G().Kids()->ListCount(), 128);
   EXPECT_TRUE(G().AButton()->isVisible());
   EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
@@ -148,7 +144,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   const QByteArray kid_before = Declaration_Module::MW_Kid[0].getData();
   Declaration_Module::PX_PROG[0][1] = PX_program();
   Click(G().ButGen(3), QPoint(20, 8));
-  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(asker.asked.size(), 2u);
   EXPECT_EQ(Declaration_Module::MW_Kid[0].getData(), kid_before);
 }
 
@@ -258,7 +254,7 @@ TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   EXPECT_EQ(Declaration_Module::TopKidsCount, SndMutCont::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
   EXPECT_FALSE(G().AddToTopOf(PX_program()));  // not a program
-  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(asker.asked.empty());
 }
 
 TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {

@@ -291,7 +291,7 @@ TEST_F(ProgramLists, OwnRowsDroppedBackChangeNothing) {
   DropOn(Bank().viewport());
   DragFrom(Bank(), QPoint(50, 3 * 48 + 10));
   EXPECT_EQ(rig_.Stored(0, 0), before);
-  EXPECT_TRUE(rig_.questions.isEmpty());
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
 
 TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQuestion) {
@@ -299,11 +299,11 @@ TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQ
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
   const QByteArray records[] = {PLIB.getItem(2, 5), PLIB.getItem(3, 5)};
-  rig_.box_answers = {1};
+  rig_.asker.answers = {carvelle::Answer::kOk};
   DropOn(Bank().viewport());
   DragFrom(Library(), manager_->LibraryPoint(3, 100, 10));
-  ASSERT_EQ(rig_.questions.size(), 1);
-  EXPECT_TRUE(rig_.questions[0].startsWith("Replace: U1  P11")) << rig_.questions[0].toStdString();
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_TRUE(rig_.asker.Texts()[0].startsWith("Replace: U1  P11")) << rig_.asker.Texts()[0].toStdString();
   EXPECT_EQ(rig_.Stored(0, 10), records[0]);
   EXPECT_EQ(rig_.Stored(0, 11), records[1]);
   EXPECT_EQ(rig_.Stored(0, 12), TransferRig::EditorProgram(0, 12));
@@ -439,20 +439,22 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
 TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
   for (int slot = 0; slot < 128; ++slot) Declaration_Module::PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot % 3 == 0 ? 4 : 200);
   struct Case {
-    int answer;
+    carvelle::Answer answer;
     bool added;
     int in_cat0, in_cat4;
-  } const cases[] = {{1, true, 85, 43}, {2, true, 128, 0}, {0, false, 0, 0}};
+  } const cases[] = {{carvelle::Answer::kOk, true, 85, 43},
+                     {carvelle::Answer::kNo, true, 128, 0},
+                     {carvelle::Answer::kCancel, false, 0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(static_cast<int>(c.answer));
     PLIB.ClearAll();
-    rig_.box_answers = {c.answer};
+    rig_.asker.answers = {c.answer};
     EXPECT_EQ(Library().fun_Add_BankToLib(), c.added);
     EXPECT_EQ(PLIB.getCatSize(0), c.in_cat0) << "a category the library has not goes to 0";
     EXPECT_EQ(PLIB.getCatSize(4), c.in_cat4);
   }
   EXPECT_EQ(Declaration_Module::PX_PROG[0][0].Cat(), 4) << "the bank keeps its categories";
-  EXPECT_EQ(rig_.questions.value(0), "Sort bank programs into corresponding library categories?");
+  EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
 }
 
 TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/Global_Setup.h"
-#include "app/MesQ.h"
+#include "app/QuestionBox.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
@@ -18,7 +18,6 @@
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
 #include "model/InstrumentCheck.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -141,18 +140,18 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  MesQ::Install();
+  carvelle::InstallQuestionBoxes(nullptr);
   QString text;
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<MesQ*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<carvelle::QuestionBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     text = box->Text();
     parent = box->parentWidget();
-    QTest::mouseClick(box->cmdOK(MesQ::kOK), Qt::LeftButton);
+    QTest::mouseClick(box->Button(carvelle::Answer::kOk), Qt::LeftButton);
   });
   QTest::mouseClick(window.Gtt, Qt::LeftButton);
-  ZZZZZ::SetMOKBoxHandler(nullptr);
+  carvelle::SetAsker(nullptr);
   EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
   EXPECT_EQ(parent, &window);
   EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kInitial) << "no probe went out";

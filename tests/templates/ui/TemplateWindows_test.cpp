@@ -27,11 +27,11 @@
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/ZZZZZ_MOKBox.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
@@ -246,11 +246,8 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   carvelle_test::ScriptedFileDialogs dialogs;
   Files_Module::SetFileDialogs(&dialogs);
-  QStringList messages;
-  ZZZZZ::SetMOKBoxHandler([&messages](const QString& text, bool, bool, bool) {
-    messages << text;
-    return 1;
-  });
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kOk;
   QTemporaryDir folder;
   const QString saved = folder.filePath("mine.phtx_ins");
 
@@ -278,8 +275,8 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   const QByteArray damaged = carvelle_test::FileRig::ReadFile(saved);
   dialogs.answers = {saved};
   w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains("mine.phtx_ins")) << messages[0].toStdString();
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_TRUE(asker.asked[0].text.contains("mine.phtx_ins")) << asker.asked[0].text.toStdString();
   EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), damaged);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.phtx_ins"});
@@ -302,9 +299,8 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   EXPECT_TRUE(Templates_Module::Tmpl_Arp_ON);
   EXPECT_EQ(arp_window->tpGrid()->Save_Templates(), arp.Save_Templates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
-  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(asker.asked.size(), 1u);
 
-  ZZZZZ::SetMOKBoxHandler(nullptr);
   Files_Module::SetFileDialogs(nullptr);
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The program's questions and the one way to ask them. The core asks
+// through Ask() and acts on the answer it returns; the windows install the
+// boxes that show the question (src/app/QuestionBox.h), tests a script
+// (tests/support/ScriptedAsker.h). The core never sees a window.
+namespace carvelle {
+
+// What the person answered: a button of the message box (Cancel, OK, NO)
+// or of the Yes/No box (Yes, No).
+enum class Answer { kCancel, kOk, kNo, kYes };
+
+// The buttons a question offers.
+enum class Choices {
+  // The program's message box, buttons Cancel, NO and OK from left to
+  // right; a button it does not offer leaves its place empty.
+  kOk,  // a notice: OK alone
+  kCancelOk,
+  kOkNo,
+  kCancelOkNo,
+  // The platform's question box with the buttons Yes and No, No the
+  // default.
+  kYesNo,
+};
+
+// One question: its text and its buttons. Intentionally copyable.
+struct Question {
+  QString text;
+  Choices choices = Choices::kOk;
+
+  // A notice: OK alone.
+  static Question Notice(const QString& text) { return {text, Choices::kOk}; }
+
+  // Whether the question has a button for `answer` (kNo is the message
+  // box's NO as well as the Yes/No box's No).
+  bool Offers(Answer answer) const;
+  bool operator==(const Question&) const = default;
+};
+
+// The answer when no one can be asked (no asker installed, as with no
+// window system): Cancel for the message box, No for the Yes/No box, so
+// nothing is replaced, sent or thrown away without a person's answer.
+Answer Unanswered(const Question& question);
+
+// Asks `question` and returns when it was answered. The answer is one the
+// question offers, or Unanswered(question) with no asker installed.
+Answer Ask(const Question& question);
+
+// Shows `text` as a notice (the message box with OK alone).
+void Tell(const QString& text);
+
+// Shows the question and returns the answer. Installed by the running
+// program's windows and by tests; nullptr removes it. The module reset
+// removes it as well: the windows install it again when they are made.
+using Asker = std::function<Answer(const Question& question)>;
+void SetAsker(Asker asker);
+
+}  // namespace carvelle
