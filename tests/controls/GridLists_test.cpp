@@ -53,8 +53,13 @@ void DragTo(QWidget& w, QPoint p) {
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&w, &move);
 }
+// The pointer comes to `at` by an event of its own before the wheel turns
+// there: a move through the cursor sends nothing when the pointer already
+// stands at that place of the screen.
 void Wheel(QWidget& w, QPoint at, int angle_y) {
-  QTest::mouseMove(&w, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), w.mapToGlobal(QPointF(at)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &move);
   QWheelEvent event(QPointF(at), w.mapToGlobal(QPointF(at)), QPoint(),
                     QPoint(0, angle_y), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);

@@ -32,14 +32,16 @@ QMenu* OpenMenuWith(const QString& caption, QAction** found) {
 // Plays the user while the menu's own event loop runs: clicks the captions
 // in order, each once its menu is on screen. `seen` receives the position
 // of the first menu that opened. When a caption never shows up the open
-// menus are closed, so that the test fails instead of waiting forever.
-void ClickThrough(QStringList captions, QPoint* seen = nullptr, int attempts = 300) {
-  QTimer::singleShot(10, [captions, seen, attempts]() mutable {
+// menus are closed, so that the test fails instead of waiting forever. The
+// timers belong to `owner` and go with it: a menu that never opened leaves
+// no click behind for a later test's menu.
+void ClickThrough(QObject* owner, QStringList captions, QPoint* seen = nullptr, int attempts = 300) {
+  QTimer::singleShot(10, owner, [owner, captions, seen, attempts]() mutable {
     QAction* action = nullptr;
     QMenu* menu = OpenMenuWith(captions.front(), &action);
     if (menu == nullptr) {
       if (attempts > 0) {
-        ClickThrough(captions, seen, attempts - 1);  // not open yet: try again shortly
+        ClickThrough(owner, captions, seen, attempts - 1);  // not open yet: try again shortly
       } else {
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
       }
@@ -49,7 +51,7 @@ void ClickThrough(QStringList captions, QPoint* seen = nullptr, int attempts = 3
     QTest::mouseMove(menu, menu->actionGeometry(action).center());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     captions.removeFirst();
-    if (!captions.isEmpty()) ClickThrough(captions, nullptr);
+    if (!captions.isEmpty()) ClickThrough(owner, captions, nullptr);
   });
 }
 
@@ -59,22 +61,23 @@ class QtMenuPresenterTest : public testing::Test {
   void TearDown() override { carvelle::InstallMenuPresenter(nullptr); }
 
   carvelle::QtMenuPresenter presenter_;
+  QObject user_;  // owns the timers that play the user
 };
 
 TEST_F(QtMenuPresenterTest, ClickOnAValueItemReturnsItsTag) {
-  ClickThrough({"OFF"});
+  ClickThrough(&user_, {"OFF"});
   EXPECT_EQ(VerU_Module::Menu_Parameter(12, 0, 0), 1);
 }
 
 TEST_F(QtMenuPresenterTest, ClickInASubmenuReturnsTheDestination) {
-  ClickThrough({"EFFECT 2", "FX2 Parameter 3"});
+  ClickThrough(&user_, {"EFFECT 2", "FX2 Parameter 3"});
   EXPECT_EQ(VerU_Module::Menu_Parameter(7, 0, 0), 92);
-  ClickThrough({"INSTRUMENTS", "Instrument 1 Level"});
+  ClickThrough(&user_, {"INSTRUMENTS", "Instrument 1 Level"});
   EXPECT_EQ(VerU_Module::Menu_Parameter(77, 0, 0), 20);
 }
 
 TEST_F(QtMenuPresenterTest, EscapeDismissesTheMenu) {
-  QTimer::singleShot(10, [] {
+  QTimer::singleShot(10, &user_, [] {
     if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
   });
   EXPECT_EQ(VerU_Module::Menu_Parameter(12, 0, 0), -1);
@@ -84,7 +87,7 @@ TEST_F(QtMenuPresenterTest, OpensLeftOfThePointerByTheOffset) {
   QCursor::setPos(120, 40);
   ASSERT_EQ(QCursor::pos(), QPoint(120, 40));
   QPoint seen;
-  ClickThrough({"ON"}, &seen);
+  ClickThrough(&user_, {"ON"}, &seen);
   EXPECT_EQ(VerU_Module::Menu_Parameter(12, 30, 0), 0);
   EXPECT_EQ(seen, QPoint(90, 40));
 }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -13,9 +15,38 @@
 
 namespace carvelle_test {
 
+namespace {
+
+// The folder that holds the settings, data and runtime folders of the run;
+// removed when the process ends.
+QString IsolatedRoot() {
+  static const QTemporaryDir root;
+  return root.path();
+}
+
+// The folders the program stores its settings and data files in.
+QStringList StoreFolders() { return {IsolatedRoot() + "/config", IsolatedRoot() + "/data"}; }
+
+// Removes every file and folder a test stored in the settings and data
+// folders, keeping the folders themselves.
+void EmptyStoreFolders() {
+  for (const QString& path : StoreFolders()) {
+    const QDir folder(path);
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& entry : folder.entryInfoList(all)) {
+      if (entry.isDir() && !entry.isSymLink()) {
+        QDir(entry.filePath()).removeRecursively();
+      } else {
+        QFile::remove(entry.filePath());
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void PrepareIsolatedEnvironment() {
-  static QTemporaryDir root;  // removed when the process ends
-  const QString base = root.path();
+  const QString base = IsolatedRoot();
   QDir().mkpath(base + "/config");
   QDir().mkpath(base + "/data");
   QDir().mkpath(base + "/runtime");
@@ -38,8 +69,14 @@ namespace {
 class ModuleResets : public ::testing::EmptyTestEventListener {
  public:
   // Runs before the test's fixture is made and after it is gone.
-  void OnTestStart(const ::testing::TestInfo&) override { carvelle::ResetAllModules(); }
-  void OnTestEnd(const ::testing::TestInfo&) override { carvelle::ResetAllModules(); }
+  void OnTestStart(const ::testing::TestInfo&) override { StartFresh(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { StartFresh(); }
+
+ private:
+  static void StartFresh() {
+    carvelle::ResetAllModules();
+    EmptyStoreFolders();
+  }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include "TestEnvironment.h"
@@ -12,13 +13,16 @@ namespace {
 
 // Windows a test leaves open (the program's single windows live for the
 // run) would lie over the next test's widgets on the offscreen screen and
-// take its pointer. Every test ends with the top-level windows hidden.
-class HideLeftWindows : public ::testing::EmptyTestEventListener {
+// take its pointer. A press a test made without its release leaves QTest
+// holding the button, which turns the next test's pointer moves into drags.
+// Every test ends with the top-level windows hidden and no button held.
+class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
  public:
   void OnTestEnd(const ::testing::TestInfo&) override {
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->isVisible()) window->hide();
     }
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
   }
 };
 
@@ -33,6 +37,6 @@ int main(int argc, char** argv) {
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
-  ::testing::UnitTest::GetInstance()->listeners().Append(new HideLeftWindows);  // gtest owns it
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it
   return RUN_ALL_TESTS();
 }

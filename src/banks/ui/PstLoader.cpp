@@ -24,12 +24,22 @@
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/ModuleState.h"
 #include "model/Program_Module.h"
 #include "model/Question.h"
 
 namespace {
 
 PstLoader* the_window = nullptr;
+
+// The window goes with the module reset, and with it the bank list and
+// programs it shows: the banks it staged are reset by Transmit_Support.
+void DestroyWindow() {
+  delete the_window;
+  the_window = nullptr;
+}
+
+const carvelle::ModuleState kState(&DestroyWindow);
 
 // DO NOT CHANGE: one whole bank of program data.
 constexpr qsizetype kBankBytes = 128 * 4096;

@@ -269,7 +269,11 @@ TEST_F(KnobGroupTest, MouseAndWheelEventsReachTheKnobs) {
   QTest::mouseRelease(group.get(), Qt::LeftButton, {}, QPoint(30, 30));
   EXPECT_EQ(Byte(2220), 105);
 
-  QTest::mouseMove(group.get(), QPoint(110, 30));
+  // The pointer comes by an event of its own: a move through the cursor
+  // sends nothing when the pointer already stands at that place.
+  QMouseEvent hover(QEvent::MouseMove, QPointF(110, 30), group->mapToGlobal(QPointF(110, 30)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(group.get(), &hover);
   QWheelEvent wheel(QPointF(110, 30), group->mapToGlobal(QPointF(110, 30)), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(group.get(), &wheel);
