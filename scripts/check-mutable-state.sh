@@ -10,8 +10,8 @@
 # section (.bss, .data, .data.rel, .data.rel.local, .tbss, .tdata; not
 # .data.rel.ro). A const object with a constructor that runs at start-up
 # lands there too: make it constexpr, or a function returning the value.
-# The known list holds demangled names, one a line, sorted; it only ever
-# shrinks. A name in the list that the libraries no longer define is
+# The known list holds demangled names (lambdas without their number, which
+# changes with unrelated edits), one a line, sorted; it only ever shrinks. A name in the list that the libraries no longer define is
 # reported so that the list can be trimmed, without failing.
 set -eu
 
@@ -40,7 +40,8 @@ objdump -t "$@" | awk '
     # Guard variables of function-local statics, the toolchain own data.
     if (name ~ /^(_ZGV|DW\.ref\.|__asan|___asan|__odr_asan|__sancov|__ubsan|\.L)/) next
     print name
-  }' | c++filt | grep -v '^QtPrivate::QMetaTypeInterfaceWrapper<' | LC_ALL=C sort -u >"$found"
+  }' | c++filt | grep -v '^QtPrivate::QMetaTypeInterfaceWrapper<' |
+  sed 's/{lambda(\([^)]*\))#[0-9]*}/{lambda(\1)}/g' | LC_ALL=C sort -u >"$found"
 
 if [ "$write" -eq 1 ]; then
   cp "$found" "$known"
