@@ -17,8 +17,9 @@ class QSlider;
 //
 // One instance, created on first use (Key_Piano_Module::VPiano_Win becomes
 // true) and hidden, not destroyed, when the user closes it; it is closed
-// only at quit. Code outside the window tests VPiano_Win (or calls
-// Existing()) first, so that lighting a key never creates the window.
+// only at quit and by the module reset. Code outside the window tests
+// VPiano_Win (or calls Existing()) first, so that lighting a key never
+// creates the window.
 class VPiano : public QWidget {
   Q_OBJECT
 
