@@ -13,7 +13,7 @@
 #include "library/LibraryImport.h"
 #include "library/Library_Class.h"
 #include "library/NewLibrary_Module.h"
-#include "model/ZZZZZ_MOKBox.h"
+#include "model/Question.h"
 #include "support/ProgramBytes.h"
 
 namespace {
@@ -30,7 +30,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   // The sort question of a SysEx import is answered OK.
-  ZZZZZ::SetMOKBoxHandler([](const QString&, bool, bool, bool) { return 1; });
+  carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kOk; });
 }
 
 std::vector<QByteArray> Seeds() {
