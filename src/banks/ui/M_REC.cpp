@@ -10,11 +10,19 @@
 
 #include "controls/SingleWindow.h"
 #include "midi/N_o_t_e_s.h"
+#include "model/ModuleState.h"
 
 namespace {
 
 // DO NOT CHANGE: a program dump's length, which the reply time-out allows for.
 constexpr int kProgramDumpBytes = 4690;
+
+// The window goes with the module reset, which also lets go of the receive's
+// view: a window kept from before would never be its view again.
+const carvelle::ModuleState kState([] {
+  carvelle::Receiver().SetView(nullptr);
+  carvelle::SingleWindow<M_REC>::Destroy();
+});
 
 }  // namespace
 
