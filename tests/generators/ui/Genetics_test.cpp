@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
@@ -21,6 +22,7 @@
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/param/ParameterControls.h"
+#include "generators/GeneratParClass.h"
 #include "generators/ui/GenFilters_cont.h"
 #include "generators/ui/PadControl.h"
 #include "generators/ui/SndMutCont.h"
@@ -138,6 +140,16 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
+  // The kids are drawn at random; the picture shows one fixed draw of the
+  // same parents, so that two runs save the same picture.
+  const auto parent = [](const KvoGridCont* grid) {
+    const size_t row = static_cast<size_t>(grid->Row);
+    return std::pair{static_cast<int>(grid->BN[row]), static_cast<int>(grid->PR[row])};
+  };
+  const auto [bank1, slot1] = parent(G().PrGM());
+  const auto [bank2, slot2] = parent(G().PrGD());
+  ASSERT_TRUE(G().GFT()->GEN_OBJ().Generate_px(0, bank1, slot1, bank2, slot2, 1u));
+  G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.

@@ -7,6 +7,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditACon.h"
 #include "app/EditX.h"
+#include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "banks/BankTransmit.h"
 #include "banks/ui/M_TRN.h"
@@ -19,12 +20,16 @@ EditX* StartRunningProgram(ApplicationShell& shell) {
   App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditX* window = shell.MainWindow();
+  // The intro shows 200 ms after the window: stopped before any event is
+  // handled, so that no test (nor its pictures) depends on how fast the
+  // machine reached this line.
+  window->TimerIntr().stop();
   // The offscreen screen is 800 x 600, smaller than a first start's window
   // on a desktop screen: the window gets that size, a whole page.
   window->resize(window->FullPageSize());
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  window->TimerIntr().stop();
+  EXPECT_TRUE(window->IntroPanel()->isHidden());
   return window;
 }
 
