@@ -9,15 +9,16 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-
 #include <memory>
 
 #include "banks/ui/BankLista_cont.h"
 #include "controls/param/ParameterControls.h"
 #include "library/ui/Kvo_ProgListCont.h"
+#include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 #include "resources/ResourceFiles.h"
@@ -31,11 +32,14 @@ struct View {
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&MIDI_Module::Output());
+    Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
+    carvelle::SendEditBufferChanges(edit_buffer);
     Declaration_Module::EVL_EDIT.INITIALIZE();
     holder = std::make_unique<BankLista_cont>();
     holder->resize(3000, 416);
     holder->show();
   }
+  carvelle::EditBuffer edit_buffer;
   std::unique_ptr<BankLista_cont> holder;
 };
 

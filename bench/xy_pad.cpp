@@ -4,8 +4,10 @@
 
 #include "controls/param/ParameterControls.h"
 #include "generators/ui/PadControl.h"
+#include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
@@ -18,6 +20,9 @@
 static void BM_PadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
   carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::EditBuffer edit_buffer;
+  Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
+  carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
   VerU_Module::Load_P6_Parameters();
   PadControl pad(nullptr, carvelle::PadKind::kMousePad);
@@ -32,5 +37,6 @@ static void BM_PadDragFourAxes(benchmark::State& state) {
     if (x % 64 == 0) rig.TakeSent();
   }
   rig.TakeSent();
+  Declaration_Module::EVL_EDIT.SetChanges(nullptr);
 }
 BENCHMARK(BM_PadDragFourAxes)->Unit(benchmark::kMicrosecond);

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "app/QuestionBox.h"
 #include "app/EditX.h"
 #include "app/QtFileDialogs.h"
+#include "app/QuestionBox.h"
 #include "banks/FileH.h"
 #include "banks/ui/TransferWindows.h"
 #include "controls/QtMenuPresenter.h"
@@ -18,21 +18,22 @@
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/KeyboardWindows.h"
 #include "library/NewLibrary_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "midi/EditBufferSends.h"
 #include "midi/EditBufferTarget.h"
+#include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/SequencerClock.h"
 #include "midi/Module_MIDI.h"
+#include "midi/SequencerClock.h"
+#include "midi/backends/MidiStartup.h"
 #include "midi/ui/MidiWindows.h"
 #include "midi/ui/StatWin.h"
-#include "midi/backends/MidiStartup.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_Module.h"
 #include "model/QSnapShots.h"
+#include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceFiles.h"
@@ -237,10 +238,13 @@ void WireQuestions(QWidget* parent) {
 
 }  // namespace
 
-ApplicationShell::ApplicationShell() {
-  // The model sends through the transport; the parameter controls follow
-  // the parameter table.
+ApplicationShell::ApplicationShell()
+    : previous_edit_buffer_(Declaration_Module::EVL_EDIT.Changes()) {
+  // The model sends through the transport, the editor's changes of the
+  // edit buffer too; the parameter controls follow the parameter table.
   carvelle::SetMidiOutput(&MIDI_Module::Output());
+  Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer_);
+  carvelle::SendEditBufferChanges(edit_buffer_);
   carvelle::ParameterControls::Install();
   WireSettings();
   WireMidi();
@@ -256,8 +260,12 @@ ApplicationShell::ApplicationShell() {
   WireMenuLinks();
 }
 
-// Pictures still being drawn ahead need the application object.
-ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
+// Pictures still being drawn ahead need the application object. The edit
+// buffer announces through its earlier announcer again.
+ApplicationShell::~ApplicationShell() {
+  carvelle::Pictures::FinishDrawing();
+  Declaration_Module::EVL_EDIT.SetChanges(previous_edit_buffer_);
+}
 
 QStringList ApplicationShell::Start() {
   // The knob pictures are decoded on a worker while the steps before the

@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
-
 #include <memory>
+
+#include "model/EditBuffer.h"
 
 class QLabel;
 class QMessageBox;
@@ -53,6 +54,10 @@ class ApplicationShell {
   void ShowLibraryLoad();
 
   QObject midi_owner_;  // owns the MIDI service until quit
+  // Announces the edit buffer's changes; the one its owner replaced comes
+  // back when the shell goes.
+  carvelle::EditBuffer edit_buffer_;
+  carvelle::EditBuffer* previous_edit_buffer_ = nullptr;
   std::unique_ptr<EditX> window_;
   QTimer library_watch_;
   QPointer<QLabel> library_line_;  // owned by the main window

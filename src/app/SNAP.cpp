@@ -11,15 +11,15 @@
 
 #include "banks/ui/ModPop.h"
 #include "banks/ui/renwin.h"
-#include "controls/ToolWindow.h"
-#include "library/NewLibrary_Module.h"
 #include "controls/List_BoxClass.h"
+#include "controls/ToolWindow.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/EchoGuard.h"
+#include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 
 namespace {
@@ -182,7 +182,9 @@ int SNAP::SelectedSnap() const {
 }
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
-  if (Declarations::GONOT || row < 0 || row >= grid_->rowCount()) return false;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || row < 0 ||
+      row >= grid_->rowCount())
+    return false;
   const QTableWidgetItem* number = grid_->item(row, kNumber);
   if (number == nullptr) return false;
   CurSnap = number->text().toInt() - 1;
@@ -196,7 +198,8 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
       SnapList(CurSnap);
     }
   } else if (column == kSend) {
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
     timer_stat_.start();
     stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
     Declaration_Module::EVL_EDIT.Send_Edit_Program(snap, true);

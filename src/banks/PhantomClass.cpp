@@ -23,10 +23,11 @@
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "model/BankNames.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
-#include "model/Command.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/ModuleState.h"
 #include "model/Question.h"
@@ -731,7 +732,9 @@ QByteArray PhantomClass::FactoryBank(int bank) {
 }
 
 void PhantomClass::Change_FactoryList(int bank) {
-  if (Declarations::GONOT || bank < 0 || LIST_PROG == nullptr) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || bank < 0 ||
+      LIST_PROG == nullptr)
+    return;
   const QByteArray data = FactoryBank(bank);
   LIST_PROG->ClearRows();
   for (int k = 0; k < kPrograms; ++k) {

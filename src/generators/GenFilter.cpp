@@ -1,7 +1,9 @@
 #include "generators/GenFilter.h"
 
 #include "generators/GeneratParClass.h"
+#include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 
 namespace {
 
@@ -83,7 +85,9 @@ void GenFilter::SetParGrid() {
 }
 
 void GenFilter::CellAction(int row, int column, bool mark) {
-  if (row < 0 || row >= RowCount() || column != 1 || Declarations::GONOT) return;
+  if (row < 0 || row >= RowCount() || column != 1 ||
+      carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()))
+    return;
   gen_.set_ParFilter(row, mark);
   SetExemptions();
   RaiseChanged();

@@ -59,7 +59,8 @@ class GenFilter {
   // Fills the list and includes both layers (no event).
   void SetParGrid();
   // The user switched the E mark of `row` in `column` to `mark`. Nothing
-  // for a negative row, another column, or while the echo guard is up.
+  // for a negative row, another column, or while the edit buffer
+  // follows a change from outside the editor.
   void CellAction(int row, int column, bool mark);
   // A click on the number or the name of a row switches it. Nothing for
   // row -1 or the E column.

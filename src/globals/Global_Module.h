@@ -72,7 +72,8 @@ void FollowChannel(int value);
 // An edit made on the panel's control `index`: mode 99 first asks the
 // value from the menu of the control's value texts (a dismissed menu ends
 // here); the value, held to the control's range, is shown through the panel
-// and then, unless received values are being applied (echo guard) or
+// and then, unless the edit buffer follows a change from outside the
+// editor (received values being applied, a program being shown) or
 // `send` is false, goes to the instrument as NRPN `nrpn` on the editor's
 // current channel. An edit of "MIDI Channel:" switches the editor's channel
 // after that message. MAIN_PAR is not changed.

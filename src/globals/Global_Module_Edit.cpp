@@ -2,9 +2,10 @@
 // instrument. Apart from the rest of Global_Module because it reaches the
 // drawn controls (their ranges, and their values while no panel exists).
 #include "globals/Global_Module.h"
-
 #include "globals/PGlobals_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 
 namespace Global_Module {
@@ -26,7 +27,7 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   } else if (control != nullptr) {
     control->setValue(value, false);
   }
-  if (Declarations::GONOT || !send) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || !send) return;
   carvelle::Midi().SendNrpn(nrpn, value);
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.

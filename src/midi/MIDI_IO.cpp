@@ -1,20 +1,19 @@
 #include "midi/MIDI_IO.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
-#include "model/EchoGuard.h"
-#include "model/ProgramFormat.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiObservers.h"
 #include "midi/MidiService.h"
 #include "midi/Module_MIDI.h"
-#include "model/Program_Module.h"
-#include "model/ProgramFormat.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 #include "model/ModuleState.h"
+#include "model/ProgramFormat.h"
+#include "model/Program_Module.h"
 
 namespace {
 
@@ -139,7 +138,8 @@ void MIDI_IO::DisplayDevices() {
   Module_MIDI::ListPorts();
   if (view_) view_->PortsListed();
   {
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
     carvelle::MidiService* service = carvelle::CurrentMidiService();
@@ -218,7 +218,8 @@ void MIDI_IO::PArMIDITimer_Action() {
   const int job = MIDI_Module::PAR_ON;
   MIDI_Module::PAR_ON = 0;
   if (MIDI_Module::PRMC.Count > 0) {
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
+                                               carvelle::ChangeOrigin::kInstrument);
     ColClass& queue = MIDI_Module::PRMC;
     while (queue.Count > 0) {
       const int n = queue.A[0];

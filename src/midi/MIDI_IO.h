@@ -55,8 +55,9 @@ class MIDI_IO : public QObject {
   void ArmParameterTimer();
 
   // The queue timer's action: applies every queued NRPN pair in arrival
-  // order with the echo guard on, then, when a bank select or program change
-  // arrived, loads that stored program. Pairs queued before a program
+  // order as the instrument's changes (carvelle::ChangeOrigin), then,
+  // when a bank select or program change arrived, loads that stored
+  // program. Pairs queued before a program
   // selection are thus applied before the load, never after it.
   void PArMIDITimer_Action();
   // Applies one received NRPN `n` = `v`. Values of program parameters are

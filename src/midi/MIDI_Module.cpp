@@ -366,7 +366,6 @@ class TransportOutput final : public carvelle::MidiOutput {
  public:
   void SendNrpn(int n, int v) override { Send_NRPN(n, v); }
   void SendSysex(const QByteArray& message) override { Send_sysex(message); }
-  void SendEditBufferDump(const QByteArray& message) override { Send_sysexEB(message); }
   void SendControlChange(int status, int data1, int data2) override { Send_CC(status, data1, data2); }
   void SendProgramChange(int status, int program) override { Send_PR(status, program); }
   void RequestDump(int type, int bank, int program) override {

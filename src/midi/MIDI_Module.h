@@ -73,8 +73,8 @@ carvelle::Transport& ProgramTransport();
 // Sends the three-byte message `status data1 data2`.
 void Send_CC(int status, int data1, int data2);
 // Sends parameter `n` = `v` as CC 99 (n div 128), CC 98 (n mod 128), CC 6
-// (v div 128), CC 38 (v mod 128) on the current channel. Does not test the
-// echo guard; callers do.
+// (v div 128), CC 38 (v mod 128) on the current channel. Does not look at the
+// origin of the change; callers do.
 void Send_NRPN(int n, int v);
 // Sends the two-byte message `status program`.
 void Send_PR(int status, int program);

@@ -75,7 +75,7 @@ namespace carvelle {
 // What received parameter changes and program selections reach in the
 // editor: the edit buffer, the parameter table, the layer and sequencer
 // switches and the global settings panel. The transport applies received
-// data only through this interface, with the echo guard on.
+// data only through this interface, as the instrument's changes.
 class ReceivedChangeTarget {
  public:
   virtual ~ReceivedChangeTarget() = default;

@@ -4,16 +4,16 @@
 
 #include "banks/Bank_Module.h"
 #include "midi/MIDI_IO.h"
-#include "model/EchoGuard.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/DumpRouting.h"
+#include "model/EditBuffer.h"
 #include "model/MessageText.h"
 #include "model/ProgramFormat.h"
-#include "resources/ResourceLayouts.h"
 #include "model/Program_Module.h"
+#include "resources/ResourceLayouts.h"
 
 namespace Ulm_MIDI_Module {
 
@@ -51,7 +51,8 @@ void MIDIExclRec(const QByteArray& message) {
     return;
   }
   carvelle::DumpRoutingTarget* target = Program_Module::DumpTarget();
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
+                                             carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
       N_o_t_e_s::ON_LINE = true;
@@ -78,8 +79,7 @@ void MIDIExclRec(const QByteArray& message) {
 
 void Dump_Request(int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
-  QByteArray& buffer = Declaration_Module::MIDIOutXBuffer;
-  buffer = Declarations::QHEAD;
+  QByteArray buffer = Declarations::QHEAD;
   switch (type) {
     case 5:
       buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));

@@ -12,7 +12,8 @@ namespace Ulm_MIDI_Module {
 QString Display_Excl(const QByteArray& message);
 
 // Dispatches one complete SysEx message received from the instrument,
-// F0 .. F7 included, on its message number (byte 3), with the echo guard on:
+// F0 .. F7 included, on its message number (byte 3), as changes from the
+// instrument (carvelle::ChangeOrigin::kInstrument):
 // 02 program dump, 03 edit-buffer dump, 0F global parameters (which also
 // show the instrument on-line in the MIDI setup), 69 sample names. A
 // program, edit-buffer or global dump marks the instrument as present.
@@ -21,9 +22,9 @@ QString Display_Excl(const QByteArray& message);
 // dropped and changes nothing.
 void MIDIExclRec(const QByteArray& message);
 
-// Builds the request of `type` into Declaration_Module::MIDIOutXBuffer and
-// sends it: 5 asks for program `prog` of `bank` (both sent as given); 6 the
-// edit buffer and 14 the global parameters, each after a connection check.
+// Builds the request of `type` and sends it: 5 asks for program `prog` of
+// `bank` (both sent as given); 6 the edit buffer and 14 the global
+// parameters, each after a connection check.
 // REQUIRES: type is 5, 6 or 14.
 void Dump_Request(int type, int bank, int prog);
 

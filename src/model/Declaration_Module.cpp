@@ -6,7 +6,6 @@ namespace Declaration_Module {
 
 PX_program EVL_EDIT;
 std::array<std::array<PX_program, kBankColumns>, kBankRows> PX_PROG;
-QByteArray MIDIOutXBuffer;
 VoiceClass COPY_LAYER;
 std::array<PX_program, 129> MW_Kid;
 std::vector<PX_program> TopKids;
@@ -36,7 +35,6 @@ void Reset() {
     MW_Kid.fill(PX_program());
   }
   tables_as_built = false;
-  MIDIOutXBuffer.clear();
   COPY_LAYER = VoiceClass();
   TopKids.clear();
   TopKidsCount = 0;

@@ -24,10 +24,6 @@ inline constexpr int kBankRows = 13;
 inline constexpr int kBankColumns = 129;
 extern std::array<std::array<PX_program, kBankColumns>, kBankRows> PX_PROG;
 
-// The SysEx message most recently built for sending (edit-buffer dump,
-// program dump or request); the senders build it here and send it.
-extern QByteArray MIDIOutXBuffer;
-
 // The layer clipboard: empty (no data) until a layer is copied.
 extern VoiceClass COPY_LAYER;
 

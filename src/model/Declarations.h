@@ -5,11 +5,6 @@
 // Flags and constants shared by the protocol code.
 namespace Declarations {
 
-// Echo guard: while set, a value changed in the editor is not sent to the
-// instrument. Set while a whole program is pushed to the views, so that
-// values that came from the instrument are not sent back to it.
-extern bool GONOT;
-
 // The header of every SysEx message the editor sends: F0 01 30.
 extern QByteArray QHEAD;
 

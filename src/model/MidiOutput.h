@@ -14,9 +14,8 @@ class MidiOutput {
   virtual ~MidiOutput() = default;
   // One NRPN: parameter `n`, value `v`, on the editor's channel.
   virtual void SendNrpn(int n, int v) { (void)n, (void)v; }
-  // A whole SysEx message (requests, program dumps) and an edit-buffer dump.
+  // A whole SysEx message (requests, program dumps).
   virtual void SendSysex(const QByteArray& message) { (void)message; }
-  virtual void SendEditBufferDump(const QByteArray& message) { (void)message; }
   // A control change and a program change, status byte included.
   virtual void SendControlChange(int status, int data1, int data2) { (void)status, (void)data1, (void)data2; }
   virtual void SendProgramChange(int status, int program) { (void)status, (void)program; }

@@ -10,9 +10,10 @@ namespace ModuleNew {
 extern int CurParNoA;
 extern int CurParNoB;
 
-// Stores an edited value of parameter n (0..4095) in the edit buffer and
-// sends it as one NRPN (`nrpn`, the caller's number) when `send` is set and
-// the echo guard Declarations::GONOT is clear.
+// Stores an edited value of parameter n (0..4095) in the edit buffer and,
+// when `send` is set, has the edit buffer announce it as one NRPN (`nrpn`,
+// the caller's number) with the origin in force: it reaches the instrument
+// only when the editor made the change (carvelle::ChangeOrigin).
 // kind: 1 an edited value; 99 the value is chosen from the parameter's
 // value menu (`menu_kind`, its value-text kind) and a dismissed menu ends
 // the call with nothing stored or sent.

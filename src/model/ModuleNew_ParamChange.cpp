@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "model/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "model/MidiOutput.h"
 #include "model/ModuleNew.h"
 #include "model/ValueMenus.h"
 #include "model/VerU_Module.h"
@@ -33,6 +31,14 @@ void Store(int n, int value) {
 
 bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
 
+// The edit buffer announces the change as NRPN `nrpn`; it goes to the
+// instrument when the editor made it.
+void Announce(int nrpn, int value) {
+  if (carvelle::EditBuffer* changes = Declaration_Module::EVL_EDIT.Changes()) {
+    changes->AnnounceParameter(nrpn, value);
+  }
+}
+
 }  // namespace
 
 void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
@@ -59,12 +65,12 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   } else {
     Store(n, value);
   }
-  if (send && !Declarations::GONOT) carvelle::Midi().SendNrpn(nrpn, value);
+  if (send) Announce(nrpn, value);
 }
 
 void SendParamChangeMSB(int n, int nrpn, int value, bool send) {
   Store(n, value);
-  if (send && !Declarations::GONOT) carvelle::Midi().SendNrpn(nrpn, value);
+  if (send) Announce(nrpn, value);
 }
 
 }  // namespace ModuleNew

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 
+#include "model/EditBuffer.h"
 #include "model/EditCommand.h"
 #include "model/ProgramFormat.h"
 #include "model/Status.h"
@@ -35,8 +36,8 @@ class PX_program {
   // The program bytes. Always exactly 4096; loaders refuse any other size.
   std::array<uint8_t, carvelle::kProgramSize> DATA{};
   bool Dirty = false;  // no operation of the record changes it
-  int BN = 0;          // bank 0..11 that Write writes to
-  int PR = 0;          // slot 0..127 that Write writes to
+  int BN = 0;          // bank 0..11 last given to setBNPR
+  int PR = 0;          // slot 0..127 last given to setBNPR
   // Meaningful on the edit buffer only.
   int SequencerState = 0;  // sequencer play state last set, 0 off
   int EditB_ON = 0;        // layer being edited, 0 = A, 1 = B
@@ -90,8 +91,6 @@ class PX_program {
   void LM_set(int n, int v);
 
   void setBNPR(int bank, int slot);
-  // Writes this program into instrument bank BN, slot PR (banks 0..7 only).
-  void Write();
   // Stores the bytes as the file "Basic Program" in the data folder.
   carvelle::Status SaveData() const;
   // Loads `block` (as SetData) and hands `reference` and this program's
@@ -170,9 +169,10 @@ class PX_program {
 
   // Shows this program (the edit buffer) in every registered view: the
   // parameter table takes every byte unchanged, then the editor, the
-  // sequencer window and the template windows redraw. The echo guard
-  // Declarations::GONOT is set meanwhile and restored on every way out,
-  // a view that throws included, so no NRPN leaves during the refresh.
+  // sequencer window and the template windows redraw. Changes made
+  // meanwhile have the origin ChangeOrigin::kShown (restored on
+  // every way out, a view that throws included), so no NRPN leaves during
+  // the refresh.
   void Display_Sound();
   // Redraws the instrument display of instrument 1 / 2 of the layer.
   void Instrument_LCD_1(int layer);
@@ -243,9 +243,16 @@ class PX_program {
   // Returns false and changes nothing when the message is no well-formed
   // dump (carvelle::CheckDump).
   bool setSysexDat(const QByteArray& message);
-  // Sends `program` to the instrument's edit buffer; with `copy` it also
-  // becomes the editor's edit buffer and is shown everywhere. Resets the
-  // undo history. The object it is called on plays no part.
+  // Where the edit buffer announces its changes: set by start-up on
+  // Declaration_Module::EVL_EDIT only (nullptr: nowhere). Copies of a
+  // program start without one; assigning a program keeps it.
+  carvelle::EditBuffer* Changes() const { return changes_.get(); }
+  void SetChanges(carvelle::EditBuffer* buffer) { changes_.Set(buffer); }
+
+  // Sends `program` to the instrument's edit buffer (announced as the
+  // editor's ProgramReplaced); with `copy` it also becomes the editor's
+  // edit buffer and is shown everywhere. Resets the undo history. The
+  // object it is called on plays no part.
   void Send_Edit_Program(const PX_program& program, bool copy);
   // Sends this program (the edit buffer) after a bulk change: shows it
   // everywhere, sends the edit-buffer dump. Records no undo step: the
@@ -289,6 +296,7 @@ class PX_program {
   QString ReadName(int offset) const;
 
   bool loaded_ = false;
+  carvelle::EditBufferLink changes_;
 };
 
 namespace carvelle {

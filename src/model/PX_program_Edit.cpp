@@ -5,8 +5,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "model/EchoGuard.h"
-#include "model/MidiOutput.h"
 #include "model/ModuleNew.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
@@ -232,7 +230,8 @@ void PX_program::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void PX_program::Display_Sound() {
-  const carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
     VerU_Module::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
   }
@@ -277,24 +276,33 @@ void PX_program::set_Instrument_LCD_2(int layer, int group, int sample, int cate
 // Whole-program sends. A program that never held a program formats to an
 // empty message: nothing is shown or sent then.
 
+namespace {
+
+// The editor replaced the instrument's edit buffer with `dump`.
+void AnnounceEditProgram(const QByteArray& dump) {
+  if (carvelle::EditBuffer* changes = Declaration_Module::EVL_EDIT.Changes()) {
+    changes->AnnounceProgram(dump, carvelle::ChangeOrigin::kEditor);
+  }
+}
+
+}  // namespace
+
 void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
   const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(program);
   if (dump.isEmpty()) return;
-  Declaration_Module::MIDIOutXBuffer = dump;
   newUpdateModule::UNDO_PARAM.ResetTotal();
   if (copy) {
     Declaration_Module::EVL_EDIT.CopyFrom(program);
     Declaration_Module::EVL_EDIT.Display_Sound();
   }
-  carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
+  AnnounceEditProgram(dump);
 }
 
 void PX_program::Send_Edit() {
   const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
   if (dump.isEmpty()) return;
-  Declaration_Module::MIDIOutXBuffer = dump;
   Display_Sound();
-  carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
+  AnnounceEditProgram(dump);
 }
 
 void PX_program::BulkEdit(carvelle::EditCommand command, const QString& description,
@@ -307,12 +315,10 @@ void PX_program::BulkEdit(carvelle::EditCommand command, const QString& descript
 
 void PX_program::Send_UNDO(const QByteArray& block) {
   if (!SetData(block)) return;
-  Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_PX_Program_Edit(*this);
+  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
   Display_Sound();
-  carvelle::Midi().SendEditBufferDump(Declaration_Module::MIDIOutXBuffer);
+  AnnounceEditProgram(dump);
 }
-
-void PX_program::Write() { ZZZZZ::Send_Write_Program(*this, BN, PR, true); }
 
 void PX_program::TestData(const QByteArray& block, const QByteArray& reference) {
   (void)SetData(block);

@@ -8,7 +8,8 @@
 // implement these interfaces and register while they exist; the core calls
 // them and never includes a window's header. Every call is made on the GUI
 // thread; a view must not send anything to the instrument from these calls
-// (the echo guard Declarations::GONOT may be set while they run).
+// (the edit buffer's changes may have an origin outside the editor while
+// they run, carvelle::ChangeOrigin).
 namespace carvelle {
 
 // One parameter-group panel of one layer of the voice editor. Unless said

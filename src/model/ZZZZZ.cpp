@@ -47,12 +47,11 @@ void Send_Write_Program(const PX_program& program, int bank, int prog, bool upda
   const QByteArray dump = Format_PX_Program(program, bank, prog);
   if (dump.isEmpty()) return;
   newUpdateModule::UNDO_PARAM.ResetTotal();
-  Declaration_Module::MIDIOutXBuffer = dump;
   PUSHpr(program, bank, prog);
   if (update) {
     carvelle::ProgramViews::UpdateProgramBanks(bank);
   }
-  carvelle::Midi().SendSysex(Declaration_Module::MIDIOutXBuffer);
+  carvelle::Midi().SendSysex(dump);
 }
 
 void Write_Or_Store_Program(const PX_program& program, int bank, int prog) {

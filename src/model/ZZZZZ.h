@@ -25,9 +25,8 @@ QByteArray Format_PX_Program_Edit(const PX_program& program);
 void PUSHpr(const PX_program& program, int bank, int prog);
 
 // Writes `program` into slot (bank, prog) of the stored banks and of the
-// instrument: resets the undo history, builds the program dump into
-// Declaration_Module::MIDIOutXBuffer, stores a copy, tells the bank views
-// when `update` is set, and sends the dump. Does nothing at all for bank
+// instrument: resets the undo history, builds the program dump, stores a
+// copy, tells the bank views when `update` is set, and sends the dump. Does nothing at all for bank
 // outside 0..7 or prog outside 0..127, or for a program never loaded.
 void Send_Write_Program(const PX_program& program, int bank, int prog, bool update);
 

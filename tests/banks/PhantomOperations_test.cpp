@@ -10,6 +10,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "support/FakePhantomList.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -362,9 +363,11 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   EXPECT_EQ(store().phan_PROG, 0);
   EXPECT_EQ(store().BANKS[0].data, before);
 
-  Declarations::GONOT = true;
-  store().Change_FactoryList(0);
-  Declarations::GONOT = false;
+  {
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
+    store().Change_FactoryList(0);
+  }
   store().Change_FactoryList(-1);
   EXPECT_EQ(store().collectPhantomBank(), factory);
 }

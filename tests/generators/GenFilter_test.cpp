@@ -9,7 +9,8 @@
 #include <set>
 
 #include "generators/GeneratParClass.h"
-#include "midi/EchoGuard.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 
 namespace {
 
@@ -172,10 +173,11 @@ TEST(GenFilter, ClicksOnNumbersAndNamesSwitchRows) {
   }
 }
 
-TEST(GenFilter, MarksAreNotTakenWhileTheEchoGuardIsUpOrOutsideTheEColumn) {
+TEST(GenFilter, MarksAreNotTakenWhileValuesAreShownOrOutsideTheEColumn) {
   OpenFilter f;
   {
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
     f.filter.CellAction(100, 1, true);
   }
   f.filter.CellAction(100, 2, true);

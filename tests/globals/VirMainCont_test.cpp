@@ -9,7 +9,8 @@
 #include "files/Preferences_Module.h"
 #include "globals/Global_Module.h"
 #include "globals/PGlobals_Module.h"
-#include "model/EchoGuard.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "support/ScriptedMenus.h"
 
@@ -169,7 +170,8 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   EXPECT_EQ(Global_Module::MAIN_PAR[2], 0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
   ASSERT_TRUE(channel.MouseDown(10, 5));
   channel.MouseUp(10, 5);

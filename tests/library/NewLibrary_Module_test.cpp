@@ -5,6 +5,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
 #include "support/MidiTestRig.h"
@@ -34,7 +35,6 @@ class BankSelection : public ::testing::Test {
     carvelle::ProgramViews::SetBankLists(nullptr);
     Declaration_Module::Reset();
     Program_Module::Reset();
-    Declarations::GONOT = false;
     Key_Piano_Module::MIDI_CH = 0;
   }
   MidiTestRig rig_;
@@ -42,7 +42,9 @@ class BankSelection : public ::testing::Test {
 };
 
 TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) {
-  Declarations::GONOT = true;  // the guard stops echoes, never a selection
+  // An outside origin stops echoes, never a selection.
+  const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
+                                             carvelle::ChangeOrigin::kInstrument);
   NewLibrary_Module::SelectBankProgram(3, 9, true);
   EXPECT_EQ(Program_Module::Cur_SBn, 3);
   EXPECT_EQ(Program_Module::Cur_SPr, 9);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/Program_Module.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
 
@@ -35,7 +36,7 @@ Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   return rig.changes().calls;
 }
 
-TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickWithTheEchoGuardUp) {
+TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
   struct Case {
     const char* name;
     std::vector<const char*> packets;
@@ -63,7 +64,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickWithTheEchoGuardUp) {
     MidiTestRig rig;
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
     for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
     EXPECT_EQ(MIDI_Module::PRMC.Count, 0);
     EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
   }
@@ -284,7 +285,7 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
-  EXPECT_FALSE(Declarations::GONOT);
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
   VerU_Module::Reset();
 }
 

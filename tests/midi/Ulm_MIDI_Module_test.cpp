@@ -14,6 +14,7 @@
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ.h"
 #include "support/MidiTestRig.h"
@@ -68,7 +69,6 @@ TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
     rig_.TakeSent();
     Ulm_MIDI_Module::Dump_Request(c.type, c.bank, c.prog);
     EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
-    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, Hex(c.bytes));
     EXPECT_EQ(N_o_t_e_s::ON_LINE, !c.clears_online);
     EXPECT_EQ(timer.periods.size(), c.clears_online ? 1u : 0u);
     MIDI_Module::SetOnlineIndicator(nullptr);
@@ -92,7 +92,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(Program_Module::Cur_SBn, 2);
   EXPECT_EQ(Program_Module::Cur_SPr, 17);
   EXPECT_TRUE(N_o_t_e_s::ON_LINE);
-  EXPECT_FALSE(Declarations::GONOT);
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
 
@@ -185,7 +185,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     EXPECT_TRUE(rig_.routing().calls.empty());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
     if (c.receive) Program_Module::Receive_ON = false;
@@ -263,7 +263,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     Ulm_MIDI_Module::MIDIExclRec(c.message);
     EXPECT_EQ(rig.routing().calls, c.calls);
     EXPECT_EQ(N_o_t_e_s::ON_LINE, c.online);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
   }
 }
 

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(Declarations, ResetRestoresHeaderAndClearsEchoGuard) {
-  Declarations::GONOT = true;
+TEST(Declarations, ResetRestoresHeader) {
   Declarations::QHEAD.clear();
   Declarations::Reset();
-  EXPECT_FALSE(Declarations::GONOT);
   EXPECT_EQ(Declarations::QHEAD, QByteArray::fromHex("F00130"));
 }

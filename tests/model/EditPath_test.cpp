@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "controls/param/KvoVirCont.h"
+#include "controls/param/ParameterControls.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/ModuleNew.h"
 #include "model/ProgramViews.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
@@ -158,13 +159,20 @@ TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
-TEST(SendParamChange, EchoGuardSendFlagAndDismissedMenuSendNothing) {
-  {
+TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
+  // A value from the instrument or from a program being shown is stored
+  // and not sent back; once the scope ends the editor's values go out.
+  for (const carvelle::ChangeOrigin origin :
+       {carvelle::ChangeOrigin::kInstrument, carvelle::ChangeOrigin::kShown}) {
     EditBufferRig rig;
-    Declarations::GONOT = true;
-    ModuleNew::SendParamChange(1, 172, 0, 172, 33, true);
-    EXPECT_EQ(Edit().DATA[172], 33);
-    EXPECT_TRUE(rig.SentNrpns().empty());
+    {
+      const carvelle::ChangeOriginScope outside(Declaration_Module::EVL_EDIT.Changes(), origin);
+      ModuleNew::SendParamChange(1, 172, 0, 172, 33, true);
+      EXPECT_EQ(Edit().DATA[172], 33);
+      EXPECT_TRUE(rig.SentNrpns().empty());
+    }
+    ModuleNew::SendParamChange(1, 172, 0, 172, 35, true);
+    EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 35}}));
   }
   {
     EditBufferRig rig;
@@ -296,7 +304,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   EXPECT_EQ(VerU_Module::ParV[172]->xValue, 200);
   for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(VerU_Module::ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
-  EXPECT_FALSE(Declarations::GONOT);
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
 }
 
 TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
@@ -307,11 +315,11 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   };
   Edit().Display_Sound();
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_FALSE(Declarations::GONOT);
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
 
   rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
   EXPECT_THROW(Edit().Display_Sound(), std::runtime_error);
-  EXPECT_FALSE(Declarations::GONOT);
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
   // Later edits still reach the instrument.
   ModuleNew::SendParamChange(1, 172, 0, 172, 13, true);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));

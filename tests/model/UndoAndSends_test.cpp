@@ -47,7 +47,6 @@ TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], ZZZZZ::Format_PX_Program_Edit(other));
-  EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, sent[0]);
   EXPECT_EQ(Edit().getData(), own);
   EXPECT_EQ(unrelated.getData(), PatternProgram(10));
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));

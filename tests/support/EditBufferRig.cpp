@@ -18,6 +18,8 @@ namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
   if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
   EXPECT_TRUE(Declaration_Module::EVL_EDIT.SetData(PatternProgram()));
+  // The test runner gave the edit buffer its announcer, wired to the transport.
+  EXPECT_NE(Declaration_Module::EVL_EDIT.Changes(), nullptr);
   carvelle::ProgramViews::SetEditor(&editor);
   // The instrument answered its connection check.
   MIDI_IO::Get().SetOnLine();

@@ -12,7 +12,7 @@ namespace carvelle_test {
 
 // The edit path from a clean state: the parameter table built, the edit
 // buffer holding PatternProgram(), a recording editor registered, an empty
-// undo history, sync off, the echo guard down, and the MIDI transport on a
+// undo history, sync off, changes taken as the editor's, and the MIDI transport on a
 // loopback service with the instrument on-line. Everything is reset again
 // on destruction.
 class EditBufferRig {

@@ -9,6 +9,7 @@
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/ModuleState.h"
 #include "model/Program_Module.h"
 
@@ -54,7 +55,7 @@ void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
 
 void ChangeRecorder::Note(const QString& call) {
   calls.push_back(call);
-  guard_up.push_back(Declarations::GONOT);
+  guard_up.push_back(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
 }
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

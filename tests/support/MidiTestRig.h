@@ -24,7 +24,7 @@ struct LightCounter : carvelle::MidiActivityView {
 // Records what received parameter changes and program selections reach.
 struct ChangeRecorder : carvelle::ReceivedChangeTarget {
   std::vector<QString> calls;  // "A 388=200", "layer 1", "seq 0 on", ...
-  std::vector<bool> guard_up;  // the echo guard at each call
+  std::vector<bool> guard_up;  // an outside origin in force at each call
   int ParameterIndex(int n) const override { return n == 100 ? 0 : n; }
   bool ParameterRange(int index, int* min, int* max) const override {
     *min = 0;

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include <gtest/gtest.h>
-
 #include "controls/param/ParameterControls.h"
+#include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/ModuleState.h"
 
 namespace carvelle_test {
@@ -59,8 +61,10 @@ void PrepareIsolatedEnvironment() {
   }
 }
 
-void InstallStartupSeams() {
+void InstallStartupSeams(carvelle::EditBuffer& edit_buffer) {
   carvelle::SetMidiOutput(&MIDI_Module::Output());
+  Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
+  carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
 }
 

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace carvelle {
+class EditBuffer;
+}  // namespace carvelle
+
 namespace carvelle_test {
 
 // Points the settings and data folders at fresh temporary folders, so no
@@ -11,8 +15,10 @@ namespace carvelle_test {
 void PrepareIsolatedEnvironment();
 
 // Connects what start-up connects for every test: the model sends through
-// the MIDI transport and the parameter controls follow the parameter table.
-void InstallStartupSeams();
+// the MIDI transport, the edit buffer announces through `edit_buffer` (kept,
+// not owned; it must outlive the tests) whose editor's changes go to the
+// transport, and the parameter controls follow the parameter table.
+void InstallStartupSeams(carvelle::EditBuffer& edit_buffer);
 
 // Brings every module to its start-up state (carvelle::ResetAllModules)
 // before each test and again after it, so that no test depends on what an

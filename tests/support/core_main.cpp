@@ -5,12 +5,14 @@
 #include <QGuiApplication>
 
 #include "TestEnvironment.h"
+#include "model/EditBuffer.h"
 
 int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
-  carvelle_test::InstallStartupSeams();
+  carvelle::EditBuffer edit_buffer;  // outlives every test
+  carvelle_test::InstallStartupSeams(edit_buffer);
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
   return RUN_ALL_TESTS();

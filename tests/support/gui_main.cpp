@@ -8,6 +8,7 @@
 
 #include "TestEnvironment.h"
 #include "app/CarvelleApplication.h"
+#include "model/EditBuffer.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Carvelle");
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
-  carvelle_test::InstallStartupSeams();
+  carvelle::EditBuffer edit_buffer;  // outlives every test
+  carvelle_test::InstallStartupSeams(edit_buffer);
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
   ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it

@@ -1,7 +1,5 @@
 #include "banks/ui/P_BANK.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Bank_Module.h"
@@ -38,7 +37,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
-#include "model/EchoGuard.h"
+#include "model/EditBuffer.h"
 #include "model/InstrumentCheck.h"
 #include "model/ModuleState.h"
 #include "model/PX_program.h"
@@ -428,7 +427,8 @@ void P_BANK::Event_Activate() {
   lib_grid_->setEnabled(true);
   {
     // Shows the current program again without selecting it anew.
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
     prg_grid_->SetListIndex(Program_Module::Cur_SPr);
   }
   setFocus(Qt::ActiveWindowFocusReason);

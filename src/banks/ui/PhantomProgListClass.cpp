@@ -16,6 +16,7 @@
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 
 namespace {
 
@@ -92,7 +93,9 @@ PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(par
 void PhantomProgListClass::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 bool PhantomProgListClass::Event_CellClick(int row, int column) {
-  if (Declarations::GONOT || row < 0 || row >= rowCount()) return false;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || row < 0 ||
+      row >= rowCount())
+    return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
   PhantomClass& store = FileH::PhC;
   if (row >= static_cast<int>(store.PHAN_P.size())) return false;

@@ -11,7 +11,8 @@
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
-#include "midi/EchoGuard.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle {
@@ -238,7 +239,8 @@ void GenFilters_cont::Open() {
 void GenFilters_cont::LoadPref() { ShowState(); }
 
 void GenFilters_cont::MarkByCode(int row, bool mark) {
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   filter_.MarkByCode(row, mark);
   rows_->RefreshMarks();
 }

@@ -82,7 +82,8 @@ class GenFilters_cont : public QWidget {
   void LoadPref();
   // Fits the panel to a height (below 10 ignored).
   void ResizeMe(int height);
-  // Marks a row excluded from code (no Changed), under the echo guard.
+  // Marks a row excluded from code (no Changed), as a value shown
+  // (carvelle::ChangeOrigin::kShown).
   void MarkByCode(int row, bool mark);
 
   GeneratParClass& GEN_OBJ() { return *gen_; }

@@ -21,10 +21,10 @@
 #include "generators/ui/PadControl.h"
 #include "generators/ui/ProgramPickers.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/EchoGuard.h"
 #include "model/Declaration_Module.h"
-#include "model/newUpdateModule.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/EditBuffer.h"
+#include "model/newUpdateModule.h"
 #include "sequencer/Sequen_Module.h"
 
 namespace {
@@ -252,7 +252,8 @@ void MorpherCont::qSv_Change() {
       !MorpherModule::Morphers[static_cast<size_t>(step)].OK())
     return;
   {
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
     newUpdateModule::UNDO_PARAM.Add_Run(carvelle::EditCommand::kMorph);

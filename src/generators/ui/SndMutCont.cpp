@@ -22,12 +22,12 @@
 #include "generators/ui/ProgramPickers.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "library/NewLibrary_Module.h"
-#include "midi/EchoGuard.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/newUpdateModule.h"
 #include "model/Declaration_Module_Shell.h"
+#include "model/EditBuffer.h"
 #include "model/Question.h"
+#include "model/newUpdateModule.h"
 #include "sequencer/Sequen_Module.h"
 
 namespace carvelle {
@@ -334,7 +334,8 @@ void SndMutCont::FillPicker(KvoGridCont* grid, int index) {
 }
 
 void SndMutCont::Audition(const PX_program& program) {
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
   newUpdateModule::UNDO_PARAM.Add_Run(carvelle::EditCommand::kGenetics);
@@ -377,7 +378,7 @@ void SndMutCont::Generate(int mode) {
 }
 
 void SndMutCont::Kids_Change() {
-  if (Declarations::GONOT) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
@@ -386,7 +387,7 @@ void SndMutCont::Kids_Change() {
 }
 
 void SndMutCont::TopList_Change() {
-  if (Declarations::GONOT) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
   torow = row;

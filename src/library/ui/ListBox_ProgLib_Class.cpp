@@ -1,12 +1,11 @@
 #include "library/ui/ListBox_ProgLib_Class.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "banks/ui/renwin.h"
 #include "files/Files_Module.h"
@@ -16,8 +15,8 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/EchoGuard.h"
 #include "model/Declarations.h"
+#include "model/EditBuffer.h"
 #include "model/Program_Module.h"
 #include "model/Question.h"
 #include "model/ValueTexts.h"
@@ -102,7 +101,8 @@ void ListBox_ProgLib_Class::RefreshMe() {
 void ListBox_ProgLib_Class::Audition(int row) {
   PX_program program;
   if (!program.SetData(PLIB.getItem(row, PLIB.Current_Cat))) return;
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   program.Send_Edit_Program(program, Miscellinous::LIVEEDIT);
 }
 
@@ -117,8 +117,11 @@ void ListBox_ProgLib_Class::send_LibSelection(int row) {
 }
 
 void ListBox_ProgLib_Class::Action() {
-  if (Declarations::GONOT || !Assert() || !Auto()) return;
-  carvelle::EchoGuard guard;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || !Assert() ||
+      !Auto())
+    return;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   SEND(ListIndex());
 }
 
@@ -168,7 +171,7 @@ void ListBox_ProgLib_Class::PaintCell(QPainter& g, int row, bool selected, const
 }
 
 void ListBox_ProgLib_Class::Event_Change() {
-  if (Declarations::GONOT) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0 && ListCount() > 0) Change_LibSelection(current);
 }

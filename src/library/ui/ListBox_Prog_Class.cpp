@@ -14,9 +14,9 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
-#include "model/EchoGuard.h"
-#include "model/Program_Module.h"
+#include "model/EditBuffer.h"
 #include "model/ProgramRows.h"
+#include "model/Program_Module.h"
 #include "model/Question.h"
 
 using NewLibrary_Module::PLIB;
@@ -59,7 +59,9 @@ void ListBox_Prog_Class::showEvent(QShowEvent* event) {
 }
 
 void ListBox_Prog_Class::Action(int slot) {
-  if (slot < 0 || slot >= kRows || ListCount() == 0 || Declarations::GONOT) return;
+  if (slot < 0 || slot >= kRows || ListCount() == 0 ||
+      carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()))
+    return;
   Program_Module::Cur_SPr = slot;
   const int bank = ShownBank();
   if (!Auto()) {
@@ -68,7 +70,8 @@ void ListBox_Prog_Class::Action(int slot) {
   }
   const PX_program& stored = Stored(bank, slot);
   if (!stored.OK()) return;
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   PX_program sender;
   sender.Send_Edit_Program(stored, false);
 }
@@ -104,7 +107,7 @@ carvelle::DrawnTexts ListBox_Prog_Class::CellTexts(int row, bool selected, QSize
 }
 
 void ListBox_Prog_Class::Event_Change() {
-  if (Declarations::GONOT) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0) Action(current);
 }

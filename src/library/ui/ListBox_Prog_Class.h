@@ -25,7 +25,7 @@ class ListBox_Prog_Class : public carvelle::ProgramDragList {
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
-  // echo guard is set.
+  // edit buffer follows a change from outside the editor.
   void Action(int slot);
   // True when a row is selected. (C's assert macro takes the lower-case
   // name.)

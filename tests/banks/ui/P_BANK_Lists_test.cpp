@@ -7,23 +7,19 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QTest>
-
 #include <optional>
 
 #include "banks/ui/P_BANK.h"
 #include "controls/ArrowButton.h"
 #include "controls/Label_Class.h"
 #include "controls/LedCheckClass.h"
-#include "library/ui/CatBox_Class.h"
-#include "library/ui/ListBox_ProgLib_Class.h"
-#include "library/ui/ListBox_Prog_Class.h"
 #include "library/NewLibrary_Module.h"
 #include "library/ui/CatBox_Class.h"
 #include "library/ui/ListBox_ProgLib_Class.h"
 #include "library/ui/ListBox_Prog_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "model/EchoGuard.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/Program_Module.h"
 #include "support/FileRig.h"
@@ -65,7 +61,6 @@ class ManagerLists : public ::testing::Test {
   ~ManagerLists() override {
     carvelle::ProgramListBox::SetDragRunner(nullptr);
     P_BANK::Destroy();
-    Declarations::GONOT = false;
   }
   QByteArray Sent() {
     QByteArray all;
@@ -156,7 +151,8 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     rig_.asker.Forget();
     if (c.answer) rig_.asker.answers = {*c.answer};
     {
-      carvelle::EchoGuard guard;
+      const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                              carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(c.chosen.front());
       for (const int slot : c.chosen) Bank().selectionModel()->select(Bank().model()->index(slot, 0), QItemSelectionModel::Select);
     }
@@ -208,7 +204,8 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   EXPECT_TRUE(window_->isVisible()) << "nothing selected";
   EXPECT_TRUE(Sent().isEmpty());
   {
-    carvelle::EchoGuard guard;
+    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
     Library().SetListIndex(2);
   }
   window_->RunCommand("Librarian_EditProgramFromLib");

@@ -27,9 +27,10 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/ui/MidiSetupWindow.h"
-#include "model/EchoGuard.h"
-#include "model/VerU_FunctionsModule.h"
 #include "model/Additions_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
+#include "model/VerU_FunctionsModule.h"
 #include "resources/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
@@ -245,7 +246,8 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 
   // While received values are applied nothing is sent.
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   ClickPanel(355, 116);
   EXPECT_EQ(Control(16).xValue, 1 - multi);
   EXPECT_TRUE(rig.midi().TakeSent().empty());

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-
 #include <memory>
 
 #include "banks/Bank_Module.h"
@@ -20,13 +19,13 @@
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
 #include "library/ui/CatBox_Class.h"
-#include "library/ui/ListBox_ProgLib_Class.h"
 #include "library/ui/Kvo_ProgListCont.h"
+#include "library/ui/ListBox_ProgLib_Class.h"
 #include "library/ui/ListBox_Prog_Class.h"
 #include "library/ui/ManagerListsLink.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "model/EchoGuard.h"
+#include "model/EditBuffer.h"
 #include "model/MenuItem.h"
 #include "model/Program_Module.h"
 #include "support/ProgramBytes.h"
@@ -148,7 +147,6 @@ class ProgramLists : public ::testing::Test {
   ~ProgramLists() override {
     carvelle::ProgramListBox::SetDragRunner(nullptr);
     manager_.reset();
-    Declarations::GONOT = false;
   }
   // Everything sent since the last call, as one run of bytes.
   QByteArray Sent() {
@@ -161,7 +159,8 @@ class ProgramLists : public ::testing::Test {
   // instrument for it (its answer would replace the stored program).
   void QuietBankSlot(int slot) {
     {
-      carvelle::EchoGuard guard;
+      const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                              carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
     Program_Module::Cur_SPr = slot;
@@ -245,8 +244,9 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   // The mark does nothing more with auto audition on.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 250, 10));
   EXPECT_TRUE(Sent().isEmpty());
-  // Not while the echo guard is up.
-  Declarations::GONOT = true;
+  // Not while a list is being shown.
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   QTest::keyClick(&Library(), Qt::Key_Down);
   EXPECT_EQ(Library().get_Selected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().isEmpty());

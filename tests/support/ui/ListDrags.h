@@ -9,11 +9,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <initializer_list>
 
 #include "library/ui/ProgramListBox.h"
-#include "model/EchoGuard.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
 
 namespace carvelle_test {
 
@@ -57,7 +57,8 @@ class DropOn {
 // Selects `rows` of `list` as the program would, without the selection
 // reaching the instrument.
 inline void SelectQuietly(QAbstractItemView& list, std::initializer_list<int> rows) {
-  carvelle::EchoGuard guard;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
   list.clearSelection();
   for (const int row : rows) {
     list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select);

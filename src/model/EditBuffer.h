@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <cstdint>
+
+namespace carvelle {
+
+// Where a change to the edit buffer came from. Only the editor's own
+// changes go to the instrument; the others are already there.
+enum class ChangeOrigin : uint8_t {
+  kEditor,      // the user changed a value or replaced the program
+  kInstrument,  // the instrument sent it (a received NRPN or dump)
+  kShown,       // values are being shown: a whole program, a list
+};
+
+// Announces the changes of the edit buffer (the program itself is
+// Declaration_Module::EVL_EDIT). Parameter changes carry the origin in
+// force when they are made: a ChangeOriginScope sets it for the time
+// values from outside the editor are applied or shown, and controls and
+// lists that would act on such a value as an edit ask
+// FollowingOutsideChange() first. Start-up connects the signals to the
+// MIDI send path.
+class EditBuffer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
+
+  ChangeOrigin Origin() const { return origin_; }
+  bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
+
+  // A parameter was stored: `number` is its NRPN number, `value` its value.
+  void AnnounceParameter(int number, int value) { emit ParameterChanged(number, value, origin_); }
+  // The instrument's edit buffer is to hold the program `dump` (a whole
+  // edit-buffer message, F0 .. F7).
+  void AnnounceProgram(const QByteArray& dump, ChangeOrigin origin) {
+    emit ProgramReplaced(dump, origin);
+  }
+
+ signals:
+  void ParameterChanged(int number, int value, carvelle::ChangeOrigin origin);
+  void ProgramReplaced(const QByteArray& dump, carvelle::ChangeOrigin origin);
+
+ private:
+  friend class ChangeOriginScope;
+  ChangeOrigin origin_ = ChangeOrigin::kEditor;
+};
+
+// Whether `buffer` (none: no) is applying a change from outside the editor.
+inline bool FollowingOutsideChange(const EditBuffer* buffer) {
+  return buffer != nullptr && buffer->FollowingOutsideChange();
+}
+
+// Sets the origin of the changes made while it lives and puts the previous
+// one back on every way out, exceptions included, so that a nested scope
+// does not end an outer one early. Without a buffer it does nothing.
+class ChangeOriginScope {
+ public:
+  ChangeOriginScope(EditBuffer* buffer, ChangeOrigin origin)
+      : buffer_(buffer), previous_(buffer != nullptr ? buffer->origin_ : ChangeOrigin::kEditor) {
+    if (buffer_ != nullptr) buffer_->origin_ = origin;
+  }
+  ~ChangeOriginScope() {
+    if (buffer_ != nullptr) buffer_->origin_ = previous_;
+  }
+  ChangeOriginScope(const ChangeOriginScope&) = delete;
+  ChangeOriginScope& operator=(const ChangeOriginScope&) = delete;
+
+ private:
+  EditBuffer* const buffer_;
+  const ChangeOrigin previous_;
+};
+
+// The edit buffer's announcer as a member of a program record: only the
+// record it was set on has it. A copy starts without one and assigning
+// another record keeps the one it has, so copies of the edit buffer never
+// announce.
+class EditBufferLink {
+ public:
+  EditBufferLink() = default;
+  EditBufferLink(const EditBufferLink&) {}
+  EditBufferLink& operator=(const EditBufferLink&) { return *this; }
+  ~EditBufferLink() = default;
+
+  EditBuffer* get() const { return buffer_; }
+  void Set(EditBuffer* buffer) { buffer_ = buffer; }
+
+ private:
+  EditBuffer* buffer_ = nullptr;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,60 @@
+#include "model/EditBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "model/PX_program.h"
+
+using carvelle::ChangeOrigin;
+using carvelle::ChangeOriginScope;
+using carvelle::EditBuffer;
+
+TEST(EditBuffer, ChangesCarryTheOriginInForceAndScopesNestAndUnwind) {
+  EditBuffer buffer;
+  std::vector<ChangeOrigin> origins;
+  QObject::connect(&buffer, &EditBuffer::ParameterChanged,
+                   [&origins](int, int, ChangeOrigin origin) { origins.push_back(origin); });
+  buffer.AnnounceParameter(1, 1);
+  {
+    const ChangeOriginScope received(&buffer, ChangeOrigin::kInstrument);
+    buffer.AnnounceParameter(1, 2);
+    {
+      const ChangeOriginScope shown(&buffer, ChangeOrigin::kShown);
+      buffer.AnnounceParameter(1, 3);
+    }
+    // The inner scope's end does not end the outer one.
+    buffer.AnnounceParameter(1, 4);
+    EXPECT_TRUE(buffer.FollowingOutsideChange());
+  }
+  EXPECT_THROW(
+      {
+        const ChangeOriginScope shown(&buffer, ChangeOrigin::kShown);
+        throw std::runtime_error("a view failed");
+      },
+      std::runtime_error);
+  buffer.AnnounceParameter(1, 5);
+  EXPECT_EQ(origins, (std::vector<ChangeOrigin>{ChangeOrigin::kEditor, ChangeOrigin::kInstrument,
+                                                ChangeOrigin::kShown, ChangeOrigin::kInstrument,
+                                                ChangeOrigin::kEditor}));
+  EXPECT_FALSE(buffer.FollowingOutsideChange());
+  // Without a buffer a scope changes nothing and nothing follows outside.
+  const ChangeOriginScope none(nullptr, ChangeOrigin::kInstrument);
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(nullptr));
+}
+
+TEST(EditBuffer, OnlyTheRecordItWasSetOnAnnouncesCopiesNever) {
+  EditBuffer buffer;
+  PX_program edit;
+  edit.SetChanges(&buffer);
+  const PX_program copy = edit;
+  EXPECT_EQ(copy.Changes(), nullptr);
+  PX_program assigned;
+  assigned = edit;
+  EXPECT_EQ(assigned.Changes(), nullptr);
+  // Loading or resetting the record keeps its announcer.
+  edit = PX_program();
+  edit.CopyFrom(copy);
+  EXPECT_EQ(edit.Changes(), &buffer);
+}
