@@ -12,6 +12,8 @@
 #include "controls/param/ParameterControls.h"
 #include "midi/MIDI_Module.h"
 #include "model/ModuleState.h"
+#include "midi/MIDI_IO.h"
+#include "midi/ProgramMidiOutput.h"
 
 namespace carvelle_test {
 
@@ -60,8 +62,9 @@ void PrepareIsolatedEnvironment() {
 }
 
 void InstallStartupSeams() {
-  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   carvelle::ParameterControls::Install();
+  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 
 namespace {

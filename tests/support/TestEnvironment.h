@@ -11,7 +11,8 @@ namespace carvelle_test {
 void PrepareIsolatedEnvironment();
 
 // Connects what start-up connects for every test: the model sends through
-// the MIDI transport and the parameter controls follow the parameter table.
+// the MIDI transport, the services act on what it receives, and the
+// parameter controls follow the parameter table.
 void InstallStartupSeams();
 
 // Brings every module to its start-up state (carvelle::ResetAllModules)
