@@ -22,6 +22,7 @@
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 #include "resources/ResourceFiles.h"
+#include "midi/ProgramMidiOutput.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct View {
     VerU_Module::Load_P6_Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
-    carvelle::SetMidiOutput(&MIDI_Module::Output());
+    carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
     Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
     Declaration_Module::EVL_EDIT.INITIALIZE();

@@ -20,6 +20,7 @@
 #include "model/MidiOutput.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
+#include "midi/ProgramMidiOutput.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
   // The program dumps go out through the transport, as in the program.
-  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   return app;
 }
 

@@ -86,9 +86,9 @@ static void BM_ClockMovesTheCursor(benchmark::State& state) {
   StartEditor();
   Panels panels(17);
   static const EditBufferSequencerClock clock;
-  PanelSequencerCursors cursors;
+  QObject cursor_connections;
   MIDI_Module::SetSequencerClockSource(&clock);
-  MIDI_Module::SetSequencerCursorView(&cursors);
+  ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), &cursor_connections);
   Declaration_Module::EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
   Declaration_Module::EVL_EDIT.DATA[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) Declaration_Module::EVL_EDIT.DATA[503 + s] |= 0x80;
@@ -96,7 +96,6 @@ static void BM_ClockMovesTheCursor(benchmark::State& state) {
   MIDI_Module::Runner_START();
   for (auto _ : state) MIDI_Module::Runner_RUN_A();
   MIDI_Module::Runner_STOP();
-  MIDI_Module::SetSequencerCursorView(nullptr);
   MIDI_Module::SetSequencerClockSource(nullptr);
 }
 BENCHMARK(BM_ClockMovesTheCursor)->Unit(benchmark::kMicrosecond);

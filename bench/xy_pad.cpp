@@ -11,6 +11,7 @@
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
+#include "midi/ProgramMidiOutput.h"
 
 // One mouse event of a pad drag with all four axes assigned ("Sweet
 // Point": cutoff and resonance in layer A, the two envelope amounts in
@@ -19,7 +20,7 @@
 // (1/16 of a 16 ms frame).
 static void BM_PadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
-  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   carvelle::EditBuffer edit_buffer;
   Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);

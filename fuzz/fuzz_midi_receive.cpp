@@ -15,6 +15,7 @@
 #include "IndependentUnpack.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
@@ -44,6 +45,7 @@ bool Same(const PX_program& p, const QByteArray& bytes) {
 void Prepare() {
   (void)Declaration_Module::EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
   MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
+  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 
 // The well-formed dumps of a stream free of channel messages, read apart

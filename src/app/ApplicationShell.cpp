@@ -40,6 +40,9 @@
 #include "sequencer/PolySeqClass.h"
 #include "sequencer/SeqPolyClass.h"
 #include "sequencer/ui/SeqGP.h"
+#include "midi/MIDI_IO.h"
+#include "midi/ProgramMidiOutput.h"
+#include "model/Program_Module.h"
 
 namespace {
 
@@ -142,18 +145,17 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kReceiveType, [] {
-    MIDI_Module::Receive_TYPE = -1;
+    Program_Module::Receive_TYPE = -1;
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kMidi, [midi_owner] { return carvelle::StartMidi(midi_owner); });
-  App::SetStartStep(StartStep::kSequencerDrawing, [] {
+  App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
     static const EditBufferSequencerClock clock;
     MIDI_Module::SetSequencerClockSource(&clock);
     // The sequencer panels' play-step cursors, for the whole run.
-    static PanelSequencerCursors cursors;
-    MIDI_Module::SetSequencerCursorView(&cursors);
+    ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), midi_owner);
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kParameterTable, [] {
@@ -242,10 +244,12 @@ ApplicationShell::ApplicationShell()
     : previous_edit_buffer_(Declaration_Module::EVL_EDIT.Changes()) {
   // The model sends through the transport, the editor's changes of the
   // edit buffer too; the parameter controls follow the parameter table.
-  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer_);
   carvelle::SendEditBufferChanges(edit_buffer_);
   carvelle::ParameterControls::Install();
+  // What the services do with received messages.
+  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
   WireSettings();
   WireMidi();
   WireKeyboard();

@@ -215,8 +215,11 @@ void EditX::RegisterSeams() {
   carvelle::ProgramViews::SetEditor(this);
   carvelle::ProgramViews::SetUndoMenu(this);
   Program_Module::SetDumpRoutingTarget(this);
-  MIDI_Module::SetActivityView(dspl_->M_INDI());
-  MIDI_Module::SetOnlineIndicator(dspl_->STAT_OnLine());
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->M_INDI(),
+          &MIDIIndicator::ShowActivity);
+  connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->STAT_OnLine(),
+          &OnLineClass::StartOnlineTimer);
   carvelle::SetCommandHandler([this](carvelle::Command command) { RunCommand(command); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
@@ -289,8 +292,6 @@ void EditX::ForgetSeams() {
   if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
   if (carvelle::ProgramViews::UndoMenu() == this) carvelle::ProgramViews::SetUndoMenu(nullptr);
   if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
-  MIDI_Module::SetActivityView(nullptr);
-  MIDI_Module::SetOnlineIndicator(nullptr);
   carvelle::SetCommandHandler(nullptr);
   Add_MIDI_Module::SetAnswerTimerStarter(nullptr);
   carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();

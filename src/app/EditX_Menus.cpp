@@ -33,6 +33,7 @@
 #include "templates/ui/Layer_Lib_Win.h"
 #include "templates/ui/TemplateWindows.h"
 #include "templates/TemplateStore.h"
+#include "midi/MIDI_IO.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ void EditX::RunCommand(carvelle::Command command) {
       ShowView(kVoiceView);
       return;
     case Command::kShowMidiSetup:
-      MIDI_Module::Show_MIDI_Setup();
+      MIDI_IO::Show_MIDI_Setup();
       return;
     case Command::kShowSequencerA:
       App::ParametersSequencerA_Action();

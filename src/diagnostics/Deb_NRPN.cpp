@@ -66,10 +66,12 @@ Deb_NRPN::Deb_NRPN(QWidget* parent)
     static_text_[i]->setGeometry(kHeadings[i].left, 0, 50, 20);
   }
   ResizeMe();
-  MIDI_Module::AddTrafficView(this);
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  connect(&transport, &carvelle::Transport::NrpnReceived, this, &Deb_NRPN::CaptionREC);
+  connect(&transport, &carvelle::Transport::NrpnSent, this, &Deb_NRPN::CaptionTRN);
 }
 
-Deb_NRPN::~Deb_NRPN() { MIDI_Module::RemoveTrafficView(this); }
+Deb_NRPN::~Deb_NRPN() = default;
 
 void Deb_NRPN::ResizeMe() {
   const int rows = static_cast<int>(static_cast<double>(height() - kListTop) / kRowHeight);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "midi/MidiObservers.h"
 
 class QLabel;
 class QTableWidget;
@@ -13,8 +12,9 @@ class QTableWidget;
 // pairs on the right (ListT), each row naming the parameter. Each list
 // keeps at most NoOfItem + 1 rows, the oldest leaving at the top; nothing
 // is logged while the window is hidden. One window at a time
-// (Deb_NRPN::Get); closing it discards its rows.
-class Deb_NRPN : public QWidget, public carvelle::MidiTrafficView {
+// (Deb_NRPN::Get); closing it discards its rows. Follows the program
+// transport's NrpnReceived and NrpnSent.
+class Deb_NRPN : public QWidget {
   Q_OBJECT
 
  public:
@@ -36,10 +36,6 @@ class Deb_NRPN : public QWidget, public carvelle::MidiTrafficView {
   int NoOfItem() const { return no_of_item_; }
   QTableWidget* ListR() const { return list_r_; }
   QTableWidget* ListT() const { return list_t_; }
-
-  // MidiTrafficView.
-  void NrpnReceived(int nrpn, int value) override { CaptionREC(nrpn, value); }
-  void NrpnSent(int nrpn, int value) override { CaptionTRN(nrpn, value); }
 
  private:
   explicit Deb_NRPN(QWidget* parent = nullptr);

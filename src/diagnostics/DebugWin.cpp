@@ -23,10 +23,6 @@ QString Shown(const QString& text) {
   return shown;
 }
 
-QByteArray Bytes(std::span<const uint8_t> message) {
-  return QByteArray(reinterpret_cast<const char*>(message.data()), static_cast<qsizetype>(message.size()));
-}
-
 }  // namespace
 
 DebugWin& DebugWin::Get() { return carvelle::SingleWindow<DebugWin>::ShowRaised([] { return new DebugWin(); }); }
@@ -63,10 +59,12 @@ DebugWin::DebugWin(QWidget* parent)
   });
   connect(bevel_button1_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(deb_str_); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { ClearD(); });
-  MIDI_Module::AddTrafficView(this);
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  connect(&transport, &carvelle::Transport::MessageReceived, this, &DebugWin::PrintXR);
+  connect(&transport, &carvelle::Transport::MessageSent, this, &DebugWin::PrintXS);
 }
 
-DebugWin::~DebugWin() { MIDI_Module::RemoveTrafficView(this); }
+DebugWin::~DebugWin() = default;
 
 void DebugWin::AppendFree(const QString& text) {
   writing_ = true;
@@ -127,8 +125,6 @@ void DebugWin::ClearD() {
   area_is_log_ = true;
 }
 
-void DebugWin::MessageReceived(std::span<const uint8_t> message) { PrintXR(Bytes(message)); }
-void DebugWin::MessageSent(std::span<const uint8_t> message) { PrintXS(Bytes(message)); }
 
 void DebugWin::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "midi/MidiObservers.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,8 +14,9 @@ class QPushButton;
 // and the traffic log of every message received ("REC") and sent ("TRN").
 // "Copy" puts the traffic log alone on the clipboard, "Clear" empties both.
 // One window at a time (DebugWin::Get); closing it discards its text. While
-// open it logs the transport's traffic.
-class DebugWin : public QWidget, public carvelle::MidiTrafficView {
+// open it logs the program transport's traffic (MessageReceived as REC,
+// MessageSent as TRN).
+class DebugWin : public QWidget {
   Q_OBJECT
 
  public:
@@ -46,10 +46,6 @@ class DebugWin : public QWidget, public carvelle::MidiTrafficView {
   QPlainTextEdit* Text1() const { return text1_; }
   QPushButton* BevelButton1() const { return bevel_button1_; }  // "Copy"
   QPushButton* BevelButton2() const { return bevel_button2_; }  // "Clear"
-
-  // MidiTrafficView.
-  void MessageReceived(std::span<const uint8_t> message) override;
-  void MessageSent(std::span<const uint8_t> message) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

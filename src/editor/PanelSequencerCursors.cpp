@@ -1,10 +1,8 @@
 #include "editor/PanelSequencerCursors.h"
 
 #include "editor/Group_Class.h"
+#include "midi/Transport.h"
 #include "model/ProgramViews.h"
-#include "sequencer/ui/SeqEditCon.h"
-#include "sequencer/ui/SeqGP.h"
-#include "sequencer/ui/SqS_Hor_Control.h"
 
 namespace {
 
@@ -16,23 +14,16 @@ Group_Class* SequencerPanel(int layer) {
 
 }  // namespace
 
-void PanelSequencerCursors::runner_Pulse(int layer, int step) {
-  if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Pulse(step);
-}
-
-void PanelSequencerCursors::runner_Stop(int layer) {
-  if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Stop();
-}
-
-int PanelSequencerCursors::SequencerWindowLayer() const {
-  const SeqGP* window = SeqGP::Instance();
-  return Seqen_Module::SeqWin_ON && window != nullptr ? window->SeqPE()->Layer_ID : -1;
-}
-
-void PanelSequencerCursors::ruler_Pulse(int step) {
-  if (SeqGP* window = SeqGP::Instance()) window->SeqPE()->SHC()->runner_Pulse(step);
-}
-
-void PanelSequencerCursors::ruler_Stop() {
-  if (SeqGP* window = SeqGP::Instance()) window->SeqPE()->SHC()->runner_Stop();
+void ConnectPanelSequencerCursors(carvelle::Transport& transport, QObject* context) {
+  using carvelle::Transport;
+  QObject::connect(&transport, &Transport::SequencerStepReached, context, [](int layer, int step) {
+    if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Pulse(step);
+  });
+  QObject::connect(&transport, &Transport::SequencerStepsStopped, context,
+                   [](bool layer_a, bool layer_b) {
+                     for (int layer : {0, 1}) {
+                       if (!(layer == 0 ? layer_a : layer_b)) continue;
+                       if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Stop();
+                     }
+                   });
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "midi/MidiObservers.h"
+class QObject;
 
-// Moves the play-step cursors for the MIDI-clock followers: a layer's pulse
-// and stop go to that layer's sequencer panel of the registered editor, and
-// the ruler calls to the step ruler of the poly sequencer window while it is
-// open.
-class PanelSequencerCursors : public carvelle::SequencerCursorView {
- public:
-  void runner_Pulse(int layer, int step) override;
-  void runner_Stop(int layer) override;
-  int SequencerWindowLayer() const override;
-  void ruler_Pulse(int step) override;
-  void ruler_Stop() override;
-};
+namespace carvelle {
+class Transport;
+}  // namespace carvelle
+
+// Moves the play-step cursors of the registered editor's sequencer panels as
+// the MIDI-clock followers announce them on `transport`: a layer's step and
+// stop go to that layer's sequencer panel. The connections end when
+// `context` is destroyed.
+void ConnectPanelSequencerCursors(carvelle::Transport& transport, QObject* context);

@@ -3,40 +3,56 @@
 #include "editor/PanelWindowLinks.h"
 #include "keyboard/SplitW.h"
 #include "keyboard/VPiano.h"
+#include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiObservers.h"
 #include "model/Declaration_Module.h"
 
 namespace carvelle {
 
 namespace {
 
-// Passes the transport's notes to the windows that exist.
-class KeyboardWindowsView : public KeyboardView {
- public:
-  void NoteON(int note) override {
-    if (VPiano* piano = VPiano::Existing()) piano->NoteON(note);
+// The on-screen piano while it exists, else null; never creates it.
+VPiano* ExistingPiano() { return Key_Piano_Module::VPiano_Win ? VPiano::Existing() : nullptr; }
+
+void NoteReceived(PortRole role, bool on, int channel, int note) {
+  VPiano* piano = channel == Key_Piano_Module::MIDI_CH ? ExistingPiano() : nullptr;
+  if (role == PortRole::kKeyboard) {
+    if (piano == nullptr) return;
+    if (on) {
+      piano->NoteON_R(note);
+    } else {
+      piano->NoteOFF_R(note);
+    }
+    return;
   }
-  void NoteOFF(int note) override {
-    if (VPiano* piano = VPiano::Existing()) piano->NoteOFF(note);
+  if (piano != nullptr) {
+    if (on) {
+      piano->NoteON(note);
+    } else {
+      piano->NoteOFF(note);
+    }
   }
-  void NoteON_R(int note) override {
-    if (VPiano* piano = VPiano::Existing()) piano->NoteON_R(note);
+  if (!on || !Declaration_Module::Win_split) return;
+  if (SplitW* split = SplitW::Existing()) split->SetNote(note);
+}
+
+void NotePlayed(bool on, int note) {
+  VPiano* piano = ExistingPiano();
+  if (piano == nullptr) return;
+  if (on) {
+    piano->NoteON(note);
+  } else {
+    piano->NoteOFF(note);
   }
-  void NoteOFF_R(int note) override {
-    if (VPiano* piano = VPiano::Existing()) piano->NoteOFF_R(note);
-  }
-  void SetSplitNote(int note) override {
-    if (!Declaration_Module::Win_split) return;
-    if (SplitW* split = SplitW::Existing()) split->SetNote(note);
-  }
-};
+}
 
 }  // namespace
 
 void InstallKeyboardWindows() {
-  static KeyboardWindowsView view;
-  MIDI_Module::SetKeyboardView(&view);
+  Transport& transport = MIDI_Module::ProgramTransport();
+  QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
+  QObject::connect(&transport, &Transport::NoteReceived, windows, &NoteReceived);
+  QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);
   PanelWindowLinks::Links links = PanelWindowLinks::Get();
   links.show_split = [](int left, int top) { SplitW::OpenAt(left, top); };
   PanelWindowLinks::Set(std::move(links));

@@ -1,10 +1,12 @@
 #pragma once
 
-// Joins the keyboard windows to the program: the one carvelle::KeyboardView
-// of the MIDI transport (notes on MIDI_CH light the on-screen piano's keys;
-// note-ons reach the split-point window while it is open) and the display
-// panel's link that opens the split-point window. Neither window is created
-// by incoming notes. Call once at start-up.
+// Joins the keyboard windows to the program: they follow the notes of the
+// program's MIDI transport (notes on MIDI_CH from the instrument and the
+// controller keyboard, and the notes played on the computer keyboard, light
+// the on-screen piano's keys while it exists; the instrument's note-ons
+// reach the split-point window while it is open), and the display panel's
+// link opens the split-point window. Neither window is created by notes.
+// Installing again replaces the earlier connections.
 namespace carvelle {
 
 void InstallKeyboardWindows();

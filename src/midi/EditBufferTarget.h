@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "midi/MidiObservers.h"
+#include "midi/ReceivedChangeTarget.h"
 
 namespace carvelle {
 

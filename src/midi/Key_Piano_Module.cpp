@@ -50,7 +50,9 @@ bool isShortcut(const QString& key, bool with_undo, bool command) {
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
     return App::EditUndo_Action();
   }
-  if (Key_Play_Module::PlayNoteON(key)) return true;
+  const Key_Play_Module::KeyPlay play = Key_Play_Module::PlayNoteON(key);
+  if (!play.text.isEmpty()) ShowText(play.text);
+  if (play.taken) return true;
   return Shortcut_MAC(key, with_undo, command_held);
 }
 

@@ -4,28 +4,18 @@
 
 #include <functional>
 
+#include "midi/KeyboardSettings.h"
+
 // The keyboard settings the whole program shares (MIDI channel, note
-// velocity, octave of the computer keyboard, whether the on-screen piano
-// exists), the shortcut keys every window hands its key presses to, and All
-// Notes Off. Module state lives from start-up to quit.
+// velocity, octave of the computer keyboard: KeyboardSettings.h; whether the
+// on-screen piano exists), the shortcut keys every window hands its key
+// presses to, and All Notes Off. Module state lives from start-up to quit.
 namespace Key_Piano_Module {
 
-// The MIDI channel of every channel message the editor sends and of the
-// notes it listens to: 0..15, shown to the user as MIDI_CH + 1.
-extern int MIDI_CH;
-// Velocity of the notes played from the computer keyboard and the on-screen
-// piano: 0..127 (100 at start-up, then the INI file's).
-extern int MIDIVolume;
-// Note number of the computer keyboard's "z": a multiple of 12 in 0..120
-// (48 at start-up, not saved).
-extern int octave;
 // True once the on-screen piano window exists; never cleared, because the
 // window hides instead of closing. Code that lights piano keys tests it, so
 // that no window is created as a side effect.
 extern bool VPiano_Win;
-
-// The octave at start-up (the velocity's is carvelle::kDefaultVelocity).
-inline constexpr int kDefaultOctave = 48;
 
 // All Notes Off (CC 123) on each of the 16 MIDI channels, 0 first. Leaves
 // the held-key marks and the piano's lit keys as they are.

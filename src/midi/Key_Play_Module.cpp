@@ -6,7 +6,6 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiObservers.h"
 #include "model/ModuleState.h"
 
 namespace Key_Play_Module {
@@ -71,14 +70,12 @@ void ArmPoll() {
   if (!timer.isActive()) timer.start();
 }
 
-void ShowOctave() {
-  Key_Piano_Module::ShowText(QStringLiteral("Octave ") +
-                             QString::number(Key_Piano_Module::octave / kOctaveStep - 2));
+QString OctaveText() {
+  return QStringLiteral("Octave ") + QString::number(Key_Piano_Module::octave / kOctaveStep - 2);
 }
 
-void ShowVelocity() {
-  Key_Piano_Module::ShowText(QStringLiteral("Note Velocity: ") +
-                             QString::number(Key_Piano_Module::MIDIVolume));
+QString VelocityText() {
+  return QStringLiteral("Note Velocity: ") + QString::number(Key_Piano_Module::MIDIVolume);
 }
 
 // Takes the press of an octave or velocity key once per hold: false on the
@@ -90,23 +87,19 @@ bool TakeStepKey(int code) {
   return true;
 }
 
-carvelle::KeyboardView* PianoKeys() {
-  return Key_Piano_Module::VPiano_Win ? MIDI_Module::KeyboardViewOrNull() : nullptr;
-}
-
 }  // namespace
 
-bool PlayNoteON(const QString& key) {
+KeyPlay PlayNoteON(const QString& key) {
   const QByteArray bytes = key.toUtf8();
-  if (bytes.isEmpty()) return false;
+  if (bytes.isEmpty()) return {};
   const char c = bytes.at(0);
   if (c == ' ') {
     Key_Piano_Module::Set_Silence();
-    return true;
+    return {.taken = true};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
     if (!NOTE_KEY[note_key->code]) Play_Key_Note_On(note_key->semitone, note_key->code);
-    return true;
+    return {.taken = true};
   }
   // The octave and velocity keys: each steps its value while it stays
   // short of its limit.
@@ -116,23 +109,22 @@ bool PlayNoteON(const QString& key) {
     int* value;
     int delta;
     int limit;
-    void (*show)();
+    QString (*text)();
   };
   const StepKey steps[] = {
-      {'o', kKeyOctaveDown, &Key_Piano_Module::octave, -kOctaveStep, 0, &ShowOctave},
-      {'p', kKeyOctaveUp, &Key_Piano_Module::octave, kOctaveStep, kHighestOctaveToRaise, &ShowOctave},
-      {'u', kKeyVelocityDown, &Key_Piano_Module::MIDIVolume, -kVelocityStep, kLowestVelocityToLower, &ShowVelocity},
-      {'i', kKeyVelocityUp, &Key_Piano_Module::MIDIVolume, kVelocityStep, kHighestVelocityToRaise, &ShowVelocity},
+      {'o', kKeyOctaveDown, &Key_Piano_Module::octave, -kOctaveStep, 0, &OctaveText},
+      {'p', kKeyOctaveUp, &Key_Piano_Module::octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
+      {'u', kKeyVelocityDown, &Key_Piano_Module::MIDIVolume, -kVelocityStep, kLowestVelocityToLower, &VelocityText},
+      {'i', kKeyVelocityUp, &Key_Piano_Module::MIDIVolume, kVelocityStep, kHighestVelocityToRaise, &VelocityText},
   };
   for (const StepKey& step : steps) {
     if (c != step.key) continue;
-    if (!TakeStepKey(step.code)) return false;
+    if (!TakeStepKey(step.code)) return {};
     int& value = *step.value;
     if (step.delta < 0 ? value > step.limit : value < step.limit) value += step.delta;
-    step.show();
-    return true;
+    return {.taken = true, .text = step.text()};
   }
-  return false;
+  return {};
 }
 
 void PlayNoteOff(int code) {
@@ -145,10 +137,10 @@ void Play_Key_Note_On(int semitone, int code) {
   if (!ValidCode(code)) return;
   const int note = std::min(semitone + Key_Piano_Module::octave, kHighestNote);
   const int channel = Key_Piano_Module::MIDI_CH;
-  MIDI_Module::Send_CC(kNoteOn + channel, note, Key_Piano_Module::MIDIVolume);
+  MIDI_Module::ProgramTransport().SendPlayedNote(kNoteOn + channel, note,
+                                                 Key_Piano_Module::MIDIVolume);
   NOTE_KEY[code] = true;
   sounding[code] = {note, channel};
-  if (carvelle::KeyboardView* keys = PianoKeys()) keys->NoteON(note);
   ArmPoll();
 }
 
@@ -158,8 +150,8 @@ void Play_Key_Note_Off(int semitone, int code) {
   const Sounding started = sounding[code];
   if (started.note < 0) return;
   sounding[code] = Sounding();
-  MIDI_Module::Send_CC(kNoteOff + started.channel, started.note, Key_Piano_Module::MIDIVolume);
-  if (carvelle::KeyboardView* keys = PianoKeys()) keys->NoteOFF(started.note);
+  MIDI_Module::ProgramTransport().SendPlayedNote(kNoteOff + started.channel, started.note,
+                                                 Key_Piano_Module::MIDIVolume);
 }
 
 int SoundingNote(int code) { return ValidCode(code) ? sounding[code].note : -1; }

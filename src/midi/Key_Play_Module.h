@@ -20,14 +20,21 @@ inline constexpr int kKeyCodes = 257;
 // started, or an octave or velocity step made).
 extern std::array<bool, kKeyCodes> NOTE_KEY;
 
-// The player: answers true when the key was taken. A held note key answers
-// true on every repeat and sends nothing more; a held octave or velocity key
-// answers false on its repeats.
-bool PlayNoteON(const QString& key);
+// What the player made of a key.
+struct KeyPlay {
+  // The key was taken. A held note key is taken on every repeat and sends
+  // nothing more; a held octave or velocity key is not taken on its repeats.
+  bool taken = false;
+  // The status pop-up's text for an octave or velocity step ("Octave 2",
+  // "Note Velocity: 100"), else empty.
+  QString text;
+};
+KeyPlay PlayNoteON(const QString& key);
 // Ends what the released key `code` started; the note-off poll calls it.
 void PlayNoteOff(int code);
 // Sends the note-on of a player key: semitone + octave (at most 127) at
-// MIDIVolume on MIDI_CH, marks the key, lights the piano, arms the poll.
+// MIDIVolume on MIDI_CH (announced by the transport's NotePlayed, which
+// lights the piano), marks the key, arms the poll.
 void Play_Key_Note_On(int semitone, int code);
 // Sends the note-off of a player key: for the note and channel its note-on
 // used, so changing the octave or the channel while a key is held leaves no

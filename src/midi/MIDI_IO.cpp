@@ -6,9 +6,12 @@
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiObservers.h"
 #include "midi/MidiService.h"
 #include "midi/Module_MIDI.h"
+#include "midi/N_o_t_e_s.h"
+#include "midi/ReceivedChangeTarget.h"
+#include "midi/Transport.h"
+#include "midi/Ulm_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/ModuleState.h"
@@ -43,6 +46,42 @@ namespace {
 const carvelle::ModuleState kState(&MIDI_IO::Reset);
 }  // namespace
 
+void MIDI_IO::ConnectReceivers(carvelle::Transport& transport) {
+  using carvelle::Transport;
+  QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
+  QObject::connect(&transport, &Transport::SysexReceived, receivers,
+                   [](const QByteArray& message) { Ulm_MIDI_Module::MIDIExclRec(message); });
+  QObject::connect(&transport, &Transport::NrpnReceived, receivers,
+                   [] { Get().ArmParameterTimer(); });
+  QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [](int bank) {
+    Program_Module::Cur_SBn = bank;
+    Get().ArmParameterTimer();
+  });
+  QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [](int program) {
+    Program_Module::Cur_SPr = program;
+    Get().ArmParameterTimer();
+  });
+}
+
+bool MIDI_IO::InstrumentAnswers() {
+  const carvelle::MidiService* service = carvelle::CurrentMidiService();
+  if (service == nullptr || service->OpenOutputIndex() < 0) return false;
+  // A check under way clears ON_LINE until its answer; the setup's status
+  // keeps the last probe's outcome meanwhile.
+  const MIDI_IO* io = Existing();
+  return N_o_t_e_s::ON_LINE || (io != nullptr && io->StatusState() == Status::kOnLine);
+}
+
+void MIDI_IO::Poll() {
+  Get().SetOffLine();
+  N_o_t_e_s::OnLine_test();
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
+void MIDI_IO::Show_MIDI_Setup() {
+  if (carvelle::MidiSetupView* view = Get().View()) view->ShowSetup();
+}
+
 MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
   PArMIDITimer.setInterval(10);
   PArMIDITimer.setSingleShot(true);
@@ -54,13 +93,11 @@ MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBuff
   connect(&SearchForIF, &QTimer::timeout, this, &MIDI_IO::SearchForIF_Action);
   connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
   connect(&TimerNote, &QTimer::timeout, this, &MIDI_IO::TimerNote_Action);
-  MIDI_Module::Win_MIDI_IO = 1;
   TimerConn.start();
 }
 
 MIDI_IO::~MIDI_IO() {
   if (g_instance == this) g_instance = nullptr;
-  MIDI_Module::Win_MIDI_IO = 0;
 }
 
 void MIDI_IO::Changed() {
@@ -113,7 +150,7 @@ void MIDI_IO::SearchForIF_Action() {
     if (MIDI_Module::MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
     MIDI_Module::MIDI_OUT_NUMBER = l - 1;
     Module_MIDI::MIDI_OUT_ACTIVATE();
-    MIDI_Module::Poll();
+    Poll();
     return;
   }
 }
@@ -157,7 +194,7 @@ void MIDI_IO::DisplayDevices() {
     MIDI_Module::MIDI_KBD_NUMBER = kbd_selection;
     Changed();
   }
-  MIDI_Module::Poll();
+  Poll();
 }
 
 void MIDI_IO::InputListAction(int row) {

@@ -6,6 +6,7 @@
 
 namespace carvelle {
 class ReceivedChangeTarget;
+class Transport;
 
 // The MIDI setup window, as the shared MIDI_IO object sees it.
 class MidiSetupView {
@@ -16,7 +17,7 @@ class MidiSetupView {
   virtual void SetupStateChanged() {}
   // The port names were listed again.
   virtual void PortsListed() {}
-  // MIDI_Module::Show_MIDI_Setup was called.
+  // MIDI_IO::Show_MIDI_Setup was called.
   virtual void ShowSetup() {}
 };
 
@@ -38,6 +39,24 @@ class MIDI_IO : public QObject {
   static MIDI_IO* Existing();
   // Destroys the instance; the next Get() makes a fresh one (for tests).
   static void Reset();
+
+  // Subscribes what the services do with received messages to `transport`:
+  // SysEx goes to Ulm_MIDI_Module::MIDIExclRec, a queued NRPN arms the
+  // queue timer, a selected stored bank or program becomes
+  // Program_Module::Cur_SBn / Cur_SPr and arms the timer. Wiring again
+  // replaces the earlier connections.
+  static void ConnectReceivers(carvelle::Transport& transport);
+
+  // Whether the instrument can be reached: an output port is open and the
+  // instrument answered the last connection check (or, while a check is
+  // under way, the last probe of the MIDI setup).
+  static bool InstrumentAnswers();
+  // Probes the instrument: the setup's status line shows "Not Connected",
+  // the on-line flag is cleared and the global-parameters request goes out;
+  // the instrument's answer marks it on-line.
+  static void Poll();
+  // Shows the MIDI setup window.
+  static void Show_MIDI_Setup();
 
   MIDI_IO(const MIDI_IO&) = delete;
   MIDI_IO& operator=(const MIDI_IO&) = delete;

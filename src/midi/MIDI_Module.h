@@ -5,18 +5,16 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "midi/ColClass.h"
-#include "midi/MidiObservers.h"
+#include "midi/SequencerClockSource.h"
 #include "midi/Transport.h"
-#include "model/MidiOutput.h"
-#include "model/Program_Module.h"
 
 // The program's MIDI: port state, the senders over the program's
 // carvelle::Transport, what the instrument's and the keyboard's messages
-// do, the received-parameter queue and the MIDI-clock step followers.
+// do, the received-parameter queue and the MIDI-clock step followers. What
+// it makes of received messages it announces with the transport's signals.
 // Everything runs on the GUI thread.
 namespace MIDI_Module {
 
@@ -41,13 +39,9 @@ extern bool RealTmCnt;    // saved option, consulted by no MIDI path
 extern bool VsysexOn;     // saved option, consulted by no MIDI path
 extern bool CCMapActive;  // not saved, consulted by no MIDI path
 extern int xInterval;     // transmission-delay setting shown by the window
-extern int Win_MIDI_IO;   // 1 while the MIDI setup window exists
 
 // ---- Transfers ----
 extern QByteArray SYSEXSTR;  // the operating-system update being sent
-// Kind of the bank receive under way, 0 none; kept by the model with the
-// receive it steers (Program_Module::Receive_TYPE).
-inline int& Receive_TYPE = Program_Module::Receive_TYPE;
 
 // ---- Receiving ----
 extern ColClass PRMC;  // received NRPN pairs waiting for the queue timer
@@ -92,51 +86,26 @@ void Send_sysexEB(const QByteArray& message);
 // delivers it from the service. The packet is taken as a piece of a byte
 // stream: it is split into whole MIDI messages (running status and
 // real-time bytes in between are understood, a SysEx message may span
-// packets) and each message is handled.
+// packets) and each message is handled: NRPNs are queued in PRMC, a bank
+// select or program change arms the program load, notes, SysEx and the
+// clock are announced (see the signals of carvelle::Transport).
 void SysexFilter(std::span<const uint8_t> packet);
 void SysexFilter(const QByteArray& packet);
-// Receives every complete SysEx message (F0 .. F7) the instrument sends.
-void SetSysexReceiver(std::function<void(const QByteArray& message)> receiver);
-
-// Whether the instrument can be reached: an output port is open and the
-// instrument answered the last connection check (or, while a check is under
-// way, the last probe of the MIDI setup).
-bool InstrumentAnswers();
-// Probes the instrument: the setup's status line shows "Not Connected",
-// the on-line flag is cleared and the global-parameters request goes out;
-// the instrument's answer marks it on-line.
-void Poll();
-// Shows the MIDI setup window.
-void Show_MIDI_Setup();
 
 // ---- MIDI-clock followers ----
+// They move the play cursors by announcing SequencerStepReached and
+// SequencerStepsStopped.
 void Runner_START();
 void Runner_STOP();
 void Runner_RUN_A();
 void Runner_RUN_B();
 
-// ---- Views and timers the transport reaches ----
-// Each pointer must stay alive while registered; pass nullptr to unregister.
-void SetActivityView(carvelle::MidiActivityView* view);
-carvelle::MidiActivityView* ActivityView();
-void SetOnlineIndicator(carvelle::OnlineIndicatorView* view);
-carvelle::OnlineIndicatorView* OnlineIndicator();
-void SetKeyboardView(carvelle::KeyboardView* view);
-carvelle::KeyboardView* KeyboardViewOrNull();
-void SetSequencerCursorView(carvelle::SequencerCursorView* view);
-// Traffic logs: any number may listen; each removes itself before it goes.
-void AddTrafficView(carvelle::MidiTrafficView* view);
-void RemoveTrafficView(carvelle::MidiTrafficView* view);
-// Without a clock source the followers never arm.
+// What the followers read each clock. Without one they never arm. The
+// source must stay alive while set; pass nullptr to unset.
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
 
-// The transport as the model's outgoing side (carvelle::MidiOutput): NRPNs
-// and SysEx go out through the senders above, the sequencer cursor through
-// the clock followers, the channel to Key_Piano_Module::MIDI_CH. Start-up
-// installs it with carvelle::SetMidiOutput.
-carvelle::MidiOutput& Output();
-
-// Restores every start-up value and unregisters all views (for tests).
+// Restores every start-up value and unsets the clock source (for tests).
+// Connections to the transport's signals stay.
 void Reset();
 
 }  // namespace MIDI_Module

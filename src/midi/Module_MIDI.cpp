@@ -123,7 +123,7 @@ void REACTIVATE_MIDI(int in_number, int out_number) {
     MIDI_Module::MIDI_OUT_NUMBER = out_number;
     MIDI_OUT_ACTIVATE();
   }
-  MIDI_Module::Poll();
+  MIDI_IO::Poll();
 }
 
 void SetPortFile(std::function<void()> read, std::function<void()> write) {

@@ -9,9 +9,8 @@ bool ON_LINE = false;
 
 void OnLine_test(int expected_reply_bytes) {
   ON_LINE = false;
-  if (carvelle::OnlineIndicatorView* view = MIDI_Module::OnlineIndicator()) {
-    view->StartOnlineTimer(carvelle::ReplyTimeoutMs(expected_reply_bytes));
-  }
+  emit MIDI_Module::ProgramTransport().OnlineCheckStarted(
+      carvelle::ReplyTimeoutMs(expected_reply_bytes));
 }
 
 void Reset() { ON_LINE = false; }

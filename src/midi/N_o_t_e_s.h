@@ -8,7 +8,8 @@ namespace N_o_t_e_s {
 extern bool ON_LINE;
 
 // Starts a connection check: clears ON_LINE and arms the main window's
-// one-shot on-line timer, which repaints the indicator when it fires.
+// one-shot on-line timer (by announcing the transport's OnlineCheckStarted),
+// which repaints the indicator when it fires.
 // `expected_reply_bytes` is the length of the answer awaited; the timer's
 // period leaves room for it to arrive over a slow link (see
 // carvelle::ReplyTimeoutMs). The default is the short global-parameters

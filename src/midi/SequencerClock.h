@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/MidiObservers.h"
+#include "midi/SequencerClockSource.h"
 
 // What the MIDI-clock followers read each clock: the edit buffer's clock
 // divides, tempos, A/B mode and edited layer, and the sequence lengths the

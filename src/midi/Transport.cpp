@@ -110,6 +110,7 @@ void Transport::SendPacket(std::span<const uint8_t> packet) {
   if (service == nullptr || service->OpenOutputIndex() < 0) return;
   service->Send(packet);
   emit PacketSent();
+  emit ActivityChanged(MidiActivity::kOut);
 }
 
 void Transport::SendSliced(std::span<const uint8_t> message, size_t packet_size) {
@@ -136,6 +137,7 @@ void Transport::SendNrpn(int channel, int number, int value) {
   SendControlChange(status, kNrpnNumberLsb, number % 128);
   SendControlChange(status, kDataEntryMsb, value / 128);
   SendControlChange(status, kDataEntryLsb, value % 128);
+  emit NrpnSent(number, value);
 }
 
 void Transport::SendProgramChange(int status, int program) {
@@ -163,6 +165,11 @@ void Transport::SendEditBufferDump(std::span<const uint8_t> message,
 
 void Transport::PassOn(std::span<const uint8_t> message) { SendPacket(message); }
 
+void Transport::SendPlayedNote(int status, int note, int velocity) {
+  SendControlChange(status, note, velocity);
+  emit NotePlayed((status & 0xF0) == 0x90, note);
+}
+
 void Transport::Receive(PortRole role, std::span<const uint8_t> packet) {
   std::vector<MidiEvent> events;
   (role == PortRole::kInstrument ? instrument_ : keyboard_).Feed(packet, &events);
@@ -172,6 +179,13 @@ void Transport::Receive(PortRole role, std::span<const uint8_t> packet) {
 void Transport::ResetReceiving() {
   instrument_.Reset();
   keyboard_.Reset();
+}
+
+QObject* Transport::ConnectionGroup(const QString& group) {
+  delete findChild<QObject*>(group, Qt::FindDirectChildrenOnly);
+  auto* receiver = new QObject(this);
+  receiver->setObjectName(group);
+  return receiver;
 }
 
 void Transport::OnPacket(PortRole role, const QByteArray& packet) { Receive(role, Bytes(packet)); }

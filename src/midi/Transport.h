@@ -62,6 +62,10 @@ class MidiDecoder {
   int value_msb_ = 0;
 };
 
+// The three activity lights: a message came from the instrument, went out,
+// or came from the controller keyboard.
+enum class MidiActivity : uint8_t { kIn, kOut, kKeyboard };
+
 // How SysEx goes out. The instrument takes every slicing below; the
 // defaults are those the program has always sent, and the recorded traffic
 // depends on them.
@@ -125,6 +129,9 @@ class Transport : public QObject {
   // One received message passed on as it is, as one packet; not announced
   // by MessageSent.
   void PassOn(std::span<const uint8_t> message);
+  // A note played on the computer keyboard: sent as SendControlChange
+  // sends `status note velocity`, then announced by NotePlayed.
+  void SendPlayedNote(int status, int note, int velocity);
 
   // ---- Receiving ----
   // Decodes one packet received on `role` and announces its events with
@@ -135,6 +142,11 @@ class Transport : public QObject {
   // Forgets everything half received on both roles.
   void ResetReceiving();
 
+  // A receiver object for one group of connections to this transport,
+  // named `group`. An earlier one of that name is deleted first, which ends
+  // its connections, so wiring a group again never doubles it.
+  QObject* ConnectionGroup(const QString& group);
+
  signals:
   // A packet went out to the open output.
   void PacketSent();
@@ -142,6 +154,39 @@ class Transport : public QObject {
   void MessageSent(const QByteArray& message);
   // The events of one received packet, in stream order.
   void Received(carvelle::PortRole role, const std::vector<carvelle::MidiEvent>& events);
+  // An NRPN sent by SendNrpn, after its four controllers.
+  void NrpnSent(int number, int value);
+  // A note sent by SendPlayedNote: `on` for a note-on.
+  void NotePlayed(bool on, int note);
+  // One of the activity lights flashes. kOut comes with every PacketSent.
+  void ActivityChanged(carvelle::MidiActivity activity);
+
+  // What the program's receive path (MIDI_Module) made of the received
+  // events, announced as it handles them, in stream order. All on the GUI
+  // thread, delivered directly.
+
+  // A whole message from the instrument, before it is acted on.
+  void MessageReceived(const QByteArray& message);
+  // A complete NRPN from the instrument, queued for the parameter timer.
+  void NrpnReceived(int number, int value);
+  // A SysEx message (F0 .. F7) from the instrument.
+  void SysexReceived(const QByteArray& message);
+  // The instrument selected stored bank `bank` (0..11) by controller 32, or
+  // `program` (0..127) of the stored bank by a program change; both arm the
+  // load of the selected program. A bank beyond the stored ones is not
+  // announced, nor are program changes while it is selected.
+  void StoredBankSelected(int bank);
+  void StoredProgramSelected(int program);
+  // A note-on or note-off on `channel` (0..15) from the port of `role`.
+  void NoteReceived(carvelle::PortRole role, bool on, int channel, int note);
+  // A connection check started: the instrument's answer is due within
+  // `reply_timeout_ms`, when the on-line indicator shows the outcome.
+  void OnlineCheckStarted(int reply_timeout_ms);
+  // The MIDI-clock follower of `layer` (0 A, 1 B) moved its play cursor to
+  // `step`.
+  void SequencerStepReached(int layer, int step);
+  // The followers stopped; `layer_a` / `layer_b` say which were running.
+  void SequencerStepsStopped(bool layer_a, bool layer_b);
 
  private:
   // Sends one packet when an output is open.

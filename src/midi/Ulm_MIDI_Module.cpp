@@ -65,7 +65,7 @@ void MIDIExclRec(const QByteArray& message) {
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
       N_o_t_e_s::ON_LINE = true;
-      if (MIDI_Module::Win_MIDI_IO == 1) MIDI_IO::Get().SetOnLine();
+      if (MIDI_IO* io = MIDI_IO::Existing()) io->SetOnLine();
       if (target) target->Main_Dump(message);
       break;
     case carvelle::kMsgSampleNames:

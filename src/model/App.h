@@ -40,7 +40,7 @@ class App {
     kParameterTable,    // VerU_Module::Load_P6_Parameters
     kParameterQueue,    // MIDI_Module::PRMC
     kWheelOption,       // Preferences_Module::Pref_Control[0] = 1
-    kReceiveType,       // MIDI_Module::Receive_TYPE = -1
+    kReceiveType,       // Program_Module::Receive_TYPE = -1
     kKeyboardDefaults,  // velocity 100, octave offset 48
     kReadIni,           // zezid.ini
     kReadPreferences,   // carvpf.ini

@@ -45,6 +45,7 @@
 #include "templates/TemplateStore.h"
 #include "templates/ui/TemplateGrid.h"
 #include "templates/ui/TemplateWindows.h"
+#include "midi/MIDI_IO.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_EQ(window->findChild<MorpherCont*>(), nullptr);
   EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
 
-  for (int opening = 0; opening < 2; ++opening) MIDI_Module::Show_MIDI_Setup();
+  for (int opening = 0; opening < 2; ++opening) MIDI_IO::Show_MIDI_Setup();
   const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
   ASSERT_EQ(setups.size(), 1);
   EXPECT_TRUE(setups.first()->isVisible());

@@ -31,6 +31,8 @@ void SaveShot(QWidget& window, const QString& name) {
 }
 
 TEST(DebugWin, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
+  // A window an earlier test left open has logged that test's traffic.
+  delete DebugWin::Existing();
   DebugWin& log = DebugWin::Get();
   EXPECT_EQ(log.windowTitle(), "Debug");
   log.PrintS("x");

@@ -11,7 +11,6 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "midi/MidiObservers.h"
 #include "model/App.h"
 #include "support/MidiTestRig.h"
 
@@ -20,10 +19,16 @@ namespace {
 using carvelle_test::Hex;
 using carvelle_test::MidiTestRig;
 
-struct PianoRecorder : carvelle::KeyboardView {
+// The notes the player announces for the on-screen piano.
+struct PianoRecorder {
+  PianoRecorder() {
+    QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::NotePlayed,
+                     &connections, [this](bool on, int note) {
+                       calls.push_back(QString("%1 %2").arg(on ? "on" : "off").arg(note));
+                     });
+  }
   std::vector<QString> calls;
-  void NoteON(int note) override { calls.push_back(QString("on %1").arg(note)); }
-  void NoteOFF(int note) override { calls.push_back(QString("off %1").arg(note)); }
+  QObject connections;
 };
 
 class KeyPlayTest : public ::testing::Test {
@@ -229,18 +234,12 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
   EXPECT_EQ(calls, std::vector<QString>{"undo"});
 }
 
-TEST_F(KeyPlayTest, ThePianoLightsOnlyOnceItExists) {
+TEST_F(KeyPlayTest, PlayedNotesAreAnnouncedForThePiano) {
   PianoRecorder piano;
-  MIDI_Module::SetKeyboardView(&piano);
   Press(6, "z");
-  Release(6);
-  EXPECT_TRUE(piano.calls.empty());
-  Key_Piano_Module::VPiano_Win = true;
-  Press(6, "z");
-  Press(35, "p");
-  Release(6);
+  Press(35, "p");  // the octave step sounds nothing
+  Release(6);      // the note the note-on sent ends
   EXPECT_EQ(piano.calls, (std::vector<QString>{"on 48", "off 48"}));
-  MIDI_Module::SetKeyboardView(nullptr);
 }
 
 TEST(MacKeyCodes, CharactersNameTheirKeysWithOrWithoutShift) {

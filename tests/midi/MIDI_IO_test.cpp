@@ -103,39 +103,26 @@ TEST(ParameterQueue, HoldsAtMostItsCapacity) {
   EXPECT_EQ(queue.B[queue.Count - 1], ColClass::kCapacity - 1);
 }
 
-struct KeyRecorder : carvelle::KeyboardView {
-  Calls calls;
-  void NoteON(int n) override { calls.push_back(QString("on %1").arg(n)); }
-  void NoteOFF(int n) override { calls.push_back(QString("off %1").arg(n)); }
-  void NoteON_R(int n) override { calls.push_back(QString("kbd on %1").arg(n)); }
-  void NoteOFF_R(int n) override { calls.push_back(QString("kbd off %1").arg(n)); }
-  void SetSplitNote(int n) override { calls.push_back(QString("split %1").arg(n)); }
-};
-
-TEST(InstrumentInput, NotesLightKeysOfTheEditorsChannel) {
+TEST(InstrumentInput, NotesAreAnnouncedWithTheirChannel) {
   struct Case {
     const char* name;
-    bool keyboard_open;
     const char* packet;
     Calls calls;
   };
   const Case cases[] = {
-      {"note on, own channel", true, "91 3C 40", {"on 60", "split 60"}},
-      {"note on, other channel", true, "90 3C 40", {"split 60"}},
-      {"velocity 0 is a note off", true, "91 3C 00", {"off 60"}},
-      {"note off", true, "81 3C 40", {"off 60"}},
-      {"keyboard closed", false, "91 3C 40", {"split 60"}},
-      {"two notes in one packet", true, "91 3C 40 3E 40", {"on 60", "split 60", "on 62", "split 62"}},
+      {"note on", "91 3C 40", {"on 1 60"}},
+      {"note on, another channel", "90 3C 40", {"on 0 60"}},
+      {"velocity 0 is a note off", "91 3C 00", {"off 1 60"}},
+      {"note off", "81 3C 40", {"off 1 60"}},
+      {"two notes in one packet", "91 3C 40 3E 40", {"on 1 60", "on 1 62"}},
+      {"controllers are no notes", "B1 07 64", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    KeyRecorder keys;
-    MIDI_Module::SetKeyboardView(&keys);
-    Key_Piano_Module::MIDI_CH = 1;
-    Key_Piano_Module::VPiano_Win = c.keyboard_open;
+    carvelle_test::Announcements announced;
     rig.Receive({Hex(c.packet)});
-    EXPECT_EQ(keys.calls, c.calls);
+    EXPECT_EQ(announced.calls, c.calls);
   }
 }
 
@@ -152,7 +139,9 @@ TEST(InstrumentInput, LightFlashesOncePerPacketWithAChannelMessageOrSysexStart) 
 TEST(InstrumentInput, SysexIsHandedOverOnceWholeAndNeverAgain) {
   MidiTestRig rig;
   std::vector<QByteArray> handed;
-  MIDI_Module::SetSysexReceiver([&handed](const QByteArray& m) { handed.push_back(m); });
+  QObject receiver;
+  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::SysexReceived, &receiver,
+                   [&handed](const QByteArray& m) { handed.push_back(m); });
   rig.Receive({Hex("F0 01 30 0F 01"), Hex("02 03"), Hex("F7")});
   // A late fragment ending in F7 must not revive the finished message.
   rig.Receive({Hex("04 05 F7")});
@@ -174,23 +163,12 @@ struct Clock : carvelle::SequencerClockSource {
   int get_ABmode() const override { return ab_mode; }
 };
 
-struct Cursors : carvelle::SequencerCursorView {
-  Calls calls;
-  int window_layer = -1;
-  void runner_Pulse(int layer, int step) override { calls.push_back(QString("%1:%2").arg(layer).arg(step)); }
-  void runner_Stop(int layer) override { calls.push_back(QString("stop %1").arg(layer)); }
-  int SequencerWindowLayer() const override { return window_layer; }
-  void ruler_Pulse(int step) override { calls.push_back(QString("ruler %1").arg(step)); }
-  void ruler_Stop() override { calls.push_back("ruler stop"); }
-};
-
 TEST(ClockFollowing, CursorMovesOnTheFirstClockOfEachStepAndWraps) {
   MidiTestRig rig;
   Clock clock;
-  Cursors cursors;
+  carvelle_test::Announcements cursors;
   clock.same = false;  // layer A only
   MIDI_Module::SetSequencerClockSource(&clock);
-  MIDI_Module::SetSequencerCursorView(&cursors);
   MIDI_Module::Runner_START();
   std::vector<int> moved_at;
   for (int c = 1; c <= 97; ++c) {
@@ -210,28 +188,25 @@ TEST(ClockFollowing, WhichLayersFollow) {
   struct Case {
     const char* name;
     bool same;
-    int edit_layer, ab_mode, window_layer;
+    int edit_layer, ab_mode;
     Calls calls;  // after six clocks at d = 3
   };
   const Case cases[] = {
-      {"equal settings: both, A first", true, 0, 0, -1, {"0:1", "1:1"}},
-      {"layer B edited, normal mode", false, 1, 0, -1, {"1:1"}},
-      {"layer B edited, split mode", false, 1, 1, -1, {"0:1"}},
-      {"window on B while only A follows", false, 0, 0, 1, {"0:1"}},
-      {"window on A", false, 0, 0, 0, {"ruler 1", "0:1"}},
+      {"equal settings: both, A first", true, 0, 0, {"0:1", "1:1"}},
+      {"layer B edited, normal mode", false, 1, 0, {"1:1"}},
+      {"layer B edited, split mode", false, 1, 1, {"0:1"}},
+      {"layer A edited, normal mode", false, 0, 0, {"0:1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     Clock clock;
-    Cursors cursors;
+    carvelle_test::Announcements cursors;
     clock.divider[0] = clock.divider[1] = 3;
     clock.same = c.same;
     clock.edit_layer = c.edit_layer;
     clock.ab_mode = c.ab_mode;
-    cursors.window_layer = c.window_layer;
     MIDI_Module::SetSequencerClockSource(&clock);
-    MIDI_Module::SetSequencerCursorView(&cursors);
     MIDI_Module::Runner_START();
     rig.Receive({Hex("F8 F8 F8 F8 F8 F8")});
     EXPECT_EQ(cursors.calls, c.calls);
@@ -241,14 +216,13 @@ TEST(ClockFollowing, WhichLayersFollow) {
 TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
   MidiTestRig rig;
   Clock clock;
-  Cursors cursors;
-  cursors.window_layer = 1;
+  carvelle_test::Announcements cursors;
   MIDI_Module::SetSequencerClockSource(&clock);
-  MIDI_Module::SetSequencerCursorView(&cursors);
   MIDI_Module::Runner_START();
   MIDI_Module::Runner_STOP();
   rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
-  EXPECT_EQ(cursors.calls, (Calls{"stop 0", "stop 1", "ruler stop"}));
+  MIDI_Module::Runner_STOP();  // with none running: the window's ruler still hears it
+  EXPECT_EQ(cursors.calls, (Calls{"stopped 1 1", "stopped 0 0"}));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   MIDI_IO::Get().TimerConn_Action();
   EXPECT_NE(MIDI_IO::Get().StatusVisible(), shown);  // it blinks
   instrument.SetSilent(false);
-  MIDI_Module::Poll();
+  MIDI_IO::Poll();
   rig.service().DeliverPending();
   EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
   EXPECT_EQ(MIDI_IO::Get().StatusColor(), 0xFFFFFFu);
@@ -157,44 +157,32 @@ TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
   }
 }
 
-struct KeyboardKeys : carvelle::KeyboardView {
-  std::vector<QString> calls;
-  void NoteON_R(int n) override { calls.push_back(QString("on %1").arg(n)); }
-  void NoteOFF_R(int n) override { calls.push_back(QString("off %1").arg(n)); }
-};
-
-TEST(KeyboardInput, NotesOfTheEditorsChannelShowOnTheOnScreenKeyboard) {
+TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
   struct Case {
     const char* name;
-    bool keyboard_open;
     const char* packet;
     std::vector<QString> calls;
   };
   const Case cases[] = {
-      {"note on, own channel", true, "94 3C 40", {"on 60"}},
-      {"velocity 0 is a note off", true, "94 3C 00", {"off 60"}},
-      {"note off", true, "84 3C 40", {"off 60"}},
-      {"other channel", true, "93 3C 40", {}},
-      {"keyboard window closed", false, "94 3C 40", {}},
+      {"note on", "94 3C 40", {"kbd on 4 60"}},
+      {"velocity 0 is a note off", "94 3C 00", {"kbd off 4 60"}},
+      {"note off", "84 3C 40", {"kbd off 4 60"}},
+      {"another channel", "93 3C 40", {"kbd on 3 60"}},
       // Controller 38 ends an NRPN on the instrument's input; from the
       // keyboard it is only passed on.
-      {"controllers are no notes", true, "B4 63 01 B4 26 02", {}},
+      {"controllers are no notes", "B4 63 01 B4 26 02", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     rig.OpenKeyboard();
-    KeyboardKeys keys;
-    MIDI_Module::SetKeyboardView(&keys);
-    Key_Piano_Module::VPiano_Win = c.keyboard_open;
-    Key_Piano_Module::MIDI_CH = 4;
+    carvelle_test::Announcements announced;
     rig.TakeSent();
     rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
     rig.service().DeliverPending();
-    EXPECT_EQ(keys.calls, c.calls);
+    EXPECT_EQ(announced.calls, c.calls);
     EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
     EXPECT_EQ(MIDI_Module::PRMC.Count, 0);  // nothing reaches the editor's data
-    MIDI_Module::SetKeyboardView(nullptr);
   }
 }
 

@@ -56,22 +56,19 @@ TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
       {"program", 5, 8, 127, "F0 01 30 05 08 7F F7", false},
       {"edit buffer", 6, 0, 0, "F0 01 30 06 F7", true},
   };
-  struct Timer : carvelle::OnlineIndicatorView {
-    std::vector<int> periods;
-    void StartOnlineTimer(int ms) override { periods.push_back(ms); }
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Timer timer;
-    MIDI_Module::SetOnlineIndicator(&timer);
+    std::vector<int> periods;
+    QObject receiver;
+    QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+                     &receiver, [&periods](int ms) { periods.push_back(ms); });
     instrument_.SetSilent(true);
     N_o_t_e_s::ON_LINE = true;
     rig_.TakeSent();
     Ulm_MIDI_Module::Dump_Request(c.type, c.bank, c.prog);
     EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
     EXPECT_EQ(N_o_t_e_s::ON_LINE, !c.clears_online);
-    EXPECT_EQ(timer.periods.size(), c.clears_online ? 1u : 0u);
-    MIDI_Module::SetOnlineIndicator(nullptr);
+    EXPECT_EQ(periods.size(), c.clears_online ? 1u : 0u);
   }
 }
 
@@ -118,7 +115,7 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   Program_Module::SetDumpRoutingTarget(&receiver);
   instrument_.SetPacketSizes({256});
   Program_Module::Receive_ON = true;
-  MIDI_Module::Receive_TYPE = 3;  // bank U3
+  Program_Module::Receive_TYPE = 3;  // bank U3
   Ulm_MIDI_Module::Dump_Request(5, 2, 0);
   Deliver();
   for (int p = 0; p < 128; ++p) {
@@ -141,7 +138,7 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
     SCOPED_TRACE(c.type * 100 + c.bank);
     rig_.routing().calls.clear();
     Program_Module::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = c.type;
+    Program_Module::Receive_TYPE = c.type;
     Ulm_MIDI_Module::Dump_Request(5, c.bank, 127);
     Deliver();
     EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
@@ -177,7 +174,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     for (int p = 0; p < 3; ++p) (void)Declaration_Module::PX_PROG[1][p].SetData(before_edit);
     rig_.routing().calls.clear();
     Program_Module::Receive_ON = c.receive;
-    MIDI_Module::Receive_TYPE = c.receive ? 2 : 0;
+    Program_Module::Receive_TYPE = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
     Ulm_MIDI_Module::Dump_Request(c.request, 1, 1);
     Deliver();
@@ -208,7 +205,7 @@ TEST_F(Transfer, SilentAndLateInstrument) {
 
   instrument_.SetLate(false);
   instrument_.SetSilent(true);
-  MIDI_Module::Poll();
+  MIDI_IO::Poll();
   Deliver();
   EXPECT_FALSE(N_o_t_e_s::ON_LINE);
   EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kNotConnected);
@@ -269,7 +266,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
 
 TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   MidiTestRig rig;
-  MIDI_Module::Poll();
+  MIDI_IO::Poll();
   EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "Not Connected");
   Ulm_MIDI_Module::MIDIExclRec(Hex("F0 01 30 0F 01 02 01 F7"));
   EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");

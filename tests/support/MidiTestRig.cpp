@@ -20,6 +20,35 @@ void ResetMidiModules() {
   carvelle::SetMidiService(nullptr);
 }
 
+LightCounter::LightCounter() {
+  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::ActivityChanged,
+                   &connections, [this](carvelle::MidiActivity activity) {
+                     switch (activity) {
+                       case carvelle::MidiActivity::kIn: ++in; break;
+                       case carvelle::MidiActivity::kOut: ++out; break;
+                       case carvelle::MidiActivity::kKeyboard: ++kbd; break;
+                     }
+                   });
+}
+
+Announcements::Announcements() {
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  QObject::connect(&transport, &carvelle::Transport::NoteReceived, &connections,
+                   [this](carvelle::PortRole role, bool on, int channel, int note) {
+                     calls.push_back(QString("%1%2 %3 %4")
+                                         .arg(role == carvelle::PortRole::kKeyboard ? "kbd " : "")
+                                         .arg(on ? "on" : "off")
+                                         .arg(channel)
+                                         .arg(note));
+                   });
+  QObject::connect(&transport, &carvelle::Transport::SequencerStepReached, &connections,
+                   [this](int layer, int step) { calls.push_back(QString("%1:%2").arg(layer).arg(step)); });
+  QObject::connect(&transport, &carvelle::Transport::SequencerStepsStopped, &connections,
+                   [this](bool layer_a, bool layer_b) {
+                     calls.push_back(QString("stopped %1 %2").arg(int(layer_a)).arg(int(layer_b)));
+                   });
+}
+
 // The test runner has brought every module to its start-up state; other
 // rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
@@ -28,7 +57,6 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   MIDI_Module::MIDI_OUT_STRING = kInstrumentPort;
   (void)Module_MIDI::MIDI_INITIALIZE(service_.get());
   MIDI_IO::Get().SearchForIF.stop();
-  MIDI_Module::SetActivityView(&lights_);
   MIDI_IO::Get().SetReceivedChangeTarget(&changes_);
   Program_Module::SetDumpRoutingTarget(&routing_);
 }

@@ -1,24 +1,35 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "midi/MidiObservers.h"
+#include "midi/ReceivedChangeTarget.h"
 #include "midi/backends/LoopbackMidiService.h"
 #include "model/DumpRouting.h"
 
 namespace carvelle_test {
 
-// Counts the activity lights.
-struct LightCounter : carvelle::MidiActivityView {
+// Counts the activity lights the program transport flashes while the
+// counter lives.
+struct LightCounter {
+  LightCounter();
   int in = 0, out = 0, kbd = 0;
-  void Trigger_IN() override { ++in; }
-  void Trigger_OUT() override { ++out; }
-  void Trigger_KBD() override { ++kbd; }
+  QObject connections;
+};
+
+// Records the notes and play cursors the program transport announces while
+// it lives, one line each: "on 1 60" / "off 1 60" (instrument: channel,
+// note), "kbd on 4 60" (controller keyboard), "0:1" (layer A at step 1),
+// "stopped 1 0" (the followers stopped; A was running, B not).
+struct Announcements {
+  Announcements();
+  std::vector<QString> calls;
+  QObject connections;
 };
 
 // Records what received parameter changes and program selections reach.

@@ -14,6 +14,8 @@
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleState.h"
+#include "midi/MIDI_IO.h"
+#include "midi/ProgramMidiOutput.h"
 
 namespace carvelle_test {
 
@@ -62,10 +64,11 @@ void PrepareIsolatedEnvironment() {
 }
 
 void InstallStartupSeams(carvelle::EditBuffer& edit_buffer) {
-  carvelle::SetMidiOutput(&MIDI_Module::Output());
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
+  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 
 namespace {

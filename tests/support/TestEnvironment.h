@@ -17,7 +17,7 @@ void PrepareIsolatedEnvironment();
 // Connects what start-up connects for every test: the model sends through
 // the MIDI transport, the edit buffer announces through `edit_buffer` (kept,
 // not owned; it must outlive the tests) whose editor's changes go to the
-// transport, and the parameter controls follow the parameter table.
+// transport, the services act on what it receives, and the parameter controls follow the parameter table.
 void InstallStartupSeams(carvelle::EditBuffer& edit_buffer);
 
 // Brings every module to its start-up state (carvelle::ResetAllModules)

@@ -19,6 +19,7 @@
 #include "model/QSnapShots.h"
 #include "model/Question.h"
 #include "model/ZZZZZ.h"
+#include "midi/MIDI_IO.h"
 
 namespace ModPop {
 
@@ -155,7 +156,7 @@ void EditorsListMenu(const QString& name) {
   } else if (name == QLatin1String("Pad")) {
     Run(links.show_pad);
   } else if (name == QLatin1String("MIDI")) {
-    MIDI_Module::Show_MIDI_Setup();
+    MIDI_IO::Show_MIDI_Setup();
   } else if (name == QLatin1String("Save All")) {
     Files_Module::F_SAVE(kAllData);
   } else if (name == QLatin1String("Load All")) {

@@ -45,6 +45,7 @@
 #include "model/Program_Module.h"
 #include "model/Question.h"
 #include "model/ZZZZZ.h"
+#include "midi/MIDI_IO.h"
 
 namespace {
 
@@ -837,7 +838,7 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("Librarian_LoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); });
   m->SetHandler("Librarian_AddTopOffspring", [this] { CopyFromTopToLib(); });
 
-  m->SetHandler("MIDI_MidiSetup", [] { MIDI_Module::Show_MIDI_Setup(); });
+  m->SetHandler("MIDI_MidiSetup", [] { MIDI_IO::Show_MIDI_Setup(); });
   m->SetHandler("MIDI_GlobalSettings", [] { ModPop::EditorsListMenu(QStringLiteral("Global")); });
   m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLib_Receive_Bank(bank()); });
   m->SetHandler("MIDI_TransmitUserBank", [bank] { (void)NewLibrary_Module::ProgLib_Transmit_Bank(bank()); });

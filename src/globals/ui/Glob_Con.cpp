@@ -12,7 +12,6 @@
 
 #include "globals/PGlobals_Module.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "midi/ui/MidiSetupWindow.h"
@@ -168,7 +167,6 @@ void Glob_Con::Draw_Par(int index) {
 }
 
 void Glob_Con::ShowMidiChannel(int channel) {
-  if (MIDI_Module::Win_MIDI_IO != 1) return;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* setup = qobject_cast<MidiSetupWindow*>(widget);
     if (setup == nullptr) setup = widget->findChild<MidiSetupWindow*>();

@@ -43,6 +43,20 @@ void MIDIIndicator::Dark(bool& lamp, QTimer& timer, int x) {
   update(LampRect(x));
 }
 
+void MIDIIndicator::ShowActivity(carvelle::MidiActivity activity) {
+  switch (activity) {
+    case carvelle::MidiActivity::kIn:
+      Trigger_IN();
+      break;
+    case carvelle::MidiActivity::kOut:
+      Trigger_OUT();
+      break;
+    case carvelle::MidiActivity::kKeyboard:
+      Trigger_KBD();
+      break;
+  }
+}
+
 void MIDIIndicator::Trigger_IN() { Light(M_IN, Timer_IN, kInX); }
 void MIDIIndicator::Trigger_OUT() { Light(M_OUT, Timer_OUT, kOutX); }
 void MIDIIndicator::Trigger_KBD() { Light(M_KBD, Timer_KBD, kKbdX); }

@@ -3,23 +3,25 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "midi/MidiObservers.h"
+#include "midi/Transport.h"
 
 // The three MIDI activity lamps of the main window's top frame: instrument
 // in (x 0), controller keyboard in (x 16) and out (x 32), each 7 by 7 at
 // y 2. A trigger lights its lamp and (re)starts its 500 ms timer; the
 // timer's action puts it out. A lamp is repainted only when it changes, so
-// dense traffic costs one flag test per message. Register it with
-// MIDI_Module::SetActivityView.
-class MIDIIndicator : public QWidget, public carvelle::MidiActivityView {
+// dense traffic costs one flag test per message. Connect ShowActivity to
+// the transport's ActivityChanged.
+class MIDIIndicator : public QWidget {
   Q_OBJECT
 
  public:
   explicit MIDIIndicator(QWidget* parent = nullptr);
 
-  void Trigger_IN() override;
-  void Trigger_OUT() override;
-  void Trigger_KBD() override;
+  // Lights the lamp of `activity`.
+  void ShowActivity(carvelle::MidiActivity activity);
+  void Trigger_IN();
+  void Trigger_OUT();
+  void Trigger_KBD();
   void Timer_IN_Action();
   void Timer_OUT_Action();
   void Timer_KBD_Action();

@@ -129,7 +129,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     const carvelle::MidiService* service = carvelle::CurrentMidiService();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
     if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
-    MIDI_Module::Poll();
+    MIDI_IO::Poll();
   });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
   connect(Gtt1, &QPushButton::clicked, this, [] { Global_Setup::Open(); });

@@ -3,19 +3,18 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "midi/MidiObservers.h"
 
 // The main window's on-line indicator: "ON-LINE" or "OFF-LINE" as the
 // instrument answered (N_o_t_e_s::ON_LINE) at its last repaint. A connection
-// check arms TimerONLINE; when it fires the indicator repaints. Register it
-// with MIDI_Module::SetOnlineIndicator.
-class OnLineClass : public QWidget, public carvelle::OnlineIndicatorView {
+// check arms TimerONLINE; when it fires the indicator repaints. Connect
+// StartOnlineTimer to the transport's OnlineCheckStarted.
+class OnLineClass : public QWidget {
   Q_OBJECT
 
  public:
   explicit OnLineClass(QWidget* parent = nullptr);
 
-  void StartOnlineTimer(int period_ms) override;
+  void StartOnlineTimer(int period_ms);
   // The timer's action: asks for a repaint.
   void Status();
   // The text shown now.

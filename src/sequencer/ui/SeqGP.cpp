@@ -6,9 +6,11 @@
 #include <QPainter>
 
 #include "keyboard/KeyStateWatcher.h"
+#include "midi/MIDI_Module.h"
 #include "model/VerU_Module.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SeqEditCon.h"
+#include "sequencer/ui/SqS_Hor_Control.h"
 #include "sequencer/ui/SeqPFun.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 
@@ -52,6 +54,7 @@ SeqGP::SeqGP() : QWidget(nullptr, Qt::Window), editor_(nullptr) {
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   carvelle::ProgramViews::SetSequencerWindow(this);
+  FollowClockCursor(MIDI_Module::ProgramTransport());
   Sequen_Module::SetTrackView([](int) {
     if (g_window == nullptr || g_window->editor_ == nullptr) return;
     g_window->editor_->SetCurTrackButtons();
@@ -69,6 +72,18 @@ SeqGP::~SeqGP() {
   }
   if (carvelle::ProgramViews::SequencerWindow() == this) carvelle::ProgramViews::SetSequencerWindow(nullptr);
   if (g_window == nullptr) Sequen_Module::SetTrackView(nullptr);
+}
+
+void SeqGP::FollowClockCursor(carvelle::Transport& transport) {
+  // Only the window that is the open sequencer window moves its ruler.
+  const auto open = [this] { return Seqen_Module::SeqWin_ON && g_window == this; };
+  connect(&transport, &carvelle::Transport::SequencerStepReached, this,
+          [this, open](int layer, int step) {
+            if (open() && (editor_->Layer_ID != 0) == (layer != 0)) editor_->SHC()->runner_Pulse(step);
+          });
+  connect(&transport, &carvelle::Transport::SequencerStepsStopped, this, [this, open] {
+    if (open()) editor_->SHC()->runner_Stop();
+  });
 }
 
 void SeqGP::ShowMe(int layer) {

@@ -4,6 +4,10 @@
 
 #include "model/ProgramViews.h"
 
+namespace carvelle {
+class Transport;
+}  // namespace carvelle
+
 class SeqEditCon;
 
 // The poly sequencer window: a frame around the piano-roll editor of one
@@ -47,6 +51,9 @@ class SeqGP : public QWidget, public carvelle::SequencerWindowView {
  private:
   SeqGP();
   ~SeqGP() override;
+  // The step ruler follows the MIDI-clock cursor of the layer the editor
+  // shows, while this is the open sequencer window.
+  void FollowClockCursor(carvelle::Transport& transport);
 
   SeqEditCon* editor_;
 };

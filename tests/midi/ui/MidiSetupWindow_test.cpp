@@ -51,7 +51,7 @@ class MidiSetup : public ::testing::Test {
 };
 
 TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
-  MIDI_Module::Show_MIDI_Setup();
+  MIDI_IO::Show_MIDI_Setup();
   ASSERT_TRUE(window_->isVisible());
   ASSERT_EQ(window_->CB_OUT->count(), 2);
   EXPECT_EQ(window_->CB_OUT->PortName[1], kOther);
@@ -72,7 +72,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 }
 
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
-  MIDI_Module::Show_MIDI_Setup();
+  MIDI_IO::Show_MIDI_Setup();
   window_->SetViews(1);
   ClickRow(window_->CB_KB, 1);  // the keyboard port, check still off: nothing opens
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
@@ -85,9 +85,9 @@ TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
 }
 
 TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
-  MIDI_Module::Show_MIDI_Setup();
+  MIDI_IO::Show_MIDI_Setup();
   instrument_.SetSilent(true);
-  MIDI_Module::Poll();
+  MIDI_IO::Poll();
   rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
                           {MidiTestRig::kInstrumentPort, kOther});
   MIDI_IO::Get().TimerConn_Action();
@@ -103,12 +103,12 @@ TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
 }
 
 TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
-  MIDI_Module::Show_MIDI_Setup();
+  MIDI_IO::Show_MIDI_Setup();
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   rig_.Receive({Hex("B0 63 00 62 01 06 00 26 01")});
   EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive());
-  MIDI_Module::Show_MIDI_Setup();
+  MIDI_IO::Show_MIDI_Setup();
   EXPECT_TRUE(window_->isVisible());
 }
 
@@ -196,7 +196,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   MidiTestRig rig;
   MIDIIndicator lights;
-  MIDI_Module::SetActivityView(&lights);
+  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::ActivityChanged, &lights,
+                   &MIDIIndicator::ShowActivity);
   const QColor dark(0x46, 0x35, 0x0F);
   auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
   EXPECT_EQ(colour_at(32), dark);
@@ -218,20 +219,19 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   EXPECT_TRUE(lights.M_IN);
   EXPECT_EQ(colour_at(0), QColor(0xD9, 0xAD, 0x48));
   EXPECT_FALSE(lights.M_KBD);  // the keyboard lamp is the keyboard port's only
-  MIDI_Module::SetActivityView(nullptr);
 }
 
 TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
   MidiTestRig rig;
   OnLineClass indicator;
-  MIDI_Module::SetOnlineIndicator(&indicator);
+  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+                   &indicator, &OnLineClass::StartOnlineTimer);
   SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
-  MIDI_Module::Poll();
+  MIDI_IO::Poll();
   EXPECT_TRUE(indicator.TimerONLINE.isActive());
   EXPECT_EQ(OnLineClass::Text(), "OFF-LINE");
   rig.service().DeliverPending();
   EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
-  MIDI_Module::SetOnlineIndicator(nullptr);
 }
 
 }  // namespace

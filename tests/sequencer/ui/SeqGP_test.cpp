@@ -21,7 +21,6 @@
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
 #include "diagnostics/DebugSeq.h"
-#include "editor/PanelSequencerCursors.h"
 #include "editor/PanelWindowLinks.h"
 #include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
@@ -164,13 +163,12 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
-  // The clock followers' ruler calls reach the open window's step ruler.
-  PanelSequencerCursors cursors;
-  EXPECT_EQ(cursors.SequencerWindowLayer(), 0);
-  cursors.ruler_Pulse(5);
+  // The clock followers' cursor reaches the open window's step ruler.
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  emit transport.SequencerStepReached(0, 5);
   EXPECT_TRUE(a->SeqPE()->SHC()->RunnerOn());
   EXPECT_EQ(a->SeqPE()->SHC()->run_mLeft, 150);
-  cursors.ruler_Stop();
+  emit transport.SequencerStepsStopped(true, false);
   EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
 
   // Keys go to the shared shortcuts ("7": arpeggiator A); "Play Notes" sets
@@ -181,7 +179,9 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   EXPECT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
   a->close();
-  EXPECT_EQ(cursors.SequencerWindowLayer(), -1);
+  EXPECT_FALSE(Seqen_Module::SeqWin_ON);
+  emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
+  EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
 }
 
 TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
@@ -709,6 +709,18 @@ TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
   EXPECT_FALSE(ruler->RunnerOn());
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 31, 15), qRgb(0xE2, 0xB1, 0x1D));
+}
+
+TEST_F(SequencerEditing, TheRulerFollowsOnlyTheCursorOfItsOwnLayer) {
+  SqS_Hor_Control* ruler = editor->SHC();
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  emit transport.SequencerStepReached(1, 3);  // layer B; the window shows A
+  EXPECT_FALSE(ruler->RunnerOn());
+  emit transport.SequencerStepReached(0, 3);
+  EXPECT_TRUE(ruler->RunnerOn());
+  // A stop takes the marker away whichever layers were running.
+  emit transport.SequencerStepsStopped(false, false);
+  EXPECT_FALSE(ruler->RunnerOn());
 }
 
 TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {

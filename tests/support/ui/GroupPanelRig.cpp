@@ -16,7 +16,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   SeqX_Module::Constructor();
   static const EditBufferSequencerClock clock;
   MIDI_Module::SetSequencerClockSource(&clock);
-  MIDI_Module::SetSequencerCursorView(&cursors_);
+  ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), &cursor_connections_);
   Sample_Module::LoadSamples();
   Preferences_Module::Pref_Control[0] = 1;  // one wheel step, as start-up sets it
   (void)Additions_Module::BuildKnobFilm(basicres());
@@ -40,7 +40,6 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
 GroupPanelRig::~GroupPanelRig() {
   carvelle::ProgramViews::SetEditor(nullptr);
   MIDI_Module::SetSequencerClockSource(nullptr);
-  MIDI_Module::SetSequencerCursorView(nullptr);
   SeqX_Module::Reset();
   Sample_Module::Reset();
   Preferences_Module::Pref_Control[0] = 0;

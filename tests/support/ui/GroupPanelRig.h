@@ -35,7 +35,7 @@ class GroupPanelRig : public carvelle::EditorView {
   QWidget host;
 
  private:
-  PanelSequencerCursors cursors_;
+  QObject cursor_connections_;
   std::map<std::pair<int, int>, Group_Class*> panels_;
 };
 
