@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QTimer>
 
 #include "banks/Add_MIDI_Module.h"
+#include "banks/WinPrgSendQueue.h"
 #include "banks/ui/CategoryMenu.h"
-#include "banks/ui/WinPrgSend.h"
 #include "banks/ui/renwin.h"
 #include "files/Files_Module.h"
 #include "library/NewLibrary_Module.h"
@@ -67,7 +66,7 @@ struct Footprint {
   int open_dialogs = 0;
   int questions = 0;
   int renames = 0;        // rename dialogs opened
-  int write_queues = 0;   // write queue windows opened
+  int queued = 0;         // programs waiting in the write queue
   int clipboard = 0;      // programs on the clipboard
   bool awaits_copy = false;  // the edit buffer's answer goes to the clipboard
   bool awaits_save = false;  // the edit buffer's answer goes to a save dialog
@@ -75,8 +74,8 @@ struct Footprint {
   friend bool operator==(const Footprint&, const Footprint&) = default;
   friend void PrintTo(const Footprint& f, std::ostream* out) {
     *out << "sysex " << f.sysex << " save " << f.save_dialogs << " open " << f.open_dialogs << " questions "
-         << f.questions << " renames " << f.renames << " queues " << f.write_queues << " clipboard " << f.clipboard << " copy " << f.awaits_copy
-         << " save " << f.awaits_save << " edit " << f.edit.left(8).toHex().toStdString();
+         << f.questions << " renames " << f.renames << " queued " << f.queued << " clipboard " << f.clipboard
+         << " copy " << f.awaits_copy << " save " << f.awaits_save << " edit " << f.edit.left(8).toHex().toStdString();
   }
 };
 
@@ -105,7 +104,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
       {ProgramCommand::kCopySlot, false, {.clipboard = 1, .edit = edit}},
       {ProgramCommand::kCopyEditBuffer, false, {.sysex = 1, .awaits_copy = true, .edit = edit}},
       {ProgramCommand::kPasteToEditBuffer, true, {.sysex = 1, .clipboard = 1, .edit = clipped.getData()}},
-      {ProgramCommand::kPasteToSlot, true, {.write_queues = 1, .clipboard = 1, .edit = edit}},
+      {ProgramCommand::kPasteToSlot, true, {.queued = 1, .clipboard = 1, .edit = edit}},
       {ProgramCommand::kSaveSlot, false, {.save_dialogs = 2, .edit = edit}},
       {ProgramCommand::kLoadIntoSlot, false, {.open_dialogs = 1, .edit = edit}},
       {ProgramCommand::kInitializeSlot, false, {.questions = 1, .edit = edit}},
@@ -124,17 +123,13 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     files.dialogs.opened.clear();
     files.asker.Forget();
     Add_MIDI_Module::Reset();
+    carvelle::WriteQueue().Reset();  // closed, and no window to show it
     int renames = 0;
-    int write_queues = 0;
-    // Closes the window the command opened, at once or once it is modal.
-    QTimer::singleShot(0, [&renames, &write_queues] {
+    // Closes the rename dialog, at once or once it is modal.
+    QTimer::singleShot(0, [&renames] {
       if (renwin* dialog = renwin::Current(); dialog != nullptr && dialog->isVisible()) {
         ++renames;
         dialog->close();
-      }
-      if (WinPrgSend& queue = WinPrgSend::Get(); queue.isVisible()) {
-        ++write_queues;
-        queue.PushCAN()->click();
       }
     });
     carvelle::SendCommand(ProgramRequest{c.command, 1, 3});
@@ -145,7 +140,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.dialogs.opened.size()),
                          static_cast<int>(files.asker.asked.size()),
                          renames,
-                         write_queues,
+                         carvelle::WriteQueue().DATA_COUNT(),
                          NewLibrary_Module::PLIB.COPY_COUNT(),
                          Add_MIDI_Module::WRITE_ADD_toCOPY,
                          Add_MIDI_Module::WRITE_ADD_toSAVE,
@@ -160,6 +155,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SetCommandHandler(nullptr);
   NewLibrary_Module::PLIB.COPY.clear();
   Add_MIDI_Module::Reset();
+  carvelle::WriteQueue().Reset();
   Program_Module::Cur_SBn = 0;
   Program_Module::Cur_SPr = 0;
 }
