@@ -17,16 +17,15 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
-#include "app/SNAP.h"
 #include "app/TopFrame.h"
 #include "app/Wood_Class.h"
 #include "midi/ui/MIDIIndicator.h"
+#include "midi/ui/MidiSetupWindow.h"
 #include "midi/ui/OnLineClass.h"
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Bank_Module.h"
 #include "banks/FileH.h"
 #include "banks/ui/BankLista_cont.h"
-#include "banks/ui/ModPop.h"
 #include "banks/ui/P_BANK.h"
 #include "banks/ui/PhanSnd.h"
 #include "banks/ui/PRBK_cont.h"
@@ -47,7 +46,6 @@
 #include "files/Preferences_Module.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/SplitW.h"
-#include "keyboard/VPiano.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
@@ -95,6 +93,16 @@ constexpr int kLastParameterGroup = 23;
 constexpr int kSplitPoint = 409;
 
 EditX* g_instance = nullptr;
+
+// Shows the editor's MIDI channel in the MIDI setup window while it is open.
+void ShowChannelInMidiSetup(int channel) {
+  if (MIDI_Module::Win_MIDI_IO != 1) return;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* setup = qobject_cast<MidiSetupWindow*>(widget);
+    if (setup == nullptr) setup = widget->findChild<MidiSetupWindow*>();
+    if (setup != nullptr && setup->isVisible()) setup->MChannel->SetChannel(channel);
+  }
+}
 
 // Writes the settings files of the generator views that were shown this
 // run; every failure is said.
@@ -168,6 +176,7 @@ EditX::EditX(QWidget* parent)
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->TimerONLINE(), &QTimer::timeout, glbc_, &Glob_Con::InstrumentChecked);
+  connect(glbc_, &Glob_Con::MidiChannelFollowed, this, &ShowChannelInMidiSetup);
   // The morpher and genetics views are made when first asked for (Morpher,
   // SndMut).
 
@@ -220,21 +229,13 @@ void EditX::RegisterSeams() {
           &MIDIIndicator::ShowActivity);
   connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->STAT_OnLine(),
           &OnLineClass::StartOnlineTimer);
-  carvelle::SetCommandHandler([this](carvelle::Command command) { RunCommand(command); });
+  carvelle::SetCommandHandler(
+      [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
   App::MenuLinks app_links = App::GetMenuLinks();
   app_links.groups_changed = [this](int page) { Groups_Changed(page); };
   App::SetMenuLinks(app_links);
-
-  ModPop::Links pop_links;
-  pop_links.organize_edit = [this](int view) { ShowView(view); };
-  pop_links.show_snapshots = [this] { SNAP::Show(this); };
-  pop_links.show_piano = [] { VPiano::Show(); };
-  pop_links.show_bank_manager = [] { P_BANK::AccessAndShow(); };
-  pop_links.show_phantom_banks = [] { PhanSnd::AccessAndShow(); };
-  pop_links.show_pad = [] { MousePad::ShowFromMenu(); };
-  ModPop::SetLinks(pop_links);
 
   PhantomClass::Links phantom_links;
   phantom_links.show_editor = [this] {
@@ -248,18 +249,6 @@ void EditX::RegisterSeams() {
     return window != nullptr ? window->FactoryTitle() : QString();
   };
   FileH::PhC.SetLinks(std::move(phantom_links));
-
-  P_BANK::Links bank_links;
-  bank_links.show_main_window = [this] {
-    show();
-    raise();
-    activateWindow();
-  };
-  bank_links.about = [this] { intro_->ShowAbout(width(), height()); };
-  bank_links.help = [this] {
-    if (open_url_) open_url_(HelpAddress());
-  };
-  P_BANK::SetLinks(bank_links);
 
   // The group panels' name displays rename the edit buffer.
   carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
@@ -300,8 +289,6 @@ void EditX::ForgetSeams() {
   App::MenuLinks app_links = App::GetMenuLinks();
   app_links.groups_changed = nullptr;
   App::SetMenuLinks(app_links);
-  ModPop::SetLinks(ModPop::Links());
-  P_BANK::SetLinks(P_BANK::Links());
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();

@@ -103,8 +103,12 @@ class EditX : public QMainWindow,
   // event loop), or soon when it has already gone.
   void WhenIntroGone(std::function<void()> action);
 
-  // Carries out a command of a canvas button, a list or a menu item.
+  // Carries out a command of a canvas button, a list, a menu item or a
+  // shortcut key.
   void RunCommand(carvelle::Command command);
+  // Carries out a command as the command seam delivers it: the main
+  // window's own, or a program command.
+  void RunCommandMessage(const carvelle::CommandMessage& message);
 
   // Seams for the plain message box, the web browser and the Write Program
   // dialog (tests replace them).

@@ -7,6 +7,7 @@
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
 #include "app/PrefWin.h"
+#include "app/SNAP.h"
 #include "banks/Add_MIDI_Module.h"
 #include "banks/Window_Menus.h"
 #include "banks/ui/BankPreview.h"
@@ -15,8 +16,10 @@
 #include "diagnostics/DebugSeq.h"
 #include "diagnostics/DebugWin.h"
 #include "diagnostics/Deb_NRPN.h"
-#include "banks/ui/ModPop.h"
 #include "banks/ui/PRBK_cont.h"
+#include "banks/ui/PhanSnd.h"
+#include "banks/ui/P_BANK.h"
+#include "banks/ui/ProgramCommands.h"
 #include "banks/ui/TransferWindows.h"
 #include "banks/ui/renwin.h"
 #include "files/File_Manager.h"
@@ -27,6 +30,10 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "generators/ui/MousePad.h"
+#include "keyboard/VPiano.h"
+#include "midi/Ulm_MIDI_Module.h"
+#include "model/InstrumentCheck.h"
+#include "model/QSnapShots.h"
 #include "generators/ui/PatchMaker.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/ZZZZZ.h"
@@ -43,15 +50,22 @@ constexpr const char* kPageItems[] = {
     "ParametersENV3ENV4",   "ParametersEFFECT",     "ParametersAROSEQ",
     "ParametersLFO",        "ParametersMODULATION", "ParametersCONTROLS"};
 
-// ModPop::AccessPRO's numbers of the tools it opens.
-constexpr int kGenetics = 503;
-constexpr int kMorpher = 505;
-constexpr int kPhantomBanks = 508;
-constexpr int kAddSnapshot = 800;
-
-// The bank view and the global view.
+// The editor views the commands show.
 constexpr int kBankViewNumber = 1;
+constexpr int kMorpherViewNumber = 3;
+constexpr int kGeneticsViewNumber = 4;
 constexpr int kGlobalViewNumber = 6;
+
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+
+// A program command on the edit buffer or the current slot.
+void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCommand({command}); }
+
+// A program command on the current bank slot.
+void RunOnCurrentSlot(carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand({command, Program_Module::Cur_SBn, Program_Module::Cur_SPr});
+}
 
 }  // namespace
 
@@ -63,7 +77,7 @@ void EditX::AddMenuHandlers() {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
     blockEDR = true;
-    ModPop::ProgramListMenu(15, 0, 0);
+    RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
     (void)File_Manager::Save_Single_Bank_As(bank, Window_Menus::GetSynthBankName(bank));
@@ -83,19 +97,19 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::EVL_EDIT.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
-  m->SetHandler("EditInitializeProgram", [] { ModPop::ProgramListMenu(8, 0, 0); });
+  m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
   m->SetHandler("EditPasteProgram", [this] { EditPasteProgram_Action(); });
   m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
   m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
-  m->SetHandler("FileBankManagerLibrarian", [] { ModPop::AccessPRO(501, 0, 0); });
+  m->SetHandler("FileBankManagerLibrarian", [this] { RunCommand(carvelle::Command::kShowBankManager); });
   m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
   m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
-  m->SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
-  m->SetHandler("ProgramSaveSingleProgram", [] { ModPop::ProgramListMenu(12, 0, 0); });
+  m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
+  m->SetHandler("ProgramSaveSingleProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSaveEditBuffer); });
   AddTransmitBankHandlers();
   m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
@@ -105,15 +119,13 @@ void EditX::AddMenuHandlers() {
     m->SetHandler(kPageItems[page], [this, page] { Groups_Changed(page); });
   }
   m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
-  m->SetHandler("SnapShotViewSnapShots", [] { ModPop::AccessPRO(506, 0, 0); });
+  m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
-  m->SetHandler("OptionsMousePad", [] { MousePad::ShowFromMenu(); });
+  m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
-  m->SetHandler("HelpHelpOnLine", [this] {
-    if (open_url_) open_url_(HelpAddress());
-  });
-  m->SetHandler("AppleAbout", [this] { intro_->ShowAbout(width(), height()); });
+  m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
+  m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
   AddReceiveAndLoaderHandlers();
   m->SetHandler("HelpDebugNRPN", [] { Deb_NRPN::Get(); });
   using carvelle::TemplateStore;
@@ -151,23 +163,23 @@ void EditX::EditCopyProgram_Action() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
   if (VerU_FunctionsModule::Display_Type == kBankViewNumber) {
-    ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    RunOnCurrentSlot(carvelle::ProgramCommand::kCopySlot);
   } else {
-    ModPop::ProgramListMenu(2, 0, 0);
+    RunOnEditBuffer(carvelle::ProgramCommand::kCopyEditBuffer);
   }
 }
 
 void EditX::EditPasteProgram_Action() {
   if (prbk_->isVisible()) {
-    ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    RunOnCurrentSlot(carvelle::ProgramCommand::kPasteToSlot);
   } else {
-    ModPop::ProgramListMenu(3, 0, 0);
+    RunOnEditBuffer(carvelle::ProgramCommand::kPasteToEditBuffer);
   }
 }
 
 void EditX::EditRenameProgram_Action() {
   if (prbk_->isVisible()) {
-    ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
   } else {
     renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
   }
@@ -211,29 +223,53 @@ void EditX::DisplayFullScreen_Action() { SetFullScreen(!isFullScreen()); }
 void EditX::RunCommand(carvelle::Command command) {
   using carvelle::Command;
   switch (command) {
-    case Command::kSendEditBuffer:
-      ModPop::EditorsListMenu(QStringLiteral("Send"));
+    case Command::kShowMainWindow:
+      show();
+      raise();
+      activateWindow();
       return;
+    case Command::kShowAbout:
+      intro_->ShowAbout(width(), height());
+      return;
+    case Command::kShowHelp:
+      if (open_url_) open_url_(HelpAddress());
+      return;
+    case Command::kSendEditBuffer: {
+      if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
+      PX_program& edit = Declaration_Module::EVL_EDIT;
+      edit.Send_Edit_Program(edit, true);
+      return;
+    }
     case Command::kReceiveEditBuffer:
-      ModPop::EditorsListMenu(QStringLiteral("Receive"));
+      if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
+      Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:
-      ModPop::EditorsListMenu(QStringLiteral("Write"));
+      Add_MIDI_Module::req_DUMP_toWRITE();
       return;
     case Command::kShowPiano:
-      ModPop::EditorsListMenu(QStringLiteral("Piano"));
+      VPiano::Show();
+      return;
+    case Command::kShowPad:
+      MousePad::ShowFromMenu();
       return;
     case Command::kShowGenetics:
-      ModPop::AccessPRO(kGenetics, 0, 0);
+      ShowView(kGeneticsViewNumber);
       return;
     case Command::kShowMorpher:
-      ModPop::AccessPRO(kMorpher, 0, 0);
+      ShowView(kMorpherViewNumber);
       return;
     case Command::kShowPhantomBanks:
-      ModPop::AccessPRO(kPhantomBanks, 0, 0);
+      PhanSnd::AccessAndShow();
+      return;
+    case Command::kShowBankManager:
+      P_BANK::AccessAndShow();
+      return;
+    case Command::kShowSnapshots:
+      SNAP::Show(this);
       return;
     case Command::kAddSnapshot:
-      ModPop::AccessPRO(kAddSnapshot, 0, 0);
+      QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
@@ -260,5 +296,28 @@ void EditX::RunCommand(carvelle::Command command) {
       editor.Popolate();
       return;
     }
+    case Command::kUndo:
+      App::EditUndo_Action();
+      return;
+    case Command::kRedo:
+      App::EditRedo_Action();
+      return;
+    case Command::kToggleSequencer:
+      App::ParametersSequencerOnOff_Action();
+      return;
+    case Command::kToggleArpA:
+      App::ParametersArpAOnOff_Action();
+      return;
+    case Command::kToggleArpB:
+      App::ParametersArpBOnOff_Action();
+      return;
+  }
+}
+
+void EditX::RunCommandMessage(const carvelle::CommandMessage& message) {
+  if (const auto* command = std::get_if<carvelle::Command>(&message)) {
+    RunCommand(*command);
+  } else {
+    carvelle::RunProgramCommand(std::get<carvelle::ProgramRequest>(message));
   }
 }

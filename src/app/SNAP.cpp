@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "banks/ui/ModPop.h"
+#include "banks/ui/CategoryMenu.h"
 #include "banks/ui/renwin.h"
 #include "controls/List_BoxClass.h"
 #include "controls/ToolWindow.h"
@@ -192,7 +192,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
   if (!QSnapShots::IsValid(CurSnap)) return false;
   const PX_program& snap = QSnapShots::SnapPrg[static_cast<size_t>(CurSnap)];
   if (column == kCategory) {
-    const int category = ModPop::SetCategory();
+    const int category = carvelle::PopUpCategoryMenu();
     if (category >= 0) {
       QSnapShots::SetCategory(CurSnap, category);
       SnapList(CurSnap);

@@ -4,7 +4,7 @@
 #include "midi/KeyState.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/App.h"
+#include "model/Command.h"
 #include "model/ModuleState.h"
 
 namespace Key_Piano_Module {
@@ -19,6 +19,12 @@ namespace {
 constexpr int kControlChange = 0xB0;
 constexpr int kAllNotesOff = 123;
 constexpr int kChannels = 16;
+
+// Sends the command of a shortcut key; the key is taken.
+bool Send(carvelle::Command command) {
+  carvelle::SendCommand(command);
+  return true;
+}
 
 std::function<void(const QString&)>& TextPopup() {
   static std::function<void(const QString&)> show;
@@ -48,7 +54,7 @@ bool CommandHeld(bool command) {
 bool isShortcut(const QString& key, bool with_undo, bool command) {
   const bool command_held = CommandHeld(command);
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
-    return App::EditUndo_Action();
+    return Send(carvelle::Command::kUndo);
   }
   const Key_Play_Module::KeyPlay play = Key_Play_Module::PlayNoteON(key);
   if (!play.text.isEmpty()) ShowText(play.text);
@@ -58,15 +64,15 @@ bool isShortcut(const QString& key, bool with_undo, bool command) {
 
 bool Shortcut_MAC(const QString& key, bool with_undo, bool command) {
   switch (FirstByte(key)) {
-    case '7': return App::ParametersArpAOnOff_Action();
-    case '8': return App::ParametersArpBOnOff_Action();
-    case '9': return App::ParametersSequencerOnOff_Action();
+    case '7': return Send(carvelle::Command::kToggleArpA);
+    case '8': return Send(carvelle::Command::kToggleArpB);
+    case '9': return Send(carvelle::Command::kToggleSequencer);
     default: break;
   }
   if (!with_undo || !CommandHeld(command)) return false;
   const QString lower = key.toLower();
-  if (lower == QLatin1String("z")) return App::EditUndo_Action();
-  if (lower == QLatin1String("y")) return App::EditRedo_Action();
+  if (lower == QLatin1String("z")) return Send(carvelle::Command::kUndo);
+  if (lower == QLatin1String("y")) return Send(carvelle::Command::kRedo);
   return false;
 }
 

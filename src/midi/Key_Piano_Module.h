@@ -33,7 +33,8 @@ bool isShortcut(const QString& key, bool with_undo, bool command = false);
 
 // "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any
 // modifiers; with `with_undo` and Command held, "z"/"Z" undoes and "y"/"Y"
-// redoes. True when one of them acted.
+// redoes. Each sends its command (carvelle::SendCommand). True when one of
+// them was sent.
 bool Shortcut_MAC(const QString& key, bool with_undo, bool command = false);
 
 // True when the Command key is held now, by `command` or the key state.

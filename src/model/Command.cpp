@@ -5,16 +5,20 @@
 namespace carvelle {
 
 namespace {
-// The main window's handler; empty while no main window exists.
+// The program's handler; empty while none is installed.
 CommandHandler command_handler;
+
+void Send(const CommandMessage& message) {
+  if (command_handler) command_handler(message);
+}
 }  // namespace
 
 void SetCommandHandler(CommandHandler handler) {
   command_handler = std::move(handler);
 }
 
-void SendCommand(Command command) {
-  if (command_handler) command_handler(command);
-}
+void SendCommand(Command command) { Send(command); }
+
+void SendCommand(ProgramRequest request) { Send(request); }
 
 }  // namespace carvelle

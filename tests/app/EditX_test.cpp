@@ -14,6 +14,7 @@
 #include "app/EditACon.h"
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
+#include "app/SNAP.h"
 #include "app/TopFrame.h"
 #include "app/Wood_Class.h"
 #include "banks/Add_MIDI_Module.h"
@@ -24,6 +25,7 @@
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
+#include "generators/ui/MousePad.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Command.h"
@@ -109,6 +111,42 @@ TEST_F(EditXTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
   }
   EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
+}
+
+// The shortcut keys' commands run the menus' actions, the tool commands
+// open their windows and a program command reaches the program commands.
+TEST_F(EditXTest, ShortcutToolAndProgramCommandsReachTheirActions) {
+  using carvelle::Command;
+  QStringList calls;
+  App::MenuLinks links = App::GetMenuLinks();
+  links.undo = [&] { calls << "undo"; };
+  links.redo = [&] { calls << "redo"; };
+  links.sequencer_on_off = [&] { calls << "sequencer"; };
+  links.arp_on_off = [&](int layer) { calls << QString("arp %1").arg(layer); };
+  App::SetMenuLinks(links);
+  const std::pair<Command, const char*> actions[] = {{Command::kUndo, "undo"},
+                                                     {Command::kRedo, "redo"},
+                                                     {Command::kToggleSequencer, "sequencer"},
+                                                     {Command::kToggleArpA, "arp 0"},
+                                                     {Command::kToggleArpB, "arp 1"}};
+  for (const auto& [command, action] : actions) {
+    SCOPED_TRACE(action);
+    calls.clear();
+    carvelle::SendCommand(command);
+    EXPECT_EQ(calls, QStringList{action});
+  }
+
+  carvelle::SendCommand(Command::kShowSnapshots);
+  ASSERT_NE(SNAP::Get(), nullptr);
+  EXPECT_TRUE(SNAP::Get()->isVisible());
+  carvelle::SendCommand(Command::kShowPad);
+  ASSERT_NE(MousePad::Existing(), nullptr);
+  EXPECT_TRUE(MousePad::Existing()->isVisible());
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Basic Program");
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
 TEST_F(EditXTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {

@@ -22,7 +22,7 @@ class KvoButTest : public ::testing::Test {
  protected:
   void SetUp() override {
     carvelle::SetCommandHandler(
-        [this](Command command) { commands.push_back(command); });
+        [this](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
   }
   void TearDown() override { carvelle::SetCommandHandler(nullptr); }
 

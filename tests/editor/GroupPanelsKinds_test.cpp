@@ -450,7 +450,8 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   links.rename = [&](const QString& code) { opened << "rename " + code; };
   links.show_split = [&](int, int) { opened << "split"; };
   carvelle::PanelWindowLinks::Set(links);
-  carvelle::SetCommandHandler([&](carvelle::Command command) {
+  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
+    const carvelle::Command command = std::get<carvelle::Command>(message);
     opened << (command == carvelle::Command::kShowSequencerA   ? "sequencer A"
                : command == carvelle::Command::kShowSequencerB ? "sequencer B"
                                                                 : "another command");

@@ -98,7 +98,8 @@ TEST(SimpleControlClass, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
 TEST(EditButClass, ActionSendsItsCommandAndPressedLooksDarker) {
   using carvelle::Command;
   std::vector<Command> sent;
-  carvelle::SetCommandHandler([&](Command command) { sent.push_back(command); });
+  carvelle::SetCommandHandler(
+      [&](const carvelle::CommandMessage& message) { sent.push_back(std::get<Command>(message)); });
   EditButClass(0, 0, 80, 18, "A", Command::kShowSequencerA).Action();
   EditButClass(0, 0, 80, 18, "B", Command::kShowSequencerB).Action();
   EXPECT_EQ(sent, (std::vector<Command>{Command::kShowSequencerA, Command::kShowSequencerB}));

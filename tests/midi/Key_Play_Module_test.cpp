@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "midi/KeyState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "model/App.h"
+#include "model/Command.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -40,7 +41,7 @@ class KeyPlayTest : public ::testing::Test {
   ~KeyPlayTest() override {
     carvelle::SetKeyState(nullptr);
     Key_Piano_Module::SetTextPopup(nullptr);
-    App::SetMenuLinks(App::MenuLinks());
+    carvelle::SetCommandHandler(nullptr);
   }
 
   // A key goes down and types `text`, as the window hands it on.
@@ -189,39 +190,43 @@ TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {
 }
 
 TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
-  std::vector<QString> calls;
-  App::MenuLinks links;
-  links.arp_on_off = [&](int layer) { calls.push_back(QString("arp %1").arg(layer)); };
-  links.sequencer_on_off = [&] { calls.push_back("seq"); };
-  links.undo = [&] { calls.push_back("undo"); };
-  links.redo = [&] { calls.push_back("redo"); };
-  App::SetMenuLinks(links);
+  using carvelle::Command;
+  std::vector<Command> calls;
+  carvelle::SetCommandHandler(
+      [&](const carvelle::CommandMessage& message) { calls.push_back(std::get<Command>(message)); });
 
   struct Case {
     const char* text;
     bool command, with_undo;
     bool taken;
-    const char* call;   // "" for none
+    std::optional<Command> call;
     bool plays_note;
   };
   const Case cases[] = {
-      {"7", false, false, true, "arp 0", false}, {"7", true, true, true, "arp 0", false},
-      {"8", true, false, true, "arp 1", false},  {"8", false, true, true, "arp 1", false},
-      {"9", true, false, true, "seq", false},    {"9", false, false, true, "seq", false},
-      {"z", true, true, true, "undo", false},    {"Z", true, true, true, "undo", false},
-      {"y", true, true, true, "redo", false},    {"Y", true, true, true, "redo", false},
-      {"z", true, false, true, "", true},        // Command-z without the flag plays "z"
-      {"y", true, false, false, "", false},      {"y", false, true, false, "", false},
-      {"Z", false, true, false, "", false},      // Shift: no note
-      {"zz", true, true, true, "", true},        // undo compares the whole text
-      {"q", true, true, false, "", false},       {"", false, false, false, "", false},
+      {"7", false, false, true, Command::kToggleArpA, false},
+      {"7", true, true, true, Command::kToggleArpA, false},
+      {"8", true, false, true, Command::kToggleArpB, false},
+      {"8", false, true, true, Command::kToggleArpB, false},
+      {"9", true, false, true, Command::kToggleSequencer, false},
+      {"9", false, false, true, Command::kToggleSequencer, false},
+      {"z", true, true, true, Command::kUndo, false},
+      {"Z", true, true, true, Command::kUndo, false},
+      {"y", true, true, true, Command::kRedo, false},
+      {"Y", true, true, true, Command::kRedo, false},
+      {"z", true, false, true, std::nullopt, true},  // Command-z without the flag plays "z"
+      {"y", true, false, false, std::nullopt, false},
+      {"y", false, true, false, std::nullopt, false},
+      {"Z", false, true, false, std::nullopt, false},  // Shift: no note
+      {"zz", true, true, true, std::nullopt, true},    // undo compares the whole text
+      {"q", true, true, false, std::nullopt, false},
+      {"", false, false, false, std::nullopt, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("'%1' command %2 undo %3").arg(c.text).arg(c.command).arg(c.with_undo).toStdString());
     calls.clear();
     keys.Set(carvelle::kMacKeyCommand, c.command);
     EXPECT_EQ(Key_Piano_Module::isShortcut(c.text, c.with_undo), c.taken);
-    EXPECT_EQ(calls, c.call[0] ? std::vector<QString>{c.call} : std::vector<QString>{});
+    EXPECT_EQ(calls, c.call ? std::vector<Command>{*c.call} : std::vector<Command>{});
     keys.ReleaseAll();
     MIDI_IO::Get().TimerNote_Action();
     const std::vector<QByteArray> sent = rig.TakeSent();
@@ -231,7 +236,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
   // The window may pass the event's Command state itself.
   calls.clear();
   EXPECT_TRUE(Key_Piano_Module::isShortcut("z", true, true));
-  EXPECT_EQ(calls, std::vector<QString>{"undo"});
+  EXPECT_EQ(calls, std::vector<Command>{Command::kUndo});
 }
 
 TEST_F(KeyPlayTest, PlayedNotesAreAnnouncedForThePiano) {

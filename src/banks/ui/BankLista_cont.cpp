@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "banks/Bank_Module.h"
-#include "banks/ui/ModPop.h"
+#include "banks/ui/ProgramSlotMenu.h"
 #include "controls/ControlDrawing.h"
 #include "controls/FileDropTarget.h"
 #include "files/File_Manager.h"
@@ -133,6 +133,6 @@ void BankLista_cont::PBGrid_Pop(int bank, int row) { Declaration_Module::PopCatM
 
 void BankLista_cont::PBGrid_Pop_Menu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
-  ModPop::ProgBankMenu(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)].trimName(),
-                       bank, row);
+  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+  carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
 }

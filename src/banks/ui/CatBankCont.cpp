@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "banks/Window_Menus.h"
-#include "banks/ui/ModPop.h"
+#include "banks/ui/ProgramSlotMenu.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
 #include "controls/SimpleLabel.h"
@@ -141,8 +141,8 @@ void CatBankCont::PrGD_Pop_Menu(int row) {
   if (!Listed(row)) return;
   const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
-  ModPop::ProgBankMenu(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName(),
-                       bank, slot);
+  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
 }
 
 void CatBankCont::paintEvent(QPaintEvent*) {

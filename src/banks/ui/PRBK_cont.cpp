@@ -8,7 +8,6 @@
 
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/CatBankCont.h"
-#include "banks/ui/ModPop.h"
 #include "controls/ControlDrawing.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
@@ -17,6 +16,7 @@
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/Key_Piano_Module.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "model/VerU_FunctionsModule.h"
@@ -45,9 +45,6 @@ constexpr int kScrollWidth = 209;
 constexpr int kScrollHeight = 15;
 constexpr int kLastBank = 11;
 constexpr int kScrollLargeChange = 2;
-// Tools of the LIBRARIAN and PHANTOM buttons.
-constexpr int kBankManager = 501;
-constexpr int kPhantomBanks = 508;
 
 KvoBut* Button(QWidget* parent, const char* caption, int left, int width) {
   auto* button = new KvoBut(parent);
@@ -90,8 +87,8 @@ PRBK_cont::PRBK_cont(QWidget* parent)
           [this] { ShowBankPosition(static_cast<int>(bank_scr_->Value)); });
   connect(but_ct_, &KvoBut::Changed, this, &PRBK_cont::BUT_CT_Changed);
   connect(but_view_, &KvoBut::Changed, this, &PRBK_cont::BUT_View_Changed);
-  connect(but_lb_, &KvoBut::Changed, this, [] { ModPop::AccessPRO(kBankManager, 0, 0); });
-  connect(but_ph_, &KvoBut::Changed, this, [] { ModPop::AccessPRO(kPhantomBanks, 0, 0); });
+  connect(but_lb_, &KvoBut::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
+  connect(but_ph_, &KvoBut::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(but_srch_, &KvoBut::Changed, this, [this] { ProgSearch::Show(window()); });
   carvelle::ProgramViews::SetBankLists(this);
 }

@@ -14,7 +14,6 @@
 #include "banks/Bank_Module.h"
 #include "banks/Window_Menus.h"
 #include "banks/ui/Menu_Bank.h"
-#include "banks/ui/ModPop.h"
 #include "controls/ArrowButton.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
@@ -32,8 +31,8 @@
 #include "library/ui/ManagerListsLink.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/Key_Piano_Module.h"
-#include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
@@ -49,9 +48,9 @@
 
 namespace {
 
-P_BANK::Links& TheLinks() {
-  static P_BANK::Links links;
-  return links;
+// Sends a program command on the current bank slot.
+void SendToCurrentSlot(carvelle::ProgramCommand command) {
+  carvelle::SendCommand(carvelle::ProgramRequest{command, Program_Module::Cur_SBn, Program_Module::Cur_SPr});
 }
 
 // Colours of the window.
@@ -113,9 +112,6 @@ constexpr char kReceiveUserBank[] = "MIDI_ReceiveUserBank";
 constexpr char kLoadFromUserBank[] = "Librarian_LoadFromUserBank";
 
 // Editor views.
-constexpr int kBankManagerTool = 501;
-constexpr int kPhantomBanksTool = 508;
-constexpr int kGeneticsTool = 503;
 
 // A label of the window's body showing "-".
 Label_Class* NewLabel(QWidget* body, const char* name, QRect at, const QFont& font, QRgb colour) {
@@ -158,7 +154,6 @@ class P_BANK::BodyWidget : public QWidget {
 
 // The one window.
 
-void P_BANK::SetLinks(Links links) { TheLinks() = std::move(links); }
 
 P_BANK* P_BANK::Get() { return carvelle::SingleWindow<P_BANK>::Existing(); }
 
@@ -521,14 +516,12 @@ bool P_BANK::PrgGrid_isAUTO() const { return auto_bld_->Value; }
 
 bool P_BANK::LibGrid_isAUTO() const { return auto_laa_->Value; }
 
-void P_BANK::ShowMainWindow() {
-  if (TheLinks().show_main_window) TheLinks().show_main_window();
-}
+void P_BANK::ShowMainWindow() { carvelle::SendCommand(carvelle::Command::kShowMainWindow); }
 
 void P_BANK::PushEdB_Changed() {
-  ModPop::ProgramListMenu(11, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot);
   hide();
-  ModPop::EditorsListMenu(QStringLiteral("Voice"));
+  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
 }
 
@@ -542,7 +535,7 @@ bool P_BANK::EditFromLibrary() {
 
 void P_BANK::PushEdL_Changed() {
   if (!EditFromLibrary()) return;
-  ModPop::EditorsListMenu(QStringLiteral("Voice"));
+  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
 }
 
@@ -579,7 +572,7 @@ void P_BANK::CopyFromTopToLib() {
     (void)library.AddItem(record, library.Current_Cat);
   }
   DISPLAY_CATS();
-  ModPop::AccessPRO(kBankManagerTool, 0, 0);
+  carvelle::SendCommand(carvelle::Command::kShowBankManager);
 }
 
 bool P_BANK::Bank_Warning(carvelle::Answer answer) {
@@ -767,7 +760,7 @@ void P_BANK::Bank_Initialize() {
 
 void P_BANK::Bank_Rename() {
   if (!prg_grid_->Assert()) return;
-  ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  SendToCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
 }
 
 void P_BANK::Librarian_Cut() {
@@ -804,16 +797,15 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("File_SaveAllBanksasSysexFile", [] { Files_Module::F_SAVE(Files_Module::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets", [] { (void)NewLibrary_Module::ProgLib_Load_Factory_Presets(); });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
-  m->SetHandler("File_ProgramBanks", [] { ModPop::EditorsListMenu(QStringLiteral("Banks")); });
-  m->SetHandler("File_PhantomProgramBanks", [] { ModPop::AccessPRO(kPhantomBanksTool, 0, 0); });
+  m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
+  m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("File_Quit", [this] { close(); });
 
   m->SetHandler("Bank_Copy", [this] { prg_grid_->EXE_CopyFromBank(); });
   m->SetHandler("Bank_Paste", [this] { prg_grid_->EXE_PasteToBank(); });
   m->SetHandler("Bank_Rename", [this] { Bank_Rename(); });
   m->SetHandler("Bank_Initialize", [this] { Bank_Initialize(); });
-  m->SetHandler("Bank_EditProgramFromBank",
-                [] { ModPop::ProgramListMenu(11, Program_Module::Cur_SBn, Program_Module::Cur_SPr); });
+  m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { Bank_NewBank(); });
   m->SetHandler("Bank_LoadUserBank", [bank] { NewLibrary_Module::ProgLib_Load_Bank(bank()); });
   m->SetHandler("Bank_SaveUserBank", [bank] { NewLibrary_Module::ProgLib_Save_Bank(bank()); });
@@ -835,29 +827,25 @@ void P_BANK::AddMenuHandlers() {
     const carvelle::Status saved = PLIB.file_Save_Library_As(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
-  m->SetHandler("Librarian_LoadSingleProgram", [] { ModPop::ProgramListMenu(15, 0, 0); });
+  m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
   m->SetHandler("Librarian_AddTopOffspring", [this] { CopyFromTopToLib(); });
 
-  m->SetHandler("MIDI_MidiSetup", [] { MIDI_IO::Show_MIDI_Setup(); });
-  m->SetHandler("MIDI_GlobalSettings", [] { ModPop::EditorsListMenu(QStringLiteral("Global")); });
+  m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
+  m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
   m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLib_Receive_Bank(bank()); });
   m->SetHandler("MIDI_TransmitUserBank", [bank] { (void)NewLibrary_Module::ProgLib_Transmit_Bank(bank()); });
 
-  m->SetHandler("Generator_Genetics", [] { ModPop::AccessPRO(kGeneticsTool, 0, 0); });
-  m->SetHandler("Generator_Morpher", [] { ModPop::EditorsListMenu(QStringLiteral("Morpher")); });
-  m->SetHandler("Options_Piano", [] { ModPop::EditorsListMenu(QStringLiteral("Piano")); });
-  m->SetHandler("Options_XYPad", [] { ModPop::EditorsListMenu(QStringLiteral("Pad")); });
+  m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
+  m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });
+  m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
+  m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
 
   m->SetHandler("ViewExpanded", [] { NewLibrary_Module::Change_List_View_Mode(0); });
   m->SetHandler("ViewNameOnly", [] { NewLibrary_Module::Change_List_View_Mode(1); });
   m->SetHandler("ViewNamesandCategory", [] { NewLibrary_Module::Change_List_View_Mode(2); });
 
-  m->SetHandler("Help_About", [] {
-    if (TheLinks().about) TheLinks().about();
-  });
-  m->SetHandler("Help_HelpOnLine", [] {
-    if (TheLinks().help) TheLinks().help();
-  });
+  m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
+  m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
   m->SetHandler("Help_OSUpdate", [] { Ulm_FileL_Module::OSUPDATER(); });
 
   // Commands whose window belongs to a subsystem not yet in the program

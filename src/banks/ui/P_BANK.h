@@ -46,14 +46,6 @@ class P_BANK : public QMainWindow {
   static constexpr int kMinWidth = 400;
   static constexpr int kMinHeight = 200;
 
-  // What the window opens beyond its own subsystem; unset links do nothing.
-  struct Links {
-    std::function<void()> show_main_window;  // the main window to the front
-    std::function<void()> about;             // the about panel of the main window
-    std::function<void()> help;              // the on-line help page
-  };
-  static void SetLinks(Links links);
-
   // The window, or nullptr when it was never asked for.
   static P_BANK* Get();
   // The window; a missing one is created and so opens visible. A hidden

@@ -8,7 +8,7 @@ class Phantom_control;
 
 // The phantom banks window: one panel (PCON) that fills the content area and
 // the window's own menu bar. One window in the program, reached through
-// Access / AccessAndShow (ModPop::AccessPRO with 508 shows it). Closing it
+// Access / AccessAndShow (the phantom banks command shows it). Closing it
 // hides it: its view and selections stay for the next showing.
 class PhanSnd : public QMainWindow {
   Q_OBJECT

@@ -6,16 +6,15 @@
 #include <QPushButton>
 
 #include "app/Declaration_Module_Windows.h"
-#include "banks/ui/ModPop.h"
 #include "library/NewLibrary_Module.h"
 #include "model/CategoryNames.h"
+#include "model/Command.h"
 #include "model/Declaration_Module_Shell.h"
 
 namespace {
 
 constexpr int kLastNamedCategory = 30;
 const QString kReceiverCode = QStringLiteral("AP");
-constexpr int kBankManager = 501;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void AddToWin::OK() {
   QByteArray record = atl_.getData();
   if (NewLibrary_Module::PLIB.AddItem(record, categ_x_)) NewLibrary_Module::PLIB.Current_Cat = categ_x_;
   // The library list lives in the bank manager, which opens to show it.
-  ModPop::AccessPRO(kBankManager, 0, 0);
+  carvelle::SendCommand(carvelle::Command::kShowBankManager);
   close();
 }
 

@@ -14,7 +14,6 @@
 #include "keyboard/KeyStateWatcher.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/Ulm_MIDI_Module.h"
-#include "midi/ui/MidiSetupWindow.h"
 #include "model/Program_Module.h"
 #include "resources/Pictures.h"
 #include "sequencer/Sequen_Module.h"
@@ -166,13 +165,7 @@ void Glob_Con::Draw_Par(int index) {
   reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
 }
 
-void Glob_Con::ShowMidiChannel(int channel) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* setup = qobject_cast<MidiSetupWindow*>(widget);
-    if (setup == nullptr) setup = widget->findChild<MidiSetupWindow*>();
-    if (setup != nullptr && setup->isVisible()) setup->MChannel->SetChannel(channel);
-  }
-}
+void Glob_Con::ShowMidiChannel(int channel) { emit MidiChannelFollowed(channel); }
 
 void Glob_Con::MAIN_Parameter(int nrpn, int value) {
   const int index = PGlobals_Module::ReceivedIndex(nrpn);

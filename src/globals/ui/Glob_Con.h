@@ -59,6 +59,12 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   // The notice shown while the settings are missing.
   static QString NotReceivedText();
 
+ signals:
+  // The editor's MIDI channel followed the instrument's (ShowMidiChannel).
+  void MidiChannelFollowed(int channel);
+
+ public:
+
   void reDrawRect(int left, int top, int width, int height, bool erase);
   void setBounds(int left, int top, int width, int height);
 

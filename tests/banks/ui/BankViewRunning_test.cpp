@@ -25,7 +25,7 @@
 #include "banks/Transmit_Support.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/CatBankCont.h"
-#include "banks/ui/ModPop.h"
+#include "banks/ui/ProgramSlotMenu.h"
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/PstLoader.h"
 #include "banks/ui/WinPrgSend.h"
@@ -237,7 +237,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds
   // the 20-byte name.
-  menu.choice = ModPop::kRenameItem;
+  menu.choice = carvelle::kSlotMenuRename;
   QTimer::singleShot(0, [] {
     renwin* dialog = renwin::Current();
     ASSERT_NE(dialog, nullptr);
@@ -424,7 +424,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   carvelle::InstallMenuPresenter(&menu);
   Declaration_Module::PX_PROG[0][2].SetNameA("Copied Program");
   const QByteArray copied = Declaration_Module::PX_PROG[0][2].getData();
-  menu.choice = ModPop::kCopyItem;
+  menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
   ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
   const QString target_name = Declaration_Module::PX_PROG[1][4].trimName();
@@ -436,7 +436,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
     question = queue.Label_B()->text();
     QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
   });
-  menu.choice = ModPop::kPasteItem;
+  menu.choice = carvelle::kSlotMenuPaste;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(1), Qt::RightButton, {}, RowCentre(4));
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
   EXPECT_FALSE(WinPrgSend::Get().isVisible());

@@ -25,7 +25,8 @@
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/BankPreview.h"
 #include "banks/ui/CatBankCont.h"
-#include "banks/ui/ModPop.h"
+#include "banks/ui/ProgramCommands.h"
+#include "banks/ui/ProgramSlotMenu.h"
 #include "banks/ui/renwin.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
@@ -76,7 +77,8 @@ class BankView : public ::testing::Test {
   void SetUp() override {
     NewLibrary_Module::Reset();
     Bank_Module::Reset();
-    ModPop::Reset();
+    // The program commands of the slot menus run as in the program.
+    carvelle::SetCommandHandler(carvelle::RunProgramCommands);
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
     }
@@ -93,6 +95,7 @@ class BankView : public ::testing::Test {
   }
   void TearDown() override {
     carvelle::InstallMenuPresenter(nullptr);
+    carvelle::SetCommandHandler(nullptr);
     delete bar_;
     Bank_Module::Reset();
     NewLibrary_Module::Reset();
@@ -214,35 +217,35 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   using Captions = std::vector<QString>;
   Fill(0, 9, "Nine", 0);
-  ModPop::ProgBankMenu("Nine", 0, 9);
+  carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
   EXPECT_EQ(Bank_Module::Exch_Bn_B, 0);
 
   menu_.shown = 0;
-  ModPop::ProgBankMenu("Add", 9, 1);
+  carvelle::PopUpProgramSlotMenu("Add", 9, 1);
   EXPECT_EQ(menu_.shown, 0);
   EXPECT_EQ(Bank_Module::Exch_Bn_B, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
-  menu_.choice = ModPop::kCopyItem;
-  ModPop::ProgBankMenu("Copied", 2, 3);
+  menu_.choice = carvelle::kSlotMenuCopy;
+  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   menu_.choice = -1;
   ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
   Bank_Module::Exchange_SetSource_A(2, 3);  // the last program clicked
-  ModPop::ProgBankMenu("Nine", 0, 9);
+  carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
   NewLibrary_Module::PLIB.COPY[0].SetNameA("");
-  ModPop::ProgBankMenu("Copied", 2, 3);
+  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
 
   // Choosing the exchange swaps the two programs.
   Bank_Module::Exchange_SetSource_A(0, 9);
-  menu_.choice = ModPop::kExchangeItem;
-  ModPop::ProgBankMenu("Copied", 2, 3);
+  menu_.choice = carvelle::kSlotMenuExchange;
+  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(Declaration_Module::PX_PROG[2][3].trimName(), "Nine");
   EXPECT_EQ(Declaration_Module::PX_PROG[0][9].trimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
@@ -251,11 +254,11 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   const QByteArray before = Declaration_Module::PX_PROG[4][0].getData();
-  ModPop::ProgramListMenu(7, 4, 0);
+  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(Declaration_Module::PX_PROG[4][0].getData(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
-  ModPop::ProgramListMenu(7, 4, 0);
+  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(Declaration_Module::PX_PROG[4][0].getData(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
@@ -263,7 +266,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   // An Add-on slot is never asked about nor changed.
   asker_.Forget();
   asker_.standing = carvelle::Answer::kYes;
-  ModPop::ProgramListMenu(7, 8, 0);
+  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
 
@@ -300,7 +303,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // pop-up; one program dump carries the new bytes.
   menu_.choice = 6;
   WhileRenaming(type_and_ok("Twenty Five Characters!!", 6),
-                [&] { ModPop::ProgramListMenu(9, 0, 5); });
+                [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
   EXPECT_EQ(slot.Cat(), 6);
   auto sent = rig_.SentSysex();
@@ -340,7 +343,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClicks(r->EText, "Other");
         r->PushButton1->click();
       },
-      [&] { ModPop::ProgramListMenu(9, 0, 5); });
+      [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
   EXPECT_EQ(slot.getData(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "banks/ui/Menu_Bank.h"
+#include "banks/ui/ProgramCommands.h"
 #include "banks/ui/renwin.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
@@ -74,6 +75,8 @@ class BankManager : public ::testing::Test {
  protected:
   BankManager() {
     carvelle::InstallMenuPresenter(&menu_);
+    // The window's program commands run as in the program.
+    carvelle::SetCommandHandler(carvelle::RunProgramCommands);
     window_ = P_BANK::AccessAndShow();
     // The first activation reselects the current program; the tests'
     // own selections come after it.
@@ -81,6 +84,7 @@ class BankManager : public ::testing::Test {
   }
   ~BankManager() override {
     carvelle::InstallMenuPresenter(nullptr);
+    carvelle::SetCommandHandler(nullptr);
     P_BANK::Destroy();
   }
 
@@ -678,11 +682,44 @@ TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
   EXPECT_EQ(list.Cur_MoveTo, 5);
 }
 
+// The menu items that belong to the main window or act on a program send
+// their command, once each.
+TEST_F(BankManager, MenuItemsSendTheirCommands) {
+  using carvelle::Command;
+  using carvelle::ProgramCommand;
+  using carvelle::ProgramRequest;
+  std::vector<carvelle::CommandMessage> sent;
+  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { sent.push_back(message); });
+  Program_Module::Cur_SBn = 2;
+  Program_Module::Cur_SPr = 17;
+  const std::pair<const char*, carvelle::CommandMessage> items[] = {
+      {"File_ProgramBanks", Command::kShowBankView},
+      {"File_PhantomProgramBanks", Command::kShowPhantomBanks},
+      {"MIDI_MidiSetup", Command::kShowMidiSetup},
+      {"MIDI_GlobalSettings", Command::kShowGlobalView},
+      {"Generator_Genetics", Command::kShowGenetics},
+      {"Generator_Morpher", Command::kShowMorpher},
+      {"Options_Piano", Command::kShowPiano},
+      {"Options_XYPad", Command::kShowPad},
+      {"Bank_EditProgramFromBank", ProgramRequest{ProgramCommand::kSendCurrentSlot, 2, 17}},
+      {"Librarian_LoadSingleProgram", ProgramRequest{ProgramCommand::kLoadIntoEditBuffer}},
+  };
+  for (const auto& [item, command] : items) {
+    SCOPED_TRACE(item);
+    sent.clear();
+    window_->RunCommand(item);
+    EXPECT_EQ(sent, std::vector<carvelle::CommandMessage>{command});
+  }
+  Program_Module::Cur_SBn = 0;
+  Program_Module::Cur_SPr = 0;
+}
+
 TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
-  P_BANK::Links links;
-  links.show_main_window = [&] { ++main_shown; };
-  P_BANK::SetLinks(links);
+  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
+    if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
+    carvelle::RunProgramCommands(message);
+  });
   FillCategory(9, 2, 50, 1);
   KvoBut* library_edit = window_->findChild<KvoBut*>("PushEdL");
   KvoBut* bank_edit = window_->findChild<KvoBut*>("PushEdB");
@@ -709,7 +746,6 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
   EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 1 6");
-  P_BANK::SetLinks(P_BANK::Links());
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {

@@ -11,7 +11,7 @@
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
 #include "controls/List_BoxClass.h"
-#include "model/App.h"
+#include "model/Command.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
@@ -136,27 +136,25 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
 }
 
 TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
-  int arp_a = 0, undos = 0;
-  App::MenuLinks links;
-  links.arp_on_off = [&](int layer) { arp_a += layer == 0 ? 1 : 0; };
-  links.undo = [&] { ++undos; };
-  App::SetMenuLinks(links);
+  using carvelle::Command;
+  std::vector<Command> commands;
+  carvelle::SetCommandHandler(
+      [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
   writesnd::Open();
   QLineEdit* name = dialog_.WriteProg()->sper();
   name->setFocus();
   QTest::keyClicks(name, "7");
-  EXPECT_EQ(arp_a, 0) << "the name field takes its typing first";
+  EXPECT_TRUE(commands.empty()) << "the name field takes its typing first";
   EXPECT_TRUE(name->text().endsWith('7'));
 
   dialog_.oks()->setFocus();
   QTest::keyClick(dialog_.oks(), Qt::Key_7);
   QTest::keyClick(dialog_.oks(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(dialog_.oks(), Qt::Key_Q);  // no one's key: swallowed
-  EXPECT_EQ(arp_a, 1);
-  EXPECT_EQ(undos, 1);
+  EXPECT_EQ(commands, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
-  App::SetMenuLinks(App::MenuLinks());
+  carvelle::SetCommandHandler(nullptr);
 }
 
 TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {

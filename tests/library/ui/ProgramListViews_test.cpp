@@ -8,7 +8,6 @@
 #include "banks/Bank_Module.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/CatBankCont.h"
-#include "banks/ui/ModPop.h"
 #include "banks/ui/PRBK_cont.h"
 #include "library/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
@@ -23,7 +22,6 @@ class ListViews : public ::testing::Test {
   void SetUp() override {
     NewLibrary_Module::Reset();
     Bank_Module::Reset();
-    ModPop::Reset();
     host_.resize(1024, 700);
     bar_ = new PRBK_cont(&host_);
     host_.show();  // the lists take their rows when they open

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "midi/Key_Piano_Module.h"
-#include "model/App.h"
+#include "model/Command.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -36,10 +36,8 @@ TEST(StatWin, ShowsTheLastChangeAndClosesByItsTimer) {
 // the windows that ask for it.
 TEST(StatWin, HandsItsKeysToTheKeyboard) {
   carvelle_test::MidiTestRig rig;
-  int undos = 0;
-  App::MenuLinks links;
-  links.undo = [&] { ++undos; };
-  App::SetMenuLinks(links);
+  std::vector<carvelle::CommandMessage> commands;
+  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { commands.push_back(message); });
   StatWin* pop_up = StatWin::Get();
   pop_up->ShowText("Octave 2");
   QTest::keyClick(pop_up, Qt::Key_C);
@@ -49,8 +47,8 @@ TEST(StatWin, HandsItsKeysToTheKeyboard) {
     if (static_cast<uint8_t>(packet[0]) == 0x90) sent.push_back(packet);
   }
   EXPECT_EQ(sent, (std::vector<QByteArray>{carvelle_test::Hex("90 34 64"), carvelle_test::Hex("90 30 64")}));
-  EXPECT_EQ(undos, 0);
-  App::SetMenuLinks(App::MenuLinks());
+  EXPECT_TRUE(commands.empty());  // no undo
+  carvelle::SetCommandHandler(nullptr);
   pop_up->Timer1_Action();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/Command.h"
+
+namespace carvelle {
+
+// Carries out one program command on the slot the request names. A slot
+// that holds no stored program is left alone.
+void RunProgramCommand(const ProgramRequest& request);
+
+// Runs the program commands of `message` and drops the main window's
+// commands: the handler where no main window exists.
+void RunProgramCommands(const CommandMessage& message);
+
+}  // namespace carvelle
