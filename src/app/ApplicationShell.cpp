@@ -144,7 +144,10 @@ void WireStartSteps(QObject* midi_owner) {
     MIDI_Module::Receive_TYPE = -1;
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kMidi, [midi_owner] { return carvelle::StartMidi(midi_owner); });
+  App::SetStartStep(StartStep::kMidi, [midi_owner] {
+    carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
+    return carvelle::ExplainMidiStart(Module_MIDI::MIDI_INITIALIZE(service), *service);
+  });
   App::SetStartStep(StartStep::kSequencerDrawing, [] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
