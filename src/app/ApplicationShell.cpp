@@ -148,7 +148,10 @@ void WireStartSteps(QObject* midi_owner) {
     Program_Module::Receive_TYPE = -1;
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kMidi, [midi_owner] { return carvelle::StartMidi(midi_owner); });
+  App::SetStartStep(StartStep::kMidi, [midi_owner] {
+    carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
+    return carvelle::ExplainMidiStart(Module_MIDI::MIDI_INITIALIZE(service), *service);
+  });
   App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.

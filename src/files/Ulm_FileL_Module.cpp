@@ -13,8 +13,10 @@
 
 #include "files/FileFormats.h"
 #include "files/NewRejModule.h"
+#include "files/ProgramFiles.h"
 #include "files/SafeWrite.h"
 #include "files/SavedContent.h"
+#include "files/SnapshotFile.h"
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
@@ -78,65 +80,11 @@ QString FileName(BankFile file) {
 QByteArray StartTag() { return QByteArray(layout::kBankStartMarker); }
 QByteArray EndTag() { return QByteArray(layout::kBankEndMarker); }
 
-bool SameBytes(const QByteArray& source, qsizetype at, const QByteArray& tag) {
-  return at >= 0 && at + tag.size() <= source.size() &&
-         std::memcmp(source.constData() + at, tag.constData(), static_cast<size_t>(tag.size())) == 0;
-}
-
-// TaggedRecords without the copy: where the records stand in `source`.
-carvelle::Status FindRecords(const QByteArray& start_tag, const QByteArray& end_tag,
-                             const QByteArray& source, int record_size, int records, const QString& what,
-                             qsizetype* offset, qsizetype* length, int* recoverable) {
-  using carvelle::Status;
-  if (recoverable) *recoverable = 0;
-  const qsizetype tags = start_tag.size() + end_tag.size();
-  const qsizetype smallest = tags + (records > 0 ? qsizetype{records} * record_size : 0);
-  if (source.size() < smallest) {
-    return Status::Error(QStringLiteral("%1: %2 bytes, need %3").arg(what).arg(source.size()).arg(smallest));
-  }
-  const qsizetype start = source.indexOf(start_tag);
-  if (start < 0) return Status::Error(QStringLiteral("%1: no start tag").arg(what));
-  const qsizetype body = start + start_tag.size();
-  if (recoverable) {
-    // Program bytes may hold the end tag: only the one that ends the file
-    // is taken for it.
-    const qsizetype limit =
-        source.endsWith(end_tag) ? source.size() - end_tag.size() : source.size();
-    *recoverable = limit > body ? static_cast<int>((limit - body) / record_size) : 0;
-  }
-  qsizetype end = body + qsizetype{records} * record_size;
-  if (records >= 0) {
-    if (end + end_tag.size() > source.size()) {
-      return Status::Error(QStringLiteral("%1: cut short, %2 bytes after the start tag, need %3")
-                               .arg(what)
-                               .arg(source.size() - body)
-                               .arg(end - body + end_tag.size()));
-    }
-    if (!SameBytes(source, end, end_tag)) {
-      return Status::Error(QStringLiteral("%1: no end tag after %2 programs").arg(what).arg(records));
-    }
-  } else {
-    // Program bytes are not escaped and may begin with the end tag, so the
-    // tag counts only where it ends the data: the last record boundary that
-    // holds it.
-    const qsizetype room = source.size() - body - end_tag.size();
-    end = room < 0 ? -1 : body + room / record_size * record_size;
-    while (end >= body && !SameBytes(source, end, end_tag)) end -= record_size;
-    if (end < body) {
-      return Status::Error(
-          QStringLiteral("%1: no end tag where a %2-byte program ends").arg(what).arg(record_size));
-    }
-  }
-  *offset = body;
-  *length = end - body;
-  return Status::Ok();
-}
-
 // Where the 2,097,152-byte payload of a bank data file starts in `text`,
 // or the reason it holds none.
 carvelle::Status BankPayload(const QByteArray& text, const QString& what, qsizetype* offset) {
   qsizetype length = 0;
-  return FindRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
+  return carvelle::FindTaggedRecords(StartTag(), EndTag(), text, carvelle::kProgramSize,
                      layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, nullptr);
 }
 
@@ -323,18 +271,6 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end
   const qsizetype from = a + start_tag.size();
   if (from > b) return QByteArray();  // an end tag inside the start tag
   return source.mid(from, b - from);
-}
-
-carvelle::Status TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
-                               const QByteArray& source, int record_size, int records,
-                               const QString& what, QByteArray* payload, int* recoverable) {
-  qsizetype offset = 0;
-  qsizetype length = 0;
-  const carvelle::Status found =
-      FindRecords(start_tag, end_tag, source, record_size, records, what, &offset, &length, recoverable);
-  if (!found.ok()) return found;
-  *payload = source.mid(offset, length);
-  return carvelle::Status::Ok();
 }
 
 QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
@@ -587,7 +523,102 @@ void OSUPDATER() {
 
 void SetOsUpdater(std::function<void()> open_window) { os_updater = std::move(open_window); }
 
-void ResetSnapshots();  // Ulm_FileL_Module_Snapshots.cpp
+// ---- The stored snapshot list ----
+
+bool SnapShots_PreLoaded = false;
+bool SnapShots_Modified = false;
+
+namespace {
+
+carvelle::SnapshotList snapshot_list;
+// A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
+bool kept_snapshot_file = false;
+
+// Adds the records of `records` (back to back) one by one through the list.
+void AddRecords(const QByteArray& records) {
+  if (!snapshot_list.AddSnapShot) return;
+  PX_program work;
+  for (qsizetype at = 0; at + carvelle::kProgramSize <= records.size(); at += carvelle::kProgramSize) {
+    work.SetData(records.mid(at, carvelle::kProgramSize));
+    snapshot_list.AddSnapShot(work);
+  }
+}
+
+int ListCount() { return snapshot_list.SnapPrgCount ? snapshot_list.SnapPrgCount() : 0; }
+
+void ResetSnapshots() {
+  SnapShots_PreLoaded = false;
+  SnapShots_Modified = false;
+  snapshot_list = carvelle::SnapshotList();
+  kept_snapshot_file = false;
+}
+
+}  // namespace
+
+void SetSnapshotList(carvelle::SnapshotList list) { snapshot_list = std::move(list); }
+
+QByteArray SnapShotsText() {
+  const int count = ListCount();
+  QList<QByteArray> records;
+  records.reserve(count);
+  for (int i = 0; i < count; ++i) records.append(snapshot_list.SnapPrg(i).getData());
+  return carvelle::SnapshotFile::Text(records);
+}
+
+carvelle::Status PreLoad_SnapShots() {
+  using carvelle::Status;
+  if (SnapShots_PreLoaded) return Status::Ok();
+  const QString name = carvelle::SnapshotFile::StoredName();
+  const QByteArray text = NewRejModule::Load_PREFER(name);
+  if (text.isEmpty()) return Status::Ok();  // none stored yet: looked for again at the next need
+
+  QByteArray records;
+  const Status read = carvelle::SnapshotFile::ReadStored(text, &records);
+  // A list stored empty is read again at the next need, as a missing one.
+  if (read.ok() && records.isEmpty()) return Status::Ok();
+
+  // Set before the additions, so that they do not start another load.
+  SnapShots_PreLoaded = true;
+  AddRecords(records);
+  if (read.ok()) {
+    SnapShots_Modified = false;
+    return Status::Ok();
+  }
+
+  const int recovered = static_cast<int>(records.size() / carvelle::kProgramSize);
+  // The next quit writes a fresh file in place of the damaged one.
+  SnapShots_Modified = true;
+  QString kept_as;
+  if (NewRejModule::SetAside(name, &kept_as)) {
+    return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "
+                                        "recovered from it.")
+                             .arg(read.reason(), kept_as)
+                             .arg(recovered));
+  }
+  kept_snapshot_file = true;
+  return Status::Error(QStringLiteral("%1. %2 whole snapshots were recovered; the file could not "
+                                      "be moved aside and will not be overwritten.")
+                           .arg(read.reason())
+                           .arg(recovered));
+}
+
+carvelle::Status PreSave_SnapShots() {
+  const QString name = carvelle::SnapshotFile::StoredName();
+  if (kept_snapshot_file) {
+    return carvelle::Status::Error(
+        QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
+            .arg(name));
+  }
+  return NewRejModule::Save_PREFER(name, SnapShotsText());
+}
+
+carvelle::Status Load_Snap_File(const QByteArray& file_text) {
+  QByteArray records;
+  const carvelle::Status read = carvelle::SnapshotFile::ReadExported(file_text, &records);
+  if (!read.ok()) return read;
+  AddRecords(records);
+  return carvelle::Status::Ok();
+}
 
 void Reset() {
   // A load under way writes the banks: it ends before anything is reset.

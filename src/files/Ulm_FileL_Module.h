@@ -85,21 +85,6 @@ extern bool SnapShots_Modified;
 QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end_tag,
                               const QByteArray& source);
 
-// The records of a file made of a start tag, whole records of
-// `record_size` bytes and an end tag: the end tag is looked for only where
-// a record ends, so record bytes that spell the end tag (a program named
-// "<PX______Data") cannot cut the payload short. With `records` 0 or more
-// the end tag must follow exactly that many records; with -1 the last
-// record boundary that holds the end tag ends the records (a record may
-// begin with the tag's bytes). On success stores the records in *payload.
-// A failure's reason names the file (`what`); then, when `recoverable` is
-// not null, it takes the whole records found after the start tag, up to an
-// end tag that ends the text or to the end of the text.
-carvelle::Status TaggedRecords(const QByteArray& start_tag, const QByteArray& end_tag,
-                               const QByteArray& source, int record_size, int records,
-                               const QString& what, QByteArray* payload,
-                               int* recoverable = nullptr);
-
 // ---- Bank data files ----
 
 // The payload of banks 0..3, 4..7 and 8..11: their programs' 4096 bytes,

@@ -45,6 +45,11 @@
 // nothing.
 class QPainter;
 
+namespace carvelle {
+struct LibraryAutoCopy;
+struct LibraryContents;
+}  // namespace carvelle
+
 class Library_Class {
  public:
   static constexpr int ItemSize = carvelle::LibraryFormat::kRecordSize;
@@ -134,7 +139,7 @@ class Library_Class {
   QString getPar_FXA(int category, int index) const;
   QString getPar_FXB(int category, int index) const;
 
-  // ---- Files (Library_Class_File.cpp) ----
+  // ---- Files (the bytes are read and formatted in LibraryFile.h) ----
 
   // The whole library file image of the current contents.
   QByteArray file_Collect() const;
@@ -179,7 +184,7 @@ class Library_Class {
   // aside (it is then left as it is).
   carvelle::Status PreSave_Lib();
 
-  // ---- The start-up load in the background (Library_Class_File.cpp) ----
+  // ---- The start-up load in the background ----
 
   // Puts the load of proxlib.ini from the data folder under way (a load
   // under way is taken in first); StartReading then has a worker thread
@@ -257,20 +262,11 @@ class Library_Class {
   // refused before any question. Returns the text to show for a refused
   // drop, otherwise "".
   QString drag_ToBankProgram(const QString& kind, int bank, int slot);
-  // The picture that follows the pointer: one program's row, or for
-  // several a 48-pixel card with the first and last names numbered from
-  // `row` + 1. REQUIRES: the drag list is not empty.
-  QImage get_DragPicture(int row, int width, int height) const;
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
   int pop_Category() const;
   // Does nothing.
   void Untitled() {}
-
-  // What a read of a library file found, checked whole, and what a read of
-  // the automatic copy found (Library_Class_File.cpp).
-  struct ParsedFile;
-  struct AutoCopyRead;
 
  private:
   struct PendingLoad;
@@ -284,9 +280,9 @@ class Library_Class {
   }
   // Takes a checked file in: its records after those in each category, its
   // names for all 31 categories.
-  void Adopt(ParsedFile& parsed);
+  void Adopt(carvelle::LibraryContents& parsed);
   // The start-up load's handling of what a read of proxlib.ini found.
-  carvelle::Status TakeAutoCopy(AutoCopyRead& read);
+  carvelle::Status TakeAutoCopy(carvelle::LibraryAutoCopy& read);
   // file_Load; with `accept_empty` an image without records also counts
   // (its names are taken), as the automatic copy of an empty library must.
   carvelle::Status Load(const QByteArray& text, bool accept_empty, QString* note);

@@ -3,16 +3,12 @@
 #include "library/Library_Class.h"
 
 #include <QCursor>
-#include <QFont>
-#include <QGuiApplication>
-#include <QPainter>
 
 #include <array>
 
 #include "banks/Add_MIDI_Module.h"
 #include "library/ProgramLists.h"
 #include "model/Program_Module.h"
-#include "resources/Pictures.h"
 
 namespace carvelle {
 namespace {
@@ -33,11 +29,6 @@ namespace {
 
 using carvelle::ProgramListKind;
 
-// The drag picture of several programs: a card 48 pixels high.
-constexpr int kCardHeight = 48;
-constexpr int kDisplayWidth = 240;
-constexpr int kCardTextPoints = 12;
-const QColor kCardTextColour(0xEC, 0xB6, 0x13);
 
 void Append(std::vector<PX_program>* list, const PX_program& program, bool restart) {
   if (restart) list->clear();
@@ -128,24 +119,6 @@ void Library_Class::drag_ToTopOffsptring() {
     for (const PX_program& program : DRAG) top->Append(program);
   }
   DRAG.clear();
-}
-
-QImage Library_Class::get_DragPicture(int row, int width, int height) const {
-  if (DRAG.empty()) return QImage();
-  if (DRAG.size() == 1) return DRAG.front().Drag_Program(-1, -1, width, height);
-
-  QImage card(std::max(width, 1), kCardHeight, QImage::Format_ARGB32_Premultiplied);
-  card.fill(Qt::transparent);
-  QPainter g(&card);
-  g.drawImage(QRectF(0, 0, width, kCardHeight), MoLCD(), QRectF(0, 0, kDisplayWidth, kCardHeight));
-  QFont font = QGuiApplication::font();
-  font.setBold(false);
-  font.setPointSize(kCardTextPoints);
-  g.setFont(font);
-  g.setPen(kCardTextColour);
-  g.drawText(QPointF(6, 15), QString::number(row + 1) + " " + DRAG.front().trimName());
-  g.drawText(QPointF(6, 31), "... " + QString::number(row + DRAG_COUNT()) + " " + DRAG.back().trimName());
-  return card;
 }
 
 int Library_Class::pop_Category() const {

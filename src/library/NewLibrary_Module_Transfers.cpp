@@ -3,6 +3,7 @@
 #include "banks/BankReceive.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
+#include "files/ProgramFiles.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
 #include "model/ProgramFormat.h"
@@ -53,7 +54,7 @@ bool ProgLib_Load_Factory_Presets() {
   QByteArray data;
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
-  if (!Ulm_FileL_Module::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
+  if (!carvelle::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
                                        zizirar_i_user(), carvelle::kProgramSize, kPresetPrograms,
                                        QStringLiteral("factory presets"), &data)
            .ok()) {

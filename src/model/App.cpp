@@ -43,14 +43,13 @@ App::Step BuiltInStep(StartStep step) {
       return [] { return Declaration_Module::ReadWriteIni("R"); };
     case StartStep::kReadPreferences:
       return [] { return Preferences_Module::ReadWrite_PREF(true); };
-    case StartStep::kKnobFilm:
-      return [] { return Additions_Module::BuildKnobFilmFromResource(); };
     case StartStep::kSysexHeader:
       return [] {
         Declarations::QHEAD = QByteArray::fromHex("F00130");
         return carvelle::Status::Ok();
       };
     case StartStep::kKeyboardDefaults:
+    case StartStep::kKnobFilm:
     case StartStep::kUndoHistory:
     case StartStep::kSequencerDrawing:
     case StartStep::kParameterTable:

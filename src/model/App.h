@@ -56,8 +56,8 @@ class App {
   static const char* StartStepName(StartStep step);
 
   // Replaces one start-up step. Steps the shell does itself (wheel option,
-  // keyboard defaults, the two settings files, knob film, SysEx header) have
-  // built-in actions; the others do nothing until set.
+  // keyboard defaults, the two settings files, SysEx header) have built-in
+  // actions; the others, the knob film among them, do nothing until set.
   static void SetStartStep(StartStep step, Step action);
 
   // The open event: runs every step in order. Returns the problems met, one

@@ -12,7 +12,6 @@
 
 #include "model/ProgramFormat.h"
 #include "resources/DefaultResources.h"
-#include "resources/Pictures.h"
 #include "resources/ResourceLayouts.h"
 
 namespace carvelle::ResourceFiles {
@@ -77,8 +76,8 @@ QString CheckBasicres(const QByteArray& b, KnobPictures* decoded) {
   const std::pair<int64_t, const QImage*> checked[] = {{layout::kFilmColourOffset, &pictures.colour},
                                                        {kFilmMaskOffset, &pictures.mask}};
   for (const auto& [offset, picture] : checked) {
-    if (picture->width() < carvelle::Pictures::kKnobFilmWidth ||
-        picture->height() < carvelle::Pictures::kKnobFrameSize) {
+    if (picture->width() < layout::kFilmWidth ||
+        picture->height() < layout::kFilmFrameSize) {
       return QStringLiteral("the knob picture at offset %1 does not decode to a full film").arg(offset);
     }
   }

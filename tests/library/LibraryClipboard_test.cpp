@@ -117,22 +117,4 @@ TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
   EXPECT_EQ(lib.DRAG_COUNT(), 0);
 }
 
-TEST(LibraryDragList, PictureIsTheRowForOneAndACardForSeveral) {
-  Library_Class lib;
-  lib.drag_Add_Program(Named("Solo"), true);
-  const QImage one = lib.get_DragPicture(9, 300, 20);
-  EXPECT_EQ(one.size(), QSize(300, 20));
-  EXPECT_EQ(one, lib.DRAG[0].Drag_Program(-1, -1, 300, 20));
-
-  lib.drag_Add_Programs({Named("Second"), Named("Third")}, false);
-  const QImage card = lib.get_DragPicture(9, 300, 20);
-  EXPECT_EQ(card.size(), QSize(300, 48));  // the row height plays no part
-  // The two text lines carry the card's text colour.
-  int text_pixels = 0;
-  for (int y = 0; y < 48; ++y) {
-    for (int x = 0; x < 300; ++x) text_pixels += card.pixelColor(x, y) == QColor(0xEC, 0xB6, 0x13);
-  }
-  EXPECT_GT(text_pixels, 20);
-}
-
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "banks/FileH.h"
 #include "controls/ControlDrawing.h"
+#include "controls/ProgramDragPicture.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -171,7 +172,7 @@ bool PhantomProgListClass::Event_DragRow() {
   drag->setMimeData(mime);
   const int first = SelectedRow();
   drag->setPixmap(QPixmap::fromImage(
-      library.get_DragPicture(first, width(), verticalHeader()->defaultSectionSize())));
+      carvelle::ProgramDragPicture(library.DRAG, first, width(), verticalHeader()->defaultSectionSize())));
   Dragging = true;
   if (Runner()) {
     Runner()(*this, drag);

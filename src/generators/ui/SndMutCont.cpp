@@ -14,6 +14,7 @@
 #include "controls/KvoGridCont.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/ProgramDragPicture.h"
 #include "generators/GeneratParClass.h"
 #include "generators/ui/AddToWin.h"
 #include "generators/ui/GenFilters_cont.h"
@@ -447,7 +448,7 @@ bool SndMutCont::DragRows(carvelle::OffspringList* list, bool from_top, int row,
   }
   if (library.DRAG_COUNT() == 0) return false;
   mime.setText(kProgramDrag);
-  picture = library.get_DragPicture(row, width(), 20);
+  picture = carvelle::ProgramDragPicture(library.DRAG, row, width(), 20);
   return true;
 }
 

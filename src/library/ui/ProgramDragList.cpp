@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "controls/ProgramDragPicture.h"
 #include "files/Migration_Module.h"
 #include "files/PX_FileTypes.h"
 #include "library/NewLibrary_Module.h"
@@ -29,7 +30,7 @@ bool ProgramDragList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
   AddSelectionToDrag();
   if (PLIB.DRAG_COUNT() == 0) return false;
   mime.setText(drag_text_);
-  picture = PLIB.get_DragPicture(row, width(), DefaultRowHeight());
+  picture = carvelle::ProgramDragPicture(PLIB.DRAG, row, width(), DefaultRowHeight());
   return true;
 }
 

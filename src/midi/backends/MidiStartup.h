@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
+#include "midi/MidiService.h"
 #include "model/Status.h"
 
 namespace carvelle {
 
-// Starts MIDI for the running program: opens the system's MIDI service
-// (owned by `owner`, which must live until quit) and runs
-// Module_MIDI::MIDI_INITIALIZE over it. When MIDI does not work, fails with
-// the message to show the user once (MIDI is then unavailable and the
-// program works offline).
-Status StartMidi(QObject* owner);
+// The system's MIDI service for the running program, owned by `owner`
+// (which must live until quit). On a system without MIDI it is there but
+// not available; starting MIDI over it then fails.
+MidiService* NewSystemMidiService(QObject* owner);
+
+// The result of starting MIDI over `service`: `started`, with the
+// backend's own last error on a new line when starting failed and the
+// backend has one to add. This is the message the user sees once (MIDI is
+// then unavailable and the program works offline).
+Status ExplainMidiStart(const Status& started, const MidiService& service);
 
 }  // namespace carvelle

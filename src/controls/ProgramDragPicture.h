@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+#include "model/PX_program.h"
+
+namespace carvelle {
+
+// The picture that follows the pointer while `programs` are dragged: one
+// program's row (`width` x `height`), or for several a 48-pixel card with
+// the first and last names numbered from `row` + 1. A null image for no
+// programs.
+QImage ProgramDragPicture(const std::vector<PX_program>& programs, int row, int width, int height);
+
+}  // namespace carvelle
