@@ -96,7 +96,6 @@ EditX* g_instance = nullptr;
 
 // Shows the editor's MIDI channel in the MIDI setup window while it is open.
 void ShowChannelInMidiSetup(int channel) {
-  if (MIDI_Module::Win_MIDI_IO != 1) return;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* setup = qobject_cast<MidiSetupWindow*>(widget);
     if (setup == nullptr) setup = widget->findChild<MidiSetupWindow*>();

@@ -95,11 +95,11 @@ KeyPlay PlayNoteON(const QString& key) {
   const char c = bytes.at(0);
   if (c == ' ') {
     Key_Piano_Module::Set_Silence();
-    return {.taken = true};
+    return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
     if (!NOTE_KEY[note_key->code]) Play_Key_Note_On(note_key->semitone, note_key->code);
-    return {.taken = true};
+    return {.taken = true, .text = {}};
   }
   // The octave and velocity keys: each steps its value while it stays
   // short of its limit.
