@@ -83,6 +83,7 @@ QStringList Row(QTableWidget* list, int row) {
 
 TEST(Deb_NRPN, ListsKeepTheirNewestRows) {
   VerU_Module::Load_P6_Parameters();
+  delete Deb_NRPN::Existing();  // one left open has listed an earlier test's traffic
   Deb_NRPN& monitor = Deb_NRPN::Get();
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
   EXPECT_EQ(monitor.NoOfItem(), 17);
@@ -233,6 +234,9 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
 TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   carvelle_test::MidiTestRig rig;
   VerU_Module::Load_P6_Parameters();
+  // Windows an earlier test left open have logged that test's traffic.
+  delete DebugWin::Existing();
+  delete Deb_NRPN::Existing();
   DebugWin& log = DebugWin::Get();
   Deb_NRPN& monitor = Deb_NRPN::Get();
   MIDI_Module::Send_NRPN(140, 5);
