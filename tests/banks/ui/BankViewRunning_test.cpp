@@ -20,6 +20,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
+#include "app/TopFrame.h"
 #include "banks/Bank_Module.h"
 #include "banks/BankClass.h"
 #include "banks/Transmit_Support.h"
@@ -36,6 +37,7 @@
 #include "library/ui/BrelSearchCombo.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ProgSearch.h"
+#include "midi/ui/MIDIIndicator.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
@@ -253,18 +255,27 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     const QString folder = carvelle_test::ShotsFolder();
+    // Each picture shows the MIDI lamps dark, as their timers leave them:
+    // lit or not would depend on how fast the test ran.
+    const auto save = [&](const QString& file) {
+      MIDIIndicator& lamps = *window->DSPL()->M_INDI();
+      lamps.Timer_IN_Action();
+      lamps.Timer_OUT_Action();
+      lamps.Timer_KBD_Action();
+      window->grab().save(folder + file);
+    };
     const struct {
       int mode;
       const char* file;
     } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
     for (const auto& view : views) {
       NewLibrary_Module::Change_List_View_Mode(view.mode);
-      window->grab().save(folder + view.file);
+      save(QString::fromLatin1(view.file));
     }
     NewLibrary_Module::Change_List_View_Mode(0);
     bar->BUT_CT()->Clicked();
     bar->CatBank()->ButC(4)->Clicked();
-    window->grab().save(folder + "/bank-view-category.png");
+    save(QStringLiteral("/bank-view-category.png"));
     QTimer::singleShot(0, [folder] {
       renwin* dialog = renwin::Current();
       ASSERT_NE(dialog, nullptr);
