@@ -16,6 +16,9 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckCla
     // first show, after InitializeEdit has drawn into the picture.
     panel->setSize();
     panel->hide();
+    connect(panel, &Panel::SampleBrowserRequested, this, &EditACon::SampleBrowserRequested);
+    connect(panel, &Panel::RenameRequested, this, &EditACon::RenameRequested);
+    connect(panel, &Panel::SplitWindowRequested, this, &EditACon::SplitWindowRequested);
     groups_[static_cast<size_t>(i)] = panel;
   }
   par_sync_->setGeometry(43, -21, 91, 13);

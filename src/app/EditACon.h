@@ -47,6 +47,12 @@ class EditACon : public QWidget {
 
   void Par_Sync_Clicked();
 
+ signals:
+  // What any of its panels asks for (Group_Class's requests, passed on).
+  void SampleBrowserRequested(int layer, int instrument);
+  void RenameRequested(const QString& code);
+  void SplitWindowRequested(int left, int top);
+
  private:
   std::array<Panel*, kGroups + 1> groups_{};
   GF_CheckClass* par_sync_;

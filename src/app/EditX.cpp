@@ -32,7 +32,6 @@
 #include "banks/ui/renwin.h"
 #include "banks/ui/writesnd.h"
 #include "editor/Group_Class.h"
-#include "editor/PanelWindowLinks.h"
 #include "files/File_Manager.h"
 #include "globals/Global_Module.h"
 #include "globals/Sample_Module.h"
@@ -249,12 +248,14 @@ void EditX::RegisterSeams() {
   };
   FileH::PhC.SetLinks(std::move(phantom_links));
 
-  // The group panels' name displays rename the edit buffer.
-  carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
-  panel_links.rename = [](const QString& code) {
-    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, code);
-  };
-  carvelle::PanelWindowLinks::Set(panel_links);
+  // The group panels' displays open the rename dialog on the edit buffer,
+  // the split-point window and the sample browser.
+  for (EditACon* layer : {edp_a_, edp_b_}) {
+    connect(layer, &EditACon::RenameRequested, this,
+            [](const QString& code) { renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, code); });
+    connect(layer, &EditACon::SplitWindowRequested, this, &SplitW::OpenAt);
+    connect(layer, &EditACon::SampleBrowserRequested, this, &SampleWin::Open);
+  }
 
   IntroCon::Links intro_links;
   intro_links.show_main_window = [this] {
@@ -272,7 +273,6 @@ void EditX::RegisterSeams() {
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
   carvelle::TemplateWindows::Install();
   carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MAIN_Parameter(n, v); };
-  Group_Class::SetSampleWindowOpener([](int layer, int instrument) { SampleWin::Open(layer, instrument); });
 }
 
 void EditX::ForgetSeams() {
@@ -282,9 +282,6 @@ void EditX::ForgetSeams() {
   if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
   carvelle::SetCommandHandler(nullptr);
   Add_MIDI_Module::SetAnswerTimerStarter(nullptr);
-  carvelle::PanelWindowLinks::Links panel_links = carvelle::PanelWindowLinks::Get();
-  panel_links.rename = nullptr;
-  carvelle::PanelWindowLinks::Set(panel_links);
   App::MenuLinks app_links = App::GetMenuLinks();
   app_links.groups_changed = nullptr;
   App::SetMenuLinks(app_links);
@@ -292,7 +289,6 @@ void EditX::ForgetSeams() {
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();
   carvelle::EditBufferTarget::Default().main_parameter = nullptr;
-  Group_Class::SetSampleWindowOpener(nullptr);
   PatchMaker::CloseAll();
   MousePad::CloseAll();
 }

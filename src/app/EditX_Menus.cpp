@@ -203,12 +203,8 @@ void EditX::AddDeveloperMenu() {
     stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::EVL_EDIT));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
-  QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this, [] {
-    DebugSeq& list = DebugSeq::Get();
-    list.DispSq(Declaration_Module::EVL_EDIT);
-    list.show();
-    list.raise();
-  });
+  QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
+                                        [this] { RunCommand(carvelle::Command::kShowSequencerBytes); });
   bytes->setObjectName(QStringLiteral("Sequencer_Bytes"));
 }
 
@@ -294,6 +290,13 @@ void EditX::RunCommand(carvelle::Command command) {
       editor.show();
       editor.raise();
       editor.Popolate();
+      return;
+    }
+    case Command::kShowSequencerBytes: {
+      DebugSeq& list = DebugSeq::Get();
+      list.DispSq(Declaration_Module::EVL_EDIT);
+      list.show();
+      list.raise();
       return;
     }
     case Command::kUndo:

@@ -16,11 +16,6 @@ namespace {
 constexpr int kDisplayKind = 24;
 constexpr int kSequencerKind = 17;
 
-std::function<void(int, int)>& SampleWindowOpener() {
-  static std::function<void(int, int)> opener;
-  return opener;
-}
-
 KvoVirCont* Control(int n) {
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
   return VerU_Module::ParV[static_cast<size_t>(n)].get();
@@ -132,10 +127,6 @@ bool Group_Class::PaintFromModel(const QRect& area) {
   // The picture, once this frame is on the screen.
   QMetaObject::invokeMethod(this, [this] { NeedPicture(); }, Qt::QueuedConnection);
   return true;
-}
-
-void Group_Class::SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener) {
-  SampleWindowOpener() = std::move(opener);
 }
 
 void Group_Class::InitializeGroups(int layer) {
@@ -321,11 +312,8 @@ bool Group_Class::MouseDown(int x, int y, bool contextual) {
   if (GroupType == kSequencerKind || GroupType == kDisplayKind) {
     if (const std::optional<bool> answer = PressDrawnControls(x, y)) return *answer;
   }
-  // 8: the instrument display opens the sample window, then the press goes on.
-  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y) && !Declaration_Module::Win_Sample &&
-      SampleWindowOpener()) {
-    SampleWindowOpener()(GrpLayerInx, GroupType);
-  }
+  // 8: the instrument display asks for the sample window, then the press goes on.
+  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y)) emit SampleBrowserRequested(GrpLayerInx, GroupType);
   // 9: the parameter control under the pointer.
   const int n = FindControl(x, y);
   if (n == -1) return false;

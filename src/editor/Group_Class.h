@@ -156,10 +156,6 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // `delta_y` > 0 when the wheel turned toward the user. Acts at (x, y).
   bool MouseWheel(int x, int y, int delta_x, int delta_y);
 
-  // Opens the sample window of (layer, instrument 1 or 2), where one
-  // exists; set by the window that owns it. Unset, a press on the
-  // instrument display opens nothing.
-  static void SetSampleWindowOpener(std::function<void(int layer, int instrument)> opener);
 
   // --- Layouts (Group_Class_Layouts.cpp). ------------------------------------
   // Each init_* routine lists the kind's parameters and makes its drawn
@@ -272,6 +268,17 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void ReleaseDrawnControls(int x, int y);
   // Makes the sequencer panel's on/off switch and "EDIT" button.
   void MakeSeqControls();
+
+ signals:
+  // The windows the panel asks for; the main window opens them. A press on
+  // an instrument display asks for the sample browser of (layer,
+  // instrument 1 or 2), the program display for the rename dialog on the
+  // edit buffer ("ED" the program's name and category, "LR" layer B's
+  // name), the key zones for the split-point window at that place on the
+  // screen.
+  void SampleBrowserRequested(int layer, int instrument);
+  void RenameRequested(const QString& code);
+  void SplitWindowRequested(int left, int top);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

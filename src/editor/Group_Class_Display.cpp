@@ -11,7 +11,6 @@
 #include "controls/param/ParameterControls.h"
 #include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
-#include "editor/PanelWindowLinks.h"
 #include "editor/SimpleControlClass.h"
 #include "editor/ZoneKeyClass_V.h"
 #include "model/ProgramFormat.h"
@@ -135,8 +134,7 @@ void Group_Class::RenderLCD() {
 
 void Group_Class::sLCD_Click() {
   if (!OLED) return;
-  const auto& rename = carvelle::PanelWindowLinks::Get().rename;
-  if (rename) rename(OLED->RenameCode());
+  emit RenameRequested(OLED->RenameCode());
 }
 
 void Group_Class::ZoneS_SetValue(int left_key, int right_key) {
@@ -152,10 +150,8 @@ void Group_Class::ZoneS_SetValue(int left_key, int right_key) {
 
 void Group_Class::ZoneS_Click() {
   if (GrpLayerInx != 0) return;
-  const auto& show = carvelle::PanelWindowLinks::Get().show_split;
-  if (!show) return;
   const QRect main = window()->geometry();
-  show(main.left() + kSplitWindowDx, main.top() + kSplitWindowDy);
+  emit SplitWindowRequested(main.left() + kSplitWindowDx, main.top() + kSplitWindowDy);
 }
 
 void Group_Class::sControl_SetValue(int layer) {

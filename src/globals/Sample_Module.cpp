@@ -4,7 +4,6 @@
 
 #include "files/NewRejModule.h"
 #include "files/Ulm_FileL_Module.h"
-#include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/MidiOutput.h"
 #include "model/InstrumentCheck.h"
@@ -56,7 +55,7 @@ carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleClass>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   SAMPLES = std::move(table);
-  if (Declaration_Module::Win_Sample && Listener()) Listener()();
+  if (Listener()) Listener()();
   Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
   Store(Declaration_Module::Data_Sample_File(), message);
   return carvelle::Status::Ok();

@@ -33,9 +33,8 @@ carvelle::Status SaveSamples(const QByteArray& message);
 // Asks the instrument for its sample list (F0 01 30 68 F7).
 void Request_Sample_Names();
 
-// Told after a received list replaced the table while the sample browser
-// is open (Declaration_Module::Win_Sample); nullptr for nobody. The
-// browser sets it.
+// Told after a received list replaced the table; nullptr for nobody. The
+// sample browser sets it while it is open.
 void SetReceivedListener(std::function<void()> listener);
 
 // Forgets the table (tests).

@@ -1,6 +1,5 @@
 #include "keyboard/KeyboardWindows.h"
 
-#include "editor/PanelWindowLinks.h"
 #include "keyboard/SplitW.h"
 #include "keyboard/VPiano.h"
 #include "midi/Key_Piano_Module.h"
@@ -53,9 +52,6 @@ void InstallKeyboardWindows() {
   QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
   QObject::connect(&transport, &Transport::NoteReceived, windows, &NoteReceived);
   QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);
-  PanelWindowLinks::Links links = PanelWindowLinks::Get();
-  links.show_split = [](int left, int top) { SplitW::OpenAt(left, top); };
-  PanelWindowLinks::Set(std::move(links));
 }
 
 }  // namespace carvelle

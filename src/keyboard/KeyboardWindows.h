@@ -4,8 +4,8 @@
 // program's MIDI transport (notes on MIDI_CH from the instrument and the
 // controller keyboard, and the notes played on the computer keyboard, light
 // the on-screen piano's keys while it exists; the instrument's note-ons
-// reach the split-point window while it is open), and the display panel's
-// link opens the split-point window. Neither window is created by notes.
+// reach the split-point window while it is open). Neither window is
+// created by notes.
 // Installing again replaces the earlier connections.
 namespace carvelle {
 

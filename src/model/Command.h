@@ -30,6 +30,7 @@ enum class Command {
   kShowSequencerA,       // the poly-sequencer window of layer A
   kShowSequencerB,       // the poly-sequencer window of layer B
   kShowSequencerSteps,   // the sequencer step editor, filled from the edit buffer
+  kShowSequencerBytes,   // the sequencer byte list of the edit buffer
   kUndo,                 // undoes the last edit
   kRedo,                 // redoes the last undone edit
   kToggleSequencer,      // switches the poly sequencer on or off

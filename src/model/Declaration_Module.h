@@ -40,10 +40,8 @@ extern std::vector<PX_program> TopKids;
 extern int TopKidsCount;
 
 // Window flags read across subsystems.
-extern int Win_GENE;       // 1 once the genetics panel was opened
 extern int Win_Open_SN;    // 1 once the snapshot window was opened
 extern bool Win_split;     // split-point window open
-extern bool Win_Sample;    // sample window open
 extern bool MousePad_ON;   // XY pad window opened once
 extern int TimeIntRP;      // bank-receive interval, in 10 ms units
 extern int Wood_Width;     // width of the wood side panels, 33

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <array>
@@ -17,6 +19,7 @@
 #include "app/EditX.h"
 #include "app/TopFrame.h"
 #include "app/Wood_Class.h"
+#include "banks/ui/renwin.h"
 #include "controls/param/EnvClass.h"
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
@@ -287,6 +290,26 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   QTest::mouseClick(&lcd, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(lcd.sControl->Value, 1 - layer);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1 - layer}}));
+}
+
+// The program displays of both layers open the rename dialog on the edit
+// buffer: layer A's on the program's name, layer B's on its layer name.
+TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
+  PageWith(24);
+  Declaration_Module::EVL_EDIT.SetNameA("Warm Pad");
+  QStringList shown;
+  for (int layer : {0, 1}) {
+    Group_Class& lcd = Panel(layer, 24);
+    // The dialog is modal: it is read and closed from the event loop it runs.
+    QTimer::singleShot(0, [&shown] {
+      renwin* dialog = renwin::Current();
+      ASSERT_NE(dialog, nullptr);
+      shown << dialog->Typex + " " + dialog->EText->text();
+      dialog->PushButton1_Action();
+    });
+    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.OLED->Left + 5, lcd.OLED->Top + 5));
+  }
+  EXPECT_EQ(shown, (QStringList{"ED Warm Pad", "LR " + Declaration_Module::EVL_EDIT.LayerNameB().trimmed()}));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "app/EditACon.h"
-#include "editor/PanelWindowLinks.h"
 #include "files/Preferences_Module.h"
 #include "files/Ulm_FileL_Module.h"
 #include "generators/ui/MorpherCont.h"
@@ -133,7 +132,6 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Additions_Module::SetQuitLinks(links);
     App::Reset();
     Preferences_Module::Reset();
-    carvelle::PanelWindowLinks::Reset();
     VerU_FunctionsModule::Reset();
   }
 

@@ -6,7 +6,6 @@
 #include "controls/param/ParameterControls.h"
 #include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
-#include "editor/PanelWindowLinks.h"
 #include "editor/SimpleControlClass.h"
 #include "editor/ZoneKeyClass_V.h"
 #include "globals/Sample_Module.h"
@@ -446,10 +445,6 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
 TEST(DisplayPanels, ClicksOpenTheirWindows) {
   GroupPanelRig rig({24});
   QStringList opened;
-  carvelle::PanelWindowLinks::Links links;
-  links.rename = [&](const QString& code) { opened << "rename " + code; };
-  links.show_split = [&](int, int) { opened << "split"; };
-  carvelle::PanelWindowLinks::Set(links);
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     const carvelle::Command command = std::get<carvelle::Command>(message);
     opened << (command == carvelle::Command::kShowSequencerA   ? "sequencer A"
@@ -458,10 +453,17 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   });
   Group_Class& a = rig.panel(0, 24);
   Group_Class& b = rig.panel(1, 24);
+  for (Group_Class* panel : {&a, &b}) {
+    QObject::connect(panel, &Group_Class::RenameRequested, [&](const QString& code) { opened << "rename " + code; });
+    QObject::connect(panel, &Group_Class::SplitWindowRequested, [&opened, panel](int left, int top) {
+      const QPoint main = panel->window()->geometry().topLeft();
+      opened << QString("split at %1 %2").arg(left - main.x()).arg(top - main.y());
+    });
+  }
   QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.Zones->Left + 5, a.Zones->Top + 5));
   QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.OLED->Left + 5, a.OLED->Top + 5));
   QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.OLED->Left + 5, b.OLED->Top + 5));
-  EXPECT_EQ(opened, (QStringList{"split", "rename ED", "rename LR"}));
+  EXPECT_EQ(opened, (QStringList{"split at 350 200", "rename ED", "rename LR"}));
   opened.clear();
   // "SEQUENCER B" pressed, released outside: nothing, and it looks up again.
   const EditButClass& seq_b = *b.ButtonSeq_B;
@@ -478,7 +480,6 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   EXPECT_EQ(opened, (QStringList{"sequencer B"}));
   EXPECT_FALSE(b.ButtonSeq_A->ButDown);
   EXPECT_FALSE(seq_b.ButDown);
-  carvelle::PanelWindowLinks::Reset();
   carvelle::SetCommandHandler(nullptr);
 }
 

@@ -559,9 +559,9 @@ void P_BANK::Add_FromBankToLib() {
 }
 
 void P_BANK::CopyFromTopToLib() {
-  const bool none = Declaration_Module::Win_GENE == 0 || Declaration_Module::TopKidsCount <= 0 ||
-                    Declaration_Module::TopKids.empty();
-  if (none) {
+  // Only the genetics panel keeps top offspring: before it was first opened
+  // there are none.
+  if (Declaration_Module::TopKidsCount <= 0 || Declaration_Module::TopKids.empty()) {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }

@@ -299,7 +299,6 @@ KvoBut* SndMutCont::ButGen(int index) const { return Find(but_gen_, index); }
 
 void SndMutCont::OpenMe() {
   Loaded = true;
-  Declaration_Module::Win_GENE = 1;
   Bank_Module::Populate_Bank(0, *prgm_);
   Bank_Module::Populate_Bank(0, *prgd_);
   top_ls_->LSB = top_list_;

@@ -80,7 +80,7 @@ SampleWin* SampleWin::Get() {
 }
 
 void SampleWin::Open(int layer, int instrument) {
-  if (Declaration_Module::Win_Sample) return;
+  if (Existing() != nullptr) return;
   Get()->ShowSam(layer, instrument);
 }
 
@@ -144,23 +144,18 @@ SampleWin::SampleWin(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(InstMix, &SeqGrp_Class::ParamChanged, this, &SampleWin::InstMix_ParamChanged);
   connect(&TimerRC, &QTimer::timeout, this, &SampleWin::TimerRC_Action);
 
-  Declaration_Module::Win_Sample = true;
   BackSam = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
   BackSam.fill(Qt::black);
   Sample_Module::SetReceivedListener([this] { ReceivedSam(); });
 }
 
 SampleWin::~SampleWin() {
-  if (Instance() == this || Instance().isNull()) {
-    Declaration_Module::Win_Sample = false;
-    Sample_Module::SetReceivedListener(nullptr);
-  }
+  if (Instance() == this || Instance().isNull()) Sample_Module::SetReceivedListener(nullptr);
 }
 
 void SampleWin::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closed is gone: the next opening makes a fresh window.
-  Declaration_Module::Win_Sample = false;
   Sample_Module::SetReceivedListener(nullptr);
   Instance() = nullptr;
 }

@@ -22,8 +22,8 @@ class SeqGrp_Class;
 // knobs.
 //
 // At most one exists: SampleWin::Get() creates it (shown) on first use and
-// closing destroys it; Declaration_Module::Win_Sample is true while it is
-// open. The voice editor's instrument displays open it through ShowSam.
+// closing destroys it; Existing() answers whether it is open. The voice
+// editor's instrument displays open it through Open.
 class SampleWin : public QWidget {
   Q_OBJECT
 

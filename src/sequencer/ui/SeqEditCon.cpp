@@ -7,8 +7,8 @@
 
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
-#include "diagnostics/DebugSeq.h"
 #include "midi/Ulm_MIDI_Module.h"
+#include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/PolySeqClass.h"
@@ -309,11 +309,7 @@ void SeqEditCon::AutoNOTE_Clicked() {
   if (SeqX_Module::SEQ_EDIT) SeqX_Module::SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
 }
 
-void SeqEditCon::SeqDeb_Changed() {
-  DebugSeq& debug = DebugSeq::Get();
-  debug.DispSq(Declaration_Module::EVL_EDIT);
-  debug.show();
-}
+void SeqEditCon::SeqDeb_Changed() { carvelle::SendCommand(carvelle::Command::kShowSequencerBytes); }
 
 void SeqEditCon::SeqDeb_R_Changed() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); }
 

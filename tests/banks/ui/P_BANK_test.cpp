@@ -386,7 +386,6 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   window_->RunCommand("Librarian_AddTopOffspring");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Nothing to paste!"});
 
-  Declaration_Module::Win_GENE = 1;
   Declaration_Module::TopKids.assign(4, PX_program());
   for (int i = 0; i < 4; ++i) {
     Declaration_Module::TopKids[static_cast<size_t>(i)].INITIALIZE();

@@ -120,7 +120,7 @@ class GeneticsView : public ::testing::Test {
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
   EXPECT_EQ(VerU_FunctionsModule::Display_Type, 4);
-  EXPECT_EQ(Declaration_Module::Win_GENE, 1);
+  EXPECT_TRUE(G().Loaded);
   PickRow(G().PrGM(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
   Click(G().ButGen(0), QPoint(20, 8));

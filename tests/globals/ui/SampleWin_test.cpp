@@ -71,7 +71,7 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   ClickDisplay(1, 2);
   SampleWin* browser = SampleWin::Existing();
   ASSERT_NE(browser, nullptr);
-  EXPECT_TRUE(Declaration_Module::Win_Sample);
+  EXPECT_TRUE(browser->isVisible());
   EXPECT_EQ(browser->windowTitle(), "Sample Select");
   EXPECT_EQ(browser->size(), QSize(683, 458));
   EXPECT_EQ((std::vector<int>{browser->GroupParameter(), browser->SampleParameter(), browser->CategoryParameter()}),
@@ -147,7 +147,6 @@ TEST_F(SampleBrowser, DoubleClickPicksTheSampleAndCloses) {
   ClickRow(browser, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(SampleWin::Existing(), nullptr);
-  EXPECT_FALSE(Declaration_Module::Win_Sample);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 0}}));
   // The next opening starts afresh, its request button enabled.
   ClickDisplay(1, 2);

@@ -21,7 +21,6 @@
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
 #include "diagnostics/DebugSeq.h"
-#include "editor/PanelWindowLinks.h"
 #include "midi/MIDI_Module.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -88,7 +87,6 @@ class RunningSequencer : public ::testing::Test {
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
     App::Reset();
-    carvelle::PanelWindowLinks::Reset();
   }
   SeqGP* Open(const char* item) {
     window->Menu()->Item(item)->trigger();
