@@ -8,6 +8,7 @@
 
 #include "generators/GeneratParClass.h"
 #include "generators/MorpherModule.h"
+#include "generators/ui/MorphGraph.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 
@@ -44,12 +45,14 @@ BENCHMARK(BM_Breed128Children)->Arg(GeneratParClass::kModeMix)->Arg(GeneratParCl
 void BM_MorphSeriesWithGraph(benchmark::State& state) {
   GeneratParClass generator;
   Parents(generator);
-  generator.mh_InitializeMe(0, 0, 607, 130);
+  carvelle::MorphGraph graph(0, 0, 607, 130);
   QImage back(607, 130, QImage::Format_ARGB32);
   for (auto _ : state) {
     generator.Morph_Function();
+    const auto columns = generator.MorphGraphColumns(50);
     QPainter g(&back);
-    benchmark::DoNotOptimize(generator.mh_SetGraph(g, 50));
+    if (columns) graph.Draw(g, *columns);
+    benchmark::DoNotOptimize(back);
   }
 }
 BENCHMARK(BM_MorphSeriesWithGraph)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,5 @@
 #include "generators/GeneratParClass.h"
 
-#include <QPainter>
-#include <QRectF>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,7 +14,6 @@
 #include "model/MenuItem.h"
 #include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
-#include "resources/Pictures.h"
 
 namespace {
 
@@ -275,14 +271,6 @@ PX_program MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
   return program;
 }
 
-// Group colours of the graph (index = group number), then a ramp.
-constexpr std::array<QRgb, 32> kGroupColours = {
-    0xFFFFFF, 0x11EEE9, 0xEDCE96, 0xFF8000, 0xFFFF00, 0x00FFFF, 0x00FF40, 0xFD93BB,
-    0xFF8040, 0xC0C0C0, 0x20B7FF, 0xFFA54A, 0x35FF35, 0xFF9DCE, 0x9F9FFF, 0xC2BFF0,
-    0xF0F000, 0xCCCCFF, 0xDDEEEA, 0xC0C0C0, 0xC0C0C0, 0x11EEE9, 0xEDCE96, 0xFF8000,
-    0xFFFF00, 0x00FFFF, 0x00FF40, 0xFD93BB, 0xFF8040, 0xC0C0C0, 0x20B7FF, 0xFFA54A};
-constexpr int kRampFirst = 32;
-constexpr int kRampLast = 127;
 constexpr int kHalvedFrom = 128;  // parameters up to Max 127 are drawn at their value
 
 int GraphValue(int n, uint8_t byte) { return Def(n).Max >= kHalvedFrom ? byte / 2 : byte; }
@@ -458,61 +446,20 @@ bool GeneratParClass::File_Load_Instance(int code) {
   return true;
 }
 
-void GeneratParClass::mh_InitializeMe(int left, int top, int width, int height) {
-  mh_Left = left;
-  mh_Top = top;
-  mh_Width = width;
-  mh_Height = height;
-  mh_PPP_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
-  mh_PPP_image.fill(Qt::black);
-  for (size_t i = 0; i < kGroupColours.size(); ++i) mh_Kolory[i] = QColor(kGroupColours[i]);
-  for (int i = kRampFirst; i <= kRampLast; ++i) mh_Kolory[static_cast<size_t>(i)] = QColor(2 * i, 2 * i, 256 - 2 * i);
-}
-
-bool GeneratParClass::mh_SetGraph(QPainter& g, int step) {
-  mh_Par_MA.clear();
-  mh_Par_DA.clear();
-  mh_Par_RA.clear();
-  mh_Par_G.clear();
-  if (step < 0 || step > kLastStep) return false;
+std::optional<GeneratParClass::GraphColumns> GeneratParClass::MorphGraphColumns(int step) const {
+  if (step < 0 || step > kLastStep) return std::nullopt;
   const PX_program& shown = MorpherModule::Morphers[static_cast<size_t>(step)];
-  if (!MOM_PRG.OK() || !DAD_PRG.OK() || !shown.OK()) return false;
+  if (!MOM_PRG.OK() || !DAD_PRG.OK() || !shown.OK()) return std::nullopt;
+  GraphColumns columns;
   for (int row = 0; row <= GenPar_Count; ++row) {
     if (GF_FILTER[row] != 0) continue;
     const int n = GenPar_Inx[static_cast<size_t>(row)];
-    mh_Par_G.push_back(Def(n).Group);
-    mh_Par_MA.push_back(GraphValue(n, MOM_PRG.DATA[n]));
-    mh_Par_DA.push_back(GraphValue(n, DAD_PRG.DATA[n]));
-    mh_Par_RA.push_back(GraphValue(n, shown.DATA[n]));
+    columns.group.push_back(Def(n).Group);
+    columns.program_a.push_back(GraphValue(n, MOM_PRG.DATA[n]));
+    columns.program_b.push_back(GraphValue(n, DAD_PRG.DATA[n]));
+    columns.shown.push_back(GraphValue(n, shown.DATA[n]));
   }
-  mh_SetParams();
-  mh_PaintGraph(g);
-  return true;
-}
-
-void GeneratParClass::mh_SetParams() {
-  mh_Par_End = static_cast<int>(mh_Par_MA.size()) - 1;
-  mh_Spacer = static_cast<float>(static_cast<double>(mh_Width) / mh_Par_End);
-}
-
-void GeneratParClass::mh_PaintGraph(QPainter& g) {
-  if (mh_Par_End < 1 || mh_PPP_image.isNull()) return;
-  QPainter picture(&mh_PPP_image);
-  picture.drawImage(QPoint(0, 2), morphpic());
-  picture.setBrush(Qt::NoBrush);
-  // Outlines exactly mh_Spacer wide and kMarkHeight high.
-  const double width = std::max(0.0, static_cast<double>(mh_Spacer) - 1.0);
-  for (int i = 0; i <= mh_Par_End; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    const int group = std::clamp(mh_Par_G[k], 0, kColours - 1);
-    picture.setPen(QPen(mh_Kolory[static_cast<size_t>(group)], 0));
-    const double x = i * static_cast<double>(mh_Spacer);
-    for (int y : {mh_Par_MA[k], mh_Par_DA[k], mh_Par_RA[k]}) {
-      picture.drawRect(QRectF(x, y, width, kMarkHeight - 1));
-    }
-  }
-  picture.end();
-  g.drawImage(QPoint(mh_Left, mh_Top), mh_PPP_image);
+  return columns;
 }
 
 int GeneratParClass::Pad_Pop(int /*x*/, int /*y*/) {

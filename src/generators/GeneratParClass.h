@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QColor>
-#include <QImage>
 #include <QString>
 
 #include <array>
@@ -14,7 +12,6 @@
 #include "model/PX_program.h"
 #include "model/Status.h"
 
-class QPainter;
 
 // The engine behind the sound generators: the table of the parameters that
 // generation may change (one row each, addressed by row number, which is a
@@ -44,10 +41,6 @@ class GeneratParClass {
 
   // Pad_Pop's answer for a menu closed without a choice ("NONE" gives -1).
   static constexpr int kMenuDismissed = 10000;
-
-  // Morph graph.
-  static constexpr int kMarkHeight = 4;
-  static constexpr int kColours = 257;
 
   // Builds the table (Init_Generator) with every row taking part, no layer
   // included, zeroed settings blocks and no graph picture.
@@ -115,28 +108,19 @@ class GeneratParClass {
   static QString SettingsFileName(int code);  // "" for an unknown code
 
   // ---- Morph graph ----
-  int mh_Left = 0;
-  int mh_Top = 0;
-  int mh_Width = 0;
-  int mh_Height = 0;
-  QImage mh_PPP_image;
-  std::array<QColor, kColours> mh_Kolory{};
-  std::vector<int> mh_Par_MA;  // per graphed row: program A's value (scaled)
-  std::vector<int> mh_Par_DA;  // program B's value
-  std::vector<int> mh_Par_RA;  // the shown step's value
-  std::vector<int> mh_Par_G;   // the parameter's group, index into mh_Kolory
-  int mh_Par_End = 0;          // last index of the row arrays
-  float mh_Spacer = 0.0F;      // column width in pixels
-
-  void mh_InitializeMe(int left, int top, int width, int height);
-  // Gathers program A, program B and step `step` of the series for every
-  // row that takes part (layer A) and draws into `g`. Returns false and
-  // draws nothing when a program or the step is missing.
-  bool mh_SetGraph(QPainter& g, int step);
-  void mh_SetParams();
-  // Draws the marks over the background and copies the picture into `g`;
-  // nothing at all for fewer than two graphed rows.
-  void mh_PaintGraph(QPainter& g);
+  // One column of the morph graph per row that takes part in layer A, in
+  // row order: the parameter's group and the heights of program A's,
+  // program B's and the shown step's values (bytes of parameters reaching
+  // above 127 halved).
+  struct GraphColumns {
+    std::vector<int> group;
+    std::vector<int> program_a;
+    std::vector<int> program_b;
+    std::vector<int> shown;
+  };
+  // The columns of step `step` of the series; nothing when a program or the
+  // step is missing.
+  std::optional<GraphColumns> MorphGraphColumns(int step) const;
 
   // ---- Parameter menu of the XY pad ----
   // Builds the grouped menu into Declaration_Module::BaseMenu, pops it up

@@ -12,7 +12,7 @@
 #include "model/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "resources/FactoryPrograms.h"
-#include "resources/PictureArt.h"
+#include "resources/KnobFilmArt.h"
 #include "resources/ResourceLayouts.h"
 
 namespace carvelle::DefaultResources {
@@ -122,8 +122,8 @@ QByteArray UserBanks() {
 }
 
 QByteArray Basicres() {
-  const QByteArray colour = EncodedInSlot(PictureArt::KnobFilmColour(), int(layout::kFilmPictureSize));
-  const QByteArray mask = EncodedInSlot(PictureArt::KnobFilmMask().convertToFormat(QImage::Format_Grayscale8),
+  const QByteArray colour = EncodedInSlot(KnobFilmArt::KnobFilmColour(), int(layout::kFilmPictureSize));
+  const QByteArray mask = EncodedInSlot(KnobFilmArt::KnobFilmMask().convertToFormat(QImage::Format_Grayscale8),
                                         int(layout::kFilmPictureSize));
   if (colour.isEmpty() || mask.isEmpty()) return {};
   QByteArray file(layout::kFilmColourOffset, '\0');

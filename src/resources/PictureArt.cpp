@@ -1,6 +1,7 @@
 #include "resources/PictureArt.h"
 
 #include "resources/KeyboardLayouts.h"
+#include "resources/KnobFilmArt.h"
 #include "resources/Pictures.h"
 
 #include <QFont>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace carvelle::PictureArt {
+
+static_assert(KnobFilmArt::kLitRing == kAmber, "the knobs' lit ring is the accent amber");
 
 namespace {
 
@@ -188,52 +191,6 @@ QImage ValueBoxEnd(QSize size, bool left) {
 
 // ---- Knobs -------------------------------------------------------------
 
-// Knob geometry shared by the film and the tick scale: the lowest position
-// points 35 degrees clockwise from straight down, each of the 60 steps turns
-// 4.8 degrees clockwise.
-constexpr double kKnobStartDegrees = 180.0 + 35.0;  // clockwise from straight up
-constexpr double kKnobStepDegrees = 4.8;
-
-QPointF OnCircle(QPointF centre, double radius, double degrees_clockwise_from_up) {
-  const double a = degrees_clockwise_from_up * kPi / 180.0;
-  return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
-}
-
-void DrawKnobFrame(QPainter& p, QPointF c, int frame) {
-  const double angle = kKnobStartDegrees + kKnobStepDegrees * frame;
-  // Value ring: a dark track with the swept part lit.
-  const QRectF ring(c.x() - 24, c.y() - 24, 48, 48);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0x12, 0x12, 0x14), 4.0, Qt::SolidLine, Qt::FlatCap));
-  p.drawArc(ring, int((90 - kKnobStartDegrees) * 16), int(-288 * 16));
-  if (frame > 0) {
-    p.setPen(QPen(QColor::fromRgb(kAmber), 3.0, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(ring, int((90 - kKnobStartDegrees) * 16), int(-kKnobStepDegrees * frame * 16));
-  }
-  // Shadow, skirt and cap.
-  QRadialGradient shadow(c + QPointF(0, 2), 22);
-  shadow.setColorAt(0.75, QColor(0, 0, 0, 160));
-  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
-  p.drawEllipse(c + QPointF(0, 2), 22, 22);
-  QLinearGradient skirt(c.x(), c.y() - 19, c.x(), c.y() + 19);
-  skirt.setColorAt(0.0, QColor(0x5A, 0x5C, 0x62));
-  skirt.setColorAt(1.0, QColor(0x16, 0x17, 0x19));
-  p.setBrush(skirt);
-  p.setPen(QPen(QColor(0x0C, 0x0C, 0x0E), 1.0));
-  p.drawEllipse(c, 19, 19);
-  QRadialGradient cap(c + QPointF(-5, -7), 22);
-  cap.setColorAt(0.0, QColor(0x4B, 0x4D, 0x53));
-  cap.setColorAt(1.0, QColor(0x1F, 0x20, 0x23));
-  p.setBrush(cap);
-  p.setPen(QPen(QColor(0x08, 0x08, 0x09), 1.0));
-  p.drawEllipse(c, 15, 15);
-  // Pointer.
-  p.setPen(QPen(QColor(0xF4, 0xF4, 0xF4), 2.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(OnCircle(c, 5, angle), OnCircle(c, 17, angle));
-}
-
 QImage TickScale(QSize size, bool mask) {
   // Colour picture: legends on black; mask picture: black where a tick is.
   QImage image = Blank(size, mask ? 0xFFFFFFFF : 0xFF000000);
@@ -242,11 +199,11 @@ QImage TickScale(QSize size, bool mask) {
   const QPointF c(size.width() / 2.0, size.height() / 2.0);
   const double outer = std::min(size.width(), size.height()) / 2.0 - 0.5;
   for (int i = 0; i <= 12; ++i) {
-    const double angle = kKnobStartDegrees + 24.0 * i;
+    const double angle = KnobFilmArt::kStartDegrees + 24.0 * i;
     const bool major = i % 3 == 0;
     const QColor ink = mask ? QColor(Qt::black) : QColor(0xA8, 0xAA, 0xB0);
     p.setPen(QPen(ink, major ? 1.8 : 1.2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(OnCircle(c, outer - (major ? 5 : 3), angle), OnCircle(c, outer, angle));
+    p.drawLine(KnobFilmArt::OnCircle(c, outer - (major ? 5 : 3), angle), KnobFilmArt::OnCircle(c, outer, angle));
   }
   return image;
 }
@@ -980,27 +937,6 @@ QImage Draw(QStringView name, QSize size) {
     if (f.is_prefix && name.startsWith(QStringView(f.prefix))) return f.draw(name, size);
   }
   return {};
-}
-
-QImage KnobFilmColour() {
-  QImage film(Pictures::kKnobFilmWidth, Pictures::kKnobFrameSize, QImage::Format_RGB32);
-  film.fill(Qt::black);
-  QPainter p(&film);
-  p.setRenderHint(QPainter::Antialiasing);
-  for (int k = 0; k < Pictures::kKnobFrames; ++k) DrawKnobFrame(p, QPointF(Pictures::KnobFrameX(k) + 28.0, 28.0), k);
-  return film;
-}
-
-QImage KnobFilmMask() {
-  QImage mask(Pictures::kKnobFilmWidth, Pictures::kKnobFrameSize, QImage::Format_RGB32);
-  mask.fill(Qt::white);
-  QPainter p(&mask);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  // The ring reaches 26 pixels from the centre, the shadow 24 below it.
-  for (int k = 0; k < Pictures::kKnobFrames; ++k) p.drawEllipse(QPointF(Pictures::KnobFrameX(k) + 28.0, 28.0), 26.5, 26.5);
-  return mask;
 }
 
 QImage WithMask(const QImage& colour, const QImage& mask) {

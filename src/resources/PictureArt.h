@@ -5,7 +5,8 @@
 #include <QSize>
 #include <QStringView>
 
-// The drawing code behind every picture of the interface and the knob film.
+// The drawing code behind every picture of the interface (the knob film is
+// drawn in KnobFilmArt).
 // Everything is drawn from code, deterministically: the same call gives the
 // same pixels on every run, so the generated data files are reproducible.
 namespace carvelle::PictureArt {
@@ -23,14 +24,6 @@ inline constexpr QRgb kLegend = 0xFFD8D9DD;       // printed legends
 // Draws the interface picture called `name` at `size`. A null picture for a
 // name this code does not know.
 QImage Draw(QStringView name, QSize size);
-
-// The knob film's colour picture: 61 frames of 56 x 56 in one row, 3651 x 56,
-// opaque (black where the knob is not).
-QImage KnobFilmColour();
-
-// The knob film's mask picture, same size: black where the knob is opaque,
-// white where it is transparent, greys at the anti-aliased edge.
-QImage KnobFilmMask();
 
 // `colour` with the transparency `mask` gives it: alpha = 255 - grey level
 // of the mask pixel (black opaque, white transparent). Mask pixels outside

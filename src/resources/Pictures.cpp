@@ -295,11 +295,7 @@ QString FileName(QStringView name) {
 
 int KnobFrameX(int frame) {
   assert(frame >= 0 && frame < kKnobFrames);
-  int below = 0;
-  for (const int threshold : {6, 18, 30, 42, 54}) {
-    if (threshold < frame) ++below;
-  }
-  return 60 * frame - below;
+  return resource_layout::FilmFrameX(frame);
 }
 
 void BeginDrawing(const QStringList& names) {

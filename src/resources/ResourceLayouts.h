@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/ProgramFormat.h"
 
@@ -38,6 +39,18 @@ inline constexpr int kFilmFrames = 61;
 inline constexpr int kFilmFrameSize = 56;
 inline constexpr int kFilmWidth = 3651;
 inline constexpr int kFilmHeight = kFilmFrameSize;
+// Left edge of frame `frame` in the film: 60 * frame minus the number of the
+// values 6, 18, 30, 42, 54 below `frame` (frame 7 at 419, frame 60 at 3595),
+// so that the last frame ends at kFilmWidth.
+// REQUIRES: 0 <= frame < kFilmFrames
+constexpr int FilmFrameX(int frame) {
+  int below = 0;
+  for (const int threshold : {6, 18, 30, 42, 54}) {
+    if (threshold < frame) ++below;
+  }
+  return 60 * frame - below;
+}
+static_assert(FilmFrameX(7) == 419 && FilmFrameX(kFilmFrames - 1) + kFilmFrameSize == kFilmWidth);
 
 // Sample names message ("zizirar_i_smp.dat"), as the instrument sends it:
 //   message := F0 01 30 69 count_table record[sum of counts] F7

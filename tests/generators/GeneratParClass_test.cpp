@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPainter>
 
 #include <random>
 #include <set>
@@ -331,46 +330,29 @@ void KeepOnly(GeneratParClass& g, std::initializer_list<int> rows) {
   for (int row : rows) g.GF_FILTER[row] = 0;
 }
 
-TEST_F(Generator, GraphDrawsColumnsAcrossThePicture) {
-  gen.mh_InitializeMe(0, 0, 607, 130);
-  EXPECT_EQ(gen.mh_PPP_image.size(), QSize(607, 130));
-  EXPECT_EQ(gen.mh_Kolory[9].rgb(), gen.mh_Kolory[19].rgb());
-  EXPECT_EQ(gen.mh_Kolory[32].rgb() & 0xFFFFFF, 0x4040C0U);
-  EXPECT_EQ(gen.mh_Kolory[127].rgb() & 0xFFFFFF, 0xFEFE02U);
-
+TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
   QByteArray a = Bytes(0), b = Bytes(0);
   a[carvelle::kNameOffset] = 40;
   a[carvelle::kNameOffset + 1] = 40;
+  b[kCutoff] = 100;
+  EXPECT_FALSE(gen.MorphGraphColumns(0));  // no series yet
   gen.MOM_PRG.SetData(a);
   gen.DAD_PRG.SetData(b);
   gen.set_LayerFilter(0, true);
   ASSERT_TRUE(gen.Morph_Function());
+  EXPECT_FALSE(gen.MorphGraphColumns(-1));
+  EXPECT_FALSE(gen.MorphGraphColumns(101));
 
-  QImage target(607, 130, QImage::Format_ARGB32);
-  target.fill(Qt::darkGreen);
-  const QImage untouched = target;
-  {
-    KeepOnly(gen, {254});  // one row: nothing is drawn
-    QPainter g(&target);
-    ASSERT_TRUE(gen.mh_SetGraph(g, 50));
-  }
-  EXPECT_EQ(target, untouched);
-  {
-    KeepOnly(gen, {254, 255});  // the first two name characters
-    QPainter g(&target);
-    ASSERT_TRUE(gen.mh_SetGraph(g, 0));
-  }
-  EXPECT_EQ(gen.mh_Par_End, 1);
-  EXPECT_FLOAT_EQ(gen.mh_Spacer, 607.0F);
-  EXPECT_EQ(target.pixel(0, 40) & 0xFFFFFF, 0xC8C838U);  // program A's mark, top edge at its value
-  EXPECT_EQ(target.pixel(300, 43) & 0xFFFFFF, 0xC8C838U);
-  if (const QString folder = qEnvironmentVariable("CARVELLE_SHOTS"); !folder.isEmpty()) {
-    gen.GF_FILTER.fill(0);
-    QPainter g(&target);
-    ASSERT_TRUE(gen.mh_SetGraph(g, 50));
-    g.end();
-    target.save(folder + "/morph-graph.png");
-  }
+  KeepOnly(gen, {kCutoffRow, 254, 255});  // cutoff and the first two name characters
+  const auto first = gen.MorphGraphColumns(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->group, (std::vector<int>{Def(kCutoff).Group, 100, 100}));
+  EXPECT_EQ(first->program_a, (std::vector<int>{0, 40, 40}));
+  EXPECT_EQ(first->program_b, (std::vector<int>{50, 0, 0}));  // the cutoff's range reaches above 127: drawn halved
+  EXPECT_EQ(first->shown, first->program_a);
+  EXPECT_EQ(gen.MorphGraphColumns(50)->shown, (std::vector<int>{25, 20, 20}));
+  EXPECT_EQ(gen.MorphGraphColumns(100)->shown,
+            (std::vector<int>{50, Step(100, carvelle::kNameOffset), Step(100, carvelle::kNameOffset + 1)}));
 }
 
 // ---- Parameter menu ----

@@ -196,7 +196,7 @@ KvoBut* MorpherCont::BUT_B(int index) const {
 
 void MorpherCont::OpenMe() {
   Loaded = true;
-  gft_->GEN_OBJ().mh_InitializeMe(0, 0, kGraphWidth, kGraphHeight);
+  graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
   Bank_Module::Populate_Bank(0, *prga_);
   Bank_Module::Populate_Bank(kFirstBank, *prgb_);
   // Built and drawn, not sent: the edit buffer stays the user's.
@@ -270,9 +270,11 @@ void MorpherCont::SCR_Changed() {
     mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
     mrph_back_.fill(Qt::black);
   }
-  QPainter g(&mrph_back_);
-  (void)gft_->GEN_OBJ().mh_SetGraph(g, static_cast<int>(scr_->Value));
-  g.end();
+  const auto columns = gft_->GEN_OBJ().MorphGraphColumns(static_cast<int>(scr_->Value));
+  if (columns && graph_) {
+    QPainter g(&mrph_back_);
+    graph_->Draw(g, *columns);
+  }
   mrpi_->update();
 }
 

@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
+
+#include "generators/ui/MorphGraph.h"
 
 class GenFilters_cont;
 class GF_CheckClass;
@@ -103,6 +106,7 @@ class MorpherCont : public QWidget {
   KvoBut* but_add_;
   KvoBut* but_write_;
   QImage mrph_back_;
+  std::optional<carvelle::MorphGraph> graph_;  // made when the window opens
   QImage buff_;
   // While set, a slider change builds and draws but sends nothing.
   bool quiet_ = false;
