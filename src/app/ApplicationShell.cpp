@@ -136,7 +136,7 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kParameterQueue, [] {
-    MIDI_Module::PRMC.Clear();
+    MIDI_Module::ProgramTransport().ParameterQueue().Clear();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kKeyboardDefaults, [] {

@@ -108,7 +108,7 @@ struct MidiPortValues {
   bool xp_on = false;           // line 9
 };
 // Applies a fully read file to *values. The flags keep their historical,
-// uneven rules: line 6 can only switch ClockOn on, line 7 is on unless it
+// uneven rules: line 6 can only switch clock_on on, line 7 is on unless it
 // reads "off", lines 8 and 9 are on only when they read "on" (any case).
 void ApplyMidiPortLines(const QStringList& lines, MidiPortValues* values);
 QStringList MidiPortLines(const MidiPortValues& values);

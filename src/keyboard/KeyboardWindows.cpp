@@ -11,7 +11,7 @@ namespace carvelle {
 namespace {
 
 // The on-screen piano while it exists, else null; never creates it.
-VPiano* ExistingPiano() { return Key_Piano_Module::VPiano_Win ? VPiano::Existing() : nullptr; }
+VPiano* ExistingPiano() { return VPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
   VPiano* piano = channel == Key_Piano_Module::MIDI_CH ? ExistingPiano() : nullptr;

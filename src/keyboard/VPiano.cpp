@@ -136,7 +136,6 @@ VPiano::VPiano()
   // Open.
   Transp = kStartTransp;
   ShowOctave();
-  Key_Piano_Module::VPiano_Win = true;
 }
 
 VPiano::~VPiano() = default;

@@ -15,11 +15,10 @@ class QSlider;
 // MIDI_CH at MIDIVolume; the keys of notes played from the computer keyboard
 // and of notes arriving on MIDI_CH light up.
 //
-// One instance, created on first use (Key_Piano_Module::VPiano_Win becomes
-// true) and hidden, not destroyed, when the user closes it; it is closed
-// only at quit and by the module reset. Code outside the window tests
-// VPiano_Win (or calls Existing()) first, so that lighting a key never
-// creates the window.
+// One instance, created on first use and hidden, not destroyed, when the
+// user closes it; it is closed only at quit and by the module reset. Code
+// outside the window reaches it through Existing(), so that lighting a key
+// never creates the window.
 class VPiano : public QWidget {
   Q_OBJECT
 

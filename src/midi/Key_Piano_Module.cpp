@@ -12,7 +12,6 @@ namespace Key_Piano_Module {
 int MIDI_CH = 0;
 int MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
 int octave = kDefaultOctave;
-bool VPiano_Win = false;
 
 namespace {
 
@@ -86,7 +85,6 @@ void Reset() {
   MIDI_CH = 0;
   MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
   octave = kDefaultOctave;
-  VPiano_Win = false;
   Key_Play_Module::Reset();
 }
 

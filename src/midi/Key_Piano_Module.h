@@ -7,15 +7,10 @@
 #include "midi/KeyboardSettings.h"
 
 // The keyboard settings the whole program shares (MIDI channel, note
-// velocity, octave of the computer keyboard: KeyboardSettings.h; whether the
-// on-screen piano exists), the shortcut keys every window hands its key
-// presses to, and All Notes Off. Module state lives from start-up to quit.
+// velocity, octave of the computer keyboard: KeyboardSettings.h), the
+// shortcut keys every window hands its key presses to, and All Notes Off.
+// Module state lives from start-up to quit.
 namespace Key_Piano_Module {
-
-// True once the on-screen piano window exists; never cleared, because the
-// window hides instead of closing. Code that lights piano keys tests it, so
-// that no window is created as a side effect.
-extern bool VPiano_Win;
 
 // All Notes Off (CC 123) on each of the 16 MIDI channels, 0 first. Leaves
 // the held-key marks and the piano's lit keys as they are.

@@ -252,12 +252,12 @@ void MIDI_IO::ArmParameterTimer() { PArMIDITimer.start(); }
 
 void MIDI_IO::PArMIDITimer_Action() {
   PArMIDITimer.stop();
-  const int job = MIDI_Module::PAR_ON;
-  MIDI_Module::PAR_ON = 0;
-  if (MIDI_Module::PRMC.Count > 0) {
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  const carvelle::ReceivedJob job = transport.TakeReceivedJob();
+  if (transport.ParameterQueue().Count > 0) {
     const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
                                                carvelle::ChangeOrigin::kInstrument);
-    ColClass& queue = MIDI_Module::PRMC;
+    ColClass& queue = transport.ParameterQueue();
     while (queue.Count > 0) {
       const int n = queue.A[0];
       const int v = queue.B[0];
@@ -265,7 +265,7 @@ void MIDI_IO::PArMIDITimer_Action() {
       FirePar(n, v);
     }
   }
-  if (job == 2 && target_ != nullptr) {
+  if (job == carvelle::ReceivedJob::kLoadSelectedProgram && target_ != nullptr) {
     const int bank = Program_Module::Cur_SBn;
     const int program = Program_Module::Cur_SPr;
     // A selection naming no stored slot leaves the edit buffer alone.

@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <span>
 
-#include "midi/ColClass.h"
 #include "midi/SequencerClockSource.h"
 #include "midi/Transport.h"
 
-// The program's MIDI: port state, the senders over the program's
-// carvelle::Transport, what the instrument's and the keyboard's messages
-// do, the received-parameter queue and the MIDI-clock step followers. What
-// it makes of received messages it announces with the transport's signals.
-// Everything runs on the GUI thread.
+// The program's MIDI: port state, the options of the MIDI setup window, and
+// the program's carvelle::Transport with callers for its senders, its
+// receiving and its MIDI-clock step followers. Everything runs on the GUI
+// thread.
 namespace MIDI_Module {
 
 // ---- Ports (indices into the last listing; -1 = none) ----
@@ -34,7 +32,6 @@ extern int MIDIPORT_IN_COUNT;
 extern int MIDIPORT_OUT_COUNT;
 
 // ---- Options of the MIDI setup window ----
-extern bool ClockOn;      // pass clock and system messages from the keyboard on
 extern bool RealTmCnt;    // saved option, consulted by no MIDI path
 extern bool VsysexOn;     // saved option, consulted by no MIDI path
 extern bool CCMapActive;  // not saved, consulted by no MIDI path
@@ -42,16 +39,6 @@ extern int xInterval;     // transmission-delay setting shown by the window
 
 // ---- Transfers ----
 extern QByteArray SYSEXSTR;  // the operating-system update being sent
-
-// ---- Receiving ----
-extern ColClass PRMC;  // received NRPN pairs waiting for the queue timer
-// Job of the queue timer: 0 none, 1 apply the queued pairs, 2 load the
-// program chosen by bank select and program change.
-extern int PAR_ON;
-
-// ---- MIDI-clock step followers (layer A and B) ----
-extern bool running_A, running_B;
-extern int run_Pos_A, run_Pos_B, run_Tick_A, run_Tick_B, run_mTick_A, run_mTick_B;
 
 // The transport every message of the program goes out and comes in
 // through. Created on first use, listening to the service MIDI start-up
@@ -82,19 +69,16 @@ void Send_sysexEB(std::span<const uint8_t> message);
 void Send_sysexEB(const QByteArray& message);
 
 // ---- Receiving ----
-// Handles one packet from the instrument's input port, as the transport
-// delivers it from the service. The packet is taken as a piece of a byte
-// stream: it is split into whole MIDI messages (running status and
-// real-time bytes in between are understood, a SysEx message may span
-// packets) and each message is handled: NRPNs are queued in PRMC, a bank
-// select or program change arms the program load, notes, SysEx and the
-// clock are announced (see the signals of carvelle::Transport).
+// Hands one packet to ProgramTransport() as received from the instrument's
+// input port (carvelle::Transport::Receive). The packet is taken as a piece
+// of a byte stream: running status and real-time bytes in between are
+// understood, a SysEx message may span packets.
 void SysexFilter(std::span<const uint8_t> packet);
 void SysexFilter(const QByteArray& packet);
 
 // ---- MIDI-clock followers ----
-// They move the play cursors by announcing SequencerStepReached and
-// SequencerStepsStopped.
+// The followers of ProgramTransport(): start, stop, one clock for layer A,
+// one for layer B.
 void Runner_START();
 void Runner_STOP();
 void Runner_RUN_A();
@@ -104,8 +88,9 @@ void Runner_RUN_B();
 // source must stay alive while set; pass nullptr to unset.
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
 
-// Restores every start-up value and unsets the clock source (for tests).
-// Connections to the transport's signals stay.
+// Restores every start-up value, the transport's receiving included, and
+// unsets the clock source (for tests). Connections to the transport's
+// signals stay.
 void Reset();
 
 }  // namespace MIDI_Module

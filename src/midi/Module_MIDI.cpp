@@ -147,7 +147,7 @@ carvelle::MidiPortValues PortValues() {
   v.midi_in_string = MIDI_Module::MIDI_IN_STRING;
   v.midi_kbd_string = MIDI_Module::MIDI_KBD_STRING;
   v.midi_out_string = MIDI_Module::MIDI_OUT_STRING;
-  v.clock_on = MIDI_Module::ClockOn;
+  v.clock_on = MIDI_Module::ProgramTransport().options().pass_keyboard_clock;
   v.real_tm_cnt = MIDI_Module::RealTmCnt;
   v.vsysex_on = MIDI_Module::VsysexOn;
   v.xp_on = Declarations::XP_ON;
@@ -165,7 +165,7 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   MIDI_Module::MIDI_IN_STRING = v.midi_in_string;
   MIDI_Module::MIDI_KBD_STRING = v.midi_kbd_string;
   MIDI_Module::MIDI_OUT_STRING = v.midi_out_string;
-  MIDI_Module::ClockOn = v.clock_on;
+  MIDI_Module::ProgramTransport().SetPassKeyboardClock(v.clock_on);
   MIDI_Module::RealTmCnt = v.real_tm_cnt;
   MIDI_Module::VsysexOn = v.vsysex_on;
   Declarations::XP_ON = v.xp_on;

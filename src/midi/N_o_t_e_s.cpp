@@ -9,8 +9,7 @@ bool ON_LINE = false;
 
 void OnLine_test(int expected_reply_bytes) {
   ON_LINE = false;
-  emit MIDI_Module::ProgramTransport().OnlineCheckStarted(
-      carvelle::ReplyTimeoutMs(expected_reply_bytes));
+  MIDI_Module::ProgramTransport().AnnounceOnlineCheck(carvelle::ReplyTimeoutMs(expected_reply_bytes));
 }
 
 void Reset() { ON_LINE = false; }

@@ -16,6 +16,10 @@ constexpr int kNrpnNumberMsb = 99;
 constexpr int kNrpnNumberLsb = 98;
 constexpr int kDataEntryMsb = 6;
 constexpr int kDataEntryLsb = 38;
+// Bank select (high 7 bits); banks 0..11 are the stored banks (User,
+// Factory, Add-on).
+constexpr int kBankSelect = 32;
+constexpr int kStoredBanks = 12;
 
 }  // namespace
 
@@ -172,13 +176,152 @@ void Transport::SendPlayedNote(int status, int note, int velocity) {
 
 void Transport::Receive(PortRole role, std::span<const uint8_t> packet) {
   std::vector<MidiEvent> events;
-  (role == PortRole::kInstrument ? instrument_ : keyboard_).Feed(packet, &events);
+  if (role == PortRole::kInstrument) {
+    instrument_.Feed(packet, &events);
+    ActOnInstrumentPacket(events);
+  } else {
+    keyboard_.Feed(packet, &events);
+    ActOnKeyboardPacket(events);
+  }
   emit Received(role, events);
+}
+
+void Transport::ActOnInstrumentPacket(const std::vector<MidiEvent>& events) {
+  bool flash = false;
+  for (const MidiEvent& event : events) {
+    emit MessageReceived(event.bytes);
+    if (ActOnInstrumentEvent(event)) flash = true;
+  }
+  if (flash) emit ActivityChanged(MidiActivity::kIn);
+}
+
+bool Transport::ActOnInstrumentEvent(const MidiEvent& event) {
+  switch (event.kind) {
+    case MidiEvent::Kind::kSysex:
+      emit SysexReceived(event.bytes);
+      return true;
+    case MidiEvent::Kind::kClock:
+      FollowClock(0);
+      FollowClock(1);
+      return false;
+    case MidiEvent::Kind::kSystem:
+      return false;
+    case MidiEvent::Kind::kNrpn:
+      received_job_ = ReceivedJob::kApplyParameters;
+      parameter_queue_.Add(event.number, event.value);
+      emit NrpnReceived(event.number, event.value);
+      return true;
+    case MidiEvent::Kind::kController:
+      if (event.number == kBankSelect) {
+        // Only a stored bank can become current: the current bank indexes
+        // the stored banks everywhere.
+        foreign_bank_ = event.value >= kStoredBanks;
+        if (!foreign_bank_) {
+          received_job_ = ReceivedJob::kLoadSelectedProgram;
+          emit StoredBankSelected(event.value);
+        }
+      }
+      return true;
+    case MidiEvent::Kind::kProgramChange:
+      if (!foreign_bank_) {
+        received_job_ = ReceivedJob::kLoadSelectedProgram;
+        emit StoredProgramSelected(event.number);
+      }
+      return true;
+    case MidiEvent::Kind::kNoteOn:
+    case MidiEvent::Kind::kNoteOff:
+      emit NoteReceived(PortRole::kInstrument, event.kind == MidiEvent::Kind::kNoteOn, event.channel,
+                        event.number);
+      return true;
+    case MidiEvent::Kind::kChannelOther:
+      return true;
+  }
+  return false;
+}
+
+void Transport::ActOnKeyboardPacket(const std::vector<MidiEvent>& events) {
+  bool channel_message = false;
+  for (const MidiEvent& event : events) {
+    switch (event.kind) {
+      case MidiEvent::Kind::kSysex:
+        continue;
+      case MidiEvent::Kind::kClock:
+      case MidiEvent::Kind::kSystem:
+        if (options_.pass_keyboard_clock) PassOn(Bytes(event.bytes));
+        continue;
+      case MidiEvent::Kind::kNoteOn:
+      case MidiEvent::Kind::kNoteOff:
+      case MidiEvent::Kind::kNrpn:
+      case MidiEvent::Kind::kController:
+      case MidiEvent::Kind::kProgramChange:
+      case MidiEvent::Kind::kChannelOther:
+        break;
+    }
+    channel_message = true;
+    PassOn(Bytes(event.bytes));
+    if (event.kind == MidiEvent::Kind::kNoteOn || event.kind == MidiEvent::Kind::kNoteOff) {
+      emit NoteReceived(PortRole::kKeyboard, event.kind == MidiEvent::Kind::kNoteOn, event.channel,
+                        event.number);
+    }
+  }
+  if (channel_message) emit ActivityChanged(MidiActivity::kKeyboard);
 }
 
 void Transport::ResetReceiving() {
   instrument_.Reset();
   keyboard_.Reset();
+  parameter_queue_.Clear();
+  received_job_ = ReceivedJob::kNone;
+  foreign_bank_ = false;
+  followers_ = {};
+}
+
+ReceivedJob Transport::TakeReceivedJob() {
+  const ReceivedJob job = received_job_;
+  received_job_ = ReceivedJob::kNone;
+  return job;
+}
+
+void Transport::AnnounceOnlineCheck(int reply_timeout_ms) { emit OnlineCheckStarted(reply_timeout_ms); }
+
+void Transport::StartClockFollowers() {
+  ClockFollower& a = followers_[0];
+  ClockFollower& b = followers_[1];
+  a.clocks = b.clocks = 0;
+  a.running = b.running = false;
+  if (clock_source_ == nullptr) return;
+  if (clock_source_->is_BPM_and_ClkDiv_the_same()) {
+    a.running = b.running = true;
+  } else if (clock_source_->EditB_ON() == 0) {
+    a.running = true;
+  } else if (clock_source_->get_ABmode() != 0) {
+    a.running = true;
+  } else {
+    b.running = true;
+  }
+}
+
+void Transport::StopClockFollowers() {
+  ClockFollower& a = followers_[0];
+  ClockFollower& b = followers_[1];
+  a.clocks = b.clocks = 0;
+  const bool layer_a = a.running;
+  const bool layer_b = b.running;
+  a.running = b.running = false;
+  emit SequencerStepsStopped(layer_a, layer_b);
+}
+
+void Transport::FollowClock(int layer) {
+  ClockFollower& f = followers_[layer];
+  if (!f.running || clock_source_ == nullptr) return;
+  const int divider = std::max(1, clock_source_->getClockDivider(layer));
+  const int last = std::max(0, clock_source_->SeqLen(layer));
+  if (f.clocks > divider * (last + 1) - 1) f.clocks = 0;  // the sequence wrapped
+  const int step = f.clocks / divider;
+  ++f.clocks;
+  if (step == f.shown_step) return;  // the cursor is already there
+  f.shown_step = step;
+  emit SequencerStepReached(layer, step);
 }
 
 QObject* Transport::ConnectionGroup(const QString& group) {

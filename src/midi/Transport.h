@@ -3,13 +3,16 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "midi/ColClass.h"
 #include "midi/MidiService.h"
 #include "midi/MidiStreamSplitter.h"
+#include "midi/SequencerClockSource.h"
 
 namespace carvelle {
 
@@ -66,9 +69,9 @@ class MidiDecoder {
 // or came from the controller keyboard.
 enum class MidiActivity : uint8_t { kIn, kOut, kKeyboard };
 
-// How SysEx goes out. The instrument takes every slicing below; the
-// defaults are those the program has always sent, and the recorded traffic
-// depends on them.
+// How SysEx goes out, and what of the controller keyboard is passed on. The
+// instrument takes every slicing below; the defaults are those the program
+// has always sent, and the recorded traffic depends on them.
 struct TransportOptions {
   // A SysEx message (request, program dump, OS update) goes out in packets
   // of at most this many bytes.
@@ -80,6 +83,16 @@ struct TransportOptions {
   // ...or of this many when the output port's name begins with "re" (any
   // letter case).
   size_t edit_dump_packet_re_port = 12;
+  // Clock and other system messages from the controller keyboard are passed
+  // on to the instrument (the MIDI setup window's clock option).
+  bool pass_keyboard_clock = false;
+};
+
+// What the received-parameter queue's timer does when it runs next.
+enum class ReceivedJob : uint8_t {
+  kNone,
+  kApplyParameters,      // an NRPN was queued
+  kLoadSelectedProgram,  // the instrument selected a stored bank or program
 };
 
 // The one path of MIDI out of and into the program. Sending assembles
@@ -107,6 +120,7 @@ class Transport : public QObject {
 
   void SetOptions(const TransportOptions& options) { options_ = options; }
   const TransportOptions& options() const { return options_; }
+  void SetPassKeyboardClock(bool on) { options_.pass_keyboard_clock = on; }
 
   // ---- Sending ----
   // Data bytes are passed on unchanged: callers keep them in 0..127.
@@ -134,13 +148,59 @@ class Transport : public QObject {
   void SendPlayedNote(int status, int note, int velocity);
 
   // ---- Receiving ----
-  // Decodes one packet received on `role` and announces its events with
-  // Received (also when there are none).
+  // Decodes one packet received on `role`, acts on its events in stream
+  // order and then announces them all with Received (also when there are
+  // none).
+  //
+  // From the instrument, each message is first announced by
+  // MessageReceived, then: an NRPN is queued in ParameterQueue() (job
+  // kApplyParameters) and announced by NrpnReceived; controller 32 selects a
+  // stored bank and a program change a program of it (job
+  // kLoadSelectedProgram; StoredBankSelected, StoredProgramSelected); notes
+  // are announced by NoteReceived, SysEx by SysexReceived; a clock moves the
+  // running step followers. A packet holding any message but clock and
+  // other system messages flashes the input light once (ActivityChanged).
+  //
+  // From the controller keyboard: channel messages are passed on to the
+  // instrument (PassOn), its notes announced by NoteReceived, and the
+  // keyboard light flashes once per packet that held one; clock and other
+  // system messages are passed on only with options().pass_keyboard_clock;
+  // SysEx is dropped. Nothing from the keyboard is queued or selected.
   void Receive(PortRole role, std::span<const uint8_t> packet);
   // Forgets the instrument's half-received NRPN number.
   void ForgetNrpnNumber() { instrument_.ForgetNrpnNumber(); }
-  // Forgets everything half received on both roles.
+  // Forgets everything received: half-received messages on both roles, the
+  // queue and its job, a foreign bank selection, and the followers' steps.
   void ResetReceiving();
+
+  // Received NRPN (number, value) pairs waiting for the queue's timer.
+  ColClass& ParameterQueue() { return parameter_queue_; }
+  const ColClass& ParameterQueue() const { return parameter_queue_; }
+  // The job due when the queue's timer runs.
+  ReceivedJob received_job() const { return received_job_; }
+  // Returns the job due and clears it.
+  ReceivedJob TakeReceivedJob();
+
+  // Announces that a connection check started (OnlineCheckStarted).
+  void AnnounceOnlineCheck(int reply_timeout_ms);
+
+  // ---- MIDI-clock step followers ----
+  // A follower for each sequencer layer (0 A, 1 B) moves that layer's play
+  // cursor one step every `clock divider` clocks from the instrument,
+  // wrapping after the last step, and announces each new step with
+  // SequencerStepReached. They read `source` at every clock; without a
+  // source they never start. The source must stay alive while set; null
+  // unsets it.
+  void SetSequencerClockSource(const SequencerClockSource* source) { clock_source_ = source; }
+  // Starts the followers from step 0: both when the layers share tempo and
+  // clock divide, else layer A when A is edited or the layers are split or
+  // stacked, else layer B.
+  void StartClockFollowers();
+  // Stops both and announces SequencerStepsStopped with which were running.
+  void StopClockFollowers();
+  // One clock for the follower of `layer`, when it runs.
+  void FollowClock(int layer);
+  bool FollowsClock(int layer) const { return followers_[layer].running; }
 
   // A receiver object for one group of connections to this transport,
   // named `group`. An earlier one of that name is deleted first, which ends
@@ -161,9 +221,8 @@ class Transport : public QObject {
   // One of the activity lights flashes. kOut comes with every PacketSent.
   void ActivityChanged(carvelle::MidiActivity activity);
 
-  // What the program's receive path (MIDI_Module) made of the received
-  // events, announced as it handles them, in stream order. All on the GUI
-  // thread, delivered directly.
+  // What Receive made of the received events, announced as it acts on
+  // them, in stream order. All on the GUI thread, delivered directly.
 
   // A whole message from the instrument, before it is acted on.
   void MessageReceived(const QByteArray& message);
@@ -189,15 +248,33 @@ class Transport : public QObject {
   void SequencerStepsStopped(bool layer_a, bool layer_b);
 
  private:
+  // The state of one clock follower.
+  struct ClockFollower {
+    bool running = false;
+    int clocks = 0;      // clocks since the start of the sequence
+    int shown_step = 0;  // the step last announced
+  };
+
   // Sends one packet when an output is open.
   void SendPacket(std::span<const uint8_t> packet);
   void SendSliced(std::span<const uint8_t> message, size_t packet_size);
   void Announce(std::span<const uint8_t> message);
   void OnPacket(PortRole role, const QByteArray& packet);
+  void ActOnInstrumentPacket(const std::vector<MidiEvent>& events);
+  // Acts on one message from the instrument; true when it flashes the light.
+  bool ActOnInstrumentEvent(const MidiEvent& event);
+  void ActOnKeyboardPacket(const std::vector<MidiEvent>& events);
 
   TransportOptions options_;
   MidiDecoder instrument_;
   MidiDecoder keyboard_;
+  ColClass parameter_queue_;
+  ReceivedJob received_job_ = ReceivedJob::kNone;
+  // The instrument selected a bank beyond the stored ones: its program
+  // changes name no stored slot until it selects one of them again.
+  bool foreign_bank_ = false;
+  const SequencerClockSource* clock_source_ = nullptr;
+  std::array<ClockFollower, 2> followers_;
   QMetaObject::Connection listening_;
 };
 

@@ -38,7 +38,7 @@ class App {
     kUndoHistory,       // newUpdateModule::UNDO_PARAM
     kSequencerDrawing,  // SeqX_Module::SEQ_EDIT
     kParameterTable,    // VerU_Module::Load_P6_Parameters
-    kParameterQueue,    // MIDI_Module::PRMC
+    kParameterQueue,    // the transport's received-parameter queue
     kWheelOption,       // Preferences_Module::Pref_Control[0] = 1
     kReceiveType,       // Program_Module::Receive_TYPE = -1
     kKeyboardDefaults,  // velocity 100, octave offset 48

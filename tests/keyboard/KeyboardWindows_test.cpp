@@ -1,5 +1,6 @@
-// The keyboard windows follow the transport's notes: which notes light the
-// on-screen piano's keys, and that no note creates the piano.
+// The keyboard windows follow the notes the transport receives and plays:
+// which notes light the on-screen piano's keys, and that no note creates the
+// piano.
 #include "keyboard/KeyboardWindows.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,21 @@ using carvelle::PortRole;
 
 enum class Source { kInstrument, kKeyboard, kPlayed };
 
+// A note-on (velocity 100) or note-off reaches the program's transport from
+// `source`.
 void Announce(Source source, bool on, int channel, int note) {
   carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  const uint8_t status = static_cast<uint8_t>((on ? 0x90 : 0x80) + channel);
+  const uint8_t message[] = {status, static_cast<uint8_t>(note), 100};
   switch (source) {
     case Source::kInstrument:
-      emit transport.NoteReceived(PortRole::kInstrument, on, channel, note);
+      transport.Receive(PortRole::kInstrument, message);
       break;
     case Source::kKeyboard:
-      emit transport.NoteReceived(PortRole::kKeyboard, on, channel, note);
+      transport.Receive(PortRole::kKeyboard, message);
       break;
     case Source::kPlayed:
-      emit transport.NotePlayed(on, note);
+      transport.SendPlayedNote(status, note, 100);
       break;
   }
 }

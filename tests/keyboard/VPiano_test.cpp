@@ -79,13 +79,13 @@ class PianoTest : public ::testing::Test {
 };
 
 TEST_F(PianoTest, OpensFromItsMenuItemAndPlaysWithTheMouse) {
-  EXPECT_FALSE(Key_Piano_Module::VPiano_Win);
+  EXPECT_EQ(VPiano::Existing(), nullptr);
   QAction* item = window->Menu()->Item("OptionsVPiano");
   ASSERT_TRUE(item->isEnabled());
   EXPECT_EQ(item->text(), "V-Piano");
   VPiano* piano = OpenFromMenu();
   ASSERT_NE(piano, nullptr);
-  EXPECT_TRUE(Key_Piano_Module::VPiano_Win);
+  EXPECT_EQ(VPiano::Existing(), piano);
   EXPECT_EQ(piano->windowTitle(), "V-Piano");
   EXPECT_EQ(piano->size(), QSize(976, 120));
   EXPECT_EQ(piano->minimumSize(), QSize(200, 120));

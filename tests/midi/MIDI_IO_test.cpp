@@ -31,7 +31,7 @@ std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
 // Receives `packets`, then runs the queue timer's action as its tick would.
 Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
-  EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive() || MIDI_Module::PAR_ON == 0);
+  EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive() || MIDI_Module::ProgramTransport().received_job() == carvelle::ReceivedJob::kNone);
   MIDI_IO::Get().PArMIDITimer_Action();
   return rig.changes().calls;
 }
@@ -65,7 +65,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
     for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
-    EXPECT_EQ(MIDI_Module::PRMC.Count, 0);
+    EXPECT_EQ(MIDI_Module::ProgramTransport().ParameterQueue().Count, 0);
     EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
   }
 }
@@ -88,8 +88,8 @@ TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
-    EXPECT_EQ(MIDI_Module::PRMC.Count, 0);
-    EXPECT_EQ(MIDI_Module::PAR_ON, 0);
+    EXPECT_EQ(MIDI_Module::ProgramTransport().ParameterQueue().Count, 0);
+    EXPECT_EQ(MIDI_Module::ProgramTransport().received_job(), carvelle::ReceivedJob::kNone);
   }
 }
 

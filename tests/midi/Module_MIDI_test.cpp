@@ -145,7 +145,7 @@ TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     rig.OpenKeyboard();
-    MIDI_Module::ClockOn = c.clock_on;
+    MIDI_Module::ProgramTransport().SetPassKeyboardClock(c.clock_on);
     rig.TakeSent();
     for (const char* p : c.packets) rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(p));
     rig.service().DeliverPending();
@@ -182,7 +182,7 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
     rig.service().DeliverPending();
     EXPECT_EQ(announced.calls, c.calls);
     EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
-    EXPECT_EQ(MIDI_Module::PRMC.Count, 0);  // nothing reaches the editor's data
+    EXPECT_EQ(MIDI_Module::ProgramTransport().ParameterQueue().Count, 0);  // nothing reaches the editor's data
   }
 }
 

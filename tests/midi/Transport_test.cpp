@@ -220,6 +220,77 @@ TEST_F(TransportTest, EachRoleGathersItsOwnNrpn) {
   EXPECT_EQ(received_.filter("nrpn").size(), 2);
 }
 
+// The transport acts on what it receives by itself, message by message in
+// stream order: what the instrument sends is announced, queued or selected;
+// what the controller keyboard sends is passed on, never queued.
+TEST_F(TransportTest, ActsOnReceivedMessagesInStreamOrder) {
+  using carvelle::MidiActivity;
+  using carvelle::ReceivedJob;
+  using carvelle::Transport;
+  QStringList acts;
+  QObject::connect(&transport_, &Transport::MessageReceived, [&acts](const QByteArray& m) {
+    acts << "message " + m.toHex(' ').toUpper();
+  });
+  QObject::connect(&transport_, &Transport::NrpnReceived,
+                   [&acts](int n, int v) { acts << QString("nrpn %1=%2").arg(n).arg(v); });
+  QObject::connect(&transport_, &Transport::StoredBankSelected,
+                   [&acts](int bank) { acts << QString("bank %1").arg(bank); });
+  QObject::connect(&transport_, &Transport::StoredProgramSelected,
+                   [&acts](int program) { acts << QString("program %1").arg(program); });
+  QObject::connect(&transport_, &Transport::SysexReceived, [&acts](const QByteArray& m) {
+    acts << "sysex " + m.toHex(' ').toUpper();
+  });
+  QObject::connect(&transport_, &Transport::NoteReceived,
+                   [&acts](PortRole role, bool on, int channel, int note) {
+                     acts << QString("%1 note %2 %3:%4")
+                                 .arg(role == PortRole::kInstrument ? "instrument" : "keyboard")
+                                 .arg(on ? "on" : "off")
+                                 .arg(channel)
+                                 .arg(note);
+                   });
+  QObject::connect(&transport_, &Transport::ActivityChanged, [&acts](MidiActivity activity) {
+    if (activity == MidiActivity::kIn) acts << "light in";
+    if (activity == MidiActivity::kKeyboard) acts << "light keyboard";
+  });
+  QObject::connect(&transport_, &Transport::Received,
+                   [&acts](PortRole, const std::vector<MidiEvent>&) { acts << "packet"; });
+
+  transport_.Receive(PortRole::kInstrument, Bytes(Hex("B0 63 03 B0 62 04 B0 06 01 B0 26 48")));
+  // A bank beyond the twelve stored ones: its program changes select nothing.
+  transport_.Receive(PortRole::kInstrument, Bytes(Hex("B0 20 0C C0 05")));
+  transport_.Receive(PortRole::kInstrument, Bytes(Hex("B0 20 03 C0 05 91 3C 40 F0 01 F7 F8")));
+  transport_.Receive(PortRole::kInstrument, Bytes(Hex("F8 FE")));  // no light
+  EXPECT_EQ(acts, (QStringList{"message B0 63 03", "message B0 62 04", "message B0 06 01",
+                               "message B0 26 48", "nrpn 388=200", "light in", "packet",
+                               "message B0 20 0C", "message C0 05", "light in", "packet",
+                               "message B0 20 03", "bank 3", "message C0 05", "program 5",
+                               "message 91 3C 40", "instrument note on 1:60",
+                               "message F0 01 F7", "sysex F0 01 F7", "message F8", "light in",
+                               "packet", "message F8", "message FE", "packet"}));
+  ASSERT_EQ(transport_.ParameterQueue().Count, 1);
+  EXPECT_EQ(transport_.ParameterQueue().A[0], 388);
+  EXPECT_EQ(transport_.ParameterQueue().B[0], 200);
+  EXPECT_EQ(transport_.TakeReceivedJob(), ReceivedJob::kLoadSelectedProgram);  // the last job
+  EXPECT_EQ(transport_.received_job(), ReceivedJob::kNone);
+
+  // The keyboard: channel messages go out as they came, system messages only
+  // with the clock option, SysEx never; one light per packet.
+  for (const bool pass_clock : {false, true}) {
+    SCOPED_TRACE(pass_clock ? "clock passed on" : "clock held back");
+    acts.clear();
+    TakeSent();
+    transport_.SetPassKeyboardClock(pass_clock);
+    transport_.Receive(PortRole::kKeyboard, Bytes(Hex("90 3C 40 F8 F0 01 F7 B0 07 64 80 3C 00")));
+    EXPECT_EQ(acts, (QStringList{"keyboard note on 0:60", "keyboard note off 0:60",
+                                 "light keyboard", "packet"}));
+    std::vector<QByteArray> expected = {Hex("90 3C 40"), Hex("B0 07 64"), Hex("80 3C 00")};
+    if (pass_clock) expected.insert(expected.begin() + 1, Hex("F8"));
+    EXPECT_EQ(TakeSent(), expected);
+  }
+  EXPECT_EQ(transport_.ParameterQueue().Count, 1);  // nothing of the keyboard's queued
+  EXPECT_EQ(transport_.received_job(), ReceivedJob::kNone);
+}
+
 // Starting MIDI again must not make every packet arrive twice.
 TEST_F(TransportTest, ListensToOneServiceOnce) {
   carvelle::LoopbackMidiService other;

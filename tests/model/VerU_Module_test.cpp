@@ -378,9 +378,10 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   // A half-received NRPN number from before the build is forgotten: the
   // value that completes it names no parameter.
   MIDI_Module::SysexFilter(QByteArray::fromHex("B00600B02605"));
-  ASSERT_EQ(MIDI_Module::PRMC.Count, 1);
-  EXPECT_EQ(MIDI_Module::PRMC.A[0], 255 * 128 + 255);
-  MIDI_Module::PRMC.Clear();
+  ColClass& queue = MIDI_Module::ProgramTransport().ParameterQueue();
+  ASSERT_EQ(queue.Count, 1);
+  EXPECT_EQ(queue.A[0], 255 * 128 + 255);
+  queue.Clear();
   VerU_Par_Module::ConstructGroupLefts(7);
   const auto first_pamp = VerU_Module::PAMP;
   // What a control shows and draws does not outlive the build.

@@ -122,7 +122,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   on_choice(CB_KB, &MIDI_IO::KeyboardListAction);
   connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
   connect(MChannel, &MChannelClass::Changed, this, [](int channel) { Global_Module::SetMidiChan(channel); });
-  connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ClockOn = on; });
+  connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ProgramTransport().SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [] {
     // With no output open the probe cannot reach the instrument: say so now
     // instead of a status line that never changes.
@@ -135,7 +135,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(Gtt1, &QPushButton::clicked, this, [] { Global_Setup::Open(); });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 
-  MIDIClock1->setChecked(MIDI_Module::ClockOn);
+  MIDIClock1->setChecked(MIDI_Module::ProgramTransport().options().pass_keyboard_clock);
   SetViews(0);
   io.SetView(this);
   PortsListed();
