@@ -66,10 +66,10 @@ void MIDI_IO::ConnectReceivers(carvelle::Transport& transport) {
 bool MIDI_IO::InstrumentAnswers() {
   const carvelle::MidiService* service = carvelle::CurrentMidiService();
   if (service == nullptr || service->OpenOutputIndex() < 0) return false;
-  // A check under way clears ON_LINE until its answer; the setup's status
-  // keeps the last probe's outcome meanwhile.
+  // A check under way counts the instrument off line until it answers; the
+  // setup's status keeps the last probe's outcome meanwhile.
   const MIDI_IO* io = Existing();
-  return N_o_t_e_s::ON_LINE || (io != nullptr && io->StatusState() == Status::kOnLine);
+  return MIDI_Module::ProgramTransport().instrument_online() || (io != nullptr && io->StatusState() == Status::kOnLine);
 }
 
 void MIDI_IO::Poll() {

@@ -1,22 +1,12 @@
 #include "midi/N_o_t_e_s.h"
 
 #include "midi/MIDI_Module.h"
-#include "model/ModuleState.h"
 
 namespace N_o_t_e_s {
 
-bool ON_LINE = false;
-
 void OnLine_test(int expected_reply_bytes) {
-  ON_LINE = false;
-  MIDI_Module::ProgramTransport().AnnounceOnlineCheck(carvelle::ReplyTimeoutMs(expected_reply_bytes));
+  MIDI_Module::ProgramTransport().StartOnlineCheck(carvelle::ReplyTimeoutMs(expected_reply_bytes));
 }
-
-void Reset() { ON_LINE = false; }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace N_o_t_e_s
 

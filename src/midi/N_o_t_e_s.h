@@ -1,23 +1,17 @@
 #pragma once
 
-// Whether the instrument has answered since the last connection check.
+// The connection check with the instrument.
 namespace N_o_t_e_s {
 
-// Set by every program, edit-buffer or global-parameters dump received;
-// cleared by OnLine_test. False at program start.
-extern bool ON_LINE;
-
-// Starts a connection check: clears ON_LINE and arms the main window's
-// one-shot on-line timer (by announcing the transport's OnlineCheckStarted),
+// Starts a connection check on the program's transport
+// (carvelle::Transport::StartOnlineCheck): the instrument counts as off line
+// until it answers, and the main window's one-shot on-line timer is armed,
 // which repaints the indicator when it fires.
 // `expected_reply_bytes` is the length of the answer awaited; the timer's
 // period leaves room for it to arrive over a slow link (see
 // carvelle::ReplyTimeoutMs). The default is the short global-parameters
 // answer, for which the period is 500 ms.
 void OnLine_test(int expected_reply_bytes = 0);
-
-// Restores the start-up value (for tests).
-void Reset();
 
 }  // namespace N_o_t_e_s
 

@@ -273,6 +273,7 @@ void Transport::ResetReceiving() {
   parameter_queue_.Clear();
   received_job_ = ReceivedJob::kNone;
   foreign_bank_ = false;
+  instrument_online_ = false;
   followers_ = {};
 }
 
@@ -282,7 +283,10 @@ ReceivedJob Transport::TakeReceivedJob() {
   return job;
 }
 
-void Transport::AnnounceOnlineCheck(int reply_timeout_ms) { emit OnlineCheckStarted(reply_timeout_ms); }
+void Transport::StartOnlineCheck(int reply_timeout_ms) {
+  instrument_online_ = false;
+  emit OnlineCheckStarted(reply_timeout_ms);
+}
 
 void Transport::StartClockFollowers() {
   ClockFollower& a = followers_[0];

@@ -170,7 +170,8 @@ class Transport : public QObject {
   // Forgets the instrument's half-received NRPN number.
   void ForgetNrpnNumber() { instrument_.ForgetNrpnNumber(); }
   // Forgets everything received: half-received messages on both roles, the
-  // queue and its job, a foreign bank selection, and the followers' steps.
+  // queue and its job, a foreign bank selection, the followers' steps and
+  // whether the instrument answered.
   void ResetReceiving();
 
   // Received NRPN (number, value) pairs waiting for the queue's timer.
@@ -181,8 +182,14 @@ class Transport : public QObject {
   // Returns the job due and clears it.
   ReceivedJob TakeReceivedJob();
 
-  // Announces that a connection check started (OnlineCheckStarted).
-  void AnnounceOnlineCheck(int reply_timeout_ms);
+  // ---- Connection check ----
+  // Whether the instrument answered (a program, edit-buffer or
+  // global-parameters dump) since the last check started; false at start.
+  bool instrument_online() const { return instrument_online_; }
+  void SetInstrumentOnline(bool online) { instrument_online_ = online; }
+  // Starts a connection check: the instrument counts as off line until it
+  // answers; announces OnlineCheckStarted.
+  void StartOnlineCheck(int reply_timeout_ms);
 
   // ---- MIDI-clock step followers ----
   // A follower for each sequencer layer (0 A, 1 B) moves that layer's play
@@ -273,6 +280,7 @@ class Transport : public QObject {
   // The instrument selected a bank beyond the stored ones: its program
   // changes name no stored slot until it selects one of them again.
   bool foreign_bank_ = false;
+  bool instrument_online_ = false;
   const SequencerClockSource* clock_source_ = nullptr;
   std::array<ClockFollower, 2> followers_;
   QMetaObject::Connection listening_;

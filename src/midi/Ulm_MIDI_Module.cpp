@@ -55,16 +55,16 @@ void MIDIExclRec(const QByteArray& message) {
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
-      N_o_t_e_s::ON_LINE = true;
+      MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
       Program_Module::Sound_Dump(message);
       break;
     case kMsgEditDump:
-      N_o_t_e_s::ON_LINE = true;
+      MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
       Program_Module::Panel_Dump(message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
-      N_o_t_e_s::ON_LINE = true;
+      MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
       if (MIDI_IO* io = MIDI_IO::Existing()) io->SetOnLine();
       if (target) target->Main_Dump(message);
       break;

@@ -26,7 +26,7 @@
 #include "editor/Group_Class.h"
 #include "editor/SimpleControlClass.h"
 #include "files/Preferences_Module.h"
-#include "midi/N_o_t_e_s.h"
+#include "midi/MIDI_Module.h"
 #include "midi/ui/OnLineClass.h"
 #include "model/Additions_Module.h"
 #include "model/App.h"
@@ -140,7 +140,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
 // the first or the last column.
 TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
   for (bool online : {false, true}) {
-    N_o_t_e_s::ON_LINE = online;
+    MIDI_Module::ProgramTransport().SetInstrumentOnline(online);
     OnLineClass* indicator = window->DSPL()->STAT_OnLine();
     ASSERT_EQ(indicator->geometry(), QRect(284, 0, 46, 12));
     indicator->update();
@@ -153,7 +153,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
     }
     EXPECT_GT(lit, 20) << online;
   }
-  N_o_t_e_s::ON_LINE = false;
+  MIDI_Module::ProgramTransport().SetInstrumentOnline(false);
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {

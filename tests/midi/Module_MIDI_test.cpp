@@ -5,7 +5,6 @@
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
-#include "midi/N_o_t_e_s.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -109,7 +108,7 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   EXPECT_EQ(MIDI_IO::Get().StatusColor(), 0xFFFFFFu);
   EXPECT_TRUE(MIDI_IO::Get().StatusVisible());
   EXPECT_FALSE(MIDI_IO::Get().TimerConn.isActive());
-  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
 }
 
 TEST(MidiStartup, ClosingWritesThePortFileBeforeThePortsClose) {

@@ -63,11 +63,11 @@ TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
     QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
                      &receiver, [&periods](int ms) { periods.push_back(ms); });
     instrument_.SetSilent(true);
-    N_o_t_e_s::ON_LINE = true;
+    MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
     rig_.TakeSent();
     Ulm_MIDI_Module::Dump_Request(c.type, c.bank, c.prog);
     EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
-    EXPECT_EQ(N_o_t_e_s::ON_LINE, !c.clears_online);
+    EXPECT_EQ(MIDI_Module::ProgramTransport().instrument_online(), !c.clears_online);
     EXPECT_EQ(periods.size(), c.clears_online ? 1u : 0u);
   }
 }
@@ -88,7 +88,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(Slot(2, 17), expected);
   EXPECT_EQ(Program_Module::Cur_SBn, 2);
   EXPECT_EQ(Program_Module::Cur_SPr, 17);
-  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
@@ -196,18 +196,18 @@ TEST_F(Transfer, SilentAndLateInstrument) {
   instrument_.SetLate(true);
   Ulm_MIDI_Module::Dump_Request(6, 0, 0);
   Deliver();
-  EXPECT_FALSE(N_o_t_e_s::ON_LINE);
+  EXPECT_FALSE(MIDI_Module::ProgramTransport().instrument_online());
   EXPECT_FALSE(Declaration_Module::EVL_EDIT.OK());
   instrument_.ReleaseHeld();
   Deliver();
-  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
 
   instrument_.SetLate(false);
   instrument_.SetSilent(true);
   MIDI_IO::Poll();
   Deliver();
-  EXPECT_FALSE(N_o_t_e_s::ON_LINE);
+  EXPECT_FALSE(MIDI_Module::ProgramTransport().instrument_online());
   EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kNotConnected);
 }
 
@@ -224,10 +224,10 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     rig.routing().calls.clear();
-    N_o_t_e_s::ON_LINE = false;
+    MIDI_Module::ProgramTransport().SetInstrumentOnline(false);
     Ulm_MIDI_Module::MIDIExclRec(Hex(c.bytes));
     EXPECT_EQ(rig.routing().calls, c.calls);
-    EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+    EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
   }
 }
 
@@ -256,10 +256,10 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rig.routing().calls.clear();
-    N_o_t_e_s::ON_LINE = false;
+    MIDI_Module::ProgramTransport().SetInstrumentOnline(false);
     Ulm_MIDI_Module::MIDIExclRec(c.message);
     EXPECT_EQ(rig.routing().calls, c.calls);
-    EXPECT_EQ(N_o_t_e_s::ON_LINE, c.online);
+    EXPECT_EQ(MIDI_Module::ProgramTransport().instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
   }
 }

@@ -6,7 +6,7 @@
 #include "banks/WinSend_supportModule.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/MIDI_IO.h"
-#include "midi/N_o_t_e_s.h"
+#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "support/ProgramBytes.h"
 
@@ -29,7 +29,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
 void TransferRig::InstrumentOffLine() {
   // A check went out and got no answer.
   MIDI_IO::Get().SetOffLine();
-  N_o_t_e_s::ON_LINE = false;
+  MIDI_Module::ProgramTransport().SetInstrumentOnline(false);
 }
 
 // midi, destroyed last, brings every module back to its start-up state.

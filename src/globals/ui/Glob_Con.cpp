@@ -12,7 +12,7 @@
 
 #include "globals/PGlobals_Module.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/N_o_t_e_s.h"
+#include "midi/MIDI_Module.h"
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/Program_Module.h"
 #include "resources/Pictures.h"
@@ -140,7 +140,7 @@ void Glob_Con::ShowValues() {
 }
 
 void Glob_Con::InstrumentChecked() {
-  if (received_ || !N_o_t_e_s::ON_LINE) return;
+  if (received_ || !MIDI_Module::ProgramTransport().instrument_online()) return;
   Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
 }
 

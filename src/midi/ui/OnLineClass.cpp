@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-#include "midi/N_o_t_e_s.h"
+#include "midi/MIDI_Module.h"
 
 OnLineClass::OnLineClass(QWidget* parent) : QWidget(parent) {
   TimerONLINE.setSingleShot(true);
@@ -19,7 +19,7 @@ void OnLineClass::StartOnlineTimer(int period_ms) {
 void OnLineClass::Status() { update(); }
 
 QString OnLineClass::Text() {
-  return N_o_t_e_s::ON_LINE ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE");
+  return MIDI_Module::ProgramTransport().instrument_online() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE");
 }
 
 void OnLineClass::paintEvent(QPaintEvent*) {

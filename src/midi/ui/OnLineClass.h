@@ -5,9 +5,9 @@
 
 
 // The main window's on-line indicator: "ON-LINE" or "OFF-LINE" as the
-// instrument answered (N_o_t_e_s::ON_LINE) at its last repaint. A connection
-// check arms TimerONLINE; when it fires the indicator repaints. Connect
-// StartOnlineTimer to the transport's OnlineCheckStarted.
+// instrument answered (the transport's instrument_online()) at its last
+// repaint. A connection check arms TimerONLINE; when it fires the indicator
+// repaints. Connect StartOnlineTimer to the transport's OnlineCheckStarted.
 class OnLineClass : public QWidget {
   Q_OBJECT
 

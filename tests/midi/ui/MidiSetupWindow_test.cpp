@@ -14,7 +14,6 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
 #include "midi/Module_MIDI.h"
-#include "midi/N_o_t_e_s.h"
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
 #include "model/InstrumentCheck.h"
@@ -68,7 +67,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
   rig_.service().DeliverPending();  // the instrument answers the probe
   EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_TRUE(N_o_t_e_s::ON_LINE);
+  EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
 }
 
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
