@@ -184,28 +184,6 @@ const Entry* Find(QStringView name) {
   return i == kNotFound ? nullptr : &kTable[i];
 }
 
-// One slot per table entry, made once and never resized, so references
-// handed out stay valid; an empty slot has not been drawn yet.
-std::vector<QImage>& Cache() {
-  static std::vector<QImage> cache(kPictureCount);
-  return cache;
-}
-
-const QImage& Null() {
-  static const QImage null;
-  return null;
-}
-
-// How many pictures the registry has drawn, on either thread.
-std::atomic<int> drawn_count{0};
-
-// What PictureArt draws for table entry `index`. Safe on any thread.
-QImage DrawEntry(size_t index) {
-  const Entry& entry = kTable[index];
-  drawn_count.fetch_add(1, std::memory_order_relaxed);
-  return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
-}
-
 // Pictures being drawn ahead on a worker (BeginDrawing) until the GUI
 // thread takes them in. Each entry's step moves under `mutex` only:
 // kQueued -> kDrawing -> kDrawn on the worker, and back to kNone when the
@@ -221,9 +199,36 @@ struct EarlyDrawing {
   std::future<void> worker;
 };
 
-EarlyDrawing& Early() {
-  static EarlyDrawing early;
-  return early;
+// Everything the pictures keep while the program runs, in one object.
+struct Registry {
+  // One slot per table entry, made once and never resized, so references
+  // handed out stay valid; an empty slot has not been drawn yet.
+  std::vector<QImage> cache = std::vector<QImage>(kPictureCount);
+  EarlyDrawing early;
+  // How many pictures have been drawn, on either thread.
+  std::atomic<int> drawn_count{0};
+  const QImage null;
+  const QStringList names = [] {
+    QStringList list;
+    for (const Entry& e : kTable) list << QString::fromUtf16(e.name.data(), static_cast<qsizetype>(e.name.size()));
+    return list;
+  }();
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+std::vector<QImage>& Cache() { return TheRegistry().cache; }
+EarlyDrawing& Early() { return TheRegistry().early; }
+const QImage& Null() { return TheRegistry().null; }
+
+// What PictureArt draws for table entry `index`. Safe on any thread.
+QImage DrawEntry(size_t index) {
+  const Entry& entry = kTable[index];
+  TheRegistry().drawn_count.fetch_add(1, std::memory_order_relaxed);
+  return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
 }
 
 // The worker: draws the queued entries in `order`, skipping any the GUI
@@ -280,14 +285,7 @@ const QImage& Get(QStringView name) {
   return index == kNotFound ? Null() : At(index);
 }
 
-const QStringList& Names() {
-  static const QStringList names = [] {
-    QStringList list;
-    for (const Entry& e : kTable) list << QString::fromUtf16(e.name.data(), static_cast<qsizetype>(e.name.size()));
-    return list;
-  }();
-  return names;
-}
+const QStringList& Names() { return TheRegistry().names; }
 
 QSize DesignSize(QStringView name) {
   const Entry* entry = Find(name);
@@ -330,7 +328,7 @@ void BeginDrawing(const QStringList& names) {
   }
 }
 
-int DrawnCountForTesting() { return drawn_count.load(std::memory_order_relaxed); }
+int DrawnCountForTesting() { return TheRegistry().drawn_count.load(std::memory_order_relaxed); }
 
 void FinishDrawing() {
   EarlyDrawing& early = Early();
