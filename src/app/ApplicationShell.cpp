@@ -187,7 +187,7 @@ void WireQuitSteps() {
   });
 }
 
-void WireMenuLinks() {
+void WireMenuLinks(SequencerWindows& sequencer) {
   App::MenuLinks links;
   links.undo = [] { newUpdateModule::UNDO_PARAM.Function_Undo(); };
   links.redo = [] { newUpdateModule::UNDO_PARAM.Function_Redo(); };
@@ -197,7 +197,7 @@ void WireMenuLinks() {
   };
   // The switches record no undo step.
   links.arp_on_off = [](int layer) { VerU_Module::Toggle_Arp(layer); };
-  links.show_sequencer = [](int layer) { newUpdateModule::ShowSequencer(layer); };
+  links.show_sequencer = [&sequencer](int layer) { sequencer.Show(layer); };
   App::SetMenuLinks(std::move(links));
 }
 
@@ -244,7 +244,8 @@ void WireQuestions(QWidget* parent) {
 }  // namespace
 
 ApplicationShell::ApplicationShell()
-    : previous_edit_buffer_(Declaration_Module::EVL_EDIT.Changes()) {
+    : previous_edit_buffer_(Declaration_Module::EVL_EDIT.Changes()),
+      sequencer_(std::make_unique<SequencerWindows>()) {
   // The model sends through the transport, the editor's changes of the
   // edit buffer too; the parameter controls follow the parameter table.
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
@@ -264,7 +265,7 @@ ApplicationShell::ApplicationShell()
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
   WirePhantomBanks();
-  WireMenuLinks();
+  WireMenuLinks(*sequencer_);
 }
 
 // Pictures still being drawn ahead need the application object. The edit

@@ -12,6 +12,7 @@ class QLabel;
 class QMessageBox;
 class QWidget;
 class EditX;
+class SequencerWindows;
 
 // Starts and ends the program. The constructor does the early start-up:
 // it connects the start-up and quit steps, the menu commands and the
@@ -39,6 +40,8 @@ class ApplicationShell {
 
   // The main window; nullptr before Start().
   EditX* MainWindow() const { return window_.get(); }
+  // The poly sequencer window the menu and the panels open.
+  SequencerWindows& Sequencer() { return *sequencer_; }
 
   // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
@@ -59,6 +62,7 @@ class ApplicationShell {
   carvelle::EditBuffer edit_buffer_;
   carvelle::EditBuffer* previous_edit_buffer_ = nullptr;
   std::unique_ptr<EditX> window_;
+  std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;
   QPointer<QLabel> library_line_;  // owned by the main window
 };

@@ -93,7 +93,7 @@ class App {
     std::function<void()> undo;                      // UndoClass::Function_Undo
     std::function<void()> redo;                      // UndoClass::Function_Redo
     std::function<void(int page)> groups_changed;    // EditX::Groups_Changed
-    std::function<void(int layer)> show_sequencer;   // newUpdateModule::ShowSequencer
+    std::function<void(int layer)> show_sequencer;   // SequencerWindows::Show
     std::function<void()> sequencer_on_off;
     std::function<void(int layer)> arp_on_off;       // layer 0: A, 1: B
   };

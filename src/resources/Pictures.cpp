@@ -6,7 +6,9 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -22,7 +24,7 @@ namespace {
 enum class Kind : uint8_t { kPng, kBmp };
 
 struct Entry {
-  const char16_t* name;
+  std::u16string_view name;
   Kind kind;
   int width;
   int height;
@@ -32,8 +34,7 @@ struct Entry {
 // Every picture, with the size the windows that draw it rely on: the places
 // they are drawn at, the regions cut out of them and the strips stretched
 // from them.
-const std::vector<Entry>& Table() {
-  static const std::vector<Entry> table = {
+constexpr Entry kTable[] = {
       // Displays and lists: at least 240 wide and as high as the tallest row.
       {u"MoLCD", Kind::kBmp, 240, 62},
       {u"MoLCD_sm", Kind::kBmp, 240, 32},
@@ -157,45 +158,30 @@ const std::vector<Entry>& Table() {
       {u"morphpic", Kind::kPng, 607, 170},
       {u"appSplash", Kind::kBmp, 720, 600, "Zizirar I standalone Splash.bmp"},
       {u"appSplash_mask", Kind::kBmp, 720, 600, "Zizirar I standalone Splash mask.bmp"},
-  };
-  return table;
-}
+};
+constexpr size_t kPictureCount = std::size(kTable);
 
 constexpr size_t kNotFound = static_cast<size_t>(-1);
 
 size_t IndexOf(QStringView name) {
-  const std::vector<Entry>& table = Table();
-  for (size_t i = 0; i < table.size(); ++i) {
-    if (name == QStringView(table[i].name)) return i;
+  for (size_t i = 0; i < kPictureCount; ++i) {
+    if (name == QStringView(kTable[i].name)) return i;
   }
   return kNotFound;
 }
 
+// The table slot of a picture the code names; a name that is not in the
+// table does not compile.
+consteval size_t SlotOf(std::u16string_view name) {
+  for (size_t i = 0; i < kPictureCount; ++i) {
+    if (kTable[i].name == name) return i;
+  }
+  throw "no picture of that name";
+}
+
 const Entry* Find(QStringView name) {
   const size_t i = IndexOf(name);
-  return i == kNotFound ? nullptr : &Table()[i];
-}
-
-// One slot per table entry, made once and never resized, so references
-// handed out stay valid; an empty slot has not been drawn yet.
-std::vector<QImage>& Cache() {
-  static std::vector<QImage> cache(Table().size());
-  return cache;
-}
-
-const QImage& Null() {
-  static const QImage null;
-  return null;
-}
-
-// How many pictures the registry has drawn, on either thread.
-std::atomic<int> drawn_count{0};
-
-// What PictureArt draws for table entry `index`. Safe on any thread.
-QImage DrawEntry(size_t index) {
-  const Entry& entry = Table()[index];
-  drawn_count.fetch_add(1, std::memory_order_relaxed);
-  return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
+  return i == kNotFound ? nullptr : &kTable[i];
 }
 
 // Pictures being drawn ahead on a worker (BeginDrawing) until the GUI
@@ -208,14 +194,41 @@ struct EarlyDrawing {
 
   std::mutex mutex;
   std::condition_variable drawn;
-  std::vector<Step> steps = std::vector<Step>(Table().size(), Step::kNone);
-  std::vector<QImage> pictures = std::vector<QImage>(Table().size());
+  std::vector<Step> steps = std::vector<Step>(kPictureCount, Step::kNone);
+  std::vector<QImage> pictures = std::vector<QImage>(kPictureCount);
   std::future<void> worker;
 };
 
-EarlyDrawing& Early() {
-  static EarlyDrawing early;
-  return early;
+// Everything the pictures keep while the program runs, in one object.
+struct Registry {
+  // One slot per table entry, made once and never resized, so references
+  // handed out stay valid; an empty slot has not been drawn yet.
+  std::vector<QImage> cache = std::vector<QImage>(kPictureCount);
+  EarlyDrawing early;
+  // How many pictures have been drawn, on either thread.
+  std::atomic<int> drawn_count{0};
+  const QImage null;
+  const QStringList names = [] {
+    QStringList list;
+    for (const Entry& e : kTable) list << QString::fromUtf16(e.name.data(), static_cast<qsizetype>(e.name.size()));
+    return list;
+  }();
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+std::vector<QImage>& Cache() { return TheRegistry().cache; }
+EarlyDrawing& Early() { return TheRegistry().early; }
+const QImage& Null() { return TheRegistry().null; }
+
+// What PictureArt draws for table entry `index`. Safe on any thread.
+QImage DrawEntry(size_t index) {
+  const Entry& entry = kTable[index];
+  TheRegistry().drawn_count.fetch_add(1, std::memory_order_relaxed);
+  return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
 }
 
 // The worker: draws the queued entries in `order`, skipping any the GUI
@@ -259,7 +272,7 @@ const QImage& At(size_t index) {
     std::optional<QImage> early = TakeEarly(index);
     QImage picture = early ? *std::move(early) : DrawEntry(index);
     // The tick scale carries its mask picture from the start.
-    if (QStringView(Table()[index].name) == u"Kticks") picture = PictureArt::WithMask(picture, Get(u"Kticks_m"));
+    if (index == SlotOf(u"Kticks")) picture = PictureArt::WithMask(picture, At(SlotOf(u"Kticks_m")));
     slot = std::move(picture);
   }
   return slot;
@@ -272,14 +285,7 @@ const QImage& Get(QStringView name) {
   return index == kNotFound ? Null() : At(index);
 }
 
-const QStringList& Names() {
-  static const QStringList names = [] {
-    QStringList list;
-    for (const Entry& e : Table()) list << QString::fromUtf16(e.name);
-    return list;
-  }();
-  return names;
-}
+const QStringList& Names() { return TheRegistry().names; }
 
 QSize DesignSize(QStringView name) {
   const Entry* entry = Find(name);
@@ -322,7 +328,7 @@ void BeginDrawing(const QStringList& names) {
   }
 }
 
-int DrawnCountForTesting() { return drawn_count.load(std::memory_order_relaxed); }
+int DrawnCountForTesting() { return TheRegistry().drawn_count.load(std::memory_order_relaxed); }
 
 void FinishDrawing() {
   EarlyDrawing& early = Early();
@@ -342,465 +348,130 @@ void Reset() {
 }  // namespace carvelle::Pictures
 
 using carvelle::Pictures::At;
-using carvelle::Pictures::IndexOf;
+using carvelle::Pictures::SlotOf;
 
-const QImage& MoLCD() {
-  static const size_t index = IndexOf(u"MoLCD");
-  return At(index);
-}
-const QImage& MoLCD_sm() {
-  static const size_t index = IndexOf(u"MoLCD_sm");
-  return At(index);
-}
-const QImage& Plistrow() {
-  static const size_t index = IndexOf(u"Plistrow");
-  return At(index);
-}
-const QImage& LcdLogo() {
-  static const size_t index = IndexOf(u"LcdLogo");
-  return At(index);
-}
-const QImage& SendPh_up() {
-  static const size_t index = IndexOf(u"SendPh_up");
-  return At(index);
-}
-const QImage& ParGBack() {
-  static const size_t index = IndexOf(u"ParGBack");
-  return At(index);
-}
+const QImage& MoLCD() { return At(SlotOf(u"MoLCD")); }
+const QImage& MoLCD_sm() { return At(SlotOf(u"MoLCD_sm")); }
+const QImage& Plistrow() { return At(SlotOf(u"Plistrow")); }
+const QImage& LcdLogo() { return At(SlotOf(u"LcdLogo")); }
+const QImage& SendPh_up() { return At(SlotOf(u"SendPh_up")); }
+const QImage& ParGBack() { return At(SlotOf(u"ParGBack")); }
 // ParGBack is PictureArt's panel tile: PictureArt::kPanel throughout.
 QColor ParGBackColour() { return QColor::fromRgba(carvelle::PictureArt::kPanel); }
 
 void DrawParGBack(QPainter& p, QPoint at, const QRect& source) {
-  static const QRect picture(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  constexpr const auto& entry = carvelle::Pictures::kTable[SlotOf(u"ParGBack")];
+  constexpr QRect picture(QPoint(0, 0), QSize(entry.width, entry.height));
   const QRect inside = source & picture;
   if (inside.isEmpty()) return;
   p.fillRect(inside.translated(at - source.topLeft()), ParGBackColour());
 }
-const QImage& Img_Group_PX() {
-  static const size_t index = IndexOf(u"Img_Group_PX");
-  return At(index);
-}
-const QImage& Px_Label_Cnt() {
-  static const size_t index = IndexOf(u"Px_Label_Cnt");
-  return At(index);
-}
-const QImage& LabelBoxL() {
-  static const size_t index = IndexOf(u"LabelBoxL");
-  return At(index);
-}
-const QImage& LabelBoxR() {
-  static const size_t index = IndexOf(u"LabelBoxR");
-  return At(index);
-}
-const QImage& Kticks() {
-  static const size_t index = IndexOf(u"Kticks");
-  return At(index);
-}
-const QImage& Kticks_m() {
-  static const size_t index = IndexOf(u"Kticks_m");
-  return At(index);
-}
-const QImage& IledR01() {
-  static const size_t index = IndexOf(u"IledR01");
-  return At(index);
-}
-const QImage& IledR11() {
-  static const size_t index = IndexOf(u"IledR11");
-  return At(index);
-}
-const QImage& IledR21() {
-  static const size_t index = IndexOf(u"IledR21");
-  return At(index);
-}
-const QImage& LED_lphp0() {
-  static const size_t index = IndexOf(u"LED_lphp0");
-  return At(index);
-}
-const QImage& LED_lphp1() {
-  static const size_t index = IndexOf(u"LED_lphp1");
-  return At(index);
-}
-const QImage& LED_Rect0() {
-  static const size_t index = IndexOf(u"LED_Rect0");
-  return At(index);
-}
-const QImage& LED_Rect1() {
-  static const size_t index = IndexOf(u"LED_Rect1");
-  return At(index);
-}
-const QImage& LED_px_sqr_0() {
-  static const size_t index = IndexOf(u"LED_px_sqr_0");
-  return At(index);
-}
-const QImage& LED_px_sqr_1() {
-  static const size_t index = IndexOf(u"LED_px_sqr_1");
-  return At(index);
-}
-const QImage& LED_px_rect_0() {
-  static const size_t index = IndexOf(u"LED_px_rect_0");
-  return At(index);
-}
-const QImage& LED_px_rect_1() {
-  static const size_t index = IndexOf(u"LED_px_rect_1");
-  return At(index);
-}
-const QImage& LED_px_rect_2() {
-  static const size_t index = IndexOf(u"LED_px_rect_2");
-  return At(index);
-}
-const QImage& LED_Ch0() {
-  static const size_t index = IndexOf(u"LED_Ch0");
-  return At(index);
-}
-const QImage& LED_Ch1() {
-  static const size_t index = IndexOf(u"LED_Ch1");
-  return At(index);
-}
-const QImage& FiltLED_0() {
-  static const size_t index = IndexOf(u"FiltLED_0");
-  return At(index);
-}
-const QImage& FiltLED_1() {
-  static const size_t index = IndexOf(u"FiltLED_1");
-  return At(index);
-}
-const QImage& StripLed_ArpM() {
-  static const size_t index = IndexOf(u"StripLed_ArpM");
-  return At(index);
-}
-const QImage& StripLed_ArpO() {
-  static const size_t index = IndexOf(u"StripLed_ArpO");
-  return At(index);
-}
-const QImage& StripLed_GlideM() {
-  static const size_t index = IndexOf(u"StripLed_GlideM");
-  return At(index);
-}
-const QImage& StripLed_LFOSh() {
-  static const size_t index = IndexOf(u"StripLed_LFOSh");
-  return At(index);
-}
-const QImage& StripLed_oShape() {
-  static const size_t index = IndexOf(u"StripLed_oShape");
-  return At(index);
-}
-const QImage& StripLed_TmSig() {
-  static const size_t index = IndexOf(u"StripLed_TmSig");
-  return At(index);
-}
-const QImage& EnvBkNew() {
-  static const size_t index = IndexOf(u"EnvBkNew");
-  return At(index);
-}
-const QImage& EnvNew() {
-  static const size_t index = IndexOf(u"EnvNew");
-  return At(index);
-}
-const QImage& pxf_amp() {
-  static const size_t index = IndexOf(u"pxf_amp");
-  return At(index);
-}
-const QImage& pxf_arp() {
-  static const size_t index = IndexOf(u"pxf_arp");
-  return At(index);
-}
-const QImage& pxf_clk() {
-  static const size_t index = IndexOf(u"pxf_clk");
-  return At(index);
-}
-const QImage& pxf_cntr() {
-  static const size_t index = IndexOf(u"pxf_cntr");
-  return At(index);
-}
-const QImage& pxf_env3() {
-  static const size_t index = IndexOf(u"pxf_env3");
-  return At(index);
-}
-const QImage& pxf_env4() {
-  static const size_t index = IndexOf(u"pxf_env4");
-  return At(index);
-}
-const QImage& pxf_fx1() {
-  static const size_t index = IndexOf(u"pxf_fx1");
-  return At(index);
-}
-const QImage& pxf_fx2() {
-  static const size_t index = IndexOf(u"pxf_fx2");
-  return At(index);
-}
-const QImage& pxf_glide() {
-  static const size_t index = IndexOf(u"pxf_glide");
-  return At(index);
-}
-const QImage& pxf_ins1() {
-  static const size_t index = IndexOf(u"pxf_ins1");
-  return At(index);
-}
-const QImage& pxf_ins2() {
-  static const size_t index = IndexOf(u"pxf_ins2");
-  return At(index);
-}
-const QImage& pxf_lfo1() {
-  static const size_t index = IndexOf(u"pxf_lfo1");
-  return At(index);
-}
-const QImage& pxf_lfo2() {
-  static const size_t index = IndexOf(u"pxf_lfo2");
-  return At(index);
-}
-const QImage& pxf_lfo3() {
-  static const size_t index = IndexOf(u"pxf_lfo3");
-  return At(index);
-}
-const QImage& pxf_lfo4() {
-  static const size_t index = IndexOf(u"pxf_lfo4");
-  return At(index);
-}
-const QImage& pxf_lpf() {
-  static const size_t index = IndexOf(u"pxf_lpf");
-  return At(index);
-}
-const QImage& pxf_misc() {
-  static const size_t index = IndexOf(u"pxf_misc");
-  return At(index);
-}
-const QImage& pxf_mix() {
-  static const size_t index = IndexOf(u"pxf_mix");
-  return At(index);
-}
-const QImage& pxf_osc() {
-  static const size_t index = IndexOf(u"pxf_osc");
-  return At(index);
-}
-const QImage& pxf_seq() {
-  static const size_t index = IndexOf(u"pxf_seq");
-  return At(index);
-}
-const QImage& pxf_uni() {
-  static const size_t index = IndexOf(u"pxf_uni");
-  return At(index);
-}
-const QImage& ButtSlvL() {
-  static const size_t index = IndexOf(u"ButtSlvL");
-  return At(index);
-}
-const QImage& ButtSlvR() {
-  static const size_t index = IndexOf(u"ButtSlvR");
-  return At(index);
-}
-const QImage& ButtSlvL18() {
-  static const size_t index = IndexOf(u"ButtSlvL18");
-  return At(index);
-}
-const QImage& ButtSlvR18() {
-  static const size_t index = IndexOf(u"ButtSlvR18");
-  return At(index);
-}
-const QImage& ButtDjL() {
-  static const size_t index = IndexOf(u"ButtDjL");
-  return At(index);
-}
-const QImage& ButtDjR() {
-  static const size_t index = IndexOf(u"ButtDjR");
-  return At(index);
-}
-const QImage& msButtSlvL() {
-  static const size_t index = IndexOf(u"msButtSlvL");
-  return At(index);
-}
-const QImage& msButtSlvR() {
-  static const size_t index = IndexOf(u"msButtSlvR");
-  return At(index);
-}
-const QImage& msButtSlvL18() {
-  static const size_t index = IndexOf(u"msButtSlvL18");
-  return At(index);
-}
-const QImage& msButtSlvR18() {
-  static const size_t index = IndexOf(u"msButtSlvR18");
-  return At(index);
-}
-const QImage& Arrowleft() {
-  static const size_t index = IndexOf(u"Arrowleft");
-  return At(index);
-}
-const QImage& Arrowright() {
-  static const size_t index = IndexOf(u"Arrowright");
-  return At(index);
-}
-const QImage& SliderVBlue() {
-  static const size_t index = IndexOf(u"SliderVBlue");
-  return At(index);
-}
-const QImage& ThumbBlue() {
-  static const size_t index = IndexOf(u"ThumbBlue");
-  return At(index);
-}
-const QImage& Top_Ver() {
-  static const size_t index = IndexOf(u"Top_Ver");
-  return At(index);
-}
-const QImage& Bottom_Ver() {
-  static const size_t index = IndexOf(u"Bottom_Ver");
-  return At(index);
-}
-const QImage& Left_Hor() {
-  static const size_t index = IndexOf(u"Left_Hor");
-  return At(index);
-}
-const QImage& right_Hor() {
-  static const size_t index = IndexOf(u"right_Hor");
-  return At(index);
-}
-const QImage& Thumb_Ver() {
-  static const size_t index = IndexOf(u"Thumb_Ver");
-  return At(index);
-}
-const QImage& Thumb_Hor() {
-  static const size_t index = IndexOf(u"Thumb_Hor");
-  return At(index);
-}
-const QImage& Scroll_Slv_VT() {
-  static const size_t index = IndexOf(u"Scroll_Slv_VT");
-  return At(index);
-}
-const QImage& Scroll_Slv_VB() {
-  static const size_t index = IndexOf(u"Scroll_Slv_VB");
-  return At(index);
-}
-const QImage& Scroll_Slv_HL() {
-  static const size_t index = IndexOf(u"Scroll_Slv_HL");
-  return At(index);
-}
-const QImage& Scroll_Slv_HR() {
-  static const size_t index = IndexOf(u"Scroll_Slv_HR");
-  return At(index);
-}
-const QImage& Scroll_Slv_V() {
-  static const size_t index = IndexOf(u"Scroll_Slv_V");
-  return At(index);
-}
-const QImage& Scroll_Slv_H() {
-  static const size_t index = IndexOf(u"Scroll_Slv_H");
-  return At(index);
-}
-const QImage& SeqKeyImg() {
-  static const size_t index = IndexOf(u"SeqKeyImg");
-  return At(index);
-}
-const QImage& key_Au() {
-  static const size_t index = IndexOf(u"key_Au");
-  return At(index);
-}
-const QImage& key_Ad() {
-  static const size_t index = IndexOf(u"key_Ad");
-  return At(index);
-}
-const QImage& key_Bu() {
-  static const size_t index = IndexOf(u"key_Bu");
-  return At(index);
-}
-const QImage& key_Bd() {
-  static const size_t index = IndexOf(u"key_Bd");
-  return At(index);
-}
-const QImage& key_Cu() {
-  static const size_t index = IndexOf(u"key_Cu");
-  return At(index);
-}
-const QImage& key_Cd() {
-  static const size_t index = IndexOf(u"key_Cd");
-  return At(index);
-}
-const QImage& key_Du() {
-  static const size_t index = IndexOf(u"key_Du");
-  return At(index);
-}
-const QImage& key_Dd() {
-  static const size_t index = IndexOf(u"key_Dd");
-  return At(index);
-}
-const QImage& key_Eu() {
-  static const size_t index = IndexOf(u"key_Eu");
-  return At(index);
-}
-const QImage& key_Ed() {
-  static const size_t index = IndexOf(u"key_Ed");
-  return At(index);
-}
-const QImage& key_Fu() {
-  static const size_t index = IndexOf(u"key_Fu");
-  return At(index);
-}
-const QImage& key_Fd() {
-  static const size_t index = IndexOf(u"key_Fd");
-  return At(index);
-}
-const QImage& key_Gu() {
-  static const size_t index = IndexOf(u"key_Gu");
-  return At(index);
-}
-const QImage& key_Gd() {
-  static const size_t index = IndexOf(u"key_Gd");
-  return At(index);
-}
-const QImage& key_Su() {
-  static const size_t index = IndexOf(u"key_Su");
-  return At(index);
-}
-const QImage& key_Sd() {
-  static const size_t index = IndexOf(u"key_Sd");
-  return At(index);
-}
-const QImage& keyGB() {
-  static const size_t index = IndexOf(u"keyGB");
-  return At(index);
-}
-const QImage& keyGC() {
-  static const size_t index = IndexOf(u"keyGC");
-  return At(index);
-}
-const QImage& keyGD() {
-  static const size_t index = IndexOf(u"keyGD");
-  return At(index);
-}
-const QImage& keyGS() {
-  static const size_t index = IndexOf(u"keyGS");
-  return At(index);
-}
-const QImage& OctaveLG127() {
-  static const size_t index = IndexOf(u"OctaveLG127");
-  return At(index);
-}
-const QImage& uOct127() {
-  static const size_t index = IndexOf(u"uOct127");
-  return At(index);
-}
-const QImage& uOct127drk() {
-  static const size_t index = IndexOf(u"uOct127drk");
-  return At(index);
-}
-const QImage& SideWood_L() {
-  static const size_t index = IndexOf(u"SideWood_L");
-  return At(index);
-}
-const QImage& SideWood_R() {
-  static const size_t index = IndexOf(u"SideWood_R");
-  return At(index);
-}
-const QImage& morphpic() {
-  static const size_t index = IndexOf(u"morphpic");
-  return At(index);
-}
-const QImage& appSplash() {
-  static const size_t index = IndexOf(u"appSplash");
-  return At(index);
-}
-const QImage& appSplash_mask() {
-  static const size_t index = IndexOf(u"appSplash_mask");
-  return At(index);
-}
+const QImage& Img_Group_PX() { return At(SlotOf(u"Img_Group_PX")); }
+const QImage& Px_Label_Cnt() { return At(SlotOf(u"Px_Label_Cnt")); }
+const QImage& LabelBoxL() { return At(SlotOf(u"LabelBoxL")); }
+const QImage& LabelBoxR() { return At(SlotOf(u"LabelBoxR")); }
+const QImage& Kticks() { return At(SlotOf(u"Kticks")); }
+const QImage& Kticks_m() { return At(SlotOf(u"Kticks_m")); }
+const QImage& IledR01() { return At(SlotOf(u"IledR01")); }
+const QImage& IledR11() { return At(SlotOf(u"IledR11")); }
+const QImage& IledR21() { return At(SlotOf(u"IledR21")); }
+const QImage& LED_lphp0() { return At(SlotOf(u"LED_lphp0")); }
+const QImage& LED_lphp1() { return At(SlotOf(u"LED_lphp1")); }
+const QImage& LED_Rect0() { return At(SlotOf(u"LED_Rect0")); }
+const QImage& LED_Rect1() { return At(SlotOf(u"LED_Rect1")); }
+const QImage& LED_px_sqr_0() { return At(SlotOf(u"LED_px_sqr_0")); }
+const QImage& LED_px_sqr_1() { return At(SlotOf(u"LED_px_sqr_1")); }
+const QImage& LED_px_rect_0() { return At(SlotOf(u"LED_px_rect_0")); }
+const QImage& LED_px_rect_1() { return At(SlotOf(u"LED_px_rect_1")); }
+const QImage& LED_px_rect_2() { return At(SlotOf(u"LED_px_rect_2")); }
+const QImage& LED_Ch0() { return At(SlotOf(u"LED_Ch0")); }
+const QImage& LED_Ch1() { return At(SlotOf(u"LED_Ch1")); }
+const QImage& FiltLED_0() { return At(SlotOf(u"FiltLED_0")); }
+const QImage& FiltLED_1() { return At(SlotOf(u"FiltLED_1")); }
+const QImage& StripLed_ArpM() { return At(SlotOf(u"StripLed_ArpM")); }
+const QImage& StripLed_ArpO() { return At(SlotOf(u"StripLed_ArpO")); }
+const QImage& StripLed_GlideM() { return At(SlotOf(u"StripLed_GlideM")); }
+const QImage& StripLed_LFOSh() { return At(SlotOf(u"StripLed_LFOSh")); }
+const QImage& StripLed_oShape() { return At(SlotOf(u"StripLed_oShape")); }
+const QImage& StripLed_TmSig() { return At(SlotOf(u"StripLed_TmSig")); }
+const QImage& EnvBkNew() { return At(SlotOf(u"EnvBkNew")); }
+const QImage& EnvNew() { return At(SlotOf(u"EnvNew")); }
+const QImage& pxf_amp() { return At(SlotOf(u"pxf_amp")); }
+const QImage& pxf_arp() { return At(SlotOf(u"pxf_arp")); }
+const QImage& pxf_clk() { return At(SlotOf(u"pxf_clk")); }
+const QImage& pxf_cntr() { return At(SlotOf(u"pxf_cntr")); }
+const QImage& pxf_env3() { return At(SlotOf(u"pxf_env3")); }
+const QImage& pxf_env4() { return At(SlotOf(u"pxf_env4")); }
+const QImage& pxf_fx1() { return At(SlotOf(u"pxf_fx1")); }
+const QImage& pxf_fx2() { return At(SlotOf(u"pxf_fx2")); }
+const QImage& pxf_glide() { return At(SlotOf(u"pxf_glide")); }
+const QImage& pxf_ins1() { return At(SlotOf(u"pxf_ins1")); }
+const QImage& pxf_ins2() { return At(SlotOf(u"pxf_ins2")); }
+const QImage& pxf_lfo1() { return At(SlotOf(u"pxf_lfo1")); }
+const QImage& pxf_lfo2() { return At(SlotOf(u"pxf_lfo2")); }
+const QImage& pxf_lfo3() { return At(SlotOf(u"pxf_lfo3")); }
+const QImage& pxf_lfo4() { return At(SlotOf(u"pxf_lfo4")); }
+const QImage& pxf_lpf() { return At(SlotOf(u"pxf_lpf")); }
+const QImage& pxf_misc() { return At(SlotOf(u"pxf_misc")); }
+const QImage& pxf_mix() { return At(SlotOf(u"pxf_mix")); }
+const QImage& pxf_osc() { return At(SlotOf(u"pxf_osc")); }
+const QImage& pxf_seq() { return At(SlotOf(u"pxf_seq")); }
+const QImage& pxf_uni() { return At(SlotOf(u"pxf_uni")); }
+const QImage& ButtSlvL() { return At(SlotOf(u"ButtSlvL")); }
+const QImage& ButtSlvR() { return At(SlotOf(u"ButtSlvR")); }
+const QImage& ButtSlvL18() { return At(SlotOf(u"ButtSlvL18")); }
+const QImage& ButtSlvR18() { return At(SlotOf(u"ButtSlvR18")); }
+const QImage& ButtDjL() { return At(SlotOf(u"ButtDjL")); }
+const QImage& ButtDjR() { return At(SlotOf(u"ButtDjR")); }
+const QImage& msButtSlvL() { return At(SlotOf(u"msButtSlvL")); }
+const QImage& msButtSlvR() { return At(SlotOf(u"msButtSlvR")); }
+const QImage& msButtSlvL18() { return At(SlotOf(u"msButtSlvL18")); }
+const QImage& msButtSlvR18() { return At(SlotOf(u"msButtSlvR18")); }
+const QImage& Arrowleft() { return At(SlotOf(u"Arrowleft")); }
+const QImage& Arrowright() { return At(SlotOf(u"Arrowright")); }
+const QImage& SliderVBlue() { return At(SlotOf(u"SliderVBlue")); }
+const QImage& ThumbBlue() { return At(SlotOf(u"ThumbBlue")); }
+const QImage& Top_Ver() { return At(SlotOf(u"Top_Ver")); }
+const QImage& Bottom_Ver() { return At(SlotOf(u"Bottom_Ver")); }
+const QImage& Left_Hor() { return At(SlotOf(u"Left_Hor")); }
+const QImage& right_Hor() { return At(SlotOf(u"right_Hor")); }
+const QImage& Thumb_Ver() { return At(SlotOf(u"Thumb_Ver")); }
+const QImage& Thumb_Hor() { return At(SlotOf(u"Thumb_Hor")); }
+const QImage& Scroll_Slv_VT() { return At(SlotOf(u"Scroll_Slv_VT")); }
+const QImage& Scroll_Slv_VB() { return At(SlotOf(u"Scroll_Slv_VB")); }
+const QImage& Scroll_Slv_HL() { return At(SlotOf(u"Scroll_Slv_HL")); }
+const QImage& Scroll_Slv_HR() { return At(SlotOf(u"Scroll_Slv_HR")); }
+const QImage& Scroll_Slv_V() { return At(SlotOf(u"Scroll_Slv_V")); }
+const QImage& Scroll_Slv_H() { return At(SlotOf(u"Scroll_Slv_H")); }
+const QImage& SeqKeyImg() { return At(SlotOf(u"SeqKeyImg")); }
+const QImage& key_Au() { return At(SlotOf(u"key_Au")); }
+const QImage& key_Ad() { return At(SlotOf(u"key_Ad")); }
+const QImage& key_Bu() { return At(SlotOf(u"key_Bu")); }
+const QImage& key_Bd() { return At(SlotOf(u"key_Bd")); }
+const QImage& key_Cu() { return At(SlotOf(u"key_Cu")); }
+const QImage& key_Cd() { return At(SlotOf(u"key_Cd")); }
+const QImage& key_Du() { return At(SlotOf(u"key_Du")); }
+const QImage& key_Dd() { return At(SlotOf(u"key_Dd")); }
+const QImage& key_Eu() { return At(SlotOf(u"key_Eu")); }
+const QImage& key_Ed() { return At(SlotOf(u"key_Ed")); }
+const QImage& key_Fu() { return At(SlotOf(u"key_Fu")); }
+const QImage& key_Fd() { return At(SlotOf(u"key_Fd")); }
+const QImage& key_Gu() { return At(SlotOf(u"key_Gu")); }
+const QImage& key_Gd() { return At(SlotOf(u"key_Gd")); }
+const QImage& key_Su() { return At(SlotOf(u"key_Su")); }
+const QImage& key_Sd() { return At(SlotOf(u"key_Sd")); }
+const QImage& keyGB() { return At(SlotOf(u"keyGB")); }
+const QImage& keyGC() { return At(SlotOf(u"keyGC")); }
+const QImage& keyGD() { return At(SlotOf(u"keyGD")); }
+const QImage& keyGS() { return At(SlotOf(u"keyGS")); }
+const QImage& OctaveLG127() { return At(SlotOf(u"OctaveLG127")); }
+const QImage& uOct127() { return At(SlotOf(u"uOct127")); }
+const QImage& uOct127drk() { return At(SlotOf(u"uOct127drk")); }
+const QImage& SideWood_L() { return At(SlotOf(u"SideWood_L")); }
+const QImage& SideWood_R() { return At(SlotOf(u"SideWood_R")); }
+const QImage& morphpic() { return At(SlotOf(u"morphpic")); }
+const QImage& appSplash() { return At(SlotOf(u"appSplash")); }
+const QImage& appSplash_mask() { return At(SlotOf(u"appSplash_mask")); }
 
 const QCursor& MousePointer_Cross() {
   static const QCursor cursor(Qt::CrossCursor);

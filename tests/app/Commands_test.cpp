@@ -28,14 +28,14 @@ class RunningProgramCommands : public ::testing::Test {
   }
   void TearDown() override {
     VPiano::Destroy();
-    newUpdateModule::ResetSequencerWindow();
+    shell.Sequencer().Close();
     CloseDeferred();
     App::Reset();
   }
   static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The title of the open poly-sequencer window; empty when none is open.
-  static QString SequencerTitle() {
-    const SeqGP* sequencer = SeqGP::Instance();
+  QString SequencerTitle() {
+    const SeqGP* sequencer = shell.Sequencer().Open();
     return sequencer != nullptr ? sequencer->windowTitle() : QString();
   }
   static bool PianoShown() { return VPiano::Existing() != nullptr && VPiano::Existing()->isVisible(); }
@@ -64,7 +64,7 @@ TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) 
     QTest::mouseRelease(display_b, Qt::LeftButton, {}, inside);
     EXPECT_EQ(SequencerTitle(), b.title);
     EXPECT_FALSE(PianoShown());
-    newUpdateModule::ResetSequencerWindow();
+    shell.Sequencer().Close();
     CloseDeferred();
   }
 

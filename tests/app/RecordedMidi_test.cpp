@@ -120,7 +120,7 @@ class RecordedMidi : public ::testing::Test {
     delete SampleWin::Existing();
     MousePad::CloseAll();
     TemplateWindow::CloseAll();
-    newUpdateModule::ResetSequencerWindow();
+    shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
@@ -178,7 +178,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("ParametersSequencerA");
          Sequen_Module::SetCurTrack(2);
-         SeqGP::Instance()->SeqPE()->SqS_Surf()->Note_Create(2, 9, 66);
+         shell.Sequencer().Open()->SeqPE()->SqS_Surf()->Note_Create(2, 9, 66);
        }},
       {"filter template to B",
        [this] {

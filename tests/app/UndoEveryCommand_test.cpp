@@ -125,7 +125,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     if (SampleWin* open = SampleWin::Existing()) delete open;
     PatchMaker::CloseAll();
     MousePad::CloseAll();
-    newUpdateModule::ResetSequencerWindow();
+    shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
@@ -150,12 +150,12 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   SeqEditCon* OpenSequencer() {
     Trigger("ParametersSequencerA");
-    SeqGP* sequencer = SeqGP::Instance();
+    SeqGP* sequencer = shell.Sequencer().Open();
     EXPECT_NE(sequencer, nullptr);
     Sequen_Module::SetCurTrack(2);
     return sequencer->SeqPE();
   }
-  SeqEditCon* Sequencer() { return SeqGP::Instance()->SeqPE(); }
+  SeqEditCon* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
   SqS_Surface_Control* Surface() { return Sequencer()->SqS_Surf(); }
   int RowY(int note) { return (127 - note - Surface()->pTop) * 10 + 5; }
   // A drag on `w` with the left button held.

@@ -15,7 +15,7 @@
 #include "sequencer/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SQ_ScrollClass.h"
-#include "sequencer/ui/SeqPFun.h"
+#include "sequencer/ui/SeqGP.h"
 #include "sequencer/ui/SqS_CapTie_control.h"
 #include "sequencer/ui/SqS_Hor_Control.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
@@ -303,7 +303,9 @@ void SeqEditCon::SetCurTrackButtons() {
   }
 }
 
-void SeqEditCon::SeqFunctions_Changed() { SeqPFun::Get(window()).ShowMe(Layer_ID); }
+void SeqEditCon::SeqFunctions_Changed() {
+  if (auto* sequencer = dynamic_cast<SeqGP*>(window())) sequencer->ShowFunctions(Layer_ID);
+}
 
 void SeqEditCon::AutoNOTE_Clicked() {
   if (SeqX_Module::SEQ_EDIT) SeqX_Module::SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;

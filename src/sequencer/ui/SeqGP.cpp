@@ -14,51 +14,43 @@
 #include "sequencer/ui/SeqPFun.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 
-namespace Seqen_Module {
-bool SeqWin_ON = false;
-}  // namespace Seqen_Module
-
-namespace newUpdateModule {
-int SeqGP_Left = 0;
-int SeqGP_Top = 0;
-int SeqGP_Width = 0;
-int SeqGP_Height = 0;
-}  // namespace newUpdateModule
-
 namespace {
 
-SeqGP* g_window = nullptr;
 constexpr QRgb kResizeGround = 0xFF292929;
 
 }  // namespace
 
-SeqGP* SeqGP::Instance() { return g_window; }
+SequencerWindows::~SequencerWindows() { delete window_; }
 
-SeqGP& SeqGP::Get() {
-  if (g_window == nullptr) new SeqGP();
-  return *g_window;
+void SequencerWindows::Show(int layer) {
+  if (window_ != nullptr && window_->Layer_ID != layer) window_->close();
+  if (window_ == nullptr) new SeqGP(*this);
+  window_->ShowMe(layer);
 }
 
-SeqGP::SeqGP() : QWidget(nullptr, Qt::Window), editor_(nullptr) {
+void SequencerWindows::Close() {
+  if (window_ != nullptr) window_->close();
+}
+
+SeqGP::SeqGP(SequencerWindows& owner) : QWidget(nullptr, Qt::Window), owner_(&owner), editor_(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("SeqGP"));
   setMinimumSize(64, 64);
   setMaximumSize(kMaxWidth, kHeight);
   resize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  // The window exists from here on: the editor's first track change and
-  // the program's views reach it while it is being built.
-  g_window = this;
-  Seqen_Module::SeqWin_ON = true;
+  // The window is the open one from here on: the editor's first track
+  // change and the program's views reach it while it is being built.
+  owner.window_ = this;
   editor_ = new SeqEditCon(this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   carvelle::ProgramViews::SetSequencerWindow(this);
   FollowClockCursor(MIDI_Module::ProgramTransport());
-  Sequen_Module::SetTrackView([](int) {
-    if (g_window == nullptr || g_window->editor_ == nullptr) return;
-    g_window->editor_->SetCurTrackButtons();
-    g_window->editor_->SetTracks();
+  Sequen_Module::SetTrackView([this](int) {
+    if (!IsOpen() || editor_ == nullptr) return;
+    editor_->SetCurTrackButtons();
+    editor_->SetTracks();
   });
   // The editor's opening makes track 0 current, which reaches it through
   // this window while the window is still being built.
@@ -66,17 +58,16 @@ SeqGP::SeqGP() : QWidget(nullptr, Qt::Window), editor_(nullptr) {
 }
 
 SeqGP::~SeqGP() {
-  if (g_window == this) {
-    g_window = nullptr;
-    Seqen_Module::SeqWin_ON = false;
-  }
   if (carvelle::ProgramViews::SequencerWindow() == this) carvelle::ProgramViews::SetSequencerWindow(nullptr);
-  if (g_window == nullptr) Sequen_Module::SetTrackView(nullptr);
+  // The track view stays with a newer open window.
+  if (owner_ == nullptr || owner_->window_ == nullptr || owner_->window_ == this) {
+    Sequen_Module::SetTrackView(nullptr);
+  }
 }
 
 void SeqGP::FollowClockCursor(carvelle::Transport& transport) {
   // Only the window that is the open sequencer window moves its ruler.
-  const auto open = [this] { return Seqen_Module::SeqWin_ON && g_window == this; };
+  const auto open = [this] { return IsOpen(); };
   connect(&transport, &carvelle::Transport::SequencerStepReached, this,
           [this, open](int layer, int step) {
             if (open() && (editor_->Layer_ID != 0) == (layer != 0)) editor_->SHC()->runner_Pulse(step);
@@ -88,10 +79,7 @@ void SeqGP::FollowClockCursor(carvelle::Transport& transport) {
 
 void SeqGP::ShowMe(int layer) {
   Layer_ID = layer;
-  using namespace newUpdateModule;
-  if (SeqGP_Left != 0 || SeqGP_Top != 0 || SeqGP_Width != 0 || SeqGP_Height != 0) {
-    setGeometry(SeqGP_Left, SeqGP_Top, SeqGP_Width, SeqGP_Height);
-  }
+  if (owner_ != nullptr && owner_->last_bounds_) setGeometry(*owner_->last_bounds_);
   ResizeMe();
   setWindowTitle(QStringLiteral("Poly Sequencer ") + VerU_Module::LayerName(layer));
   editor_->Sequencer_SetValue_PS(layer);
@@ -118,17 +106,19 @@ void SeqGP::MarkStepRange() {
 }
 
 void SeqGP::closeEvent(QCloseEvent* event) {
-  // In this order: the flag, the bounds, the functions dialog.
-  Seqen_Module::SeqWin_ON = false;
-  const QRect bounds = geometry();
-  newUpdateModule::SeqGP_Left = bounds.left();
-  newUpdateModule::SeqGP_Top = bounds.top();
-  newUpdateModule::SeqGP_Width = bounds.width();
-  newUpdateModule::SeqGP_Height = bounds.height();
-  if (SeqPFun* dialog = SeqPFun::Instance()) dialog->close();
+  // In this order: the bounds, the functions dialog, no longer the open
+  // window.
+  if (owner_ != nullptr) owner_->last_bounds_ = geometry();
+  if (functions_ != nullptr) functions_->close();
   if (carvelle::ProgramViews::SequencerWindow() == this) carvelle::ProgramViews::SetSequencerWindow(nullptr);
-  g_window = nullptr;
+  if (IsOpen()) owner_->window_ = nullptr;
   event->accept();
+}
+
+SeqPFun& SeqGP::ShowFunctions(int layer) {
+  if (functions_ == nullptr) functions_ = new SeqPFun(*this);
+  functions_->ShowMe(layer);
+  return *functions_;
 }
 
 void SeqGP::resizeEvent(QResizeEvent*) { ResizeMe(); }
@@ -149,22 +139,3 @@ void SeqGP::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-namespace newUpdateModule {
-
-void ShowSequencer(int layer) {
-  if (Seqen_Module::SeqWin_ON && g_window != nullptr && g_window->Layer_ID != layer) {
-    SeqGP* old = g_window;
-    old->close();
-  }
-  SeqGP::Get().ShowMe(layer);
-}
-
-void ResetSequencerWindow() {
-  if (g_window != nullptr) {
-    SeqGP* window = g_window;
-    window->close();
-  }
-  SeqGP_Left = SeqGP_Top = SeqGP_Width = SeqGP_Height = 0;
-}
-
-}  // namespace newUpdateModule

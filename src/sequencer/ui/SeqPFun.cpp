@@ -20,35 +20,18 @@
 #include "sequencer/ui/SeqGP.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 
-namespace newUpdateModule {
-bool SeqPFun_Win = false;
-}  // namespace newUpdateModule
-
 namespace {
-
-SeqPFun* g_dialog = nullptr;
 
 constexpr int kButtonStyle = 202;
 constexpr int kStatusTop = 310;
 constexpr int kStatusHiddenTop = -20;
 const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
 
-// The note surface of the sequencer window, when the window is open.
-SqS_Surface_Control* Surface() {
-  SeqGP* window = SeqGP::Instance();
-  return window != nullptr ? window->SeqPE()->SqS_Surf() : nullptr;
-}
-
 SeqPolyClass* Model() { return Declaration_Module::EVL_SEQ.get(); }
 
 }  // namespace
 
-SeqPFun* SeqPFun::Instance() { return g_dialog; }
-
-SeqPFun& SeqPFun::Get(QWidget* parent) {
-  if (g_dialog == nullptr) new SeqPFun(parent);
-  return *g_dialog;
-}
+SqS_Surface_Control* SeqPFun::Surface() const { return sequencer_.SeqPE()->SqS_Surf(); }
 
 QListWidget* SeqPFun::MakeList(const std::vector<QString>& entries, const QRect& bounds) {
   auto* list = new QListWidget(this);
@@ -72,9 +55,9 @@ QListWidget* SeqPFun::MakeList(const std::vector<QString>& entries, const QRect&
   return list;
 }
 
-SeqPFun::SeqPFun(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  g_dialog = this;
+SeqPFun::SeqPFun(SeqGP& sequencer)
+    : QWidget(&sequencer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sequencer_(sequencer) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("SeqPFun"));
   setWindowTitle(QStringLiteral("Sequencer Functions"));
@@ -165,19 +148,11 @@ SeqPFun::SeqPFun(QWidget* parent)
   timer1_.setInterval(kStatusPeriodMs);
   connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
 
-  newUpdateModule::SeqPFun_Win = true;
-  if (parent != nullptr) {
-    move(parent->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
-  }
+  move(sequencer.geometry().center() - QPoint(kWidth / 2, kHeight / 2));
   show();
 }
 
-SeqPFun::~SeqPFun() {
-  if (g_dialog == this) {
-    g_dialog = nullptr;
-    newUpdateModule::SeqPFun_Win = false;
-  }
-}
+SeqPFun::~SeqPFun() = default;
 
 void SeqPFun::ShowMe(int layer) {
   Layer_ID = layer;
@@ -284,9 +259,8 @@ void SeqPFun::changeEvent(QEvent* event) {
 
 void SeqPFun::closeEvent(QCloseEvent* event) {
   ClearRangeMark();
-  newUpdateModule::SeqPFun_Win = false;
   timer1_.stop();
-  if (g_dialog == this) g_dialog = nullptr;
+  if (sequencer_.functions_ == this) sequencer_.functions_ = nullptr;
   event->accept();
 }
 

@@ -9,25 +9,22 @@ class HorScrollClass;
 class KvoBut;
 class QLabel;
 class QListWidget;
+class SeqGP;
 class SimpleLabel;
+class SqS_Surface_Control;
 
 // The "Sequencer Functions" dialog of the poly sequencer window: six track
 // boxes (the sequencer model's Track_E), two scrollers for the step range
 // (its SeqFunStart..SeqFunEnd), the functions list and the riff list. A
 // click on an entry applies it to the chosen tracks of the dialog's layer.
-// Window-modal over the sequencer window, shown without a blocking loop.
-// At most one exists; closing it destroys it (the choices live in the
-// model).
+// Window-modal over its sequencer window (which makes it, one at a time),
+// shown without a blocking loop; closing it destroys it (the choices live
+// in the model).
 class SeqPFun : public QWidget {
  public:
   static constexpr int kWidth = 654;
   static constexpr int kHeight = 353;
   static constexpr int kStatusPeriodMs = 2000;
-
-  // The open dialog, or nullptr.
-  static SeqPFun* Instance();
-  // The open dialog; one is created over `parent` when none is open.
-  static SeqPFun& Get(QWidget* parent);
 
   // Takes the layer, fits the scrollers to its sequence and selects the
   // whole sequence.
@@ -68,12 +65,17 @@ class SeqPFun : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  explicit SeqPFun(QWidget* parent);
+  friend class SeqGP;
+
+  explicit SeqPFun(SeqGP& sequencer);
   ~SeqPFun() override;
 
+  // The note surface of the sequencer window the dialog works on.
+  SqS_Surface_Control* Surface() const;
   void ClearRangeMark();
   QListWidget* MakeList(const std::vector<QString>& entries, const QRect& bounds);
 
+  SeqGP& sequencer_;
   QListWidget* list2_;
   QListWidget* list11_;
   std::array<GF_CheckClass*, 6> tre_{};
@@ -85,8 +87,3 @@ class SeqPFun : public QWidget {
   SimpleLabel* stat_;
   QTimer timer1_;
 };
-
-namespace newUpdateModule {
-// True while the functions dialog is open.
-extern bool SeqPFun_Win;
-}  // namespace newUpdateModule

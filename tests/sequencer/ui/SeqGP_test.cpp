@@ -81,7 +81,7 @@ class RunningSequencer : public ::testing::Test {
     Sequen_Module::Cur_Track = 0;
   }
   void TearDown() override {
-    newUpdateModule::ResetSequencerWindow();
+    shell.Sequencer().Close();
     DeleteClosedWindows();
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
@@ -90,7 +90,7 @@ class RunningSequencer : public ::testing::Test {
   }
   SeqGP* Open(const char* item) {
     window->Menu()->Item(item)->trigger();
-    SeqGP* sequencer = SeqGP::Instance();
+    SeqGP* sequencer = shell.Sequencer().Open();
     EXPECT_NE(sequencer, nullptr);
     return sequencer;
   }
@@ -108,7 +108,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   SeqGP* a = Open("ParametersSequencerA");
   EXPECT_EQ(a->windowTitle(), "Poly Sequencer Layer A");
   EXPECT_EQ(a->size(), QSize(920, 700));
-  EXPECT_TRUE(Seqen_Module::SeqWin_ON);
+  EXPECT_EQ(shell.Sequencer().Open(), a);
   EXPECT_EQ(a->SeqPE()->geometry(), QRect(0, 0, 920, 700));
   // Scrolled so that the highest note (72, track 0, step 2) has rows above it.
   SqS_Surface_Control* surface = a->SeqPE()->SqS_Surf();
@@ -121,13 +121,12 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 
   a->setGeometry(100, 120, 800, 600);
   a->close();
-  EXPECT_FALSE(Seqen_Module::SeqWin_ON);
-  EXPECT_EQ(SeqGP::Instance(), nullptr);
+  EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   DeleteClosedWindows();
 
   // The edit buffer shown anew while closed creates nothing.
   Declaration_Module::EVL_EDIT.Display_Sound();
-  EXPECT_EQ(SeqGP::Instance(), nullptr);
+  EXPECT_EQ(shell.Sequencer().Open(), nullptr);
 
   SeqGP* b = Open("ParametersSequencerB");
   EXPECT_EQ(b->windowTitle(), "Poly Sequencer Layer B");
@@ -138,7 +137,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   // The panels' EDIT command for layer A closes B and opens A in its place.
   b->resize(760, 650);
   carvelle::SendCommand(carvelle::Command::kShowSequencerA);
-  SeqGP* a2 = SeqGP::Instance();
+  SeqGP* a2 = shell.Sequencer().Open();
   ASSERT_NE(a2, b);
   EXPECT_EQ(a2->windowTitle(), "Poly Sequencer Layer A");
   EXPECT_EQ(a2->geometry(), QRect(100, 120, 760, 650));
@@ -148,6 +147,27 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   a2->resize(1000, 900);
   EXPECT_EQ(a2->height(), 700);
   EXPECT_EQ(a2->SeqPE()->size(), QSize(1000, 700));
+}
+
+// A window and bounds another owner keeps (an earlier run of the program)
+// are not this program's: its menu opens its own window at the design size.
+TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
+  SequencerWindows earlier;
+  earlier.Show(0);
+  earlier.Open()->setGeometry(100, 120, 800, 600);
+  earlier.Close();
+  earlier.Show(0);
+  SeqGP* left = earlier.Open();
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->geometry(), QRect(100, 120, 800, 600));
+
+  SeqGP* a = Open("ParametersSequencerA");
+  EXPECT_NE(a, left);
+  EXPECT_EQ(a->size(), QSize(920, 700));
+  EXPECT_EQ(earlier.Open(), left);
+  QTest::mouseClick(a->SeqPE()->SeqFunctions(), Qt::LeftButton, {}, QPoint(30, 8));
+  EXPECT_NE(a->Functions(), nullptr);
+  EXPECT_EQ(left->Functions(), nullptr);
 }
 
 TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
@@ -177,7 +197,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   EXPECT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
   a->close();
-  EXPECT_FALSE(Seqen_Module::SeqWin_ON);
+  EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
   EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
 }
@@ -240,12 +260,11 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   KvoBut* functions = a->SeqPE()->SeqFunctions();
   EXPECT_EQ(functions->geometry(), QRect(680, 3, 69, 17));
   QTest::mouseClick(functions, Qt::LeftButton, {}, QPoint(30, 8));
-  SeqPFun* dialog = SeqPFun::Instance();
+  SeqPFun* dialog = a->Functions();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Sequencer Functions");
   EXPECT_EQ(dialog->size(), QSize(654, 353));
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_TRUE(newUpdateModule::SeqPFun_Win);
   // The whole sequence is chosen and marked on the piano roll.
   EXPECT_EQ(dialog->StartCap()->xCaption, "1");
   EXPECT_EQ(dialog->EndCap()->xCaption, "16");
@@ -302,8 +321,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 
   // Closing the sequencer window closes the dialog and its range mark.
   a->close();
-  EXPECT_EQ(SeqPFun::Instance(), nullptr);
-  EXPECT_FALSE(newUpdateModule::SeqPFun_Win);
+  EXPECT_EQ(a->Functions(), nullptr);
 }
 
 using Nrpns = std::vector<std::pair<int, int>>;
