@@ -62,6 +62,7 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
 TEST(Session, TwoSessionsShareNoState) {
   carvelle_test::EditBufferRig rig;
   QTemporaryDir empty;  // no data files: every accessor falls back
+  carvelle::ResourceFiles::Reset();
   carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
   constexpr auto kMarker = [] { return QByteArray(carvelle::kProgramSize, '\x11'); };
   carvelle::ResourceFiles::BuiltInData marked;
