@@ -35,7 +35,7 @@ struct View {
     carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
     Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
-    Declaration_Module::EVL_EDIT.INITIALIZE();
+    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
     holder = std::make_unique<BankLista_cont>();
     holder->resize(3000, 416);
     holder->show();

@@ -30,7 +30,7 @@ class Panels : public carvelle::EditorView {
     (void)Additions_Module::BuildKnobFilm(basicres());
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     VerU_Module::Load_P6_Parameters();
-    Declaration_Module::EVL_EDIT.INITIALIZE();
+    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<Group_Class>(host.get(), kind);

@@ -8,6 +8,7 @@
 
 #include "model/PX_program.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceFiles.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);
 void BM_PaintExpandedRow(benchmark::State& state) {
   EnsureApplication();
   PX_program program;
-  program.INITIALIZE();
+  program.INITIALIZE(BasicProgramA());
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);

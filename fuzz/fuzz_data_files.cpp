@@ -35,6 +35,8 @@ namespace carvelle_fuzz {
 void Setup() {
   // The basic program's ranges come from the parameter table.
   VerU_Module::Load_P6_Parameters();
+  // A file that fails its check is replaced by the program's own data.
+  (void)resources::UseBuiltInData(carvelle::DefaultResources::BuiltIn());
   g_files = {
       {"BasicProgramA.dat", &BasicProgramA, carvelle::DefaultResources::BasicProgram()},
       {"zizirar_i_user.dat", &zizirar_i_user, carvelle::DefaultResources::UserBanks()},

@@ -9,13 +9,14 @@
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ.h"
+#include "resources/ResourceFiles.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
 
 void Setup() {
   VerU_Module::Load_P6_Parameters();
-  Declaration_Module::EVL_EDIT.INITIALIZE();
+  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
 }
 
 std::vector<QByteArray> Seeds() {

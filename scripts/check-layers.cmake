@@ -19,6 +19,7 @@
 #   areas     the core areas over the model: files, global settings, banks,
 #             library, templates, generators (they may use each other)
 #   midi      the MIDI protocol, over the model and the areas
+#   services  the objects the program keeps for its whole run (the Session)
 #   controls  the parameter controls, over the model
 #   platform  the MIDI backends
 #   gui       windows, widgets and the program's start
@@ -32,9 +33,10 @@ set(LAYERS
   "model|format support table data|^model/,^sequencer/"
   "areas|format support table data model|^files/,^globals/,^banks/,^library/,^templates/,^generators/"
   "midi|format support table data model areas|^midi/[^/]+$"
+  "services|format support table data model areas midi|^services/"
   "controls|format support table data model areas|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\.,^globals/Global_Module_Edit\\."
   "platform|format support table data model areas midi|^midi/backends/"
-  "gui|format support table data model areas midi controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
+  "gui|format support table data model areas midi services controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
 )
 
 if(NOT SOURCE_DIR)

@@ -18,7 +18,6 @@
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/KeyboardWindows.h"
 #include "library/NewLibrary_Module.h"
-#include "midi/EditBufferSends.h"
 #include "midi/EditBufferTarget.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
@@ -35,6 +34,7 @@
 #include "model/QSnapShots.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
+#include "resources/DefaultResources.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceFiles.h"
 #include "sequencer/PolySeqClass.h"
@@ -166,7 +166,7 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kEditBuffer, [] {
-    Declaration_Module::EVL_EDIT.INITIALIZE();
+    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
     carvelle::ConnectEditBuffer();
     if (Declaration_Module::EVL_EDIT.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
@@ -244,13 +244,12 @@ void WireQuestions(QWidget* parent) {
 }  // namespace
 
 ApplicationShell::ApplicationShell()
-    : previous_edit_buffer_(Declaration_Module::EVL_EDIT.Changes()),
+    : session_(carvelle::DefaultResources::BuiltIn()),
       sequencer_(std::make_unique<SequencerWindows>()) {
-  // The model sends through the transport, the editor's changes of the
-  // edit buffer too; the parameter controls follow the parameter table.
+  // The model sends through the transport (the session sends the editor's
+  // changes of the edit buffer); the parameter controls follow the
+  // parameter table.
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
-  Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer_);
-  carvelle::SendEditBufferChanges(edit_buffer_);
   carvelle::ParameterControls::Install();
   // What the services do with received messages.
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
@@ -268,12 +267,8 @@ ApplicationShell::ApplicationShell()
   WireMenuLinks(*sequencer_);
 }
 
-// Pictures still being drawn ahead need the application object. The edit
-// buffer announces through its earlier announcer again.
-ApplicationShell::~ApplicationShell() {
-  carvelle::Pictures::FinishDrawing();
-  Declaration_Module::EVL_EDIT.SetChanges(previous_edit_buffer_);
-}
+// Pictures still being drawn ahead need the application object.
+ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
 
 QStringList ApplicationShell::Start() {
   // The knob pictures are decoded on a worker while the steps before the

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "model/EditBuffer.h"
+#include "services/Session.h"
 
 class QLabel;
 class QMessageBox;
@@ -57,10 +57,7 @@ class ApplicationShell {
   void ShowLibraryLoad();
 
   QObject midi_owner_;  // owns the MIDI service until quit
-  // Announces the edit buffer's changes; the one its owner replaced comes
-  // back when the shell goes.
-  carvelle::EditBuffer edit_buffer_;
-  carvelle::EditBuffer* previous_edit_buffer_ = nullptr;
+  carvelle::Session session_;  // what the program keeps for its whole run
   std::unique_ptr<EditX> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;

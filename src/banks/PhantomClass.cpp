@@ -64,7 +64,7 @@ QString CollectionFilter() { return PX_FileTypes::Filter({&PX_FileTypes::BankCol
 const QByteArray& BasicProgramBytes() {
   static const QByteArray bytes = [] {
     PX_program basic;
-    basic.INITIALIZE();
+    basic.INITIALIZE(BasicProgramA());
     return basic.getData();
   }();
   return bytes;
@@ -110,7 +110,7 @@ PhantomClass::PhantomClass() : PHAN_P(kPrograms) {}
 
 QString PhantomClass::InitialisedName() {
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   return basic.trimName();
 }
 
@@ -621,7 +621,7 @@ void PhantomClass::EXE_InitializePhantom() {
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    PHAN_P[static_cast<size_t>(row)].INITIALIZE();
+    PHAN_P[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
     Update_Row(row);
   }
   phan_PROG = rows.front();

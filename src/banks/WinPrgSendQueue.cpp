@@ -9,6 +9,7 @@
 #include "model/Question.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"
+#include "resources/ResourceFiles.h"
 
 namespace carvelle {
 namespace {
@@ -117,7 +118,7 @@ void ProgramWriteQueue::EXE_Initialize_Programs_In_Bank(int bank, const QString&
                                                         const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
   PX_program working;
-  working.INITIALIZE();
+  working.INITIALIZE(BasicProgramA());
   for (int slot : targets) Add(working, slot);
   Show();
 }

@@ -2,7 +2,17 @@
 
 #include <cstring>
 
+#include "files/DataFileNames.h"
+#include "files/NewRejModule.h"
+#include "files/SafeWrite.h"
+#include "model/PX_program.h"
+
 namespace carvelle {
+
+Status SaveProgramFile(const PX_program& program) {
+  return SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QString::fromLatin1(DataFileNames::kBasicProgram),
+                              program.getData());
+}
 
 namespace {
 

@@ -5,9 +5,16 @@
 
 #include "model/Status.h"
 
-// Pure readers of the program files: they look at bytes and return what
-// they found, touching no bank, list or window.
+class PX_program;
+
+// The program files: pure readers that look at bytes and return what they
+// found, touching no bank, list or window, and the writer of the basic
+// program file.
 namespace carvelle {
+
+// Stores `program`'s 4096 bytes as the file "Basic Program" in the data
+// folder, replacing the earlier file only once the new one is whole.
+Status SaveProgramFile(const PX_program& program);
 
 // The records of a file made of a start tag, whole records of
 // `record_size` bytes and an end tag: the end tag is looked for only where

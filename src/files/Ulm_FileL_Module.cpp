@@ -206,7 +206,7 @@ void InitializeBanks(int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .INITIALIZE();
+          .INITIALIZE(BasicProgramA());
     }
   }
 }

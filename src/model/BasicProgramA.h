@@ -3,7 +3,8 @@
 #include <QByteArray>
 
 // The basic program: the 4096 bytes every new program starts from
-// (PX_program::INITIALIZE). This is the one place the program reads it.
+// (PX_program::INITIALIZE, which is handed the bytes read from the data
+// file).
 //
 // carvelle::DefaultResources::BasicProgram builds it over the record below
 // with the parameter table: every parameter inside its range, a plain sound,

@@ -47,7 +47,7 @@ extern int TimeIntRP;      // bank-receive interval, in 10 ms units
 extern int Wood_Width;     // width of the wood side panels, 33
 
 // Restores every object to its start-up state (tests). The edit buffer is
-// left unloaded; start-up calls EVL_EDIT.INITIALIZE().
+// left unloaded; start-up loads the basic program into it (INITIALIZE).
 void Reset();
 
 }  // namespace Declaration_Module

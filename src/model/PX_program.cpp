@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "files/DataFileNames.h"
-#include "files/SafeWrite.h"
 #include "model/BasicProgramA.h"
 #include "model/CategoryNames.h"
 #include "model/Declarations.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
-#include "resources/ResourceFiles.h"
-#include "files/NewRejModule.h"
 
 using carvelle::kLayerSize;
 using carvelle::kNameLength;
@@ -87,10 +83,8 @@ QByteArray PX_program::getData() const {
   return QByteArray(reinterpret_cast<const char*>(DATA.data()), kProgramSize);
 }
 
-void PX_program::INITIALIZE() {
-  QByteArray basic = BasicProgramA();
-  if (basic.size() != kProgramSize) basic = carvelle::BuildBasicProgram();
-  SetData(basic);
+void PX_program::INITIALIZE(const QByteArray& basic) {
+  SetData(basic.size() == kProgramSize ? basic : carvelle::BuildBasicProgram());
 }
 
 QByteArray PX_program::BasicProgram() const { return QByteArray(kLayerSize, '\0'); }
@@ -133,10 +127,6 @@ void PX_program::LM_set(int n, int v) {
 void PX_program::setBNPR(int bank, int slot) {
   BN = bank;
   PR = slot;
-}
-
-carvelle::Status PX_program::SaveData() const {
-  return carvelle::SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QString::fromLatin1(carvelle::DataFileNames::kBasicProgram), getData());
 }
 
 // Field readers.

@@ -68,8 +68,10 @@ class PX_program {
   bool OK() const { return loaded_; }
   QByteArray getData() const;  // a copy of the 4096 bytes
 
-  // Loads the basic program (carvelle::BasicProgramA).
-  void INITIALIZE();
+  // Loads `basic`, the basic program's 4096 bytes (the data file its owner
+  // read); a block of any other length gives the bare record
+  // carvelle::BuildBasicProgram.
+  void INITIALIZE(const QByteArray& basic);
   // 2048 zero bytes; the record is not touched.
   QByteArray BasicProgram() const;
   void CopyFrom(const PX_program& other);
@@ -91,8 +93,6 @@ class PX_program {
   void LM_set(int n, int v);
 
   void setBNPR(int bank, int slot);
-  // Stores the bytes as the file "Basic Program" in the data folder.
-  carvelle::Status SaveData() const;
   // Loads `block` (as SetData) and hands `reference` and this program's
   // edit-buffer dump to the dump-comparison view, one after the other.
   void TestData(const QByteArray& block, const QByteArray& reference);

@@ -151,4 +151,13 @@ QByteArray SampleList() {
   return message;
 }
 
+ResourceFiles::BuiltInData BuiltIn() {
+  ResourceFiles::BuiltInData data;
+  data.user_banks = UserBanks;
+  data.basic_program = BasicProgram;
+  data.basicres = Basicres;
+  data.sample_list = SampleList;
+  return data;
+}
+
 }  // namespace carvelle::DefaultResources

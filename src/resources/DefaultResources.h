@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "resources/ResourceFiles.h"
+
 // Builds the bytes of the data files that ship inside the program. The build
 // runs these once to write the files it compiles in; the accessors of
 // ResourceFiles.h run them again only when a compiled-in file is missing or
@@ -27,5 +29,9 @@ QByteArray Basicres();
 // The default sample list: a well-formed sample-names message with a few
 // factory samples in every category, over 5000 bytes long.
 QByteArray SampleList();
+
+// The builders above, for the data-file accessors to fall back to
+// (ResourceFiles::UseBuiltInData).
+ResourceFiles::BuiltInData BuiltIn();
 
 }  // namespace carvelle::DefaultResources

@@ -4,14 +4,12 @@
 #include <QImage>
 #include <QResource>
 #include <QtDebug>
-#include <functional>
 #include <future>
 #include <map>
 #include <system_error>
 #include <utility>
 
 #include "model/ProgramFormat.h"
-#include "resources/DefaultResources.h"
 #include "resources/ResourceLayouts.h"
 
 namespace carvelle::ResourceFiles {
@@ -31,6 +29,7 @@ struct State {
   std::map<QString, QByteArray> loaded;  // node-based: references stay valid
   QStringList problems;
   QString source_folder;
+  BuiltInData built_in;  // handed in at start; kept by Reset
   // The knob pictures file's pictures as its check decoded them, until they
   // are taken or the file is let go.
   KnobPictures knob_pictures;
@@ -137,12 +136,12 @@ Read ReadAndCheck(const QString& path, Check check) {
 }
 
 // Takes what reading the file called `file_name` gave: a file that failed
-// its check is reported and replaced by `fallback()`.
-const QByteArray& Adopt(State& state, const QString& file_name, Read read,
-                        const std::function<QByteArray()>& fallback) {
+// its check is reported and replaced by what `fallback` builds (nothing
+// when the program handed no builder in).
+const QByteArray& Adopt(State& state, const QString& file_name, Read read, BuiltInData::Builder fallback) {
   if (!read.problem.isEmpty()) {
     Report(QStringLiteral("%1: %2; using the built-in default").arg(file_name, read.problem));
-    read.bytes = fallback();
+    read.bytes = fallback != nullptr ? fallback() : QByteArray();
   } else if (file_name == KnobPicturesFile()) {
     state.knob_pictures = std::move(read.pictures);
   }
@@ -160,19 +159,20 @@ void TakeInKnobRead(State& state) {
     // The worker gave up (out of memory): the file is read here instead.
     read = ReadAndCheck(SourcePath(state, KnobPicturesFile(), kBasicresPath), CheckBasicres);
   }
-  Adopt(state, KnobPicturesFile(), std::move(read), carvelle::DefaultResources::Basicres);
+  Adopt(state, KnobPicturesFile(), std::move(read), state.built_in.basicres);
 }
 
 // Loads the file called `file_name` once: from the test folder when one is
 // set, otherwise from `resource_path`; a file that fails `check` is reported
-// and replaced by `fallback()`.
+// and replaced by the built-in data's `fallback`.
 const QByteArray& Load(const QString& file_name, const char* resource_path, Check check,
-                       const std::function<QByteArray()>& fallback) {
+                       BuiltInData::Builder BuiltInData::*fallback) {
   State& state = TheState();
   if (file_name == KnobPicturesFile()) TakeInKnobRead(state);
   const auto found = state.loaded.find(file_name);
   if (found != state.loaded.end()) return found->second;
-  return Adopt(state, file_name, ReadAndCheck(SourcePath(state, file_name, resource_path), check), fallback);
+  return Adopt(state, file_name, ReadAndCheck(SourcePath(state, file_name, resource_path), check),
+               state.built_in.*fallback);
 }
 
 }  // namespace
@@ -186,6 +186,8 @@ KnobPictures DecodeKnobPictures(const QByteArray& file) {
   };
   return {decode(layout::kFilmColourOffset), decode(layout::kFilmMaskOffset)};
 }
+
+BuiltInData UseBuiltInData(const BuiltInData& data) { return std::exchange(TheState().built_in, data); }
 
 void BeginReadingKnobPictures() {
   State& state = TheState();
@@ -249,20 +251,20 @@ namespace resources = carvelle::ResourceFiles;
 
 const QByteArray& zizirar_i_user() {
   return resources::Load(QStringLiteral("zizirar_i_user.dat"), kUserBanksPath, resources::CheckBanks,
-                         carvelle::DefaultResources::UserBanks);
+                         &resources::BuiltInData::user_banks);
 }
 
 const QByteArray& BasicProgramA() {
   return resources::Load(QStringLiteral("BasicProgramA.dat"), kBasicProgramPath, resources::CheckProgram,
-                         carvelle::DefaultResources::BasicProgram);
+                         &resources::BuiltInData::basic_program);
 }
 
 const QByteArray& basicres() {
   return resources::Load(QStringLiteral("basicres.dat"), kBasicresPath, resources::CheckBasicres,
-                         carvelle::DefaultResources::Basicres);
+                         &resources::BuiltInData::basicres);
 }
 
 const QByteArray& zizirar_i_smp() {
   return resources::Load(QStringLiteral("zizirar_i_smp.dat"), kSampleListPath, resources::CheckSamples,
-                         carvelle::DefaultResources::SampleList);
+                         &resources::BuiltInData::sample_list);
 }

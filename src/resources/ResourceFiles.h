@@ -10,7 +10,8 @@
 // compiled-in resources and checks its layout (ResourceLayouts.h); every
 // later call returns the same bytes without reading again. A file that is
 // missing or fails its check is reported once (ResourceFiles::Problems) and
-// replaced by the built-in default, so start-up always goes on with usable
+// replaced by the built-in default the program hands in at start
+// (ResourceFiles::UseBuiltInData), so start-up always goes on with usable
 // data. All of this runs on the GUI thread; only the read of the knob
 // pictures file may be begun early on a worker (BeginReadingKnobPictures).
 
@@ -29,6 +30,22 @@ const QByteArray& basicres();
 const QByteArray& zizirar_i_smp();
 
 namespace carvelle::ResourceFiles {
+
+// How to make each data file's bytes when the compiled-in file cannot
+// serve. The program fills it from its own builders and hands it in at
+// start; a builder left out gives no bytes.
+struct BuiltInData {
+  using Builder = QByteArray (*)();
+  Builder user_banks = nullptr;
+  Builder basic_program = nullptr;
+  Builder basicres = nullptr;
+  Builder sample_list = nullptr;
+};
+
+// The built-in data the accessors fall back to from now on; returns the
+// data used until now, for whoever hands it in to put back when it goes.
+// Reset keeps it.
+BuiltInData UseBuiltInData(const BuiltInData& data);
 
 // Compiled-in resource paths of the data files, named once here.
 inline constexpr char kUserBanksPath[] = ":/carvelle/data/zizirar_i_user.dat";

@@ -35,6 +35,7 @@
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ.h"
+#include "resources/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/PageLayout.h"
 #include "support/TestEnvironment.h"
@@ -504,7 +505,7 @@ TEST_F(EditXTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 TEST_F(EditXTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(P_BANK::Get(), nullptr);
   Library_Class& library = NewLibrary_Module::PLIB;
-  Declaration_Module::EVL_EDIT.INITIALIZE();
+  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
   Declaration_Module::EVL_EDIT.SetCat(12);
   const int before = library.getCatSize(12);
   window->AddToLibrary();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Declaration_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -35,7 +36,7 @@ class BankModuleTest : public ::testing::Test {
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
     PX_program& p = Declaration_Module::PX_PROG[bank][slot];
-    p.INITIALIZE();
+    p.INITIALIZE(BasicProgramA());
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
@@ -173,7 +174,7 @@ struct Rows : Bank_Module::ProgramRowsTarget {
 TEST_F(BankModuleTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
     PX_program& p = Declaration_Module::PX_PROG[bank][slot];
-    if (!p.OK()) p.INITIALIZE();
+    if (!p.OK()) p.INITIALIZE(BasicProgramA());
     p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };
   for (int bank = 0; bank < 12; ++bank) {

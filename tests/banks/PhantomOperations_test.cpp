@@ -11,6 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "resources/ResourceFiles.h"
 #include "support/FakePhantomList.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -40,7 +41,7 @@ QByteArray BankOf(const QString& prefix, int seed) {
 
 QByteArray BasicBytes() {
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   return basic.getData();
 }
 
@@ -337,7 +338,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
 
   // An edited program that still bears the basic program's name is asked for.
   PX_program edited;
-  edited.INITIALIZE();
+  edited.INITIALIZE(BasicProgramA());
   edited.SetCat(5);
   store().set_prgData(0, 4, edited.getData());
   rig_.asker.answers = {carvelle::Answer::kNo};

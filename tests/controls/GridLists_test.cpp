@@ -13,6 +13,7 @@
 #include "controls/PatchLayGridCont.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
+#include "resources/ResourceFiles.h"
 
 namespace {
 
@@ -364,9 +365,9 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  Declaration_Module::PX_PROG[0][1].INITIALIZE();
+  Declaration_Module::PX_PROG[0][1].INITIALIZE(BasicProgramA());
   Declaration_Module::PX_PROG[0][1].SetNameA("From");
-  Declaration_Module::PX_PROG[5][2].INITIALIZE();
+  Declaration_Module::PX_PROG[5][2].INITIALIZE(BasicProgramA());
   Declaration_Module::PX_PROG[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.Style = 0;

@@ -19,6 +19,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
 
@@ -135,7 +136,7 @@ TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
   VerU_Module::Load_P6_Parameters();
   PX_program program;
-  program.INITIALIZE();
+  program.INITIALIZE(BasicProgramA());
   program.DATA[439] = 60;
   DebugSeq& list = DebugSeq::Get();
   EXPECT_FALSE(list.isVisible());  // created hidden
@@ -170,7 +171,7 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   VerU_Module::Load_P6_Parameters();
   PX_program& edit = Declaration_Module::EVL_EDIT;
-  edit.INITIALIZE();
+  edit.INITIALIZE(BasicProgramA());
   edit.DATA[439] = 60;                // track 0, step 0
   edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1
   edit.DATA[503] = 128;               // track 0, step 0: velocity 0, bit 7

@@ -168,7 +168,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_TRUE(Ulm_FileL_Module::PreLoad_BankFiles().isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   EXPECT_EQ(Stored(8, 0), basic.getData());
   EXPECT_EQ(Stored(11, 127), basic.getData());
 

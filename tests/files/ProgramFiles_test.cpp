@@ -1,11 +1,15 @@
 // Single program files, program bank files and SysEx files.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "files/ProgramFiles.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "model/newUpdateModule.h"
+#include "resources/Folders.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -106,6 +110,15 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
   EXPECT_FALSE(Declaration_Module::PX_PROG[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());
+}
+
+TEST(BasicProgramFile, SaveWritesTheProgramsBytesToTheDataFolder) {
+  PX_program program;
+  ASSERT_TRUE(program.SetData(PatternProgram(8)));
+  ASSERT_TRUE(carvelle::SaveProgramFile(program).ok());
+  QFile file(Folders::DataFile(QStringLiteral("Basic Program")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), program.getData());
 }
 
 TEST(SysexSplit, MessagesAndTheBytesAroundThem) {

@@ -8,6 +8,7 @@
 #include "model/EditBuffer.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 
@@ -26,7 +27,7 @@ class BankSelection : public ::testing::Test {
  protected:
   BankSelection() {
     (void)Declaration_Module::PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
-    Declaration_Module::EVL_EDIT.INITIALIZE();
+    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
     carvelle::ProgramViews::SetBankLists(&lists_);
     Key_Piano_Module::MIDI_CH = 5;
     rig_.TakeSent();

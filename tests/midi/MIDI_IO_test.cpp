@@ -14,6 +14,7 @@
 #include "model/EditBuffer.h"
 #include "model/Program_Module.h"
 #include "model/VerU_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -234,7 +235,7 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   VerU_Module::Load_P6_Parameters();
-  Declaration_Module::EVL_EDIT.INITIALIZE();
+  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
   MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;

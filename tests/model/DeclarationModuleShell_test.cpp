@@ -9,6 +9,7 @@
 #include "model/App.h"
 #include "model/MenuItem.h"
 #include "model/ModuleState.h"
+#include "resources/ResourceFiles.h"
 #include "support/ScriptedMenus.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(user.shown, 1);
 
     PX_program& stored = Declaration_Module::PX_PROG[1][5];
-    stored.INITIALIZE();
+    stored.INITIALIZE(BasicProgramA());
     Declaration_Module::PopCatMenu("BN", 1, 5);
     EXPECT_EQ(stored.getData()[413], 3);
   }

@@ -12,6 +12,7 @@
 #include "model/PX_program.h"
 #include "model/ProgramRows.h"
 #include "resources/Pictures.h"
+#include "resources/ResourceFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct Row {
 
 PX_program Program() {
   PX_program p;
-  p.INITIALIZE();
+  p.INITIALIZE(BasicProgramA());
   p.SetNameA(QStringLiteral("HHHH"));
   p.SetCat(5);
   p.DATA[kArpOn] = 0;

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-
+#include "model/BasicProgramA.h"
 #include "model/Declarations.h"
 #include "model/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
-#include "resources/Folders.h"
+#include "resources/ResourceFiles.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::PatternProgram;
@@ -241,18 +239,17 @@ TEST(PXProgram, RefusedDumpLeavesProgramUnchanged) {
   }
 }
 
-TEST(PXProgram, SaveDataWritesTheBytesToTheDataFolder) {
-  const PX_program p = Loaded(PatternProgram(8));
-  ASSERT_TRUE(p.SaveData());
-  QFile file(Folders::DataFile(QStringLiteral("Basic Program")));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), p.getData());
-}
-
-TEST(PXProgram, InitializeLoadsTheBasicProgram) {
+TEST(PXProgram, InitializeLoadsTheBasicProgramItIsHanded) {
   PX_program p;
-  p.INITIALIZE();
+  p.INITIALIZE(BasicProgramA());
   EXPECT_TRUE(p.OK());
+  EXPECT_EQ(p.getData(), BasicProgramA());
   EXPECT_EQ(p.trimName(), QStringLiteral("Basic Program"));
   EXPECT_EQ(p.Cat(), 0);
+  // A block that cannot be a program gives the bare record instead.
+  for (const QByteArray& wrong : {QByteArray(), PatternProgram(8).left(4095)}) {
+    PX_program q = Loaded(PatternProgram(9));
+    q.INITIALIZE(wrong);
+    EXPECT_EQ(q.getData(), carvelle::BuildBasicProgram());
+  }
 }

@@ -10,9 +10,7 @@
 #include <QtGlobal>
 
 #include "controls/param/ParameterControls.h"
-#include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
-#include "model/Declaration_Module.h"
 #include "model/ModuleState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/ProgramMidiOutput.h"
@@ -63,10 +61,8 @@ void PrepareIsolatedEnvironment() {
   }
 }
 
-void InstallStartupSeams(carvelle::EditBuffer& edit_buffer) {
+void InstallStartupSeams() {
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
-  Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
-  carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace carvelle {
-class EditBuffer;
-}  // namespace carvelle
-
 namespace carvelle_test {
 
 // Points the settings and data folders at fresh temporary folders, so no
@@ -14,11 +10,11 @@ namespace carvelle_test {
 // created. The folders live until the process ends.
 void PrepareIsolatedEnvironment();
 
-// Connects what start-up connects for every test: the model sends through
-// the MIDI transport, the edit buffer announces through `edit_buffer` (kept,
-// not owned; it must outlive the tests) whose editor's changes go to the
-// transport, the services act on what it receives, and the parameter controls follow the parameter table.
-void InstallStartupSeams(carvelle::EditBuffer& edit_buffer);
+// Connects what start-up connects for every test beside the runner's
+// carvelle::Session (which sends the editor's changes of the edit buffer):
+// the model sends through the MIDI transport, the services act on what it
+// receives, and the parameter controls follow the parameter table.
+void InstallStartupSeams();
 
 // Brings every module to its start-up state (carvelle::ResetAllModules)
 // before each test and again after it, so that no test depends on what an

@@ -5,14 +5,15 @@
 #include <QGuiApplication>
 
 #include "TestEnvironment.h"
-#include "model/EditBuffer.h"
+#include "resources/DefaultResources.h"
+#include "services/Session.h"
 
 int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
-  carvelle::EditBuffer edit_buffer;  // outlives every test
-  carvelle_test::InstallStartupSeams(edit_buffer);
+  const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
   return RUN_ALL_TESTS();

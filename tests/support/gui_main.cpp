@@ -8,7 +8,8 @@
 
 #include "TestEnvironment.h"
 #include "app/CarvelleApplication.h"
-#include "model/EditBuffer.h"
+#include "resources/DefaultResources.h"
+#include "services/Session.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Carvelle");
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
-  carvelle::EditBuffer edit_buffer;  // outlives every test
-  carvelle_test::InstallStartupSeams(edit_buffer);
+  const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
   ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it

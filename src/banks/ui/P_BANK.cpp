@@ -45,6 +45,7 @@
 #include "model/Question.h"
 #include "model/ZZZZZ.h"
 #include "midi/MIDI_IO.h"
+#include "resources/ResourceFiles.h"
 
 namespace {
 
@@ -737,7 +738,8 @@ void P_BANK::Bank_NewBank() {
   const int bank = Program_Module::Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE();
+    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
+        BasicProgramA());
   }
   DISPLAY_BANK();
 }
@@ -752,7 +754,7 @@ void P_BANK::Bank_Initialize() {
     return;
   }
   PX_program fresh;
-  fresh.INITIALIZE();
+  fresh.INITIALIZE(BasicProgramA());
   Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
   carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));

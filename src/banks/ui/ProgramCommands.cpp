@@ -12,6 +12,7 @@
 #include "model/Program_Module.h"
 #include "model/Question.h"
 #include "model/ZZZZZ.h"
+#include "resources/ResourceFiles.h"
 
 namespace carvelle {
 
@@ -33,7 +34,7 @@ void InitializeSlot(int bank, int slot) {
                            Stored(bank, slot).trimName() + "?";
   if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   PX_program fresh;
-  fresh.INITIALIZE();
+  fresh.INITIALIZE(BasicProgramA());
   if (!fresh.OK()) return;
   ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
   TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
@@ -49,7 +50,7 @@ void SaveSlot(int bank, int slot) {
 
 void SendBasicProgram() {
   PX_program fresh;
-  fresh.INITIALIZE();
+  fresh.INITIALIZE(BasicProgramA());
   if (fresh.OK()) Declaration_Module::EVL_EDIT.Send_Edit_Program(fresh, true);
 }
 

@@ -30,6 +30,7 @@
 #include "model/MenuItem.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/FileRig.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -67,7 +68,7 @@ QByteArray Bank(int bank) {
 
 QByteArray BasicBank() {
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   return basic.getData().repeated(128);
 }
 
@@ -348,7 +349,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{1, 4}}));
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   EXPECT_EQ(rig_.Stored(1, 4), basic.getData());
   EXPECT_EQ(Bank(1).left(4 * 4096), user.left(4 * 4096));
   EXPECT_EQ(Bank(1).mid(5 * 4096), user.mid(5 * 4096));
@@ -388,7 +389,7 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
 
   Declaration_Module::TopKids.assign(4, PX_program());
   for (int i = 0; i < 4; ++i) {
-    Declaration_Module::TopKids[static_cast<size_t>(i)].INITIALIZE();
+    Declaration_Module::TopKids[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
     Declaration_Module::TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
   Declaration_Module::TopKidsCount = 4;

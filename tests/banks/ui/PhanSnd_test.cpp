@@ -24,6 +24,7 @@
 #include "controls/KvoBut.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
+#include "resources/ResourceFiles.h"
 #include "support/FakePhantomList.h"
 #include "support/ScriptedMenus.h"
 #include "support/TestEnvironment.h"
@@ -274,7 +275,7 @@ TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   EXPECT_EQ(FileH::PhC.get_prgData(0, 3), basic.getData());
   EXPECT_EQ(FileH::PhC.get_prgData(0, 4), basic.getData());
   EXPECT_EQ(FileH::PhC.get_prgData(0, 5), TransferRig::EditorProgram(0, 5));

@@ -20,6 +20,7 @@
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
 #include "model/Ulm_Zip.h"
+#include "resources/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -91,7 +92,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   Program_Module::Cur_SPr = 5;
   const QByteArray edit = PatternProgram(7);
   PX_program basic;
-  basic.INITIALIZE();
+  basic.INITIALIZE(BasicProgramA());
   PX_program clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler(carvelle::RunProgramCommands);

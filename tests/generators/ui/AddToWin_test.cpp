@@ -10,6 +10,7 @@
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
+#include "resources/ResourceFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -35,7 +36,7 @@ class AddToWinTest : public testing::Test {
   void SetUp() override {
     NewLibrary_Module::PLIB.ClearAll();
     PX_program& edit = Declaration_Module::EVL_EDIT;
-    edit.INITIALIZE();
+    edit.INITIALIZE(BasicProgramA());
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
   }

@@ -1,0 +1,89 @@
+#include "services/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <utility>
+#include <vector>
+
+#include "model/BasicProgramA.h"
+#include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
+#include "model/PX_program.h"
+#include "model/ZZZZZ.h"
+#include "resources/DefaultResources.h"
+#include "resources/ResourceFiles.h"
+#include "support/EditBufferRig.h"
+#include "support/ProgramBytes.h"
+
+using carvelle::ChangeOrigin;
+using carvelle::ChangeOriginScope;
+using carvelle::Session;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+namespace {
+
+PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+
+// An editor's change of parameter 100 through the model's edit path.
+void EditParameter(int value) { ModuleNew::SendParamChange(1, 100, 0, 100, value, true); }
+
+}  // namespace
+
+// The model announces through the newest Session's edit buffer, whose
+// editor changes reach the transport once each; shown values stay home.
+// When the Session goes, the one before it takes the program back.
+TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
+  carvelle_test::EditBufferRig rig;
+  carvelle::EditBuffer* const before = Edit().Changes();
+  {
+    Session session(carvelle::DefaultResources::BuiltIn());
+    ASSERT_EQ(Edit().Changes(), &session.edit_buffer());
+    EditParameter(9);
+    EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 9}}));
+    {
+      const ChangeOriginScope shown(&session.edit_buffer(), ChangeOrigin::kShown);
+      EditParameter(10);
+    }
+    EXPECT_EQ(rig.SentNrpns(), Nrpns{});
+    PX_program program;
+    ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(3)));
+    Edit().Send_Edit_Program(program, true);
+    EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ZZZZZ::Format_PX_Program_Edit(program)});
+  }
+  EXPECT_EQ(Edit().Changes(), before);
+  EditParameter(11);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 11}}));
+}
+
+// Each Session has its own edit buffer, origin and connections: a change
+// announced through one is sent once, whatever the other does, and the
+// built-in data the inner one handed in goes with it.
+TEST(Session, TwoSessionsShareNoState) {
+  carvelle_test::EditBufferRig rig;
+  QTemporaryDir empty;  // no data files: every accessor falls back
+  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+  constexpr auto kMarker = [] { return QByteArray(carvelle::kProgramSize, '\x11'); };
+  carvelle::ResourceFiles::BuiltInData marked;
+  marked.basic_program = kMarker;
+  Session outer(carvelle::DefaultResources::BuiltIn());
+  {
+    Session inner(marked);
+    EXPECT_NE(&inner.edit_buffer(), &outer.edit_buffer());
+    const ChangeOriginScope from_instrument(&outer.edit_buffer(), ChangeOrigin::kInstrument);
+    EXPECT_FALSE(inner.edit_buffer().FollowingOutsideChange());
+    EditParameter(20);
+    EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 20}}));
+    inner.edit_buffer().AnnounceParameter(101, 21);
+    EXPECT_EQ(rig.SentNrpns(), (Nrpns{{101, 21}}));
+    EXPECT_EQ(BasicProgramA(), kMarker());
+  }
+  EXPECT_EQ(Edit().Changes(), &outer.edit_buffer());
+  EXPECT_FALSE(outer.edit_buffer().FollowingOutsideChange());
+  EditParameter(22);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 22}}));
+  carvelle::ResourceFiles::Release(QStringLiteral("BasicProgramA.dat"));
+  EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
+  carvelle::ResourceFiles::Reset();
+}
