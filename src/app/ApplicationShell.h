@@ -39,6 +39,10 @@ class ApplicationShell {
 
   // The main window; nullptr before Start().
   EditX* MainWindow() const { return window_.get(); }
+  // Connects a main window's menu and shortcut-key requests (undo, redo,
+  // the sequencer windows and switches, the arpeggiator switches) to what
+  // they act on. Start does it for its window.
+  static void ConnectMenuRequests(EditX& window);
 
   // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);

@@ -77,29 +77,6 @@ class App {
   // The application's cancel-close: true keeps the program running.
   static bool Event_CancelClose();
 
-  // Menu commands of the application menu bar. Each answers true (handled).
-  // The shell does not own what they act on: each reaches its owner through
-  // the matching MenuLinks member, and does nothing while that is unset.
-  static bool EditUndo_Action();
-  static bool EditRedo_Action();
-  static bool VoicePage_Action(int page);  // VoiceINSTRUMENT (0) .. VoiceCONTROLS (8)
-  static bool ParametersSequencerA_Action();
-  static bool ParametersSequencerB_Action();
-  static bool ParametersSequencerOnOff_Action();
-  static bool ParametersArpAOnOff_Action();
-  static bool ParametersArpBOnOff_Action();
-
-  struct MenuLinks {
-    std::function<void()> undo;                      // UndoClass::Function_Undo
-    std::function<void()> redo;                      // UndoClass::Function_Redo
-    std::function<void(int page)> groups_changed;    // EditX::Groups_Changed
-    std::function<void(int layer)> show_sequencer;   // newUpdateModule::ShowSequencer
-    std::function<void()> sequencer_on_off;
-    std::function<void(int layer)> arp_on_off;       // layer 0: A, 1: B
-  };
-  static void SetMenuLinks(MenuLinks links);
-  static const MenuLinks& GetMenuLinks();
-
   // The data folder path ending with "/", or empty text when the user's
   // folder cannot be found.
   static QString path_Preferences();
