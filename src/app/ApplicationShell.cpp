@@ -187,20 +187,6 @@ void WireQuitSteps() {
   });
 }
 
-void WireMenuLinks(SequencerWindows& sequencer) {
-  App::MenuLinks links;
-  links.undo = [] { newUpdateModule::UNDO_PARAM.Function_Undo(); };
-  links.redo = [] { newUpdateModule::UNDO_PARAM.Function_Redo(); };
-  links.sequencer_on_off = [] {
-    const int state = Declaration_Module::EVL_EDIT.SequencerState == 0 ? 1 : 0;
-    VerU_Module::Set_Sequencer_OnOff(0, state, true);
-  };
-  // The switches record no undo step.
-  links.arp_on_off = [](int layer) { VerU_Module::Toggle_Arp(layer); };
-  links.show_sequencer = [&sequencer](int layer) { sequencer.Show(layer); };
-  App::SetMenuLinks(std::move(links));
-}
-
 // The snapshot list and its file: the stored list is read the first time
 // the list is needed, every change marks it for the quit-time write, and
 // the Snapshots window's File menu exports and imports it.
@@ -264,11 +250,23 @@ ApplicationShell::ApplicationShell()
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
   WirePhantomBanks();
-  WireMenuLinks(*sequencer_);
 }
 
 // Pictures still being drawn ahead need the application object.
 ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
+
+void ApplicationShell::ConnectMenuRequests(EditX& window) {
+  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::UNDO_PARAM.Function_Undo(); });
+  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::UNDO_PARAM.Function_Redo(); });
+  QObject::connect(&window, &EditX::SequencerSwitchRequested, &window, [] {
+    const int state = Declaration_Module::EVL_EDIT.SequencerState == 0 ? 1 : 0;
+    VerU_Module::Set_Sequencer_OnOff(0, state, true);
+  });
+  // The switches record no undo step.
+  QObject::connect(&window, &EditX::ArpSwitchRequested, &window, [](int layer) { VerU_Module::Toggle_Arp(layer); });
+  QObject::connect(&window, &EditX::SequencerWindowRequested, &window,
+                   [this](int layer) { sequencer_->Show(layer); });
+}
 
 QStringList ApplicationShell::Start() {
   // The knob pictures are decoded on a worker while the steps before the
@@ -287,6 +285,7 @@ QStringList ApplicationShell::Start() {
   problems << App::Event_Open();
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditX>();
+  ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems() << Ulm_FileL_Module::WaitForBankFiles();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);

@@ -43,6 +43,11 @@ class ApplicationShell {
   // The poly sequencer window the menu and the panels open.
   SequencerWindows& Sequencer() { return *sequencer_; }
 
+  // Connects a main window's menu and shortcut-key requests (undo, redo,
+  // the sequencer windows and switches, the arpeggiator switches) to what
+  // they act on. Start does it for its window.
+  void ConnectMenuRequests(EditX& window);
+
   // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
   // The box that tells it, parented to `parent`; nullptr when nothing went

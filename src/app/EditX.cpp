@@ -27,7 +27,6 @@
 #include "banks/FileH.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/P_BANK.h"
-#include "banks/ui/PhanSnd.h"
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/renwin.h"
 #include "banks/ui/writesnd.h"
@@ -168,6 +167,7 @@ EditX::EditX(QWidget* parent)
   intro_ = new IntroCon(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new PRBK_cont(area_);
+  prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new Glob_Con(area_);
@@ -231,22 +231,8 @@ void EditX::RegisterSeams() {
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
-  App::MenuLinks app_links = App::GetMenuLinks();
-  app_links.groups_changed = [this](int page) { Groups_Changed(page); };
-  App::SetMenuLinks(app_links);
-
-  PhantomClass::Links phantom_links;
-  phantom_links.show_editor = [this] {
-    show();
-    raise();
-    activateWindow();
-  };
-  phantom_links.rename = [](int slot) { renwin::Get()->Set_RenamePhan(slot); };
-  phantom_links.factory_title = [] {
-    const PhanSnd* window = PhanSnd::Current();
-    return window != nullptr ? window->FactoryTitle() : QString();
-  };
-  FileH::PhC.SetLinks(std::move(phantom_links));
+  connect(&FileH::PhC, &PhantomClass::RenameRequested, this,
+          [](int slot) { renwin::Get()->Set_RenamePhan(slot); });
 
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
@@ -282,9 +268,6 @@ void EditX::ForgetSeams() {
   if (Program_Module::DumpTarget() == this) Program_Module::SetDumpRoutingTarget(nullptr);
   carvelle::SetCommandHandler(nullptr);
   Add_MIDI_Module::SetAnswerTimerStarter(nullptr);
-  App::MenuLinks app_links = App::GetMenuLinks();
-  app_links.groups_changed = nullptr;
-  App::SetMenuLinks(app_links);
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();
@@ -468,7 +451,9 @@ void EditX::SaveSamples(const QByteArray& message) {
   // files keep what they had.
   if (const carvelle::Status saved = Sample_Module::SaveSamples(message); !saved.ok()) {
     qWarning().noquote() << saved.reason();
+    return;
   }
+  if (SampleWin* browser = SampleWin::Existing()) browser->ReceivedSam();
 }
 
 // The global view.
@@ -566,10 +551,23 @@ void EditX::SetBounds(carvelle::EditorPart part, int left, int top, int width, i
   if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
 }
 
-carvelle::GeneratorViewHooks* EditX::Generator(carvelle::EditorPart part) {
+carvelle::GeneratorPanelHooks* EditX::GeneratorSettings(carvelle::EditorPart part) const {
   if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return &morpher_->Hooks();
   if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return &snd_mut_->Hooks();
   return nullptr;
+}
+
+void EditX::PrepareGenerator(carvelle::EditorPart part) {
+  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr && !morpher_->Loaded) morpher_->OpenMe();
+  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr && !snd_mut_->Loaded) snd_mut_->OpenMe();
+}
+
+void EditX::GeneratorShown(carvelle::EditorPart part, bool pad_sync) {
+  if (carvelle::GeneratorPanelHooks* settings = GeneratorSettings(part)) settings->Shown(pad_sync);
+}
+
+void EditX::GeneratorHidden(carvelle::EditorPart part) {
+  if (carvelle::GeneratorPanelHooks* settings = GeneratorSettings(part)) settings->Hidden();
 }
 
 void EditX::ArrangeMe(carvelle::EditorPart layer) {

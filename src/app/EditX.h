@@ -21,6 +21,9 @@ class MorpherCont;
 class SndMutCont;
 class TopFrame;
 class Wood_Class;
+namespace carvelle {
+class GeneratorPanelHooks;
+}  // namespace carvelle
 
 // The program's main window: the top frame, the two layer containers of
 // the voice editor between two wooden side panels, the intro and about
@@ -142,7 +145,9 @@ class EditX : public QMainWindow,
   void InitializeGlobals() override;
   bool ShowGlobalWarning() override;
   void RequestGlobals() override;
-  carvelle::GeneratorViewHooks* Generator(carvelle::EditorPart part) override;
+  void PrepareGenerator(carvelle::EditorPart part) override;
+  void GeneratorShown(carvelle::EditorPart part, bool pad_sync) override;
+  void GeneratorHidden(carvelle::EditorPart part) override;
 
   // DumpRoutingTarget.
   void ShowMessage(const QString& text) override;
@@ -159,7 +164,8 @@ class EditX : public QMainWindow,
   void ReceiveProgress(int value, const QString& status) override;
   void Fire_Req(int type, int bank, int program) override;
   void CloseReceive() override;
-  // The global settings and the sample list the instrument sent.
+  // The global settings and the sample list the instrument sent; a list
+  // that replaced the table is announced in the open sample browser.
   void Main_Dump(const QByteArray& message) override;
   void SaveSamples(const QByteArray& message) override;
 
@@ -173,6 +179,18 @@ class EditX : public QMainWindow,
   // Edit > Copy Program: the selected bank program while the bank view is
   // shown, otherwise the instrument's edit buffer once it has answered.
   static void EditCopyProgram_Action();
+
+ signals:
+  // The menus' and the shortcut keys' requests that the program's wiring
+  // carries out (nothing happens while none is connected).
+  void UndoRequested();
+  void RedoRequested();
+  // "Show Sequencer A" (layer 0) or "Show Sequencer B" (layer 1).
+  void SequencerWindowRequested(int layer);
+  // "Sequencer On/Off".
+  void SequencerSwitchRequested();
+  // "Arp A On/Off" (layer 0) or "Arp B On/Off" (layer 1).
+  void ArpSwitchRequested(int layer);
 
  protected:
   bool event(QEvent* event) override;
@@ -194,6 +212,9 @@ class EditX : public QMainWindow,
   void RegisterSeams();
   void ForgetSeams();
   QWidget* Part(carvelle::EditorPart part) const;
+  // The settings file of the morpher or genetics panel, or nullptr while
+  // that panel does not exist.
+  carvelle::GeneratorPanelHooks* GeneratorSettings(carvelle::EditorPart part) const;
   // Full screen on or off; the menu bar shows only outside full screen.
   void SetFullScreen(bool on);
   // Copies the window's bounds into the saved preferences.

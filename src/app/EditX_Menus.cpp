@@ -26,7 +26,6 @@
 #include "files/Files_Module.h"
 #include "library/ui/ProgSearch.h"
 #include "midi/MIDI_Module.h"
-#include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "generators/ui/MousePad.h"
@@ -86,13 +85,13 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("FileQuit", [this] { close(); });
   // The seven commands the application menu bar also has run their one
   // handler, the application's.
-  m->SetHandler("EditUndo", [] { App::EditUndo_Action(); });
-  m->SetHandler("EditRedo", [] { App::EditRedo_Action(); });
-  m->SetHandler("ParametersSequencerA", [] { App::ParametersSequencerA_Action(); });
-  m->SetHandler("ParametersSequencerB", [] { App::ParametersSequencerB_Action(); });
-  m->SetHandler("ParametersSequencerOnOff", [] { App::ParametersSequencerOnOff_Action(); });
-  m->SetHandler("ParametersArpAOnOff", [] { App::ParametersArpAOnOff_Action(); });
-  m->SetHandler("ParametersArpBOnOff", [] { App::ParametersArpBOnOff_Action(); });
+  m->SetHandler("EditUndo", [this] { emit UndoRequested(); });
+  m->SetHandler("EditRedo", [this] { emit RedoRequested(); });
+  m->SetHandler("ParametersSequencerA", [this] { emit SequencerWindowRequested(0); });
+  m->SetHandler("ParametersSequencerB", [this] { emit SequencerWindowRequested(1); });
+  m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
+  m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
+  m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
   m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::EVL_EDIT.CopyLayer(0); });
   m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::EVL_EDIT.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
@@ -280,10 +279,10 @@ void EditX::RunCommand(carvelle::Command command) {
       MIDI_IO::Show_MIDI_Setup();
       return;
     case Command::kShowSequencerA:
-      App::ParametersSequencerA_Action();
+      emit SequencerWindowRequested(0);
       return;
     case Command::kShowSequencerB:
-      App::ParametersSequencerB_Action();
+      emit SequencerWindowRequested(1);
       return;
     case Command::kShowSequencerSteps: {
       DebSeq& editor = DebSeq::Get();
@@ -300,19 +299,19 @@ void EditX::RunCommand(carvelle::Command command) {
       return;
     }
     case Command::kUndo:
-      App::EditUndo_Action();
+      emit UndoRequested();
       return;
     case Command::kRedo:
-      App::EditRedo_Action();
+      emit RedoRequested();
       return;
     case Command::kToggleSequencer:
-      App::ParametersSequencerOnOff_Action();
+      emit SequencerSwitchRequested();
       return;
     case Command::kToggleArpA:
-      App::ParametersArpAOnOff_Action();
+      emit ArpSwitchRequested(0);
       return;
     case Command::kToggleArpB:
-      App::ParametersArpBOnOff_Action();
+      emit ArpSwitchRequested(1);
       return;
   }
 }

@@ -712,13 +712,13 @@ void PhantomClass::Send_and_edit() {
   if (!assert_BP()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   Declaration_Module::EVL_EDIT.Send_Edit_Program(PHAN_P[static_cast<size_t>(phan_PROG)], true);
-  if (links_.show_editor) links_.show_editor();
+  carvelle::SendCommand(carvelle::Command::kShowMainWindow);
 }
 
 void PhantomClass::EXE_ChangeName() {
   if (!ACTIVE || !assert_BP()) return;
   const int slot = phan_PROG;
-  if (links_.rename) links_.rename(slot);
+  emit RenameRequested(slot);
   Update_Row(slot);
 }
 
@@ -847,23 +847,22 @@ void PhantomClass::menu_MIDIDumpBanktoBank(int bank) {
   slot->Write_Bank_Phantom(bank, false);
 }
 
-QString PhantomClass::ExportName(int bank) const {
+QString PhantomClass::ExportName(int bank, const QString& factory_title) const {
   const QString short_name = NewLibrary_Module::Bank_Name_Short(bank);
   QString name = QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + short_name;
   if (ACTIVE) {
     if (!BANKS.empty() && phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size())) {
       name = DisplayName(BANKS[static_cast<size_t>(phan_BANK)].name) + " (" + short_name + ")";
     }
-  } else if (links_.factory_title) {
-    const QString title = links_.factory_title();
-    if (!title.isEmpty()) name = title;
+  } else if (!factory_title.isEmpty()) {
+    name = factory_title;
   }
   return name;
 }
 
-void PhantomClass::menu_ExportBank(int bank) {
+void PhantomClass::menu_ExportBank(int bank, const QString& factory_title) {
   if (bank < 0 || bank >= 12) return;
-  const QString name = ExportName(bank);
+  const QString name = ExportName(bank, factory_title);
   if (collectPhantomBank().size() != kBankBytes) {
     Tell(QStringLiteral("Program Bank not complete!"));
     return;
@@ -894,7 +893,7 @@ void PhantomClass::Reset() {
   phan_PROG = -1;
   LIST_BANK = nullptr;
   LIST_PROG = nullptr;
-  links_ = Links();
+  disconnect(this, &PhantomClass::RenameRequested, nullptr, nullptr);
   keep_file_ = false;
   saved_.Forget();
 }

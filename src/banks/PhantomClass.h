@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <future>
 #include <vector>
 
@@ -76,8 +76,11 @@ class ProgramsOnShow {
 // banks with their names and data, the bank on show, the selection that the
 // phantom banks window and the write dialog share, and the bank and program
 // commands of the phantom banks window. One object, FileH::PhC, alive until
-// quit.
-class PhantomClass {
+// quit. It asks for the rename dialog with a signal that the main window
+// connects.
+class PhantomClass : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr int kPrograms = 128;
   static constexpr int kProgramBytes = 4096;
@@ -95,18 +98,6 @@ class PhantomClass {
     QByteArray name;
     QByteArray data;
   };
-
-  // What the store needs of the windows; each may stay unset.
-  struct Links {
-    // Brings the main window to the front (after Send_and_edit).
-    std::function<void()> show_editor;
-    // The rename dialog for phantom slot `slot`, modal.
-    std::function<void(int slot)> rename;
-    // The title of the factory bank highlighted in the phantom window's
-    // factory list while that list shows, else "".
-    std::function<QString()> factory_title;
-  };
-  void SetLinks(Links links) { links_ = std::move(links); }
 
   PhantomClass();
 
@@ -243,22 +234,29 @@ class PhantomClass {
   void menu_LoadFromGeneticsTopOffSpring();
   void menu_LoadFromProgramBank(int bank);
   void menu_MIDIDumpBanktoBank(int bank);
-  // The name the export of the shown bank to `bank` suggests.
-  QString ExportName(int bank) const;
-  void menu_ExportBank(int bank);
+  // The name the export of the shown bank to `bank` suggests;
+  // `factory_title` is the title of the factory bank highlighted in the
+  // phantom window's factory list while that list shows, else "".
+  QString ExportName(int bank, const QString& factory_title = QString()) const;
+  void menu_ExportBank(int bank, const QString& factory_title = QString());
   void Format_PhProgram_Bank(int bank, bool reset);
 
   // The name an initialised program carries.
   static QString InitialisedName();
 
-  // Restores the start-up state (tests).
+  // Restores the start-up state (tests); the rename requests reach nobody
+  // until connected again.
   void Reset();
+
+ signals:
+  // The rename dialog for phantom slot `slot`, modal: the program list row
+  // is updated when the connected receivers return.
+  void RenameRequested(int slot);
 
  private:
   void ListPrograms();
   void Reselect(int count);
   bool SaveThroughDialog();
-  Links links_;
   // The collection's own file could not be set aside: never write over it.
   bool keep_file_ = false;
   // What the collection's own file holds on the disk: a quit with an

@@ -23,11 +23,6 @@ namespace {
 // DO NOT CHANGE: the instrument's number for the sample-names request.
 constexpr uint8_t kMsgSampleNamesRequest = 0x68;
 
-std::function<void()>& Listener() {
-  static std::function<void()> listener;
-  return listener;
-}
-
 void Store(const QString& name, const QByteArray& block) {
   const carvelle::Status written = NewRejModule::Save_PREFER(name, block);
   if (!written.ok()) qWarning().noquote() << "sample list:" << written.reason();
@@ -55,7 +50,6 @@ carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleClass>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   SAMPLES = std::move(table);
-  if (Listener()) Listener()();
   Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
   Store(Declaration_Module::Data_Sample_File(), message);
   return carvelle::Status::Ok();
@@ -68,11 +62,8 @@ void Request_Sample_Names() {
   carvelle::Midi().SendSysex(request);
 }
 
-void SetReceivedListener(std::function<void()> listener) { Listener() = std::move(listener); }
-
 void Reset() {
   SAMPLES.reset();
-  Listener() = nullptr;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <functional>
 #include <memory>
 
 #include "globals/SampleClass.h"
@@ -23,19 +22,15 @@ void LoadSamples();
 
 // A sample-names dump the instrument sent. A well-formed one (header, the
 // whole count table, every record its counts promise, F7) becomes the new
-// table; the open sample browser hears of it; then the user bank data file
-// and the dump itself ("zizirar_i_smp.dat") are written to the data folder.
-// A damaged one changes nothing, neither the table nor either file, and
+// table; then the user bank data file and the dump itself
+// ("zizirar_i_smp.dat") are written to the data folder. The caller tells
+// an open sample browser. A damaged one changes nothing, neither the table nor either file, and
 // the failure says why. A file that cannot be written keeps its old
 // content; the failure is logged.
 carvelle::Status SaveSamples(const QByteArray& message);
 
 // Asks the instrument for its sample list (F0 01 30 68 F7).
 void Request_Sample_Names();
-
-// Told after a received list replaced the table; nullptr for nobody. The
-// sample browser sets it while it is open.
-void SetReceivedListener(std::function<void()> listener);
 
 // Forgets the table (tests).
 void Reset();

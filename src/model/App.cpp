@@ -72,7 +72,6 @@ std::array<App::Step, App::kStartStepCount> BuiltInSteps() {
 }
 
 std::array<App::Step, App::kStartStepCount> steps = BuiltInSteps();
-App::MenuLinks menu_links;
 
 void Run(StartStep step, QStringList* problems) {
   const App::Step& action = steps[static_cast<int>(step)];
@@ -161,50 +160,6 @@ void App::StartMeUp(QStringList* problems) {
 
 bool App::Event_CancelClose() { return Additions_Module::QuitApp(); }
 
-bool App::EditUndo_Action() {
-  if (menu_links.undo) menu_links.undo();
-  return true;
-}
-
-bool App::EditRedo_Action() {
-  if (menu_links.redo) menu_links.redo();
-  return true;
-}
-
-bool App::VoicePage_Action(int page) {
-  if (menu_links.groups_changed) menu_links.groups_changed(page);
-  return true;
-}
-
-bool App::ParametersSequencerA_Action() {
-  if (menu_links.show_sequencer) menu_links.show_sequencer(0);
-  return true;
-}
-
-bool App::ParametersSequencerB_Action() {
-  if (menu_links.show_sequencer) menu_links.show_sequencer(1);
-  return true;
-}
-
-bool App::ParametersSequencerOnOff_Action() {
-  if (menu_links.sequencer_on_off) menu_links.sequencer_on_off();
-  return true;
-}
-
-bool App::ParametersArpAOnOff_Action() {
-  if (menu_links.arp_on_off) menu_links.arp_on_off(0);
-  return true;
-}
-
-bool App::ParametersArpBOnOff_Action() {
-  if (menu_links.arp_on_off) menu_links.arp_on_off(1);
-  return true;
-}
-
-void App::SetMenuLinks(MenuLinks links) { menu_links = std::move(links); }
-
-const App::MenuLinks& App::GetMenuLinks() { return menu_links; }
-
 QString App::path_Preferences() {
   const QString path = NewRejModule::PREFER_FOLDER();
   return path.size() < kShortestDataPath ? QString() : path;
@@ -250,7 +205,6 @@ bool App::is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
 void App::Reset() {
   DB_X = DB_Y = m_Ticks = 0;
   steps = BuiltInSteps();
-  menu_links = MenuLinks();
 }
 
 namespace {

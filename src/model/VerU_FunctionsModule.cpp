@@ -50,27 +50,18 @@ void PlaceStrip() {
 }
 
 // The genetics and morpher views differ only in their panel, its inset and
-// its settings file, which the panel's hooks know.
+// its settings file, which the host's panels know.
 void ShowGeneratorView(EditorPart part, int inset) {
   if (!Has(part)) return;
-  carvelle::GeneratorViewHooks* panel = host_->Generator(part);
-  if (panel != nullptr && !panel->Loaded()) panel->OpenMe();
+  host_->PrepareGenerator(part);
   PlaceArea(part, inset);
-  if (panel != nullptr) {
-    if (!panel->Pref_Loaded()) {
-      if (panel->File_Load_Instance()) panel->ApplyLoadedSettings();
-      // Set even when the file could not be read: it is tried once a run.
-      panel->SetPref_Loaded();
-    }
-    panel->SetPadSync(VerU_Module::PadLayer_SYNC);
-  }
+  host_->GeneratorShown(part, VerU_Module::PadLayer_SYNC);
   host_->SetVisible(part, true);
 }
 
 void HideGeneratorView(EditorPart part) {
   if (!Has(part)) return;
-  if (carvelle::GeneratorViewHooks* panel = host_->Generator(part); panel != nullptr && panel->Pref_Loaded())
-    panel->SaveSettings();
+  host_->GeneratorHidden(part);
   Park(part, kParkedTop);
 }
 

@@ -23,31 +23,6 @@ enum class EditorPart : uint8_t {
   kWoodR,
 };
 
-// The genetics and morpher panels as the view switch uses them: their
-// one-time preparation and the settings file of their generator object.
-class GeneratorViewHooks {
- public:
-  virtual ~GeneratorViewHooks() = default;
-  // The panel's one-time preparation has run (its Loaded).
-  virtual bool Loaded() const = 0;
-  // Runs the preparation (the panel's OpenMe), which sets Loaded.
-  virtual void OpenMe() = 0;
-  // The generator object's Pref_Loaded, and setting it.
-  virtual bool Pref_Loaded() const = 0;
-  virtual void SetPref_Loaded() = 0;
-  // Reads the panel's settings file into the generator object; false when
-  // it is missing or too short (the object keeps what it had).
-  virtual bool File_Load_Instance() = 0;
-  // Shows the loaded exclusions in the panel's filter (LoadPref) and gives
-  // the loaded pad settings to its XY pad (LoadPad).
-  virtual void ApplyLoadedSettings() = 0;
-  // The pad's current settings into the generator object (SavePad), then
-  // the settings file written (File_Save_Instance).
-  virtual void SaveSettings() = 0;
-  // The pad's layer-sync check box, set without a click.
-  virtual void SetPadSync(bool on) = 0;
-};
-
 // The main window as the view switch and the layout see it. Registered by
 // the window that hosts the editor; each container that does not exist yet
 // answers Has() false and is skipped.
@@ -80,8 +55,15 @@ class EditorViewsHost {
   virtual bool ShowGlobalWarning() = 0;
   // Asks the instrument for its global parameters.
   virtual void RequestGlobals() = 0;
-  // The genetics (kGenetics) or morpher (kMorpher) panel, or nullptr.
-  virtual GeneratorViewHooks* Generator(EditorPart part) = 0;
+  // The genetics (kGenetics) or morpher (kMorpher) panel is about to be
+  // placed to show: its one-time preparation (OpenMe) when it has not run.
+  virtual void PrepareGenerator(EditorPart part) = 0;
+  // The generator panel has been placed to show: its settings file is read
+  // the first time in a run, and its pad's layer-sync box set to `pad_sync`.
+  virtual void GeneratorShown(EditorPart part, bool pad_sync) = 0;
+  // The generator panel is about to be hidden: its settings file is
+  // written once it has been read.
+  virtual void GeneratorHidden(EditorPart part) = 0;
 };
 
 }  // namespace carvelle

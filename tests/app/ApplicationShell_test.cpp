@@ -41,6 +41,7 @@
 #include "model/VerU_Module.h"
 #include "resources/Pictures.h"
 #include "resources/ResourceFiles.h"
+#include "sequencer/ui/SeqGP.h"
 #include "support/PageLayout.h"
 #include "templates/TemplateStore.h"
 #include "templates/ui/TemplateGrid.h"
@@ -300,22 +301,27 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   shell.Start();
   QList<int> layers;
   int switches = 0;
-  App::MenuLinks links = App::GetMenuLinks();
-  links.show_sequencer = [&](int layer) { layers.append(layer); };
-  links.sequencer_on_off = [&] { ++switches; };
-  App::SetMenuLinks(links);
-
   EditX* window = shell.MainWindow();
+  QObject::connect(window, &EditX::SequencerWindowRequested, window, [&](int layer) { layers.append(layer); });
+  QObject::connect(window, &EditX::SequencerSwitchRequested, window, [&] { ++switches; });
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
     EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
   }
+  const int sequencer_state = Declaration_Module::EVL_EDIT.SequencerState;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
   QTest::keyClick(window, Qt::Key_F9);
   EXPECT_EQ(layers, QList<int>{1});
   EXPECT_EQ(switches, 1);
+  // The shell's wiring carries both out.
+  ASSERT_NE(shell.Sequencer().Open(), nullptr);
+  EXPECT_EQ(shell.Sequencer().Open()->Layer_ID, 1);
+  EXPECT_NE(Declaration_Module::EVL_EDIT.SequencerState, sequencer_state);
+  QTest::keyClick(window, Qt::Key_F9);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.SequencerState, sequencer_state);
+  shell.Sequencer().Close();
 
   MenuEdit* bar = window->Menu();
   struct Item {

@@ -73,6 +73,7 @@ class EditXFilesTest : public ::testing::Test {
     Files_Module::SetFileDialogs(&files.dialogs);
     files.asker.Install();
     window = std::make_unique<EditX>();
+    shell.ConnectMenuRequests(*window);
     rig.SentSysex();
   }
   ~EditXFilesTest() override {

@@ -55,6 +55,7 @@ class EditXTest : public ::testing::Test {
   EditXTest() {
     QSnapShots::Reset();
     window = std::make_unique<EditX>();
+    shell.ConnectMenuRequests(*window);
     window->SetMessageBox([this](const QString& text) { messages.append(text); });
     rig.SentSysex();
   }
@@ -119,12 +120,11 @@ TEST_F(EditXTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
 TEST_F(EditXTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   using carvelle::Command;
   QStringList calls;
-  App::MenuLinks links = App::GetMenuLinks();
-  links.undo = [&] { calls << "undo"; };
-  links.redo = [&] { calls << "redo"; };
-  links.sequencer_on_off = [&] { calls << "sequencer"; };
-  links.arp_on_off = [&](int layer) { calls << QString("arp %1").arg(layer); };
-  App::SetMenuLinks(links);
+  EditX* main = window.get();
+  QObject::connect(main, &EditX::UndoRequested, main, [&] { calls << "undo"; });
+  QObject::connect(main, &EditX::RedoRequested, main, [&] { calls << "redo"; });
+  QObject::connect(main, &EditX::SequencerSwitchRequested, main, [&] { calls << "sequencer"; });
+  QObject::connect(main, &EditX::ArpSwitchRequested, main, [&](int layer) { calls << QString("arp %1").arg(layer); });
   const std::pair<Command, const char*> actions[] = {{Command::kUndo, "undo"},
                                                      {Command::kRedo, "redo"},
                                                      {Command::kToggleSequencer, "sequencer"},

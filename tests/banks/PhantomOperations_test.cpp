@@ -254,6 +254,29 @@ TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
   // An empty collection suggests the plain bank name.
   store().BANKS.clear();
   EXPECT_EQ(store().ExportName(0), "Zizirar I Bank U1");
+  // The factory list's highlighted title counts only while the factory
+  // banks show.
+  EXPECT_EQ(store().ExportName(0, "Strings"), "Zizirar I Bank U1");
+  store().ACTIVE = false;
+  EXPECT_EQ(store().ExportName(0, "Strings"), "Strings");
+  EXPECT_EQ(store().ExportName(0), "Zizirar I Bank U1");
+}
+
+TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
+  SelectBank(1);
+  programs_.SelectRow(7);
+  QObject dialog;
+  QList<int> asked;
+  QObject::connect(&store(), &PhantomClass::RenameRequested, &dialog, [&](int slot) {
+    asked << slot;
+    store().PHAN_P[static_cast<size_t>(slot)].SetNameA("Renamed");
+  });
+  store().menu_EditRename();
+  EXPECT_EQ(asked, QList<int>{7});
+  EXPECT_EQ(programs_.rows[7][1].trimmed(), "Renamed");
+  PX_program stored;
+  ASSERT_TRUE(stored.SetData(Stored(1, 7)));
+  EXPECT_EQ(stored.trimName(), "Renamed");
 }
 
 TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {

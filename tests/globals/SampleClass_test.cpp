@@ -165,15 +165,7 @@ class ReceivedSamples : public ::testing::Test {
 
 TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
-  int told = 0;
-  Sample_Module::SetReceivedListener([&] {
-    ++told;
-    // The browser hears of the new list before the files are written.
-    EXPECT_EQ(Sample_Module::Samples().DATA(), received);
-    EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), old_list_);
-  });
   ASSERT_TRUE(Sample_Module::SaveSamples(received));
-  EXPECT_EQ(told, 1);
   EXPECT_EQ(Sample_Module::Samples().get_Cat_Count(5, 16), 2);
   EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), received);
   EXPECT_TRUE(NewRejModule::Load_PREFER(Declaration_Module::Data_User_File_Name()).startsWith("PX______Data>"));

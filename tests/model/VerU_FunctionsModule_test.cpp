@@ -31,33 +31,6 @@ const char* Name(EditorPart part) {
   return "?";
 }
 
-class RecordingGenerator : public carvelle::GeneratorViewHooks {
- public:
-  RecordingGenerator(QStringList* log, QString name) : log_(log), name_(std::move(name)) {}
-  bool Loaded() const override { return loaded; }
-  void OpenMe() override {
-    loaded = true;
-    log_->append(name_ + " OpenMe");
-  }
-  bool Pref_Loaded() const override { return pref_loaded; }
-  void SetPref_Loaded() override { pref_loaded = true; }
-  bool File_Load_Instance() override {
-    log_->append(name_ + " load");
-    return file_present;
-  }
-  void ApplyLoadedSettings() override { log_->append(name_ + " apply"); }
-  void SaveSettings() override { log_->append(name_ + " save"); }
-  void SetPadSync(bool on) override { log_->append(name_ + " padsync " + QString::number(on)); }
-
-  bool loaded = false;
-  bool pref_loaded = false;
-  bool file_present = true;
-
- private:
-  QStringList* log_;
-  QString name_;
-};
-
 class RecordingHost : public carvelle::EditorViewsHost {
  public:
   bool Has(EditorPart part) const override { return present.count(part) == 0 || present.at(part); }
@@ -86,9 +59,11 @@ class RecordingHost : public carvelle::EditorViewsHost {
     return tick_dont_show;
   }
   void RequestGlobals() override { Note("request globals"); }
-  carvelle::GeneratorViewHooks* Generator(EditorPart part) override {
-    return part == EditorPart::kGenetics ? &genetics : &morpher;
+  void PrepareGenerator(EditorPart part) override { Note(QStringLiteral("%1 prepare").arg(Name(part))); }
+  void GeneratorShown(EditorPart part, bool pad_sync) override {
+    Note(QStringLiteral("%1 shown padsync %2").arg(Name(part)).arg(pad_sync));
   }
+  void GeneratorHidden(EditorPart part) override { Note(QStringLiteral("%1 hidden").arg(Name(part))); }
 
   void Note(const QString& line) { log.append(line); }
   QStringList Take() { return std::exchange(log, {}); }
@@ -99,8 +74,6 @@ class RecordingHost : public carvelle::EditorViewsHost {
   int width = 1024;
   int height = 746;
   bool tick_dont_show = false;
-  RecordingGenerator genetics{&log, "SndMut"};
-  RecordingGenerator morpher{&log, "Morpher"};
 };
 
 class ViewSwitch : public ::testing::Test {
@@ -118,10 +91,10 @@ class ViewSwitch : public ::testing::Test {
 TEST_F(ViewSwitch, FirstSwitchHidesEveryOtherViewInOrderThenShowsTheVoice) {
   VerU_FunctionsModule::OrganizeEdit(2, 0);
   EXPECT_EQ(host.Take(), (QStringList{
-                             "SndMut visible 0", "SndMut top -10100",  // nothing loaded: no file written
+                             "SndMut hidden", "SndMut visible 0", "SndMut top -10100",
                              "PRBK visible 0", "PRBK top -10100",
                              "GlbC visible 0", "GlbC top -12100",      // was hidden: no reminder
-                             "Morpher visible 0", "Morpher top -10100",
+                             "Morpher hidden", "Morpher visible 0", "Morpher top -10100",
                              "DSPL 33 0 958 26",
                              "EdP_A 33 26 958 344", "EdP_B 33 370 958 344",
                              "EdP_A ArrangeMe", "EdP_A visible 1",
@@ -176,30 +149,30 @@ TEST_F(ViewSwitch, GlobalsShowRequestsOnceAndTheReminderFollowsItsRules) {
   EXPECT_FALSE(host.Take().contains("GlbWarning"));
 }
 
-TEST_F(ViewSwitch, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterSwitch) {
-  VerU_Module::set_PAD_SYNC(true);
-  host.genetics.file_present = false;  // a missing file is tried once all the same
-  VerU_FunctionsModule::OrganizeEdit(4, 0);
-  QStringList shown = host.Take();
-  EXPECT_EQ(shown.filter("SndMut ").filter(QRegularExpression(" (OpenMe|load|apply|padsync|save)")),
-            (QStringList{"SndMut OpenMe", "SndMut load", "SndMut padsync 1"}));
-  EXPECT_TRUE(shown.contains("SndMut 53 46 918 680"));  // inset 20 on every side
-
-  VerU_FunctionsModule::OrganizeEdit(2, 0);
-  EXPECT_TRUE(host.Take().contains("SndMut save"));
-  VerU_FunctionsModule::OrganizeEdit(4, 0);
-  shown = host.Take();
-  EXPECT_FALSE(shown.contains("SndMut load"));
-  EXPECT_FALSE(shown.contains("SndMut OpenMe"));
-
-  // Both panels used once: leaving the voice view writes both files.
-  VerU_FunctionsModule::OrganizeEdit(3, 0);
-  EXPECT_TRUE(host.Take().contains("Morpher apply"));
-  VerU_FunctionsModule::OrganizeEdit(2, 0);
-  host.Take();
-  VerU_FunctionsModule::OrganizeEdit(1, 0);
-  const QStringList saved = host.Take().filter(" save");
-  EXPECT_EQ(saved, (QStringList{"SndMut save", "Morpher save"}));
+TEST_F(ViewSwitch, GeneratorPanelsArePreparedBeforePlacingAndToldWhenShownAndHidden) {
+  struct Case {
+    int view;
+    const char* name;
+    const char* bounds;
+  } const cases[] = {{4, "SndMut", "SndMut 53 46 918 680"},  // inset 20 on every side
+                     {3, "Morpher", "Morpher 33 26 958 720"}};
+  for (bool pad_sync : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      VerU_Module::set_PAD_SYNC(pad_sync);
+      VerU_FunctionsModule::OrganizeEdit(2, 0);
+      host.Take();
+      VerU_FunctionsModule::OrganizeEdit(c.view, 0);
+      const QString name = QString::fromLatin1(c.name);
+      EXPECT_EQ(host.Take().filter(QRegularExpression("^" + name + " ")),
+                (QStringList{name + " prepare", c.bounds, name + " shown padsync " + QString::number(pad_sync),
+                             name + " visible 1"}));
+      // Leaving tells the panel before it is parked.
+      VerU_FunctionsModule::OrganizeEdit(2, 0);
+      EXPECT_EQ(host.Take().filter(QRegularExpression("^" + name + " ")),
+                (QStringList{name + " hidden", name + " visible 0", name + " top -10100"}));
+    }
+  }
 }
 
 TEST_F(ViewSwitch, AbsentContainersAreSkipped) {

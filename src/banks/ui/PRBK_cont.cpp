@@ -19,7 +19,6 @@
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
-#include "model/VerU_FunctionsModule.h"
 
 namespace {
 
@@ -129,10 +128,7 @@ void PRBK_cont::BUT_View_Changed() {
 void PRBK_cont::Event_Resized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  carvelle::EditorViewsHost* views = VerU_FunctionsModule::Host();
-  const int wood = views != nullptr && views->Has(carvelle::EditorPart::kWoodL)
-                       ? views->PartWidth(carvelle::EditorPart::kWoodL)
-                       : Declaration_Module::Wood_Width;
+  const int wood = side_panel_ != nullptr ? side_panel_->width() : Declaration_Module::Wood_Width;
   setBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {

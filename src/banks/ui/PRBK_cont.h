@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "model/ProgramViews.h"
@@ -41,6 +42,10 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
   KvoBut* BUT_AB() const { return but_ab_; }
   KvoBut* BUT_SRCH() const { return but_srch_; }
   KvoBut* BUT_View() const { return but_view_; }
+
+  // The main window's left side panel, whose width the bar keeps free on
+  // each side; without one the bar keeps Declaration_Module::Wood_Width.
+  void SetSidePanel(const QWidget* side) { side_panel_ = side; }
 
   // Sets each bound only when it differs, so an unchanged size raises no
   // resize.
@@ -87,4 +92,5 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
   KvoBut* but_ab_;
   KvoBut* but_srch_;
   KvoBut* but_view_;
+  QPointer<const QWidget> side_panel_;
 };

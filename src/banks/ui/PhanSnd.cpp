@@ -90,7 +90,7 @@ void PhanSnd::AddMenuHandlers() {
   m.SetHandler("LoadBankFromFromFile", [&store] { store.menu_LoadBankFromFromFile(); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.menu_LoadFromProgramBank(bank); });
   m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.menu_MIDIDumpBanktoBank(bank); });
-  m.SetFamilyHandler("ExportBankSyx", [&store](int bank) { store.menu_ExportBank(bank); });
+  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) { store.menu_ExportBank(bank, FactoryTitle()); });
   m.SetHandler("EditInitialize", [&store] { store.menu_EditInitialize(); });
   m.SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
 }

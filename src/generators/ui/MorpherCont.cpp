@@ -161,9 +161,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
           [this] { but_write_->SetMe(QStringLiteral("Write"), KvoBut::kRaiseChanged, 202); });
   connect(but_write_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
 
-  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(
-      *gft_, *pad_c_, GeneratParClass::kMorpherCode, [this] { return Loaded; },
-      [this] { OpenMe(); });
+  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratParClass::kMorpherCode);
   // The background picture is made at the first paint (paintEvent): the
   // view opens hidden.
 }

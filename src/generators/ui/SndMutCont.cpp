@@ -261,9 +261,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   top_list_->DragDone = [this] { TopList_Dragging = false; };
   top_list_->Wheel = [this](int top) { top_ls_->SetPosition(top); };
 
-  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(
-      *gft_, *pad_c_, GeneratParClass::kGeneticsCode, [this] { return Loaded; },
-      [this] { OpenMe(); });
+  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratParClass::kGeneticsCode);
   carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, this);
 }
 

@@ -146,17 +146,13 @@ SampleWin::SampleWin(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   BackSam = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
   BackSam.fill(Qt::black);
-  Sample_Module::SetReceivedListener([this] { ReceivedSam(); });
 }
 
-SampleWin::~SampleWin() {
-  if (Instance() == this || Instance().isNull()) Sample_Module::SetReceivedListener(nullptr);
-}
+SampleWin::~SampleWin() = default;
 
 void SampleWin::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closed is gone: the next opening makes a fresh window.
-  Sample_Module::SetReceivedListener(nullptr);
   Instance() = nullptr;
 }
 

@@ -249,6 +249,23 @@ TEST_F(MorpherView, SizeFollowsTheHeightFromTwoHundredEightySix) {
   EXPECT_EQ(m.BUFF().width(), 1000);
 }
 
+TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
+  // No file at the first showing: it counts as tried, so hiding writes one.
+  ASSERT_FALSE(QFile::exists(SettingsPath()));
+  ShowMorpher();
+  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  ASSERT_TRUE(QFile::exists(SettingsPath()));
+  EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
+
+  // A file changed behind the view is not read at a later showing.
+  GeneratParClass changed;
+  ASSERT_TRUE(changed.File_Load_Instance(GeneratParClass::kMorpherCode));
+  changed.GF_BUTSET[121] = 1;
+  ASSERT_TRUE(changed.File_Save_Instance(GeneratParClass::kMorpherCode).ok());
+  ShowMorpher();
+  EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
+}
+
 TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   ShowMorpher();
   Click(M().GFT()->EXCLF(121), QPoint(5, 5));

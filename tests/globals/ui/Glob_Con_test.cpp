@@ -71,6 +71,7 @@ class GlobalView : public ::testing::Test {
     Preferences_Module::Pref_Control[0] = 1;
     Preferences_Module::Pref_Control[1] = 1;
     window = std::make_unique<EditX>();
+    shell.ConnectMenuRequests(*window);
     MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

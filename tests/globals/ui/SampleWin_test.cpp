@@ -38,6 +38,7 @@ class SampleBrowser : public ::testing::Test {
     EXPECT_TRUE(Sample_Module::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
     (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
     window = std::make_unique<EditX>();
+    shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
@@ -129,7 +130,12 @@ TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
   EXPECT_FALSE(browser.KvoReq->isEnabled());
   EXPECT_EQ(browser.bCat[5]->Caption, "Drums");
 
-  ASSERT_TRUE(Sample_Module::SaveSamples(SampleList({{{2, 5}, 7}})));
+  // A damaged list announces nothing; a good one, as the main window
+  // receives it, is announced.
+  window->SaveSamples(SampleList({{{2, 5}, 7}}).chopped(2) + QByteArray("\xF7", 1));
+  EXPECT_FALSE(browser.RecCap->isVisible());
+  EXPECT_FALSE(browser.TimerRC.isActive());
+  window->SaveSamples(SampleList({{{2, 5}, 7}}));
   EXPECT_TRUE(browser.RecCap->isVisible());
   EXPECT_EQ(browser.RecCap->text(), "Reveived");
   EXPECT_TRUE(browser.TimerRC.isActive());
