@@ -16,7 +16,7 @@
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeqClass.h"
 #include "sequencer/SeqPolyClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 #include "sequencer/ui/SeqEditCon.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 

@@ -10,6 +10,7 @@
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 namespace carvelle_fuzz {
 

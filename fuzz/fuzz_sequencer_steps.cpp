@@ -11,7 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "sequencer/PolySeqClass.h"
 #include "sequencer/SeqPolyClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // Pure readers of the program files: they look at bytes and return what
 // they found, touching no bank, list or window.

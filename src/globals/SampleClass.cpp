@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "model/ProgramFormat.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
 
 namespace layout = carvelle::resource_layout;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace carvelle {
 class SavedContent;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/param/CaptionModule.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle::DebugText {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/SafeWrite.h"
 #include "model/BasicProgramA.h"
 #include "model/CategoryNames.h"
 #include "model/Declarations.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "resources/ResourceFiles.h"
 #include "files/NewRejModule.h"

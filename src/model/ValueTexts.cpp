@@ -5,7 +5,7 @@
 
 #include "controls/param/CaptionModule.h"
 #include "globals/SampleClass.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Module {

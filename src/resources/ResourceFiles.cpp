@@ -10,9 +10,9 @@
 #include <system_error>
 #include <utility>
 
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "resources/DefaultResources.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace carvelle::ResourceFiles {
 

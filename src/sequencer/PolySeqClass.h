@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 #include "sequencer/SeqSurf_Class.h"
 
 // The drawing model of the poly sequencer: read-only access to the step

@@ -9,7 +9,7 @@
 #include "model/ModuleState.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/SeqPolyClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 
 namespace PolySeq_Functions_Module {
 

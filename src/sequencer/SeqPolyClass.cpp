@@ -7,7 +7,7 @@
 #include "model/ModuleNew.h"
 #include "model/ProgramViews.h"
 #include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 
 namespace {
 

@@ -54,6 +54,7 @@
 #include "templates/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RunningProgram.h"
 

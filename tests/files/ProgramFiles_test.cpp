@@ -3,12 +3,13 @@
 
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::FileRig;

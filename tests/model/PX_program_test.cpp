@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "model/Declarations.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "resources/Folders.h"
 #include "support/ProgramBytes.h"

@@ -14,6 +14,7 @@
 #include "sequencer/Sequen_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 namespace {
 

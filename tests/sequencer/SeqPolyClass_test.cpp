@@ -10,7 +10,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 #include "support/EditBufferRig.h"
 
 namespace {
