@@ -9,8 +9,8 @@
 // of 1..127.
 #include "FuzzSupport.h"
 #include "model/Declaration_Module.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/PolySeqClass.h"
+#include "model/SeqPolyClass.h"
 #include "format/SeqStepLayout.h"
 #include "support/ProgramBytes.h"
 

@@ -26,7 +26,7 @@
 # in the gui row too, so that the longer pattern wins.
 set(LAYERS
   "format|-|^format/,^model/ModuleState\\.,^resources/KeyboardLayouts\\.h$"
-  "support|format|^files/SafeWrite\\.,^files/SavedContent\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/KnobFilmArt\\.,^resources/Folders\\.,^controls/param/CaptionModule\\.,^globals/SampleClass\\."
+  "support|format|^files/SafeWrite\\.,^files/SavedContent\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/KnobFilmArt\\.,^resources/Folders\\."
   "table|format support|^model/CategoryNames\\.,^model/ParamDef\\.h$,^model/MidiOutput\\.,^model/VerU_Module\\.,^model/VerU_Par_Module\\.,^model/BasicProgramA\\."
   "data|format support table|^resources/ResourceFiles\\.,^resources/DefaultResources\\.,^resources/FactoryPrograms\\.,^resources/generator/"
   "model|format support table data|^model/,^sequencer/"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/param/CaptionModule.h"
+#include "model/CaptionModule.h"
 #include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 

@@ -1,4 +1,4 @@
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ProgramViews.h"
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 #include "format/SeqStepLayout.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "globals/SampleClass.h"
+#include "model/SampleClass.h"
 
 #include <QStringList>
 
