@@ -12,7 +12,7 @@
 #include "banks/ui/PstLoader.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/PX_program.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/VerU_Module.h"
 #include "support/DataApplication.h"
 

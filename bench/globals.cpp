@@ -10,7 +10,7 @@
 
 #include "globals/Global_Module.h"
 #include "globals/PGlobals_Module.h"
-#include "globals/SampleClass.h"
+#include "model/SampleClass.h"
 #include "globals/ui/Glob_Con.h"
 #include "model/Additions_Module.h"
 #include "resources/ResourceFiles.h"

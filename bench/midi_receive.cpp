@@ -11,7 +11,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Ulm_Format.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 
 namespace {

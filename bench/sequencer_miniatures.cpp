@@ -14,9 +14,9 @@
 #include <QPainter>
 
 #include "model/Declaration_Module.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqPolyClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "model/PolySeqClass.h"
+#include "model/SeqPolyClass.h"
+#include "format/SeqStepLayout.h"
 #include "sequencer/ui/SeqEditCon.h"
 #include "sequencer/ui/SqS_Surface_Control.h"
 

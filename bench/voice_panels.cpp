@@ -17,7 +17,7 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "resources/ResourceFiles.h"
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
 #include "resources/ResourceFiles.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // independent unpacking.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
 

@@ -11,6 +11,7 @@
 #include "model/ZZZZZ.h"
 #include "resources/ResourceFiles.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 namespace carvelle_fuzz {
 

@@ -9,9 +9,9 @@
 // of 1..127.
 #include "FuzzSupport.h"
 #include "model/Declaration_Module.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqPolyClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "model/PolySeqClass.h"
+#include "model/SeqPolyClass.h"
+#include "format/SeqStepLayout.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {

@@ -26,8 +26,8 @@
 # A core area whose name is as long as the "ui" pattern names its ui/ folder
 # in the gui row too, so that the longer pattern wins.
 set(LAYERS
-  "format|-|^files/DataFileNames\\.h$,^model/ProgramFormat\\.h$,^model/ProgramBytes\\.h$,^model/MessageText\\.h$,^model/Ulm_Zip\\.,^model/Status\\.,^model/ModuleState\\.,^resources/ResourceLayouts\\.h$,^resources/KeyboardLayouts\\.h$"
-  "support|format|^files/SafeWrite\\.,^files/SavedContent\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/KnobFilmArt\\.,^resources/Folders\\.,^controls/param/CaptionModule\\.,^globals/SampleClass\\."
+  "format|-|^format/,^model/ModuleState\\.,^resources/KeyboardLayouts\\.h$"
+  "support|format|^files/SafeWrite\\.,^files/SavedContent\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/KnobFilmArt\\.,^resources/Folders\\."
   "table|format support|^model/CategoryNames\\.,^model/ParamDef\\.h$,^model/MidiOutput\\.,^model/VerU_Module\\.,^model/VerU_Par_Module\\.,^model/BasicProgramA\\."
   "data|format support table|^resources/ResourceFiles\\.,^resources/DefaultResources\\.,^resources/FactoryPrograms\\.,^resources/generator/"
   "model|format support table data|^model/,^sequencer/"

@@ -11,7 +11,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/InstrumentCheck.h"
 #include "model/MenuItem.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/Question.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The instrument's operating-system update as a file of SysEx messages.
 namespace carvelle {

@@ -18,7 +18,7 @@
 #include "banks/Transmit_Support.h"
 #include "files/File_Manager.h"
 #include "files/NewRejModule.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "files/SafeWrite.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
@@ -32,7 +32,7 @@
 #include "model/ModuleState.h"
 #include "model/Question.h"
 #include "model/Ulm_Format.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "resources/ResourceFiles.h"
 
 namespace FileH {

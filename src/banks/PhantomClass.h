@@ -8,10 +8,10 @@
 #include <future>
 #include <vector>
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/SavedContent.h"
 #include "model/PX_program.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace carvelle {
 

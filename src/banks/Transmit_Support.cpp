@@ -5,8 +5,8 @@
 #include "files/Ulm_FileL_Module.h"
 #include "model/BankNames.h"
 #include "model/ModuleState.h"
-#include "model/ProgramFormat.h"
-#include "model/Ulm_Zip.h"
+#include "format/ProgramFormat.h"
+#include "format/Ulm_Zip.h"
 
 namespace Transmit_Support {
 

@@ -12,7 +12,7 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/Question.h"
 #include "resources/ResourceFiles.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace Window_Menus {
 namespace {

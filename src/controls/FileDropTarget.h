@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 
 class QMimeData;
 class QWidget;

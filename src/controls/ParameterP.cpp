@@ -6,7 +6,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "files/Preferences_Module.h"
-#include "model/SaturatingMath.h"
+#include "format/SaturatingMath.h"
 
 ParameterP::ParameterP(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {

@@ -13,7 +13,7 @@
 #include "editor/Group_Class.h"
 #include "editor/SimpleControlClass.h"
 #include "editor/ZoneKeyClass_V.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "resources/Pictures.h"
 

@@ -6,7 +6,7 @@
 #include "editor/Group_Class.h"
 #include "editor/SimpleControlClass.h"
 #include "model/VerU_Module.h"
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The open and save dialogs of program, bank, snapshot and library files,
 // and the commands that read and write those files through them. Refused

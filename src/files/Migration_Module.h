@@ -4,8 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-#include "files/PX_FileTypes.h"
-#include "model/Status.h"
+#include "format/PX_FileTypes.h"
+#include "format/Status.h"
 
 // The whole-file write, the paths of chosen and dropped files, and the
 // dialogs of saving and loading by data kind.

@@ -8,7 +8,7 @@
 // reads and writes of raw blocks in the data folder. A data-folder file is
 // always read whole and written whole; what it holds belongs to its owner.
 // Stateless.
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace NewRejModule {
 

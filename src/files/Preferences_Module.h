@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The editor's preferences: option values the controls read at every use,
 // colour entries carried through unchanged, and the main window's bounds at

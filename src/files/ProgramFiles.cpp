@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/SafeWrite.h"
 #include "model/PX_program.h"

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 class PX_program;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // Every file the program writes goes through here: the bytes go to a
 // temporary file in the same folder, which is then renamed over the old

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace carvelle {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace carvelle {
 class SavedContent;

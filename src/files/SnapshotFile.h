@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The snapshot file: "PX______Libr>", whole 4096-byte program records,
 // "<PX______Libr". The stored list lives in the data folder as

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/FileFormats.h"
+#include "format/FileFormats.h"
 #include "files/NewRejModule.h"
 #include "files/ProgramFiles.h"
 #include "files/SafeWrite.h"
@@ -20,7 +20,7 @@
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/MemoryPages.h"
+#include "format/MemoryPages.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
 #include "resources/ResourceFiles.h"

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "files/SavedContent.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 class PX_program;
 

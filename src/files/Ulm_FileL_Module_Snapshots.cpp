@@ -1,10 +1,10 @@
 // The snapshot file: its text from records and its records from a text.
 #include "files/SnapshotFile.h"
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/ProgramFiles.h"
-#include "library/LibraryFormat.h"
-#include "model/ProgramFormat.h"
+#include "format/LibraryFormat.h"
+#include "format/ProgramFormat.h"
 
 namespace carvelle::SnapshotFile {
 

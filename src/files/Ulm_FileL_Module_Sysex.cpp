@@ -1,13 +1,13 @@
 // The SysEx side of Ulm_FileL_Module: the split of a file into messages,
 // single program files, program bank files and the all-banks SysEx file.
-#include "files/FileFormats.h"
+#include "format/FileFormats.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/InstrumentCheck.h"
 #include "model/PX_program.h"
 #include "model/Ulm_Format.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 
 namespace Ulm_FileL_Module {

@@ -6,13 +6,13 @@
 #include <random>
 #include <vector>
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "generators/MorpherModule.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "files/SavedContent.h"
 #include "model/PX_program.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 
 // The engine behind the sound generators: the table of the parameters that

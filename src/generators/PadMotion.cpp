@@ -1,6 +1,6 @@
 #include "generators/PadMotion.h"
 
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 namespace carvelle::PadMotion {
 

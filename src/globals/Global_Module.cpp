@@ -7,7 +7,7 @@
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"
 #include "model/ModuleState.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 namespace Global_Module {
 

@@ -1,7 +1,7 @@
 #include "globals/Global_Module.h"
 
 #include "model/MidiOutput.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 namespace Global_Module {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 namespace Global_Module {
 

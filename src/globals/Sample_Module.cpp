@@ -7,9 +7,9 @@
 #include "model/Declaration_Module_Shell.h"
 #include "model/MidiOutput.h"
 #include "model/InstrumentCheck.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "resources/ResourceFiles.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 #include "model/ModuleState.h"
 
 namespace layout = carvelle::resource_layout;

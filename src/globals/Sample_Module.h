@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "globals/SampleClass.h"
+#include "model/SampleClass.h"
 
 // The current sample list. Start-up fills it with LoadSamples; a list the
 // instrument sends replaces it with a new object, so a table a caller still

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "midi/KeyState.h"
+#include "model/KeyState.h"
 
 class QKeyEvent;
 

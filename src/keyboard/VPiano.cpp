@@ -11,7 +11,7 @@
 #include "controls/ParameterP.h"
 #include "controls/SingleWindow.h"
 #include "controls/ToolWindow.h"
-#include "controls/param/CaptionModule.h"
+#include "model/CaptionModule.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "midi/Key_Piano_Module.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "files/SavedContent.h"
-#include "library/LibraryFormat.h"
-#include "model/Status.h"
+#include "format/LibraryFormat.h"
+#include "format/Status.h"
 
 // The library file (LibraryFormat.h) as bytes: reading a text into checked
 // contents, the parts of a file from records and names, and the automatic

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "files/File_Manager.h"
-#include "files/PX_FileTypes.h"
-#include "library/LibraryFormat.h"
+#include "format/PX_FileTypes.h"
+#include "format/LibraryFormat.h"
 #include "library/NewLibrary_Module.h"
 #include "library/SysexClass.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/Question.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // Filling the library from files and emptying it: the rules behind the
 // library list's New, Load, Import and file drops. The list carries these

@@ -13,7 +13,7 @@
 #include "library/LibraryFile.h"
 #include "model/App.h"
 #include "model/CategoryNames.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/ValueTexts.h"
 
 namespace {

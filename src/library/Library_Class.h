@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "files/SavedContent.h"
-#include "library/LibraryFormat.h"
+#include "format/LibraryFormat.h"
 #include "model/PX_program.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The program library: whole 4096-byte program records sorted into 31
 // categories (0..30), one name per category, the category the library list

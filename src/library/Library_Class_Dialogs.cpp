@@ -2,7 +2,7 @@
 #include "library/Library_Class.h"
 
 #include "files/File_Manager.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "library/NewLibrary_Module.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/SafeWrite.h"
 #include "model/CategoryNames.h"
 

@@ -6,7 +6,7 @@
 #include "files/ProgramFiles.h"
 #include "files/Ulm_FileL_Module.h"
 #include "library/NewLibrary_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/Question.h"
 #include "resources/ResourceFiles.h"
 

@@ -4,9 +4,9 @@
 
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/Question.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 
 namespace {
 

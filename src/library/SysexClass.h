@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The program dumps of raw SysEx data (a SysEx file or a program bank
 // file), cut into messages and added to the library. Made anew for each

@@ -2,7 +2,7 @@
 
 #include "midi/MIDI_IO.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle {

@@ -1,7 +1,7 @@
 #include "midi/Key_Piano_Module.h"
 
 #include "files/SettingsFiles.h"
-#include "midi/KeyState.h"
+#include "model/KeyState.h"
 #include "midi/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Command.h"

@@ -15,7 +15,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/ModuleState.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/Program_Module.h"
 
 namespace {

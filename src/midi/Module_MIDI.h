@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "files/SettingsFiles.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace carvelle {
 class MidiService;

@@ -1,7 +1,7 @@
 #include "midi/SequencerClock.h"
 
 #include "model/Declaration_Module.h"
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 
 int EditBufferSequencerClock::getClockDivider(int layer) const {
   return Declaration_Module::EVL_EDIT.getClockDivider(layer);

@@ -10,10 +10,10 @@
 #include "model/Declarations.h"
 #include "model/DumpRouting.h"
 #include "model/EditBuffer.h"
-#include "model/MessageText.h"
-#include "model/ProgramFormat.h"
+#include "format/MessageText.h"
+#include "format/ProgramFormat.h"
 #include "model/Program_Module.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace Ulm_MIDI_Module {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/Status.h"
-#include "resources/ResourceLayouts.h"
+#include "format/Status.h"
+#include "format/ResourceLayouts.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/Preferences_Module.h"
 #include "files/SafeWrite.h"

@@ -1,6 +1,6 @@
 #include "model/BasicProgramA.h"
 
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 namespace carvelle {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "controls/param/CaptionModule.h"
-#include "model/ProgramFormat.h"
+#include "model/CaptionModule.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle::DebugText {

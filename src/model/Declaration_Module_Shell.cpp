@@ -3,7 +3,7 @@
 #include <QHash>
 #include <functional>
 
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "files/SavedContent.h"
 #include "model/CategoryNames.h"

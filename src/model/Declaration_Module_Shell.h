@@ -9,7 +9,7 @@
 
 #include "files/SettingsFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The application shell's share of Declaration_Module: the fixed file
 // names, the INI and MIDI port settings files, the answer of the message

@@ -6,7 +6,7 @@
 #include "model/BasicProgramA.h"
 #include "model/CategoryNames.h"
 #include "model/Declarations.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 
 using carvelle::kLayerSize;

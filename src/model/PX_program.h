@@ -11,8 +11,8 @@
 
 #include "model/EditBuffer.h"
 #include "model/EditCommand.h"
-#include "model/ProgramFormat.h"
-#include "model/Status.h"
+#include "format/ProgramFormat.h"
+#include "format/Status.h"
 
 class QPainter;
 class VoiceClass;

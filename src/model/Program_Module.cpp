@@ -4,9 +4,9 @@
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"
 #include "model/DumpRouting.h"
-#include "model/MessageText.h"
-#include "model/ProgramFormat.h"
-#include "model/Ulm_Zip.h"
+#include "format/MessageText.h"
+#include "format/ProgramFormat.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "model/ModuleState.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "model/EditCommand.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 // The undo history of the edit buffer: whole 4096-byte snapshots of
 // Declaration_Module::EVL_EDIT with a description each. Every step is

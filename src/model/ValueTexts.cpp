@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 
-#include "controls/param/CaptionModule.h"
-#include "globals/SampleClass.h"
-#include "model/ProgramFormat.h"
+#include "model/CaptionModule.h"
+#include "model/SampleClass.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Module {

@@ -1,7 +1,7 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/ModuleState.h"

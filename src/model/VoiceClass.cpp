@@ -1,7 +1,7 @@
 #include "model/VoiceClass.h"
 
 #include "model/CategoryNames.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 using carvelle::kLayerSize;
 

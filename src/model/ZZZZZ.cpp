@@ -9,7 +9,7 @@
 #include "model/MidiOutput.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/newUpdateModule.h"
 
 namespace ZZZZZ {

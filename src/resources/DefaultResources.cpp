@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "model/BasicProgramA.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "resources/FactoryPrograms.h"
 #include "resources/KnobFilmArt.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace carvelle::DefaultResources {
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "model/CategoryNames.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle::FactoryPrograms {

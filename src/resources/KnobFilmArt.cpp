@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace carvelle::KnobFilmArt {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 class QPainter;
 

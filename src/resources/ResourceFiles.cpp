@@ -9,8 +9,8 @@
 #include <system_error>
 #include <utility>
 
-#include "model/ProgramFormat.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
 
 namespace carvelle::ResourceFiles {
 

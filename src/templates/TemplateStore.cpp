@@ -3,11 +3,11 @@
 #include <array>
 
 #include "files/Files_Module.h"
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
-#include "sequencer/SeqStepLayout.h"
+#include "format/SeqStepLayout.h"
 
 namespace carvelle {
 

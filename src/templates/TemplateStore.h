@@ -8,7 +8,7 @@
 
 #include "files/SavedContent.h"
 #include "model/ProgramViews.h"
-#include "model/Status.h"
+#include "format/Status.h"
 #include "model/VoiceClass.h"
 
 namespace carvelle {

@@ -20,11 +20,12 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/VerU_FunctionsModule.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 #include "support/TestEnvironment.h"
 
 using carvelle_test::EditDumpOf;

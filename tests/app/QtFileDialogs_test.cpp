@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 
 TEST(QtFileDialogs, StartsAtTheRememberedFileWithTheTypesOffered) {
   QTemporaryDir folder;

@@ -41,8 +41,8 @@
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/PolySeq_Functions_Module.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/PolySeq_Functions_Module.h"
+#include "model/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SQ_ScrollClass.h"
 #include "sequencer/ui/SeqEditCon.h"
@@ -54,6 +54,7 @@
 #include "templates/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RunningProgram.h"
 

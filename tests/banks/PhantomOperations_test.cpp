@@ -15,6 +15,7 @@
 #include "support/FakePhantomList.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 #include "support/TransferRig.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "model/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "resources/ResourceFiles.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"

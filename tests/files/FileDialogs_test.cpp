@@ -13,6 +13,7 @@
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::FileRig;

@@ -1,4 +1,4 @@
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 
 #include <gtest/gtest.h>
 

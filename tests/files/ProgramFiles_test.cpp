@@ -6,13 +6,14 @@
 #include "files/ProgramFiles.h"
 #include "files/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "model/newUpdateModule.h"
 #include "resources/Folders.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::FileRig;

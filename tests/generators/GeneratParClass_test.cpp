@@ -11,7 +11,7 @@
 #include "model/App.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace {

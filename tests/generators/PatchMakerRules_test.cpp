@@ -7,7 +7,7 @@
 
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "support/EditBufferRig.h"
 

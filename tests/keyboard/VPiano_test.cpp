@@ -19,7 +19,7 @@
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/PianoKeySelectClass.h"
 #include "keyboard/SplitW.h"
-#include "midi/KeyState.h"
+#include "model/KeyState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "model/App.h"

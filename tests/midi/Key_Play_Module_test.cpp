@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "midi/KeyState.h"
+#include "model/KeyState.h"
 #include "midi/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"

@@ -4,7 +4,7 @@
 
 #include "model/BasicProgramA.h"
 #include "model/Declarations.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "resources/ResourceFiles.h"
 #include "support/ProgramBytes.h"

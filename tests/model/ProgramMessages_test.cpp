@@ -7,7 +7,7 @@
 #include "midi/Ulm_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Ulm_Format.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "model/ZZZZZ.h"
 #include "support/ProgramBytes.h"
 

@@ -4,7 +4,7 @@
 #include "controls/param/KvoVirCont.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/ZZZZZ.h"

@@ -12,12 +12,12 @@
 
 #include "model/Additions_Module.h"
 #include "model/BasicProgramA.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
 #include "resources/Pictures.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ResourceLayouts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sequencer/PolySeq_Functions_Module.h"
+#include "model/PolySeq_Functions_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,12 @@
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/PolySeqClass.h"
+#include "model/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 namespace {
 

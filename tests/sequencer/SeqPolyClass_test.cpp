@@ -1,4 +1,4 @@
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "model/PolySeqClass.h"
+#include "format/SeqStepLayout.h"
 #include "support/EditBufferRig.h"
 
 namespace {

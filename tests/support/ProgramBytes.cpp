@@ -1,8 +1,5 @@
 #include "ProgramBytes.h"
 
-#include "model/PX_program.h"
-#include "model/ZZZZZ.h"
-
 namespace carvelle_test {
 
 QByteArray PatternProgram(uint32_t seed) {
@@ -16,18 +13,6 @@ QByteArray PatternProgram(uint32_t seed) {
 }
 
 QByteArray FilledProgram(uint8_t value) { return QByteArray(4096, static_cast<char>(value)); }
-
-QByteArray EditDumpOf(const QByteArray& record) {
-  PX_program program;
-  program.SetData(record);
-  return ZZZZZ::Format_PX_Program_Edit(program);
-}
-
-QByteArray ProgramDumpOf(const QByteArray& record, int bank, int slot) {
-  PX_program program;
-  program.SetData(record);
-  return program.Format_Program_ROM(bank, slot);
-}
 
 QByteArray WithByte(QByteArray bytes, int index, uint8_t value) {
   bytes[index] = static_cast<char>(value);

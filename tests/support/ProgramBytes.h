@@ -13,12 +13,6 @@ QByteArray PatternProgram(uint32_t seed = 1);
 // 4096 bytes all holding `value`.
 QByteArray FilledProgram(uint8_t value);
 
-// The edit-buffer dump (4688 bytes) and the program dump for (bank, slot)
-// (4690 bytes) of a 4096-byte program, as the program's own builders make
-// them.
-QByteArray EditDumpOf(const QByteArray& record);
-QByteArray ProgramDumpOf(const QByteArray& record, int bank, int slot);
-
 // `bytes` with byte `index` replaced by `value`.
 QByteArray WithByte(QByteArray bytes, int index, uint8_t value);
 

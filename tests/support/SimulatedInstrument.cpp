@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 
 namespace carvelle_test {
 

@@ -8,7 +8,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/FileDropTarget.h"
 #include "files/File_Manager.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "files/Ulm_FileL_Module.h"
 #include "globals/Sample_Module.h"
 #include "keyboard/KeyStateWatcher.h"

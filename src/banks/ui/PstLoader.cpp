@@ -19,7 +19,7 @@
 #include "controls/List_BoxClass.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "library/NewLibrary_Module.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "globals/PGlobals_Module.h"
-#include "model/MemoryPages.h"
+#include "format/MemoryPages.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Module {

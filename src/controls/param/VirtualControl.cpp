@@ -11,7 +11,7 @@
 #include "controls/param/KnobArithmetic.h"
 #include "model/DrawnText.h"
 #include "model/Additions_Module.h"
-#include "model/SaturatingMath.h"
+#include "format/SaturatingMath.h"
 #include "resources/Pictures.h"
 
 namespace carvelle {

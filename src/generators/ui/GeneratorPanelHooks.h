@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generators/GeneratParClass.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 class GenFilters_cont;
 class PadControl;

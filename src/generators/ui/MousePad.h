@@ -3,9 +3,9 @@
 #include <QByteArray>
 
 #include "controls/ToolWindow.h"
-#include "files/DataFileNames.h"
+#include "format/DataFileNames.h"
 #include "files/SavedContent.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 class PadControl;
 

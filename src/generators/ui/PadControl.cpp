@@ -13,7 +13,7 @@
 #include "generators/GeneratParClass.h"
 #include "generators/PadPresetClass.h"
 #include "model/Declaration_Module_Shell.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/UndoClass.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"

@@ -10,7 +10,7 @@
 #include "banks/ui/renwin.h"
 #include "files/Files_Module.h"
 #include "files/Migration_Module.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "library/LibraryImport.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "library/ui/ProgramDragList.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 class PX_program;
 

@@ -9,7 +9,7 @@
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/Migration_Module.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declaration_Module_Shell.h"

@@ -6,7 +6,7 @@
 
 #include "controls/ProgramDragPicture.h"
 #include "files/Migration_Module.h"
-#include "files/PX_FileTypes.h"
+#include "format/PX_FileTypes.h"
 #include "library/NewLibrary_Module.h"
 #include "model/Program_Module.h"
 

@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "midi/MidiService.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 namespace carvelle {
 

@@ -1,7 +1,7 @@
 #include "sequencer/ui/SqS_CapTie_control.h"
 
 #include "model/newUpdateModule.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 
 SqS_CapTie_control::SqS_CapTie_control(QWidget* parent) : SqS_StepStrip(parent, kHeight) {}

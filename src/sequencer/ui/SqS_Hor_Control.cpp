@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/param/CaptionModule.h"
+#include "model/CaptionModule.h"
 #include "model/Declaration_Module.h"
 #include "resources/Pictures.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 
 namespace {
 

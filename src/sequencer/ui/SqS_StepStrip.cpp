@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/param/CaptionModule.h"
+#include "model/CaptionModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "model/PX_program.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/PolySeqClass.h"
+#include "model/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 
 namespace {

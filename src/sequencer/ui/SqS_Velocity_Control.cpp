@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "model/newUpdateModule.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "resources/Pictures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "controls/GridList.h"
-#include "model/Status.h"
+#include "format/Status.h"
 #include "templates/TemplateStore.h"
 
 // The list of a template window: it owns the window's template list

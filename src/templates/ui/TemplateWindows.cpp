@@ -13,7 +13,7 @@
 #include "controls/ListWindow.h"
 #include "files/Files_Module.h"
 #include "files/Ulm_FileL_Module.h"
-#include "globals/SampleClass.h"
+#include "model/SampleClass.h"
 #include "globals/Sample_Module.h"
 #include "model/Additions_Module.h"
 #include "model/BankNames.h"

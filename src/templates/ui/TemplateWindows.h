@@ -7,7 +7,7 @@
 
 #include "controls/ToolWindow.h"
 #include "model/ProgramViews.h"
-#include "model/Status.h"
+#include "format/Status.h"
 
 class KvoBut;
 class LedCheckClass;

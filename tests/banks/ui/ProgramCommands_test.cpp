@@ -19,11 +19,12 @@
 #include "model/MenuItem.h"
 #include "model/Program_Module.h"
 #include "model/QSnapShots.h"
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 #include "resources/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 
 using carvelle::Command;
 using carvelle::ProgramCommand;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "generators/MorpherModule.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 
 namespace {

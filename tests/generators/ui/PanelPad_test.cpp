@@ -28,7 +28,7 @@
 #include "model/Additions_Module.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"

@@ -32,7 +32,7 @@
 #include "model/BankNames.h"
 #include "model/App.h"
 #include "model/Declaration_Module.h"
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"

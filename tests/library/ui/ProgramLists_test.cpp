@@ -29,6 +29,7 @@
 #include "model/MenuItem.h"
 #include "model/Program_Module.h"
 #include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"

@@ -8,11 +8,11 @@
 #include <array>
 #include <vector>
 
-#include "controls/param/CaptionModule.h"
+#include "model/CaptionModule.h"
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqPolyClass.h"
+#include "model/PolySeqClass.h"
+#include "model/SeqPolyClass.h"
 #include "sequencer/Sequen_Module.h"
 #include "sequencer/ui/SQ_ScrollClass.h"
 #include "sequencer/ui/SqS_CapTie_control.h"

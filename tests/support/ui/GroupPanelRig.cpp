@@ -8,7 +8,7 @@
 #include "resources/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "midi/SequencerClock.h"
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 
 namespace carvelle_test {
 

@@ -1,4 +1,4 @@
-#include "sequencer/SeqPolyClass.h"
+#include "model/SeqPolyClass.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,8 @@
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ProgramViews.h"
-#include "sequencer/PolySeqClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "model/PolySeqClass.h"
+#include "format/SeqStepLayout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ProgramFormat.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
 
 // Byte layouts of the program files the editor reads and writes, shared by
 // the readers, the writers, the tests and the fuzz targets. The bank data

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "model/Status.h"
+#include "format/Status.h"
 
 // The instrument's sample list: the sample-names message kept whole, with
 // the counts and first record numbers of every (group, category) worked out

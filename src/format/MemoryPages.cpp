@@ -1,4 +1,4 @@
-#include "model/MemoryPages.h"
+#include "format/MemoryPages.h"
 
 #include <cstdint>
 

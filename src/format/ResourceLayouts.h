@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 // Byte layouts of the data files that ship inside the program, shared by the
 // generator that writes them, the accessors that check them and the tests.

@@ -1,4 +1,4 @@
-#include "model/Ulm_Zip.h"
+#include "format/Ulm_Zip.h"
 
 #include <gtest/gtest.h>
 

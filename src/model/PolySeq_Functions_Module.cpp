@@ -1,4 +1,4 @@
-#include "sequencer/PolySeq_Functions_Module.h"
+#include "model/PolySeq_Functions_Module.h"
 
 #include <cstdlib>
 #include <functional>
@@ -8,8 +8,8 @@
 #include "model/Declaration_Module.h"
 #include "model/ModuleState.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/SeqPolyClass.h"
-#include "sequencer/SeqStepLayout.h"
+#include "model/SeqPolyClass.h"
+#include "format/SeqStepLayout.h"
 
 namespace PolySeq_Functions_Module {
 

@@ -1,4 +1,4 @@
-#include "model/Status.h"
+#include "format/Status.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "model/ProgramFormat.h"
+#include "format/ProgramFormat.h"
 
 // The library file (extension .phtx_l) and its automatic copy proxlib.ini
 // in the data folder, shared by the writer, the reader and the tests.

@@ -1,9 +1,9 @@
-#include "sequencer/SeqSurf_Class.h"
+#include "model/SeqSurf_Class.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 
 namespace {
 

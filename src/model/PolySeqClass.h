@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "sequencer/SeqStepLayout.h"
-#include "sequencer/SeqSurf_Class.h"
+#include "format/SeqStepLayout.h"
+#include "model/SeqSurf_Class.h"
 
 // The drawing model of the poly sequencer: read-only access to the step
 // bytes of the edit buffer (laid out as SeqStepLayout says), the piano

@@ -1,4 +1,4 @@
-#include "sequencer/PolySeqClass.h"
+#include "model/PolySeqClass.h"
 
 #include <algorithm>
 #include <cassert>

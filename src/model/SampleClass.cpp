@@ -1,9 +1,9 @@
-#include "globals/SampleClass.h"
+#include "model/SampleClass.h"
 
 #include <QStringList>
 
-#include "model/ProgramFormat.h"
-#include "resources/ResourceLayouts.h"
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
 
 namespace layout = carvelle::resource_layout;
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "model/ProgramFormat.h"
-#include "model/Status.h"
+#include "format/ProgramFormat.h"
+#include "format/Status.h"
 
 // The instrument's 7-bit packing of a program: every SysEx data byte must
 // stay below 0x80 while a program uses all eight bits of each byte.

@@ -1,4 +1,4 @@
-#include "controls/param/CaptionModule.h"
+#include "model/CaptionModule.h"
 
 namespace CaptionModule {
 

@@ -1,4 +1,4 @@
-#include "midi/KeyState.h"
+#include "model/KeyState.h"
 
 #include <cctype>
 #include <utility>

@@ -1,0 +1,20 @@
+#include "ProgramDumps.h"
+
+#include "model/PX_program.h"
+#include "model/ZZZZZ.h"
+
+namespace carvelle_test {
+
+QByteArray EditDumpOf(const QByteArray& record) {
+  PX_program program;
+  program.SetData(record);
+  return ZZZZZ::Format_PX_Program_Edit(program);
+}
+
+QByteArray ProgramDumpOf(const QByteArray& record, int bank, int slot) {
+  PX_program program;
+  program.SetData(record);
+  return program.Format_Program_ROM(bank, slot);
+}
+
+}  // namespace carvelle_test
