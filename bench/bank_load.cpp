@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <ctime>
 
-#include "banks/Transmit_Support.h"
+#include "services/Transmit_Support.h"
 #include "banks/ui/BankLoaderWindows.h"
 #include "banks/ui/PstLoader.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/PX_program.h"
 #include "format/Ulm_Zip.h"
 #include "model/VerU_Module.h"

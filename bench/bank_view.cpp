@@ -16,13 +16,13 @@
 #include "library/ui/Kvo_ProgListCont.h"
 #include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
-#include "resources/ResourceFiles.h"
-#include "midi/ProgramMidiOutput.h"
+#include "io/ResourceFiles.h"
+#include "services/ProgramMidiOutput.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
-#include "banks/BankClass.h"
-#include "banks/BankTransmit.h"
-#include "banks/WinSend_supportModule.h"
+#include "services/BankClass.h"
+#include "services/BankTransmit.h"
+#include "services/WinSend_supportModule.h"
 #include "banks/ui/M_TRN.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
-#include "midi/ProgramMidiOutput.h"
+#include "services/ProgramMidiOutput.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <QFile>
 
-#include "files/NewRejModule.h"
-#include "files/Ulm_FileL_Module.h"
+#include "io/NewRejModule.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 #include "model/VerU_Module.h"
 #include "support/DataApplication.h"
 

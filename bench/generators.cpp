@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "generators/GeneratParClass.h"
-#include "generators/MorpherModule.h"
+#include "services/GeneratParClass.h"
+#include "services/MorpherModule.h"
 #include "generators/ui/MorphGraph.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"

@@ -8,12 +8,12 @@
 
 #include <QApplication>
 
-#include "globals/Global_Module.h"
-#include "globals/PGlobals_Module.h"
+#include "services/Global_Module.h"
+#include "controls/param/PGlobals_Module.h"
 #include "model/SampleClass.h"
 #include "globals/ui/Glob_Con.h"
-#include "model/Additions_Module.h"
-#include "resources/ResourceFiles.h"
+#include "services/Additions_Module.h"
+#include "io/ResourceFiles.h"
 
 namespace {
 

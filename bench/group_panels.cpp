@@ -14,11 +14,11 @@
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "files/SafeWrite.h"
-#include "library/Library_Class.h"
-#include "library/NewLibrary_Module.h"
+#include "io/SafeWrite.h"
+#include "services/Library_Class.h"
+#include "services/NewLibrary_Module.h"
 
 namespace {
 

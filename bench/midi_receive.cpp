@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "format/Ulm_Zip.h"

@@ -5,9 +5,9 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "model/VerU_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.

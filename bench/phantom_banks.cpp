@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "banks/PhantomClass.h"
+#include "services/PhantomClass.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/ListBox_ProgLib_Class.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/Declaration_Module.h"
-#include "model/Ulm_Format.h"
+#include "io/Ulm_Format.h"
 #include "format/Ulm_Zip.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <functional>
 #include <vector>
 
-#include "banks/FileH.h"
-#include "files/NewRejModule.h"
-#include "files/Preferences_Module.h"
-#include "files/Ulm_FileL_Module.h"
-#include "library/NewLibrary_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/FileH.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Declaration_Module_Shell.h"
 #include "model/VerU_Module.h"
 #include "support/DataApplication.h"
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 
 #include "model/PX_program.h"
-#include "resources/Pictures.h"
-#include "resources/ResourceFiles.h"
+#include "pictures/Pictures.h"
+#include "io/ResourceFiles.h"
 
 namespace {
 

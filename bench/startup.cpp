@@ -45,14 +45,14 @@
 
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
-#include "library/Library_Class.h"
-#include "library/NewLibrary_Module.h"
-#include "files/NewRejModule.h"
-#include "files/SafeWrite.h"
+#include "services/Library_Class.h"
+#include "services/NewLibrary_Module.h"
+#include "io/NewRejModule.h"
+#include "io/SafeWrite.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Module_MIDI.h"
+#include "services/Module_MIDI.h"
 #include "midi/backends/LoopbackMidiService.h"
-#include "model/App.h"
+#include "services/App.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "files/NewRejModule.h"
+#include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
-#include "templates/TemplateStore.h"
+#include "services/TemplateStore.h"
 #include "templates/ui/TemplateGrid.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include "editor/Group_Class.h"
 #include "editor/PanelSequencerCursors.h"
 #include "midi/MIDI_Module.h"
-#include "midi/SequencerClock.h"
-#include "model/Additions_Module.h"
+#include "services/SequencerClock.h"
+#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "model/PolySeqClass.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 #include "support/MidiTestRig.h"
-#include "midi/ProgramMidiOutput.h"
+#include "services/ProgramMidiOutput.h"
 
 // One mouse event of a pad drag with all four axes assigned ("Sweet
 // Point": cutoff and resonance in layer A, the two envelope amounts in

@@ -14,11 +14,11 @@
 
 #include <cstring>
 
-#include "files/Ulm_FileL_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "format/ResourceLayouts.h"
 
 namespace {

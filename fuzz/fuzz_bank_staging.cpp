@@ -9,8 +9,8 @@
 
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "banks/Transmit_Support.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/Transmit_Support.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/VerU_Module.h"
 #include "support/ProgramBytes.h"
 

@@ -8,10 +8,10 @@
 #include <QDir>
 
 #include "FuzzSupport.h"
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "format/ResourceLayouts.h"
 
 namespace {

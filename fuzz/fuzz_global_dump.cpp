@@ -3,7 +3,7 @@
 // F7 and at most 101 of them, land in MAIN_PAR in order; the rest keep
 // their values; the editor's channel stays a channel.
 #include "FuzzSupport.h"
-#include "globals/Global_Module.h"
+#include "services/Global_Module.h"
 #include <algorithm>
 
 #include "model/MidiOutput.h"

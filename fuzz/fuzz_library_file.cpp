@@ -9,10 +9,10 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
-#include "files/NewRejModule.h"
-#include "library/LibraryImport.h"
-#include "library/Library_Class.h"
-#include "library/NewLibrary_Module.h"
+#include "io/NewRejModule.h"
+#include "services/LibraryImport.h"
+#include "services/Library_Class.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Question.h"
 #include "support/ProgramBytes.h"
 

@@ -13,8 +13,8 @@
 
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "midi/EditBufferTarget.h"
-#include "midi/MIDI_IO.h"
+#include "services/EditBufferTarget.h"
+#include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"

@@ -4,7 +4,7 @@
 // edit-buffer message, and the count is theirs; a refusal names an offset
 // inside the file; the messages sent one by one are the file, each whole.
 #include "FuzzSupport.h"
-#include "banks/OsUpdate.h"
+#include "io/OsUpdate.h"
 
 namespace carvelle_fuzz {
 

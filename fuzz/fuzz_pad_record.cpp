@@ -5,7 +5,7 @@
 // or -1, and which writes back as a record that reads as the same preset;
 // dropping unknown rows leaves only rows of the generator table.
 #include "FuzzSupport.h"
-#include "generators/PadPresetClass.h"
+#include "services/PadPresetClass.h"
 #include "model/VerU_Module.h"
 
 namespace carvelle_fuzz {

@@ -7,8 +7,8 @@
 
 #include <QFile>
 
-#include "banks/PhantomClass.h"
-#include "files/NewRejModule.h"
+#include "services/PhantomClass.h"
+#include "io/NewRejModule.h"
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"
 #include "support/ProgramBytes.h"

@@ -5,11 +5,11 @@
 // first F7 from byte 15 on.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
-#include "model/ZZZZZ.h"
-#include "resources/ResourceFiles.h"
+#include "services/ZZZZZ.h"
+#include "io/ResourceFiles.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 

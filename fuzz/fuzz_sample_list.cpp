@@ -3,9 +3,9 @@
 // they were; an accepted one is the table byte for byte, and no lookup of
 // any group, category or sample reads outside it.
 #include "FuzzSupport.h"
-#include "files/NewRejModule.h"
-#include "globals/Sample_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "io/NewRejModule.h"
+#include "services/Sample_Module.h"
+#include "services/Declaration_Module_Shell.h"
 #include "support/SampleLists.h"
 
 namespace carvelle_fuzz {

@@ -7,10 +7,10 @@
 #include <QStringList>
 
 #include "FuzzSupport.h"
-#include "files/NewRejModule.h"
-#include "files/Preferences_Module.h"
-#include "files/SettingsFiles.h"
-#include "model/Declaration_Module_Shell.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "io/SettingsFiles.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

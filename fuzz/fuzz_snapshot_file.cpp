@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "files/NewRejModule.h"
-#include "files/Ulm_FileL_Module.h"
+#include "io/NewRejModule.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"
 #include "support/ProgramBytes.h"

@@ -10,7 +10,7 @@
 // is a few kilobytes.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 #include "support/ProgramBytes.h"

@@ -6,9 +6,9 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
-#include "files/NewRejModule.h"
+#include "io/NewRejModule.h"
 #include "support/ProgramBytes.h"
-#include "templates/TemplateStore.h"
+#include "services/TemplateStore.h"
 
 namespace carvelle_fuzz {
 

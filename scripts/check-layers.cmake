@@ -10,33 +10,36 @@
 
 # name | uses | path patterns (regular expressions, ','-separated)
 #   format    the program format: constants, packing, message layouts
-#   support   safe writing, settings files, pictures and pure helpers that
-#             know no program
-#   table     the parameter table, the global values and the outgoing MIDI
-#             interface the model owns
-#   data      the data files shipped inside the program (built from the table)
+#   support   the pictures drawn by code
+#   table     the parameter table and the outgoing MIDI interface the model
+#             owns
 #   model     the program model, the edit buffer and the sequencer data
-#   areas     the core areas over the model: files, global settings, banks,
-#             library, templates, generators (they may use each other)
-#   midi      the MIDI protocol, over the model and the areas
-#   services  the objects the program keeps for its whole run (the Session)
-#   controls  the parameter controls, over the model
+#   io        the atomic writer, the settings and data files, every reader
+#             and writer of a user file
+#   data      the data files shipped inside the program (built from the
+#             table, read through io)
+#   midi      the MIDI protocol and the transport
+#   services  the Session and what the program keeps for its whole run:
+#             banks, library, phantom banks, templates, generators,
+#             transfers, settings
+#   controls  the parameter controls
 #   platform  the MIDI backends
 #   gui       windows, widgets and the program's start
-# A core area whose name is as long as the "ui" pattern names its ui/ folder
-# in the gui row too, so that the longer pattern wins.
+# The sequencer's model files sit in sequencer/ beside its windows in
+# sequencer/ui/, so the gui row names that folder on its own and the longer
+# pattern wins.
 set(LAYERS
-  "format|-|^format/,^model/ModuleState\\.,^resources/KeyboardLayouts\\.h$"
-  "support|format|^files/SafeWrite\\.,^files/SavedContent\\.,^files/SettingsFiles\\.,^files/NewRejModule\\.,^files/Preferences_Module\\.,^resources/Pictures\\.,^resources/PictureArt\\.,^resources/KnobFilmArt\\.,^resources/Folders\\."
+  "format|-|^format/,^model/ModuleState\\.,^pictures/KeyboardLayouts\\.h$"
+  "support|format|^pictures/"
   "table|format support|^model/CategoryNames\\.,^model/ParamDef\\.h$,^model/MidiOutput\\.,^model/VerU_Module\\.,^model/VerU_Par_Module\\.,^model/BasicProgramA\\."
-  "data|format support table|^resources/ResourceFiles\\.,^resources/DefaultResources\\.,^resources/FactoryPrograms\\.,^resources/generator/"
-  "model|format support table data|^model/,^sequencer/"
-  "areas|format support table data model|^files/,^globals/,^banks/,^library/,^templates/,^generators/"
-  "midi|format support table data model areas|^midi/[^/]+$"
-  "services|format support table data model areas midi|^services/"
-  "controls|format support table data model areas|^controls/param/,^globals/VirMainCont\\.,^globals/PGlobals_Module\\.,^globals/Global_Module_Edit\\."
-  "platform|format support table data model areas midi|^midi/backends/"
-  "gui|format support table data model areas midi services controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^templates/ui/,^generators/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
+  "model|format support table|^model/,^sequencer/"
+  "io|format support table model|^io/"
+  "data|format support table model io|^resources/DefaultResources\\.,^resources/FactoryPrograms\\.,^resources/generator/"
+  "midi|format support table model|^midi/[^/]+$"
+  "services|format support table model io data midi|^services/"
+  "controls|format support table model io data midi services|^controls/param/"
+  "platform|format support table model io data midi|^midi/backends/"
+  "gui|format support table model io data midi services controls platform|^app/,^controls/,^[a-z]+/ui/,^sequencer/ui/,^editor/,^keyboard/,^diagnostics/,^main\\.cpp$"
 )
 
 if(NOT SOURCE_DIR)

@@ -19,10 +19,10 @@
 #include "app/CarvelleApplication.h"
 #include "app/EditX.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Module_MIDI.h"
+#include "services/Module_MIDI.h"
 #include "midi/backends/LoopbackMidiService.h"
-#include "model/Additions_Module.h"
-#include "model/App.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
 #include "model/ModuleState.h"
 
 namespace {

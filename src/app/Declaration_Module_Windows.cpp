@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace Declaration_Module {
 

@@ -4,7 +4,7 @@
 #include "app/Wood_Class.h"
 #include "controls/FileDropTarget.h"
 #include "controls/LedCheckClass.h"
-#include "files/File_Manager.h"
+#include "services/File_Manager.h"
 #include "model/VerU_Module.h"
 
 EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckClass(this)) {

@@ -4,11 +4,11 @@
 
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
-#include "banks/BankReceive.h"
+#include "services/BankReceive.h"
 #include "banks/ui/BankLoaderWindows.h"
 #include "banks/ui/M_REC.h"
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
+#include "services/File_Manager.h"
+#include "services/Files_Module.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "resources/PictureArt.h"
-#include "resources/Pictures.h"
+#include "pictures/PictureArt.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "controls/SingleWindow.h"
-#include "files/Preferences_Module.h"
+#include "io/Preferences_Module.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/Files_Module.h"
+#include "services/Files_Module.h"
 
 class QFileDialog;
 

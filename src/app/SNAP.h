@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "library/ProgramLists.h"
+#include "services/ProgramLists.h"
 #include "model/QSnapShots.h"
 
 class List_BoxClass;

@@ -6,7 +6,7 @@
 #include "controls/KvoBut.h"
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "controls/LscrollClass.h"
 #include "model/Declaration_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 Wood_Class::Wood_Class(QWidget* parent) : QWidget(parent), ls_(new LscrollClass(this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace carvelle {
 

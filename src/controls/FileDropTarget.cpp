@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QWidget>
 
-#include "files/Migration_Module.h"
+#include "services/Migration_Module.h"
 
 namespace carvelle {
 

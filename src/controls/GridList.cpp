@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 
 namespace carvelle {
 

@@ -7,7 +7,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 GroupPrgClass::GroupPrgClass(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}

@@ -5,7 +5,7 @@
 #include <QDrag>
 #include <QPainter>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 
 namespace {
 

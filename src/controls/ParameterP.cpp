@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-#include "files/Preferences_Module.h"
+#include "io/Preferences_Module.h"
 #include "format/SaturatingMath.h"
 
 ParameterP::ParameterP(QWidget* parent, int index)

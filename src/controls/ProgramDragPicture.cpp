@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace carvelle {
 

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "model/App.h"
+#include "services/App.h"
 
 namespace carvelle {
 

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 #include "controls/GridList.h"
 
 class QPainter;

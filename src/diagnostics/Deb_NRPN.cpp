@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "globals/PGlobals_Module.h"
-#include "globals/VirMainCont.h"
+#include "controls/param/PGlobals_Module.h"
+#include "controls/param/VirMainCont.h"
 #include "controls/SingleWindow.h"
 #include "midi/MIDI_Module.h"
 #include "model/DebugText.h"

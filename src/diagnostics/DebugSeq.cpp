@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "controls/SingleWindow.h"
-#include "midi/Ulm_MIDI_Module.h"
+#include "services/Ulm_MIDI_Module.h"
 #include "model/VerU_Module.h"
 
 namespace {

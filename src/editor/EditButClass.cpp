@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

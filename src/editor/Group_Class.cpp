@@ -9,7 +9,7 @@
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

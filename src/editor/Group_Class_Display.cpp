@@ -15,7 +15,7 @@
 #include "editor/ZoneKeyClass_V.h"
 #include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

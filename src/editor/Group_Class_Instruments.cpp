@@ -12,10 +12,10 @@
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
-#include "globals/Sample_Module.h"
+#include "services/Sample_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "editor/Group_Class.h"
 #include "editor/SimpleControlClass.h"
 #include "model/VerU_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "controls/param/ParameterControls.h"
 #include "editor/Group_Class.h"
 #include "model/VerU_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

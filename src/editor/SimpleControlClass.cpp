@@ -4,7 +4,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "midi/MIDI_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

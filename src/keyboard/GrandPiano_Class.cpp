@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "controls/CanvasControl.h"
-#include "resources/KeyboardLayouts.h"
+#include "pictures/KeyboardLayouts.h"
 
 class QPainter;
 

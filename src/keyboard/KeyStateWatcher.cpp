@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 
 namespace carvelle {
 

@@ -2,7 +2,7 @@
 
 #include "keyboard/SplitW.h"
 #include "keyboard/VPiano.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 

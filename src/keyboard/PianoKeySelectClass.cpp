@@ -6,8 +6,8 @@
 
 #include "controls/ControlDrawing.h"
 #include "model/ValueTexts.h"
-#include "resources/KeyboardLayouts.h"
-#include "resources/Pictures.h"
+#include "pictures/KeyboardLayouts.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

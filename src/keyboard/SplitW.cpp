@@ -11,7 +11,7 @@
 #include "controls/SingleWindow.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "keyboard/PianoKeySelectClass.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ModuleState.h"

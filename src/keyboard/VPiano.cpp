@@ -14,9 +14,9 @@
 #include "model/CaptionModule.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "model/ModuleState.h"
 
 namespace {

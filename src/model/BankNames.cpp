@@ -53,3 +53,23 @@ QString BankName(int bank, BankNameForm form) {
 }
 
 }  // namespace carvelle
+
+namespace Declaration_Module {
+
+QString FormatPrg(int64_t bank, int64_t program) {
+  static const char* const kPrefixes[12] = {"U1  P", "U2  P", "U3  P", "U4  P",
+                                            "F1  P", "F2  P", "F3  P", "F4  P",
+                                            "A1  P", "A2  P", "A3  P", "A4  P"};
+  const int64_t n = program + 1;
+  if (bank >= 0 && bank < 12) return QLatin1String(kPrefixes[bank]) + QString::number(n);
+  if (n < 0) return QLatin1Char('-') + QString::number(-n).rightJustified(3, QLatin1Char('0'));
+  return QString::number(n).rightJustified(3, QLatin1Char('0'));
+}
+
+QString FormatBank(int64_t bank) {
+  if (bank >= 0 && bank <= 3) return QStringLiteral("USER %1").arg(bank + 1);
+  if (bank >= 4 && bank <= 7) return QStringLiteral("FACTORY %1").arg(bank - 3);
+  return QString();
+}
+
+}  // namespace Declaration_Module

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Every way the program names one of the instrument's twelve banks, from one
 // rule: banks 0..3 are the User group, 4..7 the Factory group and 8..11 the
 // Add-on group, each numbered 1..4 within its group. A bank below 0 counts
@@ -28,3 +30,17 @@ int BankNumberInGroup(int bank);
 QString BankName(int bank, BankNameForm form);
 
 }  // namespace carvelle
+
+// The slot and bank texts of the bank lists and messages.
+namespace Declaration_Module {
+
+// The slot label: "U1  P5" for bank 0, program 4 (banks 0..11 give U1..U4,
+// F1..F4, A1..A4); any other bank gives program + 1 with at least three
+// digits ("004").
+QString FormatPrg(int64_t bank, int64_t program);
+
+// "USER 1".."USER 4" for banks 0..3, "FACTORY 1".."FACTORY 4" for 4..7,
+// empty text for every other bank.
+QString FormatBank(int64_t bank);
+
+}  // namespace Declaration_Module

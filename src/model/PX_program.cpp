@@ -7,7 +7,6 @@
 #include "model/CategoryNames.h"
 #include "model/Declarations.h"
 #include "format/Ulm_Zip.h"
-#include "model/ZZZZZ.h"
 
 using carvelle::kLayerSize;
 using carvelle::kNameLength;
@@ -218,6 +217,20 @@ QByteArray PX_program::Format_Program_ROM(int bank, int slot) const {
   carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kProgramDumpBody,
                                                                         carvelle::kPackedSize));
   out[carvelle::kProgramDumpSize - 1] = carvelle::kSysexEnd;
+  return message;
+}
+
+QByteArray PX_program::Format_Edit_Dump() const {
+  if (!OK()) return QByteArray();
+  // Built in place: header, number, packed body, end.
+  QByteArray message(carvelle::kEditDumpSize, Qt::Uninitialized);
+  auto* out = reinterpret_cast<uint8_t*>(message.data());
+  Q_ASSERT(Declarations::QHEAD.size() == carvelle::kSysexHeaderSize);
+  std::memcpy(out, Declarations::QHEAD.constData(), carvelle::kSysexHeaderSize);
+  out[3] = carvelle::kMsgEditDump;
+  carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kEditDumpBody,
+                                                                        carvelle::kPackedSize));
+  out[carvelle::kEditDumpSize - 1] = carvelle::kSysexEnd;
   return message;
 }
 

@@ -239,6 +239,10 @@ class PX_program {
   // The program dump (message 02) of this program for any bank and slot
   // (the bytes are written as given, masked to 7 bits).
   QByteArray Format_Program_ROM(int bank, int slot) const;
+  // The edit-buffer dump (message 03) of this program: F0 01 30 03 <4683
+  // packed bytes> F7, 4688 bytes. Empty for a program that was never loaded,
+  // so that no empty dump reaches the instrument.
+  QByteArray Format_Edit_Dump() const;
   // Loads this program from a whole program dump or edit-buffer dump.
   // Returns false and changes nothing when the message is no well-formed
   // dump (carvelle::CheckDump).

@@ -10,7 +10,6 @@
 #include "model/ProgramViews.h"
 #include "model/ValueTexts.h"
 #include "model/VerU_Module.h"
-#include "model/ZZZZZ.h"
 #include "model/newUpdateModule.h"
 
 using carvelle::kLayerSize;
@@ -288,7 +287,7 @@ void AnnounceEditProgram(const QByteArray& dump) {
 }  // namespace
 
 void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(program);
+  const QByteArray dump = program.Format_Edit_Dump();
   if (dump.isEmpty()) return;
   newUpdateModule::UNDO_PARAM.ResetTotal();
   if (copy) {
@@ -299,7 +298,7 @@ void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
 }
 
 void PX_program::Send_Edit() {
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
+  const QByteArray dump = Format_Edit_Dump();
   if (dump.isEmpty()) return;
   Display_Sound();
   AnnounceEditProgram(dump);
@@ -315,14 +314,14 @@ void PX_program::BulkEdit(carvelle::EditCommand command, const QString& descript
 
 void PX_program::Send_UNDO(const QByteArray& block) {
   if (!SetData(block)) return;
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
+  const QByteArray dump = Format_Edit_Dump();
   Display_Sound();
   AnnounceEditProgram(dump);
 }
 
 void PX_program::TestData(const QByteArray& block, const QByteArray& reference) {
   (void)SetData(block);
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(*this);
+  const QByteArray dump = Format_Edit_Dump();
   if (auto* view = carvelle::ProgramViews::DumpCompare()) {
     view->CompareMEM(reference);
     view->CompareMEM(dump);

@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "model/Declaration_Module_Shell.h"
+#include "model/BankNames.h"
 #include "model/PX_program.h"
 #include "model/ProgramRows.h"
 #include "model/ValueTexts.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

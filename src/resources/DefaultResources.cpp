@@ -12,7 +12,7 @@
 #include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 #include "resources/FactoryPrograms.h"
-#include "resources/KnobFilmArt.h"
+#include "pictures/KnobFilmArt.h"
 #include "format/ResourceLayouts.h"
 
 namespace carvelle::DefaultResources {

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 
 // Builds the bytes of the data files that ship inside the program. The build
 // runs these once to write the files it compiles in; the accessors of

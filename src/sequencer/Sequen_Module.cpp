@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/ModuleState.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace Sequen_Module {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/EditBuffer.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 
 namespace carvelle {
 

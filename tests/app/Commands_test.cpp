@@ -10,7 +10,7 @@
 #include "editor/EditButClass.h"
 #include "editor/Group_Class.h"
 #include "keyboard/VPiano.h"
-#include "model/App.h"
+#include "services/App.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/ui/SeqGP.h"
 #include "support/TestEnvironment.h"

@@ -45,7 +45,7 @@
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ProgramListBox.h"
 #include "midi/ui/MidiListClass.h"
-#include "model/App.h"
+#include "services/App.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "app/CarvelleApplication.h"
-#include "files/Preferences_Module.h"
+#include "io/Preferences_Module.h"
 #include "support/TestEnvironment.h"
 
 namespace {

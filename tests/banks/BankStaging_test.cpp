@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <vector>
 
-#include "banks/BankTransmit.h"
-#include "banks/Transmit_Support.h"
-#include "banks/Window_Menus.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/BankTransmit.h"
+#include "services/Transmit_Support.h"
+#include "services/Window_Menus.h"
+#include "services/Ulm_FileL_Module.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TransferRig.h"
 

@@ -1,4 +1,4 @@
-#include "banks/BankTransmit.h"
+#include "services/BankTransmit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "banks/BankClass.h"
-#include "banks/Transmit_Support.h"
-#include "banks/WinSend_supportModule.h"
-#include "banks/Window_Menus.h"
+#include "services/BankClass.h"
+#include "services/Transmit_Support.h"
+#include "services/WinSend_supportModule.h"
+#include "services/Window_Menus.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/TransferRig.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "model/Declaration_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/ScriptedAsker.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // each says so at once and sends nothing, so nothing waits for an answer
 // that cannot come; the transfers into banks fill the computer's copy and
 // say that the instrument was not written.
-#include "model/InstrumentCheck.h"
+#include "services/InstrumentCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 #include <functional>
 #include <vector>
 
-#include "banks/Add_MIDI_Module.h"
-#include "banks/BankClass.h"
-#include "banks/BankReceive.h"
-#include "banks/BankTransmit.h"
-#include "banks/Bank_Module.h"
-#include "banks/WinPrgSendQueue.h"
-#include "banks/Window_Menus.h"
-#include "files/Ulm_FileL_Module.h"
-#include "globals/Sample_Module.h"
-#include "library/NewLibrary_Module.h"
-#include "midi/MIDI_IO.h"
-#include "model/Program_Module.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/BankClass.h"
+#include "services/BankReceive.h"
+#include "services/BankTransmit.h"
+#include "services/Bank_Module.h"
+#include "services/WinPrgSendQueue.h"
+#include "services/Window_Menus.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/Sample_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/MIDI_IO.h"
+#include "services/Program_Module.h"
 #include "support/TransferRig.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "banks/OsUpdate.h"
+#include "io/OsUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "banks/PhantomClass.h"
+#include "services/PhantomClass.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "banks/FileH.h"
+#include "services/FileH.h"
 #include "model/Declaration_Module.h"
 #include "support/TransferRig.h"
 

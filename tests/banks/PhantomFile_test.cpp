@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "banks/FileH.h"
-#include "banks/PhantomClass.h"
-#include "files/NewRejModule.h"
+#include "services/FileH.h"
+#include "services/PhantomClass.h"
+#include "io/NewRejModule.h"
 #include "model/PX_program.h"
 #include "support/ProgramBytes.h"
 

@@ -3,15 +3,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "banks/Bank_Module.h"
-#include "banks/FileH.h"
-#include "banks/PhantomClass.h"
-#include "files/Files_Module.h"
-#include "library/NewLibrary_Module.h"
+#include "services/Bank_Module.h"
+#include "services/FileH.h"
+#include "services/PhantomClass.h"
+#include "services/Files_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/FakePhantomList.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"

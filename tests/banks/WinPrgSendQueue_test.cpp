@@ -1,14 +1,14 @@
-#include "banks/WinPrgSendQueue.h"
+#include "services/WinPrgSendQueue.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "banks/WinSend_supportModule.h"
-#include "library/NewLibrary_Module.h"
+#include "services/WinSend_supportModule.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/MidiTestRig.h"
 #include "support/TransferRig.h"
 

@@ -23,7 +23,7 @@
 #include "controls/PatchLayGridCont.h"
 #include "controls/SimpleLabel.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 #include "controls/ControlTestSupport.h"
 #include "controls/KvoGridCont.h"
 #include "controls/PatchLayGridCont.h"
-#include "model/App.h"
+#include "services/App.h"
 #include "model/Declaration_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "controls/param/EnvClass.h"
 #include "controls/param/KvoVirCont.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace controls_test {
 

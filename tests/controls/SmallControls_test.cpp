@@ -19,9 +19,9 @@
 #include "controls/MSButton.h"
 #include "controls/ParameterP.h"
 #include "controls/SimpleLabel.h"
-#include "files/Preferences_Module.h"
+#include "io/Preferences_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
 

@@ -16,10 +16,10 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
-#include "files/Preferences_Module.h"
-#include "model/Additions_Module.h"
+#include "io/Preferences_Module.h"
+#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "model/MenuItem.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"

@@ -6,7 +6,7 @@
 #include "editor/SimpleControlClass.h"
 #include "editor/ZoneKeyClass_V.h"
 #include "model/Command.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
 
 namespace {

@@ -13,11 +13,11 @@
 
 #include <optional>
 
-#include "files/NewRejModule.h"
-#include "files/Ulm_FileL_Module.h"
-#include "model/Additions_Module.h"
+#include "io/NewRejModule.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "format/ResourceLayouts.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"

@@ -4,12 +4,12 @@
 
 #include <QDir>
 
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
-#include "files/Migration_Module.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/File_Manager.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"

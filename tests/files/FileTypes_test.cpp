@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "banks/FileH.h"
-#include "files/Migration_Module.h"
+#include "services/FileH.h"
+#include "services/Migration_Module.h"
 
 TEST(PXFileTypes, FifteenTypesInRegistrationOrder) {
   const auto& all = PX_FileTypes::All();

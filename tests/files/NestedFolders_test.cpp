@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "files/NewRejModule.h"
+#include "io/NewRejModule.h"
 
 namespace {
 

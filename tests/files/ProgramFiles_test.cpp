@@ -3,13 +3,13 @@
 
 #include <QFile>
 
-#include "files/ProgramFiles.h"
-#include "files/Ulm_FileL_Module.h"
+#include "io/ProgramFiles.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "format/Ulm_Zip.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "model/newUpdateModule.h"
-#include "resources/Folders.h"
+#include "io/Folders.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"

@@ -1,4 +1,4 @@
-#include "files/SafeWrite.h"
+#include "io/SafeWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include <cerrno>
 
-#include "files/SavedContent.h"
+#include "io/SavedContent.h"
 #include "support/FileSizeLimit.h"
 
 namespace {

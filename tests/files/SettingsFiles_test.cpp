@@ -1,4 +1,4 @@
-#include "files/SettingsFiles.h"
+#include "io/SettingsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "files/NewRejModule.h"
-#include "files/Preferences_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <QFile>
 
-#include "files/NewRejModule.h"
-#include "files/Ulm_FileL_Module.h"
-#include "model/Additions_Module.h"
+#include "io/NewRejModule.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/Additions_Module.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 

@@ -2,13 +2,13 @@
 // filter excludes, what rows each group box switches, how hand marks,
 // exempt rows, "Reset All" and the layers interact, and that a host never
 // sees an exempt row taking part when it is told of a change.
-#include "generators/GenFilter.h"
+#include "services/GenFilter.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "generators/GeneratParClass.h"
+#include "services/GeneratParClass.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 

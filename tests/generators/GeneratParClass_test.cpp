@@ -1,4 +1,4 @@
-#include "generators/GeneratParClass.h"
+#include "services/GeneratParClass.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <set>
 
-#include "generators/MorpherModule.h"
-#include "model/App.h"
+#include "services/MorpherModule.h"
+#include "services/App.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "format/ProgramFormat.h"

@@ -1,11 +1,11 @@
 // The XY pad's preset store, its 100-byte record and the pad's value rule.
 
-#include "generators/PadPresetClass.h"
+#include "services/PadPresetClass.h"
 
 #include <gtest/gtest.h>
 
-#include "generators/GeneratParClass.h"
-#include "generators/PadMotion.h"
+#include "services/GeneratParClass.h"
+#include "services/PadMotion.h"
 #include "model/VerU_Module.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The patch maker's rules: marks, copies into the edit buffer, the list,
 // the delayed dump and the two buttons that take the result further.
 
-#include "generators/PatchMakerRules.h"
+#include "services/PatchMakerRules.h"
 
 #include <gtest/gtest.h>
 
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"

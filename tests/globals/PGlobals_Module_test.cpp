@@ -1,10 +1,10 @@
-#include "globals/PGlobals_Module.h"
+#include "controls/param/PGlobals_Module.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "globals/Global_Module.h"
+#include "services/Global_Module.h"
 #include "model/Declaration_Module.h"
 #include "support/ScriptedMenus.h"
 

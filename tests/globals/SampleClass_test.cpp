@@ -1,15 +1,15 @@
-#include "globals/Sample_Module.h"
+#include "services/Sample_Module.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
 
-#include "files/NewRejModule.h"
+#include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "model/Declaration_Module_Shell.h"
-#include "resources/ResourceFiles.h"
+#include "services/Declaration_Module_Shell.h"
+#include "io/ResourceFiles.h"
 #include "support/SampleLists.h"
 
 namespace {

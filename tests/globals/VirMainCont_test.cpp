@@ -1,4 +1,4 @@
-#include "globals/VirMainCont.h"
+#include "controls/param/VirMainCont.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "files/Preferences_Module.h"
-#include "globals/Global_Module.h"
-#include "globals/PGlobals_Module.h"
+#include "io/Preferences_Module.h"
+#include "services/Global_Module.h"
+#include "controls/param/PGlobals_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 #include "support/TestEnvironment.h"
 
 namespace {

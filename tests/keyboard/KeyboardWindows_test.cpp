@@ -7,7 +7,7 @@
 
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/VPiano.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "keyboard/KeyboardWindows.h"
 #include "keyboard/PianoKeySelectClass.h"
 #include "model/Declaration_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
 

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "library/Library_Class.h"
-#include "library/ProgramLists.h"
+#include "services/Library_Class.h"
+#include "services/ProgramLists.h"
 #include "support/ProgramBytes.h"
 
 namespace {

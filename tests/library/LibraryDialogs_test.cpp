@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "library/LibraryImport.h"
-#include "library/NewLibrary_Module.h"
-#include "model/ZZZZZ.h"
+#include "services/LibraryImport.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ZZZZZ.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "library/NewLibrary_Module.h"
-#include "midi/MIDI_IO.h"
+#include "services/NewLibrary_Module.h"
+#include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"

@@ -1,13 +1,13 @@
-#include "library/LibraryImport.h"
+#include "services/LibraryImport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "library/NewLibrary_Module.h"
-#include "library/SysexClass.h"
-#include "model/ZZZZZ.h"
+#include "services/NewLibrary_Module.h"
+#include "services/SysexClass.h"
+#include "services/ZZZZZ.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
 

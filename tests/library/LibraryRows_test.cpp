@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "library/Library_Class.h"
+#include "services/Library_Class.h"
 #include "model/PX_program.h"
 #include "support/ProgramBytes.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "library/Library_Class.h"
+#include "services/Library_Class.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "files/NewRejModule.h"
-#include "library/NewLibrary_Module.h"
-#include "model/Additions_Module.h"
+#include "io/NewRejModule.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Additions_Module.h"
 #include "model/CategoryNames.h"
 #include "support/ProgramBytes.h"
 

@@ -1,14 +1,14 @@
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 
 #include <gtest/gtest.h>
 
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
 #include "model/ProgramViews.h"
-#include "model/Program_Module.h"
-#include "resources/ResourceFiles.h"
+#include "services/Program_Module.h"
+#include "io/ResourceFiles.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 

@@ -7,7 +7,7 @@
 
 #include "model/EditBuffer.h"
 #include "model/PX_program.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 

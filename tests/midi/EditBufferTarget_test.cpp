@@ -1,12 +1,12 @@
 // Received NRPNs and program changes reach the edit buffer through the
 // ordinary single-parameter change, limited to each parameter's range, and
 // nothing is echoed back.
-#include "midi/EditBufferTarget.h"
+#include "services/EditBufferTarget.h"
 
 #include <gtest/gtest.h>
 
 #include "controls/param/KvoVirCont.h"
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 #include "support/EditBufferRig.h"

@@ -1,7 +1,7 @@
 // The computer keyboard as a MIDI keyboard: the player keys, the note-off
 // poll, the octave and velocity steps and the shortcut keys, against a fake
 // key state and the loopback transport.
-#include "midi/Key_Play_Module.h"
+#include "services/Key_Play_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/KeyState.h"
-#include "midi/Key_Piano_Module.h"
-#include "midi/MIDI_IO.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "model/Command.h"
 #include "support/MidiTestRig.h"

@@ -1,4 +1,4 @@
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
-#include "midi/EditBufferTarget.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/EditBufferTarget.h"
+#include "services/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "model/VerU_Module.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/MidiTestRig.h"
 
 namespace {

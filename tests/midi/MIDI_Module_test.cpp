@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "globals/Global_Module.h"
+#include "services/Global_Module.h"
 #include "support/MidiTestRig.h"
-#include "midi/Key_Piano_Module.h"
-#include "midi/Module_MIDI.h"
+#include "services/Key_Piano_Module.h"
+#include "services/Module_MIDI.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "midi/Module_MIDI.h"
+#include "services/Module_MIDI.h"
 
 #include <gtest/gtest.h>
 
-#include "midi/Key_Piano_Module.h"
-#include "midi/MIDI_IO.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"

@@ -1,4 +1,4 @@
-#include "midi/Ulm_MIDI_Module.h"
+#include "services/Ulm_MIDI_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,17 @@
 #include <functional>
 #include <vector>
 
-#include "banks/Add_MIDI_Module.h"
-#include "banks/Bank_Module.h"
-#include "midi/Key_Piano_Module.h"
-#include "midi/MIDI_IO.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/Bank_Module.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "model/Program_Module.h"
-#include "model/ZZZZZ.h"
+#include "services/Program_Module.h"
+#include "services/ZZZZZ.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 

@@ -1,4 +1,4 @@
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 
 #include <gtest/gtest.h>
 

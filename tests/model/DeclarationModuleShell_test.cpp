@@ -1,15 +1,15 @@
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "files/NewRejModule.h"
-#include "model/App.h"
+#include "io/NewRejModule.h"
+#include "services/App.h"
 #include "model/MenuItem.h"
 #include "model/ModuleState.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/ScriptedMenus.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "model/PX_program.h"
 #include "model/ProgramRows.h"
-#include "resources/Pictures.h"
-#include "resources/ResourceFiles.h"
+#include "pictures/Pictures.h"
+#include "io/ResourceFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {

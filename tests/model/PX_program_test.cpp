@@ -5,8 +5,8 @@
 #include "model/BasicProgramA.h"
 #include "model/Declarations.h"
 #include "format/Ulm_Zip.h"
-#include "model/ZZZZZ.h"
-#include "resources/ResourceFiles.h"
+#include "services/ZZZZZ.h"
+#include "io/ResourceFiles.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::PatternProgram;

@@ -4,11 +4,11 @@
 
 #include <QTemporaryDir>
 
-#include "midi/Ulm_MIDI_Module.h"
+#include "services/Ulm_MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Ulm_Format.h"
+#include "io/Ulm_Format.h"
 #include "format/Ulm_Zip.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::PatternProgram;

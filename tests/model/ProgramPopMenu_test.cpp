@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/MenuItem.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/ScriptedMenus.h"
 
 TEST(ProgramModule, PopMenuAnswersTheIndexOfTheChosenCaption) {

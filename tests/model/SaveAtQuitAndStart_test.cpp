@@ -8,12 +8,12 @@
 
 #include <utility>
 
-#include "files/NewRejModule.h"
-#include "files/Preferences_Module.h"
-#include "files/SafeWrite.h"
-#include "model/Additions_Module.h"
-#include "model/App.h"
-#include "model/Declaration_Module_Shell.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "io/SafeWrite.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Declaration_Module_Shell.h"
 #include "support/FileSizeLimit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "format/Ulm_Zip.h"
 #include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "controls/param/ParameterControls.h"
-#include "globals/Global_Module.h"
-#include "globals/PGlobals_Module.h"
+#include "services/Global_Module.h"
+#include "controls/param/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/VerU_Par_Module.h"
 

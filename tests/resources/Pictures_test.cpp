@@ -1,4 +1,4 @@
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <functional>
 #include <map>
 
-#include "model/Additions_Module.h"
-#include "resources/PictureArt.h"
-#include "resources/ResourceFiles.h"
+#include "services/Additions_Module.h"
+#include "pictures/PictureArt.h"
+#include "io/ResourceFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {

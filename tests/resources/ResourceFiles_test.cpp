@@ -1,4 +1,4 @@
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <functional>
 #include <vector>
 
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "model/BasicProgramA.h"
 #include "format/ProgramFormat.h"
 #include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 #include "format/ResourceLayouts.h"
 
 namespace {

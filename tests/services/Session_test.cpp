@@ -10,9 +10,9 @@
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/PX_program.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 #include "resources/DefaultResources.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "ProgramBytes.h"
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ProgramViews.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "banks/PhantomClass.h"
+#include "services/PhantomClass.h"
 
 namespace carvelle_test {
 

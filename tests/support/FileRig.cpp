@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "files/File_Manager.h"
-#include "files/NewRejModule.h"
+#include "services/File_Manager.h"
+#include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleState.h"
 #include "support/ProgramBytes.h"

@@ -8,8 +8,8 @@
 #include <deque>
 #include <vector>
 
-#include "files/Files_Module.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/Files_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "model/PX_program.h"
 #include "support/ScriptedAsker.h"
 

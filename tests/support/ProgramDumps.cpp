@@ -1,7 +1,7 @@
 #include "ProgramDumps.h"
 
 #include "model/PX_program.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 
 namespace carvelle_test {
 

@@ -12,8 +12,8 @@
 #include "controls/param/ParameterControls.h"
 #include "midi/MIDI_Module.h"
 #include "model/ModuleState.h"
-#include "midi/MIDI_IO.h"
-#include "midi/ProgramMidiOutput.h"
+#include "services/MIDI_IO.h"
+#include "services/ProgramMidiOutput.h"
 
 namespace carvelle_test {
 

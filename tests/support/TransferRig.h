@@ -7,8 +7,8 @@
 #include <deque>
 #include <vector>
 
-#include "banks/TransmitView.h"
-#include "banks/WinPrgSendQueue.h"
+#include "services/TransmitView.h"
+#include "services/WinPrgSendQueue.h"
 #include "model/ProgramViews.h"
 #include "support/MidiTestRig.h"
 #include "support/ScriptedAsker.h"

@@ -1,7 +1,7 @@
 // Template lists: the file format and the library file, sending a record
 // into a layer of the edit buffer, and the list's editing.
 
-#include "templates/TemplateStore.h"
+#include "services/TemplateStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 
 #include "controls/param/ParameterControls.h"
-#include "files/NewRejModule.h"
+#include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"

@@ -4,14 +4,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "banks/OsUpdate.h"
-#include "banks/WinSend_supportModule.h"
+#include "io/OsUpdate.h"
+#include "services/WinSend_supportModule.h"
 #include "controls/SingleWindow.h"
-#include "files/Files_Module.h"
-#include "files/Migration_Module.h"
-#include "files/Ulm_FileL_Module.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/InstrumentCheck.h"
+#include "services/InstrumentCheck.h"
 #include "model/Question.h"
 
 using carvelle::Tell;

@@ -3,21 +3,21 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 #include "banks/ui/ProgramSlotMenu.h"
 #include "controls/ControlDrawing.h"
 #include "controls/FileDropTarget.h"
-#include "files/File_Manager.h"
+#include "services/File_Manager.h"
 #include "format/PX_FileTypes.h"
-#include "files/Ulm_FileL_Module.h"
-#include "globals/Sample_Module.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/Sample_Module.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "banks/ui/ADOSUP.h"
 #include "banks/ui/M_REC.h"
 #include "banks/ui/PstLoader.h"
-#include "files/Ulm_FileL_Module.h"
-#include "library/ProgramLists.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/ProgramLists.h"
 
 namespace carvelle {
 

@@ -2,17 +2,17 @@
 
 #include <QPainter>
 
-#include "banks/Window_Menus.h"
+#include "services/Window_Menus.h"
 #include "banks/ui/ProgramSlotMenu.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
 #include "controls/SimpleLabel.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "banks/BankReceive.h"
+#include "services/BankReceive.h"
 
 class QLabel;
 class QProgressBar;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "banks/BankTransmit.h"
+#include "services/BankTransmit.h"
 #include "controls/SingleWindow.h"
 
 M_TRN& M_TRN::Get() {

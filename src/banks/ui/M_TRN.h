@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "banks/TransmitView.h"
+#include "services/TransmitView.h"
 #include "banks/ui/PacedTimer.h"
 #include "controls/SessionDialog.h"
 

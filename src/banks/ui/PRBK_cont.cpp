@@ -12,13 +12,13 @@
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ProgSearch.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 
 namespace {
 

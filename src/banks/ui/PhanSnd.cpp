@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "banks/Add_MIDI_Module.h"
-#include "banks/FileH.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/FileH.h"
 #include "banks/ui/Menu_Phantom.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/PhantomProgListClass.h"
@@ -14,8 +14,8 @@
 #include "controls/SingleWindow.h"
 #include "controls/ToolWindow.h"
 #include "keyboard/KeyStateWatcher.h"
-#include "library/NewLibrary_Module.h"
-#include "model/Additions_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Additions_Module.h"
 #include "model/ModuleState.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "banks/FileH.h"
+#include "services/FileH.h"
 #include "controls/ControlDrawing.h"
 
 PhantomListBox::PhantomListBox(QWidget* parent) : List_BoxClass(parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banks/PhantomClass.h"
+#include "services/PhantomClass.h"
 #include "controls/List_BoxClass.h"
 
 // A list box that the phantom store fills (carvelle::PhantomListView over

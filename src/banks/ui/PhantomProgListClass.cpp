@@ -10,11 +10,11 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
-#include "banks/FileH.h"
+#include "services/FileH.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ProgramDragPicture.h"
-#include "library/NewLibrary_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "banks/FileH.h"
+#include "services/FileH.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/PhantomProgListClass.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 
 namespace {
 

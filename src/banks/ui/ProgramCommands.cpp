@@ -1,18 +1,18 @@
 #include "banks/ui/ProgramCommands.h"
 
-#include "banks/Add_MIDI_Module.h"
-#include "banks/Bank_Module.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/Bank_Module.h"
 #include "banks/ui/renwin.h"
-#include "files/File_Manager.h"
-#include "library/NewLibrary_Module.h"
+#include "services/File_Manager.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
-#include "model/InstrumentCheck.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
 #include "model/PX_program.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "model/Question.h"
-#include "model/ZZZZZ.h"
-#include "resources/ResourceFiles.h"
+#include "services/ZZZZZ.h"
+#include "io/ResourceFiles.h"
 
 namespace carvelle {
 

@@ -1,7 +1,7 @@
 #include "banks/ui/ProgramSlotMenu.h"
 
-#include "banks/Bank_Module.h"
-#include "library/NewLibrary_Module.h"
+#include "services/Bank_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"

@@ -14,18 +14,18 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "banks/Transmit_Support.h"
+#include "services/Transmit_Support.h"
 #include "controls/FileDropTarget.h"
 #include "controls/List_BoxClass.h"
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
+#include "services/File_Manager.h"
+#include "services/Files_Module.h"
 #include "format/PX_FileTypes.h"
-#include "library/NewLibrary_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 #include "model/ModuleState.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "model/Question.h"
 
 namespace {

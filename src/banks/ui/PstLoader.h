@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "files/Ulm_FileL_Module.h"
-#include "library/ProgramLists.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/ProgramLists.h"
 
 class List_BoxClass;
 class QLabel;

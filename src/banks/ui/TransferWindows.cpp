@@ -1,8 +1,8 @@
 #include "banks/ui/TransferWindows.h"
 
-#include "banks/BankTransmit.h"
-#include "banks/WinPrgSendQueue.h"
-#include "banks/Window_Menus.h"
+#include "services/BankTransmit.h"
+#include "services/WinPrgSendQueue.h"
+#include "services/Window_Menus.h"
 #include "banks/ui/M_TRN.h"
 #include "banks/ui/WinPrgSend.h"
 #include "model/Declaration_Module.h"

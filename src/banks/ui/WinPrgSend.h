@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "banks/WinPrgSendQueue.h"
+#include "services/WinPrgSendQueue.h"
 #include "banks/ui/PacedTimer.h"
 #include "controls/SessionDialog.h"
 

@@ -7,15 +7,15 @@
 
 #include <cmath>
 
-#include "banks/FileH.h"
-#include "banks/WriteSlots.h"
+#include "services/FileH.h"
+#include "services/WriteSlots.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "controls/ControlDrawing.h"
 #include "controls/List_BoxClass.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
-#include "model/Program_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/Program_Module.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "banks/Bank_Module.h"
-#include "banks/FileH.h"
+#include "services/Bank_Module.h"
+#include "services/FileH.h"
 #include "controls/ControlDrawing.h"
-#include "library/LibraryImport.h"
-#include "library/NewLibrary_Module.h"
+#include "services/LibraryImport.h"
+#include "services/NewLibrary_Module.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
-#include "model/InstrumentCheck.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
 #include "model/PX_program.h"
 #include "model/QSnapShots.h"
 #include "model/Question.h"
-#include "model/ZZZZZ.h"
+#include "services/ZZZZZ.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "banks/FileH.h"
+#include "services/FileH.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
 #include "controls/SingleWindow.h"
-#include "library/NewLibrary_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
-#include "model/Program_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/Program_Module.h"
 
 namespace {
 

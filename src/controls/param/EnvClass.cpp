@@ -5,7 +5,7 @@
 
 #include "model/ModuleNew.h"
 #include "model/newUpdateModule.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/KvoVirContLayout.h"
-#include "files/Preferences_Module.h"
+#include "io/Preferences_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ValueMenus.h"
 #include "model/newUpdateModule.h"

@@ -5,7 +5,7 @@
 
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/KvoVirContLayout.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "controls/param/KvoVirCont.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

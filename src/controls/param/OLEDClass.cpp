@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 #include "model/VerU_Par_Module.h"
 
 namespace {

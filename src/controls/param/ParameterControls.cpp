@@ -8,7 +8,7 @@
 #include <new>
 #include <system_error>
 
-#include "globals/PGlobals_Module.h"
+#include "controls/param/PGlobals_Module.h"
 #include "format/MemoryPages.h"
 #include "model/VerU_Module.h"
 

@@ -10,9 +10,9 @@
 
 #include "controls/param/KnobArithmetic.h"
 #include "model/DrawnText.h"
-#include "model/Additions_Module.h"
+#include "services/Additions_Module.h"
 #include "format/SaturatingMath.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace carvelle {
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "app/Declaration_Module_Windows.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "generators/GenFilter.h"
-#include "generators/GeneratParClass.h"
+#include "services/GenFilter.h"
+#include "services/GeneratParClass.h"
 
 class GF_CheckClass;
 class KvoBut;

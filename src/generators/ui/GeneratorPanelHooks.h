@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generators/GeneratParClass.h"
+#include "services/GeneratParClass.h"
 #include "format/Status.h"
 
 class GenFilters_cont;

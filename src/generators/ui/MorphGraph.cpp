@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <algorithm>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace carvelle {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 
-#include "generators/GeneratParClass.h"
+#include "services/GeneratParClass.h"
 
 class QPainter;
 

@@ -4,7 +4,7 @@
 
 #include "controls/ToolWindow.h"
 #include "format/DataFileNames.h"
-#include "files/SavedContent.h"
+#include "io/SavedContent.h"
 #include "format/Status.h"
 
 class PadControl;

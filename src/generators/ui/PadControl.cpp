@@ -10,14 +10,14 @@
 #include "controls/LedCheckClass.h"
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"
-#include "generators/GeneratParClass.h"
-#include "generators/PadPresetClass.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/GeneratParClass.h"
+#include "services/PadPresetClass.h"
+#include "services/Declaration_Module_Shell.h"
 #include "format/ProgramFormat.h"
 #include "model/UndoClass.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace carvelle {
 

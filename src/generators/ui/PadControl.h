@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "generators/PadMotion.h"
+#include "services/PadMotion.h"
 #include "model/ProgramViews.h"
 
 class GF_CheckClass;

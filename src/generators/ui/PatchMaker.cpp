@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "banks/Window_Menus.h"
+#include "services/Window_Menus.h"
 #include "banks/ui/renwin.h"
 #include "controls/GroupPrgClass.h"
 #include "controls/KvoBut.h"

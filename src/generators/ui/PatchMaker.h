@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "generators/PatchMakerRules.h"
+#include "services/PatchMakerRules.h"
 
 class GroupPrgClass;
 class KvoBut;

@@ -1,10 +1,10 @@
 #include "generators/ui/ProgramPickers.h"
 
-#include "banks/Bank_Module.h"
-#include "banks/Window_Menus.h"
+#include "services/Bank_Module.h"
+#include "services/Window_Menus.h"
 #include "controls/KvoGridCont.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace ProgramPickers {
 

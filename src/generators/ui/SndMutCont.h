@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "library/ProgramLists.h"
+#include "services/ProgramLists.h"
 #include "library/ui/ProgramListBox.h"
 #include "model/PX_program.h"
 

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include "globals/PGlobals_Module.h"
+#include "controls/param/PGlobals_Module.h"
 #include "keyboard/KeyStateWatcher.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Ulm_MIDI_Module.h"
-#include "model/Program_Module.h"
-#include "resources/Pictures.h"
+#include "services/Ulm_MIDI_Module.h"
+#include "services/Program_Module.h"
+#include "pictures/Pictures.h"
 #include "sequencer/Sequen_Module.h"
 
 namespace {

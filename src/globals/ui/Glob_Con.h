@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/PressTracker.h"
-#include "globals/Global_Module.h"
+#include "services/Global_Module.h"
 
 class QCheckBox;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <QDrag>
 #include <QPainter>
 
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramRows.h"
 

@@ -8,19 +8,19 @@
 #include <algorithm>
 
 #include "banks/ui/renwin.h"
-#include "files/Files_Module.h"
-#include "files/Migration_Module.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
 #include "format/PX_FileTypes.h"
-#include "library/LibraryImport.h"
-#include "library/NewLibrary_Module.h"
+#include "services/LibraryImport.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "model/Question.h"
 #include "model/ValueTexts.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 using NewLibrary_Module::PLIB;
 

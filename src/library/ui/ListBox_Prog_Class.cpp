@@ -4,19 +4,19 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "banks/Window_Menus.h"
+#include "services/Window_Menus.h"
 #include "banks/ui/renwin.h"
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
-#include "files/Migration_Module.h"
+#include "services/File_Manager.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
 #include "format/PX_FileTypes.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
 #include "model/ProgramRows.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "model/Question.h"
 
 using NewLibrary_Module::PLIB;

@@ -1,6 +1,6 @@
 #include "library/ui/ManagerListsLink.h"
 
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/ListBox_ProgLib_Class.h"
 #include "library/ui/ListBox_Prog_Class.h"
 

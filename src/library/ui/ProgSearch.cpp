@@ -7,7 +7,7 @@
 #include "controls/KvoBut.h"
 #include "controls/SingleWindow.h"
 #include "library/ui/BrelSearchCombo.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace {
 

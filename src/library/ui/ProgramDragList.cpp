@@ -5,10 +5,10 @@
 #include <QUrl>
 
 #include "controls/ProgramDragPicture.h"
-#include "files/Migration_Module.h"
+#include "services/Migration_Module.h"
 #include "format/PX_FileTypes.h"
-#include "library/NewLibrary_Module.h"
-#include "model/Program_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
 
 namespace carvelle {
 

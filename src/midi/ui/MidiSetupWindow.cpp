@@ -9,11 +9,11 @@
 
 #include "app/Global_Setup.h"
 #include "controls/ToolWindow.h"
-#include "globals/Global_Module.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Global_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
-#include "model/InstrumentCheck.h"
+#include "services/InstrumentCheck.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "controls/MChannelClass.h"
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 #include "midi/ui/MidiListClass.h"
 
 // The MIDI setup window: the status line, the instrument's input and output

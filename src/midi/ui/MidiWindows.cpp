@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 #include "midi/ui/MidiSetupWindow.h"
 
 namespace carvelle {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
-#include "midi/Ulm_MIDI_Module.h"
+#include "services/Ulm_MIDI_Module.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"

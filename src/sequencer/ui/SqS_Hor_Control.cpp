@@ -7,7 +7,7 @@
 
 #include "model/CaptionModule.h"
 #include "model/Declaration_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 #include "model/SeqPolyClass.h"
 
 namespace {

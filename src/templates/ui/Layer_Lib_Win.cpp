@@ -12,7 +12,7 @@
 #include "controls/SingleWindow.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "templates/LayerLibrary.h"
+#include "services/LayerLibrary.h"
 
 namespace {
 

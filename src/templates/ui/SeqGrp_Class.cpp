@@ -10,7 +10,7 @@
 #include "controls/param/ParameterControls.h"
 #include "model/Declaration_Module.h"
 #include "format/ProgramFormat.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

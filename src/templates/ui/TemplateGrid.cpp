@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/ControlDrawing.h"
-#include "files/Files_Module.h"
+#include "services/Files_Module.h"
 
 using carvelle::TemplateStore;
 

@@ -5,7 +5,7 @@
 
 #include "controls/GridList.h"
 #include "format/Status.h"
-#include "templates/TemplateStore.h"
+#include "services/TemplateStore.h"
 
 // The list of a template window: it owns the window's template list
 // (carvelle::TemplateStore: records, kind, target layer, Auto Dump,

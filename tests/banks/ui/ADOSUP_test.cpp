@@ -8,10 +8,10 @@
 #include <QTest>
 #include <vector>
 
-#include "banks/OsUpdate.h"
-#include "banks/WinSend_supportModule.h"
+#include "io/OsUpdate.h"
+#include "services/WinSend_supportModule.h"
 #include "banks/ui/BankLoaderWindows.h"
-#include "files/Files_Module.h"
+#include "services/Files_Module.h"
 #include "midi/MIDI_Module.h"
 #include "support/FileRig.h"
 #include "support/MidiTestRig.h"

@@ -21,7 +21,7 @@
 
 #include <functional>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/BankPreview.h"
 #include "banks/ui/CatBankCont.h"
@@ -30,12 +30,12 @@
 #include "banks/ui/renwin.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "model/Declaration_Module.h"
-#include "model/Declaration_Module_Shell.h"
+#include "services/Declaration_Module_Shell.h"
 #include "model/MenuItem.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "model/UndoClass.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"

@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "banks/BankReceive.h"
+#include "services/BankReceive.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/DumpRouting.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 

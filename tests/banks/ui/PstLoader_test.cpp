@@ -12,12 +12,12 @@
 #include <QTest>
 #include <vector>
 
-#include "banks/BankTransmit.h"
-#include "banks/Transmit_Support.h"
+#include "services/BankTransmit.h"
+#include "services/Transmit_Support.h"
 #include "banks/ui/BankLoaderWindows.h"
 #include "banks/ui/M_TRN.h"
 #include "controls/List_BoxClass.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "support/FileRig.h"

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "banks/BankTransmit.h"
-#include "banks/WinPrgSendQueue.h"
-#include "banks/Window_Menus.h"
+#include "services/BankTransmit.h"
+#include "services/WinPrgSendQueue.h"
+#include "services/Window_Menus.h"
 #include "banks/ui/M_TRN.h"
 #include "banks/ui/WinPrgSend.h"
 #include "support/TestEnvironment.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "banks/FileH.h"
+#include "services/FileH.h"
 #include "banks/ui/PhantomBankListClass.h"
 #include "banks/ui/WritePanels.h"
 #include "controls/List_BoxClass.h"
@@ -15,7 +15,7 @@
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 

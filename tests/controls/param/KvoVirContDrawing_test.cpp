@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "controls/param/KvoVirCont.h"
-#include "model/Additions_Module.h"
-#include "resources/Pictures.h"
-#include "resources/ResourceFiles.h"
+#include "services/Additions_Module.h"
+#include "pictures/Pictures.h"
+#include "io/ResourceFiles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/param/KvoVirCont.h"
-#include "files/Preferences_Module.h"
+#include "io/Preferences_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "controls/param/ParameterControls.h"

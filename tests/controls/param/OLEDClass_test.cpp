@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "model/VerU_Par_Module.h"
-#include "resources/Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

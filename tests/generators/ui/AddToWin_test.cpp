@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "resources/ResourceFiles.h"
+#include "io/ResourceFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {

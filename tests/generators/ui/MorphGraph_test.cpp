@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "generators/MorpherModule.h"
+#include "services/MorpherModule.h"
 #include "format/ProgramFormat.h"
 #include "model/VerU_Module.h"
 

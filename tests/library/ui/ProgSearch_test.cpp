@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/BrelSearchCombo.h"
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"

@@ -5,14 +5,14 @@
 
 #include <QWidget>
 
-#include "banks/Bank_Module.h"
+#include "services/Bank_Module.h"
 #include "banks/ui/BankLista_cont.h"
 #include "banks/ui/CatBankCont.h"
 #include "banks/ui/PRBK_cont.h"
-#include "library/NewLibrary_Module.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
 
 namespace {

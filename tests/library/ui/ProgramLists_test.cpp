@@ -13,11 +13,11 @@
 #include <QUrl>
 #include <memory>
 
-#include "banks/Bank_Module.h"
-#include "banks/WinPrgSendQueue.h"
+#include "services/Bank_Module.h"
+#include "services/WinPrgSendQueue.h"
 #include "banks/ui/renwin.h"
-#include "library/LibraryImport.h"
-#include "library/NewLibrary_Module.h"
+#include "services/LibraryImport.h"
+#include "services/NewLibrary_Module.h"
 #include "library/ui/CatBox_Class.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ListBox_ProgLib_Class.h"
@@ -27,7 +27,7 @@
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
 #include "model/MenuItem.h"
-#include "model/Program_Module.h"
+#include "services/Program_Module.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 #include "support/TestEnvironment.h"

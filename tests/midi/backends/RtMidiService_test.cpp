@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "midi/MIDI_Module.h"
-#include "midi/Module_MIDI.h"
+#include "services/Module_MIDI.h"
 #include "support/MidiTestRig.h"
 
 namespace {

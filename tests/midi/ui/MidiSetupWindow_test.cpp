@@ -10,13 +10,13 @@
 
 #include "app/Global_Setup.h"
 #include "app/QuestionBox.h"
-#include "midi/MIDI_IO.h"
+#include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
-#include "midi/Module_MIDI.h"
+#include "services/Module_MIDI.h"
 #include "midi/ui/MIDIIndicator.h"
 #include "midi/ui/OnLineClass.h"
-#include "model/InstrumentCheck.h"
+#include "services/InstrumentCheck.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 

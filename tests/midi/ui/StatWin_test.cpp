@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "midi/Key_Piano_Module.h"
+#include "services/Key_Piano_Module.h"
 #include "model/Command.h"
 #include "support/MidiTestRig.h"
 

@@ -1,13 +1,13 @@
 #include "support/ui/GroupPanelRig.h"
 
 #include "editor/Group_Class.h"
-#include "files/Preferences_Module.h"
-#include "globals/Sample_Module.h"
+#include "io/Preferences_Module.h"
+#include "services/Sample_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/Additions_Module.h"
-#include "resources/ResourceFiles.h"
+#include "services/Additions_Module.h"
+#include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
-#include "midi/SequencerClock.h"
+#include "services/SequencerClock.h"
 #include "model/PolySeqClass.h"
 
 namespace carvelle_test {

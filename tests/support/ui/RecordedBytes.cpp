@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "files/NewRejModule.h"
+#include "io/NewRejModule.h"
 
 namespace carvelle_test {
 

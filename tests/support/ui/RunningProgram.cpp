@@ -9,10 +9,10 @@
 #include "app/EditX.h"
 #include "app/IntroCon.h"
 #include "app/MenuEdit.h"
-#include "banks/BankTransmit.h"
+#include "services/BankTransmit.h"
 #include "banks/ui/M_TRN.h"
 #include "editor/Group_Class.h"
-#include "model/App.h"
+#include "services/App.h"
 
 namespace carvelle_test {
 

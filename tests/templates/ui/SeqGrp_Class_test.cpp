@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "controls/param/KvoVirCont.h"
-#include "files/Preferences_Module.h"
-#include "model/Additions_Module.h"
+#include "io/Preferences_Module.h"
+#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"
-#include "resources/Pictures.h"
-#include "resources/ResourceFiles.h"
+#include "pictures/Pictures.h"
+#include "io/ResourceFiles.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
 

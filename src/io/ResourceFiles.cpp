@@ -1,0 +1,270 @@
+#include "io/ResourceFiles.h"
+
+#include <QFile>
+#include <QImage>
+#include <QResource>
+#include <QtDebug>
+#include <future>
+#include <map>
+#include <system_error>
+#include <utility>
+
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
+
+namespace carvelle::ResourceFiles {
+
+namespace {
+
+namespace layout = carvelle::resource_layout;
+
+// What reading one file gave.
+struct Read {
+  QByteArray bytes;
+  QString problem;        // why the bytes cannot serve; empty when they can
+  KnobPictures pictures;  // what the knob pictures file's check decoded
+};
+
+struct State {
+  std::map<QString, QByteArray> loaded;  // node-based: references stay valid
+  QStringList problems;
+  QString source_folder;
+  BuiltInData built_in;  // handed in at start; kept by Reset
+  // The knob pictures file's pictures as its check decoded them, until they
+  // are taken or the file is let go.
+  KnobPictures knob_pictures;
+  // The knob pictures file being read on a worker (BeginReadingKnobPictures).
+  std::future<Read> knob_read;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+QString KnobPicturesFile() { return QStringLiteral("basicres.dat"); }
+
+// Why `bytes` cannot serve as their file; empty when they can. A check that
+// decodes pictures leaves them in *decoded when it passes.
+using Check = QString (*)(const QByteArray& bytes, KnobPictures* decoded);
+
+QString CheckBanks(const QByteArray& b, KnobPictures* /*decoded*/) {
+  if (b.size() != layout::kBankFileSize) {
+    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(layout::kBankFileSize);
+  }
+  if (!b.startsWith(layout::kBankStartMarker) || !b.endsWith(layout::kBankEndMarker)) {
+    return QStringLiteral("bank markers missing");
+  }
+  return {};
+}
+
+QString CheckProgram(const QByteArray& b, KnobPictures* /*decoded*/) {
+  if (b.size() != carvelle::kProgramSize) {
+    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(carvelle::kProgramSize);
+  }
+  return {};
+}
+
+QString CheckBasicres(const QByteArray& b, KnobPictures* decoded) {
+  using layout::kFilmMaskOffset;
+  using layout::kFilmPictureSize;
+  if (b.size() < kFilmMaskOffset + kFilmPictureSize) {
+    return QStringLiteral("%1 bytes, need %2").arg(b.size()).arg(kFilmMaskOffset + kFilmPictureSize);
+  }
+  KnobPictures pictures = DecodeKnobPictures(b);
+  const std::pair<int64_t, const QImage*> checked[] = {{layout::kFilmColourOffset, &pictures.colour},
+                                                       {kFilmMaskOffset, &pictures.mask}};
+  for (const auto& [offset, picture] : checked) {
+    if (picture->width() < layout::kFilmWidth ||
+        picture->height() < layout::kFilmFrameSize) {
+      return QStringLiteral("the knob picture at offset %1 does not decode to a full film").arg(offset);
+    }
+  }
+  *decoded = std::move(pictures);
+  return {};
+}
+
+QString CheckSamples(const QByteArray& b, KnobPictures* /*decoded*/) {
+  if (b.size() < layout::kSampleRecordsOffset + 1) {
+    return QStringLiteral("%1 bytes, need at least %2").arg(b.size()).arg(layout::kSampleRecordsOffset + 1);
+  }
+  if (!b.startsWith(carvelle::SysexHead(carvelle::kMsgSampleNames)) ||
+      uint8_t(b.back()) != carvelle::kSysexEnd) {
+    return QStringLiteral("not a sample-names message");
+  }
+  qsizetype records = 0;
+  for (int i = layout::kSampleCountOffset; i < layout::kSampleRecordsOffset; i += 2) {
+    records += uint8_t(b[i]) * 128 + uint8_t(b[i + 1]);
+  }
+  const qsizetype need = layout::kSampleRecordsOffset + records * layout::kSampleRecordSize + 1;
+  if (b.size() < need) {
+    return QStringLiteral("%1 bytes, its counts need %2").arg(b.size()).arg(need);
+  }
+  return {};
+}
+
+QString SourcePath(const State& state, const QString& file_name, const char* resource_path) {
+  return state.source_folder.isEmpty() ? QString::fromLatin1(resource_path)
+                                       : state.source_folder + QLatin1Char('/') + file_name;
+}
+
+// Reads the file at `path` whole into *bytes; false when it cannot be read.
+// A compiled-in file comes straight from the program's resources: its
+// bytes are not copied when it is stored uncompressed.
+bool ReadWhole(const QString& path, QByteArray* bytes) {
+  if (path.startsWith(QLatin1Char(':'))) {
+    const QResource resource(path);
+    if (!resource.isValid()) return false;
+    *bytes = resource.uncompressedData();
+    return true;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  *bytes = file.readAll();
+  return true;
+}
+
+// Reads and checks one file. Touches no state, so it may run on a worker.
+Read ReadAndCheck(const QString& path, Check check) {
+  Read read;
+  if (!ReadWhole(path, &read.bytes)) {
+    read.problem = QStringLiteral("missing from the program");
+  } else {
+    read.problem = check(read.bytes, &read.pictures);
+  }
+  return read;
+}
+
+// Takes what reading the file called `file_name` gave: a file that failed
+// its check is reported and replaced by what `fallback` builds (nothing
+// when the program handed no builder in).
+const QByteArray& Adopt(State& state, const QString& file_name, Read read, BuiltInData::Builder fallback) {
+  if (!read.problem.isEmpty()) {
+    Report(QStringLiteral("%1: %2; using the built-in default").arg(file_name, read.problem));
+    read.bytes = fallback != nullptr ? fallback() : QByteArray();
+  } else if (file_name == KnobPicturesFile()) {
+    state.knob_pictures = std::move(read.pictures);
+  }
+  return state.loaded.insert_or_assign(file_name, std::move(read.bytes)).first->second;
+}
+
+// Takes the read of the knob pictures file a worker has under way in,
+// waiting for it to finish.
+void TakeInKnobRead(State& state) {
+  if (!state.knob_read.valid()) return;
+  Read read;
+  try {
+    read = state.knob_read.get();
+  } catch (...) {
+    // The worker gave up (out of memory): the file is read here instead.
+    read = ReadAndCheck(SourcePath(state, KnobPicturesFile(), kBasicresPath), CheckBasicres);
+  }
+  Adopt(state, KnobPicturesFile(), std::move(read), state.built_in.basicres);
+}
+
+// Loads the file called `file_name` once: from the test folder when one is
+// set, otherwise from `resource_path`; a file that fails `check` is reported
+// and replaced by the built-in data's `fallback`.
+const QByteArray& Load(const QString& file_name, const char* resource_path, Check check,
+                       BuiltInData::Builder BuiltInData::*fallback) {
+  State& state = TheState();
+  if (file_name == KnobPicturesFile()) TakeInKnobRead(state);
+  const auto found = state.loaded.find(file_name);
+  if (found != state.loaded.end()) return found->second;
+  return Adopt(state, file_name, ReadAndCheck(SourcePath(state, file_name, resource_path), check),
+               state.built_in.*fallback);
+}
+
+}  // namespace
+
+KnobPictures DecodeKnobPictures(const QByteArray& file) {
+  const QByteArrayView bytes(file);
+  const auto decode = [&bytes](int64_t offset) {
+    if (bytes.size() < offset + layout::kFilmPictureSize) return QImage();
+    // Decoded where it stands in the file, not copied out first.
+    return QImage::fromData(bytes.sliced(offset, layout::kFilmPictureSize));
+  };
+  return {decode(layout::kFilmColourOffset), decode(layout::kFilmMaskOffset)};
+}
+
+BuiltInData UseBuiltInData(const BuiltInData& data) { return std::exchange(TheState().built_in, data); }
+
+void BeginReadingKnobPictures() {
+  State& state = TheState();
+  if (state.knob_read.valid() || state.loaded.count(KnobPicturesFile()) != 0) return;
+  const QString path = SourcePath(state, KnobPicturesFile(), kBasicresPath);
+  try {
+    state.knob_read = std::async(std::launch::async, [path] { return ReadAndCheck(path, CheckBasicres); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the file is read where it is first asked for.
+  }
+}
+
+KnobPictures TakeKnobPictures() {
+  State& state = TheState();
+  TakeInKnobRead(state);
+  return std::exchange(state.knob_pictures, KnobPictures());
+}
+
+void Report(const QString& message) {
+  State& state = TheState();
+  if (state.problems.contains(message)) return;
+  state.problems << message;
+  qWarning().noquote() << "Resource problem:" << message;
+}
+
+const QStringList& Problems() {
+  State& state = TheState();
+  TakeInKnobRead(state);
+  return state.problems;
+}
+
+void Release(const QString& file_name) {
+  State& state = TheState();
+  if (file_name == KnobPicturesFile()) {
+    TakeInKnobRead(state);
+    state.knob_pictures = KnobPictures();
+  }
+  state.loaded.erase(file_name);
+}
+
+void Reset() {
+  State& state = TheState();
+  if (state.knob_read.valid()) state.knob_read.wait();
+  state.knob_read = std::future<Read>();
+  state.knob_pictures = KnobPictures();
+  state.loaded.clear();
+  state.problems.clear();
+  state.source_folder.clear();
+}
+
+void SetSourceFolderForTesting(const QString& folder) { TheState().source_folder = folder; }
+
+}  // namespace carvelle::ResourceFiles
+
+using carvelle::ResourceFiles::kBasicProgramPath;
+using carvelle::ResourceFiles::kBasicresPath;
+using carvelle::ResourceFiles::kSampleListPath;
+using carvelle::ResourceFiles::kUserBanksPath;
+
+namespace resources = carvelle::ResourceFiles;
+
+const QByteArray& zizirar_i_user() {
+  return resources::Load(QStringLiteral("zizirar_i_user.dat"), kUserBanksPath, resources::CheckBanks,
+                         &resources::BuiltInData::user_banks);
+}
+
+const QByteArray& BasicProgramA() {
+  return resources::Load(QStringLiteral("BasicProgramA.dat"), kBasicProgramPath, resources::CheckProgram,
+                         &resources::BuiltInData::basic_program);
+}
+
+const QByteArray& basicres() {
+  return resources::Load(QStringLiteral("basicres.dat"), kBasicresPath, resources::CheckBasicres,
+                         &resources::BuiltInData::basicres);
+}
+
+const QByteArray& zizirar_i_smp() {
+  return resources::Load(QStringLiteral("zizirar_i_smp.dat"), kSampleListPath, resources::CheckSamples,
+                         &resources::BuiltInData::sample_list);
+}

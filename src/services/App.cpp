@@ -1,0 +1,212 @@
+#include "services/App.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <array>
+
+#include "format/DataFileNames.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "io/SafeWrite.h"
+#include "io/SavedContent.h"
+#include "io/SettingsFiles.h"
+#include "services/Additions_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "model/Declarations.h"
+#include "io/ResourceFiles.h"
+#include "model/ModuleState.h"
+
+int64_t App::DB_X = 0;
+int64_t App::DB_Y = 0;
+int64_t App::m_Ticks = 0;
+
+namespace {
+
+using StartStep = App::StartStep;
+
+// Ticks of the double-click test: 60 per second.
+constexpr int64_t kTicksPerSecond = 60;
+constexpr int64_t kDoubleClickTicks = 30;
+
+// Shorter data-folder paths mean the user's folder could not be found.
+constexpr int kShortestDataPath = 6;
+
+App::Step BuiltInStep(StartStep step) {
+  switch (step) {
+    case StartStep::kWheelOption:
+      return [] {
+        Preferences_Module::Pref_Control[0] = 1;  // scrolling down raises values
+        return carvelle::Status::Ok();
+      };
+    case StartStep::kReadIni:
+      return [] { return Declaration_Module::ReadWriteIni("R"); };
+    case StartStep::kReadPreferences:
+      return [] { return Preferences_Module::ReadWrite_PREF(true); };
+    case StartStep::kSysexHeader:
+      return [] {
+        Declarations::QHEAD = QByteArray::fromHex("F00130");
+        return carvelle::Status::Ok();
+      };
+    case StartStep::kKeyboardDefaults:
+    case StartStep::kKnobFilm:
+    case StartStep::kUndoHistory:
+    case StartStep::kSequencerDrawing:
+    case StartStep::kParameterTable:
+    case StartStep::kParameterQueue:
+    case StartStep::kReceiveType:
+    case StartStep::kEditBuffer:
+    case StartStep::kSequencerModel:
+    case StartStep::kPhantomBanks:
+    case StartStep::kLibrary:
+    case StartStep::kMidi:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::array<App::Step, App::kStartStepCount> BuiltInSteps() {
+  std::array<App::Step, App::kStartStepCount> built_in;
+  for (int i = 0; i < App::kStartStepCount; ++i) built_in[i] = BuiltInStep(static_cast<StartStep>(i));
+  return built_in;
+}
+
+std::array<App::Step, App::kStartStepCount> steps = BuiltInSteps();
+
+void Run(StartStep step, QStringList* problems) {
+  const App::Step& action = steps[static_cast<int>(step)];
+  if (!action) return;
+  carvelle::Status status;
+  try {
+    status = action();
+  } catch (...) {
+    status = carvelle::Status::Error(QStringLiteral("unexpected error"));
+  }
+  if (!status.ok()) {
+    problems->append(status.reason_given()
+                         ? QString("%1: %2").arg(App::StartStepName(step), status.reason())
+                         : QString("%1 failed.").arg(App::StartStepName(step)));
+  }
+}
+
+int64_t NowTicks() { return QDateTime::currentMSecsSinceEpoch() * kTicksPerSecond / 1000; }
+
+}  // namespace
+
+const char* App::StartStepName(StartStep step) {
+  switch (step) {
+    case StartStep::kUndoHistory: return "undo history";
+    case StartStep::kSequencerDrawing: return "sequencer drawing";
+    case StartStep::kParameterTable: return "parameter table";
+    case StartStep::kParameterQueue: return "parameter queue";
+    case StartStep::kWheelOption: return "wheel option";
+    case StartStep::kReceiveType: return "receive kind";
+    case StartStep::kKeyboardDefaults: return "keyboard defaults";
+    case StartStep::kReadIni: return "settings";
+    case StartStep::kReadPreferences: return "preferences";
+    case StartStep::kKnobFilm: return "knob pictures";
+    case StartStep::kEditBuffer: return "edit buffer";
+    case StartStep::kSequencerModel: return "sequencer";
+    case StartStep::kSysexHeader: return "SysEx header";
+    case StartStep::kPhantomBanks: return "phantom banks";
+    case StartStep::kLibrary: return "library";
+    case StartStep::kMidi: return "MIDI";
+  }
+  return "";
+}
+
+void App::SetStartStep(StartStep step, Step action) {
+  steps[static_cast<int>(step)] = std::move(action);
+}
+
+QStringList App::Event_Open() {
+  QStringList problems;
+  Run(StartStep::kUndoHistory, &problems);
+  Run(StartStep::kSequencerDrawing, &problems);
+  Run(StartStep::kParameterTable, &problems);
+  Run(StartStep::kParameterQueue, &problems);
+  Run(StartStep::kWheelOption, &problems);
+  Run(StartStep::kReceiveType, &problems);
+  StartMeUp(&problems);
+  Run(StartStep::kEditBuffer, &problems);
+  Run(StartStep::kSequencerModel, &problems);
+  Run(StartStep::kSysexHeader, &problems);
+  Run(StartStep::kPhantomBanks, &problems);
+  Run(StartStep::kLibrary, &problems);
+  Run(StartStep::kMidi, &problems);
+  problems << carvelle::ResourceFiles::Problems();
+  return problems;
+}
+
+QStringList App::RemoveSaveLeftovers() {
+  namespace names = carvelle::DataFileNames;
+  // Only what was there before this start: a save under way now is not ours
+  // to touch.
+  const QDateTime start = QDateTime::currentDateTimeUtc();
+  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(NewRejModule::app_App_Path(),
+                                                             names::SettingsFolderFiles(), start);
+  removed << carvelle::SafeWrite::RemoveLeftovers(NewRejModule::PREFER_FOLDER(), names::DataFolderFiles(),
+                                                  start);
+  return removed;
+}
+
+void App::StartMeUp(QStringList* problems) {
+  RemoveSaveLeftovers();
+  Run(StartStep::kKeyboardDefaults, problems);
+  Run(StartStep::kReadIni, problems);
+  Run(StartStep::kReadPreferences, problems);
+  Run(StartStep::kKnobFilm, problems);
+}
+
+bool App::Event_CancelClose() { return Additions_Module::QuitApp(); }
+
+QString App::path_Preferences() {
+  const QString path = NewRejModule::PREFER_FOLDER();
+  return path.size() < kShortestDataPath ? QString() : path;
+}
+
+carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* data) {
+  const QString folder = path_Preferences();
+  QFile file(folder + name);
+  if (folder.isEmpty() || !file.exists() || file.size() == 0) {
+    data->clear();
+    return carvelle::Status::Ok();
+  }
+  return carvelle::SafeWrite::ReadFile(folder + name, data);
+}
+
+carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block,
+                                               carvelle::SavedContent* saved) {
+  const QString folder = path_Preferences();
+  if (folder.isEmpty()) {
+    return carvelle::Status::Error(
+        QString("Could not save %1: the user's data folder could not be found.").arg(name));
+  }
+  return saved ? carvelle::SafeWrite::WriteChanged(folder + name, block, saved)
+               : carvelle::SafeWrite::WriteFile(folder + name, block);
+}
+
+bool App::is_DoubleClick(int64_t x, int64_t y) { return is_DoubleClickAt(x, y, NowTicks()); }
+
+bool App::is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
+  if (now_ticks - m_Ticks < kDoubleClickTicks && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y &&
+      y < DB_Y + 2) {
+    DB_X = -100;
+    DB_Y = -100;
+    m_Ticks = 0;
+    return true;
+  }
+  DB_X = x;
+  DB_Y = y;
+  m_Ticks = now_ticks;
+  return false;
+}
+
+void App::Reset() {
+  DB_X = DB_Y = m_Ticks = 0;
+  steps = BuiltInSteps();
+}
+
+namespace {
+const carvelle::ModuleState kState(&App::Reset);
+}  // namespace

@@ -1,0 +1,184 @@
+#include "services/BankReceive.h"
+
+#include "services/NewLibrary_Module.h"
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "services/InstrumentCheck.h"
+#include "model/MidiOutput.h"
+#include "services/Program_Module.h"
+#include "model/Question.h"
+
+namespace carvelle {
+namespace {
+
+constexpr int kPrograms = 128;
+constexpr int kAllUser = 21;
+constexpr int kAllFactory = 22;
+constexpr int kAllAddOn = 23;
+
+}  // namespace
+
+const char* const ReceiveSession::kTimeoutQuestion =
+    "Data not received or received incomplete - request again?";
+
+ReceiveSession& Receiver() {
+  static ReceiveSession session;
+  return session;
+}
+
+void ReceiveSession::SetView(ReceiveView* view) { view_ = view; }
+
+bool ReceiveSession::KnownCode(int code) {
+  return (code >= 1 && code <= 12) || code == kAllUser || code == kAllFactory || code == kAllAddOn;
+}
+
+int ReceiveSession::FirstBank(int code) {
+  if (code >= 1 && code <= 12) return code - 1;
+  if (code == kAllUser) return 0;
+  if (code == kAllFactory) return 4;
+  if (code == kAllAddOn) return 8;
+  return -1;
+}
+
+QString ReceiveSession::ActiveHeading(int code) {
+  if (code >= 1 && code <= 12)
+    return QStringLiteral("Receive Program ") + carvelle::BankName(code - 1, carvelle::BankNameForm::kName);
+  if (code == kAllUser) return QStringLiteral("Receive User Program Banks");
+  if (code == kAllFactory) return QStringLiteral("Receive Factory Program Banks");
+  if (code == kAllAddOn) return QStringLiteral("Receive Add-On Program Banks");
+  return QString();
+}
+
+QString ReceiveSession::RequestText(int code) {
+  if (code >= 1 && code <= 12) {
+    return QStringLiteral("Requesting Program ") + carvelle::BankName(code - 1, carvelle::BankNameForm::kName);
+  }
+  if (code == kAllUser) return QStringLiteral("Requesting All User Program Banks ");
+  if (code == kAllFactory) return QStringLiteral("Requesting All Factory Program Banks ");
+  if (code == kAllAddOn) return QStringLiteral("Requesting All Add-On Program Banks ");
+  return QString();
+}
+
+void ReceiveSession::ShowMe(int code) {
+  // Only the instrument can send its banks: without it no window opens and
+  // no receive is marked.
+  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
+  Program_Module::Receive_TYPE = code;
+  // An unknown code (a bank manager bank outside 0..11) is only stored.
+  if (!KnownCode(code) || view_ == nullptr) return;
+  if (!open_) {
+    // A window that opens afresh: empty bar, status ":", nothing pending.
+    view_->SetProgressMaximum(kPrograms);
+    view_->SetProgress(0);
+    view_->SetStatus(QStringLiteral(":"));
+    touched_.clear();
+  }
+  open_ = true;
+  view_->SetHeading(ActiveHeading(code));
+  view_->ShowWindow();
+  Event_Activate();
+}
+
+void ReceiveSession::Event_Activate() {
+  if (Declaration_Module::TimeIntRP <= 0) Declaration_Module::TimeIntRP = 1;
+  const int code = Program_Module::Receive_TYPE;
+  if (!KnownCode(code) || view_ == nullptr) return;
+  view_->SetHeading(ActiveHeading(code));
+  view_->SetSlider(Declaration_Module::TimeIntRP);
+}
+
+void ReceiveSession::HScroll1_ValueChanged(int value) {
+  Declaration_Module::TimeIntRP = value;
+  pacing_ms_ = value * 10 + 1;
+  if (view_) view_->SetDelayLabel(QString::number(value * 10) + QStringLiteral(" mS"));
+}
+
+void ReceiveSession::StartCom_Action() {
+  if (view_) view_->SetStatus(QStringLiteral("Check MIDI Communication"));
+  Program_Module::Receive_ON = true;
+  const int code = Program_Module::Receive_TYPE;
+  if (!KnownCode(code)) return;
+  if (view_) {
+    view_->SetProgressMaximum(kPrograms);
+    view_->SetStatus(RequestText(code));
+    view_->StopPacingTimer();
+  }
+  fire_req_ = kProgramRequest;
+  fire_hh_ = FirstBank(code);
+  fire_ll_ = 0;
+  // The first request is watched like every other: a silent instrument
+  // brings the question instead of a window that waits for ever.
+  SendPending();
+}
+
+void ReceiveSession::SendPending() {
+  sent_bank_ = fire_hh_;
+  if (view_) view_->ArmTimeout();
+  carvelle::Midi().RequestDump(fire_req_, fire_hh_, fire_ll_);
+}
+
+void ReceiveSession::ReceiveProgress(int value, const QString& status) {
+  // The dump handler stores only the slot asked for last.
+  if (sent_bank_ >= 0) touched_.insert(sent_bank_);
+  if (view_) {
+    view_->SetProgress(value);
+    view_->SetStatus(status);
+  }
+}
+
+void ReceiveSession::Fire_Req(int type, int bank, int program) {
+  fire_req_ = type;
+  fire_hh_ = bank;
+  fire_ll_ = program;
+  if (view_) {
+    view_->StopTimeout();
+    view_->ArmPacingTimer(pacing_ms_);
+  }
+}
+
+void ReceiveSession::Timer1_Action() {
+  if (!open_ || !Program_Module::Receive_ON) return;
+  SendPending();
+}
+
+void ReceiveSession::TimerREC_Action() {
+  if (view_) view_->StopTimeout();
+  if (!open_ || !Program_Module::Receive_ON || asking_) return;
+  asking_ = true;
+  const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
+  asking_ = false;
+  // The receive may have ended or been closed while the question was open.
+  if (answer != Answer::kOk || !open_ || !Program_Module::Receive_ON) return;
+  // A dump that came late while the question was open has already handed
+  // over its successor; that is what goes out now, once.
+  if (view_) view_->StopPacingTimer();
+  SendPending();
+}
+
+void ReceiveSession::Close() {
+  Program_Module::Receive_ON = false;
+  Program_Module::Receive_TYPE = 0;
+  if (view_) {
+    view_->StopPacingTimer();
+    view_->StopTimeout();
+  }
+  const bool was_open = open_;
+  open_ = false;
+  sent_bank_ = -1;
+  // Programs stored so far stay; every bank they went to is shown afresh.
+  for (const int bank : touched_) NewLibrary_Module::UpdateProgramBanks(bank);
+  touched_.clear();
+  if (was_open && view_) view_->CloseWindow();
+}
+
+void ReceiveSession::Reset() {
+  view_ = nullptr;
+  open_ = asking_ = false;
+  pacing_ms_ = kInitialPacingMs;
+  fire_req_ = kProgramRequest;
+  fire_hh_ = fire_ll_ = 0;
+  sent_bank_ = -1;
+  touched_.clear();
+}
+
+}  // namespace carvelle

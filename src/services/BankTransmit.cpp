@@ -1,0 +1,193 @@
+#include "services/BankTransmit.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "services/TransmitView.h"
+#include "services/Transmit_Support.h"
+#include "services/WinSend_supportModule.h"
+#include "services/NewLibrary_Module.h"
+#include "model/BankNames.h"
+#include "services/InstrumentCheck.h"
+#include "model/Question.h"
+#include "services/ZZZZZ.h"
+#include "services/Program_Module.h"
+#include "model/ModuleState.h"
+
+namespace carvelle {
+namespace {
+
+constexpr int kStoredBanks = 12;
+constexpr int kLastWritableBank = 7;
+
+// Stands in while no window is registered: the session then runs on direct
+// calls alone.
+class NoTransmitView final : public TransmitView {
+ public:
+  void SetTitle(const QString&) override {}
+  void SetProgress(int) override {}
+  void SetStatus(const QString&) override {}
+  void SetSpoolPeriod(int) override {}
+  void SetStartEnabled(bool) override {}
+  void ArmFireTimer(int) override {}
+  void ArmCloseTimer(int) override {}
+  void StopTimers() override {}
+  void ShowModal() override {}
+  void CloseWindow() override {}
+};
+
+QString TitleOf(int type, const std::vector<int>& sources, int first_destination) {
+  switch (type) {
+    case TransmitSession::kOneBank:
+      return "Transmit Program  " + Transmit_Support::get_BankDest_Format(first_destination);
+    case TransmitSession::kAllUser: return QStringLiteral("Transmit All User Program  Banks");
+    case TransmitSession::kAllFactory: return QStringLiteral("Transmit Factory Program  Banks");
+    case TransmitSession::kUserAndFactory:
+      return QStringLiteral("Transmit All User and Factory Program  Banks");
+    case TransmitSession::kSelected: {
+      QString list;
+      for (int bank : sources) list += Transmit_Support::get_BankDest_Format_sm(bank) + " , ";
+      return "Transmit Programs to Banks " + list;
+    }
+    default: return QStringLiteral("Transmit Addon Program  Banks");
+  }
+}
+
+// Without the instrument a transfer still fills the computer's copy of the
+// banks, as a transfer would, and says so.
+void StoreOffline(const std::vector<BankClass>& sources, const std::vector<int>& destinations) {
+  QStringList names;
+  for (size_t k = 0; k < sources.size(); ++k) {
+    const int bank = destinations[k];
+    for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
+      const PX_program& program = sources[k].PRG[static_cast<size_t>(slot)];
+      if (program.OK()) ZZZZZ::PUSHpr(program, bank, slot);
+    }
+    NewLibrary_Module::UpdateProgramBanks(bank);
+    names << BankName(bank, BankNameForm::kName);
+  }
+  TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
+                     .arg(names.join(QStringLiteral(", "))));
+}
+
+}  // namespace
+
+TransmitSession& Transmitter() { return ModuleInstance<TransmitSession>::Get(); }
+
+void TransmitSession::SetView(TransmitView* view) { view_.Set(view); }
+
+TransmitView& TransmitSession::View() { return view_.Or<NoTransmitView>(); }
+
+void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std::vector<int> destinations,
+                                  bool flag) {
+  (void)flag;
+  const bool writable = std::all_of(destinations.begin(), destinations.end(),
+                                    [](int bank) { return bank >= 0 && bank <= kLastWritableBank; });
+  if (sources.empty() || sources.size() != destinations.size() || !writable) {
+    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
+    return;
+  }
+  if (open_) return;  // one transfer at a time
+  if (!InstrumentOnLine()) {
+    StoreOffline(sources, destinations);
+    return;
+  }
+  std::vector<int> source_banks;
+  for (const BankClass& bank : sources) source_banks.push_back(bank.bank_Index);
+  banks_ = std::move(sources);
+  destinations_ = std::move(destinations);
+  type_ = type;
+  incr_ = 0;
+  started_ = false;
+  stopping_ = false;
+  open_ = true;
+  Event_Open();
+  title_ = TitleOf(type_, source_banks, destinations_.front());
+  TransmitView& view = View();
+  view.SetTitle(title_);
+  view.SetProgress(0);
+  view.SetStatus(QStringLiteral(":"));
+  view.SetStartEnabled(true);
+  view.ShowModal();
+}
+
+void TransmitSession::StartSending() {
+  if (!open_ || started_ || stopping_) return;
+  started_ = true;
+  const size_t k = static_cast<size_t>(incr_);
+  banks_[k].Transmit_Start(destinations_[k], View());
+}
+
+void TransmitSession::StartCom_Action() { StartSending(); }
+
+void TransmitSession::PushClose_Action() {
+  if (!open_) return;
+  if (!started_) {
+    // Also a stop in the pause between two banks: the next bank never starts.
+    CloseNow();
+    return;
+  }
+  // The program already handed over is the last one: the next tick closes.
+  started_ = false;
+  stopping_ = true;
+  View().StopTimers();
+  View().ArmFireTimer(WinSend_supportModule::TimerSpoolPeriod);
+}
+
+void TransmitSession::TimerFireT_Action() {
+  if (!open_) return;
+  if (!started_) {
+    CloseNow();
+    return;
+  }
+  banks_[static_cast<size_t>(incr_)].Transmit_Prog(View());
+}
+
+void TransmitSession::TimerCloseT_Action() {
+  if (!open_) return;
+  const int last = static_cast<int>(banks_.size()) - 1;
+  if (!stopping_ && type_ != kOneBank && incr_ < last) {
+    ++incr_;
+    started_ = false;
+    StartSending();
+    return;
+  }
+  CloseNow();
+}
+
+void TransmitSession::TM_ValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
+
+void TransmitSession::Event_Open() {
+  View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
+}
+
+void TransmitSession::Event_Close() {
+  for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
+  Program_Module::Receive_ON = false;
+  Program_Module::Receive_TYPE = 0;
+}
+
+void TransmitSession::CloseNow() {
+  View().StopTimers();
+  open_ = false;
+  started_ = false;
+  stopping_ = false;
+  banks_.clear();
+  Event_Close();
+  View().CloseWindow();
+}
+
+void TransmitSession::Reset() {
+  view_.Set(nullptr);
+  banks_.clear();
+  destinations_.clear();
+  type_ = kOneBank;
+  incr_ = 0;
+  started_ = false;
+  stopping_ = false;
+  open_ = false;
+  title_.clear();
+}
+
+}  // namespace carvelle

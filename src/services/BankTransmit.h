@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "services/BankClass.h"
+#include "model/ViewSlot.h"
+
+namespace carvelle {
+
+class TransmitView;
+
+// The state of the bank transmit window: the banks of the transfer with
+// their destinations, which of them is under way, and what Start, Close, the
+// slider and the two timers do. One instance, carvelle::Transmitter(); the
+// window registers itself as its view and forwards every event here.
+//
+// Only the User and Factory banks (0..7) take program dumps: a transfer
+// with any other destination is refused before the window opens.
+class TransmitSession {
+ public:
+  // Pause between a bank's last program and the next bank (or closing).
+  static constexpr int kEndPauseMs = 300;
+  // Range of the window's slider.
+  static constexpr int kSliderMin = 0;
+  static constexpr int kSliderMax = 100;
+
+  // Transmit types, each with its title.
+  // DO NOT CHANGE: callers pass these numbers.
+  static constexpr int kOneBank = 0;
+  static constexpr int kAllUser = 1;
+  static constexpr int kAllFactory = 2;
+  static constexpr int kUserAndFactory = 3;
+  static constexpr int kSelected = 4;
+
+  // The view that shows the window; nullptr shows nothing (the session still
+  // runs, driven by direct calls). The view must stay alive while set.
+  void SetView(TransmitView* view);
+
+  // Takes the banks (sources[k] is written into destinations[k]), sets the
+  // title and shows the window; returns when the view returns from
+  // ShowModal. Refuses, with a message and without opening the window, a
+  // transfer with no banks, lists of different lengths or a destination
+  // outside 0..7. Without the instrument no window opens: the programs go
+  // into the computer's copy of the destination banks, as a finished
+  // transfer would leave them, and a message says nothing was written into
+  // the instrument. `flag` has no effect.
+  void ShowAndSend(int type, std::vector<BankClass> sources, std::vector<int> destinations,
+                   bool flag);
+
+  // Starts the bank at INCR unless one is being sent (Start button and the
+  // end timer).
+  void StartSending();
+
+  // Event handlers of the window.
+  void StartCom_Action();
+  void PushClose_Action();
+  void TimerFireT_Action();
+  void TimerCloseT_Action();
+  void TM_ValueChanged(int value);
+
+  // State, for the window and tests.
+  bool IsOpen() const { return open_; }
+  bool Started() const { return started_; }
+  int INCR() const { return incr_; }
+  int transmit_TYPE() const { return type_; }
+  const QString& Title() const { return title_; }
+  const std::vector<int>& bank_Destin() const { return destinations_; }
+
+  // Forgets the transfer and the view (tests).
+  void Reset();
+
+ private:
+  TransmitView& View();
+  void Event_Open();
+  void Event_Close();
+  void CloseNow();
+
+  ViewSlot<TransmitView> view_;
+  std::vector<BankClass> banks_;
+  std::vector<int> destinations_;
+  int type_ = kOneBank;
+  int incr_ = 0;
+  bool started_ = false;
+  bool stopping_ = false;
+  bool open_ = false;
+  QString title_;
+};
+
+// The one transmit session.
+TransmitSession& Transmitter();
+
+}  // namespace carvelle

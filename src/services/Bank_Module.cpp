@@ -1,0 +1,253 @@
+#include "services/Bank_Module.h"
+
+#include <optional>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "model/MenuItem.h"
+#include "format/ProgramFormat.h"
+#include "model/Question.h"
+#include "services/ZZZZZ.h"
+#include "model/ModuleState.h"
+
+namespace Bank_Module {
+
+int64_t Exch_Bn_A = -1;
+int64_t Exch_Pr_A = 0;
+int64_t Exch_Bn_B = -1;
+int64_t Exch_Pr_B = 0;
+bool EXCH_ENA = false;
+PX_program EXCH_PROG_A;
+PX_program EXCH_PROG_B;
+bool dragprg_OBJ = false;
+bool drag_REPLACE = false;
+std::optional<DragItem> DPR;
+
+namespace {
+
+std::function<void()> exchange_timer_starter;
+ProgramWriter program_writer;
+
+void Write(const PX_program& program, int64_t bank, int64_t slot) {
+  if (program_writer) {
+    program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
+    return;
+  }
+  ZZZZZ::Write_Or_Store_Program(program, static_cast<int>(bank), static_cast<int>(slot));
+}
+
+PX_program& Slot(int64_t bank, int64_t slot) {
+  return Declaration_Module::PX_PROG[static_cast<size_t>(bank)]
+                                    [static_cast<size_t>(slot)];
+}
+
+// Banks and slot_list the stored copy has room for. The callers pass only
+// 0..11 and 0..127 or negative numbers; anything else is no slot.
+bool InStore(int64_t bank, int64_t slot) {
+  return bank < Declaration_Module::kBankRows &&
+         slot < Declaration_Module::kBankColumns;
+}
+
+// The category pop-ups offer categories 0..29.
+constexpr int kMenuCategories = 30;
+
+// Starts the guard on incoming messages: the bank panel's one-shot timer
+// (or, without a panel, a 500 ms single shot) ends it.
+void StartGuard() {
+  if (exchange_timer_starter) {
+    exchange_timer_starter();
+  } else if (QCoreApplication::instance() != nullptr) {
+    QTimer::singleShot(500, &TimerEX_Action);
+  }
+  EXCH_ENA = true;
+}
+
+// Lists every User and Factory program that `wanted` accepts, bank by
+// bank, slot by slot.
+template <typename Predicate>
+void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
+  std::vector<int64_t> bank_list;
+  std::vector<int64_t> slot_list;
+  for (int bank = 0; bank < carvelle::kWritableBanks; ++bank) {
+    for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
+      if (!wanted(Slot(bank, slot))) continue;
+      bank_list.push_back(bank);
+      slot_list.push_back(slot);
+    }
+  }
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+}  // namespace
+
+void Exchange_SetSource_A(int64_t bank, int64_t slot) {
+  Exch_Bn_A = bank;
+  Exch_Pr_A = slot;
+}
+
+void Exchange_SetSource_B(int64_t bank, int64_t slot) {
+  Exch_Bn_B = bank;
+  Exch_Pr_B = slot;
+}
+
+bool is_Exchange_Ready() {
+  if (Exch_Bn_A < 0 || Exch_Bn_B < 0 || Exch_Pr_A < 0 || Exch_Pr_B < 0) {
+    return false;
+  }
+  if (Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B) {
+    EXCH_ENA = false;
+    return false;
+  }
+  return InStore(Exch_Bn_A, Exch_Pr_A) && InStore(Exch_Bn_B, Exch_Pr_B);
+}
+
+QString ExchangeTwoProgNames() {
+  if (!is_Exchange_Ready()) return QString();
+  return QStringLiteral("Exchange ") + Slot(Exch_Bn_A, Exch_Pr_A).trimName() +
+         QStringLiteral(" <-> ") + Slot(Exch_Bn_B, Exch_Pr_B).trimName();
+}
+
+namespace {
+
+struct MarkedPair {
+  int64_t bank_a, slot_a, bank_b, slot_b;
+};
+
+// The two marked slots when they are ready; nothing when they are not, or
+// (with a message) when a slot the command writes, B and with `writes_a` A
+// too, lies in an Add-On bank.
+std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
+  if (!is_Exchange_Ready()) return std::nullopt;
+  if ((writes_a && IsAddOnBank(Exch_Bn_A)) || IsAddOnBank(Exch_Bn_B)) {
+    carvelle::Tell(AddOnRefusal(what));
+    return std::nullopt;
+  }
+  return MarkedPair{Exch_Bn_A, Exch_Pr_A, Exch_Bn_B, Exch_Pr_B};
+}
+
+}  // namespace
+
+void Exchange_Execute() {
+  const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
+  if (!pair) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
+  EXCH_PROG_A = PX_program();
+  EXCH_PROG_A.CopyFrom(Slot(bank_a, slot_a));
+  EXCH_PROG_B = PX_program();
+  EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
+  Slot(bank_a, slot_a).CopyFrom(EXCH_PROG_B);
+  Slot(bank_b, slot_b).CopyFrom(EXCH_PROG_A);
+  StartGuard();
+  Write(EXCH_PROG_A, bank_b, slot_b);
+  Write(EXCH_PROG_B, bank_a, slot_a);
+  carvelle::TellIfNotWritten(QStringLiteral("the banks"),
+                             "the exchanged programs " + Declaration_Module::FormatPrg(bank_a, slot_a) + " and " +
+                                 Declaration_Module::FormatPrg(bank_b, slot_b));
+  Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
+}
+
+void replace_Execute() {
+  const std::optional<MarkedPair> pair = WritablePair(false, QStringLiteral("replaced"));
+  if (!pair) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
+  const QString question = QStringLiteral("Replace: ") + Declaration_Module::FormatPrg(bank_b, slot_b) +
+                           " " + Slot(bank_b, slot_b).trimName() + " with " +
+                           Declaration_Module::FormatPrg(bank_a, slot_a) + " " +
+                           Slot(bank_a, slot_a).trimName() + "?";
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
+  StartGuard();
+  Write(Slot(bank_a, slot_a), bank_b, slot_b);
+  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank_b, slot_b),
+                             "the program of " + Declaration_Module::FormatPrg(bank_a, slot_a));
+  Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
+}
+
+bool IsAddOnBank(int64_t bank) {
+  return bank >= carvelle::kWritableBanks && bank < carvelle::kBankCount;
+}
+
+QString AddOnRefusal(const QString& what) {
+  return QStringLiteral("Programs of the Add-On banks cannot be ") + what +
+         QStringLiteral(" here: the instrument takes program dumps only into its User and Factory "
+                        "banks, so the change would stay in the editor alone. Nothing was changed.");
+}
+
+void Populate_Bank(int64_t bank, ProgramRowsTarget& grid) {
+  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, bank);
+  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) slot_list[static_cast<size_t>(slot)] = slot;
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+void Populate_Cat(int64_t category, ProgramRowsTarget& grid) {
+  FillWhere([category](const PX_program& p) { return p.Cat() == category; }, grid);
+}
+
+void Populate_Arp(ProgramRowsTarget& grid) {
+  FillWhere([](const PX_program& p) { return p.Arp_A_ON(); }, grid);
+}
+
+void Populate_Unison(ProgramRowsTarget& grid) {
+  FillWhere([](const PX_program& p) { return p.is_Unison(0); }, grid);
+}
+
+void Populate_Cat_Menu(ProgramRowsTarget& grid) {
+  Declaration_Module::BaseMenu = carvelle::MenuItem();
+  for (int i = 0; i < kMenuCategories; ++i) {
+    Declaration_Module::BaseMenu.AddItem(carvelle::CategoryName(i), i);
+  }
+  const int chosen = carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0);
+  if (chosen >= 0 && chosen < kMenuCategories) Populate_Cat(chosen, grid);
+}
+
+void Populate_FromKids(ProgramRowsTarget& grid) {
+  if (!Declaration_Module::MW_Kid[0].OK()) return;
+  constexpr size_t kOffspringBank = carvelle::kBankCount;
+  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
+  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
+    PX_program copy;
+    copy.CopyFrom(Declaration_Module::MW_Kid[i]);
+    Declaration_Module::PX_PROG[kOffspringBank][i] = copy;
+    slot_list[i] = static_cast<int64_t>(i);
+  }
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+void TimerEX_Action() { EXCH_ENA = false; }
+
+void SetExchangeTimerStarter(std::function<void()> start) {
+  exchange_timer_starter = std::move(start);
+}
+
+void SetProgramWriter(ProgramWriter writer) {
+  program_writer = std::move(writer);
+}
+
+void Reset() {
+  Exch_Bn_A = -1;
+  Exch_Pr_A = 0;
+  Exch_Bn_B = -1;
+  Exch_Pr_B = 0;
+  EXCH_ENA = false;
+  EXCH_PROG_A = PX_program();
+  EXCH_PROG_B = PX_program();
+  dragprg_OBJ = false;
+  drag_REPLACE = false;
+  DPR.reset();
+  exchange_timer_starter = nullptr;
+  program_writer = nullptr;
+}
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace Bank_Module

@@ -1,0 +1,172 @@
+#include "services/Declaration_Module_Shell.h"
+
+#include <QHash>
+#include <functional>
+
+#include "format/DataFileNames.h"
+#include "io/NewRejModule.h"
+#include "io/SavedContent.h"
+#include "model/CategoryNames.h"
+#include "services/InstrumentCheck.h"
+#include "model/MenuItem.h"
+#include "services/ZZZZZ.h"
+
+namespace Declarations {
+
+std::array<QString, carvelle::kIniCapacity> ssA;
+
+}  // namespace Declarations
+
+namespace Declaration_Module {
+
+namespace {
+
+// Categories offered by the pop-up: 0..29 (the library's slot 30 is not).
+constexpr int kMenuCategories = 30;
+// Only the User and Factory banks can take a category here.
+constexpr int64_t kLastCategoryBank = 7;
+constexpr int64_t kLastProgram = 127;
+
+QHash<QString, std::function<void(int)>> category_receivers;
+SettingsLinks links;
+carvelle::IniValues own_ini;
+carvelle::MidiPortValues own_midi;
+// What the two settings files hold on the disk.
+carvelle::SavedContent ini_saved;
+carvelle::SavedContent midi_saved;
+
+carvelle::IniValues CollectIni() { return links.collect_ini ? links.collect_ini() : own_ini; }
+
+void ApplyIni(const carvelle::IniValues& values) {
+  if (links.apply_ini) {
+    links.apply_ini(values);
+  } else {
+    own_ini = values;
+  }
+}
+
+carvelle::MidiPortValues CollectMidi() {
+  return links.collect_midi ? links.collect_midi() : own_midi;
+}
+
+void ApplyMidi(const carvelle::MidiPortValues& values) {
+  if (links.apply_midi) {
+    links.apply_midi(values);
+  } else {
+    own_midi = values;
+  }
+}
+
+}  // namespace
+
+namespace names = carvelle::DataFileNames;
+
+QString INI_File_Name() { return QString::fromLatin1(names::kIni); }
+QString MIDI_File_Name() { return QString::fromLatin1(names::kMidiPorts); }
+QString PREF_File_Name() { return QString::fromLatin1(names::kPreferences); }
+QString Data_User_File_Name() { return QString::fromLatin1(names::kUserBanks); }
+QString Data_Factory_File_Name() { return QString::fromLatin1(names::kFactoryBanks); }
+QString Data_AddOn_File_Name() { return QString::fromLatin1(names::kAddOnBanks); }
+QString Data_Sample_File() { return QString::fromLatin1(names::kSamples); }
+
+namespace {
+
+// What both settings files share: mode "R" reads the file and hands its lines
+// and how the read went to `apply` (a missing file is no error and changes
+// nothing); "W" writes the lines `format` gives; any other mode does nothing.
+carvelle::Status ReadWriteSettings(const QString& mode, const QString& name, int capacity,
+                                   const std::function<void(const QStringList&, carvelle::SettingsRead)>& apply,
+                                   const std::function<QStringList()>& format,
+                                   carvelle::SavedContent* saved) {
+  const QString path = NewRejModule::app_App_Path() + name;
+  if (mode == QLatin1String("R")) {
+    QStringList lines;
+    carvelle::SettingsRead result;
+    const carvelle::Status read = carvelle::ReadSettingsLines(path, capacity, &lines, &result, saved);
+    if (!read.ok()) return read;
+    if (result != carvelle::SettingsRead::kMissing) apply(lines, result);
+    return carvelle::Status::Ok();
+  }
+  if (mode == QLatin1String("W")) return carvelle::WriteSettingsLines(path, format(), saved);
+  return carvelle::Status::Ok();
+}
+
+}  // namespace
+
+carvelle::Status ReadWriteIni(const QString& mode) {
+  const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
+    for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
+    // An over-long file keeps its raw lines but applies none of its values.
+    if (result == carvelle::SettingsRead::kRead) ApplyIni(carvelle::IniValuesFromLines(lines));
+  };
+  return ReadWriteSettings(mode, INI_File_Name(), carvelle::kIniCapacity, apply,
+                           [] { return carvelle::IniLines(Declarations::ssA, CollectIni()); },
+                           &ini_saved);
+}
+
+carvelle::Status ReadWriteMIDI(const QString& mode) {
+  const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
+    if (result != carvelle::SettingsRead::kRead) return;
+    carvelle::MidiPortValues values = CollectMidi();
+    carvelle::ApplyMidiPortLines(lines, &values);
+    ApplyMidi(values);
+  };
+  return ReadWriteSettings(mode, MIDI_File_Name(), carvelle::kMidiPortCapacity, apply,
+                           [] { return carvelle::MidiPortLines(CollectMidi()); }, &midi_saved);
+}
+
+int64_t AssertSize(int64_t value, int64_t minimum, int64_t maximum) {
+  if (value < minimum) return minimum;
+  if (value > maximum) return maximum;
+  return value;
+}
+
+QByteArray AssertString(const QByteArray& text, int64_t n) {
+  if (n <= 0) return QByteArray();
+  if (text.size() >= n) return text.left(n);
+  return text + QByteArray(n - text.size(), ' ');
+}
+
+void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
+  if (bank > kLastCategoryBank) return;
+  BaseMenu = carvelle::MenuItem();
+  for (int i = 0; i < kMenuCategories; ++i) BaseMenu.AddItem(carvelle::CategoryName(i), i);
+  const int category = carvelle::PopUpMenu(BaseMenu, 0);
+  if (category < 0) return;
+  if (code == QLatin1String("BN")) {
+    // The row of a list always names a stored slot; anything else is refused.
+    if (bank < 0 || program < 0 || program > kLastProgram) return;
+    PX_program& stored = PX_PROG[bank][program];
+    stored.SetCat(category);
+    ZZZZZ::Write_Or_Store_Program(stored, static_cast<int>(bank), static_cast<int>(program));
+    carvelle::TellIfNotWritten(FormatPrg(bank, program), QStringLiteral("the new category"));
+    return;
+  }
+  const auto receiver = category_receivers.constFind(code);
+  if (receiver != category_receivers.constEnd() && *receiver) (*receiver)(category);
+}
+
+void SetCategoryReceiver(const QString& code, std::function<void(int category)> receiver) {
+  if (receiver) {
+    category_receivers.insert(code, std::move(receiver));
+  } else {
+    category_receivers.remove(code);
+  }
+}
+
+void SetSettingsLinks(SettingsLinks new_links) { links = std::move(new_links); }
+
+carvelle::IniValues& OwnIniValues() { return own_ini; }
+carvelle::MidiPortValues& OwnMidiPortValues() { return own_midi; }
+
+void ResetShell() {
+  category_receivers.clear();
+  links = SettingsLinks();
+  own_ini = carvelle::IniValues();
+  own_midi = carvelle::MidiPortValues();
+  ini_saved = carvelle::SavedContent();
+  midi_saved = carvelle::SavedContent();
+  Declarations::ssA = {};
+}
+
+}  // namespace Declaration_Module

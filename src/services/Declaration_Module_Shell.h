@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "io/SettingsFiles.h"
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "format/Status.h"
+
+// The application shell's share of Declaration_Module: the fixed file
+// names, the INI and MIDI port settings files, the answer of the message
+// box, and small label and clamping helpers used by many windows.
+namespace Declaration_Module {
+
+// Names of the settings files (application folder) and of the bank and
+// sample data files (data folder). DO NOT CHANGE: users' files carry them.
+QString INI_File_Name();           // "zezid.ini"
+QString MIDI_File_Name();          // "kvoulmpx.ini"
+QString PREF_File_Name();          // "carvpf.ini"
+QString Data_User_File_Name();     // "zizirar_i_user.dat"
+QString Data_Factory_File_Name();  // "zizirar_i_factory.dat"
+QString Data_AddOn_File_Name();    // "rozovur__x_add_on.dat"
+QString Data_Sample_File();        // "zizirar_i_smp.dat"
+
+// mode "R" reads zezid.ini, "W" writes it; any other mode does nothing.
+// A missing file changes nothing. A file that cannot be read, or has more
+// than 101 lines, applies none of its values. Fails with the reason when a
+// read or write failed; a failed write leaves the old file.
+carvelle::Status ReadWriteIni(const QString& mode);
+
+// The same for kvoulmpx.ini. A file of more than 41 lines sets nothing.
+carvelle::Status ReadWriteMIDI(const QString& mode);
+
+// value clamped to minimum..maximum; the minimum test comes first, so a
+// minimum above the maximum wins.
+int64_t AssertSize(int64_t value, int64_t minimum, int64_t maximum);
+
+// `text` cut to its first n bytes or padded with blanks to n bytes.
+QByteArray AssertString(const QByteArray& text, int64_t n);
+
+// The category pop-up of the rename dialog (code "RN"), the write dialog
+// ("WR") and the program lists ("BN"). Banks above 7 (Add-on, offspring)
+// get no menu. The menu offers categories 0..29 by their names; the choice
+// goes to the dialog that registered for `code` ("RN", "WR"), or, for "BN",
+// becomes the category of the stored program (bank, program), which is then
+// written into its slot of the instrument. A dismissed menu changes nothing.
+void PopCatMenu(const QString& code, int64_t bank, int64_t program);
+// The dialogs that show a category register here; nullptr removes one.
+void SetCategoryReceiver(const QString& code, std::function<void(int category)> receiver);
+
+// Where the INI and MIDI port values come from and go to. The globals they
+// hold belong to the MIDI transport, the keyboard and the file dialogs; the
+// program wires these at start-up, and until then (and in tests) the values
+// stay in the shell's own copy below.
+struct SettingsLinks {
+  std::function<carvelle::IniValues()> collect_ini;
+  std::function<void(const carvelle::IniValues&)> apply_ini;
+  std::function<carvelle::MidiPortValues()> collect_midi;
+  std::function<void(const carvelle::MidiPortValues&)> apply_midi;
+};
+// Installs `links`; empty members fall back to the shell's own copy.
+void SetSettingsLinks(SettingsLinks links);
+// The shell's own copy, used while no link is installed.
+carvelle::IniValues& OwnIniValues();
+carvelle::MidiPortValues& OwnMidiPortValues();
+
+// Restores the start-up values of this share and removes the links (tests).
+void ResetShell();
+
+}  // namespace Declaration_Module
+
+namespace Declarations {
+
+// The INI file's lines as last read (101 entries); lines 0, 1 and 48 are
+// written back unchanged.
+extern std::array<QString, carvelle::kIniCapacity> ssA;
+
+}  // namespace Declarations

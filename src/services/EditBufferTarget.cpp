@@ -1,0 +1,68 @@
+#include "services/EditBufferTarget.h"
+
+#include "services/MIDI_IO.h"
+#include "model/Declaration_Module.h"
+#include "format/ProgramFormat.h"
+#include "model/VerU_Module.h"
+
+namespace carvelle {
+
+namespace {
+// The table row of the unison mode, whose maximum the instrument switches.
+constexpr int kUnisonControl = 124;
+}  // namespace
+
+int EditBufferTarget::ParameterIndex(int n) const {
+  if (n < 0 || n >= static_cast<int>(VerU_Module::PAMP.size())) return 0;
+  return VerU_Module::PAMP[static_cast<size_t>(n)];
+}
+
+bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
+  if (index < 0 || index >= kProgramSize) return false;
+  const ParamDef& def = VerU_Module::ParD[static_cast<size_t>(index)];
+  // A 16-bit pair has no byte range here: the change itself limits it to 0..999.
+  if (def.is_MSB || def.Max <= def.Min) return false;
+  *min = def.Min;
+  *max = def.Max;
+  return true;
+}
+
+void EditBufferTarget::SetParamChange_A(int index, int value) {
+  if (index >= 0 && index < kLayerSize) Declaration_Module::EVL_EDIT.SetParamChange_A(index, value);
+}
+
+void EditBufferTarget::SetParamChange_B(int index, int value) {
+  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::EVL_EDIT.SetParamChange_B(index, value);
+}
+
+void EditBufferTarget::Set_Current_Layer(int layer) { VerU_Module::Set_Current_Layer(layer, false); }
+
+void EditBufferTarget::Set_Sequencer_OnOff(int layer, bool on) {
+  VerU_Module::Set_Sequencer_OnOff(layer, on ? 1 : 0, false);
+}
+
+void EditBufferTarget::SetUnisonMaximum(int maximum) {
+  VerU_Module::ParD[kUnisonControl].Max = maximum;
+}
+
+void EditBufferTarget::MAIN_Parameter(int n, int v) {
+  if (main_parameter) main_parameter(n, v);
+}
+
+void EditBufferTarget::LoadStoredProgram(int bank, int program) {
+  if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
+  edit.CopyFrom(stored);
+  edit.Display_Sound();
+}
+
+EditBufferTarget& EditBufferTarget::Default() {
+  static EditBufferTarget target;
+  return target;
+}
+
+void ConnectEditBuffer() { MIDI_IO::Get().SetReceivedChangeTarget(&EditBufferTarget::Default()); }
+
+}  // namespace carvelle

@@ -1,0 +1,233 @@
+#include "services/File_Manager.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+#include "services/FileH.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
+#include "format/PX_FileTypes.h"
+#include "io/SafeWrite.h"
+#include "services/Ulm_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PX_program.h"
+#include "format/ProgramFormat.h"
+#include "model/ProgramViews.h"
+#include "model/Question.h"
+#include "services/ZZZZZ.h"
+#include "model/ModuleState.h"
+
+namespace File_Manager {
+
+QString FILEMAN_FileName;
+
+namespace {
+
+// A loaded file shorter than this is no program file of any kind.
+constexpr int kShortestProgramFile = 5;
+// A snapshot file shorter than this holds no program.
+constexpr int kShortestSnapshotFile = 200;
+// A dropped file shorter than this is ignored.
+constexpr int kShortestDrop = 10;
+
+QString ProgramFilter() {
+  return PX_FileTypes::Filter({&PX_FileTypes::P6_SingleProgram(), &PX_FileTypes::RawSysex()});
+}
+
+QString BankFilter() {
+  return PX_FileTypes::Filter({&PX_FileTypes::ProgramBank(), &PX_FileTypes::RawSysex()});
+}
+
+QString LibraryFilter() { return PX_FileTypes::Filter({&PX_FileTypes::P6_Library()}); }
+
+void Chosen(const QString& path) {
+  FILEMAN_FileName = path;
+  Migration_Module::Default_Path() = path;
+  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+}
+
+// Tells the user why the chosen or dropped file was not loaded.
+void Refused(const QString& why) {
+  carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
+                     .arg(Ulm_FileL_Module::FILEMANFileName, why));
+}
+
+// The chosen file's bytes; false when cancelled or unreadable (reported).
+bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
+  QByteArray bytes;
+  const carvelle::Status read = File_Load_As(title, filter, QString(), &bytes);
+  if (!read.ok()) {
+    carvelle::Tell(read.reason());
+    return false;
+  }
+  if (FILEMAN_FileName.isEmpty()) return false;  // cancelled
+  *data = std::move(bytes);
+  return true;
+}
+
+bool SaveChosen(const QByteArray& data, const QString& title, const QString& filter,
+                const QString& name) {
+  const carvelle::Status saved = File_Save_As(data, title, filter, name);
+  if (!saved.ok()) {
+    carvelle::Tell(saved.reason());
+    return false;
+  }
+  return !FILEMAN_FileName.isEmpty();  // empty: cancelled
+}
+
+bool LoadProgram(bool to_slot, int bank, int prog) {
+  QByteArray data;
+  if (!LoadChosen(QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data)) return false;
+  QString error;
+  if (data.size() < kShortestProgramFile) {
+    error = QStringLiteral("program file: %1 bytes").arg(data.size());
+  } else if (Ulm_FileL_Module::Load_Program_Single_File(data, bank, prog, to_slot).Report(&error)) {
+    return true;
+  }
+  Refused(error);
+  return false;
+}
+
+// Replaces the stored programs of `bank` with the accepted messages of a
+// program bank file; slots whose message was skipped keep their program.
+carvelle::Status DropBank(const QByteArray& bytes, int bank) {
+  if (bank < 0 || bank >= carvelle::kBankCount) {
+    return carvelle::Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
+  }
+  std::array<QByteArray, 128> programs;
+  if (const carvelle::Status read = Ulm_FileL_Module::ReadBankFile(bytes, &programs); !read.ok()) return read;
+  auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  for (size_t slot = 0; slot < programs.size(); ++slot) {
+    if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
+  }
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
+  return carvelle::Status::Ok();
+}
+
+Files_Module::DialogRequest Request(const QString& title, const QString& filter,
+                                    const QString& name) {
+  FILEMAN_FileName.clear();
+  Files_Module::DialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.start_path = Migration_Module::Default_Path();
+  request.suggested_name = name;
+  return request;
+}
+
+}  // namespace
+
+carvelle::Status File_Load_As(const QString& title, const QString& filter, const QString& name,
+                              QByteArray* data) {
+  const QString path = Files_Module::ChooseOpenFile(Request(title, filter, name));
+  if (path.isEmpty()) {
+    data->clear();
+    return carvelle::Status::Ok();
+  }
+  Chosen(path);
+  return carvelle::SafeWrite::ReadFile(path, data);
+}
+
+carvelle::Status File_Save_As(const QByteArray& data, const QString& title,
+                              const QString& filter, const QString& name) {
+  const QString path =
+      Files_Module::ChooseSaveFile(Request(title, filter, FileH::checkFileName(name)));
+  if (path.isEmpty()) return carvelle::Status::Ok();
+  Chosen(path);
+  return Migration_Module::Save_File(path, data);
+}
+
+bool Save_Single_Program_As(const QByteArray& data, const QString& name) {
+  return SaveChosen(data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
+}
+
+bool Load_RAM_Program_As(const QString&) { return LoadProgram(false, 0, 0); }
+
+bool Load_ROM_Program_As(const QString&, int bank, int prog) { return LoadProgram(true, bank, prog); }
+
+bool Save_Single_Bank_As(int bank, const QString& name) {
+  const QByteArray text = Ulm_FileL_Module::ProgramBankFileText(bank);
+  if (text.isEmpty()) {
+    carvelle::Tell(QStringLiteral("Program Bank not complete!"));
+    return false;
+  }
+  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
+}
+
+bool Load_Single_Bank_As(int bank, const QString&) {
+  QByteArray data;
+  if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
+  std::array<QByteArray, 128> programs;
+  const carvelle::Status read = Ulm_FileL_Module::ReadBankFile(data, &programs);
+  if (!read.ok()) {
+    Refused(read.reason());
+    return false;
+  }
+  // Skipped messages leave no gap: the loader then finds no whole bank.
+  QByteArray joined;
+  for (const QByteArray& program : programs) joined += program;
+  if (joined.isEmpty()) return true;
+  carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
+  if (!loader) {
+    Refused(QStringLiteral("The bank loader is not available."));
+    return false;
+  }
+  loader->Load_BanksToBanks(joined, Ulm_FileL_Module::FILEMANFileName, bank);
+  return true;
+}
+
+bool Save_Snap_Shots(const QString& name) {
+  const QByteArray text = Ulm_FileL_Module::SnapShotsText();
+  if (text.size() < carvelle::kProgramSize) {
+    carvelle::Tell(QStringLiteral("Nothing to save."));
+    return false;
+  }
+  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Library"), LibraryFilter(), name);
+}
+
+bool Load_Snap_Shots(const QString&) {
+  QByteArray data;
+  if (!LoadChosen(QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data)) return false;
+  QString error;
+  if (data.size() < kShortestSnapshotFile) {
+    error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());
+  } else if (Ulm_FileL_Module::Load_Snap_File(data).Report(&error)) {
+    return true;
+  }
+  Refused(error);
+  return false;
+}
+
+bool Drop_File(const QString& path, int, const QString& kind, int bank) {
+  if (path.isEmpty()) return false;
+  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  QByteArray bytes;
+  QString error;
+  if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
+    carvelle::Tell(error);
+    return false;
+  }
+  bool ok = false;
+  if (bytes.size() < kShortestDrop) {
+    error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
+  } else if (kind == QLatin1String(kDropProgEdit)) {
+    ok = Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).Report(&error);
+  } else if (kind == QLatin1String(kDropBankData)) {
+    ok = DropBank(bytes, bank).Report(&error);
+  } else if (kind == QLatin1String(kDropAllData)) {
+    ok = Ulm_FileL_Module::Load_Synth_All(bytes).Report(&error);
+  } else {
+    return false;
+  }
+  if (!ok) Refused(error);
+  return ok;
+}
+
+void Reset() { FILEMAN_FileName.clear(); }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace File_Manager

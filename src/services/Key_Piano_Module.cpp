@@ -1,0 +1,95 @@
+#include "services/Key_Piano_Module.h"
+
+#include "io/SettingsFiles.h"
+#include "model/KeyState.h"
+#include "services/Key_Play_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Command.h"
+#include "model/ModuleState.h"
+
+namespace Key_Piano_Module {
+
+int MIDI_CH = 0;
+int MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+int octave = kDefaultOctave;
+
+namespace {
+
+constexpr int kControlChange = 0xB0;
+constexpr int kAllNotesOff = 123;
+constexpr int kChannels = 16;
+
+// Sends the command of a shortcut key; the key is taken.
+bool Send(carvelle::Command command) {
+  carvelle::SendCommand(command);
+  return true;
+}
+
+std::function<void(const QString&)>& TextPopup() {
+  static std::function<void(const QString&)> show;
+  return show;
+}
+
+// The first byte of the key text, 0 for an empty text.
+char FirstByte(const QString& key) {
+  const QByteArray bytes = key.toUtf8();
+  return bytes.isEmpty() ? '\0' : bytes.at(0);
+}
+
+}  // namespace
+
+void Set_Silence() {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    MIDI_Module::Send_CC(kControlChange + channel, kAllNotesOff, 0);
+  }
+}
+
+bool CommandHeld(bool command) {
+  if (command) return true;
+  const carvelle::KeyState* state = carvelle::CurrentKeyState();
+  return state != nullptr && state->CommandDown();
+}
+
+bool isShortcut(const QString& key, bool with_undo, bool command) {
+  const bool command_held = CommandHeld(command);
+  if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
+    return Send(carvelle::Command::kUndo);
+  }
+  const Key_Play_Module::KeyPlay play = Key_Play_Module::PlayNoteON(key);
+  if (!play.text.isEmpty()) ShowText(play.text);
+  if (play.taken) return true;
+  return Shortcut_MAC(key, with_undo, command_held);
+}
+
+bool Shortcut_MAC(const QString& key, bool with_undo, bool command) {
+  switch (FirstByte(key)) {
+    case '7': return Send(carvelle::Command::kToggleArpA);
+    case '8': return Send(carvelle::Command::kToggleArpB);
+    case '9': return Send(carvelle::Command::kToggleSequencer);
+    default: break;
+  }
+  if (!with_undo || !CommandHeld(command)) return false;
+  const QString lower = key.toLower();
+  if (lower == QLatin1String("z")) return Send(carvelle::Command::kUndo);
+  if (lower == QLatin1String("y")) return Send(carvelle::Command::kRedo);
+  return false;
+}
+
+void SetTextPopup(std::function<void(const QString&)> show) { TextPopup() = std::move(show); }
+
+void ShowText(const QString& text) {
+  if (TextPopup()) TextPopup()(text);
+}
+
+void Reset() {
+  MIDI_CH = 0;
+  MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+  octave = kDefaultOctave;
+  Key_Play_Module::Reset();
+}
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace Key_Piano_Module

@@ -1,0 +1,187 @@
+#include "services/LibraryImport.h"
+
+#include <optional>
+
+#include "services/File_Manager.h"
+#include "format/PX_FileTypes.h"
+#include "format/LibraryFormat.h"
+#include "services/NewLibrary_Module.h"
+#include "services/SysexClass.h"
+#include "model/Declaration_Module.h"
+#include "format/ProgramFormat.h"
+#include "model/Question.h"
+#include "format/Ulm_Zip.h"
+#include "services/ZZZZZ.h"
+#include "model/ModuleState.h"
+
+namespace LibraryImport {
+
+namespace {
+
+using carvelle::kCategoryByte;
+
+LibraryDisplay* display = nullptr;
+
+QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
+
+void ShowCategories() {
+  if (display) display->DISPLAY_CATS();
+}
+
+void ShowCategoriesAndBank() {
+  if (display) {
+    display->DISPLAY_CATS();
+    display->DISPLAY_BANK();
+  }
+}
+
+// The bytes of every record the library holds.
+qsizetype RecordBytes() {
+  qsizetype bytes = 0;
+  for (int category = 0; category < Library_Class::kCategories; ++category) {
+    bytes += qsizetype{NewLibrary_Module::PLIB.getCatSize(category)} * Library_Class::ItemSize;
+  }
+  return bytes;
+}
+
+bool LooksLikeLibraryFile(const QByteArray& data) {
+  return data.startsWith(carvelle::LibraryFormat::kStartMarker);
+}
+
+}  // namespace
+
+void SetDisplay(LibraryDisplay* new_display) { display = new_display; }
+LibraryDisplay* Display() { return display; }
+
+carvelle::Status Import_Data(const QByteArray& data, QString* note) {
+  if (LooksLikeLibraryFile(data)) {
+    const carvelle::Status loaded = NewLibrary_Module::PLIB.file_Load(data, note);
+    if (loaded.ok()) ShowCategoriesAndBank();
+    return loaded;
+  }
+  const int length = static_cast<int>(data.size());
+  if (length == carvelle::kProgramSize || length == carvelle::kEditDumpSize ||
+      length == carvelle::kProgramDumpSize) {
+    // A file of one program's length is read as that program only.
+    return Load_Program_Single_to_Lib(data, note);
+  }
+  if (!data.contains(static_cast<char>(carvelle::kSysexStart))) {
+    return carvelle::Status::Error(
+        QString("%1 bytes that are no library file, no single program and no SysEx").arg(length));
+  }
+  return Load_LibraryPrgSysex_File(data, note);
+}
+
+carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* note) {
+  QByteArray record;
+  if (data.size() == carvelle::kProgramSize) {
+    record = data;
+  } else if (data.size() == carvelle::kEditDumpSize || data.size() == carvelle::kProgramDumpSize) {
+    record = Ulm_Zip::UnPackData(data);
+    // The dump check refuses what the unpacking refused, and says why.
+    if (record.size() != carvelle::kProgramSize) return carvelle::Status::Error(carvelle::CheckDump(data).reason());
+  } else {
+    return carvelle::Status::Error(
+        QString("program: %1 bytes, not the length of one program").arg(data.size()));
+  }
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  int category = static_cast<uint8_t>(record[kCategoryByte]);
+  QString refiled;
+  if (category >= Library_Class::kCategories) {
+    refiled = QString("program: category number %1 is above 30; it was put in \"%2\"")
+                  .arg(category)
+                  .arg(lib.Cat_Label[0]);
+    category = 0;
+  }
+  (void)lib.AddItem(record, category);
+  lib.Current_Cat = category;
+  ShowCategories();
+  if (note) *note = refiled;
+  return carvelle::Status::Ok();
+}
+
+carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note) {
+  SysexClass sysex;
+  const qsizetype before = RecordBytes();
+  const carvelle::Status loaded = sysex.Load_To_PrgLibrary(data, note);
+  if (RecordBytes() != before) ShowCategories();  // not after a cancelled question
+  return loaded;
+}
+
+carvelle::Status fun_New_Library() {
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  if (lib.hasData()) {
+    const carvelle::Answer answer =
+        carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
+    if (answer == carvelle::Answer::kCancel) return carvelle::Status::Ok();
+    // The library is emptied only once it was written: a cancelled or
+    // failed save keeps every program.
+    if (answer == carvelle::Answer::kOk) {
+      bool written = false;
+      const carvelle::Status saved = lib.file_Save_Library_As(QString(), &written);
+      if (!written) return saved;
+    }
+  }
+  fun_Delete_All();
+  return carvelle::Status::Ok();
+}
+
+carvelle::Status Load_LibraryPrg_As(const QString&, QString* note) {
+  QByteArray data;
+  const carvelle::Status read =
+      File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(), &data);
+  if (!read.ok()) return read;
+  if (data.isEmpty()) {  // cancelled
+    if (note) note->clear();
+    return read;
+  }
+  // Load reads SysEx before a single program: one program dump is then
+  // added after the sort question.
+  if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
+      data.contains(static_cast<char>(carvelle::kSysexStart))) {
+    const carvelle::Status sysex = Load_LibraryPrgSysex_File(data, note);
+    if (sysex.ok()) return sysex;  // added, or the question was cancelled
+  }
+  return Import_Data(data, note);
+}
+
+carvelle::Status Load_LibraryPrg_Import_As(const QString&, QString* note) {
+  using namespace PX_FileTypes;
+  QByteArray data;
+  const carvelle::Status read = File_Manager::File_Load_As(
+      ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}), QString(),
+      &data);
+  if (!read.ok()) return read;
+  if (data.isEmpty()) {  // cancelled
+    if (note) note->clear();
+    return read;
+  }
+  return Import_Data(data, note);
+}
+
+void fun_Delete_All() {
+  Library_Class& lib = NewLibrary_Module::PLIB;
+  lib.Current_Cat = 0;
+  lib.ClearAll();
+  ShowCategories();
+}
+
+carvelle::Status Drop_File_toLib(const QString& path, int, const QString&, int, QString* note) {
+  if (path.isEmpty()) {
+    if (note) note->clear();
+    return carvelle::Status::Ok();
+  }
+  const QByteArray data = ZZZZZ::Open_File(path);
+  if (data.isEmpty()) {
+    return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
+  }
+  return Import_Data(data, note);
+}
+
+void Reset() { display = nullptr; }
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace LibraryImport

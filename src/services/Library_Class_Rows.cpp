@@ -1,0 +1,64 @@
+// The library list's rows, painted from the stored records.
+#include <QPainter>
+
+#include "services/Library_Class.h"
+#include "model/ValueTexts.h"
+
+namespace {
+
+// Layer-A bytes the row texts read.
+constexpr int kTempoByte = 386;
+constexpr int kFx1TypeByte = 183;
+constexpr int kFx2TypeByte = 193;
+// The expanded row's category stands at x 50; its marks end 24 pixels
+// before the right edge (effect 1 at W - 178 .. tempo at W - 74).
+constexpr int kExpandedCategoryX = 50;
+constexpr int kMarksMargin = 24;
+
+}  // namespace
+
+std::span<const uint8_t> Library_Class::RecordView(int category, int index) const {
+  const Record* record = Find(category, index);
+  if (record == nullptr) return {};
+  return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record->constData()), ItemSize);
+}
+
+void Library_Class::PaintRow(carvelle::RowStyle style, bool selected, int category, int index, QPainter& g,
+                             QSize row) {
+  carvelle::RowLabels labels;
+  labels.number = QString::number(index + 1);
+  labels.name = get_Name(category, index);
+  const int cat = get_Cat(category, index);
+  labels.category = cat < kCategories ? Cat_Label[static_cast<size_t>(cat)] : QString();
+  labels.expanded_category_x = kExpandedCategoryX;
+  labels.right_margin = kMarksMargin;
+  carvelle::PaintProgramRow(RecordView(category, index), style, selected, labels, g, row);
+}
+
+void Library_Class::ROW_BOX_exp(bool selected, int category, int index, QPainter& g, QSize row) {
+  PaintRow(carvelle::RowStyle::kExpanded, selected, category, index, g, row);
+}
+
+void Library_Class::ROW_BOX_ncat(bool selected, int category, int index, QPainter& g, QSize row) {
+  PaintRow(carvelle::RowStyle::kNameAndCategory, selected, category, index, g, row);
+}
+
+void Library_Class::ROW_BOX_nn(bool selected, int category, int index, QPainter& g, QSize row) {
+  PaintRow(carvelle::RowStyle::kNameOnly, selected, category, index, g, row);
+}
+
+QString Library_Class::get_BPM(int category, int index) const {
+  const std::span<const uint8_t> record = RecordView(category, index);
+  if (record.empty()) return QString();
+  return QStringLiteral("BPM ") + QString::number(record[kTempoByte]);
+}
+
+QString Library_Class::getPar_FXA(int category, int index) const {
+  const std::span<const uint8_t> record = RecordView(category, index);
+  return record.empty() ? QString() : Miscellinous::ValDes_small_FX(record[kFx1TypeByte]);
+}
+
+QString Library_Class::getPar_FXB(int category, int index) const {
+  const std::span<const uint8_t> record = RecordView(category, index);
+  return record.empty() ? QString() : Miscellinous::ValDes_small_FX(record[kFx2TypeByte]);
+}

@@ -1,0 +1,83 @@
+#include "services/Migration_Module.h"
+
+#include <QFileInfo>
+
+#include "services/FileH.h"
+#include "services/Files_Module.h"
+#include "io/SafeWrite.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "model/Question.h"
+
+namespace Migration_Module {
+
+QString& Default_Path() { return Declaration_Module::OwnIniValues().default_path; }
+
+carvelle::Status Save_File(const QString& path, const QByteArray& data) {
+  return carvelle::SafeWrite::WriteFile(path, data);
+}
+
+carvelle::Status Save_Settings(const QString& path, const QByteArray& data) {
+  return Save_File(path, data);
+}
+
+QString GetFolderPath(const QUrl& item) { return item.isLocalFile() ? item.toLocalFile() : QString(); }
+
+bool Check_Path(const QUrl& item) { return !GetFolderPath(item).isEmpty(); }
+
+const PX_FileTypes::FileType& Get_FilterType(int kind) {
+  switch (kind) {
+    case 5: return PX_FileTypes::P6_MainSettings();
+    case Files_Module::kAllBanksData: return PX_FileTypes::P6_AllData();
+    case Files_Module::kPolySequencerTemplates: return PX_FileTypes::P6_SequencerTemplatesPoly();
+    case Files_Module::kArpTemplates: return PX_FileTypes::P6_ArpTemplates();
+    case Files_Module::kFilterTemplates: return PX_FileTypes::P6_FilterTemplates();
+    case Files_Module::kLayerTemplates: return PX_FileTypes::P6_LayerTemplates();
+    case 19: return PX_FileTypes::P6_SequencerTemplatesGated();
+    case Files_Module::kFxTemplates: return PX_FileTypes::P6_FXTemplates();
+    case Files_Module::kInstrumentTemplates: return PX_FileTypes::RozovurXInstrumentTemplates();
+    default: return PX_FileTypes::RawSysex();
+  }
+}
+
+QByteArray Get_DataToSave(int kind) {
+  if (kind == Files_Module::kAllBanksData) return Ulm_FileL_Module::Save_Synth_All_Banks();
+  if (kind == Files_Module::kUserBanksSysex) return Ulm_FileL_Module::SaveAllBanksasSysexFile();
+  return Files_Module::TemplateGridData(kind);
+}
+
+bool Save_File_As(int kind, const QString& name, const QByteArray& data) {
+  const QByteArray bytes = data.isEmpty() ? Get_DataToSave(kind) : data;
+  if (bytes.isEmpty()) return false;
+  const PX_FileTypes::FileType& type = Get_FilterType(kind);
+  Files_Module::DialogRequest request;
+  request.title = QStringLiteral("Save   ") + type.Name();
+  request.filter = type.Filter();
+  request.suggested_name = FileH::checkFileName(name);
+  const QString path = Files_Module::ChooseSaveFile(request);
+  if (path.isEmpty()) return false;
+  if (const carvelle::Status saved = Save_File(path, bytes); !saved.ok()) {
+    carvelle::Tell(saved.reason());
+    return false;
+  }
+  return true;
+}
+
+QByteArray Load_File_As(int kind, const QString& name) {
+  const PX_FileTypes::FileType& type = Get_FilterType(kind);
+  Files_Module::DialogRequest request;
+  request.title = QStringLiteral("Load ") + type.Name();
+  request.filter = type.Filter();
+  request.suggested_name = name;
+  const QString path = Files_Module::ChooseOpenFile(request);
+  if (path.isEmpty()) return QByteArray();
+  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  QByteArray data;
+  if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
+    carvelle::Tell(read.reason());
+    return QByteArray();
+  }
+  return data;
+}
+
+}  // namespace Migration_Module

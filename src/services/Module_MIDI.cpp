@@ -1,0 +1,191 @@
+#include "services/Module_MIDI.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "services/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "model/Declarations.h"
+#include "model/ModuleState.h"
+
+namespace Module_MIDI {
+
+namespace {
+
+std::function<void()> g_read_port_file;
+std::function<void()> g_write_port_file;
+
+using carvelle::CurrentMidiService;
+using carvelle::PortRole;
+using PortNames = std::array<QString, MIDI_Module::kMaxPorts + 1>;
+
+// Copies a listing into a name list and its count; with no ports the old
+// names stay, as the setup window expects. At most kMaxPorts are named.
+void StoreListing(const QStringList& names, PortNames& list, int& count) {
+  const int n = std::min<int>(static_cast<int>(names.size()), MIDI_Module::kMaxPorts);
+  count = n;
+  for (int i = 0; i < n; ++i) list[i + 1] = names[i];
+}
+
+// Opens input `role` on port `number` of the last listing after closing it.
+// When it opens, `name` takes the port's name; a number beyond the listing
+// opens nothing and keeps `name` as it was.
+void ActivateInput(PortRole role, int number, QString& name) {
+  carvelle::MidiService* service = CurrentMidiService();
+  if (service == nullptr) return;
+  service->CloseInput(role);
+  if (number >= MIDI_Module::MIDIPORT_IN_COUNT) return;
+  if (service->OpenInput(role, number)) name = MIDI_Module::MIDIPORT_IN_NAME[number + 1];
+}
+
+void CloseOutput() {
+  if (carvelle::MidiService* service = CurrentMidiService()) service->CloseOutput();
+}
+
+void CloseInput(PortRole role) {
+  if (carvelle::MidiService* service = CurrentMidiService()) service->CloseInput(role);
+}
+
+// Index of the last name in `names` (positions 1..count) equal to `wanted`,
+// letter case ignored; `found` when none is.
+int LastMatch(const PortNames& names, int count, const QString& wanted, int found) {
+  for (int i = 0; i < count; ++i) {
+    if (names[i + 1].compare(wanted, Qt::CaseInsensitive) == 0) found = i;
+  }
+  return found;
+}
+
+}  // namespace
+
+carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service) {
+  carvelle::SetMidiService(service);
+  ReadPortFile();
+  MIDI_Module::ProgramTransport().ListenTo(service);
+  MIDI_DEVICE_NAMES();
+  MIDI_IO& io = MIDI_IO::Get();
+  io.SearchForIF.start();
+  if (service == nullptr || !service->Available()) {
+    return carvelle::Status::Error(QStringLiteral("Couldn't create a MIDI Client..."));
+  }
+  return carvelle::Status::Ok();
+}
+
+void ListPorts() {
+  carvelle::MidiService* service = CurrentMidiService();
+  StoreListing(service ? service->OutputPortNames() : QStringList(), MIDI_Module::MIDIPORT_OUT_NAME,
+               MIDI_Module::MIDIPORT_OUT_COUNT);
+  StoreListing(service ? service->InputPortNames() : QStringList(), MIDI_Module::MIDIPORT_IN_NAME,
+               MIDI_Module::MIDIPORT_IN_COUNT);
+}
+
+void MIDI_DEVICE_NAMES() {
+  using namespace MIDI_Module;
+  ListPorts();
+  MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+  MIDI_IN_NUMBER = LastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_IN_STRING, -1);
+  MIDI_KBD_NUMBER = LastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_KBD_STRING, -1);
+  MIDI_OUT_NUMBER = LastMatch(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT, MIDI_OUT_STRING, -1);
+  MIDI_OUT_ACTIVATE();
+  MIDI_IN_ACTIVATE();
+  MIDI_KBD_ACTIVATE();
+}
+
+void MIDI_OUT_ACTIVATE() {
+  const int number = MIDI_Module::MIDI_OUT_NUMBER;
+  if (number < 0) return;
+  carvelle::MidiService* service = CurrentMidiService();
+  if (service == nullptr) return;
+  service->CloseOutput();
+  if (number >= MIDI_Module::MIDIPORT_OUT_COUNT) return;
+  if (service->OpenOutput(number))
+    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[number + 1];
+}
+
+void MIDI_IN_ACTIVATE() {
+  if (MIDI_Module::MIDI_IN_NUMBER < 0) return;
+  ActivateInput(PortRole::kInstrument, MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_IN_STRING);
+}
+
+void MIDI_KBD_ACTIVATE() {
+  if (MIDI_Module::MIDI_KBD_NUMBER < 0) return;
+  ActivateInput(PortRole::kKeyboard, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING);
+}
+
+void MIDI_KBD_DEACTIVATE() { CloseInput(PortRole::kKeyboard); }
+
+void REACTIVATE_MIDI(int in_number, int out_number) {
+  if (in_number >= 0) {
+    MIDI_Module::MIDI_IN_NUMBER = in_number;
+    MIDI_IN_ACTIVATE();
+  }
+  if (out_number >= 0) {
+    MIDI_Module::MIDI_OUT_NUMBER = out_number;
+    MIDI_OUT_ACTIVATE();
+  }
+  MIDI_IO::Poll();
+}
+
+void SetPortFile(std::function<void()> read, std::function<void()> write) {
+  g_read_port_file = std::move(read);
+  g_write_port_file = std::move(write);
+}
+
+void ReadPortFile() {
+  if (g_read_port_file) g_read_port_file();
+}
+
+void WritePortFile() {
+  if (g_write_port_file) g_write_port_file();
+}
+
+carvelle::MidiPortValues PortValues() {
+  carvelle::MidiPortValues v;
+  v.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
+  v.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
+  v.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
+  v.midi_in_string = MIDI_Module::MIDI_IN_STRING;
+  v.midi_kbd_string = MIDI_Module::MIDI_KBD_STRING;
+  v.midi_out_string = MIDI_Module::MIDI_OUT_STRING;
+  v.clock_on = MIDI_Module::ProgramTransport().options().pass_keyboard_clock;
+  v.real_tm_cnt = MIDI_Module::RealTmCnt;
+  v.vsysex_on = MIDI_Module::VsysexOn;
+  v.xp_on = Declarations::XP_ON;
+  return v;
+}
+
+void ApplyPortValues(const carvelle::MidiPortValues& v) {
+  // A port number from a damaged file must not wrap into another port.
+  const auto to_int = [](int64_t n) {
+    return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+  };
+  MIDI_Module::MIDI_IN_NUMBER = to_int(v.midi_in_number);
+  MIDI_Module::MIDI_OUT_NUMBER = to_int(v.midi_out_number);
+  MIDI_Module::MIDI_KBD_NUMBER = to_int(v.midi_kbd_number);
+  MIDI_Module::MIDI_IN_STRING = v.midi_in_string;
+  MIDI_Module::MIDI_KBD_STRING = v.midi_kbd_string;
+  MIDI_Module::MIDI_OUT_STRING = v.midi_out_string;
+  MIDI_Module::ProgramTransport().SetPassKeyboardClock(v.clock_on);
+  MIDI_Module::RealTmCnt = v.real_tm_cnt;
+  MIDI_Module::VsysexOn = v.vsysex_on;
+  Declarations::XP_ON = v.xp_on;
+}
+
+void CloseMidi() {
+  // The port file first, so the names saved are those in use.
+  WritePortFile();
+  CloseOutput();
+  CloseInput(PortRole::kInstrument);
+  CloseInput(PortRole::kKeyboard);
+}
+
+void Reset() {
+  g_read_port_file = nullptr;
+  g_write_port_file = nullptr;
+}
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace Module_MIDI

@@ -1,0 +1,145 @@
+#include "services/NewLibrary_Module.h"
+
+#include "services/Files_Module.h"
+#include "services/LibraryImport.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "model/BankNames.h"
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
+#include "model/ProgramViews.h"
+#include "services/Program_Module.h"
+#include "model/Question.h"
+#include "model/VerU_Module.h"
+#include "model/ModuleState.h"
+
+namespace NewLibrary_Module {
+
+Library_Class PLIB;
+int RowsHeight = 48;
+bool Win_Lib_prg = false;
+
+namespace {
+
+// Row heights of the three view modes.
+constexpr int kExpandedHeight = 48;
+constexpr int kNamesOnlyHeight = 20;
+constexpr int kNamesAndCategoriesHeight = 32;
+
+// Messages of a selection.
+constexpr int kControlStatus = 0xB0;
+constexpr int kProgramChangeStatus = 0xC0;
+constexpr int kBankSelectLsb = 32;
+constexpr int kProgramRequest = 5;
+
+void EmptyLibrary() {
+  PLIB.ClearAll();
+  for (int i = 0; i < Library_Class::kCategories; ++i) PLIB.Cat_Label[static_cast<size_t>(i)] = Default_Category(i);
+  PLIB.Current_Cat = 0;
+  PLIB.COPY.clear();
+  PLIB.DRAG.clear();
+}
+
+}  // namespace
+
+QString Default_Category(int n) { return carvelle::DefaultCategoryName(n); }
+
+QString Bank_Name_Short(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kFileTag); }
+QString Bank_Name_Long(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kName); }
+QString Bank_Name_Buttons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLabel); }
+
+QString Bank_Prog_Name_Short(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
+QString Format_BankProg(int b, int p) { return Bank_Prog_Name_Short(b, p); }
+
+int RowHeightOfMode(int mode) {
+  if (mode == 0) return kExpandedHeight;
+  if (mode == 1) return kNamesOnlyHeight;
+  return kNamesAndCategoriesHeight;
+}
+
+void SelectBankProgram(int bank, int slot, bool send) {
+  if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
+  Program_Module::Cur_SBn = bank;
+  Program_Module::Cur_SPr = slot;
+  VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  edit.CopyFrom(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  edit.Display_Sound();
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
+  if (!send) return;
+  carvelle::MidiOutput& midi = carvelle::Midi();
+  const int channel = midi.SendChannel();
+  midi.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
+  midi.SendProgramChange(kProgramChangeStatus + channel, slot);
+  midi.RequestDump(kProgramRequest, bank, slot);
+}
+
+void UpdateProgramBanks(int bank) { carvelle::ProgramViews::UpdateProgramBanks(bank); }
+
+void Change_List_View_Mode(int mode) {
+  RowsHeight = RowHeightOfMode(mode);
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->Change_View(mode);
+  if (auto* manager = carvelle::ProgramViews::BankManagerLists(); manager != nullptr && Win_Lib_prg) {
+    manager->Change_View(mode);
+  }
+}
+
+int FindWholeName(const QStringList& names, const QString& text) {
+  if (text.isEmpty()) return -1;
+  for (int row = 0; row < names.size(); ++row) {
+    if (names[row].compare(text, Qt::CaseInsensitive) == 0) return row;
+  }
+  return -1;
+}
+
+namespace {
+
+void EmptyAndName() {
+  EmptyLibrary();
+  carvelle::SetCategoryNameSource([](int number) {
+    if (number < 0 || number >= Library_Class::kCategories) return QString();
+    return PLIB.Cat_Label[static_cast<size_t>(number)];
+  });
+}
+
+}  // namespace
+
+carvelle::Status CreateLibrary() {
+  EmptyAndName();
+  return PLIB.PreLoad_Lib();
+}
+
+carvelle::Status BeginLibrary() {
+  EmptyAndName();
+  PLIB.BeginLoad();
+  return carvelle::Status::Ok();
+}
+
+carvelle::Status SaveLibrary() { return PLIB.PreSave_Lib(); }
+
+void WireStartAndQuit() {
+  App::SetStartStep(App::StartStep::kLibrary, BeginLibrary);
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveLibrary, SaveLibrary);
+  // The librarian's SysEx load of the file commands.
+  Files_Module::SetLibrarySysexImport([](const QByteArray& data) {
+    QString note;
+    const carvelle::Status loaded = LibraryImport::Load_LibraryPrgSysex_File(data, &note);
+    const QString& message = LibraryImport::MessageOf(loaded, note);
+    if (!message.isEmpty()) carvelle::Tell(message);
+  });
+}
+
+void Reset() {
+  EmptyLibrary();
+  (void)PLIB.TakeLoadResult();
+  carvelle::SetCategoryNameSource(nullptr);
+  RowsHeight = kExpandedHeight;
+  Win_Lib_prg = false;
+}
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace NewLibrary_Module

@@ -1,0 +1,67 @@
+// The library's entry points into the bank transfers and the bank loader.
+#include "services/BankClass.h"
+#include "services/BankReceive.h"
+#include "services/File_Manager.h"
+#include "services/Files_Module.h"
+#include "io/ProgramFiles.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "format/ProgramFormat.h"
+#include "model/Question.h"
+#include "io/ResourceFiles.h"
+
+namespace NewLibrary_Module {
+namespace {
+
+// DO NOT CHANGE: the framing of the shipped bank data and its size.
+constexpr char kDataStart[] = "PX______Data>";
+constexpr char kDataEnd[] = "<PX______Data";
+constexpr int kPresetPrograms = 4 * 128;
+// The factory presets go to the Factory banks F1..F4.
+constexpr int kFactoryBanks = 4;
+// Files_Module's kind of the all-banks data file.
+constexpr int kAllBanksData = 6;
+
+}  // namespace
+
+void ProgLib_Transmit_Bank(int bank) {
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  if (bank >= carvelle::kWritableBanks) {
+    carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
+                           "Factory banks.")
+                       .arg(Bank_Name_Long(bank)));
+    return;
+  }
+  BankClass transfer(bank);
+  transfer.Write_Bank(bank, false);
+}
+
+QString SavedBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
+
+void ProgLib_Save_Bank(int bank) { (void)File_Manager::Save_Single_Bank_As(bank, SavedBankName(bank)); }
+
+void ProgLib_Load_Bank(int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); }
+
+void ProgLib_Load_ALL_Data() { Files_Module::F_LOAD(kAllBanksData); }
+
+void ProgLib_Save_All_Data() { Files_Module::F_SAVE(kAllBanksData); }
+
+void ProgLib_Receive_Bank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
+
+bool ProgLib_Load_Factory_Presets() {
+  carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
+  if (loader == nullptr) return false;
+  QByteArray data;
+  // The end marker counts only where the 512th program ends, so a program
+  // named like the marker cannot cut the presets short.
+  if (!carvelle::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
+                                       zizirar_i_user(), carvelle::kProgramSize, kPresetPrograms,
+                                       QStringLiteral("factory presets"), &data)
+           .ok()) {
+    return false;
+  }
+  loader->Load_BanksToBanks(data, QStringLiteral("Factory Presets"), kFactoryBanks);
+  return true;
+}
+
+}  // namespace NewLibrary_Module

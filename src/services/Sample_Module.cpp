@@ -1,0 +1,73 @@
+#include "services/Sample_Module.h"
+
+#include <QtDebug>
+
+#include "io/NewRejModule.h"
+#include "services/Ulm_FileL_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "model/MidiOutput.h"
+#include "services/InstrumentCheck.h"
+#include "format/ProgramFormat.h"
+#include "io/ResourceFiles.h"
+#include "format/ResourceLayouts.h"
+#include "model/ModuleState.h"
+
+namespace layout = carvelle::resource_layout;
+
+namespace Sample_Module {
+
+std::shared_ptr<const SampleClass> SAMPLES;
+
+namespace {
+
+// DO NOT CHANGE: the instrument's number for the sample-names request.
+constexpr uint8_t kMsgSampleNamesRequest = 0x68;
+
+void Store(const QString& name, const QByteArray& block) {
+  const carvelle::Status written = NewRejModule::Save_PREFER(name, block);
+  if (!written.ok()) qWarning().noquote() << "sample list:" << written.reason();
+}
+
+}  // namespace
+
+const SampleClass& Samples() {
+  static const SampleClass empty;
+  return SAMPLES ? *SAMPLES : empty;
+}
+
+void LoadSamples() {
+  auto table = std::make_shared<SampleClass>();
+  const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
+  if (!table->LoadSampleData(stored).ok()) {
+    // The built-in list is checked when it is loaded; a bad one leaves the
+    // table empty and every lookup answers empty text.
+    (void)table->LoadSampleData(zizirar_i_smp());
+  }
+  SAMPLES = std::move(table);
+}
+
+carvelle::Status SaveSamples(const QByteArray& message) {
+  auto table = std::make_shared<SampleClass>();
+  if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
+  SAMPLES = std::move(table);
+  Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
+  Store(Declaration_Module::Data_Sample_File(), message);
+  return carvelle::Status::Ok();
+}
+
+void Request_Sample_Names() {
+  if (!carvelle::CheckInstrument(QStringLiteral("Requesting the sample list"))) return;
+  QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
+  request.append(static_cast<char>(carvelle::kSysexEnd));
+  carvelle::Midi().SendSysex(request);
+}
+
+void Reset() {
+  SAMPLES.reset();
+}
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace Sample_Module

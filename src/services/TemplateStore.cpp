@@ -1,0 +1,294 @@
+#include "services/TemplateStore.h"
+
+#include <array>
+
+#include "services/Files_Module.h"
+#include "format/DataFileNames.h"
+#include "io/NewRejModule.h"
+#include "model/Declaration_Module.h"
+#include "model/PX_program.h"
+#include "format/SeqStepLayout.h"
+
+namespace carvelle {
+
+namespace {
+
+struct KindInfo {
+  int code;
+  const char* start_tag;
+  const char* end_tag;
+  const char* file;
+  const char* title;
+  const char* undo_text;
+  int file_kind;
+  TemplateKind view;
+  // Parameter groups applied in this order; empty: the whole layer.
+  std::array<int, 2> groups;
+};
+
+constexpr int kNoGroup = 0;
+
+constexpr std::array<KindInfo, 6> kKinds{{
+    {TemplateStore::kPoly, "PX__SeqPTmpl>", "<PX__SeqPTmpl", DataFileNames::kPolySequencerTemplates, "Poly Sequencer Templates",
+     "Sequencer Change", Files_Module::kPolySequencerTemplates, TemplateKind::kPoly, {15, 17}},
+    {TemplateStore::kArp, "PX__ArpTempl>", "<PX__ArpTempl", DataFileNames::kArpTemplates, "Arp Templates", "Arp Change",
+     Files_Module::kArpTemplates, TemplateKind::kArp, {15, 16}},
+    {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", DataFileNames::kFilterTemplates, "Filter Templates", "Filter Change",
+     Files_Module::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
+    {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", DataFileNames::kFxTemplates, "Effect System Templates",
+     "Effect Change", Files_Module::kFxTemplates, TemplateKind::kFx, {8, 9}},
+    {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", DataFileNames::kLayerTemplates, "Layer Templates",
+     "Layer Change", Files_Module::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
+    {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", DataFileNames::kInstrumentTemplates,
+     "Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
+     TemplateKind::kInstrum, {1, 2}},
+}};
+
+const KindInfo* Find(int code) {
+  for (const KindInfo& kind : kKinds) {
+    if (kind.code == code) return &kind;
+  }
+  return nullptr;
+}
+
+// The User and Factory banks a LOAD FROM... entry can read.
+constexpr int kLastStoredBank = 7;
+
+void AppendProgram(TemplateStore& store, const PX_program& program) {
+  store.Seq_Temp_Add(program.Export_Layer(0));
+  store.Seq_Temp_Add(program.Export_Layer(1));
+}
+
+}  // namespace
+
+const std::vector<int>& TemplateStore::Kinds() {
+  static const std::vector<int> codes = [] {
+    std::vector<int> v;
+    for (const KindInfo& kind : kKinds) v.push_back(kind.code);
+    return v;
+  }();
+  return codes;
+}
+
+void TemplateStore::InitializeMe(int code) { tmpl_Type = code; }
+
+QByteArray TemplateStore::get_FileHeader_Start() const {
+  const KindInfo* kind = Find(tmpl_Type);
+  return kind ? QByteArray(kind->start_tag) : QByteArray();
+}
+
+QByteArray TemplateStore::get_FileHeader_End() const {
+  const KindInfo* kind = Find(tmpl_Type);
+  return kind ? QByteArray(kind->end_tag) : QByteArray();
+}
+
+QString TemplateStore::get_FileTemplate() const {
+  const KindInfo* kind = Find(tmpl_Type);
+  return kind ? QString::fromLatin1(kind->file) : QString();
+}
+
+QString TemplateStore::get_Title() const {
+  const KindInfo* kind = Find(tmpl_Type);
+  return kind ? QString::fromLatin1(kind->title) : QString();
+}
+
+int TemplateStore::FileKind() const {
+  const KindInfo* kind = Find(tmpl_Type);
+  return kind ? kind->file_kind : 0;
+}
+
+std::optional<TemplateKind> TemplateStore::ViewKind() const {
+  const KindInfo* kind = Find(tmpl_Type);
+  if (kind == nullptr) return std::nullopt;
+  return kind->view;
+}
+
+QByteArray TemplateStore::Save_Templates() const {
+  if (OBJ_COL.empty()) return QByteArray();
+  return FileImage();
+}
+
+QByteArray TemplateStore::FileImage() const {
+  if (Find(tmpl_Type) == nullptr) return QByteArray();
+  QByteArray file;
+  file.reserve(2 * kTagSize + kRecordSize * OBJ_count());
+  file += get_FileHeader_Start();
+  for (const VoiceClass& record : OBJ_COL) file += record.getData();
+  file += get_FileHeader_End();
+  return file;
+}
+
+Status TemplateStore::Load_Templates(const QByteArray& text, const QString& source) {
+  const KindInfo* kind = Find(tmpl_Type);
+  if (kind == nullptr) return Status::Error(QStringLiteral("Unknown template kind %1.").arg(tmpl_Type));
+  const QString name = source.isEmpty() ? QStringLiteral("The file") : source;
+  const QString what = QString::fromLatin1(kind->title);
+  const qsizetype length = text.size();
+  if (length < 2 * kTagSize) {
+    return Status::Error(QStringLiteral("%1 holds no %2: %3 bytes, need at least %4.")
+                             .arg(name, what)
+                             .arg(length)
+                             .arg(2 * kTagSize));
+  }
+  if (!text.startsWith(kind->start_tag) || text.mid(length - kTagSize) != QByteArray(kind->end_tag)) {
+    return Status::Error(QStringLiteral("%1 holds no %2: its first or last 13 bytes are not the tags of that kind.")
+                             .arg(name, what));
+  }
+  const qsizetype body = length - 2 * kTagSize;
+  if (body % kRecordSize != 0) {
+    return Status::Error(QStringLiteral("%1 is damaged: %2 bytes between the tags, not a multiple of %3 "
+                                        "(%4 whole records and %5 bytes over).")
+                             .arg(name)
+                             .arg(body)
+                             .arg(kRecordSize)
+                             .arg(body / kRecordSize)
+                             .arg(body % kRecordSize));
+  }
+  // The records are read in place: a library of thousands of records is
+  // not copied once more as a whole body first.
+  LoadRecords(QByteArrayView(text).sliced(kTagSize, body));
+  return Status::Ok();
+}
+
+bool TemplateStore::Load_Templates_Data(const QByteArray& body) { return LoadRecords(body); }
+
+bool TemplateStore::LoadRecords(QByteArrayView body) {
+  const qsizetype records = body.size() / kRecordSize;
+  if (records == 0) return false;
+  SeqTemp_Reset();
+  OBJ_COL.reserve(static_cast<size_t>(records));
+  for (qsizetype k = 0; k < records; ++k) {
+    Seq_Temp_Add(body.sliced(k * kRecordSize, kRecordSize).toByteArray());
+  }
+  return true;
+}
+
+Status TemplateStore::PreLoad_Lib() {
+  const QString file = get_FileTemplate();
+  if (file.isEmpty()) return Status::Ok();
+  const QByteArray content = NewRejModule::Load_PREFER(file);
+  if (content.isEmpty()) return Status::Ok();
+  const Status loaded = Load_Templates(content, NewRejModule::PREFER_FOLDER() + file);
+  if (loaded.ok()) {
+    saved_.Note(NewRejModule::PREFER_FOLDER() + file, content);
+    return loaded;
+  }
+  QString kept_as;
+  if (NewRejModule::SetAside(file, &kept_as)) {
+    return Status::Error(loaded.reason() + QStringLiteral(" It was kept as %1.").arg(kept_as));
+  }
+  keep_library_file_ = true;
+  return Status::Error(loaded.reason() + QStringLiteral(" It could not be moved aside and will not be replaced."));
+}
+
+Status TemplateStore::PreSave_Lib() const {
+  const QString file = get_FileTemplate();
+  if (file.isEmpty()) return Status::Ok();
+  if (keep_library_file_) {
+    return Status::Error(QStringLiteral("%1 was not saved: the unreadable file %2 is still in its place.")
+                             .arg(get_Title(), NewRejModule::PREFER_FOLDER() + file));
+  }
+  return SafeWrite::WriteChanged(NewRejModule::PREFER_FOLDER() + file, FileImage(), &saved_)
+      .Prefixed(get_Title() + QStringLiteral(": "));
+}
+
+void TemplateStore::Seq_Temp_Add(const QByteArray& block) {
+  VoiceClass record;
+  if (!record.SetData(block)) return;
+  OBJ_COL.push_back(std::move(record));
+}
+
+void TemplateStore::SeqTemp_Reset() { OBJ_COL.clear(); }
+
+bool TemplateStore::Send_Template(int row, bool shown) {
+  if (!shown || row < 0 || row >= OBJ_count()) return false;
+  const KindInfo* kind = Find(tmpl_Type);
+  if (kind == nullptr) return false;
+  const VoiceClass& record = OBJ_COL[static_cast<size_t>(row)];
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
+    if (kind->code == kLayer) {
+      edit.Fun_SetLayer_fromVoice(to_Layer, record);
+    } else {
+      for (int group : kind->groups) {
+        if (group != kNoGroup) edit.Fun_SetGroup_fromVoice(to_Layer, group, record);
+      }
+    }
+  });
+  return true;
+}
+
+void TemplateStore::add_Current() { AppendProgram(*this, Declaration_Module::EVL_EDIT); }
+
+bool TemplateStore::PopMenuLoad(int entry) {
+  if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {
+    const int bank = entry - kLoadFirstBank;
+    OBJ_COL.reserve(OBJ_COL.size() + 2 * 128);
+    for (int program = 0; program < 128; ++program) {
+      AppendProgram(*this, Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
+    }
+    return true;
+  }
+  if (entry == kLoadActiveSequencers && tmpl_Type == kPoly) {
+    const int before = OBJ_count();
+    for (int bank = 0; bank <= kLastStoredBank; ++bank) {
+      for (int program = 0; program < 128; ++program) {
+        const PX_program& p = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+        for (int layer : {0, 1}) {
+          const QByteArray image = p.Export_Layer(layer);
+          if (HasSequencerNotes(image)) Seq_Temp_Add(image);
+        }
+      }
+    }
+    return OBJ_count() != before;
+  }
+  return false;
+}
+
+bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
+  switch (entry) {
+    case kEditCopy:
+      if (!shown || row < 0 || row >= OBJ_count()) return false;
+      Copy_Data(OBJ_COL[static_cast<size_t>(row)]);
+      return true;
+    case kEditPaste:
+      if (!COPY_OBJ) return false;
+      Seq_Temp_Add(COPY_OBJ->getData());
+      return true;
+    case kEditDelete:
+      return SeqTemp_Delete(row);
+    case kEditClearAll:
+      SeqTemp_Reset();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TemplateStore::SeqTemp_Delete(int row) {
+  if (row < 0 || row >= OBJ_count()) return false;
+  OBJ_COL.erase(OBJ_COL.begin() + row);
+  return true;
+}
+
+void TemplateStore::Copy_Data(const VoiceClass& record) {
+  if (!COPY_OBJ) COPY_OBJ.emplace();
+  COPY_OBJ->SetData(record.getData());
+}
+
+bool HasSequencerNotes(const QByteArray& layer_image) {
+  using namespace SeqStepLayout;
+  if (layer_image.size() < TemplateStore::kRecordSize) return false;
+  auto byte = [&](int n) { return static_cast<uint8_t>(layer_image[n]); };
+  // The sequence is the leading run of flagged velocity bytes of track 0.
+  int length = 0;
+  while (length < kSteps && byte(VelocityOffset(0, 0) + length) >= kLengthFlag) ++length;
+  for (int track = 0; track < kTracks; ++track) {
+    for (int step = 0; step < length; ++step) {
+      if ((byte(VelocityOffset(0, track) + step) & kValueMask) > 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace carvelle

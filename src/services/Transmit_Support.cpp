@@ -1,0 +1,147 @@
+#include "services/Transmit_Support.h"
+
+#include <bitset>
+
+#include "services/Ulm_FileL_Module.h"
+#include "model/BankNames.h"
+#include "model/ModuleState.h"
+#include "format/ProgramFormat.h"
+#include "format/Ulm_Zip.h"
+
+namespace Transmit_Support {
+
+std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
+
+QString get_BankDest_Format(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kName);
+}
+
+QString get_BankDest_Format_sm(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
+}
+
+QString get_BankDest_Format_Ext(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
+}
+
+namespace {
+
+// DO NOT CHANGE: the staging banks and a whole bank's bytes.
+constexpr int kStagingBanks = 12;
+constexpr int kPrograms = 128;
+constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
+constexpr qsizetype kProgramDumpSize = carvelle::kProgramDumpSize;
+
+// The staging bank objects this module built, and the programs the last
+// load placed in them (bit bank * 128 + slot). Only the loaders below
+// change the programs of these objects, so a program they did not place
+// holds nothing.
+std::array<const BankClass*, kStagingBanks> built{};
+std::bitset<size_t{kStagingBanks} * kPrograms> placed;
+
+// Starts a load: every slot 0..11 gets an empty bank object for its bank;
+// returns the programs the earlier load placed. The objects of an earlier
+// load are kept rather than built anew (twelve banks of 128 programs are
+// six megabytes, and building them on every load cost more than reading
+// the file); EndStaging empties the programs the new load did not place
+// again.
+std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
+  const auto earlier = placed;
+  placed.reset();
+  for (int i = 0; i < kStagingBanks; ++i) {
+    std::unique_ptr<BankClass>& slot = P5_Bank[static_cast<size_t>(i)];
+    if (slot == nullptr || slot.get() != built[static_cast<size_t>(i)]) {
+      slot = std::make_unique<BankClass>(i);
+      built[static_cast<size_t>(i)] = slot.get();
+      continue;
+    }
+    BankClass& bank = *slot;
+    bank.bank_Index = i;
+    bank.send_To_Bank = 0;
+    bank.INCR = 0;
+    bank.NumberOfProg = 0;
+    bank.Bank_OK = false;
+  }
+  return earlier;
+}
+
+void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
+  const auto stale = earlier & ~placed;
+  if (stale.none()) return;
+  const PX_program empty;
+  for (size_t k = 0; k < stale.size(); ++k) {
+    if (stale[k]) P5_Bank[k / kPrograms]->PRG[k % kPrograms] = empty;
+  }
+}
+
+// Counts the program a loader has just put into the slot.
+void Placed(int bank, int slot) {
+  BankClass& staged = *P5_Bank[static_cast<size_t>(bank)];
+  staged.Bank_OK = true;
+  ++staged.NumberOfProg;
+  placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
+}
+
+PX_program& Slot(int bank, int slot) {
+  return P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+int LoadSysexColection() {
+  const auto earlier = BeginStaging();
+  int skipped = 0;
+  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+    // The bank and slot bytes index the staging: they are checked before
+    // they are used. setSysexDat then accepts only a whole, well-formed
+    // program dump (header, message number, data bytes, end byte) and
+    // changes nothing otherwise, so that is the one check of the rest;
+    // the file side may have checked the same bytes before, but this
+    // reader stays safe on its own.
+    if (message.size() != kProgramDumpSize) {
+      ++skipped;
+      continue;
+    }
+    const int bank = static_cast<uint8_t>(message[4]);
+    const int slot = static_cast<uint8_t>(message[5]);
+    if (bank >= kStagingBanks || slot >= kPrograms || !Slot(bank, slot).setSysexDat(message)) {
+      ++skipped;
+      continue;
+    }
+    Placed(bank, slot);
+  }
+  EndStaging(earlier);
+  return skipped;
+}
+
+int LoadBankColection(const QByteArray& data, int first_slot) {
+  const auto earlier = BeginStaging();
+  const int whole_banks = static_cast<int>(data.size() / kBankBytes);
+  int skipped = 0;
+  for (int j = 0; j < whole_banks; ++j) {
+    const int bank = first_slot + j;
+    if (bank < 0 || bank >= kStagingBanks) {
+      ++skipped;
+      continue;
+    }
+    for (int k = 0; k < kPrograms; ++k) {
+      const QByteArray bytes =
+          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize);
+      if (Slot(bank, k).SetData(bytes)) Placed(bank, k);
+    }
+  }
+  EndStaging(earlier);
+  return skipped;
+}
+
+void Reset() {
+  for (auto& slot : P5_Bank) slot.reset();
+  built.fill(nullptr);
+  placed.reset();
+}
+
+namespace {
+const carvelle::ModuleState kState(&Reset);
+}  // namespace
+
+}  // namespace Transmit_Support

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+#include "services/BankClass.h"
+
+// The bank loader's staging banks and the names of transfer destinations.
+namespace Transmit_Support {
+
+// Slot b holds the bank the loader staged for bank b (0..11), or nothing.
+// Slot 12 is never filled. Bank writes of the editor's banks never touch
+// these: each transfer builds bank objects of its own.
+inline constexpr int kBankSlots = 13;
+extern std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
+
+// "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Addon 1"..; a
+// negative bank gives the User form, a bank above 11 the Add-on form.
+QString get_BankDest_Format(int bank);
+// "U-1", "F-2", "A-4"; ranges as above.
+QString get_BankDest_Format_sm(int bank);
+// "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
+QString get_BankDest_Format_Ext(int bank);
+
+// The bank loader's readers. Each first puts an empty BankClass for bank
+// i into slot i (0..11), so the previous staging is dropped, then places
+// programs, setting Bank_OK and counting NumberOfProg (every placement
+// counts, so a slot given twice counts twice). The empty objects may be
+// the previous load's, emptied in place; an object put into a slot from
+// outside is replaced.
+//
+// The program dumps in Ulm_FileL_Module::SysexCol, each into the slot its
+// own bank and program bytes name; a later dump for a slot replaces the
+// earlier one. Only well-formed program dumps (4690 bytes, F0 01 30 02,
+// data below 0x80, F7) for bank 0..11 and slot 0..127 are placed. Returns
+// how many messages were not placed.
+int LoadSysexColection();
+// Whole banks of 128 programs of 4096 bytes, back to back: bank j of the
+// data into slot first_slot + j; bytes after the last whole bank are
+// ignored. Banks that would go beyond slot 11 are not placed; returns how
+// many. REQUIRES: 0 <= first_slot <= 11
+int LoadBankColection(const QByteArray& data, int first_slot = 0);
+
+// Empties every slot (tests).
+void Reset();
+
+}  // namespace Transmit_Support

@@ -1,0 +1,236 @@
+#include "services/WinPrgSendQueue.h"
+
+#include "services/WinSend_supportModule.h"
+#include "services/NewLibrary_Module.h"
+#include "model/BankNames.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "model/MidiOutput.h"
+#include "model/Question.h"
+#include "services/ZZZZZ.h"
+#include "model/ModuleState.h"
+#include "io/ResourceFiles.h"
+
+namespace carvelle {
+namespace {
+
+constexpr int kLastWritableBank = 7;
+
+class NoWriteQueueView final : public WriteQueueView {
+ public:
+  void SetLabelA(const QString&) override {}
+  void SetLabelB(const QString&) override {}
+  void ClearList() override {}
+  void AddListRow(const QString&) override {}
+  void SetDoneVisible(bool) override {}
+  void SetOkVisible(bool) override {}
+  void SetSpoolPeriod(int) override {}
+  void SetExpanded(bool) override {}
+  void ArmTimer(int) override {}
+  void StopTimer() override {}
+  void ShowModal() override {}
+  void CloseWindow() override {}
+};
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots; }
+
+}  // namespace
+
+ProgramWriteQueue& WriteQueue() { return ModuleInstance<ProgramWriteQueue>::Get(); }
+
+void ProgramWriteQueue::SetView(WriteQueueView* view) { view_.Set(view); }
+
+WriteQueueView& ProgramWriteQueue::View() { return view_.Or<NoWriteQueueView>(); }
+
+bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
+  if (open_) return false;  // one queue at a time
+  if (bank < 0 || bank > kLastWritableBank) {
+    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
+    return false;
+  }
+  bank_ = bank;
+  dumps_.clear();
+  names_.clear();
+  slots_.clear();
+  backup_.assign(kSlots, PX_program());
+  sent_.assign(kSlots, false);
+  incr_ = 0;
+  is_more_ = false;
+  timer_armed_ = false;
+  View().SetLabelA(line1);
+  View().SetLabelB(line2);
+  View().ClearList();
+  View().SetExpanded(false);
+  View().SetDoneVisible(true);
+  return true;
+}
+
+void ProgramWriteQueue::Add(const PX_program& program, int slot) {
+  if (!ValidSlot(slot) || !program.OK() || static_cast<int>(slots_.size()) >= kSlots) return;
+  backup_[static_cast<size_t>(slot)].CopyFrom(program);
+  dumps_.push_back(ZZZZZ::Format_PX_Program(program, bank_, slot));
+  names_.push_back("Transmitting... " + Declaration_Module::FormatPrg(bank_, slot) + "  " + program.trimName());
+  slots_.push_back(slot);
+}
+
+void ProgramWriteQueue::Show() {
+  if (!InstrumentOnLine()) {
+    // Without the instrument the queued programs go into the computer's
+    // copy of the bank only, as a finished transfer would leave them.
+    for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
+    refreshTheBank_Prg();
+    NewLibrary_Module::UpdateProgramBanks(bank_);
+    TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
+                       .arg(BankName(bank_, BankNameForm::kName))
+                       .arg(slots_.size()));
+    return;
+  }
+  View().SetOkVisible(true);
+  open_ = true;
+  Event_Open();
+  View().ShowModal();
+}
+
+void ProgramWriteQueue::EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1,
+                                               const QString& line2, const std::vector<PX_program>& programs) {
+  if (!Begin(bank, line1, line2)) return;
+  for (int slot = first; slot <= last; ++slot) {
+    const size_t k = static_cast<size_t>(slot - first);
+    if (k >= programs.size()) break;
+    Add(programs[k], slot);
+  }
+  Show();
+}
+
+void ProgramWriteQueue::EXE_WriteProgramsFromLib(int bank, int first, int last, const QString& line1,
+                                                 const QString& line2, const std::vector<QByteArray>& entries) {
+  if (!Begin(bank, line1, line2)) return;
+  PX_program working;
+  for (int slot = first; slot <= last; ++slot) {
+    const size_t k = static_cast<size_t>(slot - first);
+    if (k >= entries.size()) break;
+    if (working.SetData(entries[k])) Add(working, slot);
+  }
+  Show();
+}
+
+void ProgramWriteQueue::EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+                                                        const std::vector<int>& targets) {
+  if (!Begin(bank, line1, line2)) return;
+  PX_program working;
+  working.INITIALIZE(BasicProgramA());
+  for (int slot : targets) Add(working, slot);
+  Show();
+}
+
+QString ProgramWriteQueue::StatusLine(int k) const {
+  return "To:  " + Declaration_Module::FormatPrg(bank_, slots_[static_cast<size_t>(k)]) + "  " +
+         names_[static_cast<size_t>(k)];
+}
+
+void ProgramWriteQueue::Send(int k) {
+  Midi().SendSysex(dumps_[static_cast<size_t>(k)]);
+  sent_[static_cast<size_t>(slots_[static_cast<size_t>(k)])] = true;
+}
+
+void ProgramWriteQueue::Transmit_Start_PRG() {
+  if (!open_) return;
+  View().SetDoneVisible(false);
+  incr_ = 0;
+  if (slots_.empty()) return;
+  View().StopTimer();
+  timer_armed_ = false;
+  Send(0);
+  const QString status = StatusLine(0);
+  View().SetLabelA(status);
+  View().ClearList();
+  View().AddListRow(status);
+  incr_ = 1;
+  if (slots_.size() == 1) {
+    Transmit_Stop_Prg();
+    return;
+  }
+  View().SetSpoolPeriod(WinSend_supportModule::TimerSpoolPeriod);
+  View().ArmTimer(WinSend_supportModule::TimerSpoolPeriod);
+  timer_armed_ = true;
+}
+
+void ProgramWriteQueue::Transmit_Continue_PRG() {
+  if (!open_) return;
+  timer_armed_ = false;
+  if (incr_ >= DATA_COUNT()) {
+    View().StopTimer();
+    if (is_more_) {
+      View().SetDoneVisible(true);
+    } else {
+      Transmit_Stop_Prg();
+    }
+    return;
+  }
+  Send(incr_);
+  const QString status = StatusLine(incr_);
+  View().SetLabelA(status);
+  View().SetLabelB(QString());
+  View().AddListRow(status);
+  ++incr_;
+  View().ArmTimer(WinSend_supportModule::TimerSpoolPeriod);
+  timer_armed_ = true;
+}
+
+void ProgramWriteQueue::Transmit_Stop_Prg() {
+  if (!open_) return;
+  CloseNow();
+}
+
+void ProgramWriteQueue::PushCAN_Action() {
+  if (!open_ || timer_armed_) return;
+  CloseNow();
+}
+
+void ProgramWriteQueue::PushMORE_Action() { a_More(!is_more_); }
+
+void ProgramWriteQueue::a_More(bool on) {
+  is_more_ = on;
+  View().SetExpanded(on);
+}
+
+void ProgramWriteQueue::TM_ValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
+
+void ProgramWriteQueue::Event_Open() {
+  View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
+}
+
+void ProgramWriteQueue::refreshTheBank_Prg() {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (!sent_[static_cast<size_t>(slot)]) continue;
+    ZZZZZ::PUSHpr(backup_[static_cast<size_t>(slot)], bank_, slot);
+    sent_[static_cast<size_t>(slot)] = false;
+  }
+}
+
+void ProgramWriteQueue::CloseNow() {
+  View().StopTimer();
+  timer_armed_ = false;
+  open_ = false;
+  // Whatever ends the window (the last tick, DONE, Cancel after a finished
+  // transfer), the stored bank takes exactly the programs that went out.
+  refreshTheBank_Prg();
+  NewLibrary_Module::UpdateProgramBanks(bank_);
+  View().CloseWindow();
+}
+
+void ProgramWriteQueue::Reset() {
+  view_.Set(nullptr);
+  bank_ = -1;
+  dumps_.clear();
+  names_.clear();
+  slots_.clear();
+  backup_.clear();
+  sent_.clear();
+  incr_ = 0;
+  is_more_ = false;
+  timer_armed_ = false;
+  open_ = false;
+}
+
+}  // namespace carvelle

@@ -1,0 +1,61 @@
+#include "services/ZZZZZ.h"
+
+#include <QFile>
+#include <cstring>
+
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "services/InstrumentCheck.h"
+#include "model/MidiOutput.h"
+#include "model/PX_program.h"
+#include "model/ProgramViews.h"
+#include "format/Ulm_Zip.h"
+#include "model/newUpdateModule.h"
+
+namespace ZZZZZ {
+
+QByteArray Format_PX_Program(const PX_program& program, int bank, int prog) {
+  if (bank < 0 || bank >= carvelle::kWritableBanks) return QByteArray();
+  if (prog < 0 || prog >= carvelle::kProgramsPerBank) return QByteArray();
+  if (!program.OK()) return QByteArray();
+  return program.Format_Program_ROM(bank, prog);
+}
+
+QByteArray Format_PX_Program_Edit(const PX_program& program) { return program.Format_Edit_Dump(); }
+
+void PUSHpr(const PX_program& program, int bank, int prog) {
+  Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
+  Q_ASSERT(prog >= 0 && prog < Declaration_Module::kBankColumns);
+  PX_program stored;
+  stored.CopyFrom(program);
+  Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+}
+
+void Send_Write_Program(const PX_program& program, int bank, int prog, bool update) {
+  const QByteArray dump = Format_PX_Program(program, bank, prog);
+  if (dump.isEmpty()) return;
+  newUpdateModule::UNDO_PARAM.ResetTotal();
+  PUSHpr(program, bank, prog);
+  if (update) {
+    carvelle::ProgramViews::UpdateProgramBanks(bank);
+  }
+  carvelle::Midi().SendSysex(dump);
+}
+
+void Write_Or_Store_Program(const PX_program& program, int bank, int prog) {
+  if (carvelle::InstrumentOnLine()) {
+    Send_Write_Program(program, bank, prog, true);
+    return;
+  }
+  if (Format_PX_Program(program, bank, prog).isEmpty()) return;
+  PUSHpr(program, bank, prog);
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
+}
+
+QByteArray Open_File(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  return file.readAll();
+}
+
+}  // namespace ZZZZZ
