@@ -15,7 +15,7 @@
 #include "io/NewRejModule.h"
 #include "services/Ulm_FileL_Module.h"
 #include "services/Sample_Module.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "keyboard/KeyboardWindows.h"
 #include "services/NewLibrary_Module.h"
 #include "services/EditBufferTarget.h"

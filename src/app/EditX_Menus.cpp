@@ -21,7 +21,7 @@
 #include "banks/ui/P_BANK.h"
 #include "banks/ui/ProgramCommands.h"
 #include "banks/ui/TransferWindows.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "services/File_Manager.h"
 #include "services/Files_Module.h"
 #include "library/ui/ProgSearch.h"

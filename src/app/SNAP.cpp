@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 #include "banks/ui/CategoryMenu.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/List_BoxClass.h"
 #include "controls/ToolWindow.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Key_Piano_Module.h"
 #include "services/Additions_Module.h"

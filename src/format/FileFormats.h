@@ -11,7 +11,7 @@
 namespace carvelle::file_format {
 
 // The snapshot file ("pxsnap.ini") and the snapshot export are program
-// library files without the category names (library/LibraryFormat.h).
+// library files without the category names (format/LibraryFormat.h).
 
 // Program bank file: program_dump[128] for slots 0..127, back to back; the
 // reader also takes a file of 256 messages and uses the first 128.

@@ -9,7 +9,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/Label_Class.h"
 #include "controls/SingleWindow.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "keyboard/PianoKeySelectClass.h"
 #include "services/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Label_Class.h"
 #include "controls/ParameterP.h"
@@ -13,7 +13,7 @@
 #include "controls/ToolWindow.h"
 #include "model/CaptionModule.h"
 #include "keyboard/GrandPiano_Class.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "services/Key_Piano_Module.h"
 #include "midi/MIDI_Module.h"
 #include "services/Additions_Module.h"

@@ -10,7 +10,7 @@
 // with the parameter table: every parameter inside its range, a plain sound,
 // name "Basic Program", category 0, an empty sequencer. The build writes it
 // into the data file BasicProgramA.dat that is compiled into the resources;
-// BasicProgramA (resources/ResourceFiles.h) reads that file, falling back to
+// BasicProgramA (io/ResourceFiles.h) reads that file, falling back to
 // the built program when the file is missing or not 4096 bytes.
 
 namespace carvelle {

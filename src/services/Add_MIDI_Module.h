@@ -5,7 +5,7 @@
 #include "services/EditBufferJobs.h"
 
 // Requests for jobs that wait for the instrument's edit buffer (the marks
-// WRITE_ADD_to* are in model/EditBufferJobs.h). Each request sets its mark
+// WRITE_ADD_to* are in services/EditBufferJobs.h). Each request sets its mark
 // and asks for the edit buffer; the edit-buffer dump clears the mark and
 // runs the job (Program_Module::Panel_Dump), or the job's time-out clears
 // all of them.

@@ -25,7 +25,7 @@ extern QImage KnobFilmImage;
 extern bool QUITED;
 
 // Byte layout of the resource file that carries the knob film, and the
-// film's size (resources/ResourceLayouts.h).
+// film's size (format/ResourceLayouts.h).
 using carvelle::resource_layout::kFilmColourOffset;
 using carvelle::resource_layout::kFilmHeight;
 using carvelle::resource_layout::kFilmMaskOffset;

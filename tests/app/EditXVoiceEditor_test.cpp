@@ -19,7 +19,7 @@
 #include "app/EditX.h"
 #include "app/TopFrame.h"
 #include "app/Wood_Class.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/param/EnvClass.h"
 #include "controls/param/KvoVirCont.h"
 #include "controls/param/ParameterControls.h"

@@ -30,7 +30,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
-#include "app/Global_Setup.h"
+#include "globals/ui/Global_Setup.h"
 #include "banks/ui/ADOSUP.h"
 #include "banks/ui/PstLoader.h"
 #include "banks/ui/writesnd.h"

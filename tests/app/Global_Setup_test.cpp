@@ -1,4 +1,4 @@
-#include "app/Global_Setup.h"
+#include "globals/ui/Global_Setup.h"
 
 #include <gtest/gtest.h>
 

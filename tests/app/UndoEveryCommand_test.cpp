@@ -17,7 +17,7 @@
 #include "app/ApplicationShell.h"
 #include "app/EditX.h"
 #include "app/MenuEdit.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/GroupPrgClass.h"
 #include "controls/KvoGridCont.h"
 #include "controls/PatchLayGridCont.h"

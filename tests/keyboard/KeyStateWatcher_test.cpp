@@ -1,7 +1,7 @@
 // The running program's key state: presses and releases of the whole
 // application by Mac key code, auto-repeat ignored, everything released
 // when the application is left.
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "format/PX_FileTypes.h"
 #include "services/Ulm_FileL_Module.h"
 #include "services/Sample_Module.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "services/Key_Piano_Module.h"

@@ -11,7 +11,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "services/NewLibrary_Module.h"
 #include "library/ui/Kvo_ProgListCont.h"
 #include "library/ui/ProgSearch.h"

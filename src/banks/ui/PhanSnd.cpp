@@ -13,7 +13,7 @@
 #include "banks/ui/Phantom_control.h"
 #include "controls/SingleWindow.h"
 #include "controls/ToolWindow.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Additions_Module.h"
 #include "model/ModuleState.h"

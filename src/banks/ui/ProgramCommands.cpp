@@ -2,7 +2,7 @@
 
 #include "services/Add_MIDI_Module.h"
 #include "services/Bank_Module.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "services/File_Manager.h"
 #include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 #include "services/NewLibrary_Module.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"

@@ -20,7 +20,7 @@
 #include "generators/ui/GeneratorPanelHooks.h"
 #include "generators/ui/PadControl.h"
 #include "generators/ui/ProgramPickers.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
 #include "services/Declaration_Module_Shell.h"
 #include "model/EditBuffer.h"

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SingleWindow.h"
 #include "io/NewRejModule.h"

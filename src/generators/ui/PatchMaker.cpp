@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "services/Window_Menus.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/GroupPrgClass.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
@@ -14,7 +14,7 @@
 #include "controls/PatchLayGridCont.h"
 #include "controls/SingleWindow.h"
 #include "controls/param/OLEDClass.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"

@@ -21,7 +21,7 @@
 #include "generators/ui/GeneratorPanelHooks.h"
 #include "generators/ui/PadControl.h"
 #include "generators/ui/ProgramPickers.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "controls/param/PGlobals_Module.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "midi/MIDI_Module.h"
 #include "services/Ulm_MIDI_Module.h"
 #include "services/Program_Module.h"

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 #include "controls/KvoBut.h"
 #include "controls/KvoGridCont.h"
 #include "controls/Label_Class.h"
 #include "services/Sample_Module.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/VerU_Module.h"

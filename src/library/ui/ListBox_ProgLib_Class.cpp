@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "services/Files_Module.h"
 #include "services/Migration_Module.h"
 #include "format/PX_FileTypes.h"

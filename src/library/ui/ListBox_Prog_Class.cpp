@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "services/Window_Menus.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "services/File_Manager.h"
 #include "services/Files_Module.h"
 #include "services/Migration_Module.h"

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "app/Global_Setup.h"
+#include "globals/ui/Global_Setup.h"
 #include "controls/ToolWindow.h"
 #include "services/Global_Module.h"
 #include "services/Key_Piano_Module.h"

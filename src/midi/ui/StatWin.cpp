@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "controls/SingleWindow.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 
 StatWin* StatWin::Get() { return &carvelle::SingleWindow<StatWin>::Get([] { return new StatWin(); }); }
 

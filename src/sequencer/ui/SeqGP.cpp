@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "midi/MIDI_Module.h"
 #include "model/VerU_Module.h"
 #include "sequencer/Sequen_Module.h"

@@ -11,7 +11,7 @@
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"
 #include "controls/SimpleLabel.h"
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 #include "model/Declaration_Module.h"
 #include "model/PolySeq_Functions_Module.h"
 #include "model/SeqPolyClass.h"

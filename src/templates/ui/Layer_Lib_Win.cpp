@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <QLabel>
 
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
 #include "controls/ListWindow.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <map>
 
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 #include "controls/ControlDrawing.h"
 #include "controls/KvoBut.h"
 #include "controls/LedCheckClass.h"

@@ -30,7 +30,7 @@
 #include "banks/ui/PRBK_cont.h"
 #include "banks/ui/PstLoader.h"
 #include "banks/ui/WinPrgSend.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/KvoBut.h"
 #include "services/Ulm_FileL_Module.h"
 #include "services/NewLibrary_Module.h"

@@ -27,7 +27,7 @@
 #include "banks/ui/CatBankCont.h"
 #include "banks/ui/ProgramCommands.h"
 #include "banks/ui/ProgramSlotMenu.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/HorScrollClass.h"
 #include "controls/KvoBut.h"
 #include "services/NewLibrary_Module.h"

@@ -15,7 +15,7 @@
 
 #include "banks/ui/Menu_Bank.h"
 #include "banks/ui/ProgramCommands.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "controls/KvoBut.h"
 #include "controls/Label_Class.h"
 #include "controls/ArrowButton.h"

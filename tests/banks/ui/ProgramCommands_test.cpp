@@ -10,7 +10,7 @@
 #include "services/Add_MIDI_Module.h"
 #include "services/WinPrgSendQueue.h"
 #include "banks/ui/CategoryMenu.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "services/Files_Module.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Key_Piano_Module.h"

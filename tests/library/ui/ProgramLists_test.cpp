@@ -15,7 +15,7 @@
 
 #include "services/Bank_Module.h"
 #include "services/WinPrgSendQueue.h"
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 #include "services/LibraryImport.h"
 #include "services/NewLibrary_Module.h"
 #include "library/ui/CatBox_Class.h"

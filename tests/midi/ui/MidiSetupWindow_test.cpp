@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Global_Setup.h"
+#include "globals/ui/Global_Setup.h"
 #include "app/QuestionBox.h"
 #include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"

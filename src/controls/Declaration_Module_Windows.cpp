@@ -1,4 +1,4 @@
-#include "app/Declaration_Module_Windows.h"
+#include "controls/Declaration_Module_Windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "banks/ui/renwin.h"
+#include "controls/renwin.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "keyboard/KeyStateWatcher.h"
+#include "controls/KeyStateWatcher.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
