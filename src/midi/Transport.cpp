@@ -16,8 +16,8 @@ constexpr int kNrpnNumberMsb = 99;
 constexpr int kNrpnNumberLsb = 98;
 constexpr int kDataEntryMsb = 6;
 constexpr int kDataEntryLsb = 38;
-// Bank select (high 7 bits); banks 0..11 are the stored banks (User,
-// Factory, Add-on).
+// Bank select, low 7 bits (controller 32): the instrument sends the bank
+// number there. Banks 0..11 are the stored banks (User, Factory, Add-on).
 constexpr int kBankSelect = 32;
 constexpr int kStoredBanks = 12;
 
