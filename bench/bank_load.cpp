@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <ctime>
 
-#include "services/Transmit_Support.h"
-#include "banks/ui/BankLoaderWindows.h"
-#include "banks/ui/PstLoader.h"
-#include "services/Ulm_FileL_Module.h"
-#include "model/PX_program.h"
 #include "format/Ulm_Zip.h"
+#include "model/PX_program.h"
 #include "model/VerU_Module.h"
+#include "services/Transmit_Support.h"
+#include "services/Ulm_FileL_Module.h"
 #include "support/DataApplication.h"
+#include "ui/banks/BankLoaderWindows.h"
+#include "ui/banks/PstLoader.h"
 
 namespace {
 

@@ -11,18 +11,18 @@
 #include <QPainter>
 #include <memory>
 
-#include "banks/ui/BankLista_cont.h"
-#include "controls/param/ParameterControls.h"
-#include "library/ui/Kvo_ProgListCont.h"
+#include "io/ResourceFiles.h"
 #include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
-#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
-#include "io/ResourceFiles.h"
+#include "services/Additions_Module.h"
 #include "services/ProgramMidiOutput.h"
+#include "ui/banks/BankLista_cont.h"
+#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
-#include "services/BankClass.h"
-#include "services/BankTransmit.h"
-#include "services/WinSend_supportModule.h"
-#include "banks/ui/M_TRN.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
+#include "services/BankClass.h"
+#include "services/BankTransmit.h"
+#include "services/ProgramMidiOutput.h"
+#include "services/WinSend_supportModule.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
-#include "services/ProgramMidiOutput.h"
+#include "ui/banks/M_TRN.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "diagnostics/DebugWin.h"
+#include "ui/diagnostics/DebugWin.h"
 
 // The debug log appends each traffic line to what it shows; the time per
 // line must not grow with the log. Goal: a line at the end of 10,000 costs

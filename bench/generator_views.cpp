@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <random>
 
-#include "controls/LscrollClass.h"
-#include "generators/ui/MorpherCont.h"
-#include "generators/ui/SndMutCont.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
+#include "ui/generators/MorpherCont.h"
+#include "ui/generators/SndMutCont.h"
+#include "ui/widgets/LscrollClass.h"
 
 // The generator views' work while the user drags: one morph slider step
 // (the step's edit-buffer dump built and handed on, the graph drawn), and

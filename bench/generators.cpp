@@ -6,11 +6,11 @@
 
 #include <random>
 
-#include "services/GeneratParClass.h"
-#include "services/MorpherModule.h"
-#include "generators/ui/MorphGraph.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
+#include "services/GeneratParClass.h"
+#include "services/MorpherModule.h"
+#include "ui/generators/MorphGraph.h"
 
 // Breeding 128 children, and a morph series with its graph, run while the
 // user waits on a button or a slider; both are measured against one 16 ms

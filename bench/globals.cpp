@@ -8,12 +8,12 @@
 
 #include <QApplication>
 
-#include "services/Global_Module.h"
-#include "controls/param/PGlobals_Module.h"
-#include "model/SampleClass.h"
-#include "globals/ui/Glob_Con.h"
-#include "services/Additions_Module.h"
 #include "io/ResourceFiles.h"
+#include "model/SampleClass.h"
+#include "services/Additions_Module.h"
+#include "services/Global_Module.h"
+#include "ui/globals/Glob_Con.h"
+#include "ui/widgets/param/PGlobals_Module.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <array>
 #include <memory>
 
-#include "controls/param/KvoVirCont.h"
-#include "controls/param/ParameterControls.h"
-#include "editor/Group_Class.h"
-#include "services/Additions_Module.h"
+#include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
-#include "io/ResourceFiles.h"
+#include "services/Additions_Module.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

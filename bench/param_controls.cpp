@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "controls/param/KvoVirCont.h"
-#include "controls/param/ParameterControls.h"
-#include "services/Additions_Module.h"
-#include "model/VerU_Module.h"
 #include "io/ResourceFiles.h"
+#include "model/VerU_Module.h"
+#include "services/Additions_Module.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 // The parameter table is built inside start-up, before the main window
 // opens; this measures that build with the controls made from it (aim:

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "services/NewLibrary_Module.h"
-#include "library/ui/ListBox_ProgLib_Class.h"
+#include "ui/widgets/ListBox_ProgLib_Class.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "format/SeqStepLayout.h"
 #include "model/Declaration_Module.h"
 #include "model/PolySeqClass.h"
 #include "model/SeqPolyClass.h"
-#include "format/SeqStepLayout.h"
-#include "sequencer/ui/SeqEditCon.h"
-#include "sequencer/ui/SqS_Surface_Control.h"
+#include "ui/sequencer/SeqEditCon.h"
+#include "ui/sequencer/SqS_Surface_Control.h"
 
 namespace {
 

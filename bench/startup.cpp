@@ -43,17 +43,17 @@
 #include <QPixmap>
 #include <QProcess>
 
-#include "app/ApplicationShell.h"
-#include "app/EditX.h"
-#include "services/Library_Class.h"
-#include "services/NewLibrary_Module.h"
 #include "io/NewRejModule.h"
 #include "io/SafeWrite.h"
 #include "midi/MIDI_Module.h"
-#include "services/Module_MIDI.h"
-#include "midi/backends/LoopbackMidiService.h"
+#include "platform/LoopbackMidiService.h"
 #include "services/App.h"
+#include "services/Library_Class.h"
+#include "services/Module_MIDI.h"
+#include "services/NewLibrary_Module.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditX.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "services/TemplateStore.h"
-#include "templates/ui/TemplateGrid.h"
+#include "ui/templates/TemplateGrid.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "editor/Group_Class.h"
-#include "editor/PanelSequencerCursors.h"
+#include "io/ResourceFiles.h"
 #include "midi/MIDI_Module.h"
-#include "services/SequencerClock.h"
-#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/PolySeqClass.h"
 #include "model/ProgramViews.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
-#include "io/ResourceFiles.h"
-#include "model/PolySeqClass.h"
+#include "services/Additions_Module.h"
+#include "services/SequencerClock.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/editor/PanelSequencerCursors.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <QApplication>
 
-#include "controls/param/ParameterControls.h"
-#include "generators/ui/PadControl.h"
 #include "midi/EditBufferSends.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
-#include "support/MidiTestRig.h"
 #include "services/ProgramMidiOutput.h"
+#include "support/MidiTestRig.h"
+#include "ui/generators/PadControl.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 // One mouse event of a pad drag with all four axes assigned ("Sweet
 // Point": cutoff and resonance in layer A, the two envelope amounts in

@@ -15,15 +15,15 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "app/ApplicationShell.h"
-#include "app/CarvelleApplication.h"
-#include "app/EditX.h"
+#include "format/ModuleState.h"
 #include "midi/MIDI_Module.h"
-#include "services/Module_MIDI.h"
-#include "midi/backends/LoopbackMidiService.h"
+#include "platform/LoopbackMidiService.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
-#include "model/ModuleState.h"
+#include "services/Module_MIDI.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/CarvelleApplication.h"
+#include "ui/app/EditX.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "io/Preferences_Module.h"
 
+#include "format/ModuleState.h"
 #include "io/NewRejModule.h"
 #include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
-#include "model/ModuleState.h"
 
 namespace Preferences_Module {
 

@@ -1,7 +1,7 @@
 #include "io/Ulm_Format.h"
 
+#include "format/ModuleState.h"
 #include "model/PX_program.h"
-#include "model/ModuleState.h"
 
 namespace Ulm_Format {
 

@@ -1,8 +1,8 @@
 #include "midi/MIDI_Module.h"
 
+#include "format/ModuleState.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiService.h"
-#include "model/ModuleState.h"
 
 namespace MIDI_Module {
 

@@ -1,6 +1,6 @@
 #include "model/Declaration_Module.h"
 
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 namespace Declaration_Module {
 

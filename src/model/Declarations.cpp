@@ -1,5 +1,5 @@
 #include "model/Declarations.h"
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 namespace Declarations {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "format/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "model/ModuleState.h"
 
 namespace {
 

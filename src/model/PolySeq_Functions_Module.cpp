@@ -5,11 +5,11 @@
 #include <memory>
 #include <random>
 
-#include "model/Declaration_Module.h"
-#include "model/ModuleState.h"
-#include "model/newUpdateModule.h"
-#include "model/SeqPolyClass.h"
+#include "format/ModuleState.h"
 #include "format/SeqStepLayout.h"
+#include "model/Declaration_Module.h"
+#include "model/SeqPolyClass.h"
+#include "model/newUpdateModule.h"
 
 namespace PolySeq_Functions_Module {
 

@@ -1,5 +1,5 @@
 #include "model/ProgramViews.h"
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 #include <array>
 

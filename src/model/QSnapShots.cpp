@@ -1,5 +1,5 @@
 #include "model/QSnapShots.h"
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 namespace QSnapShots {
 

@@ -1,6 +1,6 @@
 #include "model/Question.h"
 
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 namespace carvelle {
 

@@ -6,7 +6,7 @@
 
 // The program's questions and the one way to ask them. The core asks
 // through Ask() and acts on the answer it returns; the windows install the
-// boxes that show the question (src/app/QuestionBox.h), tests a script
+// boxes that show the question (ui/app/QuestionBox.h), tests a script
 // (tests/support/ScriptedAsker.h). The core never sees a window.
 namespace carvelle {
 

@@ -1,10 +1,10 @@
 #include "model/UndoClass.h"
 
+#include "format/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
-#include "model/ModuleState.h"
 
 namespace newUpdateModule {
 UndoClass UNDO_PARAM;

@@ -1,8 +1,8 @@
 #include "model/VerU_FunctionsModule.h"
 
+#include "format/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
-#include "model/ModuleState.h"
 
 using carvelle::EditorPart;
 

@@ -19,7 +19,7 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 
 namespace carvelle {
 
-// The drawn controls of the program parameters (controls/param). The table
+// The drawn controls of the program parameters (ui/widgets/param). The table
 // tells them when it has been built or emptied, and the model shows values
 // through them; the model includes nothing of theirs. Start-up installs the
 // one implementation (carvelle::ParameterControls::Install).
@@ -45,7 +45,7 @@ class ParameterControlsView {
 // geometry. Built once at start-up by Load_P6_Parameters and read by
 // everything that shows, edits, sends or receives a parameter. The row
 // definitions themselves are in VerU_Par_Module. The drawn controls of the
-// parameters (ParV, GateV) are declared in controls/param/ParameterControls.h.
+// parameters (ParV, GateV) are declared in ui/widgets/param/ParameterControls.h.
 namespace VerU_Module {
 
 // Entries 0..4095 hold the parameter definitions, index = parameter number,

@@ -1,10 +1,10 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
+#include "format/ModuleState.h"
+#include "format/ProgramFormat.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "format/ProgramFormat.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
-#include "model/ModuleState.h"
 
 namespace VerU_Module {
 

@@ -1,6 +1,6 @@
 #include "pictures/PictureArt.h"
 
-#include "pictures/KeyboardLayouts.h"
+#include "format/KeyboardLayouts.h"
 #include "pictures/KnobFilmArt.h"
 #include "pictures/Pictures.h"
 

@@ -1,8 +1,8 @@
 #include "services/Add_MIDI_Module.h"
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
-#include "services/InstrumentCheck.h"
 #include "model/MidiOutput.h"
+#include "services/InstrumentCheck.h"
 
 namespace Add_MIDI_Module {
 

@@ -8,10 +8,10 @@
 #include <array>
 #include <utility>
 
+#include "format/ModuleState.h"
 #include "io/Preferences_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "model/ModuleState.h"
 #include "io/ResourceFiles.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace Additions_Module {
 

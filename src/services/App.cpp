@@ -6,16 +6,16 @@
 #include <array>
 
 #include "format/DataFileNames.h"
+#include "format/ModuleState.h"
 #include "io/NewRejModule.h"
 #include "io/Preferences_Module.h"
+#include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
+#include "model/Declarations.h"
 #include "services/Additions_Module.h"
 #include "services/Declaration_Module_Shell.h"
-#include "model/Declarations.h"
-#include "io/ResourceFiles.h"
-#include "model/ModuleState.h"
 
 int64_t App::DB_X = 0;
 int64_t App::DB_Y = 0;

@@ -21,7 +21,7 @@ class SavedContent;
 //
 // Start-up creates objects that many subsystems own. Each step is a slot
 // that the program fills when it wires itself (the application shell,
-// app/ApplicationShell.cpp), so the order lives here, once. Every step runs on its own: a step that fails is
+// ui/app/ApplicationShell.cpp), so the order lives here, once. Every step runs on its own: a step that fails is
 // reported and the later steps still run, so every shared object exists
 // after start-up even when a resource is missing.
 class App {

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
+#include "format/ModuleState.h"
+#include "model/BankNames.h"
+#include "model/Question.h"
+#include "services/InstrumentCheck.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
 #include "services/TransmitView.h"
 #include "services/Transmit_Support.h"
 #include "services/WinSend_supportModule.h"
-#include "services/NewLibrary_Module.h"
-#include "model/BankNames.h"
-#include "services/InstrumentCheck.h"
-#include "model/Question.h"
 #include "services/ZZZZZ.h"
-#include "services/Program_Module.h"
-#include "model/ModuleState.h"
 
 namespace carvelle {
 namespace {

@@ -6,15 +6,15 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "format/ModuleState.h"
+#include "format/ProgramFormat.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/Question.h"
 #include "services/Declaration_Module_Shell.h"
 #include "services/InstrumentCheck.h"
-#include "model/MenuItem.h"
-#include "format/ProgramFormat.h"
-#include "model/Question.h"
 #include "services/ZZZZZ.h"
-#include "model/ModuleState.h"
 
 namespace Bank_Module {
 

@@ -4,19 +4,19 @@
 
 #include <array>
 
+#include "format/ModuleState.h"
+#include "format/PX_FileTypes.h"
+#include "format/ProgramFormat.h"
+#include "io/SafeWrite.h"
+#include "model/Declaration_Module.h"
+#include "model/PX_program.h"
+#include "model/ProgramViews.h"
+#include "model/Question.h"
 #include "services/FileH.h"
 #include "services/Files_Module.h"
 #include "services/Migration_Module.h"
-#include "format/PX_FileTypes.h"
-#include "io/SafeWrite.h"
 #include "services/Ulm_FileL_Module.h"
-#include "model/Declaration_Module.h"
-#include "model/PX_program.h"
-#include "format/ProgramFormat.h"
-#include "model/ProgramViews.h"
-#include "model/Question.h"
 #include "services/ZZZZZ.h"
-#include "model/ModuleState.h"
 
 namespace File_Manager {
 

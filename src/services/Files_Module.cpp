@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "format/ModuleState.h"
+#include "model/Question.h"
 #include "services/Migration_Module.h"
 #include "services/Ulm_FileL_Module.h"
-#include "model/ModuleState.h"
-#include "model/Question.h"
 
 namespace Files_Module {
 

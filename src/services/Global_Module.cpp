@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "format/ModuleState.h"
+#include "format/ProgramFormat.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"
-#include "model/ModuleState.h"
-#include "format/ProgramFormat.h"
 
 namespace Global_Module {
 

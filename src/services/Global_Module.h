@@ -29,7 +29,7 @@ class GlobalsPanel {
 namespace Global_Module {
 
 // The settings' drawn controls, Global_Module::MprV, are declared with
-// their builder in controls/param/PGlobals_Module.h.
+// their builder in ui/widgets/param/PGlobals_Module.h.
 
 inline constexpr int kValues = 101;
 // Dump index of "MIDI Channel:".

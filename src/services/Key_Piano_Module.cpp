@@ -1,11 +1,11 @@
 #include "services/Key_Piano_Module.h"
 
+#include "format/ModuleState.h"
 #include "io/SettingsFiles.h"
-#include "model/KeyState.h"
-#include "services/Key_Play_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Command.h"
-#include "model/ModuleState.h"
+#include "model/KeyState.h"
+#include "services/Key_Play_Module.h"
 
 namespace Key_Piano_Module {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "format/ModuleState.h"
+#include "midi/MIDI_Module.h"
 #include "model/KeyState.h"
 #include "services/Key_Piano_Module.h"
 #include "services/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
-#include "model/ModuleState.h"
 
 namespace Key_Play_Module {
 

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "services/File_Manager.h"
-#include "format/PX_FileTypes.h"
 #include "format/LibraryFormat.h"
+#include "format/ModuleState.h"
+#include "format/PX_FileTypes.h"
+#include "format/ProgramFormat.h"
+#include "format/Ulm_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "services/File_Manager.h"
 #include "services/NewLibrary_Module.h"
 #include "services/SysexClass.h"
-#include "model/Declaration_Module.h"
-#include "format/ProgramFormat.h"
-#include "model/Question.h"
-#include "format/Ulm_Zip.h"
 #include "services/ZZZZZ.h"
-#include "model/ModuleState.h"
 
 namespace LibraryImport {
 

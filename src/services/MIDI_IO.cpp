@@ -3,20 +3,20 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "services/EditBufferTarget.h"
-#include "services/Key_Play_Module.h"
+#include "format/ModuleState.h"
+#include "format/ProgramFormat.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
-#include "services/Module_MIDI.h"
 #include "midi/N_o_t_e_s.h"
 #include "midi/ReceivedChangeTarget.h"
 #include "midi/Transport.h"
-#include "services/Ulm_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
-#include "model/ModuleState.h"
-#include "format/ProgramFormat.h"
+#include "services/EditBufferTarget.h"
+#include "services/Key_Play_Module.h"
+#include "services/Module_MIDI.h"
 #include "services/Program_Module.h"
+#include "services/Ulm_MIDI_Module.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "services/MIDI_IO.h"
+#include "format/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
-#include "model/ModuleState.h"
+#include "services/MIDI_IO.h"
 
 namespace Module_MIDI {
 

@@ -1,6 +1,6 @@
 #include "services/MorpherModule.h"
 
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 namespace MorpherModule {
 

@@ -1,18 +1,18 @@
 #include "services/NewLibrary_Module.h"
 
-#include "services/Files_Module.h"
-#include "services/LibraryImport.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
+#include "format/ModuleState.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramViews.h"
-#include "services/Program_Module.h"
 #include "model/Question.h"
 #include "model/VerU_Module.h"
-#include "model/ModuleState.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Files_Module.h"
+#include "services/LibraryImport.h"
+#include "services/Program_Module.h"
 
 namespace NewLibrary_Module {
 

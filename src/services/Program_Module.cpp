@@ -1,14 +1,14 @@
 #include "services/Program_Module.h"
 
-#include "services/EditBufferJobs.h"
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "model/DumpRouting.h"
 #include "format/MessageText.h"
+#include "format/ModuleState.h"
 #include "format/ProgramFormat.h"
 #include "format/Ulm_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/DumpRouting.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferJobs.h"
 #include "services/ZZZZZ.h"
-#include "model/ModuleState.h"
 
 namespace Program_Module {
 

@@ -2,15 +2,15 @@
 
 #include <QtDebug>
 
-#include "io/NewRejModule.h"
-#include "services/Ulm_FileL_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "model/MidiOutput.h"
-#include "services/InstrumentCheck.h"
+#include "format/ModuleState.h"
 #include "format/ProgramFormat.h"
-#include "io/ResourceFiles.h"
 #include "format/ResourceLayouts.h"
-#include "model/ModuleState.h"
+#include "io/NewRejModule.h"
+#include "io/ResourceFiles.h"
+#include "model/MidiOutput.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "services/Ulm_FileL_Module.h"
 
 namespace layout = carvelle::resource_layout;
 

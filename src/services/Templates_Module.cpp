@@ -1,6 +1,6 @@
 #include "services/Templates_Module.h"
 
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 #include "services/TemplateStore.h"
 
 namespace Templates_Module {

@@ -2,11 +2,11 @@
 
 #include <bitset>
 
-#include "services/Ulm_FileL_Module.h"
-#include "model/BankNames.h"
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 #include "format/ProgramFormat.h"
 #include "format/Ulm_Zip.h"
+#include "model/BankNames.h"
+#include "services/Ulm_FileL_Module.h"
 
 namespace Transmit_Support {
 

@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "format/FileFormats.h"
+#include "format/MemoryPages.h"
+#include "format/ModuleState.h"
 #include "io/NewRejModule.h"
 #include "io/ProgramFiles.h"
+#include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "io/SavedContent.h"
 #include "io/SnapshotFile.h"
-#include "services/Additions_Module.h"
 #include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "format/MemoryPages.h"
 #include "model/PX_program.h"
 #include "model/ProgramViews.h"
-#include "io/ResourceFiles.h"
-#include "model/ModuleState.h"
+#include "services/Additions_Module.h"
+#include "services/Declaration_Module_Shell.h"
 
 namespace Ulm_FileL_Module {
 

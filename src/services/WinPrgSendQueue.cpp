@@ -1,15 +1,15 @@
 #include "services/WinPrgSendQueue.h"
 
-#include "services/WinSend_supportModule.h"
-#include "services/NewLibrary_Module.h"
+#include "format/ModuleState.h"
+#include "io/ResourceFiles.h"
 #include "model/BankNames.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/InstrumentCheck.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "services/NewLibrary_Module.h"
+#include "services/WinSend_supportModule.h"
 #include "services/ZZZZZ.h"
-#include "model/ModuleState.h"
-#include "io/ResourceFiles.h"
 
 namespace carvelle {
 namespace {

@@ -1,5 +1,5 @@
 #include "services/WinSend_supportModule.h"
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 
 namespace WinSend_supportModule {
 

@@ -1,11 +1,11 @@
-#include "controls/param/PGlobals_Module.h"
+#include "ui/widgets/param/PGlobals_Module.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "services/Global_Module.h"
 #include "model/Declaration_Module.h"
+#include "services/Global_Module.h"
 #include "support/ScriptedMenus.h"
 
 namespace {

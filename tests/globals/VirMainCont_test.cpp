@@ -1,4 +1,4 @@
-#include "controls/param/VirMainCont.h"
+#include "ui/widgets/param/VirMainCont.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "io/Preferences_Module.h"
-#include "services/Global_Module.h"
-#include "controls/param/PGlobals_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
+#include "services/Global_Module.h"
 #include "support/ScriptedMenus.h"
+#include "ui/widgets/param/PGlobals_Module.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/param/KvoVirCont.h"
-#include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
+#include "services/MIDI_IO.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "ui/widgets/param/KvoVirCont.h"
 
 using carvelle_test::EditBufferRig;
 

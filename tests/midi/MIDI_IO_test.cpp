@@ -4,18 +4,18 @@
 
 #include <vector>
 
-#include "controls/param/KvoVirCont.h"
-#include "controls/param/ParameterControls.h"
-#include "services/EditBufferTarget.h"
-#include "services/Key_Piano_Module.h"
+#include "io/ResourceFiles.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "services/Program_Module.h"
 #include "model/VerU_Module.h"
-#include "io/ResourceFiles.h"
+#include "services/EditBufferTarget.h"
+#include "services/Key_Piano_Module.h"
+#include "services/Program_Module.h"
 #include "support/MidiTestRig.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "midi/backends/LoopbackMidiService.h"
+#include "platform/LoopbackMidiService.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "format/ModuleState.h"
 #include "io/NewRejModule.h"
-#include "services/App.h"
-#include "model/MenuItem.h"
-#include "model/ModuleState.h"
 #include "io/ResourceFiles.h"
+#include "model/MenuItem.h"
+#include "services/App.h"
 #include "support/ScriptedMenus.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "controls/param/KvoVirCont.h"
-#include "controls/param/ParameterControls.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
@@ -15,6 +13,8 @@
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Matching;

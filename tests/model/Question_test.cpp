@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/ModuleState.h"
+#include "format/ModuleState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {

@@ -1,16 +1,16 @@
 // Whole-program sends of the edit buffer and the undo history behind them.
 #include <gtest/gtest.h>
 
-#include "controls/param/KvoVirCont.h"
+#include "format/Ulm_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
-#include "format/Ulm_Zip.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
-#include "services/ZZZZZ.h"
 #include "model/newUpdateModule.h"
+#include "services/ZZZZZ.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 using carvelle::EditCommand;
 using carvelle_test::EditBufferRig;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "controls/param/ParameterControls.h"
-#include "services/Global_Module.h"
-#include "controls/param/PGlobals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/VerU_Par_Module.h"
+#include "services/Global_Module.h"
+#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

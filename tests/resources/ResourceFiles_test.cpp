@@ -10,14 +10,14 @@
 #include <functional>
 #include <vector>
 
-#include "services/Additions_Module.h"
-#include "model/BasicProgramA.h"
 #include "format/ProgramFormat.h"
-#include "controls/param/ParameterControls.h"
-#include "model/VerU_Module.h"
-#include "resources/DefaultResources.h"
-#include "pictures/Pictures.h"
 #include "format/ResourceLayouts.h"
+#include "model/BasicProgramA.h"
+#include "model/VerU_Module.h"
+#include "pictures/Pictures.h"
+#include "resources/DefaultResources.h"
+#include "services/Additions_Module.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

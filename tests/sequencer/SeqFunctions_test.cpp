@@ -8,10 +8,10 @@
 
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "model/newUpdateModule.h"
 #include "model/PolySeqClass.h"
 #include "model/SeqPolyClass.h"
-#include "sequencer/Sequen_Module.h"
+#include "model/Sequen_Module.h"
+#include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"

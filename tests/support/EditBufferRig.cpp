@@ -3,20 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "ProgramBytes.h"
-#include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_FunctionsModule.h"
-#include "controls/param/ParameterControls.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
+#include "services/MIDI_IO.h"
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
-  if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+  const bool table_built = std::any_of(VerU_Module::ParD.begin(), VerU_Module::ParD.end(),
+                                       [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
+  if (!table_built) VerU_Module::Load_P6_Parameters();
   EXPECT_TRUE(Declaration_Module::EVL_EDIT.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(Declaration_Module::EVL_EDIT.Changes(), nullptr);

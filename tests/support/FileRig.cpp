@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "services/File_Manager.h"
+#include "format/ModuleState.h"
 #include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleState.h"
+#include "services/File_Manager.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_test {

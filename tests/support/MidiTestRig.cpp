@@ -1,16 +1,16 @@
 #include "MidiTestRig.h"
 
-#include "services/Add_MIDI_Module.h"
-#include "services/Bank_Module.h"
-#include "services/Key_Piano_Module.h"
-#include "services/MIDI_IO.h"
+#include "format/ModuleState.h"
 #include "midi/MIDI_Module.h"
-#include "services/Module_MIDI.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "model/ModuleState.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/Bank_Module.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MIDI_IO.h"
+#include "services/Module_MIDI.h"
 #include "services/Program_Module.h"
 
 namespace carvelle_test {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "midi/ReceivedChangeTarget.h"
-#include "midi/backends/LoopbackMidiService.h"
 #include "model/DumpRouting.h"
+#include "platform/LoopbackMidiService.h"
 
 namespace carvelle_test {
 

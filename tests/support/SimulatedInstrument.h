@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "midi/MidiStreamSplitter.h"
-#include "midi/backends/LoopbackMidiService.h"
+#include "platform/LoopbackMidiService.h"
 
 namespace carvelle_test {
 

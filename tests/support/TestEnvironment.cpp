@@ -9,9 +9,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include "controls/param/ParameterControls.h"
+#include "format/ModuleState.h"
 #include "midi/MIDI_Module.h"
-#include "model/ModuleState.h"
 #include "services/MIDI_IO.h"
 #include "services/ProgramMidiOutput.h"
 
@@ -63,7 +62,6 @@ void PrepareIsolatedEnvironment() {
 
 void InstallStartupSeams() {
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
-  carvelle::ParameterControls::Install();
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 

@@ -13,7 +13,8 @@ void PrepareIsolatedEnvironment();
 // Connects what start-up connects for every test beside the runner's
 // carvelle::Session (which sends the editor's changes of the edit buffer):
 // the model sends through the MIDI transport, the services act on what it
-// receives, and the parameter controls follow the parameter table.
+// receives. The GUI runner also makes the parameter controls follow the
+// parameter table (carvelle::ParameterControls::Install).
 void InstallStartupSeams();
 
 // Brings every module to its start-up state (carvelle::ResetAllModules)

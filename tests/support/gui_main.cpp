@@ -7,9 +7,10 @@
 #include <QWidget>
 
 #include "TestEnvironment.h"
-#include "app/CarvelleApplication.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
+#include "ui/app/CarvelleApplication.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
   const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle::ParameterControls::Install();
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();

@@ -10,7 +10,6 @@
 #include <array>
 #include <set>
 
-#include "controls/param/ParameterControls.h"
 #include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/newUpdateModule.h"
@@ -18,6 +17,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"
 #include "support/StoredBanks.h"
+#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 

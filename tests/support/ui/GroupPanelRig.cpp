@@ -1,14 +1,14 @@
 #include "support/ui/GroupPanelRig.h"
 
-#include "editor/Group_Class.h"
 #include "io/Preferences_Module.h"
-#include "services/Sample_Module.h"
-#include "midi/MIDI_Module.h"
-#include "services/Additions_Module.h"
 #include "io/ResourceFiles.h"
+#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "services/SequencerClock.h"
 #include "model/PolySeqClass.h"
+#include "services/Additions_Module.h"
+#include "services/Sample_Module.h"
+#include "services/SequencerClock.h"
+#include "ui/editor/Group_Class.h"
 
 namespace carvelle_test {
 

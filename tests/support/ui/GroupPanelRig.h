@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "editor/PanelSequencerCursors.h"
 #include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"
+#include "ui/editor/PanelSequencerCursors.h"
 
 class Group_Class;
 

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <initializer_list>
 
-#include "library/ui/ProgramListBox.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "ui/widgets/ProgramListBox.h"
 
 namespace carvelle_test {
 

@@ -22,7 +22,7 @@ void EmptySettingsAndDataFolders();
 QString SizeAndHash(const QByteArray& bytes);
 
 // Compares `lines` ("<key>: <value>", one per recorded item) with the
-// committed record tests/app/recorded/<record>: every key whose value
+// committed record tests/ui/app/recorded/<record>: every key whose value
 // differs, is missing or is new fails, named. When CARVELLE_RECORD names a
 // folder, the new record and `files` are written under it, in a folder
 // named after the record; a maintainer compares them with what the last

@@ -4,15 +4,15 @@
 
 #include <QTest>
 
-#include "app/ApplicationShell.h"
-#include "app/EditACon.h"
-#include "app/EditX.h"
-#include "app/IntroCon.h"
-#include "app/MenuEdit.h"
-#include "services/BankTransmit.h"
-#include "banks/ui/M_TRN.h"
-#include "editor/Group_Class.h"
 #include "services/App.h"
+#include "services/BankTransmit.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditACon.h"
+#include "ui/app/EditX.h"
+#include "ui/app/IntroCon.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/banks/M_TRN.h"
+#include "ui/editor/Group_Class.h"
 
 namespace carvelle_test {
 

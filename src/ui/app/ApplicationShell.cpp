@@ -1,0 +1,392 @@
+#include "ui/app/ApplicationShell.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+#include "io/NewRejModule.h"
+#include "io/ResourceFiles.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PolySeqClass.h"
+#include "model/ProgramViews.h"
+#include "model/QSnapShots.h"
+#include "model/SeqPolyClass.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "pictures/Pictures.h"
+#include "platform/MidiStartup.h"
+#include "resources/DefaultResources.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferTarget.h"
+#include "services/FileH.h"
+#include "services/File_Manager.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MIDI_IO.h"
+#include "services/Module_MIDI.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramMidiOutput.h"
+#include "services/Program_Module.h"
+#include "services/Sample_Module.h"
+#include "services/SequencerClock.h"
+#include "services/Ulm_FileL_Module.h"
+#include "ui/app/EditX.h"
+#include "ui/app/QtFileDialogs.h"
+#include "ui/app/QuestionBox.h"
+#include "ui/banks/TransferWindows.h"
+#include "ui/editor/PanelSequencerCursors.h"
+#include "ui/globals/Global_Setup.h"
+#include "ui/keyboard/KeyboardWindows.h"
+#include "ui/midi/MidiWindows.h"
+#include "ui/midi/StatWin.h"
+#include "ui/sequencer/SeqGP.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/QtMenuPresenter.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+// The code-drawn pictures the main window asks for before its first frame,
+// in the order it asks for them: the voice editor's first groups (lamp
+// keys, the small keyboard, titles, panel ground, the instrument display),
+// the button skins, then the side woods its first paint shows.
+QStringList PicturesBeforeFirstFrame() {
+  return {QStringLiteral("LED_px_rect_0"), QStringLiteral("uOct127drk"), QStringLiteral("pxf_ins1"),
+          QStringLiteral("Img_Group_PX"),  QStringLiteral("MoLCD"),      QStringLiteral("LED_px_sqr_0"),
+          QStringLiteral("pxf_ins2"),      QStringLiteral("ButtSlvR"),   QStringLiteral("ButtSlvL"),
+          QStringLiteral("ButtSlvR18"),    QStringLiteral("ButtSlvL18"), QStringLiteral("SideWood_L"),
+          QStringLiteral("SideWood_R")};
+}
+
+using StartStep = App::StartStep;
+using QuitStep = Additions_Module::QuitStep;
+
+// MIDI channels run 0..15; a channel byte is built as status + channel, so
+// any other value from a damaged file would change the kind of message.
+constexpr int64_t kLastChannel = 15;
+
+int ToInt(int64_t value) {
+  return static_cast<int>(Declaration_Module::AssertSize(value, INT32_MIN, INT32_MAX));
+}
+
+// The computer keyboard: the key state the player polls, and the pop-up
+// that shows its octave and velocity steps.
+void WireKeyboard() {
+  carvelle::KeyStateWatcher::Install();
+  carvelle::InstallKeyboardWindows();
+  Key_Piano_Module::SetTextPopup([](const QString& text) { StatWin::Get()->ShowText(text); });
+}
+
+// The settings files read into and write from the transport's globals.
+void WireSettings() {
+  Declaration_Module::SettingsLinks links;
+  links.collect_ini = [] {
+    carvelle::IniValues values = Declaration_Module::OwnIniValues();
+    values.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
+    values.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
+    values.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
+    values.midi_ch = Key_Piano_Module::MIDI_CH;
+    values.midi_volume = Key_Piano_Module::MIDIVolume;
+    return values;
+  };
+  links.apply_ini = [](const carvelle::IniValues& values) {
+    Declaration_Module::OwnIniValues() = values;
+    MIDI_Module::MIDI_IN_NUMBER = ToInt(values.midi_in_number);
+    MIDI_Module::MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
+    MIDI_Module::MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
+    const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
+    Key_Piano_Module::MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
+    // The settings reader has limited the velocity to 0..127.
+    Key_Piano_Module::MIDIVolume = ToInt(values.midi_volume);
+  };
+  links.collect_midi = Module_MIDI::PortValues;
+  links.apply_midi = Module_MIDI::ApplyPortValues;
+  Declaration_Module::SetSettingsLinks(std::move(links));
+}
+
+// What the last write of the MIDI port file reported; the transport calls
+// the writer itself while it closes.
+QString& PortFileError() {
+  static QString error;
+  return error;
+}
+
+void WireMidi() {
+  Module_MIDI::SetPortFile(
+      [] {
+        const carvelle::Status read = Declaration_Module::ReadWriteMIDI("R");
+        if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
+      },
+      [] {
+        // A failure always carries its reason.
+        PortFileError() = Declaration_Module::ReadWriteMIDI("W").reason();
+      });
+}
+
+
+// The phantom banks: loaded after the SysEx header, written last at quit.
+void WirePhantomBanks() {
+  App::SetStartStep(StartStep::kPhantomBanks, [] { return FileH::PhC.StartUp(); });
+  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return FileH::PhC.SaveAtQuit(); });
+}
+
+void WireStartSteps(QObject* midi_owner) {
+  App::SetStartStep(StartStep::kUndoHistory, [] {
+    newUpdateModule::UNDO_PARAM.Constructor();
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kParameterQueue, [] {
+    MIDI_Module::ProgramTransport().ParameterQueue().Clear();
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kKeyboardDefaults, [] {
+    Key_Piano_Module::MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    Key_Piano_Module::octave = Key_Piano_Module::kDefaultOctave;
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kReceiveType, [] {
+    Program_Module::Receive_TYPE = -1;
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kMidi, [midi_owner] {
+    carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
+    return carvelle::ExplainMidiStart(Module_MIDI::MIDI_INITIALIZE(service), *service);
+  });
+  App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
+    SeqX_Module::Constructor();
+    // The clock followers read the clock divide and the lengths through it.
+    static const EditBufferSequencerClock clock;
+    MIDI_Module::SetSequencerClockSource(&clock);
+    // The sequencer panels' play-step cursors, for the whole run.
+    ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), midi_owner);
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kParameterTable, [] {
+    VerU_Module::Load_P6_Parameters();
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kEditBuffer, [] {
+    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+    carvelle::ConnectEditBuffer();
+    if (Declaration_Module::EVL_EDIT.OK()) return carvelle::Status::Ok();
+    return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
+  });
+  App::SetStartStep(StartStep::kSequencerModel, [] {
+    Declaration_Module::Make_EVL_SEQ();
+    return carvelle::Status::Ok();
+  });
+  App::SetStartStep(StartStep::kKnobFilm, [] { return Additions_Module::BuildKnobFilmFromResource(); });
+}
+
+// The main window registers the window-bounds step itself.
+void WireQuitSteps() {
+  Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [] {
+    PortFileError().clear();
+    Module_MIDI::CloseMidi();
+    return PortFileError().isEmpty() ? carvelle::Status::Ok() : carvelle::Status::Error(PortFileError());
+  });
+}
+
+// The snapshot list and its file: the stored list is read the first time
+// the list is needed, every change marks it for the quit-time write, and
+// the Snapshots window's File menu exports and imports it.
+void WireSnapshots() {
+  carvelle::SnapshotList list;
+  list.AddSnapShot = [](const PX_program& program) { QSnapShots::AddSnapShot(program); };
+  list.SnapPrgCount = [] { return QSnapShots::SnapPrgCount; };
+  list.SnapPrg = [](int i) -> const PX_program& { return QSnapShots::SnapPrg[static_cast<size_t>(i)]; };
+  Ulm_FileL_Module::SetSnapshotList(std::move(list));
+  QSnapShots::FileLinks links;
+  links.preload = [] {
+    const carvelle::Status loaded = Ulm_FileL_Module::PreLoad_SnapShots();
+    if (!loaded.ok() && EditX::Get() != nullptr) {
+      EditX::Get()->ShowMessage(loaded.reason());
+    }
+  };
+  links.changed = [] { Ulm_FileL_Module::SnapShots_Modified = true; };
+  links.save_file = [] { (void)File_Manager::Save_Snap_Shots(); };
+  links.load_file = [] { (void)File_Manager::Load_Snap_Shots(); };
+  QSnapShots::SetFileLinks(std::move(links));
+}
+
+void WireQuestions(QWidget* parent) {
+  Additions_Module::QuitLinks links;
+  links.confirm = [parent] {
+    return QMessageBox::question(parent, "Carvelle", "Are you sure you want to exit?",
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+  };
+  links.quit_despite = [parent](const QStringList& failures) {
+    QMessageBox box(QMessageBox::Warning, "Carvelle",
+                    "Some of your data could not be saved:\n\n" + failures.join("\n") +
+                        "\n\nQuit anyway? The files as they were before stay as they are.",
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
+  Additions_Module::SetQuitLinks(std::move(links));
+}
+
+}  // namespace
+
+ApplicationShell::ApplicationShell()
+    : session_(carvelle::DefaultResources::BuiltIn()),
+      sequencer_(std::make_unique<SequencerWindows>()) {
+  // The model sends through the transport (the session sends the editor's
+  // changes of the edit buffer); the parameter controls follow the
+  // parameter table.
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
+  carvelle::ParameterControls::Install();
+  // What the services do with received messages.
+  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
+  WireSettings();
+  WireMidi();
+  WireKeyboard();
+  carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
+  carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
+  carvelle::QtFileDialogs::Install();
+  Ulm_FileL_Module::InstallQuitSteps();
+  WireSnapshots();
+  WireStartSteps(&midi_owner_);
+  NewLibrary_Module::WireStartAndQuit();
+  WirePhantomBanks();
+}
+
+// Pictures still being drawn ahead need the application object.
+ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
+
+void ApplicationShell::ConnectMenuRequests(EditX& window) {
+  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::UNDO_PARAM.Function_Undo(); });
+  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::UNDO_PARAM.Function_Redo(); });
+  QObject::connect(&window, &EditX::SequencerSwitchRequested, &window, [] {
+    const int state = Declaration_Module::EVL_EDIT.SequencerState == 0 ? 1 : 0;
+    VerU_Module::Set_Sequencer_OnOff(0, state, true);
+  });
+  // The switches record no undo step.
+  QObject::connect(&window, &EditX::ArpSwitchRequested, &window, [](int layer) { VerU_Module::Toggle_Arp(layer); });
+  QObject::connect(&window, &EditX::SequencerWindowRequested, &window,
+                   [this](int layer) { sequencer_->Show(layer); });
+}
+
+QStringList ApplicationShell::Start() {
+  // The knob pictures are decoded on a worker while the steps before the
+  // knob film run; that step takes them in.
+  carvelle::ResourceFiles::BeginReadingKnobPictures();
+  // So are the pictures the window asks for before its first frame; each is
+  // taken in where it is first asked for.
+  carvelle::Pictures::BeginDrawing(PicturesBeforeFirstFrame());
+  // Files an earlier version left one folder deeper come up before any is read.
+  QStringList problems = NewRejModule::MoveFilesFromNestedFolders();
+  // The stored banks are read on a worker while the window is built: nothing
+  // before the taking in below reads them.
+  Ulm_FileL_Module::BeginBankFiles();
+  // So is the phantom bank collection, taken in at its start step.
+  FileH::PhC.BeginStartUp();
+  problems << App::Event_Open();
+  // Opening the main window's bank view loads the sample list.
+  window_ = std::make_unique<EditX>();
+  ConnectMenuRequests(*window_);
+  problems << window_->BankLoadProblems() << Ulm_FileL_Module::WaitForBankFiles();
+  for (const QString& problem : carvelle::ResourceFiles::Problems()) {
+    if (!problems.contains(problem)) problems.append(problem);
+  }
+  QObject::connect(carvelle::CreateMidiWindows(window_.get()), &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
+          [] { Global_Setup::Open(); });
+  carvelle::InstallTransferWindows();
+  carvelle::InstallQuestionBoxes(window_.get());
+  WireQuitSteps();
+  WireQuestions(window_.get());
+  window_->Place();
+  window_->show();
+  FollowLibraryLoad();
+  // Taken in already (something read the library while the window was
+  // built): its problem goes with the others.
+  const carvelle::Status library = NewLibrary_Module::PLIB.TakeLoadResult();
+  if (!library.ok()) {
+    problems << QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), library.reason());
+  }
+  return problems;
+}
+
+void ApplicationShell::FollowLibraryLoad() {
+  if (!NewLibrary_Module::PLIB.LoadPending()) return;
+  constexpr int kTickMs = 50;
+  library_line_ = new QLabel(window_.get());
+  library_line_->setObjectName(QStringLiteral("LibraryLoadLine"));
+  library_line_->setAutoFillBackground(true);
+  library_line_->setContentsMargins(6, 1, 6, 1);
+  library_watch_.setInterval(kTickMs);
+  QObject::connect(&library_watch_, &QTimer::timeout, [this] { LibraryLoadTick(); });
+  library_watch_.start();
+  ShowLibraryLoad();
+  // The file is read once the window is on screen, not while it is built.
+  QTimer::singleShot(0, window_.get(), [] { NewLibrary_Module::PLIB.StartReading(); });
+}
+
+void ApplicationShell::ShowLibraryLoad() {
+  if (library_line_ == nullptr) return;
+  library_line_->setText(QString("Loading the library... %1%").arg(NewLibrary_Module::PLIB.LoadPercent()));
+  library_line_->adjustSize();
+  library_line_->move(0, window_->height() - library_line_->height());
+  library_line_->show();
+  library_line_->raise();
+}
+
+void ApplicationShell::LibraryLoadTick() {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  if (library.LoadPending() && !library.LoadReady()) {
+    ShowLibraryLoad();
+    return;
+  }
+  library_watch_.stop();
+  delete library_line_;
+  library.WaitForLoad();  // nothing left to wait for
+  // The loaded names replace the default ones the bank view and the edit
+  // buffer's display may show.
+  if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
+    for (int category = 0; category < Library_Class::kCategories; ++category) lists->CategoryRenamed(category);
+  }
+  const int shown = Declaration_Module::EVL_EDIT.Cat();
+  if (shown < Library_Class::kCategories &&
+      library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::Default_Category(shown)) {
+    window_->Voice_Display();
+  }
+  const carvelle::Status loaded = library.TakeLoadResult();
+  if (loaded.ok()) return;
+  const QStringList problems{QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), loaded.reason())};
+  EditX* window = window_.get();
+  window->WhenIntroGone([window, problems] { ReportProblems(window, problems); });
+}
+
+std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const QStringList& problems) {
+  if (problems.isEmpty()) return nullptr;
+  // The MIDI step fails only when there is no MIDI service at all.
+  const QString midi_step = QString::fromLatin1(App::StartStepName(StartStep::kMidi)) + QStringLiteral(": ");
+  QStringList midi;
+  QStringList others;
+  for (const QString& problem : problems) {
+    if (problem.startsWith(midi_step)) {
+      midi << problem.mid(midi_step.size());
+    } else {
+      others << problem;
+    }
+  }
+  QStringList parts;
+  if (!midi.isEmpty()) {
+    parts << QStringLiteral(
+        "Carvelle cannot reach the instrument because no MIDI service was found; it works offline "
+        "(editing, banks, library, files), and MIDI > MIDI Setup is where to connect.");
+  }
+  if (!others.isEmpty()) parts << "Carvelle started, but some of its parts are missing:\n\n" + others.join("\n");
+  auto box = std::make_unique<QMessageBox>(others.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                                           QStringLiteral("Carvelle"), parts.join("\n\n"), QMessageBox::Ok, parent);
+  if (!midi.isEmpty()) box->setDetailedText(midi.join("\n"));
+  return box;
+}
+
+void ApplicationShell::ReportProblems(QWidget* parent, const QStringList& problems) {
+  const std::unique_ptr<QMessageBox> box = ProblemBox(parent, problems);
+  if (box == nullptr) return;
+  box->exec();
+}

@@ -1,0 +1,325 @@
+// The main window's menu handlers and its command dispatch.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/QSnapShots.h"
+#include "model/VerU_FunctionsModule.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/File_Manager.h"
+#include "services/Files_Module.h"
+#include "services/InstrumentCheck.h"
+#include "services/MIDI_IO.h"
+#include "services/Program_Module.h"
+#include "services/TemplateStore.h"
+#include "services/Ulm_MIDI_Module.h"
+#include "services/Window_Menus.h"
+#include "services/ZZZZZ.h"
+#include "ui/app/EditX.h"
+#include "ui/app/IntroCon.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/app/PrefWin.h"
+#include "ui/app/SNAP.h"
+#include "ui/banks/BankPreview.h"
+#include "ui/banks/PRBK_cont.h"
+#include "ui/banks/P_BANK.h"
+#include "ui/banks/PhanSnd.h"
+#include "ui/banks/ProgramCommands.h"
+#include "ui/banks/TransferWindows.h"
+#include "ui/diagnostics/DebCompB.h"
+#include "ui/diagnostics/DebSeq.h"
+#include "ui/diagnostics/Deb_NRPN.h"
+#include "ui/diagnostics/DebugSeq.h"
+#include "ui/diagnostics/DebugWin.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/PatchMaker.h"
+#include "ui/keyboard/VPiano.h"
+#include "ui/templates/Layer_Lib_Win.h"
+#include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/ProgSearch.h"
+#include "ui/widgets/renwin.h"
+
+namespace {
+
+// The voice pages' items, page 0..8 in order.
+constexpr const char* kPageItems[] = {
+    "ParametersInstrument", "ParametersOscillator", "ParametersAMPLPF",
+    "ParametersENV3ENV4",   "ParametersEFFECT",     "ParametersAROSEQ",
+    "ParametersLFO",        "ParametersMODULATION", "ParametersCONTROLS"};
+
+// The editor views the commands show.
+constexpr int kBankViewNumber = 1;
+constexpr int kMorpherViewNumber = 3;
+constexpr int kGeneticsViewNumber = 4;
+constexpr int kGlobalViewNumber = 6;
+
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+
+// A program command on the edit buffer or the current slot.
+void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCommand({command}); }
+
+// A program command on the current bank slot.
+void RunOnCurrentSlot(carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand({command, Program_Module::Cur_SBn, Program_Module::Cur_SPr});
+}
+
+}  // namespace
+
+void EditX::AddMenuHandlers() {
+  MenuEdit* m = menu_;
+  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::F_SAVE(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::F_SAVE(15); });
+  m->SetHandler("ProgramLoadSingleProgram", [this] {
+    // The dialog takes the focus; coming back must not fetch the
+    // instrument's edit buffer over the loaded program.
+    blockEDR = true;
+    RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
+  });
+  m->SetArrayHandler("SaveProgramBanks", [](int bank) {
+    (void)File_Manager::Save_Single_Bank_As(bank, Window_Menus::GetSynthBankName(bank));
+  });
+  m->SetHandler("FilePreferences", [] { PrefWin::Open(); });
+  m->SetHandler("FileQuit", [this] { close(); });
+  // The seven commands the application menu bar also has run their one
+  // handler, the application's.
+  m->SetHandler("EditUndo", [this] { emit UndoRequested(); });
+  m->SetHandler("EditRedo", [this] { emit RedoRequested(); });
+  m->SetHandler("ParametersSequencerA", [this] { emit SequencerWindowRequested(0); });
+  m->SetHandler("ParametersSequencerB", [this] { emit SequencerWindowRequested(1); });
+  m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
+  m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
+  m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
+  m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::EVL_EDIT.CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::EVL_EDIT.CopyLayer(1); });
+  m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
+  m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
+  m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
+  m->SetHandler("EditPasteProgram", [this] { EditPasteProgram_Action(); });
+  m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
+  m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
+  m->SetHandler("FileBankManagerLibrarian", [this] { RunCommand(carvelle::Command::kShowBankManager); });
+  m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
+  m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
+  m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
+  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
+  m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
+  m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
+  m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
+  m->SetHandler("ProgramSaveSingleProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSaveEditBuffer); });
+  AddTransmitBankHandlers();
+  m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
+  m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
+  m->SetHandler("MIDIReceiveCurrentProgram", [this] { RunCommand(carvelle::Command::kReceiveEditBuffer); });
+  m->SetHandler("MIDITransmitCurrentProgram", [this] { RunCommand(carvelle::Command::kSendEditBuffer); });
+  for (int page = 0; page < static_cast<int>(std::size(kPageItems)); ++page) {
+    m->SetHandler(kPageItems[page], [this, page] { Groups_Changed(page); });
+  }
+  m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
+  m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
+  m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
+  m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
+  m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
+  m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
+  m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
+  m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
+  AddReceiveAndLoaderHandlers();
+  m->SetHandler("HelpDebugNRPN", [] { Deb_NRPN::Get(); });
+  using carvelle::TemplateStore;
+  const std::pair<const char*, int> templates[] = {
+      {"TemplatesPolySequencerTemplates", TemplateStore::kPoly}, {"FileArpTemplates", TemplateStore::kArp},
+      {"FileFilterTemplates", TemplateStore::kFilter},           {"TemplatesLayerTempl", TemplateStore::kLayer},
+      {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
+  for (const auto& [item, code] : templates) {
+    m->SetHandler(item, [code = code] { TemplateWindow::ShowFromMenu(code); });
+  }
+  m->SetHandler("TemplatesLayerTemplates", [] { Layer_Lib_Win::ShowFromMenu(); });
+  if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
+  // Every command reaches the program through the window as well, so its
+  // shortcut works while the menu bar is hidden in full screen.
+  for (QAction* action : m->CommandItems()) addAction(action);
+}
+
+void EditX::AddTransmitBankHandlers() {
+  MenuEdit* m = menu_;
+  for (int bank = 0; bank < 4; ++bank) {
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
+                  [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
+    // The Factory items are named after the banks' numbers 5..8.
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
+                  [bank] { Window_Menus::Menu_Transmit_Bank(bank + 4); });
+    // The Add-on banks take no program dumps: their items say so.
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
+                  [bank] { Window_Menus::Menu_Transmit_Bank(bank + 8); });
+  }
+  m->SetHandler("TransmitBankAllBanks", [] { Window_Menus::Menu_Transmit_All_user(); });
+  m->SetHandler("TransmitBankAllFactoryBanksCategorized", [] { carvelle::TransmitFactoryPresets(); });
+}
+
+void EditX::EditCopyProgram_Action() {
+  // The bank view copies its selected slot, the voice view the instrument's
+  // edit buffer.
+  if (VerU_FunctionsModule::Display_Type == kBankViewNumber) {
+    RunOnCurrentSlot(carvelle::ProgramCommand::kCopySlot);
+  } else {
+    RunOnEditBuffer(carvelle::ProgramCommand::kCopyEditBuffer);
+  }
+}
+
+void EditX::EditPasteProgram_Action() {
+  if (prbk_->isVisible()) {
+    RunOnCurrentSlot(carvelle::ProgramCommand::kPasteToSlot);
+  } else {
+    RunOnEditBuffer(carvelle::ProgramCommand::kPasteToEditBuffer);
+  }
+}
+
+void EditX::EditRenameProgram_Action() {
+  if (prbk_->isVisible()) {
+    RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
+  } else {
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+  }
+}
+
+void EditX::AddDeveloperMenu() {
+  QMenu* developer = menuBar()->addMenu(QStringLiteral("Developer"));
+  developer->setObjectName(QStringLiteral("DeveloperMenu"));
+  QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
+                                        [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
+  steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
+  QAction* log = developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugWin::Get(); });
+  log->setObjectName(QStringLiteral("Debug_Window"));
+  QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [] { Deb_NRPN::Get(); });
+  monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
+  // The edit buffer's dump against the dump of the program stored in the
+  // current slot: the offsets the edits changed in the message.
+  QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
+    DebCompB::Get();
+    PX_program stored = Declaration_Module::PX_PROG[Program_Module::Cur_SBn][Program_Module::Cur_SPr];
+    stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::EVL_EDIT));
+  });
+  compare->setObjectName(QStringLiteral("Dump_Comparison"));
+  QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
+                                        [this] { RunCommand(carvelle::Command::kShowSequencerBytes); });
+  bytes->setObjectName(QStringLiteral("Sequencer_Bytes"));
+}
+
+void EditX::PasteLayer_Action(int layer) {
+  // Before the first Copy Layer the clipboard is empty: nothing happens.
+  if (!Declaration_Module::COPY_LAYER.HasData()) return;
+  Declaration_Module::EVL_EDIT.Import_Layer(layer, Declaration_Module::COPY_LAYER.getData(), true);
+}
+
+void EditX::DisplayFullScreen_Action() { SetFullScreen(!isFullScreen()); }
+
+void EditX::RunCommand(carvelle::Command command) {
+  using carvelle::Command;
+  switch (command) {
+    case Command::kShowMainWindow:
+      show();
+      raise();
+      activateWindow();
+      return;
+    case Command::kShowAbout:
+      intro_->ShowAbout(width(), height());
+      return;
+    case Command::kShowHelp:
+      if (open_url_) open_url_(HelpAddress());
+      return;
+    case Command::kSendEditBuffer: {
+      if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
+      PX_program& edit = Declaration_Module::EVL_EDIT;
+      edit.Send_Edit_Program(edit, true);
+      return;
+    }
+    case Command::kReceiveEditBuffer:
+      if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
+      Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0);
+      return;
+    case Command::kWriteProgram:
+      Add_MIDI_Module::req_DUMP_toWRITE();
+      return;
+    case Command::kShowPiano:
+      VPiano::Show();
+      return;
+    case Command::kShowPad:
+      MousePad::ShowFromMenu();
+      return;
+    case Command::kShowGenetics:
+      ShowView(kGeneticsViewNumber);
+      return;
+    case Command::kShowMorpher:
+      ShowView(kMorpherViewNumber);
+      return;
+    case Command::kShowPhantomBanks:
+      PhanSnd::AccessAndShow();
+      return;
+    case Command::kShowBankManager:
+      P_BANK::AccessAndShow();
+      return;
+    case Command::kShowSnapshots:
+      SNAP::Show(this);
+      return;
+    case Command::kAddSnapshot:
+      QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT);
+      return;
+    case Command::kShowBankView:
+      ShowView(kBankViewNumber);
+      return;
+    case Command::kShowGlobalView:
+      ShowView(kGlobalViewNumber);
+      return;
+    case Command::kShowVoiceView:
+      ShowView(kVoiceView);
+      return;
+    case Command::kShowMidiSetup:
+      MIDI_IO::Show_MIDI_Setup();
+      return;
+    case Command::kShowSequencerA:
+      emit SequencerWindowRequested(0);
+      return;
+    case Command::kShowSequencerB:
+      emit SequencerWindowRequested(1);
+      return;
+    case Command::kShowSequencerSteps: {
+      DebSeq& editor = DebSeq::Get();
+      editor.show();
+      editor.raise();
+      editor.Popolate();
+      return;
+    }
+    case Command::kShowSequencerBytes: {
+      DebugSeq& list = DebugSeq::Get();
+      list.DispSq(Declaration_Module::EVL_EDIT);
+      list.show();
+      list.raise();
+      return;
+    }
+    case Command::kUndo:
+      emit UndoRequested();
+      return;
+    case Command::kRedo:
+      emit RedoRequested();
+      return;
+    case Command::kToggleSequencer:
+      emit SequencerSwitchRequested();
+      return;
+    case Command::kToggleArpA:
+      emit ArpSwitchRequested(0);
+      return;
+    case Command::kToggleArpB:
+      emit ArpSwitchRequested(1);
+      return;
+  }
+}
+
+void EditX::RunCommandMessage(const carvelle::CommandMessage& message) {
+  if (const auto* command = std::get_if<carvelle::Command>(&message)) {
+    RunCommand(*command);
+  } else {
+    carvelle::RunProgramCommand(std::get<carvelle::ProgramRequest>(message));
+  }
+}

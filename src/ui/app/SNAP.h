@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "model/QSnapShots.h"
+#include "services/ProgramLists.h"
+
+class List_BoxClass;
+class QLabel;
+class QPushButton;
+
+// The Snapshots window: the snapshot list with a "Send" cell per row, the
+// File, Edit and Send buttons and a status line. One instance, created on
+// first use and hidden (never destroyed) when closed before quit; rows of
+// snapshots added while it is hidden are appended at once.
+class SNAP : public QWidget, public QSnapShots::SnapshotsView, public carvelle::ProgramListLink {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 387;
+  static constexpr int kListLeft = 8;
+  static constexpr int kListTop = 27;
+
+  // The window, created (and shown) on first use; nullptr before.
+  static SNAP* Get();
+  // Creates the window on first use, with `host` as its owner, and brings
+  // it to the front.
+  static SNAP* Show(QWidget* host);
+
+  ~SNAP() override;
+
+  List_BoxClass* SnGrid() const { return grid_; }
+  QPushButton* PushEdit() const { return edit_; }
+  QPushButton* PushSend() const { return send_; }
+  QPushButton* PushFile() const { return file_; }
+  QLabel* Stat() const { return stat_; }
+  QTimer& TimerStat() { return timer_stat_; }
+
+  // The snapshot the Send button, the contextual menu and the category
+  // pop-up act on; -1 until a row was clicked or selected.
+  int CurSnap = -1;
+  // The row whose "Program" cell a double click made editable.
+  int lastrow = 0;
+
+  // Fills row n from snapshot n.
+  void SnapList(int n);
+  void SnapAdded(int row) override;
+  // The library's clipboard reaches the list through these: copies of the
+  // selected rows' snapshots, and a program added as a new snapshot.
+  std::vector<PX_program> SelectedPrograms(int bank) override;
+  void Append(const PX_program& program) override;
+  // The contextual menu's choice: 1 Copy, 2 Paste, 3 Rename.
+  void ContextMenu_Choice(int tag);
+
+  // Handlers. A cell click answers whether it consumed the click.
+  bool SnGrid_CellClick(int row, int column, bool contextual);
+  void SnGrid_DoubleClick();
+  void SnGrid_Change();
+  void SnGrid_CellLostFocus();
+  void RenameOne(const QString& text);
+  void PushEdit_Action();
+  void PushSend_Action();
+  // The File button's menu: 1 Save Programs, 2 Load Programs, 3 Clear.
+  void PushFile_Action();
+  void FileMenu_Choice(int tag);
+  void TimerStat_Action();
+  void ResizeMe();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  explicit SNAP(QWidget* host);
+  void Event_Open();
+  void ContextMenu();
+  int SelectedSnap() const;
+
+  List_BoxClass* grid_;
+  QPushButton* edit_;
+  QPushButton* send_;
+  QPushButton* file_;
+  QLabel* stat_;
+  QTimer timer_stat_;
+  bool filling_ = false;
+};

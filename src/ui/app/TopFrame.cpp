@@ -1,0 +1,125 @@
+#include "ui/app/TopFrame.h"
+
+#include <QPainter>
+
+#include "pictures/Pictures.h"
+#include "ui/midi/MIDIIndicator.h"
+#include "ui/midi/OnLineClass.h"
+#include "ui/widgets/HorScrollClass.h"
+#include "ui/widgets/KvoBut.h"
+
+namespace {
+
+constexpr int kSectionStyle = 201;
+constexpr int kPageStyle = 202;
+// The lit look of the shown page's button.
+constexpr QRgb kShownPageBack = 0x2D8CBA;
+constexpr QRgb kShownPageText = 0xFFFFFF;
+
+KvoBut* SectionButton(QWidget* parent, int left, const char* caption, carvelle::Command command) {
+  auto* button = new KvoBut(parent);
+  button->setGeometry(left, 0, 60, 15);
+  button->SetMe(QString::fromLatin1(caption), command, kSectionStyle);
+  return button;
+}
+
+}  // namespace
+
+ParBar::ParBar(QWidget* parent)
+    : QWidget(parent),
+      banks_(SectionButton(this, 0, "BANKS", carvelle::Command::kShowBankView)),
+      voice_(SectionButton(this, 61, "VOICE", carvelle::Command::kShowVoiceView)),
+      globals_(SectionButton(this, 122, "GLOBALS", carvelle::Command::kShowGlobalView)),
+      midi_(SectionButton(this, 183, "MIDI", carvelle::Command::kShowMidiSetup)) {
+  resize(239, 15);
+}
+
+KvoBut* ParBar::BUT(int index) const {
+  if (index == 0) return voice_;
+  if (index == 5) return globals_;
+  return nullptr;
+}
+
+const std::array<const char*, TopFrame::kPages>& TopFrame::PageCaptions() {
+  static const std::array<const char*, kPages> captions = {
+      "INSTRUMENT", "OSCILLATOR", "AMP / LPF", "ENV3 / ENV4", "EFFECT",
+      "ARP /SEQ",   "LFO",        "MODULATION", "CONTROLS"};
+  return captions;
+}
+
+TopFrame::TopFrame(QWidget* parent)
+    : QWidget(parent),
+      bar_(new ParBar(this)),
+      scroll_(new HorScrollClass(this)),
+      lights_(new MIDIIndicator(this)),
+      online_(new OnLineClass(this)) {
+  bar_->setGeometry(16, 4, 262, 15);
+  for (int i = 0; i < kPages; ++i) {
+    auto* button = new KvoBut(this, i);
+    button->setGeometry(342 + 79 * i, 4, 78, 15);
+    button->SetMe(QString::fromLatin1(PageCaptions()[static_cast<size_t>(i)]),
+                  KvoBut::kRaiseChanged, kPageStyle);
+    connect(button, &KvoBut::Changed, this, [this, i] { BUTB_Changed(i); });
+    // A button's first showing clears its state: the shown page's lights again.
+    connect(button, &KvoBut::OpenMe, this, [this, i] {
+      if (i == shown_page_) ShowPage(i);
+    });
+    pages_[static_cast<size_t>(i)] = button;
+  }
+  scroll_->setGeometry(1056, 4, 171, 15);
+  scroll_->Max = kPages - 1;
+  scroll_->LargeChange = 2;
+  scroll_->Orient = 1;
+  scroll_->Value = 0;
+  scroll_->hide();
+  connect(scroll_, &HorScrollClass::Changed, this, &TopFrame::Hor_Scr_Changed);
+  lights_->setGeometry(286, 11, 44, 12);
+  online_->setGeometry(284, 0, 46, 12);
+  online_->raise();
+}
+
+QTimer& TopFrame::TimerONLINE() { return online_->TimerONLINE; }
+
+void TopFrame::BUTB_Changed(int index) {
+  if (links_.groups_changed) links_.groups_changed(index);
+}
+
+void TopFrame::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  shown_page_ = page;
+  for (int i = 0; i < kPages; ++i) {
+    pages_[static_cast<size_t>(i)]->SetValue(i == page, carvelle::Rgb(kShownPageBack), carvelle::Rgb(kShownPageText));
+  }
+  scroll_->SetValue(page);
+}
+
+void TopFrame::Hor_Scr_Changed() {
+  if (links_.voice_shown && !links_.voice_shown() && links_.show_voice) links_.show_voice();
+  const auto page = static_cast<int>(scroll_->Value);
+  if (page < 0 || page >= kPages) return;
+  pages_[static_cast<size_t>(page)]->Clicked();
+}
+
+void TopFrame::TimerONLINE_Action() { online_->Status(); }
+
+void TopFrame::setBounds(int left, int top, int width, int height) {
+  // Qt moves or sizes nothing when the bounds are the current ones.
+  setGeometry(left, top, width, height);
+}
+
+void TopFrame::reDraw(bool erase) {
+  (void)erase;
+  update();
+}
+
+void TopFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect ground(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  DrawParGBack(painter, QPoint(0, 0), ground);
+  DrawParGBack(painter, QPoint(950, 0), ground);
+}
+
+void TopFrame::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scroll_->setVisible(width() > kScrollBarWidth);
+}

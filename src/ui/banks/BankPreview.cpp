@@ -1,0 +1,127 @@
+#include "ui/banks/BankPreview.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "model/PX_program.h"
+#include "ui/widgets/ControlDrawing.h"
+
+namespace {
+
+BankPreview* g_open = nullptr;
+
+constexpr int kPrograms = 128;
+constexpr int kTextPoints = 12;
+// The bank buttons: three rows of four, 70 x 22.
+constexpr int kButtonLefts[] = {38, 111, 184, 257};
+constexpr int kButtonTops[] = {10, 34, 58};
+
+QFont TextFont(bool courier) {
+  if (!courier) return carvelle::SystemFont(kTextPoints);
+  QFont font(QStringLiteral("Courier"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(kTextPoints);
+  return font;
+}
+
+}  // namespace
+
+BankPreview* BankPreview::Get(QWidget* parent) {
+  if (g_open == nullptr) g_open = new BankPreview(parent);
+  return g_open;
+}
+
+BankPreview* BankPreview::Show(QWidget* parent) {
+  BankPreview* window = Get(parent);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+BankPreview* BankPreview::Current() { return g_open; }
+
+BankPreview::BankPreview(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
+      KvoButU(new QPushButton(QStringLiteral("All User Banks"), this)),
+      KvoButF(new QPushButton(QStringLiteral("All Factory Banks"), this)),
+      CheckB_num(new QCheckBox(QStringLiteral("Include numbers"), this)),
+      CheckB_cat(new QCheckBox(QStringLiteral("Include categories"), this)),
+      EditField1(new QPlainTextEdit(this)),
+      scl(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
+      oks(new QPushButton(QStringLiteral("OK"), this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("BankPreview"));
+  setWindowTitle(QStringLiteral("Program Bank Names"));
+  setFixedSize(kWidth, kHeight);
+  // Pixel sizes keep the captions inside the fixed control widths.
+  QFont controls = font();
+  controls.setPixelSize(kTextPoints - 1);
+  setFont(controls);
+  for (int i = 0; i < kBanks; ++i) {
+    auto* button = new QPushButton(NameOfButton(i), this);
+    button->setGeometry(kButtonLefts[i % 4], kButtonTops[i / 4], 70, 22);
+    connect(button, &QPushButton::clicked, this, [this, i] { EditField1->setPlainText(PrintBank(i)); });
+    bank_buttons_[static_cast<size_t>(i)] = button;
+  }
+  KvoButU->setGeometry(362, 10, 115, 22);
+  KvoButF->setGeometry(362, 34, 115, 22);
+  CheckB_num->setGeometry(362, 100, 117, 20);
+  CheckB_num->setChecked(true);
+  CheckB_cat->setGeometry(362, 132, 125, 20);
+  EditField1->setGeometry(38, 85, 308, 288);
+  EditField1->setFont(TextFont(true));
+  EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scl->setGeometry(372, 285, 117, 22);
+  oks->setGeometry(434, 343, 55, 22);
+  oks->setDefault(true);
+  connect(KvoButU, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(0)); });
+  connect(KvoButF, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(4)); });
+  // The box switches the font only; the listing stays until the next one.
+  connect(CheckB_cat, &QCheckBox::toggled, this, [this](bool on) { EditField1->setFont(TextFont(on)); });
+  connect(scl, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(EditField1->toPlainText()); });
+  connect(oks, &QPushButton::clicked, this, &QWidget::close);
+}
+
+BankPreview::~BankPreview() {
+  if (g_open == this) g_open = nullptr;
+}
+
+QString BankPreview::NameOfBank(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kName);
+}
+
+QString BankPreview::NameOfButton(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
+
+QString BankPreview::PrintBank(int bank) const {
+  QString text = NameOfBank(bank) + QStringLiteral("\n\n");
+  if (bank < 0 || bank >= kBanks) return text;
+  const bool numbers = CheckB_num->isChecked();
+  const bool categories = CheckB_cat->isChecked();
+  for (int slot = 0; slot < kPrograms; ++slot) {
+    const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));
+    if (categories) {
+      // The stored 20 characters keep the category names in one column.
+      text += program.Name();
+      if (program.Cat() > 0) text += QStringLiteral("    ") + program.Category();
+    } else {
+      text += program.trimName();
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+QString BankPreview::PrintGroup(int first) const {
+  QString text;
+  for (int bank = first; bank < first + 4; ++bank) text += PrintBank(bank) + QStringLiteral("\n\n");
+  return text;
+}

@@ -1,0 +1,20 @@
+#include "ui/banks/CategoryMenu.h"
+
+#include "model/CategoryNames.h"
+#include "model/MenuItem.h"
+
+namespace carvelle {
+
+namespace {
+// The categories offered: 0..29.
+constexpr int kOfferedCategories = 30;
+}  // namespace
+
+int PopUpCategoryMenu() {
+  MenuItem menu;
+  for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(CategoryName(i), i);
+  const int chosen = PopUpMenu(menu, 0);
+  return chosen >= 0 && chosen < kOfferedCategories ? chosen : -1;
+}
+
+}  // namespace carvelle

@@ -1,0 +1,152 @@
+#include "ui/banks/PhanSnd.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "format/ModuleState.h"
+#include "services/Add_MIDI_Module.h"
+#include "services/Additions_Module.h"
+#include "services/FileH.h"
+#include "services/NewLibrary_Module.h"
+#include "ui/banks/Menu_Phantom.h"
+#include "ui/banks/PhantomBankListClass.h"
+#include "ui/banks/PhantomProgListClass.h"
+#include "ui/banks/Phantom_control.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/ToolWindow.h"
+
+namespace {
+
+const carvelle::ModuleState kState([] { PhanSnd::Destroy(); });
+
+// In the order they are shown or hidden.
+constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
+                                             "EditClearBank",
+                                             "sepMenu0",
+                                             "sepMenu1",
+                                             "FileLoadBankFrom",
+                                             "FileLoadBankCollectionFile",
+                                             "FileSaveBankCollectionFile",
+                                             "EditNewCollection",
+                                             "EditAddCurrentProgram",
+                                             "EditAddIntializedbank"};
+
+}  // namespace
+
+PhanSnd* PhanSnd::Access() {
+  return &carvelle::SingleWindow<PhanSnd>::Get([] { return new PhanSnd(); }, [](PhanSnd& window) { window.show(); });
+}
+
+PhanSnd* PhanSnd::AccessAndShow() {
+  PhanSnd* window = Access();
+  carvelle::BringToFront(*window);
+  return window;
+}
+
+PhanSnd* PhanSnd::Current() { return carvelle::SingleWindow<PhanSnd>::Existing(); }
+
+void PhanSnd::Destroy() { carvelle::SingleWindow<PhanSnd>::Destroy(); }
+
+PhanSnd::PhanSnd() : menu_(new Menu_Phantom(this)), pcon_(nullptr) {
+  setWindowTitle(QStringLiteral("Phantom Banks"));
+  setObjectName(QStringLiteral("PhanSnd"));
+  setMenuBar(menu_);
+  setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) &
+                 ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
+  auto* content = new QWidget(this);
+  setCentralWidget(content);
+  pcon_ = new Phantom_control(content);
+  pcon_->setGeometry(0, 0, kWidth, 476);
+  resize(kWidth, kHeight + menu_->sizeHint().height());
+  setMinimumSize(kWidth, kMinHeight);
+  setMaximumSize(32000, 32000);
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(50);
+  connect(&timer1_, &QTimer::timeout, this, [this] { ResizeMe(); });
+  timer1_.start();
+  connect(pcon_, &Phantom_control::Switch_Panels, this, [this] { PCON_Switch_Panels(); });
+  AddMenuHandlers();
+  pcon_->Event_Open();
+  Event_Open();
+}
+
+void PhanSnd::AddMenuHandlers() {
+  PhantomClass& store = FileH::PhC;
+  Menu_Phantom& m = *menu_;
+  m.SetHandler("EditAddCurrentProgram", [&store] { store.menu_EditAddCurrentProgram(); });
+  m.SetHandler("EditAddIntializedbank", [&store] { store.menu_EditAddIntializedbank(); });
+  m.SetHandler("EditClearBank", [&store] { store.menu_EditClearBank(); });
+  m.SetHandler("EditCopyX", [&store] { store.menu_EditCopyX(); });
+  m.SetHandler("FileLoadBankCollectionFile", [&store] { store.menu_FileLoadBankCollectionFile(); });
+  m.SetHandler("EditNewCollection", [&store] { store.menu_EditNewCollection(); });
+  m.SetHandler("FileSaveBankCollectionFile", [&store] { store.menu_FileSaveBankCollectionFile(); });
+  m.SetHandler("EditPaste", [&store] { store.menu_EditPaste(); });
+  m.SetHandler("LoadFromGeneticsTopOffSpring",
+               [&store] { store.menu_LoadFromGeneticsTopOffSpring(); });
+  m.SetHandler("FileClose", [this] { hide(); });
+  m.SetHandler("LoadBankFromFromFile", [&store] { store.menu_LoadBankFromFromFile(); });
+  m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.menu_LoadFromProgramBank(bank); });
+  m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.menu_MIDIDumpBanktoBank(bank); });
+  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) { store.menu_ExportBank(bank, FactoryTitle()); });
+  m.SetHandler("EditInitialize", [&store] { store.menu_EditInitialize(); });
+  m.SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
+}
+
+void PhanSnd::ResizeMe() {
+  if (QWidget* content = centralWidget()) pcon_->resize(content->width(), content->height());
+}
+
+void PhanSnd::PCON_Switch_Panels() {
+  const bool phantom_view = FileH::PhC.ACTIVE;
+  for (const char* name : kPhantomOnlyItems) {
+    if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setVisible(phantom_view);
+  }
+}
+
+void PhanSnd::Event_Open() {
+  for (int bank = 0; bank < Menu_Phantom::kBanks; ++bank) {
+    const QString caption = NewLibrary_Module::Bank_Name_Long(bank);
+    for (const char* family : Menu_Phantom::kFamilies) {
+      if (QAction* item = menu_->Item(QString::fromLatin1(family), bank)) item->setText(caption);
+    }
+  }
+}
+
+void PhanSnd::Event_Activate() {
+  PhantomClass& store = FileH::PhC;
+  // The write dialog may have bound its own lists and refilled the working
+  // copies: take them back in both views, so that every command acts on
+  // the programs this window shows.
+  store.populate(pcon_->Combo_Bank(), pcon_->Combo_Prog());
+  if (!store.ACTIVE) {
+    const int factory = pcon_->FacList()->SelectedRow();
+    store.Change_FactoryList(factory >= 0 ? factory : 0);
+  }
+}
+
+QString PhanSnd::FactoryTitle() const {
+  const PhantomBankListClass* list = pcon_->FacList();
+  if (!list->isVisible() || list->SelectedRow() < 0) return QString();
+  return list->CellText(list->SelectedRow(), 1);
+}
+
+bool PhanSnd::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  return QMainWindow::event(event);
+}
+
+void PhanSnd::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ResizeMe();
+}
+
+void PhanSnd::keyPressEvent(QKeyEvent* event) {
+  (void)carvelle::HandToShortcuts(*event, true);
+  // Every key that reaches the window counts as handled.
+  event->accept();
+}
+
+void PhanSnd::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }

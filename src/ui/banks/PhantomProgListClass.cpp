@@ -1,0 +1,211 @@
+#include "ui/banks/PhantomProgListClass.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "services/FileH.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/ProgramDragPicture.h"
+
+namespace {
+
+constexpr int kSendColumn = 3;
+constexpr int kNameColumn = 1;
+constexpr int kCategoryColumn = 2;
+constexpr QRgb kHighlight = 0x0093D9;
+
+PhantomProgListClass::DragRunner& Runner() {
+  static PhantomProgListClass::DragRunner runner;
+  return runner;
+}
+
+// Row colours, the highlight of the selected rows' number and name, the
+// column colours of the text and the send mark.
+class ProgramCellPainter : public QStyledItemDelegate {
+ public:
+  explicit ProgramCellPainter(PhantomProgListClass* list)
+      : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int row = index.row();
+    const int column = index.column();
+    const bool selected = list_->IsRowSelected(row);
+    const bool highlighted = selected && column < 2;
+    painter->fillRect(
+        option.rect,
+        carvelle::Rgb(highlighted ? kHighlight : (row % 2 == 0 ? 0x353535 : 0x242424)));
+    if (column == kSendColumn) {
+      const QImage& mark = carvelle::ControlPicture("SendPh_up");
+      painter->drawImage(option.rect.topLeft() + QPoint(4, 4), mark);
+      return;
+    }
+    QRgb text = 0xFFFFFF;
+    if (highlighted) {
+      text = 0x000000;
+    } else if (column == 0) {
+      text = 0xEEC139;
+    } else if (column == kCategoryColumn) {
+      text = 0x6098D7;
+    }
+    painter->save();
+    painter->setPen(carvelle::Rgb(text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+
+ private:
+  PhantomProgListClass* list_;
+};
+
+}  // namespace
+
+PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(parent) {
+  setItemDelegate(new ProgramCellPainter(this));
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDropIndicatorShown(false);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+    if (changed->column() != kNameColumn) return;
+    FileH::PhC.EXE_renamePhantomRow(Lastrow);
+    const QSignalBlocker block(this);
+    if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
+      cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+  });
+}
+
+void PhantomProgListClass::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
+
+bool PhantomProgListClass::Event_CellClick(int row, int column) {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || row < 0 ||
+      row >= rowCount())
+    return false;
+  if (CellText(row, kNameColumn).isEmpty()) return true;
+  PhantomClass& store = FileH::PhC;
+  if (row >= static_cast<int>(store.PHAN_P.size())) return false;
+  if (column == kNameColumn) {
+    store.phan_PROG = row;
+  } else if (column == kCategoryColumn) {
+    if (SelectedRow() != row) SelectRow(row);
+    store.EXE_ChangeCategory();
+  } else if (column == kSendColumn) {
+    if (SelectedRow() != row) SelectRow(row);
+    const PX_program& program = store.PHAN_P[static_cast<size_t>(row)];
+    Declaration_Module::EVL_EDIT.Send_Edit_Program(program, true);
+    emit updateStatus("Sent: " + program.Name());
+    Key_Piano_Module::Set_Silence();
+  }
+  return false;
+}
+
+void PhantomProgListClass::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::RightButton ||
+      (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier) &&
+       (event->modifiers() & Qt::MetaModifier))) {
+    const int selected = SelectedRow();
+    if (selected >= 0 && selected < rowCount()) {
+      const QPoint screen = viewport()->mapToGlobal(at);
+      FileH::PhC.construct_PROG_Popmenu(screen.x(), screen.y());
+    }
+    return;
+  }
+  const int row = rowAt(at.y());
+  const int column = columnAt(at.x());
+  if (row >= 0 && column >= kCategoryColumn) {
+    // The row is chosen first, then the click acts on it.
+    PhantomListBox::mousePressEvent(event);
+    (void)Event_CellClick(row, column);
+    return;
+  }
+  if (row >= 0 && Event_CellClick(row, column)) return;
+  PhantomListBox::mousePressEvent(event);
+}
+
+void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event) {
+  const int row = SelectedRow();
+  if (row < 0 || row >= static_cast<int>(FileH::PhC.PHAN_P.size()) ||
+      !FileH::PhC.PHAN_P[static_cast<size_t>(row)].OK()) {
+    return;
+  }
+  Lastrow = row;
+  QTableWidgetItem* cell = item(row, kNameColumn);
+  if (cell == nullptr) return;
+  {
+    const QSignalBlocker block(this);
+    cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+  }
+  editItem(cell);
+  event->accept();
+}
+
+void PhantomProgListClass::startDrag(Qt::DropActions) { (void)Event_DragRow(); }
+
+bool PhantomProgListClass::Event_DragRow() {
+  Library_Class& library = NewLibrary_Module::PLIB;
+  library.DRAG.clear();
+  const auto& programs = FileH::PhC.PHAN_P;
+  for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {
+    if (IsRowSelected(row)) library.drag_Add_Program(programs[static_cast<size_t>(row)], false);
+  }
+  if (library.DRAG_COUNT() == 0) return false;
+  auto* mime = new QMimeData;
+  mime->setText(QStringLiteral("Obj_Program"));
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  const int first = SelectedRow();
+  drag->setPixmap(QPixmap::fromImage(
+      carvelle::ProgramDragPicture(library.DRAG, first, width(), verticalHeader()->defaultSectionSize())));
+  Dragging = true;
+  if (Runner()) {
+    Runner()(*this, drag);
+  } else {
+    (void)drag->exec(Qt::CopyAction);
+  }
+  delete drag;
+  // The drag is over wherever it ended: a later drop here is a real one.
+  Dragging = false;
+  return true;
+}
+
+void PhantomProgListClass::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void PhantomProgListClass::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void PhantomProgListClass::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  if (Dragging) {
+    Dragging = false;
+    return;
+  }
+  FileH::PhC.EXE_drag_ToPhantom(event->mimeData()->text());
+}

@@ -1,0 +1,56 @@
+#include "ui/banks/ProgramSlotMenu.h"
+
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "services/Bank_Module.h"
+#include "services/NewLibrary_Module.h"
+
+namespace carvelle {
+
+namespace {
+
+// The last User or Factory bank.
+constexpr int kLastMenuBank = 7;
+
+bool IsStoredSlot(int bank, int slot) {
+  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::PX_PROG.size() &&
+         static_cast<size_t>(slot) < Declaration_Module::PX_PROG[static_cast<size_t>(bank)].size();
+}
+
+void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramRequest{command, bank, slot}); }
+
+}  // namespace
+
+void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
+  if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
+  const QString trimmed = name.trimmed();
+  const Library_Class& library = NewLibrary_Module::PLIB;
+  MenuItem menu;
+  menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
+  // Offered whenever the clipboard holds programs, also when the first
+  // one's name is blank.
+  if (library.COPY_COUNT() > 0) menu.AddItem(QStringLiteral("Paste ") + library.Copy_RangeString(true), kSlotMenuPaste);
+  Bank_Module::Exchange_SetSource_B(bank, slot);
+  if (Bank_Module::is_Exchange_Ready()) menu.AddItem(Bank_Module::ExchangeTwoProgNames(), kSlotMenuExchange);
+  menu.AddItem(QStringLiteral("Rename ") + trimmed, kSlotMenuRename);
+  menu.AddSeparator();
+  menu.AddItem(QStringLiteral("Save ") + trimmed, kSlotMenuSave);
+  menu.AddItem(QStringLiteral("Load Program"), kSlotMenuLoad);
+  menu.AddSeparator();
+  menu.AddItem(QStringLiteral("Initialize "), kSlotMenuInitialize);
+  switch (PopUpMenu(menu, 0)) {
+    case kSlotMenuCopy: Send(ProgramCommand::kCopySlot, bank, slot); break;
+    case kSlotMenuPaste: Send(ProgramCommand::kPasteToSlot, bank, slot); break;
+    case kSlotMenuExchange:
+      if (Bank_Module::is_Exchange_Ready()) Bank_Module::Exchange_Execute();
+      break;
+    case kSlotMenuRename: Send(ProgramCommand::kRenameSlot, bank, slot); break;
+    case kSlotMenuSave: Send(ProgramCommand::kSaveSlot, bank, slot); break;
+    case kSlotMenuLoad: Send(ProgramCommand::kLoadIntoSlot, bank, slot); break;
+    case kSlotMenuInitialize: Send(ProgramCommand::kInitializeSlot, bank, slot); break;
+    default: break;
+  }
+}
+
+}  // namespace carvelle

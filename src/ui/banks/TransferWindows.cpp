@@ -1,0 +1,28 @@
+#include "ui/banks/TransferWindows.h"
+
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "services/BankTransmit.h"
+#include "services/WinPrgSendQueue.h"
+#include "services/Window_Menus.h"
+#include "ui/banks/M_TRN.h"
+#include "ui/banks/WinPrgSend.h"
+
+namespace carvelle {
+
+void InstallTransferWindows() {
+  // The windows live for the whole run; the sessions are told their views
+  // at every install, so a session brought back to its start-up state (a
+  // fresh main window) finds them again. The write dialog is made when it
+  // is first opened.
+  Transmitter().SetView(&M_TRN::Get());
+  WriteQueue().SetView(&WinPrgSend::Get());
+}
+
+void TransmitFactoryPresets() {
+  if (Ask({QString::fromLatin1(Window_Menus::kFactoryPresetsQuestion), Choices::kCancelOk}) == Answer::kOk) {
+    Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+  }
+}
+
+}  // namespace carvelle

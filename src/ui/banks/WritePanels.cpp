@@ -1,0 +1,210 @@
+#include "ui/banks/WritePanels.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <cmath>
+
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileH.h"
+#include "services/Program_Module.h"
+#include "services/WriteSlots.h"
+#include "ui/banks/PhantomBankListClass.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/List_BoxClass.h"
+
+namespace {
+
+constexpr int kWritableBanks = 8;
+constexpr int kSlots = 128;
+
+QLabel* Caption(const QString& text, QWidget* parent, QRect geometry, unsigned int colour) {
+  auto* label = new QLabel(text, parent);
+  // Sizes in pixels: the captions were laid out for 12 pixels a line.
+  QFont font(QStringLiteral("Helvetica"));
+  font.setPixelSize(12);
+  label->setFont(font);
+  carvelle::SetTextColour(label, colour);
+  label->setGeometry(geometry);
+  return label;
+}
+
+void SetColumns(QTableWidget* list, std::initializer_list<int> widths) {
+  list->setColumnCount(static_cast<int>(widths.size()) + 1);
+  int column = 0;
+  for (int width : widths) list->setColumnWidth(column++, width);
+  list->horizontalHeader()->setStretchLastSection(true);
+  list->horizontalHeader()->hide();
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void SetRowCells(QTableWidget* list, int row, const QStringList& cells) {
+  for (int column = 0; column < cells.size(); ++column) list->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+int SelectedRow(const QTableWidget* list) {
+  const auto rows = list->selectionModel()->selectedRows();
+  int first = -1;
+  for (const QModelIndex& index : rows) {
+    if (first < 0 || index.row() < first) first = index.row();
+  }
+  return first;
+}
+
+}  // namespace
+
+WritePanel::WritePanel(QWidget* parent)
+    : QWidget(parent),
+      label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
+      sper_(new QLineEdit(this)),
+      categ11_(Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
+      categ_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
+      label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)) {
+  QFont name_font(QStringLiteral("Helvetica"));
+  name_font.setPixelSize(14);
+  name_font.setBold(true);
+  sper_->setFont(name_font);
+  sper_->setGeometry(100, 0, 288, 24);
+  sper_->setToolTip(QStringLiteral("Enter new patch name here"));
+  sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #606060; }"));
+  QFont bold = categ_->font();
+  bold.setBold(true);
+  categ_->setFont(bold);
+  categ_->setCursor(Qt::PointingHandCursor);
+  categ_->installEventFilter(this);
+}
+
+void WritePanel::SetCategory(int n) {
+  categX = n;
+  categ_->setText(carvelle::CategoryName(n));
+}
+
+int WritePanel::ProgramRows(int height) {
+  const int program_top = kListsTop + 4 * kRowHeight + 2;
+  // Divided in floating point and truncated toward zero, as the list is
+  // laid out.
+  const double rows = static_cast<double>(height - program_top - 6) / kRowHeight;
+  return static_cast<int>(std::trunc(rows));
+}
+
+void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
+  const int bank_height = 4 * kRowHeight + 2;
+  bank_list->setGeometry(bank_list->x(), kListsTop, bank_list->width(), bank_height);
+  const int rows = std::max(0, ProgramRows(height()));
+  program_list->setGeometry(program_list->x(), kListsTop + bank_height, program_list->width(),
+                            rows * kRowHeight + 2);
+}
+
+bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == categ_ && event->type() == QEvent::MouseButtonPress) {
+    Declaration_Module::PopCatMenu(QStringLiteral("WR"), 0, 0);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+WriteProgContainer::WriteProgContainer(QWidget* parent)
+    : WritePanel(parent), combo_bnk_(new List_BoxClass(this)), combo_prg_(new List_BoxClass(this)) {
+  setObjectName(QStringLiteral("WriteProg"));
+  combo_bnk_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
+  combo_prg_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
+  SetColumns(combo_bnk_, {38});
+  SetColumns(combo_prg_, {60, 170});
+  for (QTableWidget* list : {static_cast<QTableWidget*>(combo_bnk_), static_cast<QTableWidget*>(combo_prg_)}) {
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  }
+  // Opening: the eight writable banks.
+  combo_bnk_->setRowCount(kWritableBanks);
+  for (int bank = 0; bank < kWritableBanks; ++bank) {
+    SetRowCells(combo_bnk_, bank, {QString::number(bank + 1), "BANK " + Declaration_Module::FormatBank(bank)});
+  }
+  connect(combo_bnk_, &QTableWidget::itemSelectionChanged, this, [this] { Combo_BNK_Change(); });
+  resizeMe();
+}
+
+void WriteProgContainer::Combo_BNK_Change() {
+  const int bank = SelectedRow(combo_bnk_);
+  if (bank < 0) return;
+  const QSignalBlocker block(combo_prg_);
+  combo_prg_->setRowCount(0);
+  combo_prg_->setRowCount(kSlots);
+  const auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const PX_program& program = stored[static_cast<size_t>(slot)];
+    SetRowCells(combo_prg_, slot,
+                {Declaration_Module::FormatPrg(bank, slot), program.Name(), program.Category()});
+  }
+  const int current = Program_Module::Cur_SPr;
+  if (current >= 0 && current < kSlots) {
+    combo_prg_->selectRow(current);
+    combo_prg_->scrollToItem(combo_prg_->item(current, 0));
+  }
+}
+
+void WriteProgContainer::Preselect(int bank, int slot) {
+  if (bank < 0 || bank >= kWritableBanks) {
+    combo_bnk_->clearSelection();
+    combo_prg_->setRowCount(0);
+    return;
+  }
+  {
+    const QSignalBlocker block(combo_bnk_);
+    combo_bnk_->selectRow(bank);
+  }
+  Combo_BNK_Change();
+  if (slot >= 0 && slot < kSlots) combo_prg_->selectRow(slot);
+}
+
+bool WriteProgContainer::Action() {
+  const int bank = SelectedRow(combo_bnk_);
+  const int slot = SelectedRow(combo_prg_);
+  if (bank < 0 || slot < 0) return false;
+  if (!carvelle::WriteEditBufferToSlot(sper_->text(), categX, bank, slot)) return false;
+  // The lists show the slot just written.
+  Combo_BNK_Change();
+  return true;
+}
+
+void WriteProgContainer::resizeMe() { FitLists(combo_bnk_, combo_prg_); }
+
+void WriteProgContainer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  resizeMe();
+}
+
+WritePhantomContainer::WritePhantomContainer(QWidget* parent)
+    : WritePanel(parent), combo_bank_(new PhantomBankListClass(this)), combo_prog_(new PhantomListBox(this)) {
+  setObjectName(QStringLiteral("WritePhan"));
+  sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
+  QPalette palette = categ11_->palette();
+  palette.setColor(QPalette::WindowText, carvelle::Rgb(0xF0F0F0));
+  categ11_->setPalette(palette);
+  palette.setColor(QPalette::WindowText, carvelle::Rgb(0xF7F7F7));
+  label1_->setPalette(palette);
+  label1_->move(20, 62);
+  combo_bank_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
+  combo_prog_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
+  SetColumns(combo_bank_, {38});
+  SetColumns(combo_prog_, {38, 200});
+  combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
+  combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::PhC.Select_Bank(); });
+  connect(combo_prog_, &PhantomListBox::Change, this, [this] { FileH::PhC.phan_PROG = combo_prog_->SelectedRow(); });
+  resizeMe();
+}
+
+bool WritePhantomContainer::action() { return FileH::PhC.EXE_AddCurrentProg(sper_->text(), categX, false); }
+
+void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }
+
+void WritePhantomContainer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  resizeMe();
+}

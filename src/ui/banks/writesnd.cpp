@@ -1,0 +1,156 @@
+#include "ui/banks/writesnd.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "model/Declaration_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileH.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
+#include "ui/banks/PhantomBankListClass.h"
+#include "ui/banks/WritePanels.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+constexpr int kHiddenLeft = -2000;
+
+}  // namespace
+
+writesnd& writesnd::Get() { return carvelle::SingleWindow<writesnd>::Get([] { return new writesnd(); }); }
+
+void writesnd::Open() {
+  writesnd& dialog = Get();
+  dialog.open();
+  dialog.raise();
+  dialog.activateWindow();
+  dialog.Refill();
+}
+
+writesnd::writesnd(QWidget* parent)
+    : QDialog(parent),
+      but_banks_(new QPushButton(QStringLiteral("BANKS"), this)),
+      but_phantom_(new QPushButton(QStringLiteral("PHANTOM"), this)),
+      scl_(new QPushButton(QStringLiteral("Cancel"), this)),
+      oks_(new QPushButton(QStringLiteral("OK"), this)),
+      write_prog_(new WriteProgContainer(this)),
+      write_phan_(new WritePhantomContainer(this)) {
+  setObjectName(QStringLiteral("writesnd"));
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(kWidth, kMinHeight);
+  setMaximumSize(kWidth, 32000);
+  resize(kWidth, kHeight);
+  const QFont arial(QStringLiteral("Arial"), 12);
+  for (QPushButton* button : {but_banks_, but_phantom_, scl_, oks_}) {
+    button->setFont(arial);
+    button->setAutoDefault(false);
+  }
+  but_banks_->setGeometry(20, 4, 86, 22);
+  but_phantom_->setGeometry(112, 4, 86, 22);
+  scl_->setGeometry(395, 31, 85, 22);
+  oks_->setGeometry(395, 65, 86, 22);
+  oks_->setDefault(true);
+  write_prog_->hide();
+  write_phan_->hide();
+
+  timer_resize_.setSingleShot(true);
+  timer_resize_.setInterval(100);
+  connect(&timer_resize_, &QTimer::timeout, this, [this] { ResizeMe(); });
+  connect(but_banks_, &QPushButton::clicked, this, [this] { set_Type(false); });
+  connect(but_phantom_, &QPushButton::clicked, this, [this] { set_Type(true); });
+  connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(oks_, &QPushButton::clicked, this, [this] { oks_Action(); });
+  connect(this, &QDialog::finished, this, [this] {
+    FileH::PhC.Unbind(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
+  });
+  set_Type(FileH::PhC.WRITE_TYPE);
+}
+
+void writesnd::set_Type(bool phantom) {
+  FileH::PhC.WRITE_TYPE = phantom;
+  setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
+                         : QStringLiteral("Write Program to ") + NewLibrary_Module::SYNTH_NAME);
+  write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
+  write_phan_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
+  write_phan_->setVisible(phantom);
+  write_prog_->setVisible(!phantom);
+  ResizeMe();
+}
+
+void writesnd::ResizeMe() {
+  const int panel_height = height() - kPanelTop;
+  write_prog_->resize(WritePanel::kWidth, panel_height);
+  write_phan_->resize(WritePanel::kWidth, panel_height);
+  write_prog_->resizeMe();
+  write_phan_->resizeMe();
+}
+
+void writesnd::Refill() {
+  // The category pop-up of either panel sets both.
+  Declaration_Module::SetCategoryReceiver(QStringLiteral("WR"), [this](int category) {
+    write_prog_->SetCategory(category);
+    write_phan_->SetCategory(category);
+  });
+  set_Type(FileH::PhC.WRITE_TYPE);
+  FileH::PhC.populate(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
+  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
+    panel->sper()->setText(edit.trimName());
+    panel->SetCategory(edit.Cat());
+  }
+  write_prog_->Preselect(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
+void writesnd::oks_Action() {
+  if (!FileH::PhC.WRITE_TYPE) {
+    if (write_prog_->Action()) accept();
+    return;
+  }
+  bool& active = FileH::PhC.ACTIVE;
+  const bool was_active = active;
+  active = true;
+  const bool ok = write_phan_->action();
+  active = was_active;
+  if (ok) accept();
+}
+
+bool writesnd::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::WindowActivate) Refill();
+  return handled;
+}
+
+void writesnd::keyPressEvent(QKeyEvent* event) {
+  // Keys the focused control did not take go to the note keys and the
+  // toggle keys, undo and redo included, and end here; Escape still
+  // cancels.
+  if (event->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  if (!event->text().isEmpty()) {
+    (void)Key_Piano_Module::isShortcut(event->text(), true, (event->modifiers() & Qt::ControlModifier) != 0);
+  }
+  event->accept();
+}
+
+void writesnd::paintEvent(QPaintEvent* event) {
+  (void)event;
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0x0A, 0x0A, 0x0A));
+}
+
+void writesnd::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  ResizeMe();
+}
+
+void writesnd::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  timer_resize_.start();
+}

@@ -1,0 +1,132 @@
+#include "ui/diagnostics/DebugWin.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTextCursor>
+
+#include "midi/MIDI_Module.h"
+#include "model/DebugText.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+constexpr int kTextTop = 8;
+constexpr int kBottomMargin = 12;
+
+// The area shows lines ending in LF; the traffic log keeps CR LF.
+QString Shown(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+}  // namespace
+
+DebugWin& DebugWin::Get() { return carvelle::SingleWindow<DebugWin>::ShowRaised([] { return new DebugWin(); }); }
+
+DebugWin* DebugWin::Existing() { return carvelle::SingleWindow<DebugWin>::Existing(); }
+
+DebugWin::DebugWin(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      text1_(new QPlainTextEdit(this)),
+      bevel_button1_(new QPushButton(QStringLiteral("Copy"), this)),
+      bevel_button2_(new QPushButton(QStringLiteral("Clear"), this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("DebugWin"));
+  setWindowTitle(QStringLiteral("Debug"));
+  setMinimumSize(64, 64);
+  setMaximumSize(kWidth, 32000);
+  resize(kWidth, kHeight);
+  QFont font = this->font();
+  font.setPointSize(12);
+  bevel_button1_->setGeometry(405, 22, 60, 22);
+  text1_->setGeometry(13, kTextTop, 374, 280);
+  bevel_button2_->setGeometry(405, 56, 60, 22);
+  for (QWidget* control : {static_cast<QWidget*>(bevel_button1_), static_cast<QWidget*>(text1_),
+                           static_cast<QWidget*>(bevel_button2_)}) {
+    control->setFont(font);
+  }
+  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+  // What the user types makes the area differ from the log.
+  connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!writing_) area_is_log_ = false;
+  });
+  connect(bevel_button1_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(deb_str_); });
+  connect(bevel_button2_, &QPushButton::clicked, this, [this] { ClearD(); });
+  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  connect(&transport, &carvelle::Transport::MessageReceived, this, &DebugWin::PrintXR);
+  connect(&transport, &carvelle::Transport::MessageSent, this, &DebugWin::PrintXS);
+}
+
+DebugWin::~DebugWin() = default;
+
+void DebugWin::AppendFree(const QString& text) {
+  writing_ = true;
+  QTextCursor end(text1_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(Shown(text));
+  writing_ = false;
+  area_is_log_ = false;
+}
+
+void DebugWin::AddTraffic(const QString& line) {
+  deb_str_ += line;
+  writing_ = true;
+  if (area_is_log_) {
+    // The area already shows the log: only the new line goes in.
+    QTextCursor end(text1_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(Shown(line));
+  } else {
+    text1_->setPlainText(Shown(deb_str_));
+    area_is_log_ = true;
+  }
+  writing_ = false;
+}
+
+void DebugWin::Print(const QString& text) {
+  setWindowTitle(text);
+  AppendFree(text + QLatin1Char('\n'));
+}
+
+void DebugWin::PrintS(const QString& text) { AppendFree(text + QLatin1Char('\n')); }
+
+void DebugWin::PrintI(int64_t n) {
+  setWindowTitle(QString::number(n));
+  AppendFree(QString::number(n) + QLatin1Char('\n'));
+}
+
+void DebugWin::PrintIL(int64_t n) { AppendFree(QLatin1Char(' ') + QString::number(n)); }
+
+void DebugWin::PrintC(int64_t a, int64_t b, int64_t c) {
+  AppendFree(carvelle::DebugText::Triple(a, b, c) + QLatin1Char('\n'));
+}
+
+void DebugWin::PrintX(const QByteArray& bytes) { AppendFree(carvelle::DebugText::DumpLine(bytes, bytes.size())); }
+
+void DebugWin::PrintXL(const QByteArray& bytes, int64_t count) {
+  AppendFree(carvelle::DebugText::DumpLine(bytes, count));
+}
+
+void DebugWin::PrintXR(const QByteArray& bytes) { AddTraffic(carvelle::DebugText::ReceivedLine(bytes)); }
+void DebugWin::PrintXS(const QByteArray& bytes) { AddTraffic(carvelle::DebugText::SentLine(bytes)); }
+
+void DebugWin::ClearD() {
+  deb_str_.clear();
+  writing_ = true;
+  text1_->clear();
+  writing_ = false;
+  area_is_log_ = true;
+}
+
+
+void DebugWin::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  text1_->resize(text1_->width(), std::max(0, event->size().height() - kTextTop - kBottomMargin));
+}

@@ -1,0 +1,56 @@
+// The envelope graphs of the filter, amplifier, envelope 3 and envelope 4
+// panels: loading them from the edit buffer, moving one point, painting.
+// Dragging a point goes through EnvClass, which stores and sends the value;
+// the edit buffer's store moves the graph and the knob together.
+
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/widgets/param/KvoVirCont.h"
+
+namespace {
+
+// The attack parameter (layer A) of the panels' envelopes; decay, sustain
+// and release follow it.
+constexpr int kFilterAttack = 205;
+constexpr int kAmplifierAttack = 217;
+constexpr int kEnvelope3Attack = 229;
+constexpr int kEnvelope4Attack = 241;
+
+// Attack, decay, sustain and release of the panel's layer from the edit
+// buffer, in the graph's own order of setters.
+void LoadEnvelope(Group_Class& panel, int attack) {
+  if (!panel.Env_CNT) return;
+  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  const int n = attack + panel.GrpLayerInx * carvelle::kLayerParameterCount;
+  auto byte = [&](int i) { return static_cast<int>(data[static_cast<size_t>(n + i)]); };
+  EnvClass& graph = *panel.Env_CNT;
+  graph.SetValueX(1, byte(0));
+  graph.SetValueX(2, byte(1));
+  graph.SetValueY(2, byte(2));
+  graph.SetValueX(4, byte(3));
+  panel.Envelope_Paint();
+}
+
+}  // namespace
+
+void Group_Class::SetEnvelopesFLT() { LoadEnvelope(*this, kFilterAttack); }
+void Group_Class::SetEnvelopesVCA() { LoadEnvelope(*this, kAmplifierAttack); }
+void Group_Class::SetEnvelopesENV3() { LoadEnvelope(*this, kEnvelope3Attack); }
+void Group_Class::SetEnvelopesENV4() { LoadEnvelope(*this, kEnvelope4Attack); }
+
+void Group_Class::Envelope_SetValue(int point, int v) {
+  NeedPicture();
+  if (!Env_CNT) return;
+  Env_CNT->SetValue(point, v);  // a kind outside 0..3 changes nothing
+  Envelope_Paint();
+}
+
+// The picture is kept up to date while the panel is hidden; only a shown
+// panel touches the screen.
+void Group_Class::Envelope_Paint() {
+  NeedPicture();
+  if (!Env_CNT || !bgh) return;
+  Env_CNT->Render(*bgh);
+  if (isVisible) reDrawRect(Env_CNT->Left, Env_CNT->Top, Env_CNT->Width, Env_CNT->Height, false);
+}

@@ -1,0 +1,59 @@
+// The LFO panels' two rate controls in one place: the free "FREQUENCY"
+// knob while the LFO runs free, the "SYNC FREQ" selector while its
+// "CLK SYNC" switch is on.
+
+#include "model/VerU_Module.h"
+#include "pictures/Pictures.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+// From an LFO's sync switch n: the free rate knob is n - 3, the synced
+// rate selector n + 2. Both share their top-left corner (90, 24).
+constexpr int kFreeRateOffset = -3;
+constexpr int kSyncedRateOffset = 2;
+// The knob's place below the selector (rows 62..89), 10 pixels wider.
+constexpr int kBelowSelectorX = 90;
+constexpr int kBelowSelectorY = 62;
+constexpr int kBelowSelectorWidth = 92;
+constexpr int kBelowSelectorHeight = 28;
+// The ground tile is 50 pixels wide.
+constexpr int kTileWidth = 50;
+
+KvoVirCont* Param(int n) {
+  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
+  return VerU_Module::ParV[static_cast<size_t>(n)].get();
+}
+
+}  // namespace
+
+void Group_Class::Set_LFO(int sync_parameter, bool redraw) {
+  NeedPicture();
+  const KvoVirCont* sync = Param(sync_parameter);
+  KvoVirCont* free_rate = Param(sync_parameter + kFreeRateOffset);
+  KvoVirCont* synced_rate = Param(sync_parameter + kSyncedRateOffset);
+  if (sync == nullptr || free_rate == nullptr || synced_rate == nullptr) return;
+  if (sync->xValue != 0) {
+    EraseBack(kBelowSelectorX, kBelowSelectorY, kBelowSelectorWidth, kBelowSelectorHeight, redraw);
+    free_rate->Visible = false;
+    synced_rate->Visible = true;
+    Draw_BackG(sync_parameter + kSyncedRateOffset, redraw);
+  } else {
+    // The knob's place contains the selector's: nothing to erase first.
+    synced_rate->Visible = false;
+    free_rate->Visible = true;
+    Draw_BackG(sync_parameter + kFreeRateOffset, redraw);
+  }
+}
+
+// Two strips of the ground tile, each taken from the tile's top-left
+// corner whatever x is: the ground is plain enough for that not to show.
+void Group_Class::EraseBack(int x, int y, int width, int height, bool redraw) {
+  NeedPicture();
+  if (!bgh) return;
+  bgh->drawImage(x, y, Img_Group_PX(), 0, 0, kTileWidth, height);
+  bgh->drawImage(x + kTileWidth, y, Img_Group_PX(), 0, 0, width - kTileWidth, height);
+  if (redraw) reDrawRect(x, y, width, height, false);
+}

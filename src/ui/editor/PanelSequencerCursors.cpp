@@ -1,0 +1,29 @@
+#include "ui/editor/PanelSequencerCursors.h"
+
+#include "midi/Transport.h"
+#include "model/ProgramViews.h"
+#include "ui/editor/Group_Class.h"
+
+namespace {
+
+constexpr int kSequencerKind = 17;
+
+Group_Class* SequencerPanel(int layer) {
+  return dynamic_cast<Group_Class*>(carvelle::ProgramViews::Panel(layer, kSequencerKind));
+}
+
+}  // namespace
+
+void ConnectPanelSequencerCursors(carvelle::Transport& transport, QObject* context) {
+  using carvelle::Transport;
+  QObject::connect(&transport, &Transport::SequencerStepReached, context, [](int layer, int step) {
+    if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Pulse(step);
+  });
+  QObject::connect(&transport, &Transport::SequencerStepsStopped, context,
+                   [](bool layer_a, bool layer_b) {
+                     for (int layer : {0, 1}) {
+                       if (!(layer == 0 ? layer_a : layer_b)) continue;
+                       if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Stop();
+                     }
+                   });
+}

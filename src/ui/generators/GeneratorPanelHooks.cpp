@@ -1,0 +1,41 @@
+#include "ui/generators/GeneratorPanelHooks.h"
+
+#include "ui/generators/GenFilters_cont.h"
+#include "ui/generators/PadControl.h"
+
+namespace carvelle {
+
+GeneratorPanelHooks::GeneratorPanelHooks(GenFilters_cont& filter, PadControl& pad, int code)
+    : filter_(filter), pad_(pad), code_(code) {}
+
+void GeneratorPanelHooks::Shown(bool pad_sync) {
+  GeneratParClass& generator = filter_.GEN_OBJ();
+  if (!generator.Pref_Loaded) {
+    if (generator.File_Load_Instance(code_)) {
+      filter_.LoadPref();
+      // A block that holds no record (a file from before the pad) selects
+      // nothing: the pad keeps its preset.
+      pad_.LoadPad(generator.GF_PADSET);
+    }
+    generator.Pref_Loaded = true;
+  }
+  SetPadSync(pad_sync);
+}
+
+void GeneratorPanelHooks::SetPadSync(bool on) { pad_.SetValue(on); }
+
+void GeneratorPanelHooks::CollectPad() { filter_.GEN_OBJ().GF_PADSET = pad_.SavePad(); }
+
+void GeneratorPanelHooks::Hidden() {
+  if (!filter_.GEN_OBJ().Pref_Loaded) return;
+  CollectPad();
+  (void)filter_.GEN_OBJ().File_Save_Instance(code_);
+}
+
+Status GeneratorPanelHooks::SaveForQuit() {
+  if (!filter_.GEN_OBJ().Pref_Loaded) return Status::Ok();
+  CollectPad();
+  return filter_.GEN_OBJ().File_Save_Instance(code_);
+}
+
+}  // namespace carvelle

@@ -1,0 +1,112 @@
+#include "ui/generators/MousePad.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "io/NewRejModule.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/PadPresetClass.h"
+#include "ui/generators/PadControl.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+using TheWindow = carvelle::SingleWindow<MousePad>;
+
+bool closing = false;
+
+carvelle::Status SaveAtQuit() {
+  MousePad* window = MousePad::Existing();
+  // A run that never opened the window leaves the file as it was.
+  if (window == nullptr) return carvelle::Status::Ok();
+  return window->File_Save_Pad();
+}
+
+}  // namespace
+
+MousePad::MousePad() : carvelle::ToolWindow(&closing) {
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::CustomizeWindowHint);
+  setWindowTitle(QStringLiteral("X-Y Pad"));
+  setFixedSize(kWidth, kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  pad_ = new PadControl(this, carvelle::PadKind::kMousePad);
+  pad_->setGeometry(10, 14, 184, 378);
+}
+
+MousePad::~MousePad() = default;
+
+MousePad* MousePad::Existing() { return TheWindow::Existing(); }
+
+MousePad& MousePad::Get() {
+  return TheWindow::Get([] { return new MousePad(); },
+                        [](MousePad& window) {
+                          Declaration_Module::MousePad_ON = true;
+                          if (window.File_Load_Pad()) window.pad_->LoadPad(window.GF_PADSET);
+                          Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
+                          window.show();
+                          Declaration_Module::CenterWithSize(&window);
+                        });
+}
+
+void MousePad::ShowFromMenu() {
+  MousePad& window = Get();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void MousePad::CloseAll() {
+  closing = true;
+  TheWindow::Destroy();
+  closing = false;
+}
+
+bool MousePad::File_Load_Pad() {
+  const QString name = QString::fromLatin1(kFileName);
+  QByteArray block;
+  const bool read = App::Preference_File_Load_Bin(name, &block).ok();
+  if (read && block.isEmpty()) return false;  // none stored yet
+  // A record of zeros is what an unnamed preset at row 0 writes.
+  const bool zeros = block.size() >= PadPresetClass::kRecordSize &&
+                     block.left(PadPresetClass::kRecordSize) == QByteArray(PadPresetClass::kRecordSize, '\0');
+  if (!read || (!zeros && !PadPresetClass::LooksLikeRecord(block))) {
+    // Damaged, foreign or unreadable: kept for the user, away from the
+    // quit-time save; one that cannot be moved is not written over.
+    keep_file_ = !NewRejModule::SetAside(name).ok();
+    return false;
+  }
+  GF_PADSET = QByteArray(block.size(), '\0');
+  GF_PADSET.replace(0, PadPresetClass::kRecordSize, block.left(PadPresetClass::kRecordSize));
+  saved_.Note(App::path_Preferences() + name, block);
+  return true;
+}
+
+carvelle::Status MousePad::File_Save_Pad() {
+  GF_PADSET = pad_->SavePad();
+  if (keep_file_) {
+    return carvelle::Status::Error(
+        QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
+            .arg(QString::fromLatin1(kFileName)));
+  }
+  return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET, &saved_);
+}
+
+void MousePad::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+void MousePad::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    setFocus(Qt::ActiveWindowFocusReason);
+    pad_->ParSync()->Value = VerU_Module::PadLayer_SYNC;
+    pad_->ParSync()->update();
+  }
+}

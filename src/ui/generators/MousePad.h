@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "format/DataFileNames.h"
+#include "format/Status.h"
+#include "io/SavedContent.h"
+#include "ui/widgets/ToolWindow.h"
+
+class PadControl;
+
+// The "X-Y Pad" window: one XY pad in a small floating window, so that the
+// pad plays while any view of the editor is shown. Created by the first
+// menu command (shown and centred), hidden by its close box, so the pad
+// keeps its presets, assignments and position; destroyed at quit. The pad's
+// selected preset is kept in "soundPad.prfn" of the data folder: read when
+// the window is created, written by a quit step only when the window was
+// created in this run.
+class MousePad : public carvelle::ToolWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 204;
+  static constexpr int kHeight = 399;
+  static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
+
+  // The window, created (shown, centred, the stored preset restored) when
+  // none exists.
+  static MousePad& Get();
+  static MousePad* Existing();
+  // The main window's and the bank manager's "X-Y Pad" command.
+  static void ShowFromMenu();
+  // Deletes the window (quit, tests).
+  static void CloseAll();
+
+  PadControl* PadC() const { return pad_; }
+  // The stored record into GF_PADSET; false (GF_PADSET kept) for a missing,
+  // unreadable, short or foreign file. A file that is there but is not a
+  // record is moved aside as "<name>.damaged".
+  bool File_Load_Pad();
+  // The pad's selected preset into GF_PADSET and, when it differs from what
+  // the file holds, the file.
+  carvelle::Status File_Save_Pad();
+
+  QByteArray GF_PADSET;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  MousePad();
+  ~MousePad() override;
+
+  PadControl* pad_;
+  // The stored file is damaged and could not be moved aside.
+  bool keep_file_ = false;
+  // What the stored file holds: a quit with the same preset writes nothing.
+  carvelle::SavedContent saved_;
+};

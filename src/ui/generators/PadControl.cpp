@@ -1,0 +1,289 @@
+#include "ui/generators/PadControl.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include "format/ProgramFormat.h"
+#include "model/UndoClass.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "pictures/Pictures.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/GeneratParClass.h"
+#include "services/PadPresetClass.h"
+#include "ui/widgets/CanvasControl.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace carvelle {
+
+// The pad square: paints the pad picture and the crosshair and hands the
+// mouse to its PadControl.
+class PadSurface : public CanvasControl {
+ public:
+  explicit PadSurface(PadControl* pad) : CanvasControl(pad), pad_(pad) {}
+
+ protected:
+  bool Event_MouseDown(int, int) override {
+    pad_->P_A_D_MouseDown();
+    return true;
+  }
+  void Event_MouseDrag(int x, int y) override { pad_->P_A_D_MouseDrag(x, y); }
+  void Event_MouseUp(int x, int y) override { pad_->P_A_D_MouseUp(x, y); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    pad_->P_A_D_Paint(g);
+  }
+
+ private:
+  PadControl* pad_;
+};
+
+}  // namespace carvelle
+
+namespace {
+
+using carvelle::PadMotion::kPadSize;
+
+constexpr int kAxisTops[] = {234, 258, 288, 312};  // A-X, B-X, A-Y, B-Y
+const char* const kAxisLabels[] = {"A-X:", "B-X:", "A-Y:", "B-Y:"};
+constexpr QRgb kCrosshair = 0xEEBB51;
+constexpr int kMenuChoiceLimit = 999;
+
+GF_CheckClass* MakeCheck(QWidget* parent, int top, const QString& tip) {
+  auto* box = new GF_CheckClass(parent);
+  box->setGeometry(34, top, 91, 13);
+  box->GroupType = 1;
+  box->tSize = 11;
+  box->fcolor = QColor(0xFF, 0xFF, 0xFF);
+  box->setToolTip(tip);
+  return box;
+}
+
+}  // namespace
+
+PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
+    : QWidget(parent), kind_(kind), presets_(std::make_unique<PadPresetClass>()) {
+  resize(kDesignWidth, kDesignHeight);
+  surface_ = new carvelle::PadSurface(this);
+  surface_->setGeometry(static_cast<int>((kDesignWidth - kPadSize) / 2.0), 4, kPadSize, kPadSize);
+
+  auto make_button = [this](int top) {
+    auto* b = new KvoBut(this);
+    b->setBounds(top == 201 ? 10 : 34, top, top == 201 ? 164 : 140, 18);
+    b->SetMe(QString(), KvoBut::kRaiseChanged, 203);
+    return b;
+  };
+  presets_button_ = make_button(201);
+  connect(presets_button_, &KvoBut::Changed, this, &PadControl::PresetsClicked);
+  connect(presets_button_, &KvoBut::MouseWheel, this, [this](int, int, int, int dy) { PresetsWheel(dy); });
+  for (int axis = 0; axis < carvelle::PadMotion::kAxes; ++axis) {
+    KvoBut* b = make_button(kAxisTops[axis]);
+    axis_[static_cast<size_t>(axis)] = b;
+    connect(b, &KvoBut::Changed, this, [this, axis] { AxisClicked(axis); });
+    connect(b, &KvoBut::MouseWheel, this, [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
+  }
+
+  par_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
+  connect(par_sync_, &GF_CheckClass::Clicked, this, [this] { VerU_Module::set_PAD_SYNC(par_sync_->Value); });
+  reset_b_ = MakeCheck(
+      this, 358,
+      QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
+                     "processing a stream of commands, specially with the clock set to \"Master Out\". "
+                     "The pad may send a lots of parameter changes at once."));
+  connect(reset_b_, &GF_CheckClass::Clicked, this, [this] {
+    if (!reset_b_->Value) FinishTimedReset();
+  });
+  reset_b_->Value = false;
+
+  time_par_ = new QTimer(this);
+  time_par_->setInterval(kTimedResetMs);
+  connect(time_par_, &QTimer::timeout, this, &PadControl::TimePar_Action);
+
+  Set_Preset(0);
+  carvelle::ProgramViews::SetPadSync(kind_, this);
+}
+
+PadControl::~PadControl() {
+  if (carvelle::ProgramViews::PadSync(kind_) == this) carvelle::ProgramViews::SetPadSync(kind_, nullptr);
+}
+
+QWidget* PadControl::P_A_D() const { return surface_; }
+
+void PadControl::SetValue(bool on) { par_sync_->SetValue(on); }
+
+void PadControl::Set_Preset(int index) {
+  if (index < 0 || index > presets_->Size()) return;
+  presets_button_->tag = index;
+  presets_->set_CurPad(index);
+  SetMousePad(presets_->get_Pad_Name(), presets_->get_Pad_XA(), presets_->get_Pad_XB(), presets_->get_Pad_YA(),
+              presets_->get_Pad_YB());
+}
+
+void PadControl::SetMousePad(const QString& name, int xa, int xb, int ya, int yb) {
+  presets_button_->SetCaption(name);
+  Set_PadX_A(xa);
+  Set_PadX_B(xb);
+  Set_PadY_A(ya);
+  Set_PadY_B(yb);
+}
+
+void PadControl::LoadPad(const QByteArray& block) {
+  if (!PadPresetClass::LooksLikeRecord(block)) return;
+  const int slot = presets_->PST_Factory_Size + 1;
+  // One restored slot: handing the pad a record again replaces it.
+  if (slot <= presets_->Size()) {
+    presets_->Pad_Apply(block, slot);
+  } else if (!presets_->Pad_Add(block)) {
+    return;
+  }
+  presets_->DropUnknownRows(slot);
+  Set_Preset(slot);
+}
+
+QByteArray PadControl::SavePad() const { return presets_->Pad_Collect(); }
+
+void PadControl::SetAxis(int axis, int row) {
+  switch (axis) {
+    case carvelle::PadMotion::kAX: presets_->set_Pad_XA(row); break;
+    case carvelle::PadMotion::kBX: presets_->set_Pad_XB(row); break;
+    case carvelle::PadMotion::kAY: presets_->set_Pad_YA(row); break;
+    default: presets_->set_Pad_YB(row); break;
+  }
+  KvoBut* b = axis_[static_cast<size_t>(axis)];
+  b->tag = row;
+  b->SetCaption(Get_ParDescription(row));
+  // A new parameter on an axis gets its value at the next position.
+  tracker_.Forget();
+}
+
+void PadControl::Set_PadX_A(int row) { SetAxis(carvelle::PadMotion::kAX, row); }
+void PadControl::Set_PadX_B(int row) { SetAxis(carvelle::PadMotion::kBX, row); }
+void PadControl::Set_PadY_A(int row) { SetAxis(carvelle::PadMotion::kAY, row); }
+void PadControl::Set_PadY_B(int row) { SetAxis(carvelle::PadMotion::kBY, row); }
+
+QString PadControl::Get_ParDescription(int row) const {
+  const GeneratParClass& gpc = presets_->GPC();
+  if (row < 0 || row > presets_->LastRow()) return QStringLiteral("NONE");
+  const auto r = static_cast<size_t>(row);
+  const int group = gpc.GenPar_Group[r];
+  const QString short_name =
+      group >= 0 && group < static_cast<int>(VerU_Module::GrpNameS.size()) ? VerU_Module::GrpNameS[static_cast<size_t>(group)]
+                                                                            : QString();
+  return short_name + QStringLiteral(": ") + gpc.GenPar_Desc[r];
+}
+
+void PadControl::AxisClicked(int axis) {
+  const QPoint mouse = QCursor::pos();
+  const int row = presets_->GPC().Pad_Pop(mouse.x(), mouse.y());
+  if (row > kMenuChoiceLimit) return;
+  SetAxis(axis, row);
+  // The A buttons assign both layers.
+  if (axis == carvelle::PadMotion::kAX) SetAxis(carvelle::PadMotion::kBX, row);
+  if (axis == carvelle::PadMotion::kAY) SetAxis(carvelle::PadMotion::kBY, row);
+}
+
+void PadControl::AxisWheel(int axis, int delta_y) {
+  // A sideways scroll steps nothing.
+  if (delta_y == 0) return;
+  const int64_t target = axis_[static_cast<size_t>(axis)]->tag + (delta_y < 0 ? -1 : 1);
+  SetAxis(axis, static_cast<int>(Declaration_Module::AssertSize(target, -1, presets_->GPC().GenUsablePar_Count)));
+}
+
+void PadControl::PresetsClicked() {
+  const QPoint mouse = QCursor::pos();
+  Set_Preset(presets_->Select_Preset(mouse.x(), mouse.y()));
+}
+
+void PadControl::PresetsWheel(int delta_y) {
+  if (delta_y == 0) return;
+  const int64_t target = presets_button_->tag + (delta_y < 0 ? -1 : 1);
+  Set_Preset(static_cast<int>(Declaration_Module::AssertSize(target, -1, presets_->Size())));
+}
+
+void PadControl::P_A_D_MouseDown() {
+  Pad_ON = true;
+  // One step for the whole drag, however many parameters it moves.
+  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kPadChanges);
+}
+
+void PadControl::P_A_D_MouseDrag(int x, int y) {
+  if (!Pad_ON) return;
+  XXX = std::clamp(x, 0, kPadSize);
+  YYY = std::clamp(y, 0, kPadSize);
+  if (!reset_b_->Value) {
+    Pad_Drag(XXX, YYY);
+    return;
+  }
+  if (!time_par_->isActive()) time_par_->start();
+}
+
+void PadControl::P_A_D_MouseUp(int x, int y) {
+  FinishTimedReset();
+  emit Event_Pad_Mouse_Up(x, y);
+}
+
+void PadControl::FinishTimedReset() {
+  if (!time_par_->isActive()) return;
+  time_par_->stop();
+  TimePar_Action();
+}
+
+void PadControl::TimePar_Action() { Pad_Drag(XXX, YYY); }
+
+void PadControl::Pad_Drag(int x, int y) {
+  const bool moved = x != Pad_X || y != Pad_Y;
+  Pad_X = x;
+  Pad_Y = y;
+  const std::array<int, carvelle::PadMotion::kAxes> parameters = {
+      presets_->Par_Pad_XA(), presets_->Par_Pad_XB(), presets_->Par_Pad_YA(), presets_->Par_Pad_YB()};
+  std::array<int, carvelle::PadMotion::kAxes> maxima{};
+  for (size_t k = 0; k < parameters.size(); ++k) {
+    // The B axes take the maximum of the same parameter's layer-A control.
+    const int p = parameters[k];
+    if (p >= 0 && p < carvelle::kLayerSize && VerU_Module::ParV[static_cast<size_t>(p)]) {
+      maxima[k] = VerU_Module::ParV[static_cast<size_t>(p)]->Max;
+    }
+  }
+  for (const auto& send : tracker_.Drag(x, y, parameters, maxima)) {
+    if (auto& control = VerU_Module::ParV[static_cast<size_t>(send.parameter)]) control->setValueWS(send.value);
+  }
+  if (moved) surface_->update();
+}
+
+void PadControl::P_A_D_Paint(QPainter& g) const {
+  g.drawImage(QPoint(0, 0), ::morphpic(), QRect(0, 0, kPadSize, kPadSize));
+  g.setPen(QColor(kCrosshair));
+  g.drawLine(Pad_X, 0, Pad_X, kPadSize);
+  g.drawLine(0, Pad_Y, kPadSize, Pad_Y);
+}
+
+void PadControl::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.setPen(QColor(0xF4, 0xF4, 0xF4));
+  g.drawText(4, presets_button_->y() - 6, QStringLiteral("Presets:"));
+  for (int axis = 0; axis < carvelle::PadMotion::kAxes; ++axis) {
+    g.drawText(4, axis_[static_cast<size_t>(axis)]->y() + 12, QString::fromLatin1(kAxisLabels[axis]));
+  }
+  g.setPen(QColor(0x60, 0x60, 0x60));
+  g.setBrush(Qt::NoBrush);
+  const QPoint pad = surface_->pos();
+  // Outlines of 178 and 174 pixels: drawRect adds the pen's pixel.
+  g.drawRect(pad.x() - 4, pad.y() - 4, 177, 177);
+  g.drawRect(pad.x() - 2, pad.y() - 2, 173, 173);
+  g.setPen(QColor(0xF7, 0xF7, 0xF7));
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  g.setFont(font);
+  g.drawText(par_sync_->x() + 26, par_sync_->y() + 10, QStringLiteral("Layer A-B Sync "));
+  g.drawText(reset_b_->x() + 26, reset_b_->y() + 10, QStringLiteral("Timed reset"));
+}
+
+void PadControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  surface_->move(static_cast<int>((width() - kPadSize) / 2.0), 4);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "model/ProgramViews.h"
+#include "services/PadMotion.h"
+
+class GF_CheckClass;
+class KvoBut;
+class PadPresetClass;
+class QTimer;
+
+namespace carvelle {
+class PadSurface;
+}
+
+// The XY pad: a 170 x 170 square whose horizontal position plays one
+// parameter in each layer (A-X, B-X) and whose vertical position another
+// pair (A-Y, B-Y), through each parameter's ordinary change path. Below it
+// the presets button, the four axis buttons (click: the generator row
+// menu; wheel: one row per step), "Layer A-B Sync" and "Timed reset", which
+// lets at most one position through every 100 ms.
+//
+// Hosts embed one each (the X-Y Pad window, the genetics and morpher
+// panels); every pad has its own presets and position and registers its
+// sync box under its kind.
+class PadControl : public QWidget, public carvelle::PadSyncView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDesignWidth = 184;
+  static constexpr int kDesignHeight = 381;
+  static constexpr int kTimedResetMs = 100;
+
+  PadControl(QWidget* parent, carvelle::PadKind kind);
+  ~PadControl() override;
+
+  // Selects preset `index` and shows it; a negative index does nothing.
+  void Set_Preset(int index);
+  void SetMousePad(const QString& name, int xa, int xb, int ya, int yb);
+  // Restores a preset from a record: the first restore appends it after
+  // the factory presets, later ones replace that slot; either way it is
+  // selected. A short, all-zero or foreign block changes nothing.
+  void LoadPad(const QByteArray& block);
+  // The selected preset as a 100-byte record.
+  QByteArray SavePad() const;
+  // The sync box shows `on` (raises nothing).
+  void SetValue(bool on) override;
+
+  // Axis assignment: the row into the selected preset and onto the button.
+  void Set_PadX_A(int row);
+  void Set_PadX_B(int row);
+  void Set_PadY_A(int row);
+  void Set_PadY_B(int row);
+  // "NONE", or the row's short group name, ": " and its name.
+  QString Get_ParDescription(int row) const;
+
+  // Computes and sends the four values of pad position (x, y).
+  void Pad_Drag(int x, int y);
+  // One tick of the timed reset: the last position applied.
+  void TimePar_Action();
+
+  PadPresetClass& PadPC() const { return *presets_; }
+  KvoBut* Presets() const { return presets_button_; }
+  // Axis buttons in the order A-X, B-X, A-Y, B-Y.
+  KvoBut* AxisButton(int axis) const { return axis_[static_cast<size_t>(axis)]; }
+  GF_CheckClass* ParSync() const { return par_sync_; }
+  GF_CheckClass* ResetB() const { return reset_b_; }
+  QWidget* P_A_D() const;
+  QTimer* TimePar() const { return time_par_; }
+
+  int Pad_X = 0;
+  int Pad_Y = 0;
+  int XXX = 0;
+  int YYY = 0;
+  bool Pad_ON = false;
+
+  // Pad input, as the surface forwards it (pad coordinates).
+  void P_A_D_MouseDown();
+  void P_A_D_MouseDrag(int x, int y);
+  void P_A_D_MouseUp(int x, int y);
+  void P_A_D_Paint(QPainter& g) const;
+
+ signals:
+  // The mouse was released after a press on the pad (pad coordinates).
+  void Event_Pad_Mouse_Up(int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void AxisClicked(int axis);
+  void AxisWheel(int axis, int delta_y);
+  void PresetsClicked();
+  void PresetsWheel(int delta_y);
+  void SetAxis(int axis, int row);
+  // Applies the pending position once and stops the timed reset.
+  void FinishTimedReset();
+
+  carvelle::PadKind kind_;
+  std::unique_ptr<PadPresetClass> presets_;
+  carvelle::PadMotion::Tracker tracker_;
+  carvelle::PadSurface* surface_;
+  KvoBut* presets_button_;
+  std::array<KvoBut*, carvelle::PadMotion::kAxes> axis_{};
+  GF_CheckClass* par_sync_;
+  GF_CheckClass* reset_b_;
+  QTimer* time_par_;
+};

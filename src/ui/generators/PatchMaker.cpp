@@ -1,0 +1,288 @@
+#include "ui/generators/PatchMaker.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "model/Declaration_Module.h"
+#include "model/PX_program.h"
+#include "model/Sequen_Module.h"
+#include "model/VerU_Module.h"
+#include "services/Window_Menus.h"
+#include "ui/widgets/GroupPrgClass.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/Label_Class.h"
+#include "ui/widgets/ListWindow.h"
+#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/param/OLEDClass.h"
+#include "ui/widgets/renwin.h"
+
+namespace carvelle {
+
+// A patch maker selector as the rules see it.
+class GroupPrgSelector : public PatchSelectorView {
+ public:
+  explicit GroupPrgSelector(GroupPrgClass* control) : control_(control) {}
+  bool Selected() const override { return control_->Selected; }
+  void SetSelected(bool selected) override { control_->SetSelected(selected); }
+  void SelectItem(int bank, int program, bool raise, bool send) override {
+    control_->SelectItem(bank, program, raise, send);
+  }
+  int Bank() const override { return static_cast<int>(control_->gBank); }
+  int Program() const override { return static_cast<int>(control_->gProg); }
+
+ private:
+  GroupPrgClass* control_;
+};
+
+// The display of the edit buffer's name and category; a click renames it.
+class OledHost : public QWidget, public OLEDClass::Observer {
+ public:
+  explicit OledHost(QWidget* parent) : QWidget(parent) {
+    oled_.SetObserver(this);
+    oled_.setTypeA();
+    oled_.Left = 0;
+    oled_.Top = 0;
+  }
+  ~OledHost() override { oled_.SetObserver(nullptr); }
+  OLEDClass& Display() { return oled_; }
+  void OLEDRepaintRequested(OLEDClass&) override { update(); }
+  void OLEDRenameRequested(OLEDClass&, const QString& code) override {
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, code);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    oled_.PaintEvent(g);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    if (oled_.MouseDown(p.x(), p.y())) event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    oled_.MouseUp(p.x(), p.y());
+  }
+
+ private:
+  OLEDClass oled_;
+};
+
+}  // namespace carvelle
+
+namespace {
+
+using carvelle::PatchMakerRules;
+
+using TheWindow = carvelle::SingleWindow<PatchMaker>;
+
+// Left and top of layer A's selector `n` (1..19); layer B's stands 22 below.
+QPoint GroupPlace(int n) {
+  if (n <= 10) return {110, 126 + 50 * n};
+  if (n == 11) return {395, 176};
+  if (n <= 18) return {395, 223 + 50 * (n - 12)};
+  return {395, 570};
+}
+
+Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect place, int points, bool bold) {
+  auto* label = new Label_Class(parent);
+  label->setText(text);
+  label->setGeometry(place);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(points);
+  font.setBold(bold);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
+  return label;
+}
+
+
+}  // namespace
+
+PatchMaker::PatchMaker() : QWidget(nullptr) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::CustomizeWindowHint);
+  setWindowTitle(QStringLiteral("Patch Maker"));
+  setFixedSize(kWidth, kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+
+  oled_ = new carvelle::OledHost(this);
+  oled_->setGeometry(58, 3, 240, 70);
+
+  const std::array<QPoint, 3> f_places = {QPoint(735, 648), QPoint(457, 10), QPoint(327, 10)};
+  const std::array<int, 3> f_widths = {60, 80, 120};
+  const std::array<const char*, 3> f_captions = {"CLOSE", "WRITE", "ADD TO LIBRARY"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new KvoBut(this, i);
+    b->setBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
+    b->SetMe(QString(), KvoBut::kRaiseChanged, 202);
+    b->Caption = QString::fromLatin1(f_captions[i]);
+    connect(b, &KvoBut::Changed, this, [this, i] { ButF_Changed(i); });
+    but_f_[static_cast<size_t>(i)] = b;
+  }
+
+  MakeLabel(this, QStringLiteral("Layer A"), QRect(22, 92, 70, 20), 14, true);
+  MakeLabel(this, QStringLiteral("Layer B"), QRect(22, 116, 70, 20), 14, true);
+
+  for (int column = 0; column < 2; ++column) {
+    for (int n = 0; n < PatchMakerRules::kSelectors; ++n) {
+      auto* s = new GroupPrgClass(this, n);
+      const QPoint a = n == 0 ? QPoint(95, 92) : GroupPlace(n);
+      s->setGeometry(a.x(), a.y() + 22 * column, n == 0 ? 171 : 160, 22);
+      s->GroupType = PatchMakerRules::GroupType(n);
+      selectors_[column][n] = s;
+      views_[column][n] = std::make_unique<carvelle::GroupPrgSelector>(s);
+      connect(s, &GroupPrgClass::SelectChange, this, [this, column, n] { rules_->SelectChange(column, n); });
+      connect(s, &GroupPrgClass::Changed, this, [this, column, n](bool send) { rules_->Changed(column, n, send); });
+    }
+  }
+
+  MakeLabel(this, QStringLiteral("Copy from:"), QRect(586, 63, 84, 20), 12, false);
+  const std::array<int, 4> lefts = {583, 637, 691, 745};
+  auto add_bank_button = [this](int index, int left, int top, int width) {
+    auto* b = new KvoBut(this, index);
+    b->setBounds(left, top, width, 18);
+    b->SetMe(QString(), KvoBut::kRaiseChanged, 203);
+    b->Caption = index < 12 ? Window_Menus::GetBankName(index) : QStringLiteral("By Category");
+    connect(b, &KvoBut::Changed, this, [this, index] { PopulateList(index); });
+    but_a_[index] = b;
+  };
+  // One row per bank group, the banks in their own order from left to right.
+  for (int i = 0; i < 12; ++i) add_bank_button(i, lefts[i % 4], 86 + 21 * (i / 4), 50);
+  add_bank_button(PatchMakerRules::kByCategory, 691, 65, 104);
+
+  sel_lab_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
+
+  grid_ = new PatchLayGridCont(this);
+  grid_->setGeometry(583, 176, 212, 460);
+  grid_->Set_Style();
+  grid_->hide();
+  grid_->GetCaption = [this](int row, int column) {
+    if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
+    const auto r = static_cast<size_t>(row);
+    return PatchMakerRules::Caption(row, column, {static_cast<int>(grid_->BANK[r]), static_cast<int>(grid_->PROG[r])});
+  };
+  connect(grid_, &PatchLayGridCont::ValueChanged, this, [this](int, int layer) {
+    std::vector<PatchMakerRules::Entry> entries;
+    const size_t count = static_cast<size_t>(std::max<int64_t>(0, grid_->Patch_COL_count));
+    for (size_t i = 0; i < count && i < grid_->BANK.size(); ++i) {
+      entries.emplace_back(static_cast<int>(grid_->BANK[i]), static_cast<int>(grid_->PROG[i]));
+    }
+    rules_->Set_Patch_Layer(layer, static_cast<int>(grid_->Row), entries);
+  });
+
+  timer_send_ = new QTimer(this);
+  timer_send_->setSingleShot(true);
+  timer_send_->setInterval(kSendDelayMs);
+  connect(timer_send_, &QTimer::timeout, this, &PatchMaker::TimerSend_Action);
+
+  PatchMakerRules::Column a{};
+  PatchMakerRules::Column b{};
+  for (int n = 0; n < PatchMakerRules::kSelectors; ++n) {
+    a[static_cast<size_t>(n)] = views_[0][n].get();
+    b[static_cast<size_t>(n)] = views_[1][n].get();
+  }
+  rules_ = std::make_unique<PatchMakerRules>(a, b, [this] { timer_send_->start(); }, [this] { timer_send_->stop(); });
+
+  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
+}
+
+PatchMaker::~PatchMaker() = default;
+
+PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
+
+PatchMaker& PatchMaker::Get() {
+  return TheWindow::Get([] { return new PatchMaker(); },
+                        [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
+}
+
+void PatchMaker::ShowFromMenu() { Get().ShowMe(); }
+
+void PatchMaker::CloseAll() { TheWindow::Destroy(); }
+
+void PatchMaker::ShowMe() { carvelle::BringToFront(*this); }
+
+GroupPrgClass* PatchMaker::GroupPrg(int column, int index) const {
+  if (column < 0 || column > 1 || index < 0 || index >= PatchMakerRules::kSelectors) return nullptr;
+  return selectors_[column][index];
+}
+
+KvoBut* PatchMaker::ButF(int index) const {
+  return index >= 0 && index < 3 ? but_f_[static_cast<size_t>(index)] : nullptr;
+}
+
+KvoBut* PatchMaker::BUT_A(int index) const {
+  const auto found = but_a_.find(index);
+  return found == but_a_.end() ? nullptr : found->second;
+}
+
+void PatchMaker::PopulateList(int source) {
+  const auto fill = PatchMakerRules::PopulateList(source, [] { return PatchMakerRules::PopulateCatMenu(); });
+  if (!fill) return;
+  grid_->LayerTemp_Reset();
+  for (const auto& [bank, program] : fill->entries) grid_->LayerTemp_Add(bank, program);
+  grid_->setVisible();
+  sel_lab_->setText(fill->label);
+}
+
+void PatchMaker::TimerSend_Action() { rules_->TimerSend_Action(); }
+
+void PatchMaker::ButF_Changed(int index) {
+  switch (index) {
+    case 0: close(); break;
+    case 1: rules_->Write(); break;
+    case 2: (void)PatchMakerRules::AddToLibrary(); break;
+    default: break;
+  }
+}
+
+void PatchMaker::closeEvent(QCloseEvent* event) {
+  // The copies made in the last 200 ms reach the instrument and the views.
+  rules_->FlushSend();
+  event->accept();
+}
+
+void PatchMaker::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+}
+
+void PatchMaker::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  // The panel draws its own ground in every appearance.
+  g.fillRect(rect(), Qt::black);
+  Sequen_Module::MakeBackGround(g, width(), height());
+  // Sizes are given in pixels, as the layout's points are.
+  QFont font = g.font();
+  font.setBold(false);
+  font.setPixelSize(10);
+  g.setFont(font);
+  g.setPen(Qt::white);
+  const int x = but_f_[2]->x();
+  g.drawText(x, 46, QStringLiteral("Select layers or groups of parameters to be modified "));
+  g.drawText(x, 60, QStringLiteral("then select program layers from the list."));
+  font.setPixelSize(11);
+  g.setFont(font);
+  for (int n = 1; n < PatchMakerRules::kSelectors; ++n) {
+    const GroupPrgClass* s = selectors_[0][n];
+    const int shift = n <= 10 ? 100 : 110;
+    const auto group = static_cast<size_t>(s->GroupType);
+    const QString caption = group < VerU_Module::GrpName.size() ? VerU_Module::GrpName[group] : QString();
+    g.drawText(s->x() - shift, s->y() + 15, caption);
+  }
+}
+
+void PatchMaker::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    const PX_program& edit = Declaration_Module::EVL_EDIT;
+    oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
+    setFocus(Qt::ActiveWindowFocusReason);
+  }
+}

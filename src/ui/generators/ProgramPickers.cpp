@@ -1,0 +1,79 @@
+#include "ui/generators/ProgramPickers.h"
+
+#include "model/Declaration_Module.h"
+#include "services/Bank_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/Window_Menus.h"
+#include "ui/widgets/KvoGridCont.h"
+
+namespace ProgramPickers {
+
+const PX_program* StoredProgram(int64_t bank, int64_t slot) {
+  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= Declaration_Module::PX_PROG.size())
+    return nullptr;
+  const auto& row = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  return static_cast<size_t>(slot) < row.size() ? &row[static_cast<size_t>(slot)] : nullptr;
+}
+
+bool ValidRow(const KvoGridCont& grid) {
+  return grid.Row >= 0 && grid.Row < grid.Rows && static_cast<size_t>(grid.Row) < grid.BN.size() &&
+         static_cast<size_t>(grid.Row) < grid.PR.size();
+}
+
+const PX_program* Selected(const KvoGridCont& grid) {
+  if (!ValidRow(grid)) return nullptr;
+  const size_t r = static_cast<size_t>(grid.Row);
+  return StoredProgram(grid.BN[r], grid.PR[r]);
+}
+
+void SetUp(KvoGridCont& grid) {
+  grid.Set_Style(1);
+  grid.Row = -1;
+  grid.Rows = 0;
+  // The style is set here; opening must not reset the rows filled before.
+  grid.OpenMe = [] { return true; };
+  grid.GetCaption = [&grid](int row, int column) { return CellText(grid, row, column); };
+}
+
+QString CellText(const KvoGridCont& grid, int row, int column) {
+  if (row < 0 || static_cast<size_t>(row) >= grid.BN.size() ||
+      static_cast<size_t>(row) >= grid.PR.size())
+    return {};
+  const int64_t bank = grid.BN[static_cast<size_t>(row)];
+  const int64_t slot = grid.PR[static_cast<size_t>(row)];
+  const PX_program* program = StoredProgram(bank, slot);
+  switch (column) {
+    case 0:
+      return Declaration_Module::FormatPrg(bank, slot);
+    case 1:
+      return program != nullptr ? program->trimName() : QString();
+    // A program that is not loaded has no category to name.
+    case 2:
+      return program != nullptr && program->OK() ? program->Category() : QString();
+    default:
+      return {};
+  }
+}
+
+QString ButtonCaption(int index) {
+  if (index >= 0 && index <= 11) return Window_Menus::GetBankName(index);
+  if (index == kArps) return QStringLiteral("Arps");
+  if (index == kByCategory) return QStringLiteral("By Category");
+  if (index == kFromKids) return QStringLiteral("From Kids");
+  return {};
+}
+
+void Fill(KvoGridCont& grid, int index) {
+  if (index >= 0 && index <= 11) {
+    Bank_Module::Populate_Bank(index, grid);
+  } else if (index == kArps) {
+    Bank_Module::Populate_Arp(grid);
+  } else if (index == kByCategory) {
+    Bank_Module::Populate_Cat_Menu(grid);
+  } else if (index == kFromKids) {
+    Bank_Module::Populate_FromKids(grid);
+  }
+  grid.update();
+}
+
+}  // namespace ProgramPickers

@@ -1,0 +1,326 @@
+#include "ui/globals/SampleWin.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
+#include "model/Sequen_Module.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "pictures/Pictures.h"
+#include "services/Sample_Module.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/KvoGridCont.h"
+#include "ui/widgets/Label_Class.h"
+#include "ui/widgets/SeqGrp_Class.h"
+
+namespace {
+
+constexpr int kStyle = 202;
+constexpr int kReceivedNoticeMs = 5000;
+constexpr int kLcdWidth = 154;
+constexpr int kLcdHeight = 62;
+// The display's right edge: the picture's left 237 columns squeezed into a
+// strip 3 pixels wide.
+constexpr int kLcdEdgeColumns = 237;
+constexpr QRgb kLcdText = 0xDDDDDD;
+constexpr QRgb kLabelText = 0xFFFFFF;
+constexpr QRgb kWindowColour = 0x0F0F0F;
+// The category buttons' three columns.
+constexpr int kCategoryLefts[] = {374, 474, 573};
+
+// Instrument 1 and 2 of layer A; layer B adds 2048.
+constexpr int kLayerOffset = 2048;
+constexpr int kGroupParameter[] = {34, 99};
+constexpr int kSampleParameter[] = {35, 100};
+constexpr int kCategoryParameter[] = {36, 101};
+
+QPointer<SampleWin>& Instance() {
+  static QPointer<SampleWin> window;
+  return window;
+}
+
+const SampleClass& Table() { return Sample_Module::Samples(); }
+
+Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect at, QRgb colour) {
+  auto* label = new Label_Class(parent);
+  label->setText(text);
+  label->setGeometry(at);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour));
+  label->setPalette(palette);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  label->setFont(font);
+  return label;
+}
+
+KvoBut* MakeButton(QWidget* parent, QRect at, int index = -1) {
+  auto* button = new KvoBut(parent, index);
+  button->setGeometry(at);
+  return button;
+}
+
+}  // namespace
+
+SampleWin* SampleWin::Existing() { return Instance().data(); }
+
+SampleWin* SampleWin::Get() {
+  if (Instance().isNull()) {
+    Instance() = new SampleWin;
+    Instance()->show();
+  }
+  return Instance().data();
+}
+
+void SampleWin::Open(int layer, int instrument) {
+  if (Existing() != nullptr) return;
+  Get()->ShowSam(layer, instrument);
+}
+
+SampleWin::SampleWin(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("SampleWin"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Sample Select"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  setFixedSize(kWidth, kHeight);
+
+  StaticText1 = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
+  ButGroup = MakeButton(this, QRect(76, 6, 115, 18));
+  Cat_Text = MakeLabel(this, QStringLiteral("Category:"), QRect(9, 28, 182, 18), kLabelText);
+  StaticText3 = MakeLabel(this, QStringLiteral("Sample:"), QRect(9, 50, 79, 18), kLabelText);
+  SamLCD = new QWidget(this);
+  SamLCD->setObjectName(QStringLiteral("SamLCD"));
+  SamLCD->setGeometry(203, 4, kLcdWidth, kLcdHeight);
+  SamLCD->installEventFilter(this);
+  KvoReq = MakeButton(this, QRect(374, 4, 159, 18));
+  RecCap = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
+  RecCap->setFont(QApplication::font());
+  RecCap->hide();
+  InstMix = new SeqGrp_Class(this);
+  InstMix->setGeometry(374, 50, 289, 80);
+  for (int i = 0; i < kCategories; ++i) {
+    bCat[static_cast<size_t>(i)] = MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
+  }
+  SAMG = new KvoGridCont(this);
+  SAMG->setGeometry(9, 80, 348, 358);
+  SAMG->Style = 2;
+  KvoOK = MakeButton(this, QRect(599, 407, 64, 18));
+  TimerRC.setSingleShot(true);
+  TimerRC.setInterval(kReceivedNoticeMs);
+
+  connect(ButGroup, &KvoBut::OpenMe, this, [this] {
+    ButGroup->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
+    for (int g = 0; g < SampleClass::kGroups; ++g) ButGroup->AddMenuItem(SampleClass::SampleGroupNames(g), false);
+  });
+  connect(ButGroup, &KvoBut::PopMenu, this, &SampleWin::ButGroup_PopMenu);
+  connect(KvoOK, &KvoBut::OpenMe, this, [this] {
+    KvoOK->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
+    KvoOK->SetCaption(QStringLiteral("OK"));
+  });
+  connect(KvoOK, &KvoBut::Changed, this, &QWidget::close);
+  connect(KvoReq, &KvoBut::OpenMe, this, [this] {
+    KvoReq->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
+    KvoReq->SetCaption(QStringLiteral("Request Sample Names"));
+  });
+  connect(KvoReq, &KvoBut::Changed, this, &SampleWin::KvoReq_Changed);
+  for (int i = 0; i < kCategories; ++i) {
+    KvoBut* button = bCat[static_cast<size_t>(i)];
+    connect(button, &KvoBut::OpenMe, this, [this, button, i] {
+      button->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
+      button->SetCaption(ButtonCaption(i));
+    });
+    connect(button, &KvoBut::Changed, this, [this, i] { bCat_Changed(i); });
+  }
+  SAMG->GetCaption = [this](int row, int column) { return SAMG_GetCaption(row, column); };
+  connect(SAMG, &KvoGridCont::ValueChanged, this, &SampleWin::SAMG_ValueChanged);
+  connect(SAMG, &KvoGridCont::mouse_DoubleClick, this, &QWidget::close);
+  connect(InstMix, &SeqGrp_Class::ParamChanged, this, &SampleWin::InstMix_ParamChanged);
+  connect(&TimerRC, &QTimer::timeout, this, &SampleWin::TimerRC_Action);
+
+  BackSam = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
+  BackSam.fill(Qt::black);
+}
+
+SampleWin::~SampleWin() = default;
+
+void SampleWin::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closed is gone: the next opening makes a fresh window.
+  Instance() = nullptr;
+}
+
+void SampleWin::ShowSam(int layer, int instrument) {
+  Sam_LR = layer;
+  Sam_InsNo = instrument;
+  Set_Instrument_LCD();
+  SetButCaps();
+  Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
+  InstMix->InitializeGateGroup(instrument == 1 ? SeqGrp_Class::kInstrument1 : SeqGrp_Class::kInstrument2, layer);
+  Declaration_Module::CenterWithSize(this);
+}
+
+int SampleWin::GroupParameter() const {
+  return kGroupParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+}
+int SampleWin::SampleParameter() const {
+  return kSampleParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+}
+int SampleWin::CategoryParameter() const {
+  return kCategoryParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+}
+
+QString SampleWin::CategoryLine(int category) const {
+  return QStringLiteral("Category: ") + SampleClass::CategoryNamesNum(category) + QStringLiteral(" (") +
+         Table().get_Cat_Count_Str(Sam_Group, category) + QStringLiteral(")");
+}
+
+QString SampleWin::ButtonCaption(int category) const {
+  return SampleClass::CategoryNames(category) + QStringLiteral(" (") +
+         Table().get_Cat_Count_Str(Sam_Group, category) + QStringLiteral(")");
+}
+
+void SampleWin::Set_Instrument_LCD() {
+  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  if (Sam_InsNo == 1) {
+    Sam_Group = edit.get_Instrument_Group_A(Sam_LR);
+    Sam_Categ = edit.get_Instrument_Category_A(Sam_LR);
+    Sam_Samp = edit.get_Instrument_Sample_A(Sam_LR);
+  } else {
+    Sam_Group = edit.get_Instrument_Group_B(Sam_LR);
+    Sam_Categ = edit.get_Instrument_Category_B(Sam_LR);
+    Sam_Samp = edit.get_Instrument_Sample_B(Sam_LR);
+  }
+  const SampleClass& table = Table();
+  const int offset = table.Offset_Sample(Sam_Group, Sam_Categ, Sam_Samp);
+  const QString line1 = SampleClass::SampleGroup(Sam_Group) + QStringLiteral("/") +
+                        SampleClass::CategoryNamesNum(Sam_Categ);
+  const QString line2 = table.SampleName_Line_A(offset);
+  const QString line3 = table.SampleName_Line_B(offset);
+  ButGroup->SetCaption(SampleClass::SampleGroupNames(Sam_Group));
+  Cat_Text->setText(CategoryLine(Sam_Categ));
+
+  QPainter p(&BackSam);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), MoLCD(), QRect(0, 0, kLcdWidth, kLcdHeight));
+  p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), MoLCD(), QRect(0, 0, kLcdEdgeColumns, kLcdHeight));
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QFont font = QApplication::font();
+  font.setPixelSize(12);
+  font.setBold(false);
+  p.setFont(font);
+  p.setPen(QColor(kLcdText));
+  p.drawText(8, 16, line1);
+  p.drawText(8, 34, line2);
+  p.drawText(8, 52, line3);
+  p.end();
+  SamLCD->update();
+}
+
+void SampleWin::Populate_SAMG(int count) {
+  SAMG->Rows = count;
+  SAMG->ResetTopIndex();
+}
+
+void SampleWin::SetButCaps() {
+  for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(ButtonCaption(i));
+}
+
+void SampleWin::WriteParameter(int n, int value, carvelle::EditCommand command) {
+  // One undo step for the whole choice: the parameter is written through
+  // the edit path directly, not through its control, which would record a
+  // step of its own.
+  newUpdateModule::UNDO_PARAM.Add_mParams(command);
+  const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+  ModuleNew::SendParamChange(1, n, def.Param, def.NRPN, value, true);
+}
+
+void SampleWin::SAMG_ValueChanged(int row) {
+  if (row < 0) return;
+  WriteParameter(SampleParameter(), row, carvelle::EditCommand::kSampleChange);
+  Set_Instrument_LCD();
+}
+
+QString SampleWin::SAMG_GetCaption(int row, int column) const {
+  const SampleClass& table = Table();
+  const int offset = table.Offset_Sample(Sam_Group, Sam_Categ, row);
+  if (column == 0) return QStringLiteral("   ") + table.SampleName_Line_A(offset);
+  if (column == 1) return QStringLiteral("   ") + table.SampleName_Line_B(offset);
+  return {};
+}
+
+void SampleWin::ButGroup_PopMenu(int item) {
+  if (item < 0 || item >= SampleClass::kGroups) return;
+  Sam_Group = item;
+  WriteParameter(GroupParameter(), Sam_Group, carvelle::EditCommand::kSampleChange);
+  Set_Instrument_LCD();
+  SetButCaps();
+  Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
+}
+
+void SampleWin::bCat_Changed(int category) {
+  Sam_Categ = category;
+  Cat_Text->setText(CategoryLine(category));
+  WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
+  Set_Instrument_LCD();
+  Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
+}
+
+void SampleWin::KvoReq_Changed() {
+  KvoReq->setEnabled(false);
+  for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(SampleClass::CategoryNames(i));
+  Sample_Module::Request_Sample_Names();
+}
+
+void SampleWin::ReceivedSam() {
+  TimerRC.start();
+  RecCap->show();
+  SetButCaps();
+}
+
+void SampleWin::TimerRC_Action() {
+  TimerRC.stop();
+  RecCap->hide();
+  KvoReq->setEnabled(true);
+  SetButCaps();
+}
+
+void SampleWin::InstMix_ParamChanged(int parameter, int value) {
+  (void)value;
+  if (parameter < 0 || parameter >= static_cast<int>(Declaration_Module::EVL_EDIT.DATA.size())) return;
+  InstMix->Par_SetValue(parameter, Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+}
+
+void SampleWin::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(kWindowColour));
+  Sequen_Module::MakeBackGround(painter, width(), height());
+}
+
+bool SampleWin::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SamLCD && event->type() == QEvent::Paint) {
+    QPainter painter(SamLCD);
+    painter.drawImage(0, 0, BackSam);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SampleWin::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    Set_Instrument_LCD();
+    setFocus();
+  }
+}
+
+void SampleWin::keyPressEvent(QKeyEvent* event) {
+  if (carvelle::HandTextToShortcuts(*event, true)) return;
+  QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,156 @@
+#include "ui/keyboard/GrandPiano_Class.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "pictures/Pictures.h"
+
+namespace {
+
+namespace layout = carvelle::keyboard_layout;
+// The canvas's ground where no key is drawn: the window's colour.
+constexpr QRgb kGround = 0xFF1D1D1D;
+
+}  // namespace
+
+GrandPiano_Class::GrandPiano_Class(QWidget* parent) : carvelle::CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+GrandPiano_Class::~GrandPiano_Class() = default;
+
+int GrandPiano_Class::kLeft(int key) {
+  return kOctaveWidth * (key / 12) + layout::kPiano.left[static_cast<size_t>(key % 12)];
+}
+
+int GrandPiano_Class::kIndex(int key) { return key % 12; }
+
+bool GrandPiano_Class::IsBlack(int key) { return layout::IsBlackClass(key % 12); }
+
+int GrandPiano_Class::PianoZone(int x, int y) {
+  const int o = static_cast<int>(static_cast<float>(x) / static_cast<float>(kOctaveWidth));
+  const int r = x - kOctaveWidth * o;
+  const int k = layout::PitchClassAt(layout::kPiano, r, y);
+  return 12 * o + (k < 0 ? 11 : k);  // -1 not reached: the white keys tile the octave
+}
+
+void GrandPiano_Class::InitializeMe() {
+  const QImage* released[12] = {&key_Cu(), &key_Su(), &key_Du(), &key_Su(), &key_Eu(), &key_Fu(),
+                                &key_Su(), &key_Gu(), &key_Su(), &key_Au(), &key_Su(), &key_Bu()};
+  const QImage* pressed[12] = {&key_Cd(), &key_Sd(), &key_Dd(), &key_Sd(), &key_Ed(), &key_Fd(),
+                               &key_Sd(), &key_Gd(), &key_Sd(), &key_Ad(), &key_Sd(), &key_Bd()};
+  for (int k = 0; k < 12; ++k) {
+    Key_UP[static_cast<size_t>(k)] = released[k];
+    Key_DN[static_cast<size_t>(k)] = pressed[k];
+  }
+}
+
+void GrandPiano_Class::NewBuffer() {
+  bgh.reset();
+  BUFF = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+  BUFF.fill(kGround);
+  bgh = std::make_unique<QPainter>(&BUFF);
+}
+
+void GrandPiano_Class::Event_Open() {
+  NewBuffer();
+  InitializeMe();
+  setCursor(Qt::PointingHandCursor);
+}
+
+void GrandPiano_Class::resizeEvent(QResizeEvent* event) {
+  // The picture follows the canvas, so keys the host uncovers by widening
+  // the canvas are drawn too.
+  if (bgh) {
+    NewBuffer();
+    PaintKeyALL();
+  }
+  carvelle::CanvasControl::resizeEvent(event);
+}
+
+void GrandPiano_Class::DrawKey(int key, bool down) {
+  if (!bgh) {
+    NewBuffer();
+    InitializeMe();
+  }
+  const QImage* picture = (down ? Key_DN : Key_UP)[static_cast<size_t>(kIndex(key))];
+  if (picture != nullptr) bgh->drawImage(kLeft(key), 0, *picture);
+}
+
+void GrandPiano_Class::PaintKeyDN(int key, bool redraw) {
+  if (key < 0 || key >= kKeys) return;
+  DrawKey(key, true);
+  LastN = key;
+  KON[static_cast<size_t>(key)] = true;
+  if (redraw) {
+    const QImage* picture = Key_DN[static_cast<size_t>(kIndex(key))];
+    reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
+  }
+}
+
+void GrandPiano_Class::PaintKeyUP(int key, bool redraw) {
+  if (key < 0 || key >= kKeys) return;
+  DrawKey(key, false);
+  LastN = -1;
+  KON[static_cast<size_t>(key)] = false;
+  if (redraw) {
+    const QImage* picture = Key_UP[static_cast<size_t>(kIndex(key))];
+    reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
+  }
+}
+
+void GrandPiano_Class::PaintKeyALL() {
+  for (int key = 0; key < kKeys; ++key) {
+    if (kLeft(key) >= width()) continue;
+    DrawKey(key, KON[static_cast<size_t>(key)]);
+  }
+}
+
+void GrandPiano_Class::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
+
+void GrandPiano_Class::paintEvent(QPaintEvent* event) {
+  PaintKeyALL();
+  QPainter painter(this);
+  painter.drawImage(event->rect(), BUFF, event->rect());
+}
+
+bool GrandPiano_Class::InsideForMouse(int x, int y) const {
+  return x >= 0 && x <= width() - 1 && y >= 0 && y <= kTallest;
+}
+
+void GrandPiano_Class::MousePress(int key) {
+  mouse_keys_[static_cast<size_t>(key)] = true;
+  emit Key_ON(key);
+  PaintKeyDN(key, true);
+}
+
+bool GrandPiano_Class::Event_MouseDown(int x, int y) {
+  if (!InsideForMouse(x, y)) return false;
+  xqx = x;
+  const int key = PianoZone(x, y);
+  if (key < 0 || key >= kKeys) return false;
+  if (key == LastN) return true;
+  MousePress(key);
+  return true;
+}
+
+void GrandPiano_Class::Event_MouseDrag(int x, int y) {
+  if (!DragMe || x == xqx || !InsideForMouse(x, y)) return;
+  xqx = x;
+  const int key = PianoZone(x, y);
+  // The key left behind stays down until the mouse-up.
+  if (key != LastN && key >= 0 && key < kKeys) MousePress(key);
+}
+
+void GrandPiano_Class::Event_MouseUp(int, int) {
+  for (int key = 0; key < kKeys; ++key) {
+    if (!mouse_keys_[static_cast<size_t>(key)]) continue;
+    mouse_keys_[static_cast<size_t>(key)] = false;
+    PaintKeyUP(key, false);
+    emit Key_OFF(key);
+  }
+  reDraw(false);
+  xqx = -1;
+}

@@ -1,0 +1,57 @@
+#include "ui/keyboard/KeyboardWindows.h"
+
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "services/Key_Piano_Module.h"
+#include "ui/keyboard/SplitW.h"
+#include "ui/keyboard/VPiano.h"
+
+namespace carvelle {
+
+namespace {
+
+// The on-screen piano while it exists, else null; never creates it.
+VPiano* ExistingPiano() { return VPiano::Existing(); }
+
+void NoteReceived(PortRole role, bool on, int channel, int note) {
+  VPiano* piano = channel == Key_Piano_Module::MIDI_CH ? ExistingPiano() : nullptr;
+  if (role == PortRole::kKeyboard) {
+    if (piano == nullptr) return;
+    if (on) {
+      piano->NoteON_R(note);
+    } else {
+      piano->NoteOFF_R(note);
+    }
+    return;
+  }
+  if (piano != nullptr) {
+    if (on) {
+      piano->NoteON(note);
+    } else {
+      piano->NoteOFF(note);
+    }
+  }
+  if (!on || !Declaration_Module::Win_split) return;
+  if (SplitW* split = SplitW::Existing()) split->SetNote(note);
+}
+
+void NotePlayed(bool on, int note) {
+  VPiano* piano = ExistingPiano();
+  if (piano == nullptr) return;
+  if (on) {
+    piano->NoteON(note);
+  } else {
+    piano->NoteOFF(note);
+  }
+}
+
+}  // namespace
+
+void InstallKeyboardWindows() {
+  Transport& transport = MIDI_Module::ProgramTransport();
+  QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
+  QObject::connect(&transport, &Transport::NoteReceived, windows, &NoteReceived);
+  QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);
+}
+
+}  // namespace carvelle

@@ -1,0 +1,286 @@
+#include "ui/keyboard/VPiano.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSlider>
+
+#include "format/ModuleState.h"
+#include "midi/MIDI_Module.h"
+#include "model/CaptionModule.h"
+#include "services/Additions_Module.h"
+#include "services/Key_Piano_Module.h"
+#include "ui/keyboard/GrandPiano_Class.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/Label_Class.h"
+#include "ui/widgets/ParameterP.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/ToolWindow.h"
+
+namespace {
+
+constexpr int kWidth = 976;
+constexpr int kHeight = 120;
+constexpr int kMinWidth = 200;
+constexpr int kMaxWidth = 1480;
+constexpr QRgb kGround = 0xFF1D1D1D;
+
+constexpr int kPianoLeft = 70;
+constexpr int kPianoMargin = 146;  // window width − keyboard width
+constexpr int kLabelGap = 6;
+constexpr int kSliderRightGap = 10;  // window's right edge − slider's right edge
+constexpr int kStartTransp = 36;
+constexpr int kOctave = 12;
+
+constexpr int kNoteOn = 0x90;
+constexpr int kNoteOff = 0x80;
+constexpr int kControlChange = 0xB0;
+constexpr int kPitchBend = 0xE0;
+constexpr int kModulation = 1;
+constexpr int kWheelCentre = 64;
+constexpr int kHighestNote = 127;
+
+// The window goes with the module reset, which also clears the flag that
+// says it is open: a window kept from before would show with the flag off.
+const carvelle::ModuleState kState([] { carvelle::SingleWindow<VPiano>::Destroy(); });
+
+enum Mode { kNothing = 0, kChannel = 1, kVelocity = 2, kOctaveMode = 3 };
+
+Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb colour, int size) {
+  auto* label = new Label_Class(parent);
+  label->setGeometry(place);
+  label->setText(text);
+  label->setFont(carvelle::SystemFont(size));
+  label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;")
+                           .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+  return label;
+}
+
+}  // namespace
+
+VPiano* VPiano::Get() { return &carvelle::SingleWindow<VPiano>::Get([] { return new VPiano(); }); }
+
+VPiano* VPiano::Existing() { return carvelle::SingleWindow<VPiano>::Existing(); }
+
+void VPiano::Show() {
+  const bool is_new = Existing() == nullptr;
+  VPiano* window = Get();
+  if (is_new) {
+    Declaration_Module::CenterWithSize(window);
+  } else {
+    window->show();
+  }
+  window->raise();
+  window->activateWindow();
+}
+
+void VPiano::Destroy() { delete Existing(); }
+
+VPiano::VPiano()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+  setWindowTitle(QStringLiteral("V-Piano"));
+  resize(kWidth, kHeight);
+  setMinimumSize(kMinWidth, kHeight);
+  setMaximumSize(kMaxWidth, kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+
+  GrandP = new GrandPiano_Class(this);
+  GrandP->setGeometry(kPianoLeft, 11, 810, 92);
+  GrandP->DragMe = true;
+  connect(GrandP, &GrandPiano_Class::Key_ON, this, &VPiano::GrandP_Key_ON);
+  connect(GrandP, &GrandPiano_Class::Key_OFF, this, &VPiano::GrandP_Key_OFF);
+
+  WheelC11 = new ParameterP(this);
+  WheelC11->setGeometry(11, 13, 18, 90);
+  WheelC11->CntType = 31;
+  WheelC11->Min = 0;
+  WheelC11->Max = 127;
+  connect(WheelC11, &ParameterP::ValueChanged, this, &VPiano::WheelC11_ValueChanged);
+  connect(WheelC11, &ParameterP::MouseUp, this, &VPiano::WheelC11_MouseUp);
+
+  ModC11 = new ParameterP(this);
+  ModC11->setGeometry(39, 13, 19, 90);
+  ModC11->CntType = 30;
+  ModC11->Min = 0;
+  ModC11->Max = 127;
+  connect(ModC11, &ParameterP::ValueChanged, this, &VPiano::ModC11_ValueChanged);
+
+  const QRgb label_colour = 0xA6A6FF;
+  MIDIbox = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 40, 51, 13), label_colour, 12);
+  LabVol = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 64, 53, 13), label_colour, 12);
+  LabOct = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 85, 53, 13), label_colour, 12);
+  const struct {
+    Label_Class* label;
+    int mode;
+  } openers[] = {{MIDIbox, kChannel}, {LabVol, kVelocity}, {LabOct, kOctaveMode}};
+  for (const auto& opener : openers) {
+    opener.label->MouseDown = [](int, int) { return true; };
+    opener.label->MouseUp = [this, mode = opener.mode](int, int) { OpenSlider(mode); };
+  }
+
+  Slid = new QSlider(Qt::Vertical, this);
+  Slid->setGeometry(kWidth - kSliderRightGap - 30, 30, 30, 82);
+  Slid->setRange(0, 100);
+  Slid->setSingleStep(1);
+  Slid->setPageStep(20);
+  Slid->setTracking(true);
+  Slid->hide();
+  Slid->installEventFilter(this);
+  connect(Slid, &QSlider::valueChanged, this, &VPiano::Slid_ValueChanged);
+
+  Stat = MakeLabel(this, QStringLiteral("-"), QRect(70, 106, 297, 12), 0xC0C0C0, 10);
+
+  // Open.
+  Transp = kStartTransp;
+  ShowOctave();
+}
+
+VPiano::~VPiano() = default;
+
+void VPiano::ShowChannel() {
+  MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::MIDI_CH + 1));
+}
+
+void VPiano::ShowVelocity() {
+  LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::MIDIVolume));
+}
+
+void VPiano::ShowOctave() {
+  LabOct->setText(QStringLiteral(" Oct + ") + QString::number(Transp / kOctave));
+}
+
+void VPiano::NoteON(int note) {
+  const int key = note - Transp;
+  if (key >= 0 && key <= kHighestNote) GrandP->PaintKeyDN(key, true);
+}
+
+void VPiano::NoteOFF(int note) {
+  const int key = note - Transp;
+  if (key >= 0 && key <= kHighestNote) GrandP->PaintKeyUP(key, true);
+}
+
+void VPiano::FirePiano(int note, int velocity) {
+  if (note < 128) MIDI_Module::Send_CC(kNoteOn + Key_Piano_Module::MIDI_CH, note, velocity);
+}
+
+void VPiano::GrandP_Key_ON(int key) {
+  const int note = key + Transp;
+  if (note > kHighestNote) return;
+  FirePiano(note, Key_Piano_Module::MIDIVolume);
+  Stat->setText(QStringLiteral("Play Chn: ") + QString::number(Key_Piano_Module::MIDI_CH + 1) +
+                QStringLiteral(" Key: ") + CaptionModule::KeyListCol(note) + QStringLiteral(" Vel: ") +
+                QString::number(Key_Piano_Module::MIDIVolume));
+}
+
+void VPiano::GrandP_Key_OFF(int key) {
+  const int note = key + Transp;
+  if (note > kHighestNote) return;
+  MIDI_Module::Send_CC(kNoteOff + Key_Piano_Module::MIDI_CH, note, 0);
+}
+
+void VPiano::ModC11_ValueChanged() {
+  const int value = static_cast<int>(ModC11->Value);
+  Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
+  MIDI_Module::Send_CC(kControlChange + Key_Piano_Module::MIDI_CH, kModulation, value);
+}
+
+void VPiano::WheelC11_ValueChanged() {
+  const int value = static_cast<int>(WheelC11->Value);
+  Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
+  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::MIDI_CH, 0, value);
+}
+
+void VPiano::WheelC11_MouseUp() {
+  // Back to the centre; the status line keeps the last pitch text.
+  WheelC11->SetValue(kWheelCentre);
+  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::MIDI_CH, 0, kWheelCentre);
+}
+
+void VPiano::OpenSlider(int mode) {
+  Adj = kNothing;
+  switch (mode) {
+    case kChannel:
+      Slid->setRange(0, 15);
+      Slid->setValue(Key_Piano_Module::MIDI_CH);
+      break;
+    case kVelocity:
+      Slid->setRange(0, 127);
+      Slid->setValue(Key_Piano_Module::MIDIVolume);
+      break;
+    default:
+      Slid->setRange(0, 6);
+      Slid->setValue(Transp / kOctave);
+      break;
+  }
+  Adj = mode;
+  Slid->show();
+  Slid->raise();
+}
+
+void VPiano::Slid_ValueChanged(int value) {
+  switch (Adj) {
+    case kChannel:
+      Key_Piano_Module::MIDI_CH = value;
+      MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
+      break;
+    case kVelocity:
+      Key_Piano_Module::MIDIVolume = value;
+      LabVol->setText(QStringLiteral("Vel.") + QString::number(value));
+      break;
+    case kOctaveMode:
+      Transp = value * kOctave;
+      ShowOctave();
+      break;
+    default:
+      break;
+  }
+}
+
+void VPiano::Event_Activate() {
+  ShowVelocity();
+  ShowChannel();
+  setFocus();
+}
+
+bool VPiano::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  return QWidget::event(event);
+}
+
+bool VPiano::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Slid && event->type() == QEvent::Leave) {
+    Slid->hide();
+    setFocus();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void VPiano::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgb(kGround));
+}
+
+void VPiano::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }
+
+void VPiano::keyPressEvent(QKeyEvent* event) {
+  (void)carvelle::HandToShortcuts(*event, true);
+  event->accept();  // handled whatever the answer
+}
+
+void VPiano::resizeEvent(QResizeEvent* event) {
+  if (width() != kWidth) resized_ = true;
+  if (resized_) ResizeMe();
+  QWidget::resizeEvent(event);
+}
+
+void VPiano::ResizeMe() {
+  const int piano_width = width() - kPianoMargin;
+  GrandP->resize(piano_width, GrandP->height());
+  const int right = GrandP->x() + piano_width;
+  for (Label_Class* label : {MIDIbox, LabOct, LabVol}) label->move(right + kLabelGap, label->y());
+  // The slider keeps its gap to the window's right edge at every width.
+  Slid->move(width() - kSliderRightGap - Slid->width(), Slid->y());
+}

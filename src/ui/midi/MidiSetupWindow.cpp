@@ -1,0 +1,188 @@
+#include "ui/midi/MidiSetupWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "services/Global_Module.h"
+#include "services/InstrumentCheck.h"
+#include "services/Key_Piano_Module.h"
+#include "ui/widgets/ToolWindow.h"
+
+namespace {
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet(QStringLiteral("color: white;"));
+  return label;
+}
+
+}  // namespace
+
+MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("MIDI Setup"));
+  StatC = Caption(QString(), this);
+  MSButton1 = new QPushButton(QStringLiteral("MIDI PORTS"), this);
+  MSButton2 = new QPushButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), this);
+  pages_ = new QStackedWidget(this);
+  auto* ports = new QWidget(pages_);
+  auto* keyboard = new QWidget(pages_);
+  pages_->addWidget(ports);
+  pages_->addWidget(keyboard);
+  cbi_LB = Caption(QStringLiteral("MIDI IN PORT"), ports);
+  cbo_LB = Caption(QStringLiteral("MIDI OUT PORT"), ports);
+  cbk_LB = Caption(QStringLiteral("MIDI IN (Midi Controller) "), keyboard);
+  CB_IN = new MidiListClass(ports);
+  CB_OUT = new MidiListClass(ports);
+  CB_KB = new MidiListClass(keyboard);
+  ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
+  MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
+  for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
+  auto* channel_caption = Caption(QStringLiteral("MIDI Global Channel:"), this);
+  channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  MChannel = new MChannelClass(this);
+  MChannel->setFixedSize(MChannel->sizeHint());
+  MChannel->SetChannel(Key_Piano_Module::MIDI_CH + 1);
+  auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
+                                      "Global Settings."),
+                       this);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  note->setWordWrap(true);
+  Gtt = new QPushButton(QStringLiteral("Poll"), this);
+  Gtt->setToolTip(QStringLiteral("Request  Device ID"));
+  Welcl = new QPushButton(QStringLiteral("OK"), this);
+  Welcl->setDefault(true);
+  Gtt1 = new QPushButton(QStringLiteral("Global Settings"), this);
+
+  // Every text keeps its whole width at the font in use: the layouts size
+  // the window from its parts.
+  constexpr int kListWidth = 270;
+  constexpr int kListHeight = 100;
+  for (MidiListClass* list : {CB_IN, CB_OUT, CB_KB}) list->setMinimumSize(kListWidth, kListHeight);
+  auto* ports_grid = new QGridLayout(ports);
+  ports_grid->setContentsMargins(0, 0, 0, 0);
+  ports_grid->addWidget(cbi_LB, 0, 0);
+  ports_grid->addWidget(cbo_LB, 0, 1);
+  ports_grid->addWidget(CB_IN, 1, 0);
+  ports_grid->addWidget(CB_OUT, 1, 1);
+  auto* keyboard_grid = new QGridLayout(keyboard);
+  keyboard_grid->setContentsMargins(0, 0, 0, 0);
+  keyboard_grid->addWidget(cbk_LB, 0, 0);
+  keyboard_grid->addWidget(CB_KB, 1, 0, 3, 1);
+  keyboard_grid->addWidget(ChKbd, 1, 1);
+  keyboard_grid->addWidget(MIDIClock1, 2, 1);
+  keyboard_grid->setRowStretch(3, 1);
+  keyboard_grid->setColumnStretch(0, 1);
+  keyboard_grid->setColumnStretch(1, 1);
+
+  auto* page_buttons = new QHBoxLayout;
+  page_buttons->addWidget(MSButton1);
+  page_buttons->addWidget(MSButton2);
+  page_buttons->addStretch(1);
+  auto* channel = new QHBoxLayout;
+  channel->addWidget(channel_caption);
+  channel->addWidget(MChannel);
+  channel->addStretch(1);
+  auto* global = new QHBoxLayout;
+  global->addWidget(note, 1);
+  global->addWidget(Gtt1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Gtt);
+  buttons->addWidget(Welcl);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(StatC);
+  column->addLayout(page_buttons);
+  column->addWidget(pages_, 1);
+  column->addLayout(channel);
+  column->addLayout(global);
+  column->addLayout(buttons);
+  resize(sizeHint().expandedTo(QSize(604, 372)));
+
+  MIDI_IO& io = MIDI_IO::Get();
+  connect(MSButton1, &QPushButton::clicked, this, [this] { SetViews(0); });
+  connect(MSButton2, &QPushButton::clicked, this, [this] { SetViews(1); });
+  // Queued, so that a refused choice can put the selection back after the
+  // list has finished handling the click.
+  const auto on_choice = [this](MidiListClass* list, void (MIDI_IO::*action)(int)) {
+    connect(list, &MidiListClass::Action, this, [this, list, action] {
+      const int row = list->currentRow();
+      QMetaObject::invokeMethod(this, [action, row] { (MIDI_IO::Get().*action)(row); }, Qt::QueuedConnection);
+    });
+  };
+  on_choice(CB_IN, &MIDI_IO::InputListAction);
+  on_choice(CB_OUT, &MIDI_IO::OutputListAction);
+  on_choice(CB_KB, &MIDI_IO::KeyboardListAction);
+  connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
+  connect(MChannel, &MChannelClass::Changed, this, [](int channel) { Global_Module::SetMidiChan(channel); });
+  connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ProgramTransport().SetPassKeyboardClock(on); });
+  connect(Gtt, &QPushButton::clicked, this, [] {
+    // With no output open the probe cannot reach the instrument: say so now
+    // instead of a status line that never changes.
+    const carvelle::MidiService* service = carvelle::CurrentMidiService();
+    const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
+    if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
+    MIDI_IO::Poll();
+  });
+  connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
+  connect(Gtt1, &QPushButton::clicked, this, &MidiSetupWindow::GlobalSetupRequested);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
+
+  MIDIClock1->setChecked(MIDI_Module::ProgramTransport().options().pass_keyboard_clock);
+  SetViews(0);
+  io.SetView(this);
+  PortsListed();
+  SetupStateChanged();
+}
+
+MidiSetupWindow::~MidiSetupWindow() {
+  MIDI_IO* io = MIDI_IO::Existing();
+  if (io && io->View() == this) io->SetView(nullptr);
+}
+
+void MidiSetupWindow::SetViews(int page) {
+  if (page == 0 || page == 1) pages_->setCurrentIndex(page);
+}
+
+void MidiSetupWindow::SetupStateChanged() {
+  const MIDI_IO& io = MIDI_IO::Get();
+  StatC->setText(io.StatusCaption());
+  QFont font = StatC->font();
+  font.setBold(io.StatusBold());
+  StatC->setFont(font);
+  StatC->setStyleSheet(QStringLiteral("color: #%1;").arg(io.StatusColor(), 6, 16, QLatin1Char('0')));
+  StatC->setVisible(io.StatusVisible());
+  CB_IN->SELECT_PORT(io.in_selection);
+  CB_OUT->SELECT_PORT(io.out_selection);
+  CB_KB->SELECT_PORT(io.kbd_selection);
+  ChKbd->setChecked(io.kbd_check);
+}
+
+void MidiSetupWindow::PortsListed() {
+  CB_KB->Set_Ports_In();
+  CB_IN->Set_Ports_In();
+  CB_OUT->Set_Ports_Out();
+}
+
+void MidiSetupWindow::ShowSetup() {
+  show();
+  raise();
+  activateWindow();
+  MIDI_IO::Get().Activate();
+}
+
+void MidiSetupWindow::closeEvent(QCloseEvent* event) {
+  // Hidden, never destroyed: it shows the shared MIDI state for the whole run.
+  carvelle::CloseOrHide(*this, *event, quitting_);
+}
+
+void MidiSetupWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0x41, 0x41, 0x41));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include "services/MIDI_IO.h"
+#include "ui/midi/MidiListClass.h"
+#include "ui/widgets/MChannelClass.h"
+
+// The MIDI setup window: the status line, the instrument's input and output
+// port lists (page "MIDI PORTS"), the controller keyboard's list with its
+// check and the clock-thru check (page "MIDI IN - KEYBOARD CONTROLLER"),
+// "Poll" and "OK". It shows the state of the shared MIDI_IO object and
+// hands every user choice to it. Closing it hides it; it is never
+// destroyed while the program runs, and MIDI_IO's timers do not depend on
+// it anyway.
+class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
+  Q_OBJECT
+
+ public:
+  explicit MidiSetupWindow(QWidget* parent = nullptr);
+  ~MidiSetupWindow() override;
+
+  // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
+  void SetViews(int page);
+
+  void SetupStateChanged() override;
+  void PortsListed() override;
+  void ShowSetup() override;
+
+  QLabel* StatC;
+  QPushButton* MSButton1;
+  QPushButton* MSButton2;
+  MidiListClass* CB_IN;
+  MidiListClass* CB_OUT;
+  MidiListClass* CB_KB;
+  QCheckBox* ChKbd;
+  QCheckBox* MIDIClock1;
+  MChannelClass* MChannel;
+  QPushButton* Gtt;
+  QPushButton* Welcl;
+  // Asks for the instrument's global-settings instructions.
+  QPushButton* Gtt1;
+
+ signals:
+  // "Global Settings" was clicked: the global-settings instructions should
+  // open.
+  void GlobalSetupRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The two pages: the instrument's ports, the controller keyboard's.
+  QStackedWidget* pages_;
+  QLabel* cbi_LB;
+  QLabel* cbo_LB;
+  QLabel* cbk_LB;
+  bool quitting_ = false;
+};

@@ -1,0 +1,201 @@
+#include "ui/sequencer/SQ_ScrollClass.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "pictures/Pictures.h"
+
+namespace {
+
+constexpr QRgb kTrack = 0xFF808080;
+constexpr QRgb kTrackFrame = 0xFF383838;
+constexpr QRgb kCaptionBox = 0xFF575757;
+
+}  // namespace
+
+SQ_ScrollClass::SQ_ScrollClass(int orient, QWidget* parent) : CanvasControl(parent), Orient(orient) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (Orient != 0) {
+    resize(100, kThick);
+  } else {
+    resize(kThick, 100);
+  }
+  Paint_Me();
+}
+
+float SQ_ScrollClass::Scale() const {
+  if (Max <= 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(Length() - 96) / Max);
+}
+
+int SQ_ScrollClass::CalculateTop() const {
+  if (Max <= 0) return 0;
+  return static_cast<int>(Value * static_cast<double>(Scale()) + 18);
+}
+
+void SQ_ScrollClass::SetPosition(int value, bool notify) {
+  if (value == Value) return;
+  const int clamped = std::clamp(value, 0, std::max(0, Max));
+  if (clamped == Value) return;
+  Value = clamped;
+  if (notify) emit Changed();
+  Paint_Me();
+}
+
+void SQ_ScrollClass::Increase(int step) { SetPosition(std::clamp(Value + step, 0, std::max(0, Max)), true); }
+
+void SQ_ScrollClass::setSize(int length) {
+  if (length == Length()) return;
+  if (Orient != 0) {
+    resize(length, height());
+  } else {
+    resize(width(), length);
+  }
+}
+
+void SQ_ScrollClass::resizeEvent(QResizeEvent*) { Paint_Me(); }
+
+QImage SQ_ScrollClass::f_Scroll_Hor() {
+  const int t = std::max(1, width() - 36);
+  QImage track(t, kThick, QImage::Format_ARGB32_Premultiplied);
+  track.fill(QColor::fromRgb(kTrack));
+  QPainter g(&track);
+  g.setPen(QColor::fromRgb(kTrackFrame));
+  g.drawRect(0, 0, t - 1, kThick - 1);
+  const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(static_cast<float>(static_cast<double>(t - 60) / Max))) : 0;
+  g.drawImage(d, 0, ::Scroll_Slv_H());
+  const QString caption = GetCaption ? GetCaption() : QString();
+  if (!caption.isEmpty()) {
+    g.fillRect(d + 15, 2, 30, 11, QColor::fromRgb(kCaptionBox));
+    QFont font = g.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    g.setFont(font);
+    g.setPen(Qt::white);
+    const int text_width = QFontMetrics(font).horizontalAdvance(caption);
+    g.drawText(d + (60 - text_width) / 2, 12, caption);
+  }
+  return track;
+}
+
+QImage SQ_ScrollClass::f_Scroll_Ver() const {
+  const int t = std::max(1, height() - 36);
+  QImage track(kThick, t, QImage::Format_ARGB32_Premultiplied);
+  track.fill(QColor::fromRgb(kTrack));
+  QPainter g(&track);
+  const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(Scale())) : 0;
+  g.drawImage(0, d, ::Scroll_Slv_V());
+  return track;
+}
+
+void SQ_ScrollClass::Paint_Me() {
+  PIC = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  PIC.fill(Qt::black);
+  QPainter g(&PIC);
+  if (Orient != 0) {
+    g.drawImage(QPoint(0, 0), ::Scroll_Slv_HL(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(width() - kArrow, 0), ::Scroll_Slv_HR(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(kArrow, 0, f_Scroll_Hor());
+  } else {
+    g.drawImage(QPoint(0, 0), ::Scroll_Slv_VT(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(0, height() - kArrow), ::Scroll_Slv_VB(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(0, kArrow, f_Scroll_Ver());
+  }
+  reDraw(false);
+}
+
+void SQ_ScrollClass::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, PIC);
+}
+
+bool SQ_ScrollClass::Event_MouseDown(int x, int y) {
+  DragON = false;
+  Down_DEC = 0;
+  Down_INC = 0;
+  if (IsContextualClick()) {
+    emit Pop_up(x, y);
+    return false;
+  }
+  emit On_mouseDown();
+  const int c = CalculateTop();
+  const int p = Orient != 0 ? x : y;
+  if (p < kArrow) {
+    Down_DEC = 1;
+    emit Arrow_Start(-1);
+    Paint_Me();
+    Increase(-1);
+    return true;
+  }
+  if (p > Length() - kArrow) {
+    Down_INC = 1;
+    emit Arrow_Start(+1);
+    Paint_Me();
+    Increase(+1);
+    return true;
+  }
+  if (p < c) {
+    Increase(-LargeChange);
+    return false;
+  }
+  if (p <= c + kThumb) {
+    DragON = true;
+    return true;
+  }
+  Increase(+LargeChange);
+  return false;
+}
+
+void SQ_ScrollClass::Event_MouseDrag(int x, int y) {
+  if (!DragON) return;
+  const float scale = Scale();
+  if (scale <= 0.0f) {
+    SetPosition(0, true);
+    return;
+  }
+  const int p = Orient != 0 ? x : y;
+  const float quotient = static_cast<float>(p - 30 - 18) / scale;
+  SetPosition(static_cast<int>(quotient), true);
+}
+
+void SQ_ScrollClass::Event_MouseUp(int, int) {
+  if (DragON) return;
+  emit On_mouseUp();
+  Down_DEC = 0;
+  Down_INC = 0;
+  emit Arrow_Stop();
+  Paint_Me();
+}
+
+bool SQ_ScrollClass::Event_MouseWheel(int, int, int, int delta_y) {
+  emit On_mouseWheel();
+  if (delta_y < 0) {
+    Increase(+1);
+  } else if (delta_y > 0) {
+    Increase(-1);
+  }
+  return false;
+}
+
+Scroll_Timer::Scroll_Timer(QObject* parent) : QObject(parent) {
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, [this] { Action(); });
+}
+
+void Scroll_Timer::Start(SQ_ScrollClass* bar, int period_ms, int step) {
+  Scroll = bar;
+  timer_.setInterval(period_ms);
+  tm_Command = step;
+  timer_.setSingleShot(false);
+  timer_.start();
+}
+
+void Scroll_Timer::Stop() {
+  if (timer_.isActive()) timer_.stop();
+}
+
+void Scroll_Timer::Action() {
+  if (Scroll) Scroll->Increase(tm_Command);
+}

@@ -1,0 +1,269 @@
+#include "ui/sequencer/SeqPFun.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "model/Declaration_Module.h"
+#include "model/PolySeq_Functions_Module.h"
+#include "model/SeqPolyClass.h"
+#include "model/Sequen_Module.h"
+#include "ui/sequencer/SeqEditCon.h"
+#include "ui/sequencer/SeqGP.h"
+#include "ui/sequencer/SqS_Surface_Control.h"
+#include "ui/widgets/HorScrollClass.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/SimpleLabel.h"
+
+namespace {
+
+constexpr int kButtonStyle = 202;
+constexpr int kStatusTop = 310;
+constexpr int kStatusHiddenTop = -20;
+const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
+
+SeqPolyClass* Model() { return Declaration_Module::EVL_SEQ.get(); }
+
+}  // namespace
+
+SqS_Surface_Control* SeqPFun::Surface() const { return sequencer_.SeqPE()->SqS_Surf(); }
+
+QListWidget* SeqPFun::MakeList(const std::vector<QString>& entries, const QRect& bounds) {
+  auto* list = new QListWidget(this);
+  list->setGeometry(bounds);
+  for (const QString& entry : entries) {
+    auto* item = new QListWidgetItem(entry, list);
+    item->setSizeHint(QSize(bounds.width() - 4, 18));
+  }
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Font sizes are the design's pixel sizes.
+  QFont font = list->font();
+  font.setPixelSize(11);
+  list->setFont(font);
+  // Cells on 0x3D3D3D with grid lines; the selected row's text black.
+  list->setStyleSheet(QStringLiteral(
+      "QListWidget { background: #3D3D3D; color: #FFFFFF; border: 1px solid #000000; outline: 0; }"
+      "QListWidget::item { background: #3D3D3D; color: #FFFFFF; border-bottom: 1px solid #2A2A2A; }"
+      "QListWidget::item:selected { background: #3D3D3D; color: #000000; }"));
+  list->viewport()->installEventFilter(this);
+  return list;
+}
+
+SeqPFun::SeqPFun(SeqGP& sequencer)
+    : QWidget(&sequencer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sequencer_(sequencer) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("SeqPFun"));
+  setWindowTitle(QStringLiteral("Sequencer Functions"));
+  setFixedSize(kWidth, kHeight);
+  setWindowModality(Qt::WindowModal);
+  setFocusPolicy(Qt::StrongFocus);
+
+  list2_ = MakeList(PolySeq_Functions_Module::FunctionNames(), QRect(502, 20, 119, 200));
+  auto* functions = new QLabel(QStringLiteral("Functions"), this);
+  functions->setGeometry(502, 0, 100, 20);
+  list11_ = MakeList(PolySeq_Functions_Module::RiffNames(), QRect(382, 20, 108, 200));
+  auto* riffs = new QLabel(QStringLiteral("Riffs:"), this);
+  riffs->setGeometry(382, 0, 100, 20);
+  for (QLabel* label : std::initializer_list<QLabel*>{functions, riffs}) {
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #000000;"));
+  }
+
+  for (int i = 0; i < 6; ++i) {
+    auto* box = new GF_CheckClass(this, i);
+    tre_[static_cast<size_t>(i)] = box;
+    box->setGeometry(27, 40 + 30 * i, 79, 13);
+    box->GroupType = 1;
+    box->tSize = 11;
+    box->fcolor = QColor(0xFF, 0xFF, 0xFF);
+    auto take_state = [box, i] {
+      if (SeqPolyClass* model = Model()) box->SetValue(model->Track_E[static_cast<size_t>(i)]);
+    };
+    take_state();
+    connect(box, &carvelle::LedCheckBase::OpenMe, this, take_state);
+    connect(box, &carvelle::LedCheckBase::Clicked, this, [box, i] {
+      SeqPolyClass* model = Model();
+      if (model == nullptr) return;
+      bool& chosen = model->Track_E[static_cast<size_t>(i)];
+      chosen = !chosen;
+      box->SetValue(chosen);
+    });
+  }
+
+  ok_ = new KvoBut(this);
+  ok_->setGeometry(529, 315, 64, 18);
+  connect(ok_, &KvoBut::OpenMe, this, [this] {
+    ok_->SetMe(QString(), KvoBut::kRaiseChanged, kButtonStyle);
+    ok_->SetCaption(QStringLiteral("OK"));
+  });
+  connect(ok_, &KvoBut::Changed, this, [this] { close(); });
+
+  scr_start_ = new HorScrollClass(this);
+  scr_start_->setGeometry(27, 242, 536, 15);
+  scr_end_ = new HorScrollClass(this);
+  scr_end_->setGeometry(27, 279, 536, 15);
+  for (HorScrollClass* scroller : std::initializer_list<HorScrollClass*>{scr_start_, scr_end_}) {
+    scroller->Orient = 1;  // horizontal
+    scroller->Max = 63;
+    scroller->LargeChange = 2;
+  }
+  connect(scr_start_, &HorScrollClass::Changed, this, [this] {
+    if (SeqPolyClass* model = Model()) model->Fun_set_Range_L(Layer_ID, static_cast<int>(scr_start_->Value));
+    SetFunRange();
+  });
+  connect(scr_end_, &HorScrollClass::Changed, this, [this] {
+    SeqPolyClass* model = Model();
+    if (model == nullptr) return;
+    const int value = static_cast<int>(scr_end_->Value);
+    // An end beyond the sequence is ignored.
+    if (value > model->SequencerLen(Layer_ID, 0)) return;
+    model->Fun_set_Range_R(Layer_ID, value);
+    SetFunRange();
+  });
+
+  start_cap_ = new SimpleLabel(this);
+  start_cap_->setGeometry(575, 240, 46, 16);
+  end_cap_ = new SimpleLabel(this);
+  end_cap_->setGeometry(575, 277, 46, 16);
+  for (SimpleLabel* cap : std::initializer_list<SimpleLabel*>{start_cap_, end_cap_}) {
+    cap->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
+                      false);
+  }
+  stat_ = new SimpleLabel(this);
+  stat_->setGeometry(27, -51, 328, 16);
+  stat_->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
+                      true);
+  stat_->hide();
+
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(kStatusPeriodMs);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+
+  move(sequencer.geometry().center() - QPoint(kWidth / 2, kHeight / 2));
+  show();
+}
+
+SeqPFun::~SeqPFun() = default;
+
+void SeqPFun::ShowMe(int layer) {
+  Layer_ID = layer;
+  ActivateMe();
+  show();
+  raise();
+  activateWindow();
+}
+
+void SeqPFun::ActivateMe() {
+  SeqPolyClass* model = Model();
+  if (model == nullptr) return;
+  const int length = model->SequencerLen(Layer_ID, 0);
+  scr_end_->SetMax(length);
+  scr_start_->SetMax(length - 1);
+  model->Fun_set_Range_L(Layer_ID, 0);
+  model->Fun_set_Range_R(Layer_ID, length);
+  SetFunRange();
+}
+
+void SeqPFun::SetFunRange() {
+  SeqPolyClass* model = Model();
+  if (model == nullptr) return;
+  start_cap_->Caption(QString::number(model->SeqFunStart + 1));
+  end_cap_->Caption(QString::number(model->SeqFunEnd + 1));
+  scr_end_->SetValue(model->SeqFunEnd);
+  scr_start_->SetValue(model->SeqFunStart);
+}
+
+void SeqPFun::ApplyFunction(const QString& name) {
+  const bool changed = PolySeq_Functions_Module::ApplyFunction(Layer_ID, name);
+  if (changed && (name == QLatin1String("Shift Left") || name == QLatin1String("Shift Right"))) SetFunRange();
+  Warning(changed);
+}
+
+void SeqPFun::Warning(bool done) {
+  if (done) return;
+  stat_->show();
+  stat_->Caption(QString::fromLatin1(kNoTrack));
+  timer1_.start();
+  stat_->move(stat_->x(), kStatusTop);
+}
+
+void SeqPFun::Timer1_Action() {
+  stat_->hide();
+  stat_->Caption(QString());
+  stat_->move(stat_->x(), kStatusHiddenTop);
+}
+
+void SeqPFun::List2_CellClick(int row) {
+  list2_->setCurrentRow(-1);
+  if (row >= 0) ApplyFunction(list2_->item(row)->text());
+  if (SqS_Surface_Control* surface = Surface()) surface->SET_SURFACE();
+}
+
+void SeqPFun::List11_CellClick(int row) {
+  list2_->setCurrentRow(-1);
+  if (row < 0) return;
+  const bool changed = PolySeq_Functions_Module::ApplyRiff(Layer_ID, list11_->item(row)->text());
+  if (changed) {
+    if (SqS_Surface_Control* surface = Surface()) surface->SET_SURFACE();
+  }
+  Warning(changed);
+}
+
+bool SeqPFun::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == list2_->viewport()) List2_CellClick(list2_->indexAt(at).row());
+    if (watched == list11_->viewport()) List11_CellClick(list11_->indexAt(at).row());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SeqPFun::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  Sequen_Module::MakeBackGround(g, width(), height());
+  g.setPen(QColor(0xF7, 0xF7, 0xF7));
+  // The system sans-serif.
+  QFont font(QStringLiteral("Helvetica"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  font.setBold(true);
+  g.setFont(font);
+  g.drawText(10, 20, QStringLiteral("Include Tracks:"));
+  font.setBold(false);
+  g.setFont(font);
+  for (int i = 0; i < 6; ++i) {
+    const GF_CheckClass* box = tre_[static_cast<size_t>(i)];
+    g.drawText(box->x() + 30, box->y() + 10, QStringLiteral("Track: ") + QString::number(i + 1));
+  }
+  g.drawText(scr_start_->x(), scr_start_->y() - 8, QStringLiteral("From Step: "));
+  g.drawText(scr_start_->x(), scr_end_->y() - 8, QStringLiteral("To Step: "));
+}
+
+void SeqPFun::ClearRangeMark() {
+  if (SqS_Surface_Control* surface = Surface()) surface->HasStepsSelected = false;
+}
+
+void SeqPFun::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ClearRangeMark();
+  QWidget::changeEvent(event);
+}
+
+void SeqPFun::closeEvent(QCloseEvent* event) {
+  ClearRangeMark();
+  timer1_.stop();
+  if (sequencer_.functions_ == this) sequencer_.functions_ = nullptr;
+  event->accept();
+}
+
+void SeqPFun::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
+}

@@ -1,0 +1,93 @@
+#include "ui/sequencer/SqS_StepStrip.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/SeqPolyClass.h"
+
+namespace {
+
+constexpr QRgb kCaption = 0xFFD3D3D3;
+constexpr QRgb kBorder = 0xFF4E4E4E;
+constexpr QRgb kGround = 0xFF0C0C0C;
+
+}  // namespace
+
+void SqS_StepStrip::upDateLen(int last_step) {
+  if (last_step == pLen) return;
+  pLen = last_step;
+  RenderAll();
+}
+
+void SqS_StepStrip::ScrollAndRender(int first) {
+  setLeft(first);
+  emit PositionChanged(first);
+  emit SetMaxArea(Max_HOR());
+  RenderAll();
+}
+
+QImage SqS_StepStrip::BlankCell() const {
+  QImage cell(kStepWidth, height(), QImage::Format_ARGB32_Premultiplied);
+  cell.fill(QColor::fromRgb(kGround));
+  return cell;
+}
+
+SqS_StepStrip::SqS_StepStrip(QWidget* parent, int height) : CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(736, height);
+  BackGround = QImage(kSteps * kStepWidth, height, QImage::Format_ARGB32_Premultiplied);
+  BackGround.fill(QColor::fromRgb(kGround));
+}
+
+void SqS_StepStrip::setLeft(int first) {
+  pLeft = first < Max_HOR() ? first : Max_HOR();
+  if (pLeft < 0) pLeft = 0;
+}
+
+void SqS_StepStrip::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
+
+SeqPolyClass* SqS_StepStrip::Seq() { return Declaration_Module::EVL_SEQ.get(); }
+
+int SqS_StepStrip::LastStep() const {
+  const SeqPolyClass* seq = Seq();
+  return seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : -1;
+}
+
+void SqS_StepStrip::StoreCell(int step, const QImage& cell, bool redraw) {
+  const int x = (step - pLeft) * kStepWidth;
+  QPainter g(&BackGround);
+  g.setCompositionMode(QPainter::CompositionMode_Source);
+  g.drawImage(x, 0, cell);
+  if (redraw) reDrawRect(x, 0, kStepWidth, height(), false);
+}
+
+void SqS_StepStrip::DrawCaption(QImage& cell, const QString& text) {
+  QPainter g(&cell);
+  QFont font = g.font();
+  font.setPixelSize(11);
+  g.setFont(font);
+  g.setPen(QColor::fromRgb(kCaption));
+  const int w = QFontMetrics(font).horizontalAdvance(text);
+  g.drawText((kStepWidth - w) / 2, 13, text);
+}
+
+void SqS_StepStrip::DrawBorder(QImage& cell) {
+  QPainter g(&cell);
+  g.setPen(QColor::fromRgb(kBorder));
+  g.drawLine(29, 0, 29, cell.height());
+}
+
+void SqS_StepStrip::resizeEvent(QResizeEvent*) {
+  const int w = std::max(kSteps * kStepWidth, width());
+  if (BackGround.height() == height() && BackGround.width() == w) return;
+  BackGround = QImage(w, std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  BackGround.fill(QColor::fromRgb(kGround));
+  RenderAll();
+}
+
+void SqS_StepStrip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, BackGround);
+}

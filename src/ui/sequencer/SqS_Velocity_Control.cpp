@@ -1,0 +1,167 @@
+#include "ui/sequencer/SqS_Velocity_Control.h"
+
+#include <QPainter>
+
+#include "model/SeqPolyClass.h"
+#include "model/Sequen_Module.h"
+#include "model/newUpdateModule.h"
+
+namespace {
+
+constexpr QRgb kBar = 0xFF9A9A9A;
+constexpr QRgb kScale = 0xFF423E44;
+// The selection overlay: 0x3EBAE3 through a mask of 0xD7, mostly clear.
+constexpr int kSelectionAlpha = 255 - 0xD7;
+
+}  // namespace
+
+SqS_Velocity_Control::SqS_Velocity_Control(QWidget* parent) : SqS_StepStrip(parent, kHeight) {}
+
+int SqS_Velocity_Control::getValue(int y) const {
+  if (y > height()) return 0;
+  if (y < 0) return 127;
+  return 127 - y;
+}
+
+void SqS_Velocity_Control::SetPosition(int first) {
+  ScrollAndRender(first);
+}
+
+void SqS_Velocity_Control::PaintMe(int track) {
+  for (int step = 0; step < kSteps; ++step) PAINT_STEP(track, step, false);
+  reDraw(false);
+}
+
+void SqS_Velocity_Control::RenderAll() { PaintMe(Sequen_Module::Cur_Track); }
+
+void SqS_Velocity_Control::PAINT_STEP(int track, int step, bool redraw) {
+  const int h = height();
+  QImage cell = BlankCell();
+  const SeqPolyClass* seq = Seq();
+  if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
+    const bool tied = seq->is_Tie(Layer_ID, track, step);
+    const int root = tied ? seq->find_TieRoot(Layer_ID, track, step) : step;
+    const int v = seq->get_Value_Vel(Layer_ID, track, root);
+    if (v > 0) {
+      const bool next_tied = step <= 62 && seq->is_Tie(Layer_ID, track, step + 1);
+      const float k = static_cast<float>(static_cast<double>(h) / 127);
+      const int bar = static_cast<int>(v * static_cast<double>(k));
+      if (!next_tied) DrawBorder(cell);
+      const int left = tied ? 0 : 8;
+      const int right = next_tied ? kStepWidth : 22;
+      QPainter g(&cell);
+      g.fillRect(left, h - bar, right - left, bar, QColor::fromRgb(kBar));
+    }
+  }
+  if (step >= 0 && step < 65 && Sequen_Module::step_Selected[static_cast<size_t>(step)]) {
+    QPainter g(&cell);
+    g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, kSelectionAlpha));
+  }
+  StoreCell(step, cell, redraw);
+}
+
+void SqS_Velocity_Control::Set_Vel_Value(int track, int step, int velocity, bool send) {
+  if (velocity < 0 || velocity > 127 || step < 0 || step > 63) return;
+  SeqPolyClass* seq = Seq();
+  if (seq == nullptr) return;
+  if (send) {
+    if (velocity == seq->get_Value_Vel(Layer_ID, track, step)) return;
+    seq->Send_Sequencer_Velocity(Layer_ID, track, step, velocity);
+  }
+  emit ValueChanged(track, step, velocity);
+  PAINT_STEP(track, step, false);
+  for (int s = step + 1; s <= 63 && seq->is_Tie(Layer_ID, track, s); ++s) PAINT_STEP(track, s, false);
+  reDraw(false);
+}
+
+void SqS_Velocity_Control::SelectRange(int from, int to) {
+  Sequen_Module::step_Selected.fill(false);
+  if (from == to) return;
+  for (int s = std::max(0, from); s <= std::min(63, to); ++s) Sequen_Module::step_Selected[static_cast<size_t>(s)] = true;
+  PaintMe(Sequen_Module::Cur_Track);
+}
+
+void SqS_Velocity_Control::unSelectRange() {
+  Sequen_Module::step_Selected.fill(false);
+  PaintMe(Sequen_Module::Cur_Track);
+}
+
+int SqS_Velocity_Control::RootOf(int track, int step) const {
+  const SeqPolyClass* seq = Seq();
+  return seq->is_Tie(Layer_ID, track, step) ? seq->find_TieRoot(Layer_ID, track, step) : step;
+}
+
+bool SqS_Velocity_Control::Event_MouseDown(int x, int y) {
+  const SeqPolyClass* seq = Seq();
+  int s = getCol(x);
+  if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
+  const int track = Sequen_Module::Cur_Track;
+  s = RootOf(track, s);
+  const int v = getValue(y);
+  CurStep = s;
+  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteVelocity);
+  Set_Vel_Value(track, s, v, true);
+  return true;
+}
+
+void SqS_Velocity_Control::Event_MouseDrag(int x, int y) {
+  int s = Draw_Mode == 0 ? CurStep : getCol(x);
+  if (s < 0 || s > 63) return;
+  const int track = Sequen_Module::Cur_Track;
+  s = RootOf(track, s);
+  const int v = getValue(y);
+  if (s == mC && v == mR) return;
+  mC = s;
+  mR = v;
+  Set_Vel_Value(track, s, v, true);
+}
+
+SqS_CapVel_Control::SqS_CapVel_Control(QWidget* parent) : SqS_StepStrip(parent, kHeight) {}
+
+void SqS_CapVel_Control::SetPosition(int, int first) {
+  ScrollAndRender(first);
+}
+
+void SqS_CapVel_Control::PaintMe() {
+  for (int step = 0; step < kSteps; ++step) set_VelCaption(Sequen_Module::Cur_Track, step, false);
+  reDraw(false);
+}
+
+void SqS_CapVel_Control::set_VelCaption(int track, int step, bool redraw) {
+  QImage cell = BlankCell();
+  const SeqPolyClass* seq = Seq();
+  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) && !seq->is_Tie(Layer_ID, track, step)) {
+    const int v = seq->get_Value_Vel(Layer_ID, track, step);
+    if (v > 0) {
+      if (step == 63 || !seq->is_Tie(Layer_ID, track, step + 1)) DrawBorder(cell);
+      DrawCaption(cell, QString::number(v));
+    }
+  }
+  StoreCell(step, cell, redraw);
+}
+
+bool SqS_CapVel_Control::Event_MouseDown(int x, int) {
+  const SeqPolyClass* seq = Seq();
+  const int s = getCol(x);
+  if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
+  const int track = Sequen_Module::Cur_Track;
+  emit ValueChanged(track, seq->is_Tie(Layer_ID, track, s) ? seq->find_TieRoot(Layer_ID, track, s) : s);
+  return false;
+}
+
+NoteVelCntr::NoteVelCntr(QWidget* parent) : CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(100, 121);
+}
+
+void NoteVelCntr::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int w = width();
+  const int h = height();
+  p.fillRect(rect(), QColor::fromRgb(kScale));
+  p.setPen(Qt::white);
+  for (int y : {0, 64}) p.drawLine(w - 10, y, w - 2, y);
+  for (int y : {32, 96}) p.drawLine(w - 5, y, w - 2, y);
+  for (int y : {16, 48, 80, 112}) p.drawLine(w - 3, y, w - 2, y);
+  p.drawLine(w - 10, h - 1, w, h - 1);
+}

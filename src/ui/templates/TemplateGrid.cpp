@@ -1,0 +1,165 @@
+#include "ui/templates/TemplateGrid.h"
+
+#include <QPainter>
+
+#include "services/Files_Module.h"
+#include "ui/widgets/ControlDrawing.h"
+
+using carvelle::TemplateStore;
+
+namespace {
+
+constexpr QRgb kScrollColumn = 0x121212;
+constexpr int kScrollWidth = 16;
+
+}  // namespace
+
+TemplateGrid::TemplateGrid(QWidget* parent) : carvelle::GridList(parent, -1) {
+  setFocusPolicy(Qt::ClickFocus);
+  GetCaption = [this](int row, int column) { return CellText(row, column); };
+  Set_Style();
+  resize(321, 244);
+}
+
+void TemplateGrid::Set_Style() {
+  Cols = 4;
+  Rows = 0;
+  RowHeight = 46;
+  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E), carvelle::Rgb(0x7C7C7C));
+  setWidths({40, 140, 140, 20, 20});
+  setTextSizes({12, 12, 11, 10, 10});
+  setTextLefts({6, 6, 116, 150, 184});
+  setTextTops({13, 27, 41, 13, 16});
+  const QRgb fore[] = {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0xE85757};
+  const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0xE85757};
+  for (int c = 0; c < 5; ++c) setColors_Columns(c, carvelle::Rgb(fore[c]), carvelle::Rgb(fore_sel[c]));
+}
+
+carvelle::Status TemplateGrid::Load_Templates(const QByteArray& text, const QString& source) {
+  const carvelle::Status loaded = store_.Load_Templates(text, source);
+  // A file with records replaced the list: no selection, back at the top.
+  if (loaded.ok() && text.size() > 2 * TemplateStore::kTagSize) {
+    Rows = 0;
+    ResetTopIndex();
+    setVisible();
+  }
+  return loaded;
+}
+
+carvelle::Status TemplateGrid::PreLoad_Lib() {
+  const carvelle::Status loaded = store_.PreLoad_Lib();
+  setVisible();
+  return loaded;
+}
+
+void TemplateGrid::Load_Templates_As() {
+  const int kind = store_.FileKind();
+  if (kind != 0) Files_Module::F_LOAD(kind);
+}
+
+void TemplateGrid::setVisible() {
+  if (store_.OBJ_count() <= 0) {
+    hide();
+    return;
+  }
+  show();
+  Rows = store_.OBJ_count();
+  Action();
+}
+
+void TemplateGrid::SeqTemp_Reset() {
+  store_.SeqTemp_Reset();
+  Rows = 0;
+  ResetTopIndex();
+  setVisible();
+}
+
+void TemplateGrid::Send_Template() { store_.Send_Template(static_cast<int>(Row), isVisible()); }
+
+void TemplateGrid::add_Current() {
+  store_.add_Current();
+  setVisible();
+}
+
+void TemplateGrid::PopMenuLoad(int entry) {
+  if (entry == carvelle::TemplateStore::kLoadFromFile) {
+    Load_Templates_As();
+  } else {
+    store_.PopMenuLoad(entry);
+  }
+  setVisible();
+}
+
+void TemplateGrid::PopMenuEdit(int entry) {
+  using carvelle::TemplateStore;
+  if (entry == TemplateStore::kEditClearAll) {
+    SeqTemp_Reset();
+    return;
+  }
+  const bool changed = store_.PopMenuEdit(entry, static_cast<int>(Row), isVisible());
+  // Copy and Paste that found nothing redraw nothing; the rest refresh.
+  if (changed || (entry != TemplateStore::kEditCopy && entry != TemplateStore::kEditPaste)) setVisible();
+}
+
+QString TemplateGrid::CellText(int row, int column) const {
+  if (row < 0 || row >= store_.OBJ_count()) return QString();
+  const VoiceClass& record = store_.OBJ_COL[static_cast<size_t>(row)];
+  switch (column) {
+    case 0:
+      return QString::number(row + 1);
+    case 1:
+      return record.Name();
+    case 2:
+      return record.Category();
+    default:
+      return QString();
+  }
+}
+
+QImage TemplateGrid::f_drawRow(int64_t row) const { return DrawRowPicture(row, true, 0); }
+
+void TemplateGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  RecomputeMax();
+  painter.drawImage(0, 0, ComposeRows(/*outline_first=*/false));
+  painter.fillRect(width() - kScrollWidth, 0, kScrollWidth, height(), carvelle::Rgb(kScrollColumn));
+  PaintScrollBar(painter);
+}
+
+bool TemplateGrid::Event_MouseDown(int x, int y) {
+  int64_t row = 0;
+  bool answer = false;
+  if (!StartPress(x, y, /*menu_answer=*/true, &row, &answer)) return answer;
+  Row = row;
+  ValueChanged(static_cast<int>(row));
+  Action();
+  return false;
+}
+
+bool TemplateGrid::Event_KeyDown(int key) {
+  const int step = CanvasControl::ArrowStep(key);
+  if (step == 0) return false;
+  Increment(step);
+  return true;
+}
+
+void TemplateGrid::Increment(int step) {
+  int64_t c = Row + step;
+  if (c < 0) c = 0;
+  if (c > Rows - 1) c = c - 1;
+  if (c == Row) return;
+  Row = c;
+  ValueChanged(static_cast<int>(c));
+  if (step < 0) {
+    if (c < TopIndex && TopIndex > 0) SetPosition(TopIndex - 1);
+  } else {
+    const int64_t v = VisibleRows();
+    if ((c - TopIndex > v - 1 || c < TopIndex) && TopIndex + 1 < Max) SetPosition(TopIndex + 1);
+  }
+  Action();
+}
+
+void TemplateGrid::ValueChanged(int row) {
+  if (store_.AutoSend) Send_Template();
+  emit Value_Changed(row);
+}

@@ -1,0 +1,432 @@
+#include "ui/templates/TemplateWindows.h"
+
+#include <algorithm>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+#include <map>
+
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "model/SampleClass.h"
+#include "pictures/Pictures.h"
+#include "services/Additions_Module.h"
+#include "services/Files_Module.h"
+#include "services/Sample_Module.h"
+#include "services/Templates_Module.h"
+#include "services/Ulm_FileL_Module.h"
+#include "ui/templates/Layer_Lib_Win.h"
+#include "ui/templates/TemplateGrid.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/ListWindow.h"
+#include "ui/widgets/SeqGrp_Class.h"
+
+using carvelle::TemplateStore;
+
+namespace {
+
+constexpr int kButtonStyle = 202;
+constexpr int kSendWidth = 106;
+constexpr int kButtonHeight = 18;
+constexpr int kSendGap = 10;
+constexpr QRgb kEmptyListFrame = 0x7C7C7C;
+
+std::map<int, QPointer<TemplateWindow>>& Windows() {
+  static std::map<int, QPointer<TemplateWindow>> windows;
+  return windows;
+}
+
+// Set while the windows close because the program ends: the close box
+// only hides them otherwise.
+bool closing_all = false;
+
+KvoBut* Button(QWidget* parent, int left, int top, int width, const QString& caption, const QString& tip = {}) {
+  auto* b = new KvoBut(parent);
+  b->setBounds(left, top, width, kButtonHeight);
+  b->SetMe(caption, KvoBut::kRaiseChanged, kButtonStyle);
+  if (!tip.isEmpty()) b->setToolTip(tip);
+  return b;
+}
+
+}  // namespace
+
+TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&closing_all), layout_(layout) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowFlag(Qt::Window);
+  setMinimumSize(layout.minimum);
+  setMaximumSize(32000, 32000);
+  resize(layout.size);
+  setFocusPolicy(Qt::StrongFocus);
+
+  grid_ = new TemplateGrid(this);
+  grid_->setGeometry(6, 32, 321, 244);
+  add_ = Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
+  load_ = Button(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), QStringLiteral("Load to Templates"));
+  save_ = Button(this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
+  edit_ = Button(this, 166, 2, 78, QStringLiteral("EDIT"));
+  send_a_ = Button(this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
+  led_ = new LedCheckClass(this);
+  led_->setGeometry(332, 2, 138, 20);
+  led_->GroupType = 1;
+  led_->SetCaption(QStringLiteral("Auto Dump"));
+  send_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
+  if (layout.knob_name != nullptr) {
+    knobs_ = new SeqGrp_Class(this);
+    knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
+    knobs_->setGeometry(layout.knob_rect);
+    connect(knobs_, &SeqGrp_Class::ParamChanged, this, &TemplateWindow::KnobGroup_ParamChanged);
+  }
+
+  load_->AddMenuItem(QStringLiteral("From File..."), false);
+  load_->AddMenuItem(QStringLiteral("-"), false);
+  // The User and Factory banks, 0..7.
+  for (int bank = 0; bank < 8; ++bank) {
+    load_->AddMenuItem(QStringLiteral("From ") + carvelle::BankName(bank, carvelle::BankNameForm::kName), false);
+  }
+  if (layout.code == TemplateStore::kPoly) {
+    load_->AddMenuItem(QStringLiteral("-"), false);
+    load_->AddMenuItem(QStringLiteral("Active Sequencers from All Banks"), false);
+  }
+  for (const char* entry : {"Copy", "Paste", "-", "Delete", "-", "Clear All"}) {
+    edit_->AddMenuItem(QString::fromLatin1(entry), false);
+  }
+
+  connect(add_, &KvoBut::Changed, this, &TemplateWindow::ButAdd_Changed);
+  connect(save_, &KvoBut::Changed, this, &TemplateWindow::ButSave_Changed);
+  connect(load_, &KvoBut::PopMenu, this, &TemplateWindow::ButLoad_PopMenu);
+  connect(edit_, &KvoBut::PopMenu, this, &TemplateWindow::ButEdit_PopMenu);
+  connect(send_a_, &KvoBut::Changed, this, &TemplateWindow::ButSendA_Changed);
+  connect(send_b_, &KvoBut::Changed, this, &TemplateWindow::ButSendB_Changed);
+  connect(led_, &LedCheckClass::Clicked, this, &TemplateWindow::LedCheckClass1_Clicked);
+}
+
+TemplateWindow::~TemplateWindow() {
+  const TemplateStore& store = grid_->store();
+  if (const auto view = store.ViewKind()) {
+    if (carvelle::ProgramViews::TemplateWindow(*view) == this) carvelle::ProgramViews::SetTemplateWindow(*view, nullptr);
+  }
+  if (bool* flag = Templates_Module::FlagOf(layout_.code)) *flag = false;
+}
+
+void TemplateWindow::Open() {
+  BeforeOpen();
+  if (bool* flag = Templates_Module::FlagOf(layout_.code)) *flag = true;
+  BuildKnobs();
+  grid_->InitializeMe(layout_.code);
+  if (const auto view = grid_->store().ViewKind()) carvelle::ProgramViews::SetTemplateWindow(*view, this);
+  setWindowTitle(grid_->get_Title());
+  const carvelle::Status loaded = grid_->PreLoad_Lib();
+  ResizeMe();
+  if (!loaded.ok()) carvelle::Tell(loaded.reason());
+}
+
+void TemplateWindow::BuildKnobs() {
+  if (knobs_ == nullptr) return;
+  for (int group : layout_.knob_groups) knobs_->InitializeGateGroup(group, grid_->store().to_Layer);
+}
+
+namespace {
+
+template <class Window>
+TemplateWindow* Make() {
+  return new Window();
+}
+
+}  // namespace
+
+TemplateWindow* TemplateWindow::Existing(int code) {
+  const auto found = Windows().find(code);
+  return found == Windows().end() ? nullptr : found->second.data();
+}
+
+TemplateWindow& TemplateWindow::Get(int code) {
+  if (TemplateWindow* existing = Existing(code)) return *existing;
+  struct Kind {
+    int code;
+    TemplateWindow* (*make)();
+  };
+  static constexpr Kind kKinds[] = {
+      {TemplateStore::kPoly, &Make<Template_Poly_Win>},     {TemplateStore::kArp, &Make<Template_Arp_Win>},
+      {TemplateStore::kFilter, &Make<Template_Filter_Win>}, {TemplateStore::kLayer, &Make<Template_Layer_Win>},
+      {TemplateStore::kFx, &Make<Template_FX_Win>},
+  };
+  TemplateWindow* (*make)() = &Make<Template_Instrum_Win>;  // any other code
+  for (const Kind& kind : kKinds) {
+    if (kind.code == code) make = kind.make;
+  }
+  TemplateWindow* window = make();
+  Windows()[code] = window;
+  window->show();
+  window->Open();
+  return *window;
+}
+
+void TemplateWindow::ShowFromMenu(int code) {
+  TemplateWindow& window = Get(code);
+  if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
+    window.show();
+  } else {
+    Declaration_Module::CenterWithSize(&window);
+  }
+  window.raise();
+  window.activateWindow();
+  // Activation refreshes the knobs and displays, but a window system may
+  // refuse to activate a window the user did not click: refresh here too.
+  window.UpdateControls();
+}
+
+carvelle::Status TemplateWindow::SaveAllLists() {
+  QStringList failures;
+  for (const auto& [code, window] : Windows()) {
+    if (window.isNull()) continue;
+    const carvelle::Status saved = window->tpGrid()->PreSave_Lib();
+    if (!saved.ok()) failures.append(saved.reason());
+  }
+  if (failures.isEmpty()) return carvelle::Status::Ok();
+  return carvelle::Status::Error(failures.join(QStringLiteral("\n")));
+}
+
+void TemplateWindow::CloseAll() {
+  closing_all = true;
+  for (auto& [code, window] : Windows()) delete window.data();
+  Windows().clear();
+  closing_all = false;
+}
+
+void TemplateWindow::ResizeMe() {
+  carvelle::FitToWholeRows(*grid_, height());
+  const int top_a = grid_->y() + grid_->height() - 2 * send_a_->height() - kSendGap;
+  send_a_->move(send_a_->x(), top_a);
+  send_b_->move(send_b_->x(), top_a + send_a_->height() + kSendGap);
+}
+
+void TemplateWindow::UpdateControls() {
+  if (!isVisible()) return;
+  if (knobs_ != nullptr) {
+    // The knobs of the target layer: the group lists their numbers.
+    const auto& data = Declaration_Module::EVL_EDIT.DATA;
+    for (int i = 0; i <= knobs_->ParEnd && i < static_cast<int>(knobs_->CntNo.size()); ++i) {
+      const int n = knobs_->CntNo[static_cast<size_t>(i)];
+      if (n >= 0 && n < static_cast<int>(data.size())) knobs_->Par_SetValue(n, data[static_cast<size_t>(n)]);
+    }
+  }
+  AfterUpdateControls();
+}
+
+void TemplateWindow::SendTo(int layer) {
+  led_->SetCaption(layer == 0 ? QStringLiteral("Auto Dump To A") : QStringLiteral("Auto Dump To B"));
+  grid_->store().to_Layer = layer;
+  BuildKnobs();
+  grid_->Send_Template();
+}
+
+void TemplateWindow::LedCheckClass1_Clicked() { grid_->store().AutoSend = !grid_->store().AutoSend; }
+
+void TemplateWindow::ButAdd_Changed() { grid_->add_Current(); }
+
+void TemplateWindow::ButLoad_PopMenu(int entry) { grid_->PopMenuLoad(entry); }
+
+void TemplateWindow::ButEdit_PopMenu(int entry) { grid_->PopMenuEdit(entry); }
+
+void TemplateWindow::ButSave_Changed() { Files_Module::F_SAVE(grid_->store().FileKind()); }
+
+void TemplateWindow::KnobGroup_ParamChanged(int parameter, int /*value*/) {
+  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
+  knobs_->Par_SetValue(parameter, data[static_cast<size_t>(parameter)]);
+}
+
+void TemplateWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    setFocus(Qt::ActiveWindowFocusReason);
+    UpdateControls();
+  }
+}
+
+void TemplateWindow::paintEvent(QPaintEvent* event) {
+  carvelle::ToolWindow::paintEvent(event);
+  if (grid_->isVisible()) return;
+  QPainter g(this);
+  const QRect place = grid_->geometry();
+  g.fillRect(place, grid_->Color_Back);
+  g.setPen(carvelle::Rgb(kEmptyListFrame));
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(place.adjusted(0, 0, -1, -1));
+}
+
+// The members of the family.
+
+Template_Poly_Win::Template_Poly_Win()
+    : TemplateWindow({TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+Template_Poly_Win& Template_Poly_Win::Get() {
+  return static_cast<Template_Poly_Win&>(TemplateWindow::Get(TemplateStore::kPoly));
+}
+
+Template_Arp_Win::Template_Arp_Win()
+    : TemplateWindow({TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+Template_Arp_Win& Template_Arp_Win::Get() {
+  return static_cast<Template_Arp_Win&>(TemplateWindow::Get(TemplateStore::kArp));
+}
+
+Template_Filter_Win::Template_Filter_Win()
+    : TemplateWindow(
+          {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
+Template_Filter_Win& Template_Filter_Win::Get() {
+  return static_cast<Template_Filter_Win&>(TemplateWindow::Get(TemplateStore::kFilter));
+}
+
+Template_Layer_Win::Template_Layer_Win()
+    : TemplateWindow({TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
+Template_Layer_Win& Template_Layer_Win::Get() {
+  return static_cast<Template_Layer_Win&>(TemplateWindow::Get(TemplateStore::kLayer));
+}
+
+Template_FX_Win::Template_FX_Win()
+    : TemplateWindow({TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
+Template_FX_Win& Template_FX_Win::Get() {
+  return static_cast<Template_FX_Win&>(TemplateWindow::Get(TemplateStore::kFx));
+}
+
+// The instrument window and its sample displays.
+
+namespace {
+
+constexpr QSize kLcdSize(154, 62);
+constexpr int kLcdStripSource = 237;
+constexpr int kLcdStrip = 3;
+constexpr QRgb kLcdText = 0xDDDDDD;
+
+// A canvas that only shows its picture.
+class PictureCanvas : public QWidget {
+ public:
+  PictureCanvas(QWidget* parent, const QImage* picture) : QWidget(parent), picture_(picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (!picture_->isNull()) p.drawImage(0, 0, *picture_);
+  }
+
+ private:
+  const QImage* picture_;
+};
+
+}  // namespace
+
+Template_Instrum_Win::Template_Instrum_Win()
+    : TemplateWindow(
+          {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
+  lcd_a_ = new PictureCanvas(this, &back_a_);
+  lcd_a_->setObjectName(QStringLiteral("SamLCD_A"));
+  lcd_a_->setGeometry(QRect(QPoint(363, 42), kLcdSize));
+  lcd_b_ = new PictureCanvas(this, &back_b_);
+  lcd_b_->setObjectName(QStringLiteral("SamLCD_B"));
+  lcd_b_->setGeometry(QRect(QPoint(363, 120), kLcdSize));
+}
+
+Template_Instrum_Win& Template_Instrum_Win::Get() {
+  return static_cast<Template_Instrum_Win&>(TemplateWindow::Get(TemplateStore::kInstrument));
+}
+
+void Template_Instrum_Win::BeforeOpen() {
+  back_a_ = QImage(lcd_a_->size(), QImage::Format_ARGB32_Premultiplied);
+  back_a_.fill(Qt::black);
+  back_b_ = QImage(lcd_b_->size(), QImage::Format_ARGB32_Premultiplied);
+  back_b_.fill(Qt::black);
+}
+
+void Template_Instrum_Win::AfterUpdateControls() {
+  Set_Instrument_LCD_1();
+  Set_Instrument_LCD_2();
+}
+
+std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int category, int sample) {
+  std::array<QString, 3> lines;
+  lines[0] = SampleClass::SampleGroup(group) + QStringLiteral("/") + SampleClass::CategoryNamesNum(category);
+  const auto samples = Sample_Module::SAMPLES;
+  if (samples) {
+    const int offset = samples->Offset_Sample(group, category, sample);
+    lines[1] = samples->SampleName_Line_A(offset);
+    lines[2] = samples->SampleName_Line_B(offset);
+  }
+  return lines;
+}
+
+void Template_Instrum_Win::Set_Instrument_LCD_1() {
+  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const int layer = tpGrid()->store().to_Layer;
+  Compose(back_a_, lcd_a_, edit.get_Instrument_Group_A(layer), edit.get_Instrument_Category_A(layer),
+          edit.get_Instrument_Sample_A(layer));
+}
+
+void Template_Instrum_Win::Set_Instrument_LCD_2() {
+  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const int layer = tpGrid()->store().to_Layer;
+  Compose(back_b_, lcd_b_, edit.get_Instrument_Group_B(layer), edit.get_Instrument_Category_B(layer),
+          edit.get_Instrument_Sample_B(layer));
+}
+
+void Template_Instrum_Win::Compose(QImage& back, QWidget* canvas, int group, int category, int sample) {
+  if (back.isNull()) return;
+  const int w = back.width();
+  const int h = back.height();
+  const std::array<QString, 3> lines = DisplayLines(group, category, sample);
+  QPainter g(&back);
+  const QImage& lcd = MoLCD();
+  g.drawImage(QPoint(0, 0), lcd, QRect(0, 0, w, h));
+  g.drawImage(QRect(w - kLcdStrip, 0, kLcdStrip, h), lcd, QRect(0, 0, kLcdStripSource, h));
+  g.setFont(carvelle::SystemFont(12, false));
+  g.setPen(carvelle::Rgb(kLcdText));
+  const int baselines[] = {16, 34, 52};
+  for (int i = 0; i < 3; ++i) carvelle::DrawTextAt(g, 8, baselines[i], lines[static_cast<size_t>(i)]);
+  g.end();
+  canvas->update();
+}
+
+// Wiring.
+
+namespace carvelle::TemplateWindows {
+
+void Install() {
+  for (int code : TemplateStore::Kinds()) {
+    TemplateStore probe;
+    probe.InitializeMe(code);
+    Files_Module::TemplateGridLink link;
+    link.save = [code] { return TemplateWindow::Get(code).tpGrid()->Save_Templates(); };
+    link.load = [code](const QByteArray& data) {
+      const carvelle::Status loaded =
+          TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::FILEMANFileName);
+      if (!loaded.ok()) carvelle::Tell(loaded.reason());
+    };
+    Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
+  }
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
+  static bool connected = false;
+  if (!connected && qApp != nullptr) {
+    connected = true;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+      TemplateWindow::CloseAll();
+      Layer_Lib_Win::CloseAll();
+    });
+  }
+}
+
+void Uninstall() {
+  for (int code : TemplateStore::Kinds()) {
+    TemplateStore probe;
+    probe.InitializeMe(code);
+    Files_Module::SetTemplateGrid(probe.FileKind(), {});
+  }
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, nullptr);
+  TemplateWindow::CloseAll();
+  Layer_Lib_Win::CloseAll();
+}
+
+}  // namespace carvelle::TemplateWindows

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "format/Status.h"
+#include "model/ProgramViews.h"
+#include "ui/widgets/ToolWindow.h"
+
+class KvoBut;
+class LedCheckClass;
+class SeqGrp_Class;
+class TemplateGrid;
+
+// The template library windows: one window per template kind, all of one
+// family (list, ADD / LOAD FROM... / EDIT / SAVE, the "Auto Dump" LED,
+// SEND TO A / SEND TO B, and a knob group for the kind's main parameters
+// of the target layer). Each kind has exactly one window, created on first
+// use, hidden (not closed) by its close box, and closed when the program
+// quits; its list is saved to the kind's library file by the quit step.
+// While it exists the window is the kind's TemplateWindowView.
+class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWindowView {
+  Q_OBJECT
+
+ public:
+  ~TemplateWindow() override;
+
+  // The existing window of kind `code`, or nullptr.
+  static TemplateWindow* Existing(int code);
+  // The window of kind `code`, created (shown, library loaded) when none
+  // exists. REQUIRES: code is one of the six kinds.
+  static TemplateWindow& Get(int code);
+  // Opens the window from its menu entry: shown and centred (arpeggiator
+  // and filter: shown and raised where they are).
+  static void ShowFromMenu(int code);
+  // Saves the list of every existing window to its library file. Fails
+  // with every failure's reason, one line each.
+  static carvelle::Status SaveAllLists();
+  // Closes and deletes every window (quit, tests).
+  static void CloseAll();
+
+  TemplateGrid* tpGrid() const { return grid_; }
+  KvoBut* ButAdd() const { return add_; }
+  KvoBut* ButLoad() const { return load_; }
+  KvoBut* ButSave() const { return save_; }
+  KvoBut* ButEdit() const { return edit_; }
+  KvoBut* ButSendA() const { return send_a_; }
+  KvoBut* ButSendB() const { return send_b_; }
+  LedCheckClass* LedCheckClass1() const { return led_; }
+  // SeqGrpClk, CutoffReson, fxcont or InstMixT; nullptr in the layer window.
+  SeqGrp_Class* KnobGroup() const { return knobs_; }
+
+  // Fits the list to whole rows of the height and keeps the SEND buttons
+  // at its bottom.
+  void ResizeMe() override;
+  // While shown: the knobs from the target layer of the edit buffer (and
+  // the instrument displays).
+  void UpdateControls() override;
+
+  // The control handlers (tests drive them as clicks would).
+  void ButSendA_Changed() { SendTo(0); }
+  void ButSendB_Changed() { SendTo(1); }
+  void LedCheckClass1_Clicked();
+  void ButAdd_Changed();
+  void ButLoad_PopMenu(int entry);
+  void ButEdit_PopMenu(int entry);
+  void ButSave_Changed();
+
+ protected:
+  struct Layout {
+    int code;
+    QSize size;
+    QSize minimum;
+    int send_left;
+    const char* knob_name;  // nullptr: no knob group
+    QRect knob_rect;
+    std::vector<int> knob_groups;
+  };
+  explicit TemplateWindow(const Layout& layout);
+
+  // The open sequence's kind-specific first steps (the instrument window's
+  // pictures) and UpdateControls' last step.
+  virtual void BeforeOpen() {}
+  virtual void AfterUpdateControls() {}
+
+  void changeEvent(QEvent* event) override;
+  // The ground, and the list's place framed while the list is empty (and
+  // hidden), so the window never shows a blank area.
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Open();
+  void BuildKnobs();
+  void SendTo(int layer);
+  void KnobGroup_ParamChanged(int parameter, int value);
+
+  Layout layout_;
+  TemplateGrid* grid_;
+  KvoBut* add_;
+  KvoBut* load_;
+  KvoBut* save_;
+  KvoBut* edit_;
+  KvoBut* send_a_;
+  LedCheckClass* led_;
+  KvoBut* send_b_;
+  SeqGrp_Class* knobs_ = nullptr;
+};
+
+class Template_Poly_Win final : public TemplateWindow {
+ public:
+  Template_Poly_Win();
+  static Template_Poly_Win& Get();
+};
+
+class Template_Arp_Win final : public TemplateWindow {
+ public:
+  Template_Arp_Win();
+  static Template_Arp_Win& Get();
+};
+
+class Template_Filter_Win final : public TemplateWindow {
+ public:
+  Template_Filter_Win();
+  static Template_Filter_Win& Get();
+};
+
+class Template_Layer_Win final : public TemplateWindow {
+ public:
+  Template_Layer_Win();
+  static Template_Layer_Win& Get();
+};
+
+class Template_FX_Win final : public TemplateWindow {
+ public:
+  Template_FX_Win();
+  static Template_FX_Win& Get();
+};
+
+// The instrument templates, with two displays of the samples that
+// instrument 1 and instrument 2 of the target layer play.
+class Template_Instrum_Win final : public TemplateWindow {
+ public:
+  Template_Instrum_Win();
+  static Template_Instrum_Win& Get();
+
+  QWidget* SamLCD_A() const { return lcd_a_; }
+  QWidget* SamLCD_B() const { return lcd_b_; }
+  const QImage& BackSamA() const { return back_a_; }
+  const QImage& BackSamB() const { return back_b_; }
+
+  // Recompose one display from the edit buffer and repaint it.
+  void Set_Instrument_LCD_1();
+  void Set_Instrument_LCD_2();
+
+  // The three lines a display shows for a sample (group, category, number
+  // within the category); out-of-range values show what they can and read
+  // nothing outside the sample list.
+  static std::array<QString, 3> DisplayLines(int group, int category, int sample);
+
+ protected:
+  void BeforeOpen() override;
+  void AfterUpdateControls() override;
+
+ private:
+  void Compose(QImage& back, QWidget* canvas, int group, int category, int sample);
+
+  QWidget* lcd_a_;
+  QWidget* lcd_b_;
+  QImage back_a_;
+  QImage back_b_;
+};
+
+namespace carvelle::TemplateWindows {
+
+// Connects the template windows to the program: the file layer's template
+// kinds reach their window's list, the quit step saves the lists. The
+// main window calls it once.
+void Install();
+// Undoes Install and deletes every template window and the layer library
+// window.
+void Uninstall();
+
+}  // namespace carvelle::TemplateWindows

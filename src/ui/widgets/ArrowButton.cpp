@@ -1,0 +1,34 @@
+#include "ui/widgets/ArrowButton.h"
+
+#include <QPainter>
+
+#include "ui/widgets/ControlDrawing.h"
+
+ArrowButton::ArrowButton(QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index) {}
+
+void ArrowButton::PaintMe(QPainter& painter) const {
+  const int w = width();
+  const int h = height();
+  painter.fillRect(0, 0, w, h, carvelle::Rgb(Arbdowm ? 0x494949 : 0x383838));
+  painter.setPen(carvelle::Rgb(Arbdowm ? 0x888888 : 0x6A6A6A));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(0, 0, w - 1, h - 1);
+  const char* arrow =
+      Facing == 0 ? "Arrowleft" : (Facing == 1 ? "Arrowright" : nullptr);
+  if (arrow == nullptr) return;
+  // The arrow is taken as 28 x 31 and centred without rounding.
+  painter.drawImage(QPointF((w - 28) / 2.0, (h - 31) / 2.0),
+                    carvelle::ControlPicture(arrow));
+}
+
+void ArrowButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintMe(painter);
+}
+
+bool ArrowButton::Event_MouseDown(int, int) { return PressHeld(Arbdowm); }
+
+void ArrowButton::Event_MouseUp(int x, int y) {
+  if (ReleaseHeld(Arbdowm, x, y, carvelle::ClickEdges::kStrictlyInside)) emit Action();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/widgets/CanvasControl.h"
+
+class QPainter;
+
+// A push button drawn as a dark panel with an arrow, placed between two
+// lists to move programs from one to the other. Action is raised on a
+// release strictly inside the control.
+class ArrowButton : public carvelle::CanvasControl {
+  Q_OBJECT
+
+ public:
+  explicit ArrowButton(QWidget* parent = nullptr, int index = -1);
+
+  void PaintMe(QPainter& painter) const;
+  QSize sizeHint() const override { return QSize(34, 141); }
+
+  bool Arbdowm = false;  // held down: the pressed look
+  int64_t Facing = 0;    // 0 left arrow, 1 right arrow, else no arrow
+
+ signals:
+  void Action();
+
+ protected:
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
+  void paintEvent(QPaintEvent* event) override;
+};

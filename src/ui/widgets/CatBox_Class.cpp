@@ -1,0 +1,139 @@
+#include "ui/widgets/CatBox_Class.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ui/widgets/ControlDrawing.h"
+
+namespace {
+
+constexpr int kStripWidth = CatBox_Class::kWidth - CatBox_Class::kNameWidth;
+constexpr int kBaseline = 14;
+constexpr int kCaptionLeft = 6;
+constexpr int kTextPoints = 12;
+
+const QColor kLit = carvelle::Rgb(0x0078D7);
+const QColor kLitFrame = carvelle::Rgb(0x000000);
+const QColor kPlain = carvelle::Rgb(0x000000);
+const QColor kPlainFrame = carvelle::Rgb(0x2C2C2C);
+const QColor kCaption = carvelle::Rgb(0xFFFFFF);
+const QColor kHoverCaption = carvelle::Rgb(0xFFE9D2);
+const QColor kCount = carvelle::Rgb(0xFFFFFF);
+
+bool CarriesText(const QMimeData* mime) { return mime != nullptr && mime->hasText(); }
+
+}  // namespace
+
+CatBox_Class::CatBox_Class(QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), textcolor(kCaption) {
+  resize(kWidth, kHeight);
+}
+
+void CatBox_Class::Event_Open() {
+  setAcceptDrops(true);
+  resize(kWidth, height());
+  BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
+}
+
+void CatBox_Class::refreshMe() { repaint(); }
+
+void CatBox_Class::DrawLab(QPainter& g) const {
+  const int h = height();
+  const bool lit = (getCurCat ? getCurCat() : 0) == Index();
+  // The frame is drawn over the fill's edge pixels, as an outline of the
+  // whole area.
+  g.fillRect(QRect(0, 0, kNameWidth, h), lit ? kLit : kPlain);
+  g.setPen(lit ? kLitFrame : kPlainFrame);
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(QRect(0, 0, kNameWidth - 1, h - 1));
+  g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), getBackColor ? getBackColor() : QColor(Qt::black));
+
+  for (const carvelle::DrawnText& text : Texts()) {
+    g.setFont(text.font);
+    g.setPen(text.colour);
+    g.drawText(text.baseline, text.text);
+  }
+}
+
+carvelle::DrawnTexts CatBox_Class::Texts() const {
+  QFont font = this->font();
+  font.setBold(false);
+  font.setPointSize(kTextPoints);
+  const QFontMetricsF metrics(font);
+  const int h = height();
+  const QString caption = GetCaption ? GetCaption() : QString();
+  const QString count = getNumOfItems ? getNumOfItems() : QString();
+  const double w = metrics.horizontalAdvance(count);
+  return {
+      {caption, font, textcolor, QPointF(kCaptionLeft, kBaseline), QRectF(kCaptionLeft, 0, kNameWidth - kCaptionLeft - 2, h)},
+      {count, font, kCount, QPointF(kNameWidth + static_cast<int>((kStripWidth - w) / 2), kBaseline),
+       QRectF(kNameWidth, 0, kStripWidth, h)},
+  };
+}
+
+void CatBox_Class::paintEvent(QPaintEvent*) {
+  if (BackG.isNull()) BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  {
+    QPainter g(&BackG);
+    DrawLab(g);
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, BackG);
+}
+
+bool CatBox_Class::Event_MouseDown(int x, int y) {
+  // Each area raises only its own event: a host that keeps a rename open
+  // while its own name is clicked must not see a count click as well.
+  const bool on_name = x < kNameWidth;
+  if (IsContextualClick()) {
+    if (on_name) {
+      if (PopUp_Name) PopUp_Name(x, y);
+    } else if (PopUp_Num) {
+      PopUp_Num(x, y);
+    }
+  } else if (on_name) {
+    if (MouseDown_Name) MouseDown_Name();
+  } else if (MouseDown_NUM) {
+    MouseDown_NUM();
+  }
+  return true;
+}
+
+void CatBox_Class::SetTextColour(QColor colour) {
+  textcolor = colour;
+  repaint(QRect(0, 0, kNameWidth, height()));
+}
+
+void CatBox_Class::enterEvent(QEnterEvent*) {
+  if (MouseEnterCnt) MouseEnterCnt();
+  SetTextColour(kHoverCaption);
+}
+
+void CatBox_Class::leaveEvent(QEvent*) {
+  SetTextColour(kCaption);
+  if (Notify) Notify(QString());
+}
+
+void CatBox_Class::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CarriesText(event->mimeData())) return;
+  if (Notify) Notify(QStringLiteral("Drag to "));
+  event->acceptProposedAction();
+}
+
+void CatBox_Class::dragMoveEvent(QDragMoveEvent* event) {
+  if (CarriesText(event->mimeData())) event->acceptProposedAction();
+}
+
+void CatBox_Class::dragLeaveEvent(QDragLeaveEvent*) {
+  if (Notify) Notify(QString());
+}
+
+void CatBox_Class::dropEvent(QDropEvent* event) {
+  if (!CarriesText(event->mimeData())) return;
+  event->acceptProposedAction();
+  if (DropObject) DropObject(event->mimeData()->text());
+  // The drag has ended here: no "Drag to" caption stays behind.
+  if (Notify) Notify(QString());
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include "ui/widgets/CanvasControl.h"
+#include "ui/widgets/ControlDrawing.h"
+
+class QDrag;
+class QMimeData;
+class QPainter;
+
+namespace carvelle {
+
+// What the two grid lists share: rows drawn from a background picture and
+// short texts that the host returns cell by cell (GetCaption), a selected
+// row, a scroll bar of their own in the 20 pixels at the right edge, the
+// mouse wheel and the arrow keys. KvoGridCont and PatchLayGridCont add
+// their layouts, events and extras.
+//
+// Geometry: rows of RowHeight pixels; vis = trunc(H / RowHeight) rows fit.
+// The scroll bar has 16 x 16 caps at the top and bottom and a 42-pixel
+// thumb; its track is H - 32 long and the thumb travels H - 74 pixels.
+class GridList : public CanvasControl {
+  Q_OBJECT
+
+ public:
+  static constexpr int kColumns = 6;
+  static constexpr int kStrip = 20;  // the scroll strip at the right edge
+  static constexpr int kThumb = 42;
+
+  // The host's text of a cell, asked at every paint of a visible row; an
+  // unset handler yields empty texts.
+  std::function<QString(int row, int column)> GetCaption;
+
+  // The rows and the selection. Rows are numbered 0..Rows-1; Row -1 is no
+  // selection.
+  int64_t Rows = 0;
+  int64_t RowHeight = 0;
+  int64_t Row = -1;
+  // The layout (set by the style when the control opens).
+  QColor Color_Grid = Rgb(0x000000);
+  int64_t Cols = 0;  // the last column's number
+  std::array<int64_t, kColumns> ColWidth{};
+  QColor Color_Back = Rgb(0x000000);  // never changed: the area below rows
+  QColor Color_BackSel = Rgb(0x000000);
+  std::array<QColor, kColumns> Color_Fore{};
+  std::array<QColor, kColumns> Color_ForeSel{};
+  std::array<int64_t, kColumns> TextSizes{};
+  std::array<int64_t, kColumns> TextTops{};
+  std::array<int64_t, kColumns> TextLefts{};
+  // The scroll state: TopIndex is the first visible row and equals Value
+  // after every SetPosition.
+  int64_t TopIndex = 0;
+  int64_t LargeChange = 10;
+  int64_t Max = 100;
+  int64_t Value = 0;
+  bool scrollVisible = false;
+  int64_t msX = 0;  // x of the last mouse movement
+
+  // Rows that fit: trunc(H / RowHeight); 0 without a row height.
+  int64_t VisibleRows() const;
+  // The row under a point, limited to 0..Rows-1 (x is not used).
+  int64_t get_Row(int x, int y) const;
+  // The column under x: the first i whose running width sum exceeds x, or
+  // Cols beyond all of them.
+  int64_t find_column(int x) const;
+  // The thumb's offset inside the track: trunc(Value x s), s = (H - 74) /
+  // Max held in single precision.
+  int64_t CalculateTop() const;
+  // The scroll position a thumb drag to y asks for (not yet limited).
+  int64_t ThumbDragPosition(int y) const;
+
+  // Selects a row without an event or scrolling: rows past the end become
+  // the last row, negative rows no selection.
+  void ListIndex(int64_t row);
+
+  void setColors_Columns(int column, QColor fore, QColor fore_sel);
+  // Stores the selection and grid colours; `back` is not stored.
+  void SetColors_Back(QColor back, QColor back_sel, QColor grid);
+  void setWidths(const std::vector<int64_t>& values);
+  void setTextSizes(const std::vector<int64_t>& values);
+  void setTextTops(const std::vector<int64_t>& values);
+  void setTextLefts(const std::vector<int64_t>& values);
+
+ signals:
+  void Pop_Menu(int row, int column, int x, int y);
+
+ protected:
+  explicit GridList(QWidget* parent, int index);
+
+  // Recomputes Max and scrollVisible from Rows and the height.
+  void RecomputeMax();
+  // Sets TopIndex within bounds (Value untouched), then the class's
+  // follow-up.
+  void setTopIndex(int64_t top);
+  virtual void AfterTopIndex() = 0;
+  // Moves the scroll position to `value` limited to 0..Max and shows the
+  // rows from there; nothing when it does not change.
+  void SetPosition(int64_t value);
+  void Increase(int64_t delta);
+  // No selection, scrolled to the top, repainted; raises nothing.
+  void ResetTopIndex();
+  void Action() { reDraw(false); }
+
+  // A press in the scroll strip; true when the thumb is grabbed.
+  bool Scroll_MouseDown(int y);
+  // The start of a press, shared by the grids: the grid takes the focus;
+  // an empty grid takes nothing; a press in the scroll strip goes to the
+  // bar; a contextual click asks for the pop-up menu of the row under the
+  // pointer and repaints. True for a plain press on row *row, which the
+  // grid selects in its own way; otherwise the press is done and *answer is
+  // what the press answers (`menu_answer` after a pop-up menu).
+  bool StartPress(int x, int y, bool menu_answer, int64_t* row, bool* answer);
+  void ThumbDrag(int y);
+  // Moves the selection by `step` rows, scrolling by at most one row; the
+  // class hears of the new row (SelectionStepped) before the list scrolls.
+  // Returns whether the selection changed; *scrolled tells whether the
+  // list scrolled (and so repainted).
+  bool MoveSelection(int64_t step, bool* scrolled);
+  virtual void SelectionStepped(int64_t /*row*/) {}
+
+  // A picture of one row, (W - 20) x RowHeight.
+  virtual QImage f_drawRow(int64_t row) const = 0;
+  // Draws one row: background, selection (the whole row, or the half of
+  // `layer`: 0 upper, 1 lower), texts, separator.
+  QImage DrawRowPicture(int64_t row, bool whole_row_selection,
+                        int64_t layer) const;
+  // The visible rows composed into a (W - 20) x H picture; `outline_first`
+  // draws the frame before the fill below the last row.
+  QImage ComposeRows(bool outline_first) const;
+  // The scroll track with its thumb: 16 x (H - 32), the caps drawn around
+  // it by PaintScrollBar.
+  QImage ScrollTrack() const;
+  void PaintScrollBar(QPainter& painter) const;
+
+  void Event_MouseMove(int x, int y) override;
+  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+
+  // Program drags between lists and grids: a text item "Obj_Bank" with a
+  // picture of the row (Bank_Module::DPR). MakeProgramDrag makes (bank,
+  // row) the exchange source, replaces any earlier drag item and returns
+  // the drag for the caller to run. While such an item is over this list
+  // the row under the pointer (this list's index as its bank) becomes the
+  // exchange target; a drop runs Bank_Drag_End.
+  static bool IsProgramDrag(const QMimeData* mime);
+  QDrag* MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture);
+  virtual void Bank_Drag_End() {}
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+};
+
+}  // namespace carvelle

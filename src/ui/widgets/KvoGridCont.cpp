@@ -1,0 +1,133 @@
+#include "ui/widgets/KvoGridCont.h"
+
+#include <vector>
+
+#include <QDrag>
+#include <QPainter>
+
+#include "services/Bank_Module.h"
+
+namespace {
+
+struct Layout {
+  int64_t cols;
+  int64_t rows;
+  int64_t row_height;
+  std::vector<int64_t> widths, sizes, lefts, tops;
+  std::vector<QRgb> fore, fore_sel;
+};
+
+// DO NOT CHANGE without the hosts' layouts: they size themselves to these
+// rows.
+const Layout kLayouts[] = {
+    {5, 128, 46, {40, 140, 140, 20, 20, 20}, {12, 12, 11, 10, 10, 10},
+     {6, 6, 116, 90, 130, 170}, {13, 27, 41, 13, 13, 13},
+     {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0x009FEC, 0xE85757},
+     {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0x009FEC, 0xE85757}},
+    {1, 127, 22, {40, 140}, {12, 12}, {4, 64}, {13, 13},
+     {0xEFEFEF, 0xFFFFFF}, {0xFFFFFF, 0xFFFFFF}},
+    {1, 127, 22, {40, 140}, {12, 12}, {10, 140}, {13, 13},
+     {0xEFEFEF, 0xEFEFEF}, {0xFFFFFF, 0xFFFFFF}},
+};
+
+
+}  // namespace
+
+KvoGridCont::KvoGridCont(QWidget* parent, int index)
+    : carvelle::ProgramGrid(parent, index) {
+  BN = std::vector<int64_t>(128, 0);
+}
+
+void KvoGridCont::Set_Style(int64_t style) {
+  Style = style;
+  if (style < 0 || style > 2) return;
+  const Layout& l = kLayouts[style];
+  Cols = l.cols;
+  Rows = l.rows;
+  RowHeight = l.row_height;
+  setWidths(l.widths);
+  setTextSizes(l.sizes);
+  setTextLefts(l.lefts);
+  setTextTops(l.tops);
+  for (size_t c = 0; c < l.fore.size(); ++c) {
+    setColors_Columns(static_cast<int>(c), carvelle::Rgb(l.fore[c]),
+                      carvelle::Rgb(l.fore_sel[c]));
+  }
+  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
+                 carvelle::Rgb(0x7C7C7C));
+}
+
+void KvoGridCont::Event_Open() {
+  const bool skip_layout = OpenMe && OpenMe();
+  if (!skip_layout) Set_Style(Style);
+  BackColor = carvelle::Rgb(0x202124);
+  if (Style == 0) setAcceptDrops(true);
+}
+
+QImage KvoGridCont::f_drawRow(int64_t row) const {
+  return DrawRowPicture(row, true, 0);
+}
+
+void KvoGridCont::Make_LIst() {
+  if (Style < 0 || Style > 2) {
+    LIST = carvelle::BlankPicture(width() - kStrip, height());
+    return;
+  }
+  LIST = ComposeRows(/*outline_first=*/Style != 0);
+}
+
+void KvoGridCont::RePaint(QPainter& painter) {
+  SetMax();
+  Make_LIst();
+  PaintRowsAndScrollBar(painter, BackColor);
+}
+
+bool KvoGridCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
+  if (Style == 0) {
+    if (IsContextualClick()) {
+      emit Pop_Menu(static_cast<int>(row), static_cast<int>(find_column(x)),
+                    x, y);
+      Action();
+      return false;
+    }
+    if (x > TextLefts[3] && offset > 30) {
+      emit Pop(static_cast<int>(row), 2, x, y);
+      return false;
+    }
+  }
+  SelectPressedRow(row);
+  const Qt::KeyboardModifiers drag_keys = Qt::ShiftModifier |
+                                          Qt::AltModifier |
+                                          Qt::ControlModifier |
+                                          Qt::MetaModifier;
+  if (PressModifiers() & drag_keys) drag_OBJ = true;
+  return true;
+}
+
+void KvoGridCont::Event_MouseUp(int, int) {
+  if (Style == 0 && !Bank_Module::dragprg_OBJ) {
+    Bank_Module::Exchange_SetSource_A(Index(), Row);
+  }
+}
+
+void KvoGridCont::Bank_Drag_start(int x, int y, int64_t index, int64_t row) {
+  const int w = width() - kStrip;
+  const int h = static_cast<int>(RowHeight);
+  QImage picture = carvelle::BlankPicture(w, h);
+  {
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(0, 0), f_drawRow(Row), QRect(0, 0, w, h));
+  }
+  RunDrag(MakeProgramDrag(x, y, index, row, picture));
+}
+
+void KvoGridCont::RunDrag(QDrag* drag) {
+  drag->exec(Qt::MoveAction);
+  drag->deleteLater();
+}
+
+void KvoGridCont::Bank_Drag_End() {
+  if (!Bank_Module::DPR) return;
+  Bank_Module::Exchange_Execute();
+  Bank_Module::DPR.reset();
+}

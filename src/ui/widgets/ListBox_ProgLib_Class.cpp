@@ -1,0 +1,411 @@
+#include "ui/widgets/ListBox_ProgLib_Class.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+#include <algorithm>
+
+#include "format/PX_FileTypes.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/Question.h"
+#include "model/ValueTexts.h"
+#include "pictures/Pictures.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/Files_Module.h"
+#include "services/LibraryImport.h"
+#include "services/Migration_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
+#include "ui/widgets/renwin.h"
+
+using NewLibrary_Module::PLIB;
+
+namespace {
+
+// The expanded style's send mark and its click area.
+constexpr int kExpandedHeight = 48;
+constexpr int kExpandedMarkX = 240;
+constexpr int kExpandedMarkY = 8;
+// Other styles: the mark stands this far from the list's right edge.
+constexpr int kMarkFromRight = 80;
+constexpr int kSendAreaWidth = 43;
+constexpr int kSendAreaHeight = 15;
+constexpr int kLastSlot = 127;
+
+constexpr int kMenuTexts = 11;
+constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMenuRename = 4, kMenuSeparator = 5,
+              kMenuSelectAll = 6;
+
+}  // namespace
+
+ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), PX_FileTypes::P6_Library()) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
+}
+
+void ListBox_ProgLib_Class::showEvent(QShowEvent* event) {
+  carvelle::ProgramListBox::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
+  if (OpenMe) OpenMe();
+}
+
+// ---- Display ----
+
+void ListBox_ProgLib_Class::fun_DisplayCat(int category) {
+  PLIB.Current_Cat = category;
+  SetRowCount(PLIB.getCatSize(category));
+  setVisible(ListCount() > 0);
+  setHeight();
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void ListBox_ProgLib_Class::setHeight() {
+  const int parent_height = getParentHeight ? getParentHeight() : 0;
+  const int room = parent_height - y() - 20;
+  const int wanted = ListCount() * DefaultRowHeight() + 4;
+  if (wanted < room) {
+    resize(width(), wanted);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else {
+    resize(width(), room);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+}
+
+QString ListBox_ProgLib_Class::fun_getCatSizeString(int category) const {
+  const int n = PLIB.getCatSize(category);
+  return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
+}
+
+void ListBox_ProgLib_Class::Select_CurCat(int category) {
+  PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+  scrollToTop();
+}
+
+void ListBox_ProgLib_Class::RefreshMe() {
+  const int current = ListIndex();
+  SetListIndex(-1);
+  SetListIndex(current);
+}
+
+// ---- Auditions ----
+
+void ListBox_ProgLib_Class::Audition(int row) {
+  PX_program program;
+  if (!program.SetData(PLIB.getItem(row, PLIB.Current_Cat))) return;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  program.Send_Edit_Program(program, Miscellinous::LIVEEDIT);
+}
+
+void ListBox_ProgLib_Class::Change_LibSelection(int row) {
+  if (!Auto() || row < 0 || ListCount() == 0) return;
+  Audition(row);
+}
+
+void ListBox_ProgLib_Class::send_LibSelection(int row) {
+  if (Auto() || row < 0 || ListCount() == 0) return;
+  Audition(row);
+}
+
+void ListBox_ProgLib_Class::Action() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || !Assert() ||
+      !Auto())
+    return;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  SEND(ListIndex());
+}
+
+void ListBox_ProgLib_Class::SEND(int row) { PLIB.SEND_Item(row, PLIB.Current_Cat); }
+
+// ---- Rows ----
+
+bool ListBox_ProgLib_Class::Assert() const { return ListCount() > 0 && ListIndex() >= 0; }
+
+bool ListBox_ProgLib_Class::notAsserted(int row) const { return row < 0 || ListCount() == 0 || row > ListCount() - 1; }
+
+QString ListBox_ProgLib_Class::get_Name(int row) const { return PLIB.get_Name(PLIB.Current_Cat, row); }
+
+QString ListBox_ProgLib_Class::Label(int row) const { return QString::number(row + 1) + "  " + get_Name(row); }
+
+bool ListBox_ProgLib_Class::InSendArea(int width, int h, int x, int y) {
+  if (h == kExpandedHeight) {
+    return x > kExpandedMarkX && x < kExpandedMarkX + kSendAreaWidth && y >= kExpandedMarkY &&
+           y <= kExpandedMarkY + 14;
+  }
+  const double top = (h - 15) / 2.0;
+  return x > width - kMarkFromRight && x < width - kMarkFromRight + kSendAreaWidth && y > top &&
+         y < top + kSendAreaHeight;
+}
+
+void ListBox_ProgLib_Class::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
+  const QSize size = cell.size();
+  const int category = PLIB.Current_Cat;
+  switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
+    case carvelle::RowStyle::kExpanded:
+      PLIB.ROW_BOX_exp(selected, category, row, g, size);
+      break;
+    case carvelle::RowStyle::kNameOnly:
+      PLIB.ROW_BOX_nn(selected, category, row, g, size);
+      break;
+    case carvelle::RowStyle::kNameAndCategory:
+      PLIB.ROW_BOX_ncat(selected, category, row, g, size);
+      break;
+  }
+  if (Auto()) return;
+  const int h = DefaultRowHeight();
+  if (h == kExpandedHeight) {
+    g.drawImage(QPointF(kExpandedMarkX, kExpandedMarkY), SendPh_up());
+  } else {
+    g.drawImage(QPointF(width() - kMarkFromRight, (h - 15) / 2.0), SendPh_up());
+  }
+}
+
+void ListBox_ProgLib_Class::Event_Change() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
+  const int current = ListIndex();
+  if (current >= 0 && ListCount() > 0) Change_LibSelection(current);
+}
+
+bool ListBox_ProgLib_Class::Event_MouseDown(int x, int y, bool contextual) {
+  if (!isEnabled()) return true;
+  if (contextual) {
+    PopUp(x, y);
+    return true;
+  }
+  const QModelIndex under = indexAt(QPoint(x, y));
+  if (!under.isValid()) return false;
+  const QRect cell = visualRect(under);
+  return Event_CellClick(under.row(), x - cell.x(), y - cell.y());
+}
+
+bool ListBox_ProgLib_Class::Event_CellClick(int row, int x, int y) {
+  if (row < 0 || ListCount() == 0) return false;
+  if (!InSendArea(width(), DefaultRowHeight(), x, y)) return false;
+  if (ListIndex() != row) SetListIndex(row);
+  send_LibSelection(ListIndex());
+  return true;
+}
+
+// ---- Drags and drops ----
+
+void ListBox_ProgLib_Class::AddSelectionToDrag() {
+  PX_program working;
+  for (const int r : SelectedRows()) {
+    if (working.SetData(PLIB.getItem(r, PLIB.Current_Cat))) PLIB.drag_Add_Program(working, false);
+  }
+}
+
+void ListBox_ProgLib_Class::DropFile(const QString& path, Qt::DropAction action) {
+  Drop_File_toLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
+}
+
+void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToLib(PLIB.Current_Cat); }
+
+// ---- Commands ----
+
+void ListBox_ProgLib_Class::Tell(const carvelle::Status& status, const QString& note) const {
+  const QString& message = LibraryImport::MessageOf(status, note);
+  if (!message.isEmpty()) carvelle::Tell(message);
+}
+
+void ListBox_ProgLib_Class::PopUp(int x, int y) {
+  if (!isEnabled() || ListIndex() < 0) return;
+  QStringList texts;
+  for (int i = 0; i < kMenuTexts; ++i) texts.append(QString());
+  const std::vector<int> rows = SelectedRows();
+  const QString label =
+      rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
+  texts[kMenuCopy] = "Copy: " + label;
+  if (PLIB.COPY_COUNT() >= 1) texts[kMenuPaste] = "Paste: " + PLIB.Copy_RangeString(true);
+  texts[kMenuCut] = "Cut: " + label;
+  texts[kMenuDelete] = "Delete: " + label;
+  texts[kMenuRename] = "Rename: " + label;
+  texts[kMenuSeparator] = QStringLiteral("-");
+  texts[kMenuSelectAll] = QStringLiteral("Select All");
+  switch (PopMenuAt(texts, x, y)) {
+    case kMenuCopy:
+      fun_CopyProgramsFromLib();
+      break;
+    case kMenuPaste:
+      fun_Add_FromCopyToLib(PLIB.Current_Cat);
+      break;
+    case kMenuCut:
+      fun_CopyProgramsFromLib();
+      fun_DeleteSelected();
+      break;
+    case kMenuDelete:
+      fun_DeleteSelected();
+      break;
+    case kMenuRename:
+      RenameItem();
+      break;
+    case kMenuSelectAll:
+      SelectAllRows();
+      break;
+    default:
+      break;
+  }
+}
+
+void ListBox_ProgLib_Class::RenameItem() {
+  if (!Assert()) return;
+  renwin::Get()->Set_RenameLib(PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
+}
+
+void ListBox_ProgLib_Class::fun_CopyProgramsFromLib() {
+  if (ListIndex() < 0) return;
+  PLIB.COPY.clear();
+  PLIB.copy_Add_ProgramsFromLib(SelectedRows(), PLIB.Current_Cat, true);
+}
+
+void ListBox_ProgLib_Class::fun_DeleteSelected() {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  PLIB.DeleteItemS(rows, PLIB.Current_Cat);
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_DeleteCurrentCat() {
+  SetRowCount(0);
+  PLIB.ClearCat(PLIB.Current_Cat);
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Delete_All() {
+  PLIB.Current_Cat = 0;
+  PLIB.ClearAll();
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(int target) {
+  const int current = PLIB.Current_Cat;
+  if (target == current || target < 0 || target >= Library_Class::kCategories) return;
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  std::vector<QByteArray> moved;
+  for (const int row : rows) {
+    QByteArray record = PLIB.getItem(row, current);
+    if (!record.isEmpty()) moved.push_back(std::move(record));
+  }
+  PLIB.DeleteItemS(rows, current);
+  // AddItem files each under the target, byte 413 included.
+  for (QByteArray& record : moved) (void)PLIB.AddItem(record, target);
+  if (rows.size() == 1) PLIB.Current_Cat = target;
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Add_Program(QByteArray record, int category) {
+  if (!PLIB.AddItem(record, category)) return;
+  PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const std::vector<PX_program>& programs, int category) {
+  if (programs.empty()) return;
+  for (const PX_program& program : programs) {
+    QByteArray data = program.getData();
+    (void)PLIB.AddItem(data, category);
+  }
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category) {
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  for (const int slot : bank_slots) {
+    if (slot < 0 || slot > kLastSlot) continue;
+    const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    QByteArray data = stored.getData();
+    // A category byte the library has no category for files the copy
+    // under category 0.
+    int target = category >= 0 ? category : stored.Cat();
+    if (target >= Library_Class::kCategories) target = 0;
+    (void)PLIB.AddItem(data, target);
+  }
+  if (bank_slots.size() == 1 && category >= 0) PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(int category) {
+  for (const PX_program& program : PLIB.COPY) {
+    QByteArray data = program.getData();
+    (void)PLIB.AddItem(data, category);
+  }
+  RaiseChangeCategory();
+}
+
+void ListBox_ProgLib_Class::fun_Add_FromDragToLib(int category) {
+  PLIB.drag_ToLib(category);
+  if (category >= 0) PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+}
+
+bool ListBox_ProgLib_Class::fun_Add_BankToLib() {
+  const carvelle::Answer answer = carvelle::Ask(
+      {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
+  if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
+  const int bank = std::clamp(Program_Module::Cur_SBn, 0, carvelle::kBankCount - 1);
+  for (int slot = 0; slot <= kLastSlot; ++slot) {
+    const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    QByteArray data = stored.getData();
+    int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
+    if (target >= Library_Class::kCategories) target = 0;
+    (void)PLIB.AddItem(data, target);
+  }
+  RaiseChangeCategory();
+  return true;
+}
+
+void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
+  const int s = getCurProgram ? getCurProgram() : 0;
+  const std::vector<int> rows = SelectedRows();
+  if (s < 0 || s > kLastSlot || rows.empty()) return;
+  const int bank = Program_Module::Cur_SBn;
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  const int last = std::min(s + static_cast<int>(rows.size()) - 1, kLastSlot);
+  QString line1;
+  QString line2;
+  // Slots are named as every list shows them, counted from 1.
+  if (last == s) {
+    line1 = QStringLiteral("Write/Replace Program: ");
+    line2 = Declaration_Module::FormatPrg(bank, s) + " " +
+            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)].trimName() +
+            " in the Bank?";
+  } else {
+    line1 = QStringLiteral("Write/Replace Programs: ");
+    line2 = Declaration_Module::FormatPrg(bank, s) + "  . . . " + Declaration_Module::FormatPrg(bank, last) +
+            " in the Bank?";
+  }
+  NewLibrary_Module::EXE_WriteProgramsFromLib(bank, s, last, PLIB.Current_Cat, line1, line2, rows);
+}
+
+// ---- Files ----
+
+void ListBox_ProgLib_Class::fun_New_Library() { Tell(LibraryImport::fun_New_Library(), QString()); }
+
+void ListBox_ProgLib_Class::Load_LibraryPrg_As(const QString& path) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::Load_LibraryPrg_As(path, &note);
+  Tell(loaded, note);
+}
+
+void ListBox_ProgLib_Class::Load_LibraryPrg_Import_As(const QString& path) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::Load_LibraryPrg_Import_As(path, &note);
+  Tell(loaded, note);
+}
+
+void ListBox_ProgLib_Class::Drop_File_toLib(const QString& path, int action, const QString& kind, int bank) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::Drop_File_toLib(path, action, kind, bank, &note);
+  Tell(loaded, note);
+}

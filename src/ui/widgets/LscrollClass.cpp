@@ -1,0 +1,222 @@
+#include "ui/widgets/LscrollClass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "ui/widgets/ControlDrawing.h"
+
+namespace carvelle {
+
+namespace {
+
+constexpr int kEnd = 16;  // end caps, and the track's thickness
+
+}  // namespace
+
+float ScrollGeometry::PixelsPerStep() const {
+  if (max <= 0) return 0.0f;
+  // Single precision is intended: thumb and drag arithmetic use it.
+  return static_cast<float>(static_cast<double>(length - 2 * kEnd - thumb) /
+                            static_cast<double>(max));
+}
+
+int ScrollGeometry::ThumbOffset(int64_t value) const {
+  return static_cast<int>(static_cast<double>(value) *
+                          static_cast<double>(PixelsPerStep()));
+}
+
+int ScrollGeometry::ThumbTop(int64_t value) const {
+  return static_cast<int>(static_cast<double>(value) *
+                              static_cast<double>(PixelsPerStep()) +
+                          kEnd);
+}
+
+int64_t ScrollGeometry::DragPosition(int c) const {
+  const float r = PixelsPerStep();
+  if (r == 0.0f) return 0;
+  const float p = static_cast<float>(c - kEnd - thumb / 2.0);
+  return static_cast<int64_t>(std::trunc(p / r));
+}
+
+int64_t ScrollPressStep(int along, int length, int across, int thumb_top,
+                        int thumb, int64_t end_step, int64_t large_change) {
+  if (along < across) return -end_step;
+  if (along > length - across) return end_step;
+  if (along < thumb_top) return -large_change;
+  if (along > thumb_top + thumb) return large_change;
+  return 0;
+}
+
+void draw_picture(QPainter& painter, const QImage& picture, int x, int y) {
+  painter.drawImage(QPoint(x, y), picture, picture.rect());
+}
+
+DrawnScrollBar::DrawnScrollBar(QWidget* parent, int index)
+    : CanvasControl(parent, index) {}
+
+ScrollGeometry DrawnScrollBar::Geometry() const {
+  // The track is at least 1 pixel long; the travel follows from it.
+  const int track = std::max(Length() - 2 * kEnd, 1);
+  return ScrollGeometry{track + 2 * kEnd, ThumbLength(), Max};
+}
+
+int DrawnScrollBar::CalculateTop() const {
+  return Geometry().ThumbTop(Value);
+}
+
+bool DrawnScrollBar::StorePosition(int64_t v) {
+  if (v == Value) return false;
+  if (v < 0) v = 0;
+  if (v > Max) v = Max;  // after the 0 limit: a negative Max wins
+  if (v == Value) return false;
+  Value = v;
+  return true;
+}
+
+void DrawnScrollBar::RangeFromList() {
+  const int row_count = LSB->model() ? LSB->model()->rowCount() : 0;
+  // A table's default row height; a list's rows are as high as its first.
+  const auto* table = qobject_cast<const QTableView*>(LSB.data());
+  const int row_height = table != nullptr ? table->verticalHeader()->defaultSectionSize()
+                         : row_count > 0  ? LSB->sizeHintForRow(0)
+                                          : 0;
+  Max = row_count - 1;
+  const int64_t fit =
+      row_height > 0 ? static_cast<int64_t>(
+                           static_cast<double>(LSB->height()) / row_height)
+                     : 0;
+  setVisible(Max >= fit);
+  Max = Max - fit + 2;
+  resize(width(), LSB->height());
+  reDraw(false);
+}
+
+void DrawnScrollBar::ScrollList() const {
+  // A hidden bar of a short list can hold a negative position; the list
+  // never scrolls above its first row.
+  LSB->verticalScrollBar()->setValue(static_cast<int>(std::max<int64_t>(
+      Value, 0)));
+}
+
+void DrawnScrollBar::Increase(int64_t step) {
+  int64_t n = Value + step;
+  if (n < 0) {
+    n = 0;
+  } else if (n > Max) {
+    n = Max;
+  }
+  MoveTo(n);
+}
+
+bool DrawnScrollBar::Mouse_Down(int x, int y) {
+  if (LSB) RefreshRange();
+  const int top = CalculateTop();
+  const int t = ThumbLength();
+  const int64_t step =
+      IsVertical()
+          ? ScrollPressStep(y, height(), width(), top, t, LargeChange,
+                            LargeChange)
+          : ScrollPressStep(x, width(), height(), top, t, 1, LargeChange);
+  if (step == 0) return true;  // the thumb is grabbed
+  Increase(step);
+  return false;
+}
+
+void DrawnScrollBar::Mouse_Drag(int x, int y) {
+  MoveTo(Geometry().DragPosition(IsVertical() ? y : x));
+}
+
+bool DrawnScrollBar::Mouse_Wheel(int, int delta_y) {
+  // Turning the wheel away from the user moves the bar forward.
+  if (delta_y < 0) Increase(1);
+  if (delta_y > 0) Increase(-1);
+  return false;
+}
+
+QImage DrawnScrollBar::f_Scroll_Ver() const {
+  QImage track = BlankPicture(kEnd, height() - 2 * kEnd);
+  track.fill(Rgb(0x808080));
+  QPainter painter(&track);
+  draw_picture(painter, ControlPicture("Thumb_Ver"), 0,
+               Geometry().ThumbOffset(Value));
+  return track;
+}
+
+QImage DrawnScrollBar::f_Scroll_Hor() const {
+  QImage track = BlankPicture(width() - 2 * kEnd, kEnd);
+  track.fill(Rgb(0x808080));
+  QPainter painter(&track);
+  painter.setPen(Rgb(0x616161));
+  painter.drawRect(0, 0, track.width() - 1, kEnd - 1);
+  const int offset = Geometry().ThumbOffset(Value);
+  draw_picture(painter, HorizontalThumb(), offset, 0);
+  const QString caption = GetCaption ? GetCaption() : QString();
+  if (!caption.isEmpty()) {
+    const QFont font = SystemFont(11);
+    painter.setFont(font);
+    painter.setPen(Rgb(0xFFFFFF));
+    DrawTextAt(painter,
+               offset + CentredTextX(ThumbLength(), TextWidth(font, caption)),
+               12, caption);
+  }
+  return track;
+}
+
+void DrawnScrollBar::Paint_Me(QPainter& painter) const {
+  if (IsVertical()) {
+    draw_picture(painter, f_Scroll_Ver(), 0, kEnd);
+  } else {
+    draw_picture(painter, f_Scroll_Hor(), kEnd, 0);
+  }
+}
+
+void DrawnScrollBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (IsVertical()) {
+    draw_picture(painter, ControlPicture("Top_Ver"), 0, 0);
+    draw_picture(painter, ControlPicture("Bottom_Ver"), 0, height() - kEnd);
+  } else {
+    PaintHorizontalBackground(painter);
+  }
+  Paint_Me(painter);
+}
+
+}  // namespace carvelle
+
+LscrollClass::LscrollClass(QWidget* parent, int index)
+    : DrawnScrollBar(parent, index) {}
+
+void LscrollClass::SetPosition(int64_t v) {
+  if (!StorePosition(v)) return;
+  reDraw(false);
+  emit Changed();
+  if (LSB) {
+    SetMax();
+    ScrollList();
+  }
+}
+
+void LscrollClass::SetMax() {
+  if (LSB) {
+    RangeFromList();
+    return;
+  }
+  reDraw(false);
+}
+
+void LscrollClass::RefreshRange() { SetMax(); }
+
+void LscrollClass::PaintHorizontalBackground(QPainter& painter) const {
+  carvelle::draw_picture(painter, carvelle::ControlPicture("Left_Hor"), 0, 0);
+  carvelle::draw_picture(painter, carvelle::ControlPicture("right_Hor"),
+                         width() - 16, 0);
+}
+
+QImage LscrollClass::HorizontalThumb() const {
+  return carvelle::ControlPicture("Thumb_Hor");
+}

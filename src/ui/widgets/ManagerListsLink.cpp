@@ -1,0 +1,31 @@
+#include "ui/widgets/ManagerListsLink.h"
+
+#include "services/NewLibrary_Module.h"
+#include "ui/widgets/ListBox_ProgLib_Class.h"
+#include "ui/widgets/ListBox_Prog_Class.h"
+
+namespace carvelle {
+
+ManagerListsLink::ManagerListsLink(ListBox_Prog_Class* bank_list, ListBox_ProgLib_Class* library_list,
+                                   std::function<void()> display_cats)
+    : bank_list_(bank_list), library_list_(library_list), display_cats_(std::move(display_cats)) {
+  ProgramViews::SetBankManagerLists(this);
+}
+
+ManagerListsLink::~ManagerListsLink() {
+  if (ProgramViews::BankManagerLists() == this) ProgramViews::SetBankManagerLists(nullptr);
+}
+
+void ManagerListsLink::UpdateProgramBanks(int) {
+  if (NewLibrary_Module::Win_Lib_prg) bank_list_->RefreshMe();
+}
+
+void ManagerListsLink::Change_View(int mode) {
+  if (!NewLibrary_Module::Win_Lib_prg) return;
+  const int row_height = NewLibrary_Module::RowHeightOfMode(mode);
+  bank_list_->SetDefaultRowHeight(row_height);
+  library_list_->SetDefaultRowHeight(row_height);
+  if (display_cats_) display_cats_();
+}
+
+}  // namespace carvelle

@@ -1,0 +1,117 @@
+#include "ui/widgets/ParameterP.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "format/SaturatingMath.h"
+#include "io/Preferences_Module.h"
+#include "ui/widgets/ControlDrawing.h"
+
+ParameterP::ParameterP(QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index) {
+  setFocusPolicy(Qt::ClickFocus);  // the arrow keys step it once clicked
+}
+
+QSize ParameterP::sizeHint() const {
+  const QImage& track = carvelle::ControlPicture("SliderVBlue");
+  return track.isNull() ? QSize(24, 130) : track.size();
+}
+
+bool ParameterP::StepsWithKeys() const {
+  return (CntType >= 1 && CntType <= 4) || (CntType >= 10 && CntType <= 13) ||
+         (CntType >= 20 && CntType <= 23);
+}
+
+void ParameterP::Event_Open() {
+  mValue = -99;
+  Value = Min;
+  if (IsWheel()) {
+    const QImage& track = carvelle::ControlPicture("SliderVBlue");
+    if (!track.isNull()) resize(track.size());
+  }
+  SetMinMax(Min, Max);
+}
+
+void ParameterP::SetMinMax(int64_t min, int64_t max) {
+  Min = min;
+  Max = max;
+  if (!IsWheel()) return;
+  // Value units per pixel of thumb travel, kept in single precision.
+  const double travel =
+      height() - carvelle::ControlPicture("ThumbBlue").height();
+  Range = travel > 0
+              ? static_cast<float>(static_cast<double>(Max - Min) / travel)
+              : 0.0f;
+  if (CntType == 31) SetValue(64);
+}
+
+void ParameterP::SetValue(int64_t value) {
+  Value = value;
+  if (value >= 0 && value != mValue &&
+      (CntType == 4 || CntType == 30 || CntType == 31)) {
+    mValue = value;
+    reDraw(false);
+  }
+}
+
+int64_t ParameterP::DragValue(int y) const {
+  const int64_t d = std::max(y - 10, 0);
+  int64_t candidate = Max + Min - static_cast<int64_t>(std::floor(
+                                      static_cast<double>(d) * Range));
+  if (candidate > Max) candidate = Max;
+  if (candidate < Min) candidate = Min;
+  return candidate;
+}
+
+double ParameterP::ThumbTop() const {
+  if (Range == 0.0f) return 0.0;
+  return static_cast<double>(Max - Value) / Range;
+}
+
+void ParameterP::Increment(int64_t step) {
+  const int64_t v = carvelle::SaturatingAdd(Value, step);
+  if (v < Min || v > Max || v == mValue) return;
+  Value = v;
+  emit ValueChanged();
+  if (StepsWithKeys()) SetValue(Value);
+}
+
+void ParameterP::PaintVertic(QPainter& painter) const {
+  if (!IsWheel()) return;
+  painter.drawImage(0, 0, carvelle::ControlPicture("SliderVBlue"));
+  painter.drawImage(QPointF(4, ThumbTop()),
+                    carvelle::ControlPicture("ThumbBlue"));
+}
+
+void ParameterP::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintVertic(painter);
+}
+
+bool ParameterP::Event_MouseDown(int, int) { return IsWheel(); }
+
+void ParameterP::Event_MouseDrag(int, int y) {
+  if (!IsWheel()) return;
+  const int64_t candidate = DragValue(y);
+  if (candidate == mValue) return;
+  SetValue(candidate);
+  emit ValueChanged();
+}
+
+void ParameterP::Event_MouseUp(int x, int y) { emit MouseUp(x, y); }
+
+bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
+  if (IsWheel() || delta_y == 0) return false;
+  // The user's wheel direction: 1, -1, or 0 until the user chose.
+  const int64_t step = Preferences_Module::Pref_Control[0];
+  if (step == 0) return false;
+  Increment(delta_y < 0 ? carvelle::SaturatingNegate(step) : step);
+  return false;
+}
+
+bool ParameterP::Event_KeyDown(int key) {
+  if (!StepsWithKeys()) return false;
+  if (const int step = ArrowStep(key)) Increment(step);
+  return false;
+}

@@ -1,0 +1,98 @@
+#include "ui/widgets/PatchLayGridCont.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+PatchLayGridCont::PatchLayGridCont(QWidget* parent, int index)
+    : carvelle::GridList(parent, index) {}
+
+void PatchLayGridCont::Set_Style() {
+  Cols = 4;
+  Rows = 0;
+  RowHeight = 46;
+  setWidths({40, 20, 20, 140, 140});
+  setTextSizes({12, 12, 12, 12, 12});
+  setTextLefts({6, 40, 40, 60, 60});
+  setTextTops({16, 16, 39, 16, 39});
+  const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0xEFEFEF, 0xEFEFEF, 0xEFEFEF};
+  for (int c = 0; c < 5; ++c) {
+    setColors_Columns(c, carvelle::Rgb(0xEFEFEF), carvelle::Rgb(fore_sel[c]));
+  }
+  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
+                 carvelle::Rgb(0x7C7C7C));
+}
+
+void PatchLayGridCont::LayerTemp_Add(int64_t bank, int64_t prog) {
+  Rows = Patch_COL_count;
+  BANK.push_back(bank);
+  PROG.push_back(prog);
+  ++Patch_COL_count;
+}
+
+void PatchLayGridCont::LayerTemp_Reset() {
+  Patch_COL_count = 0;
+  BANK.clear();
+  PROG.clear();
+  Rows = 0;
+  setVisible();
+}
+
+void PatchLayGridCont::setVisible() {
+  if (Patch_COL_count <= 0) {
+    hide();
+    return;
+  }
+  show();
+  Rows = Patch_COL_count;
+  Action();
+}
+
+int64_t PatchLayGridCont::GetLayNo(int y) {
+  if (RowHeight <= 0) return LastLayer = 0;
+  const double f = static_cast<double>(TopIndex) +
+                   static_cast<double>(y) / static_cast<double>(RowHeight);
+  // Single precision, as the layer test has always been made.
+  const float fraction =
+      static_cast<float>(static_cast<float>(f) - std::trunc(f));
+  LastLayer = fraction > 0.5f ? 1 : 0;
+  return LastLayer;
+}
+
+QImage PatchLayGridCont::f_drawRow(int64_t row) const {
+  return DrawRowPicture(row, false, LastLayer);
+}
+
+void PatchLayGridCont::PaintMe(QPainter& painter) {
+  PPP = ComposeRows(/*outline_first=*/false);
+  painter.drawImage(0, 0, PPP);
+}
+
+void PatchLayGridCont::RepaintMe(QPainter& painter) {
+  PaintMe(painter);
+  RecomputeMax();
+  PaintScrollBar(painter);
+}
+
+void PatchLayGridCont::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  RepaintMe(painter);
+}
+
+bool PatchLayGridCont::Event_MouseDown(int x, int y) {
+  int64_t row = 0;
+  bool answer = false;
+  if (!StartPress(x, y, /*menu_answer=*/false, &row, &answer)) return answer;
+  Row = row;
+  emit ValueChanged(static_cast<int>(row), static_cast<int>(GetLayNo(y)));
+  Action();
+  return false;
+}
+
+bool PatchLayGridCont::Event_KeyDown(int key) {
+  const int64_t step = CanvasControl::ArrowStep(key);
+  if (step == 0) return false;
+  bool scrolled = false;
+  if (MoveSelection(step, &scrolled) && !scrolled) Action();
+  return true;
+}

@@ -1,0 +1,57 @@
+#include "ui/widgets/ProgramDragList.h"
+
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include "format/PX_FileTypes.h"
+#include "services/Migration_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
+#include "ui/widgets/ProgramDragPicture.h"
+
+namespace carvelle {
+
+using NewLibrary_Module::PLIB;
+
+ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
+                                 const PX_FileTypes::FileType& files)
+    : ProgramListBox(parent), drag_text_(drag_text), files_(files) {}
+
+int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
+  const int left = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
+  const int top = (getParentTop ? getParentTop() : 0) + this->y() + y;
+  return Program_Module::PopMenu(texts, left, top);
+}
+
+bool ProgramDragList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
+  Dragging = true;
+  PLIB.DRAG.clear();
+  AddSelectionToDrag();
+  if (PLIB.DRAG_COUNT() == 0) return false;
+  mime.setText(drag_text_);
+  picture = carvelle::ProgramDragPicture(PLIB.DRAG, row, width(), DefaultRowHeight());
+  return true;
+}
+
+bool ProgramDragList::AcceptsFiles(const QMimeData& mime) const {
+  for (const QUrl& url : mime.urls()) {
+    if (files_.Accepts(Migration_Module::GetFolderPath(url))) return true;
+  }
+  return false;
+}
+
+void ProgramDragList::Event_DropObject(const QMimeData& mime, Qt::DropAction action) {
+  if (Dragging) {
+    Dragging = false;
+    return;
+  }
+  for (const QUrl& url : mime.urls()) {
+    if (!Migration_Module::Check_Path(url)) continue;
+    DropFile(Migration_Module::GetFolderPath(url), action);
+    return;
+  }
+  DropPrograms(mime);
+}
+
+}  // namespace carvelle

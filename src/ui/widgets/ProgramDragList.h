@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "ui/widgets/ProgramListBox.h"
+
+namespace PX_FileTypes {
+struct FileType;
+}
+
+namespace carvelle {
+
+// A program list whose rows drag out as programs and that takes programs
+// dragged from other lists and files of one type. A drag carries the
+// programs in the library's drag list (NewLibrary_Module::PLIB) and the
+// list's own text; a drop of the list's own drag back onto it does nothing.
+class ProgramDragList : public ProgramListBox {
+  Q_OBJECT
+
+ public:
+  // True from a drag's start in this list until that drag ends.
+  bool Dragging = false;
+
+  // Host events; unset, they answer false or 0.
+  std::function<void()> OpenMe;
+  std::function<bool()> isAUTO;
+  std::function<int()> getParentLeft;
+  std::function<int()> getParentTop;
+
+ protected:
+  // `drag_text`: what a drag of its rows carries as text; `files`: the file
+  // type the list takes.
+  ProgramDragList(QWidget* parent, const QString& drag_text, const PX_FileTypes::FileType& files);
+
+  bool Auto() const { return isAUTO && isAUTO(); }
+  // The pop-up menu of `texts` at (x, y) of the list; the chosen index.
+  int PopMenuAt(const QStringList& texts, int x, int y) const;
+
+  // Adds the programs of the selected rows to the library's drag list.
+  virtual void AddSelectionToDrag() = 0;
+  // The first readable file of a drop, at `path`.
+  virtual void DropFile(const QString& path, Qt::DropAction action) = 0;
+  // A drop of programs dragged from another list.
+  virtual void DropPrograms(const QMimeData& mime) = 0;
+
+  bool Event_DragRow(int row, QMimeData& mime, QImage& picture) final;
+  void Event_DropObject(const QMimeData& mime, Qt::DropAction action) final;
+  bool AcceptsFiles(const QMimeData& mime) const final;
+  void DragEnded() final { Dragging = false; }
+
+ private:
+  QString drag_text_;
+  const PX_FileTypes::FileType& files_;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,85 @@
+#include "ui/widgets/ProgramGrid.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QPainter>
+
+#include "services/App.h"
+
+namespace carvelle {
+
+namespace {
+
+// A double click counts left of the last 16 pixels.
+constexpr int kDoubleClickEdge = 16;
+
+}  // namespace
+
+ProgramGrid::ProgramGrid(QWidget* parent, int index) : GridList(parent, index) {}
+
+void ProgramGrid::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
+  BN = std::move(bank_list);
+  PR = std::move(slot_list);
+  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
+  ResetTopIndex();
+}
+
+void ProgramGrid::PaintRowsAndScrollBar(QPainter& painter, QColor strip) {
+  painter.drawImage(0, 0, LIST);
+  painter.fillRect(width() - kStrip, 0, kStrip, height(), strip);
+  if (scrollVisible) SLD = ScrollTrack();
+  PaintScrollBar(painter);
+}
+
+void ProgramGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  RePaint(painter);
+}
+
+bool ProgramGrid::Event_MouseDown(int x, int y) {
+  drag_On = false;
+  drag_OBJ = false;
+  Bank_Module::dragprg_OBJ = false;
+  if (x < width() - kDoubleClickEdge && App::is_DoubleClick(x, y)) {
+    emit mouse_DoubleClick();
+    return false;
+  }
+  setFocus(Qt::MouseFocusReason);
+  if (Rows == 0) return false;
+  if (x > width() - kStrip) {
+    drag_On = Scroll_MouseDown(y);
+    return drag_On;
+  }
+  setToolTip(QString());
+  const int64_t row = get_Row(x, y);
+  const int64_t offset = RowHeight > 0 ? y - RowHeight * (y / RowHeight) : 0;
+  return RowPressed(x, y, row, offset);
+}
+
+void ProgramGrid::SelectPressedRow(int64_t row) {
+  Row = row;
+  emit ValueChanged(static_cast<int>(row));
+  Action();
+}
+
+void ProgramGrid::Event_MouseDrag(int x, int y) {
+  if (drag_On) {
+    ThumbDrag(y);
+    return;
+  }
+  if (!drag_OBJ) return;
+  Bank_Module::dragprg_OBJ = true;
+  drag_OBJ = false;  // one program drag per press
+  Bank_Drag_start(x, y, Index(), Row);
+}
+
+bool ProgramGrid::Event_KeyDown(int key) {
+  const int64_t step = ArrowStep(key);
+  if (step == 0) return false;
+  bool scrolled = false;
+  if (MoveSelection(step, &scrolled)) Action();
+  return true;
+}
+
+}  // namespace carvelle

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <QImage>
+
+#include "services/Bank_Module.h"
+#include "ui/widgets/GridList.h"
+
+class QPainter;
+
+namespace carvelle {
+
+// What the two lists of stored programs share (the program grid KvoGridCont
+// and the library's Kvo_ProgListCont): the rows the Bank_Module fillers
+// choose (BN and PR, bank and slot of each row), the press that selects a
+// row or grabs the scroll bar, a program drag started by a press that then
+// moves, the arrow keys and the painting of the rows beside the scroll
+// strip. How a row looks, what a press on its parts raises and which drags
+// a press arms stay with each list.
+//
+// A double click left of the last 16 pixels raises mouse_DoubleClick; a
+// selecting press raises ValueChanged. Not copied.
+class ProgramGrid : public GridList, public Bank_Module::ProgramRowsTarget {
+  Q_OBJECT
+
+ public:
+  // The rows the Bank_Module fillers choose: BN and PR, shown from the top
+  // with nothing selected.
+  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override;
+
+  void SetMax() { RecomputeMax(); }
+  using GridList::Action;
+  using GridList::ResetTopIndex;
+  using GridList::Scroll_MouseDown;
+
+  // Paints the whole control: rows, the scroll strip and its bar.
+  virtual void RePaint(QPainter& painter) = 0;
+  // Starts dragging `row` as a program of `bank`.
+  virtual void Bank_Drag_start(int x, int y, int64_t bank, int64_t row) = 0;
+
+  int64_t Style = 0;
+  std::vector<int64_t> BN;
+  std::vector<int64_t> PR = std::vector<int64_t>(128, 0);
+  QImage SLD;   // the scroll track of the last paint
+  QImage LIST;  // the rows of the last paint
+  bool drag_OBJ = false;  // the pressed row may start a program drag
+  bool drag_On = false;   // the press grabbed the scroll bar
+
+  // Asked when the list opens.
+  std::function<bool()> OpenMe;
+
+ signals:
+  void ValueChanged(int row);
+  void Pop(int row, int column, int x, int y);
+  void mouse_DoubleClick();
+
+ protected:
+  ProgramGrid(QWidget* parent, int index);
+
+  // A press on row `row` (not on the scroll strip, not a double click),
+  // `offset` pixels below the row's top: answers whether drags and the
+  // release follow.
+  virtual bool RowPressed(int x, int y, int64_t row, int64_t offset) = 0;
+  // Selects `row`, raises ValueChanged and repaints.
+  void SelectPressedRow(int64_t row);
+  // LIST at (0, 0), the scroll strip in `strip` and the scroll bar; SLD
+  // keeps the track.
+  void PaintRowsAndScrollBar(QPainter& painter, QColor strip);
+
+  void AfterTopIndex() override { SetMax(); }
+  void SelectionStepped(int64_t row) override { emit ValueChanged(static_cast<int>(row)); }
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseDrag(int x, int y) override;
+  bool Event_KeyDown(int key) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace carvelle

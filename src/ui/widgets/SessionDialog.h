@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/widgets/SingleWindow.h"
+
+namespace carvelle {
+
+// The modal progress dialog of a session (a transfer, a write queue) that
+// shows what the session tells it through `View`. ShowModal waits for the
+// dialog's close, unless tests turned the wait off; the session ends it by
+// CloseWindow. A close the user asks for (Escape, the close box) goes to the
+// session instead (CloseAsked), which ends it in its own time.
+template <class View>
+class SessionDialog : public QDialog, public View {
+ public:
+  // Whether ShowModal waits until the window closes (the running program)
+  // or returns at once (tests drive the window themselves). Default: waits.
+  static void SetWaitForClose(bool wait) { Wait().Set(wait); }
+
+  void ShowModal() override {
+    closing_ = false;
+    Wait().Show(*this);
+  }
+
+  void CloseWindow() override {
+    closing_ = true;
+    this->done(QDialog::Accepted);
+  }
+
+  void reject() override {
+    if (closing_) {
+      QDialog::reject();
+      return;
+    }
+    CloseAsked();
+  }
+
+ protected:
+  explicit SessionDialog(QWidget* parent, Qt::WindowFlags flags = {}) : QDialog(parent, flags) {}
+
+  // The user asked the dialog to close while the session runs.
+  virtual void CloseAsked() = 0;
+
+ private:
+  static ModalWait& Wait() {
+    static ModalWait wait;
+    return wait;
+  }
+
+  bool closing_ = false;
+};
+
+}  // namespace carvelle

@@ -1,0 +1,42 @@
+#include "ui/widgets/ToolWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "model/Sequen_Module.h"
+#include "ui/widgets/KeyStateWatcher.h"
+
+namespace carvelle {
+
+bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting) {
+  if (quitting) {
+    event.accept();
+    return true;
+  }
+  event.ignore();
+  window.hide();
+  return false;
+}
+
+ToolWindow::ToolWindow(const bool* closing_for_good)
+    : QWidget(nullptr), closing_for_good_(closing_for_good) {}
+
+void ToolWindow::closeEvent(QCloseEvent* event) { CloseOrHide(*this, *event, *closing_for_good_); }
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ResizeMe();
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+  if (!HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  Sequen_Module::MakeBackGround(g, width(), height());
+}
+
+}  // namespace carvelle

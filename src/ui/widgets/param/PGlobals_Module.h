@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ui/widgets/param/VirMainCont.h"
+
+namespace Global_Module {
+
+// One control per dump index, created by PGlobals_Module::ConstructMain
+// each time the parameter table is built and kept until quit; only the
+// settings the instrument has are defined (group 77), the others stay
+// empty and hidden.
+extern std::array<std::unique_ptr<VirMainCont>, 101> MprV;
+
+}  // namespace Global_Module
+
+// Builds the table of the instrument's global settings.
+namespace PGlobals_Module {
+
+// Creates a new control for every index 0..100 of Global_Module::MprV and
+// defines the 27 settings the instrument has (group 77, NRPN numbers
+// 4102..4145). Draws and sends nothing; leaves Global_Module::MAIN_PAR
+// alone. Called by the parameter controls each time the parameter table
+// is built.
+void ConstructMain();
+
+// The dump index of the setting the instrument sends under `nrpn`, read
+// from the same table, or -1 for a number no setting uses.
+int ReceivedIndex(int nrpn);
+
+// Empties MprV (for tests).
+void Reset();
+
+}  // namespace PGlobals_Module

@@ -1,0 +1,139 @@
+#include "ui/widgets/param/ParameterControls.h"
+
+#include <cassert>
+#include <chrono>
+#include <cstddef>
+#include <future>
+#include <memory>
+#include <new>
+#include <system_error>
+
+#include "format/MemoryPages.h"
+#include "model/VerU_Module.h"
+#include "ui/widgets/param/PGlobals_Module.h"
+
+namespace VerU_Module {
+
+std::array<ParameterControl, 4101> ParV;
+std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+
+void ControlInBlock::operator()(KvoVirCont* control) const { std::destroy_at(control); }
+
+}  // namespace VerU_Module
+
+namespace carvelle::ParameterControls {
+
+namespace {
+
+using VerU_Module::ParV;
+
+// The memory of the parameter controls: room for one control per
+// parameter, side by side, made once per run and used again by every build
+// of the table. A build writes every control and most of the table, so
+// their pages are made present ahead of it, on a worker begun at Install.
+// Making pages present changes no byte, so the build never waits for the
+// worker: what the worker has not done yet, the build does itself, in one
+// call instead of one page fault per page.
+class ControlBlock {
+ public:
+  ControlBlock() = default;
+  ControlBlock(const ControlBlock&) = delete;
+  ControlBlock& operator=(const ControlBlock&) = delete;
+  // The memory stays until the worker is done with it.
+  ~ControlBlock() {
+    if (pages_.valid()) pages_.wait();
+  }
+
+  // The first call makes the block and begins making its pages and the
+  // table's present; later calls change nothing.
+  void Begin() {
+    if (room_ != nullptr) return;
+    room_ = std::make_unique_for_overwrite<Room[]>(kParameterCount);
+    try {
+      pages_ = std::async(std::launch::async, [room = room_.get()] {
+        MakePagesPresent(VerU_Module::ParD.data(), sizeof(VerU_Module::ParD));
+        MakePagesPresent(room, sizeof(Room) * kParameterCount);
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the build makes the pages.
+    }
+  }
+
+  // Before a build: the block's pages present.
+  void Prepare() {
+    Begin();
+    if (pages_.valid() && pages_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+    MakePagesPresent(room_.get(), sizeof(Room) * kParameterCount);
+  }
+
+  // A new control in the room of parameter n, as std::make_unique would
+  // make it. REQUIRES: 0 <= n < kParameterCount, no control in that room.
+  VerU_Module::ParameterControl Make(int n) {
+    assert(n >= 0 && n < kParameterCount);
+    return VerU_Module::ParameterControl(new (room_[static_cast<size_t>(n)].bytes) KvoVirCont());
+  }
+
+ private:
+  struct Room {
+    alignas(KvoVirCont) std::byte bytes[sizeof(KvoVirCont)];
+  };
+
+  std::unique_ptr<Room[]> room_;
+  std::future<void> pages_;
+};
+
+KvoVirCont* At(int n) {
+  if (n < 0 || n >= kParameterCount) return nullptr;
+  return ParV[static_cast<size_t>(n)].get();
+}
+
+class Controls final : public ParameterControlsView {
+ public:
+  // The controls end before the block that holds them.
+  ~Controls() override {
+    for (auto& control : ParV) control.reset();
+  }
+
+  void Begin() { block_.Begin(); }
+
+  void TableBuilt() override {
+    // The controls of an earlier build leave their rooms first.
+    for (auto& control : ParV) control.reset();
+    block_.Prepare();
+    for (int n = 0; n < kParameterCount; ++n) {
+      VerU_Module::ParameterControl control = block_.Make(n);
+      control->Define(VerU_Module::ParD[static_cast<size_t>(n)]);
+      ParV[static_cast<size_t>(n)] = std::move(control);
+    }
+    PGlobals_Module::ConstructMain();
+  }
+  void TableReset() override {
+    for (auto& control : ParV) control.reset();
+    for (auto& control : VerU_Module::GateV) control.reset();
+    PGlobals_Module::Reset();
+  }
+  void ShowValue(int n, int v) override {
+    if (KvoVirCont* c = At(n)) c->setValueNS(v);
+  }
+  void StoreShownValue(int n, int v) override {
+    if (KvoVirCont* c = At(n)) c->xValue = v;
+  }
+  int ShownValue(int n, int fallback) const override {
+    const KvoVirCont* c = At(n);
+    return c ? c->xValue : fallback;
+  }
+
+ private:
+  ControlBlock block_;
+};
+
+Controls g_controls;
+
+}  // namespace
+
+void Install() {
+  VerU_Module::SetParameterControls(&g_controls);
+  g_controls.Begin();
+}
+
+}  // namespace carvelle::ParameterControls

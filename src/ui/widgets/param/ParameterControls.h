@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ui/widgets/param/KvoVirCont.h"
+
+// The drawn controls of the program parameters, made from the parameter
+// table (VerU_Module::ParD) each time it is built.
+namespace VerU_Module {
+
+// The parameter controls live side by side in one block of memory that
+// outlives them: ending one ends the object and leaves the memory to the
+// block.
+struct ControlInBlock {
+  void operator()(KvoVirCont* control) const;
+};
+using ParameterControl = std::unique_ptr<KvoVirCont, ControlInBlock>;
+
+// Entries 0..4095 hold the parameter controls, index = parameter number,
+// made when the table is built and kept until it is rebuilt or reset;
+// 4096..4100 stay empty.
+extern std::array<ParameterControl, 4101> ParV;
+
+// The knobs of the sequencer and template knob groups, by the parameter
+// number they edit; empty after start-up, filled by those groups.
+extern std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+
+}  // namespace VerU_Module
+
+namespace carvelle::ParameterControls {
+
+// Makes the controls follow the parameter table: each build of the table
+// makes new controls in ParV and the global-setting controls, each reset
+// empties them, and values the model shows reach them. Start-up calls it
+// once, before the table is built; calling it again changes nothing. The
+// first call also begins making the memory that the table and the controls
+// will fill present, on a worker, so that the build finds it ready.
+void Install();
+
+}  // namespace carvelle::ParameterControls

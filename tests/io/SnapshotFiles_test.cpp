@@ -1,0 +1,159 @@
+// The stored snapshot file and the snapshot export and import.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "io/NewRejModule.h"
+#include "services/Additions_Module.h"
+#include "services/Ulm_FileL_Module.h"
+#include "support/FileRig.h"
+#include "support/ProgramBytes.h"
+
+using carvelle_test::FileRig;
+using carvelle_test::PatternProgram;
+
+namespace {
+
+const QByteArray kStart = "PX______Libr>";
+const QByteArray kEnd = "<PX______Libr";
+
+PX_program Program(uint32_t seed) {
+  PX_program program;
+  program.SetData(PatternProgram(seed));
+  return program;
+}
+
+QByteArray SnapFile() {
+  QFile file(NewRejModule::PREFER_FOLDER() + "pxsnap.ini");
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<QByteArray> ListBytes(const FileRig& rig) {
+  std::vector<QByteArray> bytes;
+  for (const PX_program& p : rig.snapshots.programs) bytes.push_back(p.getData());
+  return bytes;
+}
+
+// A new run: the flags and the list start again, the stored file stays.
+void Restart(FileRig& rig) {
+  rig.snapshots.programs.clear();
+  Ulm_FileL_Module::SnapShots_PreLoaded = false;
+  Ulm_FileL_Module::SnapShots_Modified = false;
+}
+
+}  // namespace
+
+TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
+  FileRig rig;
+  for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
+  ASSERT_TRUE(Ulm_FileL_Module::SnapShots_Modified);
+  Ulm_FileL_Module::InstallQuitSteps();
+  ASSERT_FALSE(Additions_Module::QuitApp());
+  Additions_Module::Reset();
+  const QByteArray stored = SnapFile();
+  ASSERT_EQ(stored.size(), 12314);
+  EXPECT_EQ(stored, kStart + PatternProgram(11) + PatternProgram(12) + PatternProgram(13) + kEnd);
+
+  Restart(rig);
+  // The first addition of the run lands after the stored snapshots.
+  rig.snapshots.Add(Program(14));
+  EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(11), PatternProgram(12),
+                                                     PatternProgram(13), PatternProgram(14)}));
+  Restart(rig);
+  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+  EXPECT_EQ(rig.snapshots.programs.size(), 3u);
+  EXPECT_FALSE(Ulm_FileL_Module::SnapShots_Modified);
+  EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
+}
+
+TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
+  FileRig rig;
+  Ulm_FileL_Module::InstallQuitSteps();
+  ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
+  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+  rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
+  ASSERT_FALSE(Additions_Module::QuitApp());
+  Additions_Module::Reset();
+  EXPECT_EQ(SnapFile().size(), 26 + 4096);
+
+  // An empty list that changed writes the 26-byte file of the two tags.
+  Ulm_FileL_Module::SnapShots_Modified = true;
+  Ulm_FileL_Module::InstallQuitSteps();
+  ASSERT_FALSE(Additions_Module::QuitApp());
+  Additions_Module::Reset();
+  EXPECT_EQ(SnapFile(), kStart + kEnd);
+  Restart(rig);
+  EXPECT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+  EXPECT_TRUE(rig.snapshots.programs.empty());
+}
+
+TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
+  // The tag inside a program's name, and at the very start of a program's
+  // bytes, where a record boundary holds it.
+  for (const int at : {418, 0}) {
+    SCOPED_TRACE(at);
+    FileRig rig;
+    QByteArray named = PatternProgram(5);
+    named.replace(at, 13, kEnd);
+    const QByteArray stored = kStart + PatternProgram(4) + named + PatternProgram(6) + kEnd;
+    ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", stored));
+    ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+    EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(4), named, PatternProgram(6)}));
+    EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
+  }
+}
+
+TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
+  FileRig rig;
+  const QByteArray damaged = kStart + PatternProgram(1) + PatternProgram(2) + PatternProgram(3).left(100);
+  ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", damaged));
+  QString error;
+  EXPECT_FALSE(Ulm_FileL_Module::PreLoad_SnapShots().Report(&error));
+  EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
+  EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
+  EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
+  EXPECT_TRUE(Ulm_FileL_Module::SnapShots_PreLoaded);
+  // The next quit writes a fresh file; the damaged one is kept for the user.
+  EXPECT_TRUE(Ulm_FileL_Module::SnapShots_Modified);
+  QFile aside(NewRejModule::PREFER_FOLDER() + "pxsnap.ini.damaged");
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), damaged);
+  ASSERT_TRUE(Ulm_FileL_Module::PreSave_SnapShots());
+  EXPECT_EQ(SnapFile(), kStart + PatternProgram(1) + PatternProgram(2) + kEnd);
+}
+
+TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
+  FileRig rig;
+  rig.snapshots.Add(Program(1));
+  const QByteArray one = kStart + PatternProgram(2) + kEnd;
+  ASSERT_EQ(one.size(), 4122);
+  EXPECT_TRUE(Ulm_FileL_Module::Load_Snap_File(one));
+  EXPECT_TRUE(Ulm_FileL_Module::Load_Snap_File(one));
+  EXPECT_EQ(ListBytes(rig),
+            (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2), PatternProgram(2)}));
+
+  // A program library file: every record, in file order; its category
+  // names after the end tag play no part.
+  const QByteArray library = kStart + PatternProgram(3) + PatternProgram(4) + kEnd +
+                             "CATEGORY00- Not Assigned -CATEGORY01Piano";
+  EXPECT_TRUE(Ulm_FileL_Module::Load_Snap_File(library));
+  EXPECT_EQ(rig.snapshots.programs.size(), 5u);
+  EXPECT_EQ(rig.snapshots.programs[4].getData(), PatternProgram(4));
+
+  struct Case {
+    const char* what;
+    QByteArray text;
+  };
+  const Case refused[] = {
+      {"not whole records", kStart + PatternProgram(5) + "tail" + kEnd},
+      {"part of one record", kStart + QByteArray(300, 'p') + kEnd},
+      {"no programs", kStart + kEnd + QByteArray(300, ' ')},
+      {"tags swapped", kEnd + PatternProgram(6) + kStart},
+  };
+  for (const Case& c : refused) {
+    QString error;
+    EXPECT_FALSE(Ulm_FileL_Module::Load_Snap_File(c.text).Report(&error)) << c.what;
+    EXPECT_TRUE(error.startsWith("snapshot file: ")) << c.what << ": " << error.toStdString();
+  }
+  EXPECT_EQ(rig.snapshots.programs.size(), 5u);
+}

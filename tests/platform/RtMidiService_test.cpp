@@ -1,0 +1,45 @@
+#include "platform/RtMidiService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "midi/MIDI_Module.h"
+#include "services/Module_MIDI.h"
+#include "support/MidiTestRig.h"
+
+namespace {
+
+TEST(RtMidiService, PortNamesDropTheNumbersThatChangeBetweenRuns) {
+  struct Case {
+    const char* system;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Zizirar I:Zizirar I MIDI 1 24:0", "Zizirar I:Zizirar I MIDI 1"},
+      {"Zizirar I:Zizirar I 128:0", "Zizirar I:Zizirar I"},
+      {"Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-0"},
+      {"Zizirar I", "Zizirar I"},  // other systems give no numbers
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(carvelle::RtMidiService::DisplayName(c.system), c.shown);
+  }
+}
+
+TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
+  carvelle_test::ResetMidiModules();
+  carvelle::RtMidiService service;
+  const carvelle::Status started = Module_MIDI::MIDI_INITIALIZE(&service);
+  if (service.Available()) GTEST_SKIP() << "this machine has MIDI";
+  EXPECT_EQ(started.reason(), "Couldn't create a MIDI Client...");
+  EXPECT_TRUE(service.InputPortNames().isEmpty());
+  EXPECT_FALSE(service.OpenOutput(0));
+  EXPECT_EQ(service.OpenInputIndex(carvelle::PortRole::kInstrument), -1);
+  MIDI_Module::Send_NRPN(1, 1);  // harmless
+  const uint8_t bytes[] = {0xF0, 0xF7};
+  service.Send(bytes);
+  Module_MIDI::CloseMidi();
+  carvelle_test::ResetMidiModules();
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "support/ui/ParamPanels.h"
+
+#include "model/VerU_Module.h"
+#include "ui/widgets/param/EnvClass.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace carvelle_test {
+
+ParamPanels::ParamPanels() {
+  for (auto& layer : panels_) {
+    for (Panel& panel : layer) panel.owner = this;
+  }
+}
+
+carvelle::GroupPanelView* ParamPanels::ParGroupA(int layer, int group) {
+  if (layer < 0 || layer > 1 || group < 0 || group > 24) return nullptr;
+  return &panels_[static_cast<size_t>(layer)][static_cast<size_t>(group)];
+}
+
+void ParamPanels::SetEnvelope(int layer, int group, EnvClass* graph) {
+  panels_[static_cast<size_t>(layer)][static_cast<size_t>(group)].envelope = graph;
+}
+
+void ParamPanels::Panel::Par_SetValue(int n, int v, bool) {
+  if (n < 0 || n >= static_cast<int>(VerU_Module::ParV.size())) return;
+  if (KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
+  if (owner->on_change) owner->on_change();
+}
+
+void ParamPanels::Panel::Envelope_SetValue(int point, int v) {
+  if (envelope != nullptr) envelope->SetValue(point, v);
+  if (owner->on_change) owner->on_change();
+}
+
+}  // namespace carvelle_test

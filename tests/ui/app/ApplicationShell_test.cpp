@@ -1,0 +1,623 @@
+#include "ui/app/ApplicationShell.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "format/ModuleState.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "io/ResourceFiles.h"
+#include "io/SafeWrite.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "pictures/Pictures.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileH.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MIDI_IO.h"
+#include "services/NewLibrary_Module.h"
+#include "services/TemplateStore.h"
+#include "services/Ulm_FileL_Module.h"
+#include "support/PageLayout.h"
+#include "ui/app/EditX.h"
+#include "ui/app/IntroCon.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/banks/PstLoader.h"
+#include "ui/generators/MorpherCont.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/SndMutCont.h"
+#include "ui/globals/Global_Setup.h"
+#include "ui/midi/MidiSetupWindow.h"
+#include "ui/sequencer/SeqGP.h"
+#include "ui/templates/TemplateGrid.h"
+#include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/LedCheckClass.h"
+
+namespace {
+
+using Additions_Module::QuitStep;
+using StartStep = App::StartStep;
+
+QString SettingsPath(const char* name) { return NewRejModule::app_App_Path() + name; }
+
+QList<QByteArray> FileLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().split('\n');
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+int LineCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return static_cast<int>(file.readAll().count('\n'));
+}
+
+class ApplicationShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App::Reset();
+    Additions_Module::Reset();
+    Preferences_Module::Reset();
+    Declaration_Module::ResetShell();
+    for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
+      QFile::remove(SettingsPath(name));
+    }
+  }
+  void TearDown() override {
+    App::Reset();
+    Additions_Module::Reset();
+    Preferences_Module::Reset();
+    Declaration_Module::ResetShell();
+  }
+
+  // Quits through the main window's close, as the user does; counts questions.
+  void AnswerQuit(bool yes) {
+    Additions_Module::QuitLinks links;
+    links.confirm = [this, yes] {
+      ++questions_;
+      return yes;
+    };
+    links.quit_despite = [this](const QStringList& failures) {
+      failures_ = failures;
+      return quit_despite_;
+    };
+    links.reopen_midi = [this] { ++midi_reopened_; };
+    Additions_Module::SetQuitLinks(links);
+  }
+
+  int questions_ = 0;
+  QStringList failures_;
+  bool quit_despite_ = true;
+  int midi_reopened_ = 0;
+};
+
+TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
+  WriteFile(SettingsPath("carvpf.ini"), "\n\n\n\n\n\n-1\n2\n");  // scroll up, both knob ways
+  WriteFile(SettingsPath("kvoulmpx.ini"), "1\n2\n-1\nZizirar I: In\n\nZizirar I: Out\non\n");
+  QByteArray ini;
+  for (int i = 0; i < 50; ++i) ini += (i == 29 ? "20" : i == 32 ? "90" : i == 0 ? "kept" : "") + QByteArray("\n");
+  WriteFile(SettingsPath("zezid.ini"), ini);  // channel 20 does not exist
+
+  ApplicationShell shell;
+  const QStringList problems = shell.Start();
+  // Without a MIDI service the program starts offline and says so once.
+  ASSERT_EQ(problems.filter("MIDI").size(), 1);
+  EXPECT_TRUE(problems.filter("MIDI").first().contains("Couldn't create a MIDI Client"));
+  EditX* window = shell.MainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);  // read after the built-in 1
+  EXPECT_EQ(Preferences_Module::Pref_Control[1], 2);
+  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
+  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(Key_Piano_Module::octave, 48);
+  EXPECT_TRUE(Declaration_Module::EVL_EDIT.OK());
+  Key_Piano_Module::MIDIVolume = 77;  // the piano's slider, before quit
+
+  AnswerQuit(false);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(FileLines(SettingsPath("zezid.ini")), ini.split('\n'));  // nothing written
+
+  AnswerQuit(true);
+  window->resize(900, 650);
+  window->close();
+  window->close();  // a second close after the confirmed quit asks nothing
+  EXPECT_EQ(questions_, 2);  // the refused quit and the confirmed one
+  EXPECT_TRUE(Additions_Module::QUITED);
+  EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
+  EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
+  EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
+  const QList<QByteArray> ports = FileLines(SettingsPath("kvoulmpx.ini"));
+  EXPECT_EQ(ports[3], "Zizirar I: In");
+  EXPECT_EQ(ports[5], "Zizirar I: Out");
+  EXPECT_EQ(ports[6], "on");
+  const QList<QByteArray> settings = FileLines(SettingsPath("zezid.ini"));
+  EXPECT_EQ(settings[0], "kept");
+  EXPECT_EQ(settings[29], "0");
+  EXPECT_EQ(settings[32], "77");
+  Preferences_Module::Reset();
+  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  EXPECT_EQ(Preferences_Module::ED_WIN_W, 900);
+  EXPECT_EQ(Preferences_Module::ED_WIN_H, 650);
+  EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);
+}
+
+TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
+  ApplicationShell shell;
+  const QStringList problems = shell.Start();
+  EditX* window = shell.MainWindow();
+  const std::unique_ptr<QMessageBox> box = ApplicationShell::ProblemBox(window, problems);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parent(), window);
+  EXPECT_EQ(box->text(),
+            "Carvelle cannot reach the instrument because no MIDI service was found; it works offline "
+            "(editing, banks, library, files), and MIDI > MIDI Setup is where to connect.");
+  EXPECT_TRUE(box->detailedText().startsWith("Couldn't create a MIDI Client...")) << box->detailedText().toStdString();
+  // Another failure is said beside it; no failure, no box.
+  const auto both = ApplicationShell::ProblemBox(window, problems + QStringList{"library: damaged"});
+  EXPECT_TRUE(both->text().startsWith("Carvelle cannot reach the instrument"));
+  EXPECT_TRUE(both->text().endsWith("missing:\n\nlibrary: damaged"));
+  EXPECT_FALSE(both->detailedText().contains("library"));
+  EXPECT_EQ(ApplicationShell::ProblemBox(window, {}), nullptr);
+
+  // The report waits until the splash has been shown and has gone.
+  int reported = 0;
+  window->WhenIntroGone([&reported] { ++reported; });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reported, 0);
+  window->TimerIntr_Action();
+  window->IntroPanel()->TimerStart().stop();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reported, 0);
+  window->IntroPanel()->TimerClose_Action();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reported, 1);
+  AnswerQuit(false);
+}
+
+TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
+  ApplicationShell shell;
+  QStringList ran;
+  for (int i = 0; i < App::kStartStepCount; ++i) {
+    const auto step = static_cast<StartStep>(i);
+    App::SetStartStep(step, [&ran, step] {
+      ran.append(App::StartStepName(step));
+      if (step == StartStep::kKnobFilm) return carvelle::Status::Error("no pictures");
+      // A failure without a reason of its own is named by its step.
+      if (step == StartStep::kSequencerModel) return carvelle::Status::Error(QString());
+      return carvelle::Status::Ok();
+    });
+  }
+  const QStringList problems = shell.Start();
+  EXPECT_EQ(ran, (QStringList{"undo history", "sequencer drawing", "parameter table",
+                              "parameter queue", "wheel option", "receive kind",
+                              "keyboard defaults", "settings", "preferences", "knob pictures",
+                              "edit buffer", "sequencer", "SysEx header", "phantom banks",
+                              "library", "MIDI"}));
+  EXPECT_EQ(problems, (QStringList{"knob pictures: no pictures", "sequencer failed."}));
+  EXPECT_TRUE(shell.MainWindow()->isVisible());
+}
+
+// The knob pictures are read on a worker from the start; what it finds is
+// told in the place of the knob film's step, as a read there would.
+TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderTheyWereAskedFor) {
+  const QTemporaryDir empty;
+  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+  ApplicationShell shell;
+  const QStringList problems = shell.Start();
+  carvelle::ResourceFiles::Reset();
+  QStringList told = problems;
+  told.removeIf([](const QString& problem) { return problem.startsWith("MIDI: "); });  // no MIDI here
+  // The default banks are asked for only when no banks were saved.
+  told.removeIf([](const QString& problem) { return problem.startsWith("zizirar_i_user.dat: "); });
+  EXPECT_EQ(told.join('\n').toStdString(),
+            "basicres.dat: missing from the program; using the built-in default\n"
+            "BasicProgramA.dat: missing from the program; using the built-in default\n"
+            "zizirar_i_smp.dat: missing from the program; using the built-in default");
+  EXPECT_EQ(Additions_Module::KnobFilmImage.size(), QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
+}
+
+// The start draws the pictures its first frame needs on a worker; the
+// window shows exactly the pictures drawn where they are asked for.
+TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOnce) {
+  carvelle::Pictures::Reset();
+  std::map<QString, QImage> at_once;
+  for (const QString& name : carvelle::Pictures::Names()) at_once[name] = carvelle::Pictures::Get(name);
+  carvelle::Pictures::Reset();
+  const int before = carvelle::Pictures::DrawnCountForTesting();
+  {
+    ApplicationShell shell;
+    (void)shell.Start();
+    EXPECT_FALSE(shell.MainWindow()->grab().isNull());
+    AnswerQuit(false);
+  }
+  for (const QString& name : carvelle::Pictures::Names()) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(carvelle::Pictures::Get(name).format(), at_once[name].format());
+    EXPECT_TRUE(carvelle::Pictures::Get(name) == at_once[name]);
+  }
+  // Drawn once each, on whichever thread.
+  EXPECT_EQ(carvelle::Pictures::DrawnCountForTesting() - before, carvelle::Pictures::Names().size());
+}
+
+TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
+  ApplicationShell shell;
+  shell.Start();
+  QStringList ran;
+  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
+    const auto step = static_cast<QuitStep>(i);
+    Additions_Module::SetQuitStep(step, [&ran, step] {
+      ran.append(Additions_Module::QuitStepName(step));
+      if (step == QuitStep::kSaveFactoryBanks) return carvelle::Status::Error("disk full");
+      if (step == QuitStep::kSavePad) return carvelle::Status::Error(QString());
+      return carvelle::Status::Ok();
+    });
+  }
+  AnswerQuit(true);
+  quit_despite_ = false;
+  shell.MainWindow()->close();
+  EXPECT_EQ(ran, (QStringList{"MIDI settings", "User banks", "Factory banks", "Add-on banks",
+                              "snapshots", "settings", "window position", "preferences",
+                              "library", "phantom banks", "template lists",
+                              "sound generator settings", "X-Y pad preset"}));
+  EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
+  EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
+  EXPECT_FALSE(Additions_Module::QUITED);
+  EXPECT_EQ(midi_reopened_, 1);
+
+  quit_despite_ = true;  // the next quit asks and saves again
+  ran.clear();
+  shell.MainWindow()->close();
+  EXPECT_EQ(questions_, 2);
+  EXPECT_EQ(ran.size(), Additions_Module::kQuitStepCount);
+  EXPECT_TRUE(Additions_Module::QUITED);
+}
+
+TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
+  ApplicationShell shell;
+  shell.Start();
+  QList<int> layers;
+  int switches = 0;
+  EditX* window = shell.MainWindow();
+  QObject::connect(window, &EditX::SequencerWindowRequested, window, [&](int layer) { layers.append(layer); });
+  QObject::connect(window, &EditX::SequencerSwitchRequested, window, [&] { ++switches; });
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
+    QTest::keyClick(window, key, Qt::ControlModifier);
+    EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
+  }
+  const int sequencer_state = Declaration_Module::EVL_EDIT.SequencerState;
+  QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
+  QTest::keyClick(window, Qt::Key_F9);
+  EXPECT_EQ(layers, QList<int>{1});
+  EXPECT_EQ(switches, 1);
+  // The shell's wiring carries both out.
+  ASSERT_NE(shell.Sequencer().Open(), nullptr);
+  EXPECT_EQ(shell.Sequencer().Open()->Layer_ID, 1);
+  EXPECT_NE(Declaration_Module::EVL_EDIT.SequencerState, sequencer_state);
+  QTest::keyClick(window, Qt::Key_F9);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.SequencerState, sequencer_state);
+  shell.Sequencer().Close();
+
+  MenuEdit* bar = window->Menu();
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  } const items[] = {
+      {"EditUndo", "Undo", "Ctrl+Z"},          {"EditRedo", "Redo", "Ctrl+Y"},
+      {"ParametersAMPLPF", "AMP/LPF", "Ctrl+3"}, {"ParametersCONTROLS", "CONTROLS", "Ctrl+9"},
+      {"ParametersSequencerA", "Show Sequencer A", "Ctrl+-"},
+      {"ParametersArpAOnOff", "Arp A On/Off         [7]", "F7"},
+      {"ParametersArpBOnOff", "Arp B On/Off         [8]", "F8"},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    QAction* action = bar->Item(item.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), item.caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+  }
+  AnswerQuit(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The windows a start leaves hidden are made by their first opening, and
+// then show what they would have shown had they been made at start.
+TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
+  ApplicationShell shell;
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  EXPECT_EQ(window->findChild<MidiSetupWindow*>(), nullptr);
+  EXPECT_EQ(window->findChild<MorpherCont*>(), nullptr);
+  EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
+
+  for (int opening = 0; opening < 2; ++opening) MIDI_IO::Show_MIDI_Setup();
+  const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
+  ASSERT_EQ(setups.size(), 1);
+  EXPECT_TRUE(setups.first()->isVisible());
+
+  // Its "Global Settings" button opens the global-settings instructions,
+  // one window however often it is clicked.
+  for (int click = 0; click < 2; ++click) QTest::mouseClick(setups.first()->Gtt1, Qt::LeftButton);
+  QList<QWidget*> instructions;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<Global_Setup*>(widget) && widget->isVisible()) instructions << widget;
+  }
+  ASSERT_EQ(instructions.size(), 1);
+  EXPECT_EQ(instructions.front()->windowTitle(), "Zizirar I Global Settings");
+  instructions.front()->close();
+  setups.first()->hide();
+
+  // The pads' layer sync switched on before the generator views exist.
+  VerU_Module::set_PAD_SYNC(true);
+  window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger();
+  MorpherCont* morpher = window->findChild<MorpherCont*>();
+  ASSERT_NE(morpher, nullptr);
+  EXPECT_EQ(window->Morpher(), morpher);
+  EXPECT_TRUE(morpher->isVisible());
+  EXPECT_TRUE(morpher->PadC()->ParSync()->Value);
+  EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
+  window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
+  SndMutCont* genetics = window->findChild<SndMutCont*>();
+  ASSERT_NE(genetics, nullptr);
+  EXPECT_TRUE(genetics->isVisible());
+  EXPECT_FALSE(morpher->isVisible());
+  EXPECT_TRUE(genetics->PadC()->ParSync()->Value);
+  VerU_Module::set_PAD_SYNC(false);
+
+  // A bank staged through the file readers' loader makes and shows the
+  // bank loader window.
+  carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
+  ASSERT_NE(loader, nullptr);
+  loader->Load_BanksToBanks(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
+  ASSERT_TRUE(PstLoader::Exists());
+  EXPECT_TRUE(PstLoader::Get().isVisible());
+  PstLoader::Get().hide();
+}
+
+TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
+  ApplicationShell shell;
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  const bool b_before = edit.Arp_B_ON();
+  const bool a_before = edit.Arp_A_ON();
+  QTest::keyClick(window, Qt::Key_F7);
+  EXPECT_NE(edit.Arp_A_ON(), a_before);
+  EXPECT_EQ(edit.Arp_B_ON(), b_before);
+  QTest::keyClick(window, Qt::Key_F7);
+  EXPECT_EQ(edit.Arp_A_ON(), a_before);
+  QTest::keyClick(window, Qt::Key_F8);
+  EXPECT_NE(edit.Arp_B_ON(), b_before);
+  EXPECT_EQ(edit.Arp_A_ON(), a_before);
+  AnswerQuit(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) {
+  const QString path = NewRejModule::PREFER_FOLDER() + "pxphantombanks.dat";
+  QFile::remove(path);
+  QByteArray bank;
+  for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
+  {
+    ApplicationShell shell;
+    (void)shell.Start();
+    ASSERT_EQ(FileH::PhC.BANKS.size(), 1u);
+    EXPECT_EQ(FileH::PhC.BANKS[0].name, "INITIAL PROGRAMS");
+    FileH::PhC.BANKS.push_back({"Caf\xe9", bank});
+
+    // A folder in the file's place: the write fails and says so.
+    ASSERT_TRUE(QDir().mkpath(path));
+    AnswerQuit(true);
+    quit_despite_ = false;
+    shell.MainWindow()->close();
+    ASSERT_EQ(failures_.size(), 1);
+    EXPECT_TRUE(failures_[0].startsWith("phantom banks: ")) << failures_[0].toStdString();
+    EXPECT_TRUE(failures_[0].contains("pxphantombanks.dat")) << failures_[0].toStdString();
+    QDir(path).removeRecursively();
+
+    quit_despite_ = true;
+    failures_.clear();
+    shell.MainWindow()->close();
+    EXPECT_TRUE(failures_.isEmpty()) << failures_.join("\n").toStdString();
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  file.close();
+  EXPECT_EQ(written.size(), 2 * 524288 + 10 + 18 + 6);
+
+  App::Reset();
+  Additions_Module::Reset();
+  FileH::PhC.Reset();
+  ApplicationShell next;
+  (void)next.Start();
+  ASSERT_EQ(FileH::PhC.BANKS.size(), 2u);
+  EXPECT_EQ(FileH::PhC.BANKS[1].name, "Caf\xe9");
+  EXPECT_EQ(FileH::PhC.BANKS[1].data, bank);
+  ASSERT_TRUE(FileH::PhC.PreSave_PHANTOM(path + ".again").ok());
+  QFile again(path + ".again");
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), written);
+  QFile::remove(path + ".again");
+  QFile::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+// Every file in the settings and data folders: name, and the file's identity
+// and time of change, which any write (a new file renamed into place) alters.
+std::map<std::string, std::string> FileStamps() {
+  std::map<std::string, std::string> stamps;
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+      struct stat st {};
+      if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &st) != 0) continue;
+      stamps[file.fileName().toStdString()] =
+          QString("%1 %2.%3").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).toStdString();
+    }
+  }
+  return stamps;
+}
+
+void EmptyFolders() {
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+  }
+}
+
+// The windows that keep a file of their own, opened as the user opens them:
+// the six template lists, the two generator views and the XY pad.
+constexpr const char* kWindowsWithFiles[] = {
+    "TemplatesPolySequencerTemplates", "FileArpTemplates",       "FileFilterTemplates",
+    "TemplatesLayerTempl",             "TemplatesEffectTemplates", "TemplatesInstrumentTemplates",
+    "OptionsProgramGenetics",          "OptionsMorpher",          "OptionsMousePad"};
+
+// Starts, opens every window with a file, lets `change` act on the running
+// program, quits.
+void RunOnce(const std::function<void()>& change) {
+  carvelle::ResetAllModules();
+  Declaration_Module::ResetShell();
+  ApplicationShell shell;
+  (void)shell.Start();
+  for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
+  change();
+  Additions_Module::SetQuitLinks({});
+  shell.MainWindow()->close();
+  ASSERT_TRUE(Additions_Module::QUITED);
+}
+
+// A quit with nothing changed writes no file, whatever windows were open;
+// changed files are written again through a new file renamed into place,
+// and only those.
+TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
+  EmptyFolders();
+  RunOnce([] {});  // the first run writes every file
+  RunOnce([] {});  // the window takes the place kept by the first
+  const std::map<std::string, std::string> first = FileStamps();
+  for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "zizirar_i_user.dat",
+                           "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat",
+                           "pxseqpolylib.ini", "pxarplib.ini", "pxfltlib.ini", "pxfxlib.ini",
+                           "pxlaylib.ini", "pxinsttemp.ini", "soundGen.prfn", "soundMorph.prfn",
+                           "soundPad.prfn"}) {
+    EXPECT_TRUE(first.count(name)) << name;
+  }
+
+  RunOnce([] {});
+  EXPECT_EQ(FileStamps(), first);
+
+  RunOnce([] {
+    Declaration_Module::PX_PROG[1][5].SetNameA("Changed here");
+    QByteArray record = Declaration_Module::PX_PROG[1][5].getData();
+    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
+    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->add_Current();
+  });
+  std::map<std::string, std::string> changed = FileStamps();
+  for (const char* name : {"zizirar_i_user.dat", "proxlib.ini", "pxarplib.ini"}) {
+    EXPECT_NE(changed[name], first.at(name)) << name;
+    changed.erase(name);
+  }
+  // The library's previous copy is the old file itself under a second name.
+  EXPECT_EQ(changed["proxlib.ini.bak"], first.at("proxlib.ini"));
+  changed.erase("proxlib.ini.bak");
+  std::map<std::string, std::string> others = first;
+  others.erase("zizirar_i_user.dat");
+  others.erase("proxlib.ini");
+  others.erase("pxarplib.ini");
+  EXPECT_EQ(changed, others);  // no other file written, no temporary file left
+  QByteArray user;
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat", &user));
+  EXPECT_TRUE(user.contains("Changed here"));
+  EmptyFolders();
+}
+
+// The main window shows before the library is in; the library comes in
+// from the event loop, with a line at the window's foot until then. A
+// command or a quit during the load waits for it and loses nothing.
+TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
+  EmptyFolders();
+  Library_Class stored;
+  for (int k = 0; k < 30; ++k) {
+    QByteArray record(Library_Class::ItemSize, static_cast<char>('a' + k % 26));
+    ASSERT_TRUE(stored.AddItem(record, k % 3));
+  }
+  ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
+  const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
+  WriteFile(path, stored.file_Collect());
+  Library_Class& library = NewLibrary_Module::PLIB;
+  {
+    carvelle::ResetAllModules();
+    Declaration_Module::ResetShell();
+    ApplicationShell shell;
+    (void)shell.Start();
+    EditX* window = shell.MainWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(library.LoadPending());  // nothing building the window waited for it
+    const auto* line = window->findChild<QLabel*>("LibraryLoadLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().startsWith("Loading the library...")) << line->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library.LoadPending(); }, 60000));
+    EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
+    EXPECT_EQ(library.getCatSize(1), 10);
+    EXPECT_EQ(library.Cat_Label[2], "Kept name");
+    Additions_Module::SetQuitLinks({});
+    window->close();
+  }
+  const std::map<std::string, std::string> first = FileStamps();
+  RunOnce([&] { EXPECT_TRUE(library.LoadPending()); });  // a quit during the load: nothing new, nothing written
+  EXPECT_EQ(FileStamps()["proxlib.ini"], first.at("proxlib.ini"));
+  RunOnce([&] {
+    ASSERT_TRUE(library.LoadPending());
+    QByteArray record(Library_Class::ItemSize, 'z');
+    ASSERT_TRUE(library.AddItem(record, 1));  // waits, then goes after the file's records
+  });
+  QByteArray saved;
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &saved));
+  Library_Class reread;
+  ASSERT_TRUE(reread.file_Load(saved));
+  ASSERT_EQ(reread.getCatSize(1), 11);
+  EXPECT_EQ(reread.getItem(10, 1).at(0), 'z');
+  EXPECT_EQ(reread.getCatSize(0) + reread.getCatSize(2), 20);
+  EXPECT_EQ(reread.Cat_Label[2], "Kept name");
+  EmptyFolders();
+}
+
+}  // namespace

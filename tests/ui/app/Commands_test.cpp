@@ -1,0 +1,76 @@
+// Commands of canvas buttons and menu items in the running program: each
+// reaches its own action.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "model/newUpdateModule.h"
+#include "services/App.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditX.h"
+#include "ui/editor/EditButClass.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/keyboard/VPiano.h"
+#include "ui/sequencer/SeqGP.h"
+
+namespace {
+
+constexpr int kDisplayGroup = 24;
+
+class RunningProgramCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = carvelle_test::StartRunningProgram(shell);
+    ASSERT_NE(window, nullptr);
+  }
+  void TearDown() override {
+    VPiano::Destroy();
+    shell.Sequencer().Close();
+    CloseDeferred();
+    App::Reset();
+  }
+  static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // The title of the open poly-sequencer window; empty when none is open.
+  QString SequencerTitle() {
+    const SeqGP* sequencer = shell.Sequencer().Open();
+    return sequencer != nullptr ? sequencer->windowTitle() : QString();
+  }
+  static bool PianoShown() { return VPiano::Existing() != nullptr && VPiano::Existing()->isVisible(); }
+
+  ApplicationShell shell;
+  EditX* window = nullptr;
+};
+
+// The "SEQUENCER A" and "SEQUENCER B" buttons of layer B's display panel
+// and the V-Piano menu item each open their own window, never another's.
+TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) {
+  carvelle_test::ShowPageWith(window, kDisplayGroup);
+  auto* display_b = dynamic_cast<Group_Class*>(window->ParGroupA(1, kDisplayGroup));
+  ASSERT_NE(display_b, nullptr);
+  ASSERT_NE(display_b->ButtonSeq_A, nullptr);
+  ASSERT_NE(display_b->ButtonSeq_B, nullptr);
+  const struct {
+    const EditButClass* button;
+    const char* title;
+  } buttons[] = {{display_b->ButtonSeq_B.get(), "Poly Sequencer Layer B"},
+                 {display_b->ButtonSeq_A.get(), "Poly Sequencer Layer A"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.title);
+    const QPoint inside(b.button->Left + 5, b.button->Top + 5);
+    QTest::mousePress(display_b, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(display_b, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(SequencerTitle(), b.title);
+    EXPECT_FALSE(PianoShown());
+    shell.Sequencer().Close();
+    CloseDeferred();
+  }
+
+  carvelle_test::TriggerMenuItem(window, "OptionsVPiano");
+  EXPECT_TRUE(PianoShown());
+  EXPECT_EQ(SequencerTitle(), QString());
+}
+
+}  // namespace

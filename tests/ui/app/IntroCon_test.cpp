@@ -1,0 +1,120 @@
+#include "ui/app/IntroCon.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class IntroConTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_.resize(1074, 740);
+    host_.show();
+    panel_ = new IntroCon(&host_);
+    IntroCon::Links links;
+    links.show_main_window = [this] { events_.append("show main window"); };
+    links.start_first_request = [this] { events_.append("request edit buffer"); };
+    panel_->SetLinks(links);
+  }
+  void Shot(const char* name) {
+    if (carvelle_test::ShotsFolder().isEmpty()) return;
+    host_.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+  }
+
+  QWidget host_;
+  IntroCon* panel_ = nullptr;
+  QStringList events_;
+};
+
+TEST_F(IntroConTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
+  panel_->ShowIntro(1074, 740);
+  EXPECT_TRUE(panel_->isVisible());
+  EXPECT_EQ(panel_->geometry(), QRect(0, 0, 1074, 740));
+  EXPECT_FALSE(panel_->KvoButOK()->isVisible());
+  EXPECT_EQ(panel_->TimerCredit().interval(), 80);
+  EXPECT_TRUE(panel_->TimerStart().isActive());
+  for (int i = 0; i < 3; ++i) panel_->TimerCredit_Action();
+  Shot("IntroCon_intro");
+
+  // The intro cannot be closed with the mouse.
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(panel_->isVisible());
+
+  for (int tick = 1; tick <= 5; ++tick) panel_->TimerStart_Action();  // 400 .. 2000 ms
+  EXPECT_TRUE(events_.isEmpty());
+  panel_->TimerStart_Action();  // 2400 ms
+  EXPECT_EQ(events_, QStringList{"show main window"});
+  EXPECT_FALSE(panel_->TimerStart().isActive());
+  EXPECT_FALSE(panel_->TimerCredit().isActive());
+  EXPECT_TRUE(panel_->TimerClose().isActive());
+  EXPECT_EQ(panel_->TimerClose().interval(), 150);
+
+  panel_->TimerClose_Action();  // 2550 ms
+  EXPECT_EQ(events_, (QStringList{"show main window", "request edit buffer"}));
+  EXPECT_FALSE(panel_->isVisible());
+}
+
+TEST_F(IntroConTest, AboutBoxClosesOnTheSecondPressOrOk) {
+  panel_->ShowAbout(1074, 740);
+  EXPECT_TRUE(panel_->KvoButOK()->isVisible());
+  EXPECT_EQ(panel_->URLCAP()->text(), "https://www.example.com/carvelle");
+  EXPECT_EQ(panel_->KvoButOK()->pos(),
+            QPoint(panel_->Picleft + 615, panel_->Pictop + 430));
+  EXPECT_EQ(panel_->TimerCredit().interval(), 120);
+  Shot("IntroCon_about");
+
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(panel_->isVisible());
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(600, 700));
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_EQ(panel_->geometry(), QRect(-100, -1000, 10, 10));
+
+  panel_->ShowAbout(1074, 740);  // counting starts again
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(panel_->isVisible());
+  QTest::mouseClick(panel_->KvoButOK(), Qt::LeftButton);
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_TRUE(events_.isEmpty());
+}
+
+TEST_F(IntroConTest, SplashIsCentredAndClippedInASmallWindow) {
+  panel_->ShowIntro(400, 300);
+  EXPECT_EQ(panel_->Picleft, (400 - panel_->Pic.width()) / 2);
+  EXPECT_LT(panel_->Picleft, 0);
+  EXPECT_EQ(panel_->Credlab()->pos(),
+            QPoint(panel_->Picleft + IntroCon::Credlab_Left, panel_->Pictop + IntroCon::Credlab_Top));
+}
+
+TEST_F(IntroConTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
+  panel_->ShowAbout(1074, 740);
+  CreditClass* roll = panel_->Credlab();
+  EXPECT_EQ(CreditClass::GetCredits().size(), 14);
+  EXPECT_EQ(CreditClass::GetCredits().first(), "Special thanks to:");
+  roll->FireImg();
+  EXPECT_EQ(roll->CR, 3);
+  const QImage first = roll->Frame();
+  roll->FireImg();
+  EXPECT_EQ(roll->CR, 6);
+  EXPECT_NE(roll->Frame(), first);  // the text moved
+  for (int i = 0; i < 100; ++i) roll->FireImg();
+  // Past the last line the canvas shows the splash beneath it only.
+  QImage beneath(roll->size(), QImage::Format_ARGB32_Premultiplied);
+  beneath.fill(Qt::black);
+  {
+    QPainter painter(&beneath);
+    painter.drawImage(QPoint(0, 0), panel_->Splash(),
+                      QRect(QPoint(IntroCon::Credlab_Left, IntroCon::Credlab_Top), roll->size()));
+  }
+  EXPECT_EQ(roll->Frame(), beneath);
+  panel_->ShowAbout(1074, 740);
+  EXPECT_EQ(roll->CR, 0);
+}
+
+}  // namespace

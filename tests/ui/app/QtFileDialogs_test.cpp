@@ -1,0 +1,30 @@
+#include "ui/app/QtFileDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "format/PX_FileTypes.h"
+
+TEST(QtFileDialogs, StartsAtTheRememberedFileWithTheTypesOffered) {
+  QTemporaryDir folder;
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Files_Module::DialogRequest request;
+  request.title = "Save Zizirar I Program Bank";
+  request.filter = PX_FileTypes::Filter({&PX_FileTypes::ProgramBank(), &PX_FileTypes::RawSysex()});
+  request.start_path = folder.path() + "/last.syx";
+  request.suggested_name = "Zizirar I Bank U1";
+  carvelle::QtFileDialogs::Prepare(dialog, request);
+
+  EXPECT_EQ(dialog.windowTitle(), "Save Zizirar I Program Bank");
+  EXPECT_EQ(dialog.nameFilters(),
+            (QStringList{"Zizirar I Program Bank (*.phtx_b)", "Raw Sysex Data (*.syx)"}));
+  EXPECT_EQ(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+  // A name typed without an extension takes the first type's.
+  EXPECT_EQ(dialog.defaultSuffix(), "phtx_b");
+  dialog.selectNameFilter("Raw Sysex Data (*.syx)");
+  emit dialog.filterSelected("Raw Sysex Data (*.syx)");
+  EXPECT_EQ(dialog.defaultSuffix(), "syx");
+}

@@ -1,0 +1,271 @@
+// A fixed script of user actions in the running program, against the
+// simulated instrument, sends the same MIDI bytes: every packet the program
+// sends is taken after each step and the step recorded as a line of
+// tests/ui/app/recorded/midi-script.txt (packets, bytes, SHA-256, and the
+// bytes themselves for a short step). With CARVELLE_RECORD=<folder> the
+// new record and every step's packets, one per line in hex, are written
+// there.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+#include "model/Sequen_Module.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/BankReceive.h"
+#include "services/BankTransmit.h"
+#include "services/Program_Module.h"
+#include "services/TemplateStore.h"
+#include "support/EditBufferRig.h"
+#include "support/ScriptedAsker.h"
+#include "support/SimulatedInstrument.h"
+#include "support/ui/RecordedBytes.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditACon.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/banks/BankLista_cont.h"
+#include "ui/banks/M_REC.h"
+#include "ui/banks/M_TRN.h"
+#include "ui/banks/PRBK_cont.h"
+#include "ui/banks/WritePanels.h"
+#include "ui/banks/writesnd.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/PadControl.h"
+#include "ui/globals/Glob_Con.h"
+#include "ui/globals/SampleWin.h"
+#include "ui/keyboard/GrandPiano_Class.h"
+#include "ui/keyboard/VPiano.h"
+#include "ui/sequencer/SeqEditCon.h"
+#include "ui/sequencer/SeqGP.h"
+#include "ui/sequencer/SqS_Surface_Control.h"
+#include "ui/templates/TemplateGrid.h"
+#include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/widgets/List_BoxClass.h"
+#include "ui/widgets/param/EnvClass.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using carvelle_test::MidiTestRig;
+
+// Steps this short show their bytes in the record.
+constexpr int kShownBytes = 48;
+
+void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
+
+// A drag on `w` with the left button held.
+void Drag(QWidget* w, QPoint from, QPoint to) {
+  QTest::mouseMove(w, from);
+  QTest::mousePress(w, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+void ClickRow(QTableWidget* list, int row) {
+  list->scrollToItem(list->item(row, 0));
+  Click(list->viewport(), list->visualItemRect(list->item(row, 0)).center());
+}
+
+// A knob of the edit buffer set to `value` as its drag does.
+void Turn(int parameter, int value) {
+  KvoVirCont& knob = *VerU_Module::ParV[static_cast<size_t>(parameter)];
+  knob.chValue = value;
+  knob.Send_Change();
+}
+
+class RecordedMidi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carvelle_test::EmptySettingsAndDataFolders();
+    window = carvelle_test::StartRunningProgram(shell);
+    ASSERT_NE(window, nullptr);
+    // The transfer windows return at once; the test runs their timers. The
+    // windows live for the whole run: an earlier test may have left their
+    // sessions without them.
+    M_TRN::SetWaitForClose(false);
+    carvelle::Transmitter().SetView(&M_TRN::Get());
+    carvelle::Receiver().SetView(&M_REC::Get());
+    asker.Install();  // over the running program's boxes
+    asker.standing = carvelle::Answer::kYes;
+  }
+  void TearDown() override {
+    if (Program_Module::Receive_ON) carvelle::Receiver().Close();
+    M_TRN::Get().hide();
+    M_REC::Get().Timer1().stop();
+    M_REC::Get().TimerREC().stop();
+    M_REC::Get().hide();
+    writesnd::Get().hide();
+    window->TimerED().stop();
+    VPiano::Destroy();
+    delete SampleWin::Existing();
+    MousePad::CloseAll();
+    TemplateWindow::CloseAll();
+    shell.Sequencer().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+    VerU_FunctionsModule::Reset();
+    carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
+  }
+
+  void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
+  void Deliver() { rig.midi().service().DeliverPending(); }
+  Group_Class& Panel(int kind) { return *window->EdP_A()->ParGroupA(kind); }
+  void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
+  // Fires the bank transmit window's timers as the event loop would,
+  // delivering the instrument's answers before each.
+  void RunTransmit() { carvelle_test::RunTransmitWindow(10000, [this] { Deliver(); }); }
+  // Delivers the instrument's answers and fires the receive window's pacing
+  // timer as the event loop would.
+  void RunReceive() {
+    M_REC& dialog = M_REC::Get();
+    for (int tick = 0; tick < 10000; ++tick) {
+      Deliver();
+      if (!dialog.Timer1().isActive()) return;
+      dialog.Timer1().stop();
+      carvelle::Receiver().Timer1_Action();
+    }
+  }
+
+  carvelle_test::EditBufferRig rig;
+  carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
+  ApplicationShell shell;
+  EditX* window = nullptr;
+  carvelle_test::ScriptedAsker asker;  // Yes to the replace questions
+};
+
+TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
+  const std::vector<std::pair<QString, std::function<void()>>> steps = {
+      {"start-up", [] {}},
+      {"knob", [] { Turn(172, 64); }},
+      {"14-bit knob END", [] { Turn(9, 700); }},
+      {"switch key F7", [this] { QTest::keyClick(window, Qt::Key_F7); }},
+      {"envelope drag",
+       [this] {
+         PageWith(5);
+         Group_Class& amp = Panel(5);
+         const EnvClass& graph = *amp.Env_CNT;
+         const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
+         Drag(&amp, handle, handle + QPoint(10, 0));
+       }},
+      {"layer B", [this] { PageWith(24); Panel(24).sControl_Click(); }},
+      {"layer A", [this] { Panel(24).sControl_Click(); }},
+      {"send current program", [this] { Trigger("MIDITransmitCurrentProgram"); }},
+      {"receive current program", [this] { Trigger("MIDIReceiveCurrentProgram"); }},
+      {"sequencer note",
+       [this] {
+         Trigger("ParametersSequencerA");
+         Sequen_Module::SetCurTrack(2);
+         shell.Sequencer().Open()->SeqPE()->SqS_Surf()->Note_Create(2, 9, 66);
+       }},
+      {"filter template to B",
+       [this] {
+         Trigger("FileFilterTemplates");
+         TemplateWindow& list = *TemplateWindow::Existing(carvelle::TemplateStore::kFilter);
+         list.ButAdd_Changed();  // the edit buffer's layers, A first
+         Click(list.tpGrid(), QPoint(40, static_cast<int>(list.tpGrid()->RowHeight / 2)));
+         list.ButSendB_Changed();
+       }},
+      {"x-y pad drag",
+       [this] {
+         Trigger("OptionsMousePad");
+         QWidget* surface = MousePad::Existing()->PadC()->P_A_D();
+         QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
+         QTest::mouseMove(surface, QPoint(170, 0));
+         QTest::mouseMove(surface, QPoint(120, 40));
+         QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
+       }},
+      {"piano key",
+       [this] {
+         Trigger("OptionsVPiano");
+         const int key = 24;
+         Click(VPiano::Existing()->GrandP,
+               QPoint(GrandPiano_Class::kLeft(key) + 9, GrandPiano_Class::IsBlack(key) ? 30 : 80));
+       }},
+      {"write edit buffer to U2 P6",
+       [this] {
+         Trigger("EditWriteProgram");
+         Deliver();  // the instrument's edit buffer opens the dialog
+         writesnd& dialog = writesnd::Get();
+         ASSERT_TRUE(dialog.isVisible());
+         ClickRow(dialog.WriteProg()->Combo_BNK(), 1);
+         ClickRow(dialog.WriteProg()->Combo_PRG(), 5);
+         Click(dialog.oks(), QPoint(5, 5));
+         window->TimerED().stop();
+       }},
+      {"bank view program change",
+       [this] {
+         Trigger("FileProgramBanks");
+         Kvo_ProgListCont* u1 = window->PRBK()->BankHolder()->PBGrid(0);
+         Click(u1, QPoint(60, 2 * 48 + 10));
+       }},
+      {"transmit bank U1",
+       [this] {
+         Trigger("TransmitBankProgramBankU1");
+         Click(M_TRN::Get().StartCom(), QPoint(5, 5));
+         RunTransmit();
+       }},
+      {"receive bank U3",
+       [this] {
+         Trigger("ReceiveBankProgramBankU3");
+         Click(M_REC::Get().StartCom(), QPoint(5, 5));
+         RunReceive();
+       }},
+      {"sample list request",
+       [] {
+         SampleWin::Open(0, 1);
+         QTest::mouseClick(SampleWin::Existing()->KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
+       }},
+      {"global view and dump request", [this] { Trigger("mueMainSet"); }},
+      {"global switch", [this] { Click(window->GlbC(), QPoint(355, 116)); }},
+  };
+
+  QStringList lines;
+  QList<carvelle_test::RecordedFile> files;
+  for (const auto& [name, action] : steps) {
+    SCOPED_TRACE(name.toStdString());
+    action();
+    Deliver();
+    // Packets for another port than the instrument's carry its name.
+    QByteArray bytes;
+    QStringList hex;
+    int elsewhere = 0;
+    for (const auto& [port, packet] : rig.midi().service().Sent()) {
+      bytes += packet;
+      const bool instrument_port = port == MidiTestRig::kInstrumentPort;
+      elsewhere += instrument_port ? 0 : 1;
+      hex << (instrument_port ? QString() : port + ": ") + packet.toHex(' ').toUpper();
+    }
+    rig.midi().service().ClearSent();
+    QString line = QString("%1: %2 packets %3").arg(name).arg(hex.size()).arg(carvelle_test::SizeAndHash(bytes));
+    if (elsewhere > 0) line += QString(" (%1 to other ports)").arg(elsewhere);
+    if (bytes.size() <= kShownBytes) line += " | " + hex.join(" | ");
+    lines << line;
+    files.append({QString(name).replace(' ', '-') + ".hex", (hex.join('\n') + '\n').toUtf8()});
+  }
+  carvelle_test::ExpectRecorded("midi-script.txt", lines, files);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// A fixed session in the running program, from empty settings and data
+// folders, writes the same files byte for byte: two runs, each started and
+// quit as the program does, whose changes reach every file the program
+// writes. After each run every file in both folders is listed with its size
+// and SHA-256 and the list compared with tests/ui/app/recorded/session-files.txt.
+// With CARVELLE_RECORD=<folder> the files and the new list are written there.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+#include "format/ModuleState.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileH.h"
+#include "services/GeneratParClass.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Sample_Module.h"
+#include "services/TemplateStore.h"
+#include "support/EditBufferRig.h"
+#include "support/SimulatedInstrument.h"
+#include "support/ui/RecordedBytes.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/app/PrefWin.h"
+#include "ui/generators/GenFilters_cont.h"
+#include "ui/generators/MorpherCont.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/SndMutCont.h"
+#include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using carvelle_test::MidiTestRig;
+
+using carvelle_test::TriggerMenuItem;
+
+// Starts the running program over the simulated instrument, lets `changes`
+// act on it, quits as the user does (the question answered yes).
+void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
+  carvelle::ResetAllModules();
+  Declaration_Module::ResetShell();
+  carvelle_test::EditBufferRig rig;
+  carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
+  ApplicationShell shell;
+  EditX* window = carvelle_test::StartRunningProgram(shell);
+  ASSERT_NE(window, nullptr);
+  changes(window, rig.midi());
+  rig.midi().service().DeliverPending();
+  Additions_Module::SetQuitLinks({});
+  window->close();
+  ASSERT_TRUE(Additions_Module::QUITED);
+  App::Reset();
+  Preferences_Module::Reset();
+}
+
+// "<run> <name>: <size> <sha256>" for every file in both folders.
+QStringList FolderLines(int run, QList<carvelle_test::RecordedFile>* files) {
+  QStringList lines;
+  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+      QFile file(info.absoluteFilePath());
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+      const QByteArray bytes = file.readAll();
+      lines << QString("%1 %2: %3").arg(run).arg(info.fileName()).arg(carvelle_test::SizeAndHash(bytes));
+      files->append({QString("run%1/%2").arg(run).arg(info.fileName()), bytes});
+    }
+  }
+  return lines;
+}
+
+TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
+  carvelle_test::EmptySettingsAndDataFolders();
+  QStringList lines;
+  QList<carvelle_test::RecordedFile> files;
+
+  RunOnce([](EditX* window, MidiTestRig& midi) {
+    // A knob turned: the edit buffer, kept in the settings.
+    KvoVirCont& knob = *VerU_Module::ParV[172];
+    knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
+    knob.Send_Change();
+    // The edit buffer stored and named in U2 slot 6.
+    PX_program& slot = Declaration_Module::PX_PROG[1][5];
+    ASSERT_TRUE(slot.SetData(Declaration_Module::EVL_EDIT.getData()));
+    slot.SetNameA("Recorded One");
+    // A factory and an add-on slot named.
+    Declaration_Module::PX_PROG[4][2].SetNameA("Factory Two");
+    Declaration_Module::PX_PROG[8][3].SetNameA("Add On Three");
+    // The library: a program added, a category renamed.
+    QByteArray record = slot.getData();
+    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
+    ASSERT_TRUE(NewLibrary_Module::PLIB.SetCategoryName(4, "Recorded Pads"));
+    // A snapshot of the edit buffer.
+    TriggerMenuItem(window, "SnapShotAddSnapshot");
+    // A phantom bank filled from U1.
+    QByteArray bank;
+    for (int p = 0; p < 128; ++p) bank += Declaration_Module::PX_PROG[0][static_cast<size_t>(p)].getData();
+    FileH::PhC.BANKS.push_back({"Recorded Bank", bank});
+    // The edit buffer added to each template list.
+    const std::pair<const char*, int> templates[] = {
+        {"TemplatesPolySequencerTemplates", carvelle::TemplateStore::kPoly},
+        {"FileArpTemplates", carvelle::TemplateStore::kArp},
+        {"FileFilterTemplates", carvelle::TemplateStore::kFilter},
+        {"TemplatesLayerTempl", carvelle::TemplateStore::kLayer},
+        {"TemplatesEffectTemplates", carvelle::TemplateStore::kFx},
+        {"TemplatesInstrumentTemplates", carvelle::TemplateStore::kInstrument}};
+    for (const auto& [item, code] : templates) {
+      TriggerMenuItem(window, item);
+      TemplateWindow* list = TemplateWindow::Existing(code);
+      ASSERT_NE(list, nullptr) << item;
+      list->ButAdd_Changed();
+    }
+    // Both generators shown, a row of each filter excluded.
+    TriggerMenuItem(window, "OptionsMorpher");
+    window->Morpher()->GFT()->GEN_OBJ().set_ParFilter(5, true);
+    TriggerMenuItem(window, "OptionsProgramGenetics");
+    window->SndMut()->GFT()->GEN_OBJ().set_ParFilter(7, true);
+    // The X-Y pad opened and dragged.
+    TriggerMenuItem(window, "OptionsMousePad");
+    QWidget* surface = MousePad::Existing()->PadC()->P_A_D();
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
+    QTest::mouseMove(surface, QPoint(120, 40));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
+    // The instrument's sample list received.
+    Sample_Module::Request_Sample_Names();
+    midi.service().DeliverPending();
+    midi.service().DeliverPending();
+    // Knobs dragged vertically, chosen in the preferences window.
+    TriggerMenuItem(window, "FilePreferences");
+    PrefWin* preferences = PrefWin::Open();
+    preferences->ECcom(1)->setCurrentIndex(1);
+    QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
+    ASSERT_EQ(Preferences_Module::Pref_Control[1], 1);
+  });
+  lines << FolderLines(1, &files);
+
+  // The second run changes the library again: its previous copy is kept.
+  RunOnce([](EditX*, MidiTestRig&) {
+    QByteArray record = Declaration_Module::PX_PROG[0][9].getData();
+    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 4));
+  });
+  lines << FolderLines(2, &files);
+  carvelle_test::EmptySettingsAndDataFolders();
+
+  carvelle_test::ExpectRecorded("session-files.txt", lines, files);
+}
+
+}  // namespace

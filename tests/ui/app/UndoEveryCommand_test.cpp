@@ -1,0 +1,393 @@
+// Every command that records an undo step, given in the running program:
+// Undo gives back the program from before it byte for byte, Redo the
+// program after it, the Edit menu names the command both ways, and the
+// simulated instrument ends up holding the program shown each time.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "io/Preferences_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditCommand.h"
+#include "model/PolySeq_Functions_Module.h"
+#include "model/SeqPolyClass.h"
+#include "model/Sequen_Module.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/LayerLibrary.h"
+#include "services/TemplateStore.h"
+#include "services/Ulm_FileL_Module.h"
+#include "support/EditBufferRig.h"
+#include "support/ProgramBytes.h"
+#include "support/ProgramDumps.h"
+#include "support/SimulatedInstrument.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditACon.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/generators/MorpherCont.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/PatchMaker.h"
+#include "ui/generators/SndMutCont.h"
+#include "ui/globals/SampleWin.h"
+#include "ui/sequencer/SQ_ScrollClass.h"
+#include "ui/sequencer/SeqEditCon.h"
+#include "ui/sequencer/SeqGP.h"
+#include "ui/sequencer/SqS_CapTie_control.h"
+#include "ui/sequencer/SqS_Surface_Control.h"
+#include "ui/sequencer/SqS_Velocity_Control.h"
+#include "ui/widgets/GroupPrgClass.h"
+#include "ui/widgets/KvoGridCont.h"
+#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/param/EnvClass.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/renwin.h"
+
+namespace {
+
+using carvelle::EditCommand;
+using carvelle_test::MidiTestRig;
+using carvelle_test::PatternProgram;
+using carvelle_test::SimulatedInstrument;
+
+PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+
+void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
+
+// A click on row `row` of a program grid; each lands elsewhere, so that two
+// are never a double click.
+void PickRow(KvoGridCont* grid, int row) {
+  static int shift = 0;
+  shift = (shift + 1) % 8;
+  Click(grid, QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
+}
+
+// A pattern program whose layer A holds a 16-step sequence: track 0 note 72
+// at step 2, track 2 note 60 at step 4 tied over steps 5 and 6.
+QByteArray SequenceProgram() {
+  QByteArray p = PatternProgram(3);
+  auto byte = [&](int n) -> char& { return p[n]; };
+  for (int t = 0; t < 6; ++t) {
+    for (int s = 0; s < 64; ++s) {
+      byte(SeqPolyClass::Offset_NOTE(0, t) + s) = 60;
+      byte(SeqPolyClass::Offset_VEL(0, t) + s) = static_cast<char>(t == 0 && s < 16 ? 0x80 : 0);
+    }
+  }
+  byte(SeqPolyClass::Offset_NOTE(0, 0) + 2) = 72;
+  byte(SeqPolyClass::Offset_VEL(0, 0) + 2) = static_cast<char>(0x80 | 100);
+  byte(SeqPolyClass::Offset_VEL(0, 2) + 4) = static_cast<char>(0x80 | 90);
+  byte(SeqPolyClass::Offset_NOTE(0, 2) + 5) = static_cast<char>(0x80 | 60);
+  byte(SeqPolyClass::Offset_NOTE(0, 2) + 6) = static_cast<char>(0x80 | 60);
+  return p;
+}
+
+// One command: the program in the edit buffer before it, what opens the
+// window or fills the clipboard it works with, the command as the user
+// gives it, and the caption its undo step carries.
+struct Row {
+  QByteArray before;
+  std::function<void()> prepare;
+  std::function<void()> command;
+  QString caption;
+};
+
+class EveryEditCommand : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    window = carvelle_test::StartRunningProgram(shell);
+    ASSERT_NE(window, nullptr);
+    // Stored programs the morpher, the genetics view, the layer library and
+    // the Patch Maker take from: distinct from each other and from the
+    // programs before.
+    for (int bank = 0; bank < Declaration_Module::kBankRows; ++bank) {
+      for (int slot = 0; slot < 8; ++slot) {
+        ASSERT_TRUE(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+            PatternProgram(static_cast<uint32_t>(100 + bank * 8 + slot))));
+      }
+    }
+  }
+  void TearDown() override {
+    if (renwin* dialog = renwin::Current()) dialog->close();
+    if (SampleWin* open = SampleWin::Existing()) delete open;
+    PatchMaker::CloseAll();
+    MousePad::CloseAll();
+    shell.Sequencer().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+    Preferences_Module::Reset();
+    VerU_FunctionsModule::Reset();
+  }
+
+  void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
+  QString MenuText(const char* item) { return window->Menu()->Item(item)->text(); }
+  void Deliver() { rig.midi().service().DeliverPending(); }
+  // The instrument's edit buffer equals the program shown.
+  void ExpectInstrumentHoldsTheEditBuffer() {
+    Deliver();
+    EXPECT_TRUE(instrument.EditBuffer() == Edit().DATA);
+  }
+
+  Group_Class& Panel(int layer, int kind) {
+    return *(layer == 0 ? window->EdP_A() : window->EdP_B())->ParGroupA(kind);
+  }
+  void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
+  SeqEditCon* OpenSequencer() {
+    Trigger("ParametersSequencerA");
+    SeqGP* sequencer = shell.Sequencer().Open();
+    EXPECT_NE(sequencer, nullptr);
+    Sequen_Module::SetCurTrack(2);
+    return sequencer->SeqPE();
+  }
+  SeqEditCon* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
+  SqS_Surface_Control* Surface() { return Sequencer()->SqS_Surf(); }
+  int RowY(int note) { return (127 - note - Surface()->pTop) * 10 + 5; }
+  // A drag on `w` with the left button held.
+  static void Drag(QWidget* w, QPoint from, QPoint to) {
+    QTest::mouseMove(w, from);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+  }
+
+  // The row of `command`; nothing for a command without one.
+  std::optional<Row> RowFor(EditCommand command);
+
+  carvelle_test::EditBufferRig rig;
+  SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
+  ApplicationShell shell;
+  EditX* window = nullptr;
+  PX_program group_source;
+};
+
+std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
+  const QByteArray pattern = PatternProgram(7);
+  const auto nothing = [] {};
+  switch (command) {
+    case EditCommand::kParameter:
+      return Row{pattern, nothing,
+                 [] {
+                   KvoVirCont& knob = *VerU_Module::ParV[172];
+                   knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
+                   knob.Send_Change();
+                 },
+                 VerU_Module::ParV[172]->Caption};
+    case EditCommand::kEnvelope: {
+      QByteArray before = pattern;
+      for (int n = 217; n <= 220; ++n) before[n] = 40;
+      return Row{before, [this] { PageWith(5); },
+                 [this] {
+                   Group_Class& amp = Panel(0, 5);
+                   const EnvClass& graph = *amp.Env_CNT;
+                   const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
+                   Drag(&amp, handle, handle + QPoint(10, 0));
+                 },
+                 "Envelope"};
+    }
+    case EditCommand::kPadChanges: {
+      QByteArray before = pattern;
+      for (int n : {172, 173, 2048 + 172, 2048 + 173}) before[n] = 20;
+      return Row{before, [this] { Trigger("OptionsMousePad"); },
+                 [] {
+                   QWidget* surface = MousePad::Existing()->PadC()->P_A_D();
+                   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
+                   QTest::mouseMove(surface, QPoint(170, 0));
+                   QTest::mouseMove(surface, QPoint(120, 40));
+                   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
+                 },
+                 "Pad Changes"};
+    }
+    case EditCommand::kSampleChange:
+    case EditCommand::kSampleCategory: {
+      QByteArray before = pattern;
+      before[2147] = 2;
+      before[2148] = 1;
+      before[2149] = 5;
+      const bool category = command == EditCommand::kSampleCategory;
+      return Row{before, [] { SampleWin::Open(1, 2); },
+                 [category] {
+                   SampleWin& browser = *SampleWin::Existing();
+                   if (category) {
+                     browser.bCat_Changed(3);
+                   } else {
+                     browser.ButGroup_PopMenu(3);
+                   }
+                 },
+                 category ? "Sample Category" : "Sample Change"};
+    }
+    case EditCommand::kNoteTie:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] { Click(Sequencer()->SqS_CapT(), QPoint(5 * 30 + 15, 10)); }, "Note Tie"};
+    case EditCommand::kNoteVelocity:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] { Click(Sequencer()->SqS_Vel(), QPoint(4 * 30 + 15, 63)); }, "Note Velocity"};
+    case EditCommand::kTransposeNote:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] { Drag(Surface(), QPoint(2 * 30 + 15, RowY(72)), QPoint(2 * 30 + 15, RowY(70))); },
+                 "Transpose Note"};
+    case EditCommand::kChangeNoteTie:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] { Drag(Surface(), QPoint(6 * 30 + 25, RowY(60)), QPoint(8 * 30 + 15, RowY(60))); },
+                 "Change Note Tie"};
+    case EditCommand::kDeleteNote:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->Note_Delete(2, 5); },
+                 "Delete Note"};
+    case EditCommand::kCreateNote:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->Note_Create(2, 9, 66); },
+                 "Create a Note"};
+    case EditCommand::kSequencerLength:
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] {
+                   SQ_ScrollClass* length = Sequencer()->Scr_Len();
+                   Click(length, QPoint(length->width() - 5, 9));
+                 },
+                 "Sequencer Lenght"};
+    case EditCommand::kSequencerFunction:
+    case EditCommand::kRiffs: {
+      const bool riff = command == EditCommand::kRiffs;
+      return Row{SequenceProgram(),
+                 [this] {
+                   OpenSequencer();
+                   SeqPolyClass& model = *Declaration_Module::EVL_SEQ;
+                   model.Track_E = {};
+                   model.Track_E[2] = true;
+                   model.SeqFunStart = 0;
+                   model.SeqFunEnd = 15;
+                 },
+                 [riff] {
+                   if (riff) {
+                     ASSERT_TRUE(PolySeq_Functions_Module::ApplyRiff(0, "Major"));
+                   } else {
+                     ASSERT_TRUE(PolySeq_Functions_Module::ApplyFunction(0, "Transpose Up"));
+                   }
+                 },
+                 riff ? "riffs" : "Transpose Up"};
+    }
+    case EditCommand::kPasteLayer:
+      return Row{pattern, [] { Edit().CopyLayer(0); }, [this] { window->PasteLayer_Action(1); }, " Import Layer"};
+    case EditCommand::kImportLayer:
+      return Row{pattern, nothing, [] { ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer({0, 1}, 1, 0)); },
+                 "Import Layer"};
+    case EditCommand::kGroupPaste:
+      return Row{pattern,
+                 [this] {
+                   ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
+                   group_source.Group_Copy(0, 3);
+                 },
+                 [] { Edit().Group_Paste(1, 3); }, "Paste " + VerU_Module::GrpName[3]};
+    case EditCommand::kTemplate:
+      return Row{pattern, nothing,
+                 [] {
+                   carvelle::TemplateStore store;
+                   store.InitializeMe(carvelle::TemplateStore::kFilter);
+                   store.Seq_Temp_Add(PatternProgram(77).left(2048));
+                   store.to_Layer = 1;
+                   ASSERT_TRUE(store.Send_Template(0));
+                 },
+                 "Filter Change"};
+    case EditCommand::kRename:
+      return Row{pattern, nothing,
+                 [] {
+                   // The dialog is modal: the answer comes from the event loop it runs.
+                   QTimer::singleShot(0, [] {
+                     renwin* dialog = renwin::Current();
+                     ASSERT_NE(dialog, nullptr);
+                     dialog->EText->setText("Renamed Sound");
+                     dialog->PushButton2_Action();
+                     dialog->close();
+                   });
+                   renwin::Get()->Set_Rename(Edit(), 0, 0, "ED");
+                 },
+                 " Program rename"};
+    case EditCommand::kProgramLoad:
+      return Row{pattern, nothing,
+                 [] {
+                   const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
+                   ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(file, 0, 0, false).ok());
+                 },
+                 "Program load"};
+    case EditCommand::kPatchMaker:
+      return Row{pattern,
+                 [this] {
+                   Trigger("SoundGeneratorsPatchMaker");
+                   PatchMaker& pm = *PatchMaker::Existing();
+                   Click(pm.GroupPrg(0, 3), QPoint(20, 10));  // OSCILLATORS into A
+                   Click(pm.GroupPrg(1, 0), QPoint(20, 10));  // all of layer B
+                 },
+                 [] {
+                   PatchMaker& pm = *PatchMaker::Existing();
+                   Click(pm.LayGrid(), QPoint(100, 46 + 35));  // a row's lower half: its layer B
+                   pm.TimerSend()->stop();
+                   pm.TimerSend_Action();
+                 },
+                 "Patch Maker"};
+    case EditCommand::kMorph:
+      return Row{pattern, [this] { Trigger("OptionsMorpher"); },
+                 [this] {
+                   PickRow(window->Morpher()->PrGA(), 2);
+                   PickRow(window->Morpher()->PrGB(), 3);
+                 },
+                 "Morpher"};
+    case EditCommand::kGenetics:
+      return Row{pattern, [this] { Trigger("OptionsProgramGenetics"); },
+                 [this] {
+                   PickRow(window->SndMut()->PrGM(), 1);
+                   PickRow(window->SndMut()->PrGD(), 2);
+                 },
+                 "Program Genetics"};
+  }
+  return std::nullopt;
+}
+
+TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
+  const auto command = static_cast<EditCommand>(GetParam());
+  const std::optional<Row> row = RowFor(command);
+  ASSERT_TRUE(row.has_value()) << "no row for edit command " << GetParam();
+
+  ASSERT_TRUE(Edit().SetData(row->before));
+  Edit().Display_Sound();
+  row->prepare();
+  ASSERT_EQ(Edit().getData(), row->before) << "opening the command's window changed the program";
+  newUpdateModule::UNDO_PARAM.Constructor();
+  Deliver();
+  instrument.ClearReceived();
+
+  row->command();
+  const QByteArray after = Edit().getData();
+  ASSERT_NE(after, row->before) << "the command changed nothing";
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
+
+  Trigger("EditUndo");
+  EXPECT_EQ(Edit().getData(), row->before);
+  EXPECT_EQ(MenuText("EditRedo"), "Redo " + row->caption);
+  ExpectInstrumentHoldsTheEditBuffer();
+
+  Trigger("EditRedo");
+  EXPECT_EQ(Edit().getData(), after);
+  EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
+  ExpectInstrumentHoldsTheEditBuffer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EveryEditCommand, ::testing::Range(0, carvelle::kEditCommandCount));
+
+}  // namespace

@@ -1,0 +1,460 @@
+// The bank view in the running program, against the simulated instrument:
+// selecting, stepping, dragging, replacing and renaming programs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/VerU_FunctionsModule.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/BankClass.h"
+#include "services/Bank_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
+#include "services/Transmit_Support.h"
+#include "services/Ulm_FileL_Module.h"
+#include "support/EditBufferRig.h"
+#include "support/ScriptedAsker.h"
+#include "support/SimulatedInstrument.h"
+#include "support/StoredBanks.h"
+#include "support/TestEnvironment.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/app/TopFrame.h"
+#include "ui/banks/BankLista_cont.h"
+#include "ui/banks/CatBankCont.h"
+#include "ui/banks/PRBK_cont.h"
+#include "ui/banks/ProgramSlotMenu.h"
+#include "ui/banks/PstLoader.h"
+#include "ui/banks/WinPrgSend.h"
+#include "ui/midi/MIDIIndicator.h"
+#include "ui/widgets/BrelSearchCombo.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/widgets/ProgSearch.h"
+#include "ui/widgets/renwin.h"
+
+namespace {
+
+using carvelle_test::StoredBanksHash;
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+
+struct ChoosingPresenter : carvelle::MenuPresenter {
+  int choice = -1;
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem&, QPoint) override { return choice; }
+};
+
+QPoint RowCentre(int row) { return QPoint(60, row * 48 + 10); }
+
+// Drops every program drag on `target` at `at`, as the mouse would.
+void DropDragsOn(Kvo_ProgListCont* target, QPoint at) {
+  Kvo_ProgListCont::SetDragRunner([target, at](Kvo_ProgListCont&, QDrag* drag) {
+    // Qt sends moves and the drop to the widget that accepted the enter.
+    QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    delete drag;
+  });
+}
+
+// A press with `keys`, a move and a release: the row's program dragged.
+void DragRow(Kvo_ProgListCont* source, int row, Qt::KeyboardModifiers keys) {
+  QTest::mousePress(source, Qt::LeftButton, keys, RowCentre(row));
+  const QPointF to(RowCentre(row) + QPoint(0, 12));
+  QMouseEvent move(QEvent::MouseMove, to, source->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, keys);
+  QApplication::sendEvent(source, &move);
+  QTest::mouseRelease(source, Qt::LeftButton, keys, RowCentre(row) + QPoint(0, 12));
+}
+
+// The SysEx messages among the packets sent since the last look (the
+// transport slices long ones), in order.
+std::vector<QByteArray> SysexSent(EditBufferRig& rig) {
+  QByteArray all;
+  for (const QByteArray& packet : rig.midi().TakeSent()) all += packet;
+  std::vector<QByteArray> messages;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(all[i]);
+    if (byte == 0xF0) start = i;
+    if (byte == 0xF7 && start >= 0) {
+      messages.push_back(all.mid(start, i - start + 1));
+      start = -1;
+    }
+  }
+  return messages;
+}
+
+// The program dumps among them.
+std::vector<QByteArray> Dumps(std::vector<QByteArray> sent) {
+  std::erase_if(sent, [](const QByteArray& m) { return m.size() != 4690; });
+  return sent;
+}
+
+SimulatedInstrument::Program Stored(const PX_program& p) {
+  SimulatedInstrument::Program bytes{};
+  const QByteArray data = p.getData();
+  std::copy(data.begin(), data.end(), bytes.begin());
+  return bytes;
+}
+
+TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
+  EditBufferRig rig;
+  SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
+  ApplicationShell shell;
+  App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+  shell.Start();
+  EditX* window = shell.MainWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->TimerIntr().stop();
+  ChoosingPresenter menu;
+  carvelle::InstallMenuPresenter(&menu);
+
+  // A first start with an empty data folder: the default banks, and
+  // basic programs in the Add-on banks.
+  EXPECT_TRUE(Declaration_Module::PX_PROG[0][0].OK());
+  EXPECT_TRUE(Declaration_Module::PX_PROG[11][127].OK());
+
+  window->Menu()->Item("FileProgramBanks")->trigger();
+  PRBK_cont* bar = window->PRBK();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(VerU_FunctionsModule::Display_Type, 1);
+  EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
+  EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
+  BankLista_cont* holder = bar->BankHolder();
+  Kvo_ProgListCont* u1 = holder->PBGrid(0);
+  Kvo_ProgListCont* u2 = holder->PBGrid(1);
+  Kvo_ProgListCont* u3 = holder->PBGrid(2);
+  ASSERT_TRUE(u1->isVisible());
+  rig.midi().service().DeliverPending();
+  instrument.ClearReceived();
+
+  // A click selects: bank select, program change, program request.
+  QTest::mouseClick(u1, Qt::LeftButton, {}, RowCentre(2));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 2}}));
+  ASSERT_FALSE(instrument.SysexReceived().empty());
+  EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
+  EXPECT_EQ(Program_Module::Cur_SPr, 2);
+  EXPECT_EQ(u1->Row, 2);
+  rig.midi().service().DeliverPending();  // the instrument's answer
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][2].getData(),
+            QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
+
+  // An arrow key selects the next slot.
+  QTest::keyClick(u1, Qt::Key_Down);
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.ProgramChanges().back(), (std::pair<int, int>{0, 3}));
+  EXPECT_EQ(u1->Row, 3);
+  rig.midi().service().DeliverPending();
+  instrument.ClearReceived();
+  (void)SysexSent(rig);
+
+  // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
+  Declaration_Module::PX_PROG[0][5].SetNameA("Drag Source");
+  Declaration_Module::PX_PROG[1][7].SetNameA("Drag Target");
+  const QByteArray from = Declaration_Module::PX_PROG[0][5].getData();
+  const QByteArray to = Declaration_Module::PX_PROG[1][7].getData();
+  DropDragsOn(u2, RowCentre(7));
+  DragRow(u1, 5, Qt::ShiftModifier);
+  EXPECT_EQ(Declaration_Module::PX_PROG[1][7].getData(), from);
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][5].getData(), to);
+  // The instrument's answer to the press's request is the echo the guard
+  // drops.
+  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_TRUE(holder->TimerEX().isActive());
+  EXPECT_EQ(holder->TimerEX().interval(), 500);
+  const auto dumps = Dumps(SysexSent(rig));
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0].mid(3, 3), Hex("02 01 07"));
+  EXPECT_EQ(dumps[1].mid(3, 3), Hex("02 00 05"));
+  rig.midi().service().DeliverPending();
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::PX_PROG[1][7]));
+  EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::PX_PROG[0][5]));
+  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+
+  // The guard drops the next message of any kind: an edit-buffer dump
+  // that comes first cannot leave it armed for a later program dump.
+  Bank_Module::Exchange_SetSource_A(4, 0);
+  Bank_Module::Exchange_SetSource_B(4, 1);
+  Bank_Module::Exchange_Execute();
+  ASSERT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
+  rig.midi().service().DeliverPending();
+  const QByteArray edit_before = Declaration_Module::EVL_EDIT.getData();
+  instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit_before);
+  holder->TimerEX().stop();
+  holder->TimerEX_Action();  // 500 ms later
+  const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
+  instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(Stored(Declaration_Module::PX_PROG[6][6]), later);
+
+  // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kYes;
+  DropDragsOn(u3, RowCentre(4));
+  const QByteArray source = Declaration_Module::PX_PROG[0][1].getData();
+  DragRow(u1, 1, Qt::AltModifier);
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
+  EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
+  EXPECT_EQ(Declaration_Module::PX_PROG[2][4].getData(), source);
+  const auto replaced = Dumps(SysexSent(rig));
+  ASSERT_EQ(replaced.size(), 1u);
+  EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
+  rig.midi().service().DeliverPending();
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::PX_PROG[2][4]));
+  EXPECT_FALSE(Bank_Module::drag_REPLACE);
+  Kvo_ProgListCont::SetDragRunner(nullptr);
+  holder->TimerEX_Action();
+
+  // Right-click > Rename, typed keys, Return: the instrument's slot holds
+  // the 20-byte name.
+  menu.choice = carvelle::kSlotMenuRename;
+  QTimer::singleShot(0, [] {
+    renwin* dialog = renwin::Current();
+    ASSERT_NE(dialog, nullptr);
+    if (!carvelle_test::ShotsFolder().isEmpty()) dialog->grab().save(carvelle_test::ShotsFolder() + "/rename-BN.png");
+    QTest::keyClicks(dialog->EText, "Renamed In The Bank View");
+    QTest::keyClick(dialog->EText, Qt::Key_Return);
+  });
+  QTest::mouseClick(u2, Qt::RightButton, {}, RowCentre(3));
+  rig.midi().service().DeliverPending();
+  const auto& named = instrument.Stored(1, 3);
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(named.data()) + 418, 20), QByteArray("Renamed In The Bank "));
+  menu.choice = -1;
+
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    const QString folder = carvelle_test::ShotsFolder();
+    // Each picture shows the MIDI lamps dark, as their timers leave them:
+    // lit or not would depend on how fast the test ran.
+    const auto save = [&](const QString& file) {
+      MIDIIndicator& lamps = *window->DSPL()->M_INDI();
+      lamps.Timer_IN_Action();
+      lamps.Timer_OUT_Action();
+      lamps.Timer_KBD_Action();
+      window->grab().save(folder + file);
+    };
+    const struct {
+      int mode;
+      const char* file;
+    } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
+    for (const auto& view : views) {
+      NewLibrary_Module::Change_List_View_Mode(view.mode);
+      save(QString::fromLatin1(view.file));
+    }
+    NewLibrary_Module::Change_List_View_Mode(0);
+    bar->BUT_CT()->Clicked();
+    bar->CatBank()->ButC(4)->Clicked();
+    save(QStringLiteral("/bank-view-category.png"));
+    QTimer::singleShot(0, [folder] {
+      renwin* dialog = renwin::Current();
+      ASSERT_NE(dialog, nullptr);
+      dialog->grab().save(folder + "/rename-LR.png");
+      dialog->PushButton1->click();
+    });
+    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "LR");
+  }
+
+  carvelle::InstallMenuPresenter(nullptr);
+  Additions_Module::QuitLinks links;
+  links.confirm = [] { return false; };
+  Additions_Module::SetQuitLinks(links);
+  App::Reset();
+}
+
+// The running program with the bank view shown, for the bar's buttons,
+// dropped files and window activation.
+class RunningBankView : public ::testing::Test {
+ protected:
+  RunningBankView() : instrument_(&rig_.midi().service(), MidiTestRig::kInstrumentPort) {
+    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    shell_.Start();
+    window_ = shell_.MainWindow();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
+    window_->TimerIntr().stop();
+    window_->Menu()->Item("FileProgramBanks")->trigger();
+    bar_ = window_->PRBK();
+    rig_.midi().service().DeliverPending();
+    instrument_.ClearReceived();
+  }
+  ~RunningBankView() override {
+    if (ProgSearch* open = ProgSearch::Current()) delete open;
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+  }
+
+  EditBufferRig rig_;
+  SimulatedInstrument instrument_;
+  ApplicationShell shell_;
+  EditX* window_ = nullptr;
+  PRBK_cont* bar_ = nullptr;
+};
+
+// SEARCH opens the one program search window over the main window; the
+// program found there becomes the selected row of its bank's list.
+TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
+  ASSERT_TRUE(bar_->isVisible());
+  Declaration_Module::PX_PROG[2][9].SetNameA("Glassy Choir");
+  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  ProgSearch* search = ProgSearch::Current();
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_TRUE(search->isModal());
+  EXPECT_EQ(search->parentWidget(), window_);
+  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  EXPECT_EQ(ProgSearch::Current(), search);  // still the one window
+
+  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "glassy CHOIR");
+  EXPECT_EQ(search->STAT->text(), "U3  P10   Glassy Choir");
+  EXPECT_EQ(bar_->BankHolder()->PBGrid(2)->Row, 9);
+  for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->PBGrid(bank)->Row, -1) << bank;
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
+  QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
+}
+
+// An all-banks data file dropped on a bank list reaches the bank loader,
+// which shows the file's four banks staged; the stored banks stay as they
+// were until the user sends them from there.
+TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
+  for (int bank = 0; bank < 4; ++bank) {
+    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][3].SetNameA(QString("Dropped %1").arg(bank + 1));
+  }
+  QTemporaryDir folder;
+  const QString path = folder.filePath("four banks.phtx_2");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Ulm_FileL_Module::Save_Synth_All_Banks());
+  file.close();
+  Declaration_Module::PX_PROG[0][3].SetNameA("Kept In The Editor");
+  const QByteArray before = StoredBanksHash();
+
+  // The list takes program drags only; the file goes on to its panel.
+  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at = RowCentre(2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(u2, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+
+  PstLoader& loader = PstLoader::Get();
+  EXPECT_TRUE(loader.isVisible());
+  EXPECT_EQ(loader.StatC()->text(), "four banks.phtx_2");
+  for (int bank = 0; bank < PstLoader::kBanks; ++bank) {
+    SCOPED_TRACE(bank);
+    const bool staged = bank < 4;
+    EXPECT_EQ(loader.PushL(bank)->isVisibleTo(loader.Body()), staged);
+    EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
+    if (staged) {
+      EXPECT_EQ(loader.NoP(bank)->text(), "128");
+      EXPECT_EQ(Transmit_Support::P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
+                QString("Dropped %1").arg(bank + 1));
+    }
+  }
+  EXPECT_EQ(loader.ContList()->rowCount(), 2 + 4);
+  EXPECT_EQ(StoredBanksHash(), before);
+  loader.close();
+}
+
+// Coming back to the program while the bank view shows, the arrow keys
+// step from the selected program at once: the main window's own focus on
+// activation must not take the keys from the bank lists.
+TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
+  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  QTest::mouseClick(u2, Qt::LeftButton, {}, RowCentre(5));
+  EXPECT_EQ(u2->Row, 5);
+  QWidget other;
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  EXPECT_EQ(QApplication::focusWidget(), u2);
+  rig_.midi().service().DeliverPending();
+  instrument_.ClearReceived();
+
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Down);
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(u2->Row, 6);
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{1, 6}}));
+
+  // In the category view the bar itself takes the keys.
+  bar_->BUT_CT()->Clicked();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  EXPECT_EQ(QApplication::focusWidget(), bar_);
+}
+
+// Copy and Paste from the lists' menu: the paste asks in the write queue's
+// window and, once confirmed, the instrument's slot holds the copy.
+TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
+  ChoosingPresenter menu;
+  carvelle::InstallMenuPresenter(&menu);
+  Declaration_Module::PX_PROG[0][2].SetNameA("Copied Program");
+  const QByteArray copied = Declaration_Module::PX_PROG[0][2].getData();
+  menu.choice = carvelle::kSlotMenuCopy;
+  QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
+  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
+  const QString target_name = Declaration_Module::PX_PROG[1][4].trimName();
+
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    WinPrgSend& queue = WinPrgSend::Get();
+    ASSERT_TRUE(queue.isVisible());
+    question = queue.Label_B()->text();
+    QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
+  });
+  menu.choice = carvelle::kSlotMenuPaste;
+  QTest::mouseClick(bar_->BankHolder()->PBGrid(1), Qt::RightButton, {}, RowCentre(4));
+  EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
+  EXPECT_FALSE(WinPrgSend::Get().isVisible());
+  rig_.midi().service().DeliverPending();
+  EXPECT_EQ(Declaration_Module::PX_PROG[1][4].getData(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(Declaration_Module::PX_PROG[1][4]));
+  carvelle::InstallMenuPresenter(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,456 @@
+// The bank view: its bar's layout rules, the category view, the program
+// context menu, the rename dialog and the bank names listing.
+#include "ui/banks/PRBK_cont.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/UndoClass.h"
+#include "model/newUpdateModule.h"
+#include "services/Bank_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
+#include "support/EditBufferRig.h"
+#include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
+#include "support/StoredBanks.h"
+#include "support/TestEnvironment.h"
+#include "ui/banks/BankLista_cont.h"
+#include "ui/banks/BankPreview.h"
+#include "ui/banks/CatBankCont.h"
+#include "ui/banks/ProgramCommands.h"
+#include "ui/banks/ProgramSlotMenu.h"
+#include "ui/widgets/HorScrollClass.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/widgets/renwin.h"
+
+namespace {
+
+using carvelle_test::StoredBanksHash;
+
+using carvelle_test::EditBufferRig;
+
+// Answers pop-up menus with a chosen tag and keeps the captions it showed.
+struct ChoosingPresenter : carvelle::MenuPresenter {
+  int choice = -1;
+  int shown = 0;
+  std::vector<QString> captions;
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    ++shown;
+    captions.clear();
+    for (const carvelle::MenuItem* item : root.Items()) captions.push_back(item->caption());
+    return choice;
+  }
+};
+
+void Fill(int bank, int slot, const QString& name, int category = 0) {
+  PX_program& p = Declaration_Module::PX_PROG[bank][slot];
+  (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
+  p.SetNameA(name);
+  p.SetCat(category);
+  p.DATA[388] = 0;
+}
+
+class BankView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewLibrary_Module::Reset();
+    Bank_Module::Reset();
+    // The program commands of the slot menus run as in the program.
+    carvelle::SetCommandHandler(carvelle::RunProgramCommands);
+    for (int bank = 0; bank < 12; ++bank) {
+      for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
+    }
+    host_.resize(1024, 700);
+    bar_ = new PRBK_cont(&host_);
+    // The view opens with the stored banks of the data folder; the tests
+    // give every slot a program of their own again.
+    for (int bank = 0; bank < 12; ++bank) {
+      for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
+    }
+    carvelle::InstallMenuPresenter(&menu_);
+    (void)rig_.SentSysex();
+    (void)rig_.SentControls();
+  }
+  void TearDown() override {
+    carvelle::InstallMenuPresenter(nullptr);
+    carvelle::SetCommandHandler(nullptr);
+    delete bar_;
+    Bank_Module::Reset();
+    NewLibrary_Module::Reset();
+    Declaration_Module::Reset();
+    Program_Module::Reset();
+  }
+
+  EditBufferRig rig_;
+  QWidget host_;
+  PRBK_cont* bar_ = nullptr;
+  ChoosingPresenter menu_;
+  carvelle_test::ScriptedAsker asker_;
+};
+
+// Resize rule and bank positions, as the bar places its children.
+TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
+  host_.show();
+  struct Case {
+    const char* name;
+    int host_width;
+    bool scroll_shown;
+    int scroll_width;
+  };
+  const Case cases[] = {
+      {"686 wide hides the scroll bar", 686 + 66, false, 0},
+      {"687 wide shows it 20 wide", 687 + 66, true, 20},
+      {"wider gives it the room", 1024, true, 1024 - 66 - 667},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.resize(c.host_width, 600);
+    bar_->Event_Resized();
+    EXPECT_EQ(bar_->geometry(), QRect(33, 25, c.host_width - 66, 575));
+    EXPECT_EQ(!bar_->BankScr()->isHidden(), c.scroll_shown);
+    if (c.scroll_shown) EXPECT_EQ(bar_->BankScr()->width(), c.scroll_width);
+  }
+  // Before a bank button the holder stands at top 25: both hosted
+  // containers are the bar's height less 27; after one, less 28.
+  EXPECT_EQ(bar_->BankHolder()->geometry().topLeft(), QPoint(4, 25));
+  EXPECT_EQ(bar_->BankHolder()->height(), 575 - 27);
+  EXPECT_EQ(bar_->CatBank()->height(), 575 - 27);
+  EXPECT_EQ(bar_->BankHolder()->PBGrid(0)->height(), 575 - 27 - 24);
+
+  bar_->BUT_FB()->Clicked();
+  EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(-4 * 240, 26));
+  bar_->Event_Resized();
+  EXPECT_EQ(bar_->BankHolder()->height(), 575 - 28);
+  // The buttons never move the scroll bar: one step right shows U2.
+  bar_->BankScr()->SetPosition(bar_->BankScr()->Value + 1, true);
+  EXPECT_EQ(bar_->BankHolder()->x(), -240);
+  bar_->BUT_AB()->Clicked();
+  EXPECT_EQ(bar_->BankHolder()->x(), -8 * 240);
+  bar_->BankScr()->SetPosition(99, true);
+  EXPECT_EQ(bar_->BankScr()->Value, 11);
+  EXPECT_EQ(bar_->BankHolder()->x(), -11 * 240);
+
+  bar_->BUT_CT()->Clicked();
+  EXPECT_TRUE(bar_->BankHolder()->isHidden());
+  EXPECT_FALSE(bar_->CatBank()->isHidden());
+  EXPECT_EQ(bar_->CatBank()->pos(), QPoint(0, 26));
+  bar_->BUT_UB()->Clicked();
+  EXPECT_TRUE(bar_->CatBank()->isHidden());
+  EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(0, 26));
+  EXPECT_EQ(BankLista_cont::Header(0), "USER 1");
+  EXPECT_EQ(BankLista_cont::Header(7), "FACTORY 4");
+  EXPECT_EQ(BankLista_cont::Header(11), "ADD ON 4");
+  host_.hide();
+}
+
+// The category view lists a bank or a category and names it in its status
+// line; categories skip the Add-on banks and keep bank-then-slot order.
+TEST_F(BankView, CategoryViewListsBanksAndCategories) {
+  CatBankCont* cat = bar_->CatBank();
+  Kvo_ProgListCont* list = cat->PrGD();
+  EXPECT_EQ(cat->StatusText(), "-");
+  EXPECT_EQ(list->Rows, 0);
+  Fill(1, 0, "Second Bank", 1);
+  Fill(0, 9, "Nine", 1);
+  Fill(0, 5, "Five", 1);
+  Fill(9, 2, "Add-on Piano", 1);
+
+  cat->ButB(10)->Clicked();
+  EXPECT_EQ(cat->StatusText(), "Bank: A-3   (128)");
+  ASSERT_EQ(list->Rows, 128);
+  EXPECT_EQ(list->BN[127], 10);
+  EXPECT_EQ(list->PR[127], 127);
+
+  cat->ButC(1)->Clicked();
+  EXPECT_EQ(cat->StatusText(), "Caregory: Piano   (3)");
+  ASSERT_EQ(list->Rows, 3);
+  EXPECT_EQ(cat->PrGD_GetCaption(0, 1), "Five");
+  EXPECT_EQ(cat->PrGD_GetCaption(1, 0), "U1  P10");
+  EXPECT_EQ(cat->PrGD_GetCaption(2, 1), "Second Bank");
+  EXPECT_EQ(cat->PrGD_GetCaption(2, 2), "Piano");
+  EXPECT_EQ(cat->PrGD_GetCaption(3, 1), "");  // past the rows
+
+  cat->ButC(17)->Clicked();
+  EXPECT_EQ(cat->StatusText(), "Caregory: Bells   (0)");
+  EXPECT_EQ(list->Rows, 0);
+
+  // A click selects through the list's own (bank, slot) and sends.
+  cat->ButC(1)->Clicked();
+  bar_->BUT_CT()->Clicked();
+  host_.show();
+  list->Change_View(1);
+  (void)rig_.midi().TakeSent();
+  QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 2 * 20 + 5));
+  EXPECT_EQ(Program_Module::Cur_SBn, 1);
+  EXPECT_EQ(Program_Module::Cur_SPr, 0);
+  EXPECT_EQ(rig_.midi().TakeSent(), (std::vector<QByteArray>{carvelle_test::Hex("B0 20 01"), carvelle_test::Hex("C0 00"),
+                                                              carvelle_test::Hex("F0 01 30 05 01 00 F7")}));
+  // The category list takes no part in exchanges.
+  EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
+  host_.hide();
+}
+
+// The items of the program context menu follow the clipboard and the
+// exchange source; Add-on programs get no menu.
+TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
+  using Captions = std::vector<QString>;
+  Fill(0, 9, "Nine", 0);
+  carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
+  EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
+  EXPECT_EQ(Bank_Module::Exch_Bn_B, 0);
+
+  menu_.shown = 0;
+  carvelle::PopUpProgramSlotMenu("Add", 9, 1);
+  EXPECT_EQ(menu_.shown, 0);
+  EXPECT_EQ(Bank_Module::Exch_Bn_B, 0);  // the target stays
+
+  Fill(2, 3, "Copied", 0);
+  menu_.choice = carvelle::kSlotMenuCopy;
+  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
+  menu_.choice = -1;
+  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
+  Bank_Module::Exchange_SetSource_A(2, 3);  // the last program clicked
+  carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
+  EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
+                                      "Save Nine", "Load Program", "Initialize "}));
+
+  // A clipboard program with a blank name can still be pasted.
+  NewLibrary_Module::PLIB.COPY[0].SetNameA("");
+  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
+  EXPECT_EQ(menu_.captions.size(), 6u);
+  EXPECT_EQ(menu_.captions[1], "Paste ");
+
+  // Choosing the exchange swaps the two programs.
+  Bank_Module::Exchange_SetSource_A(0, 9);
+  menu_.choice = carvelle::kSlotMenuExchange;
+  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
+  EXPECT_EQ(Declaration_Module::PX_PROG[2][3].trimName(), "Nine");
+  EXPECT_EQ(Declaration_Module::PX_PROG[0][9].trimName(), "Copied");
+  EXPECT_EQ(rig_.SentSysex().size(), 2u);
+}
+
+TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
+  asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
+  const QByteArray before = Declaration_Module::PX_PROG[4][0].getData();
+  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+  EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
+  EXPECT_EQ(Declaration_Module::PX_PROG[4][0].getData(), before);
+  EXPECT_TRUE(rig_.SentSysex().empty());
+  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+  EXPECT_NE(Declaration_Module::PX_PROG[4][0].getData(), before);
+  const auto sent = rig_.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
+  // An Add-on slot is never asked about nor changed.
+  asker_.Forget();
+  asker_.standing = carvelle::Answer::kYes;
+  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 8, 0});
+  EXPECT_TRUE(asker_.asked.empty());
+}
+
+// Opens the rename dialog through `open` and lets `act` work on it while
+// it is shown.
+void WhileRenaming(const std::function<void(renwin*)>& act, const std::function<void()>& open) {
+  QTimer::singleShot(0, [act] {
+    renwin* dialog = renwin::Current();
+    ASSERT_NE(dialog, nullptr);
+    act(dialog);
+  });
+  open();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(renwin::Current(), nullptr);
+}
+
+QByteArray Bytes(const PX_program& p, int from, int count) { return p.getData().mid(from, count); }
+
+TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
+  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& slot = Declaration_Module::PX_PROG[0][5];
+  const auto type_and_ok = [](const QString& text, int category) {
+    return [text, category](renwin* r) {
+      EXPECT_TRUE(r->EText->hasSelectedText());
+      QTest::keyClicks(r->EText, text);  // replaces the selected name
+      if (category >= 0) {
+        Declaration_Module::PopCatMenu("RN", 0, 0);
+        EXPECT_EQ(r->categX, category);
+      }
+      QTest::keyClick(r->EText, Qt::Key_Return);
+    };
+  };
+  // "BN": 25 characters keep the first 20; the category comes from the
+  // pop-up; one program dump carries the new bytes.
+  menu_.choice = 6;
+  WhileRenaming(type_and_ok("Twenty Five Characters!!", 6),
+                [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
+  EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
+  EXPECT_EQ(slot.Cat(), 6);
+  auto sent = rig_.SentSysex();
+  ASSERT_EQ(sent.size(), 1u);
+  PX_program echoed;
+  ASSERT_TRUE(echoed.setSysexDat(sent[0]));
+  EXPECT_EQ(Bytes(echoed, 418, 20), QByteArray("Twenty Five Characte"));
+
+  // "ED": name and category, one undo step, one edit-buffer dump.
+  const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+  WhileRenaming(type_and_ok("Lead", 6), [&] { renwin::Get()->Set_Rename(edit, 0, 0, "ED"); });
+  EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
+  EXPECT_EQ(edit.Cat(), 6);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(rig_.SentSysex().size(), 1u);
+
+  // "LR": layer B's name only; the labels are hidden; byte 413 stays.
+  edit.SetCat(3);
+  WhileRenaming(
+      [](renwin* r) {
+        EXPECT_TRUE(r->Categ->isHidden());
+        EXPECT_TRUE(r->Categ1->isHidden());
+        QTest::keyClicks(r->EText, "  B Side");
+        QTest::keyClick(r->EText, Qt::Key_Return);
+      },
+      [&] { renwin::Get()->Set_Rename(edit, 0, 0, "LR"); });
+  EXPECT_EQ(Bytes(edit, 2466, 20), QByteArray("  B Side            "));
+  EXPECT_EQ(rig_.SentSysex().size(), 1u);
+  EXPECT_EQ(Bytes(edit, 418, 4), QByteArray("Lead"));
+  EXPECT_EQ(edit.Cat(), 3);
+
+  // Cancel after a category choice changes nothing.
+  const QByteArray before = slot.getData();
+  WhileRenaming(
+      [](renwin* r) {
+        Declaration_Module::PopCatMenu("RN", 0, 0);
+        QTest::keyClicks(r->EText, "Other");
+        r->PushButton1->click();
+      },
+      [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
+  EXPECT_EQ(slot.getData(), before);
+  EXPECT_TRUE(rig_.SentSysex().empty());
+
+  // "LL": the library entry's name, nothing sent.
+  QByteArray record = slot.getData();
+  ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 2));
+  WhileRenaming(
+      [](renwin* r) {
+        EXPECT_TRUE(r->Categ->isHidden());
+        QTest::keyClicks(r->EText, "Library One");
+        QTest::keyClick(r->EText, Qt::Key_Return);
+      },
+      [&] { renwin::Get()->Set_RenameLib(2, 0, "LL"); });
+  EXPECT_EQ(NewLibrary_Module::PLIB.get_Name(2, 0).trimmed(), "Library One");
+  EXPECT_TRUE(rig_.SentSysex().empty());
+}
+
+TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
+  const QByteArray before = Declaration_Module::PX_PROG[10][3].getData();
+  renwin::Get()->Set_Rename(Declaration_Module::PX_PROG[10][3], 10, 3, "BN");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(asker_.asked.size(), 1u);
+  EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
+  EXPECT_EQ(Declaration_Module::PX_PROG[10][3].getData(), before);
+  EXPECT_EQ(renwin::Current(), nullptr);
+}
+
+// An all-banks data file dropped on the lists only opens the bank loader;
+// a short, foreign or wrongly framed one changes no stored byte.
+TEST_F(BankView, DroppedShortOrForeignAllBanksFileChangesNothing) {
+  QTemporaryDir folder;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"short", QByteArray("PX___")},
+      {"foreign", QByteArray(5000, 'x')},
+      {"framed, wrong length", QByteArray("PX______Data>") + QByteArray(4096, '\0') + QByteArray("<PX______Data")},
+  };
+  const QByteArray before = StoredBanksHash();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder.filePath("dropped.phtx_2");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar_->BankHolder(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar_->BankHolder(), &drop);
+    EXPECT_EQ(StoredBanksHash(), before);
+  }
+}
+
+TEST_F(BankView, BankNamesListing) {
+  BankPreview* window = BankPreview::Get();
+  Fill(0, 0, "  Glass Pad", 4);
+  Fill(0, 99, "Hundred", 0);
+  Declaration_Module::PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
+  EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
+  EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
+  EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");
+  EXPECT_EQ(BankPreview::NameOfButton(11), "A-4");  // buttons show the short label
+
+  struct Case {
+    const char* name;
+    bool numbers, categories;
+    int line;  // a program line
+    QString expected;
+  };
+  const Case cases[] = {
+      {"numbers", true, false, 0, "01 Glass Pad"},
+      {"empty slot", true, false, 1, "02 "},
+      {"three digits", true, false, 99, "100 Hundred"},
+      {"plain", false, false, 0, "Glass Pad"},
+      {"categories", false, true, 0, QString("  Glass Pad").leftJustified(20) + "    Pads"},
+      {"category 0 has no column", true, true, 99, "100 " + QString("Hundred").leftJustified(20)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->CheckB_num->setChecked(c.numbers);
+    window->CheckB_cat->setChecked(c.categories);
+    const QStringList lines = window->PrintBank(0).split('\n');
+    ASSERT_EQ(lines.size(), 2 + 128 + 1);
+    EXPECT_EQ(lines[0], "Bank User 1");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2 + c.line], c.expected);
+    EXPECT_EQ(lines.back(), "");  // ends with the 128th line's end
+  }
+  window->CheckB_num->setChecked(true);
+  window->CheckB_cat->setChecked(false);
+  window->KvoButU->click();
+  const QString all = window->EditField1->toPlainText();
+  EXPECT_TRUE(all.startsWith("Bank User 1\n\n01 Glass Pad\n"));
+  EXPECT_EQ(all.count("Bank User "), 4);
+  EXPECT_TRUE(all.endsWith("128 P3-127\n\n\n"));
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    window->show();
+    window->grab().save(carvelle_test::ShotsFolder() + "/bank-names.png");
+  }
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(BankPreview::Current(), nullptr);
+}
+
+}  // namespace

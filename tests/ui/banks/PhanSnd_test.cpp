@@ -1,0 +1,298 @@
+// The phantom banks window, opened from the main window's File menu, with
+// real mouse and key events against the simulated instrument.
+#include "ui/banks/PhanSnd.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <memory>
+
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "services/FileH.h"
+#include "services/NewLibrary_Module.h"
+#include "support/FakePhantomList.h"
+#include "support/ScriptedMenus.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferRig.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/banks/Menu_Phantom.h"
+#include "ui/banks/PhantomBankListClass.h"
+#include "ui/banks/PhantomProgListClass.h"
+#include "ui/banks/Phantom_control.h"
+#include "ui/widgets/KvoBut.h"
+
+namespace {
+
+using carvelle_test::TransferRig;
+
+QByteArray BankOf(int bank) {
+  QByteArray data;
+  for (int s = 0; s < 128; ++s) data += TransferRig::EditorProgram(bank, s);
+  return data;
+}
+
+class PhanSndTest : public ::testing::Test {
+ protected:
+  PhanSndTest() {
+    FileH::PhC.BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    main_ = std::make_unique<EditX>();
+    QAction* item = main_->Menu()->Item("FilePhantomBanks");
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    window_ = PhanSnd::Current();
+  }
+  ~PhanSndTest() override {
+    PhantomProgListClass::SetDragRunner(nullptr);
+    PhanSnd::Destroy();
+    main_.reset();
+  }
+  Phantom_control* panel() const { return window_->PCON(); }
+  PhantomProgListClass* programs() const { return panel()->Combo_Prog(); }
+  QAction* Item(const char* name, int index = -1) const {
+    return window_->Menu()->Item(QString::fromLatin1(name), index);
+  }
+  // The centre of cell (row, column) of the program list.
+  QPoint Cell(int row, int column) const {
+    programs()->scrollToItem(programs()->item(row, 0));
+    return programs()->visualRect(programs()->model()->index(row, column)).center();
+  }
+  void Shot(const char* name) const {
+    if (carvelle_test::ShotsFolder().isEmpty()) return;
+    window_->grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+  }
+
+  TransferRig rig_;
+  std::unique_ptr<EditX> main_;
+  PhanSnd* window_ = nullptr;
+};
+
+TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
+  ASSERT_NE(window_, nullptr);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
+  EXPECT_TRUE(FileH::PhC.ACTIVE);
+  EXPECT_EQ(panel()->Combo_Bank()->RowCount(), 2);
+  EXPECT_EQ(programs()->RowCount(), 128);
+  EXPECT_EQ(programs()->CellText(4, 0), "005");
+  EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank Add-on 4");
+  EXPECT_EQ(Item("ExportBankSyx", 4)->text(), "Bank Factory 1");
+  EXPECT_EQ(Item("DumptoUserBank", 6)->text(), "Bank Factory 3");
+  QTest::qWait(80);  // the first fit of the panel
+  EXPECT_EQ(panel()->height(), window_->centralWidget()->height());
+  Shot("phantom-banks-phantom-view");
+
+  const char* phantom_only[] = {"EditPaste",
+                                "EditClearBank",
+                                "sepMenu0",
+                                "sepMenu1",
+                                "FileLoadBankFrom",
+                                "FileLoadBankCollectionFile",
+                                "FileSaveBankCollectionFile",
+                                "EditNewCollection",
+                                "EditAddCurrentProgram",
+                                "EditAddIntializedbank"};
+  QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_FALSE(FileH::PhC.ACTIVE);
+  for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
+  for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
+    EXPECT_TRUE(Item(name)->isVisible()) << name;
+  }
+  EXPECT_TRUE(panel()->FacList()->isVisible());
+  EXPECT_FALSE(panel()->Combo_Bank()->isVisible());
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0));
+  Shot("phantom-banks-factory-view");
+
+  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  for (const char* name : phantom_only) EXPECT_TRUE(Item(name)->isVisible()) << name;
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+
+  // "Close" hides; the menu item brings the same window back.
+  Item("FileClose")->trigger();
+  EXPECT_FALSE(window_->isVisible());
+  main_->Menu()->Item("FilePhantomBanks")->trigger();
+  EXPECT_EQ(PhanSnd::Current(), window_);
+  EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(PhanSndTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine) {
+  rig_.instrument.ClearReceived();
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(5, 3));
+  const auto& received = rig_.instrument.SysexReceived();
+  ASSERT_FALSE(received.empty());
+  EXPECT_EQ(received.back().size(), 4688);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
+  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
+      << panel()->Stat()->text().toStdString();
+  EXPECT_TRUE(panel()->TimerStat().isActive());
+  panel()->TimerStat_Action();
+  EXPECT_EQ(panel()->Stat()->text(), "");
+}
+
+TEST_F(PhanSndTest, ANameTypedInPlaceIsStoredInTheBank) {
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(3, 1));
+  ASSERT_EQ(programs()->SelectedRow(), 3);
+  QTest::mouseDClick(programs()->viewport(), Qt::LeftButton, {}, Cell(3, 1));
+  auto* editor = programs()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "Shiny Lead");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the editor commits on the next turn
+  PX_program stored;
+  ASSERT_TRUE(stored.SetData(FileH::PhC.get_prgData(0, 3)));
+  EXPECT_EQ(stored.trimName(), "Shiny Lead");
+  EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
+
+  // A bank name edited in place renames the bank.
+  PhantomBankListClass* banks = panel()->Combo_Bank();
+  const QPoint bank_cell = banks->visualItemRect(banks->item(1, 1)).center();
+  QTest::mouseClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
+  QTest::mouseDClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
+  auto* bank_editor = banks->findChild<QLineEdit*>();
+  ASSERT_NE(bank_editor, nullptr);
+  bank_editor->selectAll();
+  QTest::keyClicks(bank_editor, "Bright");
+  QTest::keyClick(bank_editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(FileH::PhC.BANKS[1].name, "Bright");
+}
+
+// Drops `mime` on the list as the platform would: an enter, then the drop.
+// True when the list took the drop.
+bool DropOn(QWidget* viewport, const QMimeData* mime) {
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &enter);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &drop);
+  return drop.isAccepted();
+}
+
+TEST_F(PhanSndTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
+  const QByteArray before = FileH::PhC.BANKS[0].data;
+  programs()->SelectRow(2);
+  programs()->AddToSelection(3);
+  bool dropped = false;
+  PhantomProgListClass::SetDragRunner([&dropped](PhantomProgListClass& source, QDrag* drag) {
+    dropped = DropOn(source.viewport(), drag->mimeData());
+  });
+  ASSERT_TRUE(programs()->Event_DragRow());
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(NewLibrary_Module::PLIB.DRAG_COUNT(), 2);
+  EXPECT_EQ(FileH::PhC.BANKS[0].data, before);
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
+  EXPECT_FALSE(programs()->Dragging);
+
+  // A drag that ended elsewhere does not swallow the next real drop.
+  PhantomProgListClass::SetDragRunner([](PhantomProgListClass&, QDrag*) {});
+  ASSERT_TRUE(programs()->Event_DragRow());
+  programs()->SelectRow(10);
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  QMimeData mime;
+  mime.setText("Obj_Program");
+  EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 10), TransferRig::EditorProgram(0, 2));
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 11), TransferRig::EditorProgram(0, 3));
+}
+
+TEST_F(PhanSndTest, CopyAndPasteFromTheMenu) {
+  programs()->SelectRow(6);
+  programs()->AddToSelection(7);
+  Item("EditCopyX")->trigger();
+  EXPECT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 2);
+  QTest::mouseClick(
+      panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
+      panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
+  EXPECT_EQ(FileH::PhC.phan_BANK, 1);
+  programs()->SelectRow(0);
+  Item("EditPaste")->trigger();
+  EXPECT_EQ(FileH::PhC.get_prgData(1, 0), TransferRig::EditorProgram(0, 6));
+  EXPECT_EQ(FileH::PhC.get_prgData(1, 1), TransferRig::EditorProgram(0, 7));
+  EXPECT_EQ(FileH::PhC.get_prgData(1, 2), TransferRig::EditorProgram(1, 2));
+  EXPECT_TRUE(programs()->IsRowSelected(1));
+  EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhanSndTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
+  struct Case {
+    int height, rows;
+  };
+  for (const Case& c : std::vector<Case>{{558, 16}, {476, 13}, {208, 1}, {207, 0}, {64, 0}}) {
+    panel()->resize(465, c.height);
+    panel()->ResizeMe();
+    EXPECT_EQ(panel()->Combo_Bank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
+    EXPECT_EQ(programs()->y(), 180) << c.height;
+    EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
+    if (c.rows > 0) {
+      EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+    }
+  }
+}
+
+TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
+  QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
+  // The write dialog binds its own lists and shows a phantom bank.
+  carvelle_test::FakePhantomList other_banks, other_programs;
+  FileH::PhC.populate(&other_banks, &other_programs);
+  ASSERT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+  window_->Event_Activate();
+  EXPECT_EQ(FileH::PhC.LIST_PROG, programs());
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0))
+      << "the send mark sends what shows";
+  EXPECT_EQ(programs()->CellText(0, 1), FileH::PhC.PHAN_P[0].trimName());
+
+  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  FileH::PhC.populate(&other_banks, &other_programs);
+  window_->Event_Activate();
+  EXPECT_EQ(FileH::PhC.LIST_BANK, panel()->Combo_Bank());
+  EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
+  carvelle_test::ScriptedMenus menus;
+  programs()->SelectRow(3);
+  programs()->AddToSelection(4);
+  menus.prefix = "Initialize";
+  QTest::mouseClick(programs()->viewport(), Qt::RightButton, {}, Cell(4, 1));
+  ASSERT_EQ(menus.shown, 1);
+  EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
+                                           "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
+  PX_program basic;
+  basic.INITIALIZE(BasicProgramA());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 3), basic.getData());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 4), basic.getData());
+  EXPECT_EQ(FileH::PhC.get_prgData(0, 5), TransferRig::EditorProgram(0, 5));
+
+  // A click on the category picks a category for that program.
+  menus.prefix.clear();
+  menus.pick = {NewLibrary_Module::PLIB.Cat_Label[7]};
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
+  EXPECT_EQ(static_cast<uint8_t>(FileH::PhC.get_prgData(0, 8)[413]), 7);
+  EXPECT_EQ(programs()->SelectedRow(), 8);
+
+  // EDIT sends the selected program to the instrument and the editor.
+  rig_.instrument.ClearReceived();
+  QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), FileH::PhC.get_prgData(0, 8));
+  ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
+  EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <vector>
+
+#include "services/BankTransmit.h"
+#include "services/WinPrgSendQueue.h"
+#include "services/Window_Menus.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferRig.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/banks/M_TRN.h"
+#include "ui/banks/WinPrgSend.h"
+
+namespace {
+
+using carvelle_test::TransferRig;
+using Writes = std::vector<std::pair<int, int>>;
+
+void Shot(QWidget& window, const QString& name) {
+  if (carvelle_test::ShotsFolder().isEmpty()) return;
+  window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+}
+
+class TransferWindows : public ::testing::Test {
+ protected:
+  TransferWindows() {
+    M_TRN::SetWaitForClose(false);
+    WinPrgSend::SetWaitForClose(false);
+    carvelle::Transmitter().SetView(&M_TRN::Get());
+    carvelle::WriteQueue().SetView(&WinPrgSend::Get());
+  }
+  ~TransferWindows() override {
+    M_TRN::Get().hide();
+    WinPrgSend::Get().hide();
+  }
+  TransferRig rig_;
+};
+
+TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
+  M_TRN& window = M_TRN::Get();
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  Window_Menus::Menu_Transmit_Bank(2);
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.SType()->text(), "Transmit Program  Bank User 3");
+  EXPECT_EQ(window.ButTM()->text(), "10 mS");
+  EXPECT_EQ(window.TM()->value(), 10);
+
+  QTest::mouseClick(window.StartCom(), Qt::LeftButton);
+  EXPECT_FALSE(window.StartCom()->isEnabled());
+  EXPECT_TRUE(window.TimerFireT().isActive());
+  EXPECT_EQ(window.TimerFireT().timerType(), Qt::PreciseTimer);
+  carvelle_test::RunTransmitWindow(40);
+  EXPECT_EQ(window.PBar()->value(), 41);
+  EXPECT_EQ(window.Stat()->text(), "Writing  to: U3  P41   Ed 2 40");
+  Shot(window, "M_TRN_mid_transfer");
+
+  carvelle_test::RunTransmitWindow(1000);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.PBar()->value(), 128);
+  Writes expected;
+  for (int slot = 0; slot < 128; ++slot) expected.emplace_back(2, slot);
+  EXPECT_EQ(rig_.TakeWrites(), expected);
+  for (int slot = 0; slot < 128; ++slot) {
+    EXPECT_EQ(rig_.Instrument(2, slot), TransferRig::EditorProgram(2, slot));
+  }
+}
+
+TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
+  M_TRN& window = M_TRN::Get();
+  Window_Menus::Menu_Transmit_All_user();
+  QTest::mouseClick(window.StartCom(), Qt::LeftButton);
+  carvelle_test::RunTransmitWindow(2);
+  QTest::mouseClick(window.PushClose(), Qt::LeftButton);
+  carvelle_test::RunTransmitWindow(1000);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 0}, {0, 1}, {0, 2}}));
+
+  // The next transfer starts afresh in the same window.
+  Window_Menus::Menu_Transmit_All_user();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.StartCom()->isEnabled());
+  EXPECT_EQ(window.PBar()->value(), 0);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+}
+
+TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
+  WinPrgSend& window = WinPrgSend::Get();
+  std::vector<PX_program> clipboard(3);
+  for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
+  carvelle::WriteQueue().EXE_PasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
+                                                "U2  P5  . . . U2  P7 in the Bank?", clipboard);
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.height(), WinPrgSend::kCollapsedHeight);
+  Shot(window, "WinPrgSend_collapsed");
+  QTest::mouseClick(window.PushMORE(), Qt::LeftButton);
+  EXPECT_EQ(window.height(), WinPrgSend::kExpandedHeight);
+  EXPECT_TRUE(window.LB()->isVisible());
+
+  QTest::mouseClick(window.PushOK(), Qt::LeftButton);
+  EXPECT_TRUE(window.TimerSpool().isActive());
+  QTest::mouseClick(window.PushCAN(), Qt::LeftButton);  // ignored while sending
+  EXPECT_TRUE(window.isVisible());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(window.TimerSpool().isActive());
+    window.TimerSpool().stop();
+    carvelle::WriteQueue().Transmit_Continue_PRG();
+  }
+  EXPECT_EQ(window.LB()->count(), 3);
+  EXPECT_TRUE(window.ButDone()->isVisible());
+  Shot(window, "WinPrgSend_expanded");
+  QTest::mouseClick(window.ButDone(), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{1, 4}, {1, 5}, {1, 6}}));
+  EXPECT_EQ(rig_.Stored(1, 6), TransferRig::EditorProgram(11, 2));
+}
+
+}  // namespace

@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "midi/MIDI_Module.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "pictures/Pictures.h"
+#include "services/Sample_Module.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/GroupPanelRig.h"
+#include "ui/editor/EditButClass.h"
+#include "ui/editor/Group_Class.h"
+#include "ui/editor/SimpleControlClass.h"
+#include "ui/editor/ZoneKeyClass_V.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using carvelle_test::GroupPanelRig;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+constexpr int kB = 2048;
+
+uint8_t& Byte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+void Pair(int n, int v) {
+  Byte(n) = uint8_t(v / 256);
+  Byte(n + 1) = uint8_t(v % 256);
+}
+KvoVirCont& Control(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
+QRgb Pixel(const Group_Class& panel, int x, int y) { return panel.BUFF.pixel(x, y) & 0xFFFFFF; }
+
+void Shot(const Group_Class& panel, const QString& name) {
+  if (carvelle_test::ShotsFolder().isEmpty()) return;
+  panel.BUFF.save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+}
+
+// ---- Envelope graphs ----
+
+TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
+  GroupPanelRig rig({5});
+  struct Case {
+    const char* name;
+    int value;  // attack, decay, sustain and release
+    int xx[5];
+    int sustain_y;
+  } const cases[] = {{"all 127", 127, {0, 52, 104, 136, 188}, 2}, {"all 0", 0, {0, 0, 0, 32, 32}, 55}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 4; ++i) Byte(kB + 217 + i) = uint8_t(c.value);
+    for (int i = 0; i < 4; ++i) Byte(217 + i) = 64;
+    rig.RefreshAll();
+    const EnvClass& b = *rig.panel(1, 5).Env_CNT;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.XX[i], c.xx[i]) << "point " << i;
+    EXPECT_EQ(b.YY[2], c.sustain_y);
+    EXPECT_EQ(b.YY[3], c.sustain_y);
+    EXPECT_EQ(b.YY[1], 2);
+    EXPECT_NE(rig.panel(0, 5).Env_CNT->XX[1], b.XX[1]);
+  }
+  // A stored layer-A value moves only layer A's graph and knob.
+  const int before = rig.panel(1, 5).Env_CNT->XX[4];
+  Declaration_Module::EVL_EDIT.SetParamChange_A(220, 100);
+  EXPECT_EQ(rig.panel(0, 5).Env_CNT->ValueX[4], 100);
+  EXPECT_EQ(Control(220).xValue, 100);
+  EXPECT_EQ(rig.panel(1, 5).Env_CNT->XX[4], before);
+  Shot(rig.panel(0, 5), "envelope_amplifier_A");
+}
+
+TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
+  GroupPanelRig rig({5});
+  for (int i = 0; i < 4; ++i) Byte(217 + i) = 40;
+  rig.RefreshAll();
+  Group_Class& panel = rig.panel(0, 5);
+  rig.edit.SentNrpns();
+  const EnvClass& g = *panel.Env_CNT;
+  // Point 1 (attack) lies at the graph's area origin plus its XX, YY.
+  const QPoint handle(g.Left + g.Eleft + g.XX[1], g.Top + g.ETop + g.YY[1]);
+  QTest::mousePress(&panel, Qt::LeftButton, {}, handle);
+  QTest::mouseMove(&panel, handle + QPoint(10, 0));
+  EXPECT_EQ(Byte(217), 50);
+  EXPECT_EQ(Control(217).xValue, 50);
+  EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 50}}));
+  // Far right stops at 127 and sends nothing more while it stays there.
+  QTest::mouseMove(&panel, handle + QPoint(200, 0));
+  QTest::mouseMove(&panel, handle + QPoint(210, 0));
+  QTest::mouseRelease(&panel, Qt::LeftButton, {}, handle + QPoint(210, 0));
+  EXPECT_EQ(Byte(217), 127);
+  EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 127}}));
+  EXPECT_FALSE(g.Down);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
+}
+
+TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
+  GroupPanelRig rig({4});
+  for (int i = 0; i < 4; ++i) Byte(205 + i) = 30;
+  rig.RefreshAll();
+  Group_Class& panel = rig.panel(0, 4);
+  const EnvClass& g = *panel.Env_CNT;
+  auto grab = [&](int point) {
+    const QPoint at(g.Left + g.Eleft + g.XX[point], g.Top + g.ETop + g.YY[point]);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
+  };
+  const int first = newUpdateModule::UNDO_PARAM.UndoCount();
+  grab(1);
+  grab(1);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), first + 1);
+  grab(2);
+  grab(4);
+  grab(1);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), first + 4);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(first), "Envelope");
+  // Off every handle: no step, no drag.
+  EXPECT_FALSE(panel.MouseDown(g.Left + g.Eleft + 150, g.Top + g.ETop + 50, false));
+  EXPECT_TRUE(panel.Down_ENV);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), first + 4);
+}
+
+// ---- LFO rate controls ----
+
+TEST(LfoPanels, ClockSyncSwapsTheRateControlOverCleanGround) {
+  GroupPanelRig rig({10, 11});
+  Byte(255) = 0;
+  Byte(267) = 0;
+  rig.RefreshAll();
+  Group_Class& lfo1 = rig.panel(0, 10);
+  EXPECT_TRUE(Control(252).Visible);
+  EXPECT_FALSE(Control(257).Visible);
+  const QImage knob_place = lfo1.BUFF.copy(90, 62, 82, 27);
+  // The user clicks "CLK SYNC".
+  const KvoVirCont& sync = Control(255);
+  QTest::mouseClick(&lfo1, Qt::LeftButton, {}, QPoint(sync.Left + sync.Width / 2, sync.Top + sync.Height / 2));
+  ASSERT_EQ(Byte(255), 1);
+  EXPECT_FALSE(Control(252).Visible);
+  EXPECT_TRUE(Control(257).Visible);
+  EXPECT_TRUE(Control(264).Visible);  // LFO 2 keeps its knob
+  // The knob's lower part is gone: ground tiles from the tile's corner.
+  EXPECT_NE(lfo1.BUFF.copy(90, 62, 82, 27), knob_place);
+  for (int x : {90, 139, 140, 181}) {
+    SCOPED_TRACE(x);
+    const int tx = x < 140 ? x - 90 : x - 140;
+    EXPECT_EQ(Pixel(lfo1, x, 75), Img_Group_PX().pixel(tx, 13) & 0xFFFFFF);
+  }
+  Shot(lfo1, "lfo1_sync_A");
+  QTest::mouseClick(&lfo1, Qt::LeftButton, {}, QPoint(sync.Left + sync.Width / 2, sync.Top + sync.Height / 2));
+  EXPECT_TRUE(Control(252).Visible);
+  EXPECT_FALSE(Control(257).Visible);
+}
+
+// ---- Sequencer panel ----
+
+void FlagSteps(int layer, int last) {
+  for (int s = 0; s < 64; ++s) Byte(503 + layer * kB + s) = s <= last ? 0x80 : 0;
+}
+
+TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
+  GroupPanelRig rig({17});
+  struct Case {
+    int last;
+    const char* caption;
+  } const cases[] = {{-1, "0 STEPS"}, {0, "1 STEP"}, {15, "16 STEPS"}, {63, "64 STEPS"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    FlagSteps(1, c.last);
+    rig.panel(1, 17).ParamS_SetGroup();
+    EXPECT_EQ(rig.panel(1, 17).ButtonSeq_A->Caption, c.caption);
+  }
+  // A sequence for the shot: a rising line on track 0.
+  FlagSteps(0, 31);
+  for (int s = 0; s < 32; s += 2) {
+    Byte(439 + s) = uint8_t(48 + s);
+    Byte(503 + s) = 0x80 | 100;
+  }
+  rig.panel(0, 17).ParamS_SetGroup();
+  Shot(rig.panel(0, 17), "sequencer_A");
+}
+
+TEST(SequencerPanel, CursorDotMovesSixPixelsAStepAndIsPaintedOut) {
+  GroupPanelRig rig({17});
+  Group_Class& panel = rig.panel(0, 17);
+  const QRgb frame = Pixel(panel, 0, 60);
+  for (int step : {0, 1, 10, 63}) {
+    SCOPED_TRACE(step);
+    const int previous = panel.run_mLeft;
+    panel.runner_Pulse(step);
+    EXPECT_EQ(panel.run_mLeft, 30 + 6 * step);
+    EXPECT_EQ(Pixel(panel, 30 + 6 * step, 60), 0xE2B11Du);
+    EXPECT_EQ(Pixel(panel, 31 + 6 * step, 61), 0xE2B11Du);
+    if (previous != 0 && previous != panel.run_mLeft) EXPECT_EQ(Pixel(panel, previous, 60), 0x2A2A2Au);
+  }
+  EXPECT_EQ(Pixel(panel, 0, 60), frame);  // the first step took nothing away at x 0
+  panel.runner_Stop();
+  EXPECT_EQ(Pixel(panel, 30 + 6 * 63, 60), 0x2A2A2Au);
+}
+
+TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
+  GroupPanelRig rig({17});
+  Byte(388) = 1;
+  Byte(kB + 388) = 1;
+  rig.edit.SentNrpns();
+  Group_Class& b = rig.panel(1, 17);
+  const SimpleControlClass& sw = *b.SeqPolyBut;
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
+  EXPECT_EQ(rig.panel(0, 17).SeqPolyBut->Value, 1);
+  EXPECT_EQ(b.SeqPolyBut->Value, 1);
+  EXPECT_EQ(Byte(388), 0);
+  EXPECT_EQ(Byte(kB + 388), 0);
+  const Nrpns sent = rig.edit.SentNrpns();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, 1}));
+  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.Left + 17, sw.Top + 11), LED_px_rect_1().pixel(17, 11) & 0xFFFFFF);
+  // Clicking layer A's switch turns the one sequencer off.
+  QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
+  EXPECT_EQ(b.SeqPolyBut->Value, 0);
+  EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4188, 0}}));
+}
+
+TEST(SequencerPanel, ClocksFromTheInstrumentMoveTheDot) {
+  GroupPanelRig rig({17});
+  Byte(387) = 1;  // 24 clocks a step
+  Byte(kB + 387) = 1;
+  FlagSteps(0, 15);
+  rig.RefreshAll();
+  carvelle_test::SimulatedInstrument instrument(&rig.edit.midi().service(),
+                                                 carvelle_test::MidiTestRig::kInstrumentPort);
+  VerU_Module::Set_Sequencer_OnOff(0, 1, false);
+  for (int i = 0; i < 24 * 3 + 1; ++i) instrument.SendRaw(QByteArray(1, char(0xF8)));
+  rig.edit.midi().service().DeliverPending();
+  Group_Class& panel = rig.panel(0, 17);
+  EXPECT_EQ(panel.run_mLeft, 30 + 6 * 3);
+  EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0xE2B11Du);
+  VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0x2A2A2Au);
+}
+
+// ---- Instrument panels ----
+
+struct Shown {
+  bool loop_mode, center, size, pitch_size, sync_size, stretch_vel, stretch_note, velocity, xfade_rate;
+};
+
+TEST(InstrumentPanels, SwitchesShowTheirControls) {
+  GroupPanelRig rig({1, 2});
+  struct Case {
+    const char* name;
+    int loop, mode, stretch, fixvel, xfade;
+    Shown shown;
+  } const cases[] = {
+      {"loop off", 0, 0, 0, 0, 0, {false, false, false, false, false, false, false, false, false}},
+      {"mode 0", 1, 0, 1, 1, 1, {true, true, true, false, false, true, true, true, true}},
+      {"mode 1", 1, 1, 0, 0, 0, {true, true, false, true, false, false, false, false, false}},
+      {"mode 2", 1, 2, 0, 0, 0, {true, true, false, false, true, false, false, false, false}},
+      {"mode 3", 1, 3, 0, 0, 0, {true, true, false, false, false, false, false, false, false}},
+      {"mode 5", 1, 5, 0, 0, 0, {true, true, false, false, false, false, false, false, false}},
+      {"mode 6, switches at 2", 2, 6, 2, 2, 2, {true, true, false, false, false, true, true, true, true}},
+      {"loop off hides whatever the mode", 0, 2, 1, 0, 1, {false, false, false, false, false, true, true, false, true}},
+  };
+  for (int layer : {0, 1}) {
+    for (int instrument : {0, 65}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 layer %2 +%3").arg(c.name).arg(layer).arg(instrument).toStdString());
+        const int b = layer * kB + instrument;
+        Byte(b + 5) = uint8_t(c.loop);
+        Byte(b + 6) = uint8_t(c.mode);
+        Byte(b + 18) = uint8_t(c.stretch);
+        Byte(b + 21) = uint8_t(c.fixvel);
+        Byte(b + 30) = uint8_t(c.xfade);
+        rig.panel(layer, instrument == 0 ? 1 : 2).ParamS_SetGroup();
+        const Shown& s = c.shown;
+        EXPECT_EQ(Control(b + 6).Visible, s.loop_mode);
+        EXPECT_EQ(Control(b + 15).Visible, s.center);
+        EXPECT_EQ(Control(b + 11).Visible, s.size);
+        EXPECT_EQ(Control(b + 13).Visible, s.pitch_size);
+        EXPECT_EQ(Control(b + 29).Visible, s.sync_size);
+        EXPECT_EQ(Control(b + 19).Visible, s.stretch_vel);
+        EXPECT_EQ(Control(b + 20).Visible, s.stretch_note);
+        EXPECT_EQ(Control(b + 22).Visible, s.velocity);
+        EXPECT_EQ(Control(b + 31).Visible, s.xfade_rate);
+      }
+    }
+  }
+}
+
+TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
+  GroupPanelRig rig({1});
+  Byte(5) = 1;
+  Byte(6) = 3;
+  Pair(15, 400);
+  rig.RefreshAll();
+  Group_Class& panel = rig.panel(0, 1);
+  Shot(panel, "instrument1_loop_mode3");
+  const KvoVirCont& loop = Control(5);
+  rig.edit.SentNrpns();
+  QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(loop.Left + loop.Width / 2, loop.Top + loop.Height / 2));
+  ASSERT_EQ(Byte(5), 0);
+  EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{5, 0}}));
+  for (int n : {6, 15}) {
+    SCOPED_TRACE(n);
+    const KvoVirCont& c = Control(n);
+    EXPECT_FALSE(c.Visible);
+    EXPECT_EQ(Pixel(panel, c.Left + 10, c.Top + 20), Img_Group_PX().pixel(10, 20) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), Img_Group_PX().pixel(10, 30) & 0xFFFFFF);
+  }
+  EXPECT_EQ(Byte(6), 3);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.LM_get(15), 400);
+  for (int mode = 0; mode <= 5; ++mode) {
+    Byte(5) = 1;
+    Byte(6) = uint8_t(mode);
+    rig.RefreshAll();
+    Shot(panel, QString("instrument1_loop_mode%1").arg(mode));
+  }
+}
+
+TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
+  GroupPanelRig rig({2});
+  struct Case {
+    const char* name;
+    int start, end;
+    int start_shown, end_shown;
+    int center_min, center_max;
+  } const cases[] = {{"crossed 500 / 200", 500, 200, 200, 500, 500, 200},
+                     {"end 300 with start 100", 100, 300, 100, 300, 100, 300}};
+  const int b = kB + 65;  // layer B, instrument 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pair(b + 7, c.start);
+    Pair(b + 9, c.end);
+    Byte(b + 5) = 1;
+    rig.edit.SentNrpns();
+    rig.RefreshAll();
+    EXPECT_EQ(Control(b + 7).Min, 0);
+    EXPECT_EQ(Control(b + 7).Max, c.end);
+    EXPECT_EQ(Control(b + 7).xValue, c.start_shown);
+    EXPECT_EQ(Control(b + 9).Min, c.start);
+    EXPECT_EQ(Control(b + 9).Max, 999);
+    EXPECT_EQ(Control(b + 9).xValue, c.end_shown);
+    EXPECT_EQ(Control(b + 15).Min, c.center_min);
+    EXPECT_EQ(Control(b + 15).Max, c.center_max);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.LM_get(b + 7), c.start);  // nothing stored
+    EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
+  }
+  // A stored END moves the others' limits at once.
+  Pair(b + 7, 100);
+  Declaration_Module::EVL_EDIT.SetParamChange_B(b + 9, 300);
+  EXPECT_EQ(Control(b + 7).Max, 300);
+  EXPECT_EQ(Control(b + 15).Max, 300);
+}
+
+TEST(InstrumentDisplay, LinesNameGroupCategoryAndSample) {
+  GroupPanelRig rig({1});
+  struct Case {
+    int group, category;
+    const char* line1;
+  } const cases[] = {{0, 0, "F/1. Ambience"}, {3, 16, "U3/17. Winds"}, {9, 17, "P1/18. Base"}, {0, 99, "F/"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line1);
+    const QStringList lines = Group_Class::InstrumentLcdLines(c.group, c.category, 0);
+    EXPECT_EQ(lines[0], c.line1);
+    EXPECT_TRUE(lines[2].startsWith("  "));
+  }
+  const SampleClass& samples = Sample_Module::Samples();
+  EXPECT_EQ(Group_Class::InstrumentLcdLines(0, 0, 0)[1], samples.SampleName_Line_A(samples.Offset_Sample(0, 0, 0)));
+}
+
+// Bytes from a foreign program index nothing outside the sample list.
+TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
+  GroupPanelRig rig({1, 2});
+  Byte(34) = 255;
+  Byte(36) = 200;
+  Byte(35) = 255;
+  Byte(kB + 99) = 41;
+  Byte(kB + 101) = 17;
+  Byte(kB + 100) = 255;
+  rig.RefreshAll();
+  for (int layer : {0, 1}) {
+    Declaration_Module::EVL_EDIT.Instrument_LCD_1(layer);
+    Declaration_Module::EVL_EDIT.Instrument_LCD_2(layer);
+  }
+  EXPECT_EQ(Group_Class::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
+  EXPECT_EQ(Group_Class::InstrumentLcdLines(41, 17, 255)[1], "");
+  Shot(rig.panel(0, 1), "instrument1_foreign_sample");
+}
+
+TEST(InstrumentDisplay, WheelBandsStepCategoryOrSampleOfThePanelsInstrument) {
+  GroupPanelRig rig({1, 2});
+  struct Case {
+    int x, y;
+    int changed;  // layer-A instrument-1 number, or -1
+  } const cases[] = {{31, 43, 36}, {31, 44, 35}, {183, 63, 35}, {100, 64, -1}, {30, 40, -1}, {184, 40, -1}};
+  for (int layer : {0, 1}) {
+    for (int instrument : {0, 65}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(QString("(%1, %2) layer %3 +%4").arg(c.x).arg(c.y).arg(layer).arg(instrument).toStdString());
+        const int b = layer * kB + instrument;
+        Byte(b + 34) = 0;
+        Byte(b + 35) = 4;
+        Byte(b + 36) = 4;
+        rig.RefreshAll();
+        rig.edit.SentNrpns();
+        rig.panel(layer, instrument == 0 ? 1 : 2).MouseWheel(c.x, c.y, 0, 120);
+        const Nrpns sent = rig.edit.SentNrpns();
+        if (c.changed < 0) {
+          EXPECT_TRUE(sent.empty());
+          continue;
+        }
+        const int n = b + c.changed;
+        EXPECT_EQ(Byte(n), 5);
+        EXPECT_EQ(sent, (Nrpns{{n, 5}}));
+        EXPECT_EQ(Byte(b + (c.changed == 35 ? 36 : 35)), 4);  // the other byte is kept
+      }
+    }
+  }
+  // The category stops at 16.
+  Byte(36) = 16;
+  rig.RefreshAll();
+  rig.edit.SentNrpns();
+  rig.panel(0, 1).MouseWheel(100, 30, 0, 120);
+  EXPECT_EQ(Byte(36), 16);
+  EXPECT_TRUE(rig.edit.SentNrpns().empty());
+}
+
+// ---- Display panels ----
+
+TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
+  GroupPanelRig rig({24});
+  Group_Class& a = rig.panel(0, 24);
+  rig.edit.SentNrpns();
+  const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
+  QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
+  EXPECT_EQ(a.sControl->Value, 1);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.EditB_ON, 1);
+  EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
+  QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
+  EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));
+  // What a received NRPN 4190 does.
+  VerU_Module::Set_Current_Layer(1, false);
+  EXPECT_EQ(a.sControl->Value, 1);
+  EXPECT_TRUE(rig.edit.SentNrpns().empty());
+}
+
+TEST(DisplayPanels, ClicksOpenTheirWindows) {
+  GroupPanelRig rig({24});
+  QStringList opened;
+  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
+    const carvelle::Command command = std::get<carvelle::Command>(message);
+    opened << (command == carvelle::Command::kShowSequencerA   ? "sequencer A"
+               : command == carvelle::Command::kShowSequencerB ? "sequencer B"
+                                                                : "another command");
+  });
+  Group_Class& a = rig.panel(0, 24);
+  Group_Class& b = rig.panel(1, 24);
+  for (Group_Class* panel : {&a, &b}) {
+    QObject::connect(panel, &Group_Class::RenameRequested, [&](const QString& code) { opened << "rename " + code; });
+    QObject::connect(panel, &Group_Class::SplitWindowRequested, [&opened, panel](int left, int top) {
+      const QPoint main = panel->window()->geometry().topLeft();
+      opened << QString("split at %1 %2").arg(left - main.x()).arg(top - main.y());
+    });
+  }
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.Zones->Left + 5, a.Zones->Top + 5));
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.OLED->Left + 5, a.OLED->Top + 5));
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.OLED->Left + 5, b.OLED->Top + 5));
+  EXPECT_EQ(opened, (QStringList{"split at 350 200", "rename ED", "rename LR"}));
+  opened.clear();
+  // "SEQUENCER B" pressed, released outside: nothing, and it looks up again.
+  const EditButClass& seq_b = *b.ButtonSeq_B;
+  const QImage up = b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height);
+  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
+  EXPECT_NE(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 40));
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_FALSE(seq_b.ButDown);
+  EXPECT_EQ(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
+  // "SEQUENCER A" pressed, released on "SEQUENCER B": layer B's editor.
+  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(b.ButtonSeq_A->Left + 5, b.ButtonSeq_A->Top + 5));
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
+  EXPECT_EQ(opened, (QStringList{"sequencer B"}));
+  EXPECT_FALSE(b.ButtonSeq_A->ButDown);
+  EXPECT_FALSE(seq_b.ButDown);
+  carvelle::SetCommandHandler(nullptr);
+}
+
+TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {
+  GroupPanelRig rig({24});
+  Group_Class& a = rig.panel(0, 24);
+  Group_Class& b = rig.panel(1, 24);
+  a.set_LCD("  Warm Pad  ", "Pads", "U1  P5");
+  b.set_LCD("Layer Bee", "", "");
+  a.ZoneS_SetValue(0, 60);
+  EXPECT_EQ(a.OLED->CurSndT, "Warm Pad");
+  EXPECT_EQ(b.OLED->CurSndT, "Layer Bee");
+  const QImage light = uOct127();
+  EXPECT_EQ(Pixel(a, 16 + 100, 244 + 2), light.pixel(100, 2) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(a, 16 + 130, 244 + 2), uOct127drk().pixel(130, 2) & 0xFFFFFF);
+  Shot(a, "display_A");
+  Shot(b, "display_B");
+}
+
+}  // namespace

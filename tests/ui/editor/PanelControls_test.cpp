@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "model/Command.h"
+#include "pictures/Pictures.h"
+#include "support/EditBufferRig.h"
+#include "ui/editor/EditButClass.h"
+#include "ui/editor/SimpleControlClass.h"
+#include "ui/editor/ZoneKeyClass_V.h"
+
+namespace {
+
+TEST(ZoneKeyClassV, LitColumnsFollowTheKeyTables) {
+  struct Case {
+    int left, right;
+    bool lit;
+    int lx, rx;  // lit columns lx .. rx - 1
+  } const cases[] = {{0, 0, false, 0, 0},   {0, 1, true, 0, 4},    {0, 60, true, 0, 125},
+                     {12, 24, true, 25, 50}, {61, 60, false, 0, 0}, {0, 120, true, 0, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("%1..%2").arg(c.left).arg(c.right).toStdString());
+    int lx = -1, rx = -1;
+    EXPECT_EQ(ZoneKeyClass_V::LitColumns(c.left, c.right, &lx, &rx), c.lit);
+    if (c.lit) {
+      EXPECT_EQ(lx, c.lx);
+      EXPECT_EQ(rx, c.rx);
+    }
+  }
+}
+
+// The composed picture takes the lit columns from the light keyboard and
+// everything else from the dark one.
+TEST(ZoneKeyClassV, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
+  ZoneKeyClass_V zone(16, 244, 253, 28, true);
+  zone.KeyL = 12;
+  zone.KeyR = 24;
+  const QImage picture = zone.MakeZones().convertToFormat(QImage::Format_ARGB32);
+  const QImage light = uOct127().convertToFormat(QImage::Format_ARGB32);
+  const QImage dark = uOct127drk().convertToFormat(QImage::Format_ARGB32);
+  for (int x : {0, 24, 25, 49, 50, 252}) {
+    SCOPED_TRACE(x);
+    const bool lit = x >= 25 && x < 50;
+    EXPECT_EQ(picture.pixel(x, 2), (lit ? light : dark).pixel(x, 2));
+  }
+  EXPECT_EQ(zone.Height, 18);  // whatever height was asked for
+}
+
+TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
+  ZoneKeyClass_V zone(16, 244, 253, 28, true);
+  SimpleControlClass led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
+  EditButClass button(100, 160, 100, 18, "SEQUENCER A", carvelle::Command::kShowSequencerA);
+  struct Case {
+    const char* name;
+    int x, y;
+    bool zone, led, button;
+  } const cases[] = {
+      {"zone left edge", 16, 250, false, false, false},  {"zone inside", 17, 245, true, false, false},
+      {"zone bottom (18 high)", 100, 262, false, false, false}, {"zone last row", 268, 261, true, false, false},
+      {"led top-left edge", 34, 210, false, false, false},      {"led inside", 35, 211, false, true, false},
+      {"led right edge", 144, 220, false, false, false},        {"button top-left", 100, 160, false, false, true},
+      {"button bottom-right", 200, 178, false, false, true},    {"past the button", 201, 170, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(zone.IsMe(c.x, c.y), c.zone);
+    EXPECT_EQ(led.IsMe(c.x, c.y), c.led);
+    EXPECT_EQ(button.Contains(c.x, c.y), c.button);
+  }
+  zone.Visible = false;
+  led.Visible = false;
+  EXPECT_FALSE(zone.IsMe(17, 245));
+  EXPECT_FALSE(led.IsMe(35, 211));
+}
+
+TEST(SimpleControlClass, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
+  carvelle_test::EditBufferRig rig;
+  SimpleControlClass led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
+  QImage panel(280, 344, QImage::Format_ARGB32_Premultiplied);
+  panel.fill(Qt::black);
+  QPainter g(&panel);
+  led.setValue(g, 1, false);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+  const QRgb lit = led.ImageX.pixel(17, 11);
+  led.setValue(g, 0, true);
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 0}}));
+  EXPECT_NE(led.ImageX.pixel(17, 11), lit);
+  led.setValue(g, 7, true);  // no LED for 7: the off LED stays
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 7}}));
+  EXPECT_EQ(led.ImageX.pixel(17, 11), LED_px_rect_0().pixel(17, 11));
+  g.end();
+  EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.ImageX.pixel(17, 11));
+
+  SimpleControlClass silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
+  silent.set_Value(1, true);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+}
+
+TEST(EditButClass, ActionSendsItsCommandAndPressedLooksDarker) {
+  using carvelle::Command;
+  std::vector<Command> sent;
+  carvelle::SetCommandHandler(
+      [&](const carvelle::CommandMessage& message) { sent.push_back(std::get<Command>(message)); });
+  EditButClass(0, 0, 80, 18, "A", Command::kShowSequencerA).Action();
+  EditButClass(0, 0, 80, 18, "B", Command::kShowSequencerB).Action();
+  EXPECT_EQ(sent, (std::vector<Command>{Command::kShowSequencerA, Command::kShowSequencerB}));
+  carvelle::SetCommandHandler(nullptr);
+
+  EditButClass button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
+  EXPECT_FALSE(button.isMe(95, 16));
+  EXPECT_FALSE(button.ButDown);
+  const QImage up = button.Picture();
+  EXPECT_TRUE(button.isMe(176, 34));
+  EXPECT_TRUE(button.ButDown);
+  const QImage down = button.Picture();
+  EXPECT_LT(qGray(down.pixel(4, 3)), qGray(up.pixel(4, 3)));
+}
+
+}  // namespace

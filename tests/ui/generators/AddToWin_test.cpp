@@ -1,0 +1,119 @@
+#include "ui/generators/AddToWin.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "services/NewLibrary_Module.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// Answers every pop-up menu with a fixed tag and remembers its items.
+class CategoryPick : public carvelle::MenuPresenter {
+ public:
+  explicit CategoryPick(int tag) : tag_(tag) { carvelle::InstallMenuPresenter(this); }
+  ~CategoryPick() override { carvelle::InstallMenuPresenter(nullptr); }
+  QPoint PointerPosition() const override { return {50, 50}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    items = static_cast<int>(root.Items().size());
+    return tag_;
+  }
+  int items = 0;
+
+ private:
+  int tag_;
+};
+
+class AddToWinTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    NewLibrary_Module::PLIB.ClearAll();
+    PX_program& edit = Declaration_Module::EVL_EDIT;
+    edit.INITIALIZE(BasicProgramA());
+    edit.SetNameA(QStringLiteral("  Warm Pad  "));
+    edit.SetCat(3);
+  }
+  void TearDown() override { AddToWin::Get().close(); }
+
+  static void Type(const QString& text) {
+    QLineEdit* field = AddToWin::Get().EText();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+  static int Count(int category) { return NewLibrary_Module::PLIB.getCatSize(category); }
+  static PX_program Entry(int category, int index) {
+    PX_program program;
+    program.SetData(NewLibrary_Module::PLIB.getItem(index, category));
+    return program;
+  }
+};
+
+TEST_F(AddToWinTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
+  AddToWin& window = AddToWin::Get();
+  window.AddToLib(Declaration_Module::EVL_EDIT);
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.size(), QSize(AddToWin::kWidth, AddToWin::kHeight));
+  EXPECT_EQ(window.EText()->text(), "Warm Pad");  // without the blanks around it
+  EXPECT_EQ(window.categX(), 3);
+
+  {
+    CategoryPick user(5);
+    QTest::mouseClick(window.Categ(), Qt::LeftButton);
+    EXPECT_EQ(user.items, 30);
+  }
+  EXPECT_EQ(window.categX(), 5);
+  Type(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));  // 25 characters
+  if (const QString folder = carvelle_test::ShotsFolder(); !folder.isEmpty()) {
+    window.grab().save(folder + "/add-to-library.png");
+  }
+  QTest::keyClick(window.EText(), Qt::Key_Return);
+
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_EQ(Count(5), 1);
+  EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(Entry(5, 0).Cat(), 5);
+  EXPECT_EQ(NewLibrary_Module::PLIB.Current_Cat, 5);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 3);  // the edit buffer keeps its own
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Warm Pad");
+}
+
+TEST_F(AddToWinTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
+  AddToWin& window = AddToWin::Get();
+  window.AddToLib(Declaration_Module::EVL_EDIT);
+  Type(QStringLiteral("Other"));
+  QTest::keyClick(window.EText(), Qt::Key_Escape);  // no button answers Escape
+  EXPECT_TRUE(window.isVisible());
+  QTest::mouseClick(window.PushButton1(), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(Count(3), 0);
+
+  // Two openings before OK: one window, prepared from the second; one entry.
+  window.AddToLib(Declaration_Module::EVL_EDIT);
+  Declaration_Module::EVL_EDIT.SetNameA(QStringLiteral("Second"));
+  window.AddToLib(Declaration_Module::EVL_EDIT);
+  EXPECT_EQ(window.EText()->text(), "Second");
+  Type(QString());
+  QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
+  ASSERT_EQ(Count(3), 1);
+  EXPECT_EQ(Entry(3, 0).Name(), QString(20, ' '));  // an emptied name is 20 blanks
+}
+
+TEST_F(AddToWinTest, UnnamedCategoryStartsAtTheFirst) {
+  Declaration_Module::EVL_EDIT.SetCat(77);
+  AddToWin& window = AddToWin::Get();
+  window.AddToLib(Declaration_Module::EVL_EDIT);
+  EXPECT_EQ(window.categX(), 0);
+  QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
+  EXPECT_EQ(Count(0), 1);
+  EXPECT_EQ(Entry(0, 0).Cat(), 0);
+}
+
+}  // namespace

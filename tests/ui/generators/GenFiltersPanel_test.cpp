@@ -1,0 +1,135 @@
+// The exclusion filter panel with real mouse events: the list's lines and
+// marks, a click on an E mark and on a name, the group and layer boxes, and
+// the panel's fit to a height.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "controls/ControlTestSupport.h"
+#include "model/VerU_Module.h"
+#include "ui/generators/GenFilters_cont.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+class FilterPanel : public ::testing::Test {
+ protected:
+  FilterPanel() {
+    // The group names the box captions come from.
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+    panel.Open();
+    panel.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  }
+  QPoint CellAt(int row, int column) {
+    carvelle::FilterListView* grid = panel.PPGrid();
+    grid->scrollTo(panel.Rows()->index(row, column));
+    return grid->visualRect(panel.Rows()->index(row, column)).center();
+  }
+  void ClickCell(int row, int column) {
+    QTest::mouseClick(panel.PPGrid()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellAt(row, column));
+  }
+  bool Shown(int row) {
+    return panel.Rows()->data(panel.Rows()->index(row, 1), Qt::CheckStateRole).toInt() ==
+           Qt::Checked;
+  }
+  GenFilters_cont panel;
+};
+
+TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
+  carvelle::GenFilterRows& rows = *panel.Rows();
+  ASSERT_EQ(rows.rowCount(), 274);
+  EXPECT_EQ(rows.data(rows.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("000"));
+  EXPECT_EQ(rows.data(rows.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("001"));
+  EXPECT_EQ(rows.data(rows.index(273, 0), Qt::DisplayRole).toString(), QStringLiteral("273"));
+  EXPECT_EQ(rows.data(rows.index(273, 2), Qt::DisplayRole).toString(),
+            panel.GEN_OBJ().GenPar_Desc[273]);
+  int marked = 0;
+  for (int r = 0; r < 274; ++r) marked += Shown(r);
+  EXPECT_EQ(marked, 16);
+  EXPECT_TRUE(panel.INCLAY(0)->Value);
+  EXPECT_TRUE(panel.INCLAY(1)->Value);
+  EXPECT_EQ(panel.EXCLF(0)->y(), 165);
+  EXPECT_EQ(panel.EXCLF(18)->y(), 525);
+  EXPECT_EQ(panel.EXCLF(0)->height(), 12);
+  EXPECT_EQ(panel.INCLAY(0)->height(), 13);
+  EXPECT_EQ(panel.ResetBut()->Caption, QStringLiteral("Reset All"));
+  controls_test::SaveShot(controls_test::Grab(panel), QStringLiteral("filter_panel"));
+}
+
+TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
+  QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+  ClickCell(32, 1);  // clear an exempt row's mark: excluded again at once
+  EXPECT_TRUE(Shown(32));
+  EXPECT_EQ(panel.GEN_OBJ().GF_FILTER.at(32), 1);
+  EXPECT_EQ(changed.count(), 1);
+  ClickCell(100, 1);
+  EXPECT_TRUE(Shown(100));
+  EXPECT_EQ(panel.GEN_OBJ().GF_FILTER.at(100), 1);
+  ClickCell(101, 2);  // the name
+  EXPECT_TRUE(Shown(101));
+  EXPECT_EQ(changed.count(), 3);
+  QTest::mouseClick(panel.EXCLF(18), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  for (int r = 178; r <= 183; ++r) EXPECT_TRUE(Shown(r)) << r;
+  QTest::mouseClick(panel.INCLAY(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_FALSE(panel.GEN_OBJ().LAY_F[1]);
+  EXPECT_EQ(changed.count(), 5);
+  QTest::mouseClick(panel.ResetBut(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+  EXPECT_EQ(changed.count(), 6);
+  EXPECT_FALSE(panel.EXCLF(18)->Value);
+  EXPECT_FALSE(Shown(100));
+  EXPECT_TRUE(Shown(32));
+  EXPECT_FALSE(panel.INCLAY(1)->Value);
+}
+
+TEST_F(FilterPanel, LoadedBytesAreShownWithoutAChange) {
+  QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+  panel.GEN_OBJ().set_ParFilter(7, true);
+  panel.GEN_OBJ().set_ButFilter(121, true);
+  panel.LoadPref();
+  EXPECT_TRUE(Shown(7));
+  EXPECT_TRUE(panel.EXCLF(121)->Value);
+  EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(FilterPanel, ResizeMeFitsTheListFromOneHundredThirteen) {
+  struct Case {
+    int height, panel_height, list_height;
+  } const cases[] = {{9, 695, 288}, {112, 112, 288}, {113, 113, 10}, {695, 695, 592}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    panel.resize(465, 695);
+    panel.PPGrid()->resize(194, 288);
+    panel.ResizeMe(c.height);
+    EXPECT_EQ(panel.height(), c.panel_height);
+    EXPECT_EQ(panel.PPGrid()->height(), c.list_height);
+  }
+  // All 274 rows fit in no height here: the bar shows with the list's height.
+  EXPECT_TRUE(panel.LS()->isVisibleTo(&panel));
+  EXPECT_EQ(panel.LS()->height(), 592);
+}
+
+TEST_F(FilterPanel, WheelHandsTheBarTheTopLineBeforeTheListScrolls) {
+  panel.ResizeMe(400);
+  QWidget* port = panel.PPGrid()->viewport();
+  const auto turn = [port] {
+    QWheelEvent wheel(QPointF(20, 20), port->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(port, &wheel);
+  };
+  turn();
+  const int after_first = panel.PPGrid()->verticalScrollBar()->value();
+  ASSERT_GT(after_first, 0);
+  EXPECT_EQ(panel.LS()->Value, 0);
+  turn();
+  EXPECT_EQ(panel.LS()->Value, after_first);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The genetics view in the main window against the simulated instrument,
+// worked with real mouse events: breeding, the kids list and its
+// auditions, the top offspring filled by the arrow and by drags, and the
+// layout for its height.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+#include <utility>
+
+#include "controls/ControlTestSupport.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VerU_Module.h"
+#include "services/GeneratParClass.h"
+#include "services/NewLibrary_Module.h"
+#include "support/ScriptedAsker.h"
+#include "support/TransferRig.h"
+#include "support/ui/ListDrags.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/generators/GenFilters_cont.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/SndMutCont.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/KvoGridCont.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using carvelle::OffspringList;
+using carvelle_test::TransferRig;
+
+void Click(QWidget* w, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QTest::mouseClick(w, Qt::LeftButton, keys, at);
+}
+
+// The centre of row `row` of a list, in its viewport.
+QPoint RowAt(const OffspringList& list, int row) {
+  return list.visualRect(list.model()->index(row, 0)).center();
+}
+
+void DragFrom(OffspringList& list, QPoint from) { carvelle_test::DragFrom(list, from); }
+
+// The drags lists start end on `target` as the platform would drop them,
+// or, with nullptr, are cancelled.
+void DropDragsOn(QWidget* target) {
+  carvelle::ProgramListBox::SetDragRunner([target](carvelle::ProgramListBox&, QDrag* drag) {
+    if (target == nullptr) return;
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, drag->mimeData(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, drag->mimeData(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+  });
+}
+
+class GeneticsView : public ::testing::Test {
+ protected:
+  GeneticsView() {
+    asker.standing = carvelle::Answer::kOk;
+    // The parameter table, as start-up builds it: the ranges breeding and
+    // morphing keep to, and the group names.
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+    window = std::make_unique<EditX>();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
+    Deliver();
+    rig.instrument.ClearReceived();
+  }
+  ~GeneticsView() override {
+    carvelle::ProgramListBox::SetDragRunner(nullptr);
+    window.reset();
+    VerU_FunctionsModule::Reset();
+  }
+  void Deliver() { rig.midi.service().DeliverPending(); }
+  int TakeDumps() {
+    Deliver();
+    int dumps = 0;
+    for (const QByteArray& message : rig.instrument.SysexReceived())
+      dumps += message.startsWith(carvelle_test::Hex("F0 01 30 03"));
+    rig.instrument.ClearReceived();
+    return dumps;
+  }
+  SndMutCont& G() { return *window->SndMut(); }
+  static void PickRow(KvoGridCont* grid, int row) {
+    // Each click lands somewhere else, so that two are never a double click.
+    static int shift = 0;
+    shift = (shift + 1) % 8;
+    Click(grid,
+          QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
+  }
+  void Breed(int mode) {
+    PickRow(G().PrGM(), 1);
+    PickRow(G().PrGD(), 2);
+    Click(G().ButGen(mode), QPoint(20, 8));
+  }
+  QStringList TopTexts(int column) {
+    QStringList texts;
+    for (int r = 0; r < G().TopList()->ListCount(); ++r)
+      texts << G().TopList()->CellText(r, column);
+    return texts;
+  }
+
+  TransferRig rig;
+  std::unique_ptr<EditX> window;
+  carvelle_test::ScriptedAsker asker;
+};
+
+TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
+  ASSERT_TRUE(G().isVisible());
+  EXPECT_EQ(VerU_FunctionsModule::Display_Type, 4);
+  EXPECT_TRUE(G().Loaded);
+  PickRow(G().PrGM(), 1);
+  EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
+  Click(G().ButGen(0), QPoint(20, 8));
+  EXPECT_EQ(asker.Texts(), QStringList{"Please select Parent 1 and 2!"});
+  EXPECT_EQ(G().Kids()->ListCount(), 0);
+  EXPECT_FALSE(G().AButton()->isVisible());
+
+  PickRow(G().PrGD(), 2);
+  Click(G().ButGen(0), QPoint(20, 8));  // "Mix"
+  EXPECT_EQ(asker.asked.size(), 1u);
+  ASSERT_EQ(G().Kids()->ListCount(), 128);
+  EXPECT_TRUE(G().AButton()->isVisible());
+  EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
+  EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
+  EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
+  EXPECT_EQ(G().Kids()->CellText(5, 1), Declaration_Module::MW_Kid[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
+  EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
+
+  // The kids are drawn at random; the picture shows one fixed draw of the
+  // same parents, so that two runs save the same picture.
+  const auto parent = [](const KvoGridCont* grid) {
+    const size_t row = static_cast<size_t>(grid->Row);
+    return std::pair{static_cast<int>(grid->BN[row]), static_cast<int>(grid->PR[row])};
+  };
+  const auto [bank1, slot1] = parent(G().PrGM());
+  const auto [bank2, slot2] = parent(G().PrGD());
+  ASSERT_TRUE(G().GFT()->GEN_OBJ().Generate_px(0, bank1, slot1, bank2, slot2, 1u));
+  G().Kids()->update();
+  controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
+
+  // A parent that holds no program: nothing is bred, and the user is told.
+  const QByteArray kid_before = Declaration_Module::MW_Kid[0].getData();
+  Declaration_Module::PX_PROG[0][1] = PX_program();
+  Click(G().ButGen(3), QPoint(20, 8));
+  EXPECT_EQ(asker.asked.size(), 2u);
+  EXPECT_EQ(Declaration_Module::MW_Kid[0].getData(), kid_before);
+}
+
+TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
+  Click(G().BUT_D(22), QPoint(20, 8));  // before the first breeding: nothing
+  EXPECT_EQ(G().PrGD()->BN.front(), 0);
+  Breed(0);
+  Click(G().BUT_M(22), QPoint(20, 8));
+  ASSERT_EQ(G().PrGM()->Rows, 128);
+  EXPECT_EQ(G().PrGM()->BN.front(), 12);
+  EXPECT_EQ(G().PrGM()->Row, -1);
+  EXPECT_EQ(Declaration_Module::PX_PROG[12][5].getData(), Declaration_Module::MW_Kid[5].getData());
+  EXPECT_EQ(G().PrGM()->GetCaption(0, 0), QStringLiteral("001"));
+  EXPECT_EQ(G().PrGM()->GetCaption(0, 3), QString());
+}
+
+TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
+  Breed(0);
+  (void)TakeDumps();
+  OffspringList& kids = *G().Kids();
+  Click(kids.viewport(), RowAt(kids, 4));
+  EXPECT_EQ(G().kdrow, 4);
+  EXPECT_EQ(TakeDumps(), 1);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Declaration_Module::MW_Kid[4].getData());
+
+  Click(G().AutoD(), QPoint(5, 10));
+  EXPECT_FALSE(G().AutoSend);
+  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  Click(kids.viewport(), RowAt(kids, 9));
+  EXPECT_EQ(G().kdrow, 9);
+  EXPECT_EQ(TakeDumps(), 0);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit);
+}
+
+TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
+  Breed(1);
+  Click(G().Kids()->viewport(), RowAt(*G().Kids(), 6));
+  for (int i = 0; i < 2; ++i) Click(G().AButton(), QPoint(14, 42));
+  EXPECT_EQ(TopTexts(0), (QStringList{"001", "002"}));
+  ASSERT_EQ(Declaration_Module::TopKidsCount, 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(Declaration_Module::TopKids[static_cast<size_t>(i)].getData(),
+              Declaration_Module::MW_Kid[6].getData());
+  EXPECT_EQ(TopTexts(1).front(), Declaration_Module::MW_Kid[6].trimName());
+
+  Click(G().BUT_CT(), QPoint(20, 8));
+  EXPECT_EQ(Declaration_Module::TopKidsCount, 0);
+  EXPECT_EQ(G().TopList()->ListCount(), 0);
+  Click(G().AButton(), QPoint(14, 42));
+  EXPECT_EQ(TopTexts(0), QStringList{"001"});
+
+  // Selecting an entry auditions it.
+  (void)TakeDumps();
+  Click(G().TopList()->viewport(), RowAt(*G().TopList(), 0));
+  EXPECT_EQ(G().torow, 0);
+  EXPECT_EQ(TakeDumps(), 1);
+}
+
+TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing) {
+  Breed(0);
+  OffspringList& kids = *G().Kids();
+  OffspringList& top = *G().TopList();
+  Click(kids.viewport(), RowAt(kids, 3));
+  Click(kids.viewport(), RowAt(kids, 5), Qt::ControlModifier);
+  ASSERT_EQ(kids.SelectedRows(), (std::vector<int>{3, 5}));
+  DropDragsOn(top.viewport());
+  DragFrom(kids, RowAt(kids, 5));
+  ASSERT_EQ(Declaration_Module::TopKidsCount, 2);
+  EXPECT_EQ(Declaration_Module::TopKids[0].getData(), Declaration_Module::MW_Kid[3].getData());
+  EXPECT_EQ(Declaration_Module::TopKids[1].getData(), Declaration_Module::MW_Kid[5].getData());
+
+  // The top list's own rows dropped back on it add nothing.
+  Click(top.viewport(), RowAt(top, 0));
+  DragFrom(top, RowAt(top, 0));
+  EXPECT_EQ(Declaration_Module::TopKidsCount, 2);
+  EXPECT_FALSE(G().TopList_Dragging);
+
+  // A cancelled drag of its own rows does not swallow the next drop.
+  DropDragsOn(nullptr);
+  DragFrom(top, RowAt(top, 0));
+  EXPECT_FALSE(G().TopList_Dragging);
+  DropDragsOn(top.viewport());
+  Click(kids.viewport(), RowAt(kids, 7));
+  DragFrom(kids, RowAt(kids, 7));
+  ASSERT_EQ(Declaration_Module::TopKidsCount, 3);
+  EXPECT_EQ(Declaration_Module::TopKids[2].getData(), Declaration_Module::MW_Kid[7].getData());
+
+  // A text from elsewhere adds nothing.
+  QMimeData text;
+  text.setText(QStringLiteral("hello"));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(top.viewport(), &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(top.viewport(), &drop);
+  EXPECT_EQ(Declaration_Module::TopKidsCount, 3);
+}
+
+TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
+  Breed(2);
+  Declaration_Module::TopKids.resize(SndMutCont::kTopLimit);
+  Declaration_Module::TopKidsCount = SndMutCont::kTopLimit - 1;
+  EXPECT_FALSE(G().AddToTopOf(Declaration_Module::MW_Kid[0]));
+  EXPECT_EQ(Declaration_Module::TopKidsCount, SndMutCont::kTopLimit);
+  EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
+  EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
+  (void)G().AddToTopOf(Declaration_Module::MW_Kid[1]);
+  EXPECT_EQ(Declaration_Module::TopKidsCount, SndMutCont::kTopLimit);
+  EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
+  EXPECT_FALSE(G().AddToTopOf(PX_program()));  // not a program
+  EXPECT_TRUE(asker.asked.empty());
+}
+
+TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
+  struct Case {
+    int height, lists, filter;
+  } const cases[] = {{9, 272, 556}, {343, 272, 556}, {344, 10, 296}, {600, 266, 552}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    G().Kids()->resize(192, 272);
+    G().TopList()->resize(192, 272);
+    G().GFT()->resize(389, 556);
+    G().setBounds(20, 46, 1000, c.height);
+    EXPECT_EQ(G().Kids()->height(), c.lists);
+    EXPECT_EQ(G().TopList()->height(), c.lists);
+    EXPECT_EQ(G().GFT()->height(), c.filter);
+    EXPECT_EQ(G().PadC()->x(), 870);
+  }
+  // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
+  Breed(0);
+  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(Declaration_Module::MW_Kid[0]);
+  EXPECT_FALSE(G().TopListLS()->isVisibleTo(&G()));
+  (void)G().AddToTopOf(Declaration_Module::MW_Kid[0]);
+  EXPECT_TRUE(G().TopListLS()->isVisibleTo(&G()));
+  EXPECT_EQ(G().TopListLS()->Max, 2);
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+// The morpher view in the main window against the simulated instrument,
+// worked with real mouse events: what reaches the instrument's edit buffer
+// on the first showing, on slider moves, on program picks and on filter
+// changes; the layout for its height; the settings file written on hiding
+// and at quit.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+
+#include "controls/ControlTestSupport.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VerU_Module.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/GeneratParClass.h"
+#include "services/MorpherModule.h"
+#include "support/TransferRig.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/generators/GenFilters_cont.h"
+#include "ui/generators/MorpherCont.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/KvoGridCont.h"
+#include "ui/widgets/Label_Class.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using carvelle_test::TransferRig;
+
+constexpr int kMorpherView = 3;
+constexpr int kVoiceView = 2;
+
+void Press(QWidget* w, QPoint at) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at); }
+void Release(QWidget* w, QPoint at) { QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at); }
+void MoveHeld(QWidget* w, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+void Click(QWidget* w, QPoint at) {
+  Press(w, at);
+  Release(w, at);
+}
+
+QString SettingsPath() {
+  return App::path_Preferences() + GeneratParClass::SettingsFileName(GeneratParClass::kMorpherCode);
+}
+
+// The main window over the simulated instrument with the stored banks of
+// the transfer rig, shown, no morpher settings file yet.
+class MorpherView : public ::testing::Test {
+ protected:
+  MorpherView() {
+    // The parameter table, as start-up builds it: the ranges breeding and
+    // morphing keep to, and the group names.
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+    QFile::remove(SettingsPath());
+    window = std::make_unique<EditX>();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    (void)Declaration_Module::EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    Deliver();
+    rig.instrument.ClearReceived();
+  }
+  ~MorpherView() override {
+    window.reset();
+    VerU_FunctionsModule::Reset();
+    QFile::remove(SettingsPath());
+  }
+
+  void Deliver() { rig.midi.service().DeliverPending(); }
+  // The edit-buffer dumps the instrument received since the last call.
+  std::vector<QByteArray> TakeDumps() {
+    Deliver();
+    std::vector<QByteArray> dumps;
+    for (const QByteArray& message : rig.instrument.SysexReceived()) {
+      if (message.startsWith(carvelle_test::Hex("F0 01 30 03"))) dumps.push_back(message);
+    }
+    rig.instrument.ClearReceived();
+    return dumps;
+  }
+  MorpherCont& M() { return *window->Morpher(); }
+  void ShowMorpher() { window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger(); }
+  // Drags the slider's thumb from where it stands to each x in turn.
+  void DragSlider(std::initializer_list<int> xs) {
+    LscrollClass* bar = M().SCR();
+    const QPoint grab(bar->CalculateTop() + 21, 8);
+    Press(bar, grab);
+    QPoint last = grab;
+    for (int x : xs) {
+      last = QPoint(x, 8);
+      MoveHeld(bar, last);
+    }
+    Release(bar, last);
+  }
+  // A click on row `row` of a program grid.
+  static void PickRow(KvoGridCont* grid, int row) {
+    // Each click lands somewhere else, so that two are never a double click.
+    static int shift = 0;
+    shift = (shift + 1) % 8;
+    Click(grid,
+          QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
+  }
+  QByteArray Step(int s) const { return MorpherModule::Morphers[static_cast<size_t>(s)].getData(); }
+
+  TransferRig rig;
+  std::unique_ptr<EditX> window;
+};
+
+TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
+  const QByteArray edit_before = Declaration_Module::EVL_EDIT.getData();
+  ShowMorpher();
+  ASSERT_TRUE(M().isVisible());
+  EXPECT_EQ(VerU_FunctionsModule::Display_Type, kMorpherView);
+  EXPECT_TRUE(TakeDumps().empty());
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(M().SlidTag, -1);
+  EXPECT_EQ(M().SCR()->Value, 41);
+  EXPECT_EQ(M().SCR()->GetCaption(), QStringLiteral("41 %"));
+  EXPECT_EQ(M().PrGA()->Row, 50);
+  EXPECT_EQ(M().PrGB()->Row, 93);
+  EXPECT_EQ(M().PrGA()->BN.front(), 4);
+  const PX_program& a = Declaration_Module::PX_PROG[4][50];
+  EXPECT_EQ(M().mLabelT()->text(), Declaration_Module::FormatPrg(4, 50) + "  " + a.trimName());
+  EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
+  EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), a.getData());
+  EXPECT_TRUE(MorpherModule::Morphers[41].OK());
+  // The morpher's own exclusions come on top of the exempt rows.
+  EXPECT_TRUE(M().GFT()->Filter().Mark(59));
+  EXPECT_TRUE(M().GFT()->Filter().Mark(60));
+  EXPECT_TRUE(M().GFT()->Filter().Mark(32));
+  EXPECT_FALSE(M().GFT()->Filter().Mark(58));
+  controls_test::SaveShot(controls_test::Grab(M()), QStringLiteral("morpher"));
+  controls_test::SaveShot(controls_test::Grab(*M().GFT()), QStringLiteral("morpher_filter"));
+}
+
+TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
+  ShowMorpher();
+  std::vector<int64_t> values;
+  QObject::connect(M().SCR(), &LscrollClass::Changed, M().SCR(),
+                   [&] { values.push_back(M().SCR()->Value); });
+  const int at = M().SCR()->CalculateTop() + 21;
+  // Four moves, one of them to where the pointer already is.
+  DragSlider({at + 10, at + 10, at + 30, at});
+  const std::vector<QByteArray> dumps = TakeDumps();
+  ASSERT_EQ(values.size(), 3u);
+  ASSERT_EQ(dumps.size(), values.size());
+  for (const QByteArray& dump : dumps) {
+    EXPECT_EQ(dump.size(), 4688);
+    EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
+  }
+  EXPECT_EQ(M().SlidTag, values.back());
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Step(static_cast<int>(values.back())));
+  // The step the slider stands on again is not sent again.
+  M().SCR()->SetPosition(values.back());
+  EXPECT_TRUE(TakeDumps().empty());
+}
+
+TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
+  ShowMorpher();
+  // A's Reset box on: step 0; B's: step 100; each pick one dump.
+  PickRow(M().PrGA(), 2);
+  EXPECT_EQ(M().SCR()->Value, 0);
+  ASSERT_EQ(TakeDumps().size(), 1u);
+  EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), Declaration_Module::PX_PROG[4][2].getData());
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Step(0));
+  PickRow(M().PrGB(), 3);
+  EXPECT_EQ(M().SCR()->Value, 100);
+  EXPECT_EQ(TakeDumps().size(), 1u);
+  PickRow(M().PrGB(), 3);  // the same row again: sent again
+  EXPECT_EQ(TakeDumps().size(), 1u);
+  // Reset boxes off: the slider keeps its place and that step is sent.
+  Click(M().ResetMBut(), QPoint(5, 5));
+  ASSERT_FALSE(M().ResetMBut()->Value);
+  DragSlider({M().SCR()->CalculateTop() + 21 - 60});
+  (void)TakeDumps();
+  const int64_t position = M().SCR()->Value;
+  PickRow(M().PrGA(), 5);
+  EXPECT_EQ(M().SCR()->Value, position);
+  EXPECT_EQ(TakeDumps().size(), 1u);
+  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Step(static_cast<int>(position)));
+}
+
+TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
+  ShowMorpher();
+  DragSlider({M().SCR()->CalculateTop() + 21 + 20});
+  (void)TakeDumps();
+  // "Reset All" at the current position: one dump, exempt rows still out.
+  KvoBut* reset = M().GFT()->ResetBut();
+  Click(reset, QPoint(10, 5));
+  EXPECT_EQ(TakeDumps().size(), 1u);
+  EXPECT_TRUE(M().GFT()->Filter().Mark(32));
+  const GeneratParClass& gen = M().GFT()->GEN_OBJ();
+  const int byte = gen.GenPar_Inx[32];
+  for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.MOM_PRG.getData().at(byte)) << s;
+  // A group box: one dump.
+  Click(M().GFT()->EXCLF(0), QPoint(5, 5));
+  EXPECT_EQ(TakeDumps().size(), 1u);
+}
+
+TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
+  ShowMorpher();
+  PickRow(M().PrGA(), 7);
+  const int64_t position = M().SCR()->Value;
+  (void)TakeDumps();
+  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  EXPECT_FALSE(M().isVisible());
+  EXPECT_EQ(M().y(), -10100);
+  ShowMorpher();
+  EXPECT_TRUE(TakeDumps().empty());
+  EXPECT_EQ(M().PrGA()->Row, 7);
+  EXPECT_EQ(M().PrGB()->Row, 93);
+  EXPECT_EQ(M().SCR()->Value, position);
+}
+
+TEST_F(MorpherView, SizeFollowsTheHeightFromTwoHundredEightySix) {
+  MorpherCont& m = M();
+  struct Case {
+    int height, grid, filter;
+  } const cases[] = {{9, 222, 620}, {285, 222, 620}, {286, 10, 286}, {632, 356, 632}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    m.PrGA()->resize(210, 222);
+    m.PrGB()->resize(210, 222);
+    m.GFT()->resize(383, 620);
+    m.setBounds(0, 26, 1012, c.height);
+    EXPECT_EQ(m.PrGA()->height(), c.grid);
+    EXPECT_EQ(m.PrGB()->height(), c.grid);
+    EXPECT_EQ(m.GFT()->height(), c.filter);
+  }
+  // A repaint at an unchanged size keeps the background picture.
+  m.resize(1012, 632);
+  (void)controls_test::Grab(m);
+  const qint64 key = m.BUFF().cacheKey();
+  (void)controls_test::Grab(m);
+  EXPECT_EQ(m.BUFF().cacheKey(), key);
+  m.resize(1000, 632);
+  (void)controls_test::Grab(m);
+  EXPECT_NE(m.BUFF().cacheKey(), key);
+  EXPECT_EQ(m.BUFF().width(), 1000);
+}
+
+TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
+  // No file at the first showing: it counts as tried, so hiding writes one.
+  ASSERT_FALSE(QFile::exists(SettingsPath()));
+  ShowMorpher();
+  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  ASSERT_TRUE(QFile::exists(SettingsPath()));
+  EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
+
+  // A file changed behind the view is not read at a later showing.
+  GeneratParClass changed;
+  ASSERT_TRUE(changed.File_Load_Instance(GeneratParClass::kMorpherCode));
+  changed.GF_BUTSET[121] = 1;
+  ASSERT_TRUE(changed.File_Save_Instance(GeneratParClass::kMorpherCode).ok());
+  ShowMorpher();
+  EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
+}
+
+TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
+  ShowMorpher();
+  Click(M().GFT()->EXCLF(121), QPoint(5, 5));
+  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  GeneratParClass& gen = M().GFT()->GEN_OBJ();
+  {
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), gen.GF_FILTER + gen.GF_BUTSET + gen.GF_PADSET);
+  }
+  // A change after the last hiding reaches the file at quit.
+  ShowMorpher();
+  Click(M().GFT()->EXCLF(17), QPoint(5, 5));
+  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
+    const auto step = static_cast<Additions_Module::QuitStep>(i);
+    if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
+      Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
+  }
+  EXPECT_FALSE(Additions_Module::QuitApp());
+  GeneratParClass next_run;
+  ASSERT_TRUE(next_run.File_Load_Instance(GeneratParClass::kMorpherCode));
+  EXPECT_EQ(next_run.GF_FILTER, gen.GF_FILTER);
+  EXPECT_EQ(next_run.GF_BUTSET, gen.GF_BUTSET);
+  EXPECT_EQ(next_run.GF_BUTSET.at(121), 1);
+
+  // The next run's first showing shows the stored filter, box 121 included.
+  window.reset();
+  VerU_FunctionsModule::Reset();
+  Additions_Module::Reset();
+  window = std::make_unique<EditX>();
+  window->show();
+  ShowMorpher();
+  EXPECT_TRUE(M().GFT()->EXCLF(121)->Value);
+  EXPECT_TRUE(M().GFT()->EXCLF(17)->Value);
+  EXPECT_TRUE(M().GFT()->Filter().Mark(69));
+  EXPECT_TRUE(M().GFT()->Filter().Mark(204));
+  EXPECT_TRUE(M().GFT()->INCLAY(1)->Value);
+}
+
+}  // namespace

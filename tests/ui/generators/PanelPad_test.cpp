@@ -1,0 +1,270 @@
+// The XY pad inside the morpher and genetics panels of the main window,
+// worked with real mouse events against the simulated instrument: a drag
+// plays the edit buffer, the pad's record travels through the panel's
+// settings file when the view is hidden and comes back in the next run,
+// and its layer-sync box follows the editor's switch.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <memory>
+
+#include "controls/ControlTestSupport.h"
+#include "format/ProgramFormat.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_FunctionsModule.h"
+#include "model/VerU_Module.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/GeneratParClass.h"
+#include "services/PadMotion.h"
+#include "services/PadPresetClass.h"
+#include "support/TransferRig.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/generators/GenFilters_cont.h"
+#include "ui/generators/MorpherCont.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/SndMutCont.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using carvelle::kLayerSize;
+using carvelle_test::TransferRig;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+constexpr int kVoiceView = 2;
+
+// One host panel: how the user opens it, where its pad sits, the file of
+// its settings and the preset its pad shows before any file.
+struct Panel {
+  const char* name;
+  const char* menu_item;
+  int code;
+  QRect pad_geometry;
+  int first_preset;
+  carvelle::PadKind kind;
+};
+
+const Panel kPanels[] = {
+    {"morpher", "OptionsMorpher", GeneratParClass::kMorpherCode, QRect(223, 270, 180, 380), 1,
+     carvelle::PadKind::kMorpher},
+    {"genetics", "OptionsProgramGenetics", GeneratParClass::kGeneticsCode,
+     QRect(870, 100, 184, 409), 0, carvelle::PadKind::kGenetics},
+};
+
+QString SettingsPath(int code) {
+  return App::path_Preferences() + GeneratParClass::SettingsFileName(code);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The record of factory preset `index`, as a pad stores it, and its name.
+QByteArray FactoryRecord(int index) {
+  PadPresetClass presets;
+  presets.set_CurPad(index);
+  return presets.Pad_Collect();
+}
+QString FactoryName(int index) {
+  PadPresetClass presets;
+  presets.set_CurPad(index);
+  return presets.get_Pad_Name();
+}
+
+class PanelPad : public ::testing::Test {
+ protected:
+  PanelPad() {
+    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+    for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
+    StartRun();
+  }
+  ~PanelPad() override {
+    window.reset();
+    VerU_FunctionsModule::Reset();
+    VerU_Module::set_PAD_SYNC(false);
+    for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
+  }
+  // A new main window, as a new run of the program sees it.
+  void StartRun() {
+    window.reset();
+    VerU_FunctionsModule::Reset();
+    window = std::make_unique<EditX>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    (void)Declaration_Module::EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    Heard();
+  }
+  void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
+  void Hide() { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); }
+  PadControl* Pad(const Panel& p) {
+    return p.code == GeneratParClass::kMorpherCode ? window->Morpher()->PadC()
+                                                   : window->SndMut()->PadC();
+  }
+  Nrpns Heard() {
+    rig.midi.service().DeliverPending();
+    Nrpns heard = rig.instrument.Nrpns();
+    rig.instrument.ClearReceived();
+    return heard;
+  }
+
+  TransferRig rig;
+  std::unique_ptr<EditX> window;
+};
+
+TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
+  for (const Panel& p : kPanels) {
+    SCOPED_TRACE(p.name);
+    Show(p);
+    PadControl* pad = Pad(p);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_EQ(pad->objectName(), QStringLiteral("PadC"));
+    EXPECT_EQ(pad->geometry(), p.pad_geometry);
+    EXPECT_EQ(pad->PadPC().Cur_Pad, p.first_preset);
+    EXPECT_TRUE(Heard().empty());  // showing the panel plays nothing
+
+    if (pad->ResetB()->Value) QTest::mouseClick(pad->ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
+    ASSERT_FALSE(pad->ResetB()->Value);
+    const int xa = pad->PadPC().Par_Pad_XA(), xb = pad->PadPC().Par_Pad_XB();
+    const int ya = pad->PadPC().Par_Pad_YA(), yb = pad->PadPC().Par_Pad_YB();
+    ASSERT_GE(xa, 0);
+    ASSERT_GE(ya, 0);
+    const int x_max = VerU_Module::ParD[static_cast<size_t>(xa)].Max;
+    const int y_max = VerU_Module::ParD[static_cast<size_t>(ya)].Max;
+
+    QWidget* surface = pad->P_A_D();
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
+    // The first press of the run opens the undo step (a later one in a row
+    // adds none).
+    if (&p == &kPanels[0])
+      EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditUndo"))->text(), "Undo Pad Changes");
+    QTest::mouseMove(surface, QPoint(170, 0));
+    EXPECT_EQ(Heard(), (Nrpns{{xa, x_max}, {kLayerSize + xb, x_max}, {ya, y_max}, {kLayerSize + yb, y_max}}));
+    QTest::mouseMove(surface, QPoint(85, 0));  // horizontal only
+    const int middle = carvelle::PadMotion::AxisValue(85, x_max);
+    EXPECT_EQ(Heard(), (Nrpns{{xa, middle}, {kLayerSize + xb, middle}}));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(std::make_pair(pad->Pad_X, pad->Pad_Y), std::make_pair(85, 0));
+
+    // The panel wide enough to show the whole pad (the genetics pad reaches
+    // past the design width).
+    QWidget* panel = pad->parentWidget();
+    const QSize size = panel->size();
+    panel->resize(std::max(size.width(), pad->geometry().right() + 10),
+                  std::max(size.height(), pad->geometry().bottom() + 10));
+    controls_test::SaveShot(controls_test::Grab(*panel), QString::fromLatin1(p.name) + "_pad");
+    panel->resize(size);
+    Hide();
+  }
+  // Each pad is its own: the two panels' pads and positions are apart.
+  EXPECT_NE(Pad(kPanels[0]), Pad(kPanels[1]));
+}
+
+TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
+  for (const Panel& p : kPanels) {
+    SCOPED_TRACE(p.name);
+    Show(p);
+    // Preset 3 by the wheel on the presets button, as the user picks it.
+    PadControl* pad = Pad(p);
+    pad->Set_Preset(0);
+    for (int i = 0; i < 3; ++i) {
+      const QPointF at(5, 5);
+      QWheelEvent wheel(at, pad->Presets()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(pad->Presets(), &wheel);
+    }
+    ASSERT_EQ(pad->PadPC().Cur_Pad, 3);
+    Hide();
+    const QByteArray file = FileBytes(SettingsPath(p.code));
+    ASSERT_EQ(file.size(), 2100);
+    EXPECT_EQ(file.mid(2000), FactoryRecord(3));
+  }
+
+  StartRun();
+  for (const Panel& p : kPanels) {
+    SCOPED_TRACE(p.name);
+    const QByteArray before = FileBytes(SettingsPath(p.code));
+    Show(p);
+    PadControl* pad = Pad(p);
+    // The stored record is a preset of its own after the factory ones.
+    EXPECT_EQ(pad->PadPC().Cur_Pad, pad->PadPC().PST_Factory_Size + 1);
+    EXPECT_EQ(pad->Presets()->Caption, FactoryName(3));
+    EXPECT_EQ(pad->SavePad(), FactoryRecord(3));
+    Hide();
+    EXPECT_EQ(FileBytes(SettingsPath(p.code)), before);
+    // A second showing in the same run reads nothing again.
+    Show(p);
+    EXPECT_EQ(pad->PadPC().Size(), pad->PadPC().PST_Factory_Size + 1);
+    Hide();
+  }
+}
+
+TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
+  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
+    const auto step = static_cast<Additions_Module::QuitStep>(i);
+    if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
+      Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
+  }
+  for (const Panel& p : kPanels) {
+    Show(p);
+    Hide();
+    Show(p);
+    Pad(p)->Set_Preset(4);
+  }
+  EXPECT_FALSE(Additions_Module::QuitApp());
+  Additions_Module::Reset();
+  for (const Panel& p : kPanels) {
+    EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;
+  }
+}
+
+TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
+  for (const Panel& p : kPanels) {
+    SCOPED_TRACE(p.name);
+    QFile file(SettingsPath(p.code));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2100, '\0'));
+    file.close();
+    Show(p);
+    EXPECT_EQ(Pad(p)->PadPC().Cur_Pad, p.first_preset);
+    EXPECT_EQ(Pad(p)->PadPC().Size(), Pad(p)->PadPC().PST_Factory_Size);
+    Hide();
+    // Hiding stores what the pad shows.
+    EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(p.first_preset));
+  }
+}
+
+TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
+  VerU_Module::set_PAD_SYNC(true);
+  for (const Panel& p : kPanels) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(carvelle::ProgramViews::PadSync(p.kind), Pad(p));
+    EXPECT_TRUE(Pad(p)->ParSync()->Value);
+  }
+  VerU_Module::set_PAD_SYNC(false);
+  for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->Value) << p.name;
+
+  // A click on the morpher pad's box switches the sync for every pad.
+  Show(kPanels[0]);
+  QTest::mouseClick(Pad(kPanels[0])->ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_TRUE(VerU_Module::PadLayer_SYNC);
+  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
+  // Showing a panel sets its box from the switch.
+  Pad(kPanels[1])->ParSync()->Value = false;
+  Show(kPanels[1]);
+  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
+}
+
+}  // namespace

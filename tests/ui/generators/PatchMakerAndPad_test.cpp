@@ -1,0 +1,457 @@
+// The Patch Maker and X-Y Pad windows in the running program: opened from
+// the main window's menus, worked with real mouse events, and heard by the
+// simulated instrument.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "format/ProgramFormat.h"
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/GeneratParClass.h"
+#include "services/PadMotion.h"
+#include "services/PadPresetClass.h"
+#include "support/EditBufferRig.h"
+#include "support/ScriptedMenus.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/PatchMaker.h"
+#include "ui/widgets/GroupPrgClass.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/Label_Class.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/PatchLayGridCont.h"
+
+namespace {
+
+using carvelle::kLayerSize;
+using carvelle::kProgramSize;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+void SaveShot(QWidget& window, const QString& name) {
+  const QString folder = carvelle_test::ShotsFolder();
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  window.grab().save(QDir(folder).filePath(name));
+}
+
+// A wheel notch over `widget`; (0, 1) turns towards the user.
+void Wheel(QWidget* widget, QPoint notch) {
+  const QPointF p(5, 5);
+  QWheelEvent wheel(p, widget->mapToGlobal(p), QPoint(), QPoint(-120 * notch.x(), -120 * notch.y()), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+QString PadFile() { return QDir(NewRejModule::PREFER_FOLDER()).filePath(MousePad::kFileName); }
+
+class SoundToolWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(PadFile());
+    window = carvelle_test::StartRunningProgram(shell);
+    ASSERT_NE(window, nullptr);
+    rig.SentSysex();
+    Deliver();
+    instrument.ClearReceived();
+  }
+  void TearDown() override {
+    PatchMaker::CloseAll();
+    MousePad::CloseAll();
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+    Preferences_Module::Reset();
+    QFile::remove(PadFile());
+    QDir().rmdir(PadFile());
+  }
+  void Trigger(const char* item) {
+    const auto items = window->Menu()->Items(item);
+    ASSERT_FALSE(items.empty()) << item;
+    ASSERT_TRUE(items[0]->isEnabled()) << item;
+    items[0]->trigger();
+  }
+  void Deliver() { rig.midi().service().DeliverPending(); }
+  std::vector<QByteArray> Dumps() {
+    Deliver();
+    std::vector<QByteArray> dumps;
+    for (const QByteArray& m : instrument.SysexReceived()) {
+      if (m.size() > 4000) dumps.push_back(m);
+    }
+    return dumps;
+  }
+  Nrpns Heard() {
+    Deliver();
+    Nrpns heard = instrument.Nrpns();
+    instrument.ClearReceived();
+    return heard;
+  }
+  // Quits as the user does, answering yes; the pad's failures the user is
+  // shown.
+  QStringList Quit() {
+    QStringList shown;
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return true; };
+    links.quit_despite = [&shown](const QStringList& failures) {
+      shown = failures;
+      return false;
+    };
+    Additions_Module::SetQuitLinks(links);
+    Additions_Module::QUITED = false;
+    (void)Additions_Module::QuitApp();
+    Additions_Module::QUITED = false;
+    return shown.filter(QStringLiteral("X-Y pad"));
+  }
+  static int Edit(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+
+  carvelle_test::EditBufferRig rig;
+  SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
+  ApplicationShell shell;
+  EditX* window = nullptr;
+  carvelle_test::ScriptedMenus menu;
+};
+
+// ---- Patch Maker ----
+
+TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
+  Trigger("SoundGeneratorsPatchMaker");
+  PatchMaker* pm = PatchMaker::Existing();
+  ASSERT_NE(pm, nullptr);
+  EXPECT_EQ(pm->windowTitle(), "Patch Maker");
+  EXPECT_EQ(pm->size(), QSize(828, 695));
+  EXPECT_EQ(pm->minimumSize(), pm->maximumSize());
+  EXPECT_TRUE(pm->isVisible());
+  Trigger("SoundGeneratorsPatchMaker");
+  EXPECT_EQ(PatchMaker::Existing(), pm);  // one window, brought to the front
+
+  EXPECT_EQ(pm->SelLab()->text(), "Bank User 1:");
+  EXPECT_TRUE(pm->LayGrid()->isVisible());
+  EXPECT_EQ(pm->LayGrid()->Patch_COL_count, 128);
+  EXPECT_EQ(pm->LayGrid()->Rows, 128);
+  // The first row shows its place and layer names.
+  const QImage list = pm->LayGrid()->grab().toImage();
+  int lit = 0;
+  for (int x = 0; x < 40; ++x) {
+    for (int y = 0; y < 46; ++y) lit += qGray(list.pixel(x, y)) > 128 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 10);
+  const struct {
+    int column, index, left, top, group;
+  } places[] = {{0, 0, 95, 92, 0},    {1, 0, 95, 114, 0},   {0, 1, 110, 176, 1},  {1, 10, 110, 648, 6},
+                {0, 11, 395, 176, 7}, {0, 12, 395, 223, 23}, {1, 17, 395, 495, 25}, {0, 19, 395, 570, 20}};
+  for (const auto& p : places) {
+    const GroupPrgClass* s = pm->GroupPrg(p.column, p.index);
+    EXPECT_EQ(s->pos(), QPoint(p.left, p.top)) << p.column << "/" << p.index;
+    EXPECT_EQ(s->GroupType, p.group);
+    EXPECT_FALSE(s->Selected);
+    EXPECT_EQ(std::make_pair(s->gBank, s->gProg), std::make_pair(int64_t{0}, int64_t{0}));
+  }
+  // Each row of bank buttons holds one bank group in its own order.
+  for (int index = 0; index < 12; ++index) {
+    EXPECT_EQ(pm->BUT_A(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4))) << index;
+    EXPECT_EQ(pm->BUT_A(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel)) << index;
+  }
+  EXPECT_EQ(pm->ButF(2)->Caption, "ADD TO LIBRARY");
+  SaveShot(*pm, "PatchMaker.png");
+
+  QTest::mouseClick(pm->ButF(0), Qt::LeftButton, {}, QPoint(10, 9));  // CLOSE
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(PatchMaker::Existing(), nullptr);
+}
+
+TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
+  QByteArray source(kProgramSize, char(0x0A));
+  source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
+  ASSERT_TRUE(Declaration_Module::PX_PROG[0][1].SetData(source));
+  Trigger("SoundGeneratorsPatchMaker");
+  PatchMaker& pm = *PatchMaker::Existing();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
+
+  QTest::mouseClick(pm.GroupPrg(0, 3), Qt::LeftButton, {}, QPoint(20, 10));  // OSCILLATORS into A
+  QTest::mouseClick(pm.GroupPrg(1, 0), Qt::LeftButton, {}, QPoint(20, 10));  // all of layer B
+  ASSERT_TRUE(pm.GroupPrg(0, 3)->Selected);
+  ASSERT_TRUE(pm.GroupPrg(1, 0)->Selected);
+  QTest::mouseClick(pm.LayGrid(), Qt::LeftButton, {}, QPoint(100, 46 + 35));  // row 2 (U 1 001), lower half
+
+  int oscillator = -1;
+  for (int n = 0; n <= 406 && oscillator < 0; ++n) {
+    if (VerU_Module::ParD[static_cast<size_t>(n)].Group == 3) oscillator = n;
+  }
+  ASSERT_GE(oscillator, 0);
+  EXPECT_EQ(Edit(oscillator), 0x0B);
+  EXPECT_EQ(Edit(kLayerSize + 100), 0x0B);
+  EXPECT_EQ(pm.GroupPrg(1, 7)->gProg, 1);  // the B column follows for display
+  EXPECT_TRUE(pm.TimerSend()->isActive());
+  EXPECT_TRUE(Dumps().empty());
+
+  pm.TimerSend()->stop();
+  pm.TimerSend_Action();
+  const auto dumps = Dumps();
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0].size(), 4688);
+  EXPECT_EQ(instrument.EditBuffer(), Declaration_Module::EVL_EDIT.DATA);  // what was built
+
+  // Ten wheel steps over one selector: ten copies, the delay starts over,
+  // one dump.
+  instrument.ClearReceived();
+  for (int step = 0; step < 10; ++step) Wheel(pm.GroupPrg(0, 5), QPoint(0, 1));
+  EXPECT_EQ(pm.GroupPrg(0, 5)->gProg, 10);
+  EXPECT_TRUE(pm.TimerSend()->isActive());
+  EXPECT_TRUE(Dumps().empty());
+  pm.TimerSend()->stop();
+  pm.TimerSend_Action();
+  EXPECT_EQ(Dumps().size(), 1u);
+}
+
+TEST_F(SoundToolWindows, ClosingThePatchMakerSendsAWaitingDump) {
+  Trigger("SoundGeneratorsPatchMaker");
+  PatchMaker& pm = *PatchMaker::Existing();
+  Wheel(pm.GroupPrg(0, 2), QPoint(0, 1));
+  ASSERT_TRUE(pm.TimerSend()->isActive());
+  pm.close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(PatchMaker::Existing(), nullptr);
+  EXPECT_EQ(Dumps().size(), 1u);
+}
+
+// ---- X-Y Pad ----
+
+TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
+  Trigger("OptionsMousePad");
+  MousePad* w = MousePad::Existing();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "X-Y Pad");
+  EXPECT_EQ(w->size(), QSize(204, 399));
+  EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
+  EXPECT_TRUE(Declaration_Module::MousePad_ON);
+  PadControl& pad = *w->PadC();
+  EXPECT_EQ(pad.P_A_D()->geometry(), QRect(7, 4, 170, 170));
+  EXPECT_EQ(pad.Presets()->Caption, "Cutoff / Resonance");
+  EXPECT_EQ(pad.AxisButton(0)->Caption, "LPF: Filter Cutoff");
+  ASSERT_FALSE(pad.ResetB()->Value);
+
+  QWidget* surface = pad.P_A_D();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
+  EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
+  EXPECT_TRUE(Heard().empty());  // a press sends nothing
+  const int cutoff = VerU_Module::ParD[172].Max;
+  const int resonance = VerU_Module::ParD[173].Max;
+  QTest::mouseMove(surface, QPoint(170, 0));
+  EXPECT_EQ(Heard(),
+            (Nrpns{{172, cutoff}, {kLayerSize + 172, cutoff}, {173, resonance}, {kLayerSize + 173, resonance}}));
+  QTest::mouseMove(surface, QPoint(170, 85));  // vertical only
+  const int middle = carvelle::PadMotion::AxisValue(85, resonance);
+  EXPECT_EQ(Heard(), (Nrpns{{173, middle}, {kLayerSize + 173, middle}}));
+  QTest::mouseMove(surface, QPoint(400, -30));  // pinned to the edges
+  EXPECT_EQ(Heard(), (Nrpns{{173, resonance}, {kLayerSize + 173, resonance}}));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(400, -30));
+  EXPECT_EQ(std::make_pair(pad.Pad_X, pad.Pad_Y), std::make_pair(170, 0));
+  EXPECT_EQ(Edit(172), cutoff);
+  EXPECT_EQ(Edit(kLayerSize + 173), resonance);
+  SaveShot(*w, "MousePad.png");
+}
+
+TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
+  Trigger("OptionsMousePad");
+  PadControl& pad = *MousePad::Existing()->PadC();
+  pad.Set_Preset(2);  // FX 1 Mix: 184 on X, 194 on Y
+  QTest::mouseClick(pad.ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
+  ASSERT_TRUE(pad.ResetB()->Value);
+
+  QWidget* surface = pad.P_A_D();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(0, 170));
+  QTest::mouseMove(surface, QPoint(170, 170));
+  QTest::mouseMove(surface, QPoint(85, 170));
+  EXPECT_TRUE(Heard().empty());  // nothing between ticks
+  EXPECT_TRUE(pad.TimePar()->isActive());
+  pad.TimePar_Action();
+  const int half = VerU_Module::ParD[184].Max * 85 / 170;
+  const Nrpns tick = Heard();
+  ASSERT_EQ(tick.size(), 4u);
+  EXPECT_EQ(tick[0].first, 184);
+  EXPECT_NEAR(tick[0].second, half, 1);
+  QTest::mouseMove(surface, QPoint(-5, -5));  // the top-left corner
+  EXPECT_TRUE(Heard().empty());
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(-5, -5));
+  const Nrpns at_release = Heard();
+  ASSERT_EQ(at_release.size(), 4u);
+  EXPECT_EQ(at_release[0], std::make_pair(184, 0));
+  EXPECT_FALSE(pad.TimePar()->isActive());
+  pad.Set_Preset(0);  // another preset after the release sends nothing by itself
+  QTest::qWait(2 * PadControl::kTimedResetMs);
+  EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirMenus) {
+  Trigger("OptionsMousePad");
+  PadControl& pad = *MousePad::Existing()->PadC();
+  KvoBut* ay = pad.AxisButton(2);
+  menu.tag = 96;  // a row of the menu: the A button assigns both layers
+  QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
+  EXPECT_EQ(pad.PadPC().get_Pad_YA(), 96);
+  EXPECT_EQ(pad.PadPC().get_Pad_YB(), 96);
+  menu.tag = -1;  // dismissed
+  QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
+  EXPECT_EQ(pad.PadPC().get_Pad_YA(), 96);
+
+  pad.Set_PadY_A(0);
+  Wheel(ay, QPoint(0, -1));
+  Wheel(ay, QPoint(0, -1));
+  EXPECT_EQ(ay->tag, -1);
+  EXPECT_EQ(ay->Caption, "NONE");
+  Wheel(ay, QPoint(1, 0));  // sideways: no step
+  EXPECT_EQ(ay->tag, -1);
+  const int last = pad.PadPC().GPC().GenUsablePar_Count;
+  pad.Set_PadY_A(last);
+  Wheel(ay, QPoint(0, 1));
+  EXPECT_EQ(pad.PadPC().get_Pad_YA(), last);
+  EXPECT_EQ(pad.PadPC().get_Pad_YB(), 96);  // the wheel moves its own layer only
+
+  pad.Set_Preset(0);
+  Wheel(pad.Presets(), QPoint(0, -1));
+  EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
+  for (int i = 0; i < 8; ++i) Wheel(pad.Presets(), QPoint(0, 1));
+  EXPECT_EQ(pad.PadPC().Cur_Pad, 5);
+  EXPECT_EQ(pad.Presets()->Caption, "Clock Devide");
+  EXPECT_EQ(pad.AxisButton(1)->Caption, "NONE");
+}
+
+TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
+  Trigger("OptionsMousePad");
+  PadControl& pad = *MousePad::Existing()->PadC();
+  QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
+  EXPECT_TRUE(VerU_Module::PadLayer_SYNC);
+  MousePad::Existing()->hide();
+  VerU_Module::set_PAR_SYNC(true);
+  EXPECT_FALSE(pad.ParSync()->Value);
+  EXPECT_FALSE(VerU_Module::PadLayer_SYNC);
+  VerU_Module::set_PAR_SYNC(false);
+}
+
+TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
+  Trigger("OptionsMousePad");
+  PadControl& pad = *MousePad::Existing()->PadC();
+  pad.LoadPad(QByteArray(99, 'x'));
+  pad.LoadPad(QByteArray(100, '\0'));
+  EXPECT_EQ(pad.PadPC().Size(), 5);
+  EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
+
+  PadPresetClass other;
+  other.set_CurPad(3);
+  pad.LoadPad(other.Pad_Collect());
+  pad.Set_Preset(1);
+  other.set_CurPad(4);
+  QByteArray record = other.Pad_Collect();
+  record[60] = char(0x01);  // X A row 300: beyond the table
+  record[61] = char(0x2C);
+  pad.LoadPad(record);
+  EXPECT_EQ(pad.PadPC().Size(), 6);  // one restored slot, replaced
+  EXPECT_EQ(pad.PadPC().Cur_Pad, 6);
+  EXPECT_EQ(pad.Presets()->Caption, "LFO 1");
+  EXPECT_EQ(pad.PadPC().get_Pad_XA(), -1);
+  EXPECT_EQ(pad.AxisButton(0)->Caption, "NONE");
+}
+
+TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
+  Quit();  // never opened: nothing written
+  EXPECT_FALSE(QFile::exists(PadFile()));
+
+  Trigger("OptionsMousePad");
+  PadControl* pad = MousePad::Existing()->PadC();
+  pad->Set_Preset(3);
+  pad->Set_PadY_A(84);
+  MousePad::Existing()->close();  // hidden, kept
+  EXPECT_FALSE(QFile::exists(PadFile()));
+  Trigger("OptionsMousePad");
+  EXPECT_EQ(MousePad::Existing()->PadC(), pad);
+  EXPECT_TRUE(Quit().isEmpty());
+  QFile file(PadFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  file.close();
+  EXPECT_EQ(saved.size(), 100);
+  EXPECT_EQ(saved.left(11), "Sweet Point");
+
+  MousePad::CloseAll();  // the next run
+  Trigger("OptionsMousePad");
+  const PadPresetClass& presets = MousePad::Existing()->PadC()->PadPC();
+  EXPECT_EQ(presets.Cur_Pad, 6);
+  EXPECT_EQ(presets.get_Pad_Name(), "Sweet Point");
+  EXPECT_EQ((std::array{presets.get_Pad_XA(), presets.get_Pad_XB(), presets.get_Pad_YA(), presets.get_Pad_YB()}),
+            (std::array{82, 88, 84, 96}));
+}
+
+TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
+  const struct {
+    const char* what;
+    std::optional<QByteArray> content;
+    bool damaged;  // kept aside, never written over
+  } cases[] = {{"missing", std::nullopt, false},
+               {"empty", QByteArray(), false},
+               {"short", QByteArray(60, 'A'), true},
+               {"foreign", QByteArray(5000, char(0x89)), true}};
+  const QString aside = PadFile() + ".damaged";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MousePad::CloseAll();
+    QFile::remove(PadFile());
+    QFile::remove(aside);
+    if (c.content) {
+      QFile file(PadFile());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(*c.content);
+    }
+    Trigger("OptionsMousePad");
+    const PadPresetClass& presets = MousePad::Existing()->PadC()->PadPC();
+    EXPECT_EQ(presets.Cur_Pad, 0);
+    EXPECT_EQ(presets.Size(), 5);
+    EXPECT_TRUE(Quit().isEmpty());
+    QFile kept(aside);
+    EXPECT_EQ(kept.open(QIODevice::ReadOnly), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(kept.readAll(), *c.content);
+    }
+  }
+}
+
+TEST_F(SoundToolWindows, AFailingPadWriteIsReportedByQuit) {
+  Trigger("OptionsMousePad");
+  ASSERT_TRUE(QDir().mkpath(PadFile()));  // a folder where the file should go
+  const QStringList failures = Quit();
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].startsWith("X-Y pad preset")) << failures[0].toStdString();
+}
+
+TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
+  Trigger("SoundGeneratorsPatchMaker");
+  Trigger("OptionsMousePad");
+  for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    const bool before = Declaration_Module::EVL_EDIT.Arp_A_ON();
+    QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
+    EXPECT_NE(Declaration_Module::EVL_EDIT.Arp_A_ON(), before);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The list-wide operations over the main window's bank panel: view modes
+// reach all twelve bank lists and the category list, and selecting a
+// stored program marks it in its bank's list alone.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "model/Declaration_Module.h"
+#include "services/Bank_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Program_Module.h"
+#include "support/EditBufferRig.h"
+#include "ui/banks/BankLista_cont.h"
+#include "ui/banks/CatBankCont.h"
+#include "ui/banks/PRBK_cont.h"
+#include "ui/widgets/Kvo_ProgListCont.h"
+
+namespace {
+
+class ListViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewLibrary_Module::Reset();
+    Bank_Module::Reset();
+    host_.resize(1024, 700);
+    bar_ = new PRBK_cont(&host_);
+    host_.show();  // the lists take their rows when they open
+  }
+  void TearDown() override {
+    delete bar_;
+    Bank_Module::Reset();
+    NewLibrary_Module::Reset();
+    Declaration_Module::Reset();
+    Program_Module::Reset();
+  }
+  Kvo_ProgListCont* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }
+
+  carvelle_test::EditBufferRig rig_;
+  QWidget host_;
+  PRBK_cont* bar_ = nullptr;
+};
+
+TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
+  struct Case {
+    int mode, row_height;
+  } const cases[] = {{0, 48}, {1, 20}, {2, 32}, {7, 32}, {-1, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    NewLibrary_Module::Change_List_View_Mode(c.mode);
+    EXPECT_EQ(NewLibrary_Module::RowsHeight, c.row_height);
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_EQ(Bank(i)->Style, c.mode) << i;
+      EXPECT_EQ(Bank(i)->RowHeight, c.row_height) << i;
+    }
+    EXPECT_EQ(bar_->CatBank()->PrGD()->Style, c.mode) << "the category list keeps the mode itself";
+    EXPECT_EQ(bar_->CatBank()->PrGD()->RowHeight, c.row_height);
+  }
+}
+
+TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
+  bar_->CatBank()->PrGD()->Populate_Bank(0);
+  bar_->CatBank()->PrGD()->ListIndex(4);
+  Bank(1)->ListIndex(5);
+  Bank(7)->ListIndex(0);
+  NewLibrary_Module::SelectBankProgram(3, 9, false);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->Row, i == 3 ? 9 : -1) << i;
+  EXPECT_EQ(bar_->CatBank()->PrGD()->Row, 4) << "the category list is left alone";
+
+  // Selecting by index stays within the rows and raises nothing.
+  int raised = 0;
+  QObject::connect(Bank(3), &Kvo_ProgListCont::ValueChanged, [&raised](int) { ++raised; });
+  struct Case {
+    int asked, row;
+  } const cases[] = {{200, 127}, {127, 127}, {0, 0}, {-5, -1}};
+  for (const Case& c : cases) {
+    Bank(3)->ListIndex(c.asked);
+    EXPECT_EQ(Bank(3)->Row, c.row) << c.asked;
+  }
+  EXPECT_EQ(raised, 0);
+}
+
+}  // namespace

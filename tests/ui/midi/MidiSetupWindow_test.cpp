@@ -1,0 +1,231 @@
+#include "ui/midi/MidiSetupWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "midi/MIDI_Module.h"
+#include "midi/MidiService.h"
+#include "services/InstrumentCheck.h"
+#include "services/MIDI_IO.h"
+#include "services/Module_MIDI.h"
+#include "support/MidiTestRig.h"
+#include "support/SimulatedInstrument.h"
+#include "ui/app/QuestionBox.h"
+#include "ui/midi/MIDIIndicator.h"
+#include "ui/midi/OnLineClass.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+
+const QString kOther = QStringLiteral("Other:Out");
+
+void ClickRow(MidiListClass* list, int row) {
+  ASSERT_LT(row, list->count());
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();  // the window handles the choice queued
+}
+
+class MidiSetup : public ::testing::Test {
+ protected:
+  MidiSetup() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {
+    rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort},
+                            {MidiTestRig::kInstrumentPort, kOther});
+    window_ = std::make_unique<MidiSetupWindow>();
+  }
+  ~MidiSetup() override { window_.reset(); }
+
+  MidiTestRig rig_;
+  SimulatedInstrument instrument_;
+  std::unique_ptr<MidiSetupWindow> window_;
+};
+
+TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
+  MIDI_IO::Show_MIDI_Setup();
+  ASSERT_TRUE(window_->isVisible());
+  ASSERT_EQ(window_->CB_OUT->count(), 2);
+  EXPECT_EQ(window_->CB_OUT->PortName[1], kOther);
+  EXPECT_EQ(window_->CB_OUT->SelectedRow(), 0);  // the open port is shown
+  rig_.TakeSent();
+
+  ClickRow(window_->CB_OUT, 1);
+  EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
+  EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, kOther);
+  EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
+  EXPECT_EQ(window_->StatC->text(), "Not Connected");
+
+  ClickRow(window_->CB_OUT, 0);
+  EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
+  rig_.service().DeliverPending();  // the instrument answers the probe
+  EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
+}
+
+TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
+  MIDI_IO::Show_MIDI_Setup();
+  window_->SetViews(1);
+  ClickRow(window_->CB_KB, 1);  // the keyboard port, check still off: nothing opens
+  EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
+  QTest::mouseClick(window_->ChKbd, Qt::LeftButton, {}, QPoint(5, window_->ChKbd->height() / 2));
+  EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), 1);
+  EXPECT_TRUE(window_->ChKbd->isChecked());
+  ClickRow(window_->CB_KB, 0);  // the instrument's input: refused
+  EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), 1);
+  EXPECT_EQ(window_->CB_KB->SelectedRow(), 1);
+}
+
+TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
+  MIDI_IO::Show_MIDI_Setup();
+  instrument_.SetSilent(true);
+  MIDI_IO::Poll();
+  rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
+                          {MidiTestRig::kInstrumentPort, kOther});
+  MIDI_IO::Get().TimerConn_Action();
+  EXPECT_EQ(window_->CB_IN->count(), 3);
+  EXPECT_EQ(window_->CB_IN->PortName[2], "New:In");
+  EXPECT_EQ(window_->CB_IN->SelectedRow(), 0);
+  // The instrument's port goes away: the list shows no connection.
+  rig_.service().SetPorts({MidiTestRig::kKeyboardPort}, {kOther});
+  MIDI_IO::Get().TimerConn_Action();
+  EXPECT_EQ(window_->CB_IN->count(), 1);
+  EXPECT_EQ(window_->CB_IN->SelectedRow(), -1);
+  EXPECT_EQ(window_->CB_OUT->SelectedRow(), -1);
+}
+
+TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
+  MIDI_IO::Show_MIDI_Setup();
+  window_->close();
+  EXPECT_FALSE(window_->isVisible());
+  rig_.Receive({Hex("B0 63 00 62 01 06 00 26 01")});
+  EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive());
+  MIDI_IO::Show_MIDI_Setup();
+  EXPECT_TRUE(window_->isVisible());
+}
+
+// The button that asks for the global-settings instructions shows beside the
+// note that asks for them; each click on it asks once.
+TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QPushButton* button = window_->Gtt1;
+  EXPECT_EQ(button->text(), "Global Settings");
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_TRUE(window_->rect().contains(button->geometry()));
+
+  QSignalSpy asked(window_.get(), &MidiSetupWindow::GlobalSetupRequested);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(asked.count(), 2);
+}
+
+// Without an output port the probe cannot reach the instrument: a click on
+// Poll says so at once, in a box over the setup window itself.
+TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
+  MidiSetupWindow window;  // no MIDI service at all
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  carvelle::InstallQuestionBoxes(nullptr);
+  QString text;
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<carvelle::QuestionBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->Text();
+    parent = box->parentWidget();
+    QTest::mouseClick(box->Button(carvelle::Answer::kOk), Qt::LeftButton);
+  });
+  QTest::mouseClick(window.Gtt, Qt::LeftButton);
+  carvelle::SetAsker(nullptr);
+  EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
+  EXPECT_EQ(parent, &window);
+  EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kInitial) << "no probe went out";
+}
+
+// An empty port list is not a blank box: it says that no MIDI service was
+// found (the program works offline), or that the service lists no ports.
+TEST(MidiSetupLists, EmptyListsSayWhy) {
+  const auto says = [](MidiListClass* list, const QString& expected) {
+    ASSERT_EQ(list->count(), 0);
+    const carvelle::DrawnTexts texts = list->VisibleTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, expected);
+    const QImage picture = list->viewport()->grab().toImage();
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) lit += qGray(picture.pixel(x, y)) > 128;
+    }
+    EXPECT_GT(lit, 30);  // the message is painted
+  };
+  {
+    // No service: nothing is listed.
+    carvelle::SetMidiService(nullptr);
+    MIDI_Module::MIDIPORT_IN_COUNT = 0;
+    MIDI_Module::MIDIPORT_OUT_COUNT = 0;
+    MidiSetupWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) {
+      says(list, QStringLiteral("No MIDI service found: Carvelle works offline."));
+    }
+  }
+  MidiTestRig rig;
+  rig.service().SetPorts({}, {});
+  Module_MIDI::ListPorts();
+  MidiSetupWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) says(list, QStringLiteral("No MIDI ports found."));
+}
+
+TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
+  MidiTestRig rig;
+  MIDIIndicator lights;
+  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::ActivityChanged, &lights,
+                   &MIDIIndicator::ShowActivity);
+  const QColor dark(0x46, 0x35, 0x0F);
+  auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
+  EXPECT_EQ(colour_at(32), dark);
+
+  for (int i = 0; i < 10; ++i) MIDI_Module::Send_NRPN(388, i);
+  EXPECT_TRUE(lights.M_OUT);
+  EXPECT_EQ(lights.RepaintRequests(), 1);  // one repaint for forty messages
+  EXPECT_TRUE(lights.Timer_OUT.isActive());
+  EXPECT_EQ(colour_at(32), QColor(0xBA, 0xDC, 0x45));
+  EXPECT_EQ(colour_at(0), dark);
+
+  lights.Timer_OUT_Action();  // 500 ms later
+  EXPECT_FALSE(lights.M_OUT);
+  EXPECT_EQ(colour_at(32), dark);
+
+  rig.Receive({Hex("F8"), Hex("FE")});
+  EXPECT_FALSE(lights.M_IN);
+  rig.Receive({Hex("B0 07 64")});
+  EXPECT_TRUE(lights.M_IN);
+  EXPECT_EQ(colour_at(0), QColor(0xD9, 0xAD, 0x48));
+  EXPECT_FALSE(lights.M_KBD);  // the keyboard lamp is the keyboard port's only
+}
+
+TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
+  MidiTestRig rig;
+  OnLineClass indicator;
+  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+                   &indicator, &OnLineClass::StartOnlineTimer);
+  SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
+  MIDI_IO::Poll();
+  EXPECT_TRUE(indicator.TimerONLINE.isActive());
+  EXPECT_EQ(OnLineClass::Text(), "OFF-LINE");
+  rig.service().DeliverPending();
+  EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+}
+
+}  // namespace

@@ -1,0 +1,436 @@
+// The template windows and the layer library window: their layout, their
+// life from the menu to the quit, and the roads from their buttons, list
+// and knobs to the edit buffer and the instrument.
+
+#include "ui/templates/TemplateWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "io/NewRejModule.h"
+#include "io/Preferences_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/newUpdateModule.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/Files_Module.h"
+#include "services/Templates_Module.h"
+#include "support/EditBufferRig.h"
+#include "support/FileRig.h"
+#include "support/ProgramBytes.h"
+#include "support/ScriptedAsker.h"
+#include "support/StoredBanks.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditX.h"
+#include "ui/app/MenuEdit.h"
+#include "ui/templates/Layer_Lib_Win.h"
+#include "ui/templates/TemplateGrid.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/SeqGrp_Class.h"
+#include "ui/widgets/param/KvoVirCont.h"
+
+namespace {
+
+using carvelle::TemplateStore;
+
+void RemoveLibraryFiles() {
+  QDir folder(NewRejModule::PREFER_FOLDER());
+  for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
+}
+
+void SaveShot(QWidget& window, const QString& name) {
+  const QString folder = carvelle_test::ShotsFolder();
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  window.grab().save(QDir(folder).filePath(name));
+}
+
+// A menu that answers with a fixed tag.
+class AnsweringMenu : public carvelle::MenuPresenter {
+ public:
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    shown = root;
+    return answer;
+  }
+  int answer = -1;
+  carvelle::MenuItem shown;
+};
+
+class TemplateWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveLibraryFiles();
+    window = carvelle_test::StartRunningProgram(shell);
+    ASSERT_NE(window, nullptr);
+    Preferences_Module::Pref_Control[0] = 1;
+    Preferences_Module::Pref_Control[1] = 1;
+    rig.SentNrpns();
+    rig.SentSysex();
+  }
+  void TearDown() override {
+    carvelle::TemplateWindows::Uninstall();
+    carvelle::InstallMenuPresenter(nullptr);
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    App::Reset();
+    Preferences_Module::Reset();
+    RemoveLibraryFiles();
+  }
+  void Trigger(const char* item) {
+    const auto items = window->Menu()->Items(item);
+    ASSERT_FALSE(items.empty()) << item;
+    ASSERT_TRUE(items[0]->isEnabled()) << item;
+    items[0]->trigger();
+  }
+  static int Byte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+
+  carvelle_test::EditBufferRig rig;
+  ApplicationShell shell;
+  EditX* window = nullptr;
+};
+
+TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
+  const struct {
+    const char* item;
+    int code;
+    const char* title;
+    QSize size;
+    const char* knobs;
+    int send_left;
+  } cases[] = {
+      {"TemplatesPolySequencerTemplates", TemplateStore::kPoly, "Poly Sequencer Templates", {566, 314}, "SeqGrpClk", 450},
+      {"FileArpTemplates", TemplateStore::kArp, "Arp Templates", {566, 314}, "SeqGrpClk", 450},
+      {"FileFilterTemplates", TemplateStore::kFilter, "Filter Templates", {500, 314}, "CutoffReson", 385},
+      {"TemplatesLayerTempl", TemplateStore::kLayer, "Layer Templates", {470, 314}, nullptr, 346},
+      {"TemplatesEffectTemplates", TemplateStore::kFx, "Effect System Templates", {490, 314}, "fxcont", 360},
+      {"TemplatesInstrumentTemplates", TemplateStore::kInstrument, "Instruments Templates", {549, 520},
+       "InstMixT", 391},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Trigger(c.item);
+    TemplateWindow* w = TemplateWindow::Existing(c.code);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), c.title);
+    EXPECT_EQ(w->windowTitle(), window->Menu()->Items(c.item)[0]->text());  // title and menu item agree
+    EXPECT_EQ(w->size(), c.size);
+    EXPECT_TRUE(*Templates_Module::FlagOf(c.code));
+    EXPECT_EQ(w->ButSendA()->x(), c.send_left);
+    if (c.knobs == nullptr) {
+      EXPECT_EQ(w->KnobGroup(), nullptr);
+    } else {
+      ASSERT_NE(w->KnobGroup(), nullptr);
+      EXPECT_EQ(w->KnobGroup()->objectName(), c.knobs);
+      EXPECT_GE(w->KnobGroup()->ParEnd, 1);
+    }
+    EXPECT_FALSE(w->tpGrid()->isVisible());  // no library file: empty list
+    // The empty list's place is still framed and filled.
+    const QImage shot = w->grab().toImage();
+    const QRect place = w->tpGrid()->geometry();
+    EXPECT_EQ(shot.pixel(place.topLeft()), qRgb(0x7C, 0x7C, 0x7C));
+    EXPECT_EQ(shot.pixel(place.bottomRight()), qRgb(0x7C, 0x7C, 0x7C));
+    EXPECT_EQ(shot.pixel(place.center()), w->tpGrid()->Color_Back.rgb());
+    SaveShot(*w, QStringLiteral("template_window_%1.png").arg(c.code));
+  }
+}
+
+TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsBottom) {
+  const struct {
+    int code, height, list, send_a, send_b;
+  } cases[] = {{TemplateStore::kPoly, 314, 276, 262, 290},      {TemplateStore::kPoly, 353, 276, 262, 290},
+               {TemplateStore::kPoly, 354, 322, 308, 336},      {TemplateStore::kInstrument, 520, 460, 446, 474},
+               {TemplateStore::kInstrument, 314, 276, 262, 290}, {TemplateStore::kFx, 400, 368, 354, 382}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " at " << c.height);
+    TemplateWindow& w = TemplateWindow::Get(c.code);
+    w.resize(w.width() + 30, c.height);
+    w.ResizeMe();
+    EXPECT_EQ(w.tpGrid()->height(), c.list);
+    EXPECT_EQ(w.ButSendA()->y(), c.send_a);
+    EXPECT_EQ(w.ButSendB()->y(), c.send_b);
+    EXPECT_EQ(w.ButSendA()->x(), w.ButSendB()->x());
+  }
+  EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).minimumSize(), QSize(470, 314));
+
+  Layer_Lib_Win& lib = Layer_Lib_Win::Get();
+  EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
+  const struct {
+    int height, list, send_b, send_a;
+  } lib_cases[] = {{491, 368, 440, 410}, {100, 0, 72, 42}};
+  for (const auto& c : lib_cases) {
+    lib.resize(348, c.height);
+    lib.ResizeMe();
+    EXPECT_EQ(lib.LayGrid()->height(), c.list) << c.height;
+    EXPECT_EQ(lib.ButSend(1)->y(), c.send_b) << c.height;
+    EXPECT_EQ(lib.ButSend(0)->y(), c.send_a) << c.height;
+  }
+}
+
+// Open from the menu, ADD, Auto Dump, keys, SEND TO B, close and reopen,
+// a knob of the target layer.
+TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
+  Trigger("TemplatesPolySequencerTemplates");
+  TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kPoly);
+  TemplateGrid& grid = *w.tpGrid();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+  const QByteArray start = Declaration_Module::EVL_EDIT.getData();
+  QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
+  ASSERT_EQ(grid.store().OBJ_count(), 2);
+  EXPECT_TRUE(grid.isVisible());
+  grid.store().OBJ_COL[1].SetData(carvelle_test::PatternProgram(9).left(2048));  // a different layer B
+
+  QTest::mouseClick(w.LedCheckClass1(), Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_TRUE(grid.store().AutoSend);
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 10));  // record 2, to layer A
+  EXPECT_EQ(grid.Row, 1);
+  ASSERT_EQ(rig.SentSysex().size(), 1u);
+  EXPECT_EQ(Byte(386), static_cast<uint8_t>(grid.store().OBJ_COL[1].getData()[386]));
+  EXPECT_EQ(Byte(2048 + 386), static_cast<uint8_t>(start[2048 + 386]));
+  QTest::keyClick(&grid, Qt::Key_Up);
+  EXPECT_EQ(grid.Row, 0);
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+
+  QTest::mouseClick(w.ButSendB(), Qt::LeftButton, {}, QPoint(10, 9));
+  EXPECT_EQ(grid.store().to_Layer, 1);
+  EXPECT_EQ(w.LedCheckClass1()->Caption, "Auto Dump To B");
+  EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{2434, 2435}));
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+  // The knobs show layer B, so a turn starts from its value.
+  EXPECT_EQ(w.KnobGroup()->Knob(2434)->xValue, std::clamp(Byte(2434), 30, 250));
+
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(Templates_Module::Tmpl_Poly_ON);
+  Trigger("TemplatesPolySequencerTemplates");
+  EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(grid.store().OBJ_count(), 2);
+  EXPECT_EQ(grid.Row, 0);
+
+  Declaration_Module::EVL_EDIT.DATA[2434] = 120;
+  Declaration_Module::EVL_EDIT.Display_Sound();
+  SeqGrp_Class& knobs = *w.KnobGroup();
+  ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
+  const KvoVirCont& bpm = *knobs.Knob(2434);
+  const QPoint centre(bpm.Left + bpm.Width / 2, bpm.Top + bpm.Height / 2);
+  QTest::mousePress(&knobs, Qt::LeftButton, {}, centre);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(centre.x(), centre.y() - 4), knobs.mapToGlobal(QPointF(centre.x(), centre.y() - 4)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&knobs, &drag);
+  QTest::mouseRelease(&knobs, Qt::LeftButton, {}, QPoint(centre.x(), centre.y() - 4));
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{2434, 122}}));
+  EXPECT_EQ(Byte(386), static_cast<uint8_t>(start[386]));  // layer A as the last send left it
+  EXPECT_EQ(knobs.Knob(2434)->xValue, 122);
+  SaveShot(w, QStringLiteral("template_window_poly_in_use.png"));
+}
+
+// SAVE and "From File..." go through the kind's dialogs; a file command
+// reaches a window that was never opened; a damaged file of the user's is
+// refused by name and stays where it is.
+TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
+  carvelle_test::ScriptedFileDialogs dialogs;
+  Files_Module::SetFileDialogs(&dialogs);
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kOk;
+  QTemporaryDir folder;
+  const QString saved = folder.filePath("mine.phtx_ins");
+
+  Trigger("TemplatesInstrumentTemplates");
+  TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kInstrument);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.ButAdd_Changed();
+  const QByteArray list = w.tpGrid()->Save_Templates();
+  dialogs.answers = {saved};
+  QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
+  ASSERT_EQ(dialogs.saved.size(), 1u);
+  EXPECT_EQ(dialogs.saved[0].title, "Save   Zizirar I Instrument Templates");
+  EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), list);
+
+  w.ButEdit_PopMenu(TemplateStore::kEditClearAll);
+  EXPECT_FALSE(w.tpGrid()->isVisible());
+  dialogs.answers = {saved};
+  w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
+  EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
+  EXPECT_TRUE(w.tpGrid()->isVisible());
+
+  // A cut file: refused with its name, the list and the file as they were.
+  QFile cut(saved);
+  ASSERT_TRUE(cut.resize(list.size() - 5));
+  const QByteArray damaged = carvelle_test::FileRig::ReadFile(saved);
+  dialogs.answers = {saved};
+  w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_TRUE(asker.asked[0].text.contains("mine.phtx_ins")) << asker.asked[0].text.toStdString();
+  EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
+  EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), damaged);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.phtx_ins"});
+
+  // The arpeggiator window was never opened: the file command opens it.
+  ASSERT_EQ(TemplateWindow::Existing(TemplateStore::kArp), nullptr);
+  TemplateStore arp;
+  arp.InitializeMe(TemplateStore::kArp);
+  for (int seed : {5, 6, 7}) arp.Seq_Temp_Add(carvelle_test::PatternProgram(seed).left(2048));
+  const QString arp_file = folder.filePath("three.phtx_arp");
+  QFile out(arp_file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(arp.Save_Templates());
+  out.close();
+  dialogs.answers = {arp_file};
+  Files_Module::F_LOAD(Files_Module::kArpTemplates);
+  TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
+  ASSERT_NE(arp_window, nullptr);
+  EXPECT_TRUE(arp_window->isVisible());
+  EXPECT_TRUE(Templates_Module::Tmpl_Arp_ON);
+  EXPECT_EQ(arp_window->tpGrid()->Save_Templates(), arp.Save_Templates());
+  EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
+  EXPECT_EQ(asker.asked.size(), 1u);
+
+  Files_Module::SetFileDialogs(nullptr);
+}
+
+// The notes and shortcut keys of the editor work while a template window
+// or the layer library is in front ("7": arpeggiator of layer A).
+TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
+  Trigger("TemplatesPolySequencerTemplates");
+  Trigger("TemplatesLayerTemplates");
+  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly), Layer_Lib_Win::Existing()};
+  for (QWidget* w : windows) {
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    const int arp = Byte(388);
+    QTest::keyClick(w, Qt::Key_7);
+    EXPECT_NE(Byte(388), arp);
+  }
+}
+
+TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
+  ASSERT_TRUE(NewRejModule::Save_PREFER("pxarplib.ini", QByteArray("keep me")).ok());
+  TemplateWindow& fx = TemplateWindow::Get(TemplateStore::kFx);
+  fx.ButAdd_Changed();
+  fx.close();  // hidden, still saved
+  const carvelle::Status saved = TemplateWindow::SaveAllLists();
+  EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
+  EXPECT_EQ(NewRejModule::Load_PREFER("pxfxlib.ini"), fx.tpGrid()->Save_Templates());
+  EXPECT_EQ(NewRejModule::Load_PREFER("pxarplib.ini"), QByteArray("keep me"));
+
+  // A restart: the list comes back from its file.
+  TemplateWindow::CloseAll();
+  EXPECT_FALSE(Templates_Module::Tmpl_FX_ON);
+  EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().OBJ_count(), 2);
+}
+
+TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
+  const struct {
+    int group, category;
+    const char* first;
+  } lines[] = {{0, 2, "F/3. Brass"}, {3, 9, "U3/10. Keyboard"}, {10, 16, "P2/17. Winds"}, {40, 0, "P32/1. Ambience"}};
+  for (const auto& c : lines) {
+    EXPECT_EQ(Template_Instrum_Win::DisplayLines(c.group, c.category, 0)[0], c.first);
+  }
+  // Far outside the sample list: the name lines stay empty.
+  const auto outside = Template_Instrum_Win::DisplayLines(99, 40, 9999);
+  EXPECT_TRUE(outside[1].isEmpty());
+
+  auto& d = Declaration_Module::EVL_EDIT.DATA;
+  d[34] = 0;
+  d[36] = 2;
+  d[2082] = 3;
+  d[2084] = 9;
+  Trigger("TemplatesInstrumentTemplates");
+  Template_Instrum_Win& w = Template_Instrum_Win::Get();
+  // The menu entry shows the displays of the edit buffer, even where the
+  // window system does not activate the window.
+  QImage blank(w.BackSamA().size(), w.BackSamA().format());
+  blank.fill(Qt::black);
+  EXPECT_NE(w.BackSamA(), blank);
+  EXPECT_NE(w.BackSamB(), blank);
+  const QImage a_layer_a = w.BackSamA();
+  EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{181, 2, 67, 137, 150}));
+  w.ButSendB_Changed();
+  w.UpdateControls();
+  EXPECT_NE(w.BackSamA(), a_layer_a);
+  EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{2229, 2050, 2115, 2185, 2198}));
+  EXPECT_EQ(w.KnobGroup()->Knob(2050)->xValue, Byte(2050) > 127 ? 127 : Byte(2050));
+  SaveShot(w, QStringLiteral("template_window_instrument_B.png"));
+}
+
+TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
+  for (int bank : {0, 5}) {
+    for (int p = 0; p < 128; ++p) {
+      ASSERT_TRUE(Declaration_Module::PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(300 + 128 * bank + p)));
+    }
+  }
+  for (int bank = 0; bank < 8; ++bank) {
+    for (PX_program& p : Declaration_Module::PX_PROG[bank]) p.DATA[413] = 0;
+  }
+  Declaration_Module::PX_PROG[5][3].DATA[413] = 7;
+  Declaration_Module::PX_PROG[0][9].DATA[413] = 7;
+  Declaration_Module::PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
+
+  Trigger("TemplatesLayerTemplates");
+  Layer_Lib_Win& lib = *Layer_Lib_Win::Existing();
+  PatchLayGridCont& grid = *lib.LayGrid();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
+  EXPECT_EQ(grid.Patch_COL_count, 128);
+  EXPECT_EQ(grid.Row, -1);
+  EXPECT_EQ(lib.LayGrid_GetCaption(39, 0), "40");
+  QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  const QByteArray banks = carvelle_test::StoredBanksHash();
+  const uint8_t mode = Declaration_Module::EVL_EDIT.DATA[407];
+  const uint8_t split = Declaration_Module::EVL_EDIT.DATA[409];
+  const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
+  EXPECT_EQ(lib.fromCurLayer, 1);
+  QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
+  const QByteArray source = Declaration_Module::PX_PROG[0][1].Export_Layer(1);
+  for (int k = 0; k < 2048; ++k) {
+    if (k == 407 || k == 409) continue;
+    ASSERT_EQ(Byte(k), static_cast<uint8_t>(source[k])) << k;
+  }
+  EXPECT_EQ(Byte(407), mode);
+  EXPECT_EQ(Byte(409), split);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+  EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
+  SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
+
+  // Another bank keeps the selected row; a category lists U1..F4 matches.
+  QTest::mouseClick(lib.ButF(5), Qt::LeftButton, {}, QPoint(10, 8));
+  EXPECT_EQ(grid.Row, 1);
+  EXPECT_EQ(grid.BANK[1], 5);
+  AnsweringMenu menu;
+  carvelle::InstallMenuPresenter(&menu);
+  menu.answer = 7;
+  QTest::mouseClick(lib.ButF(Layer_Lib_Win::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
+  ASSERT_EQ(grid.Patch_COL_count, 2);
+  EXPECT_EQ(std::make_pair(grid.BANK[0], grid.PROG[0]), std::make_pair(int64_t{0}, int64_t{9}));
+  EXPECT_EQ(std::make_pair(grid.BANK[1], grid.PROG[1]), std::make_pair(int64_t{5}, int64_t{3}));
+  EXPECT_EQ(menu.shown.Items().size(), 30u);
+  menu.answer = 29;  // nobody carries it: an empty, hidden list
+  QTest::mouseClick(lib.ButF(Layer_Lib_Win::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
+  EXPECT_FALSE(grid.isVisible());
+  QTest::mouseClick(lib.ButSend(1), Qt::LeftButton, {}, QPoint(10, 9));
+  EXPECT_TRUE(rig.SentSysex().empty());
+  SaveShot(lib, QStringLiteral("layer_library.png"));
+}
+
+}  // namespace

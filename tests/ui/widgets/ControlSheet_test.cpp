@@ -1,0 +1,232 @@
+// Renders every drawn control in its states onto one sheet; with
+// CARVELLE_SHOTS set the sheet is saved for a reviewer to look at.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include "controls/ControlTestSupport.h"
+#include "model/Declaration_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/GroupPrgClass.h"
+#include "ui/widgets/HorScrollClass.h"
+#include "ui/widgets/KvoBut.h"
+#include "ui/widgets/KvoGridCont.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/List_BoxClass.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/MChannelClass.h"
+#include "ui/widgets/MSButton.h"
+#include "ui/widgets/ParameterP.h"
+#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/SimpleLabel.h"
+
+namespace {
+
+template <typename T>
+T* Place(QWidget* sheet, int x, int y, int w, int h) {
+  auto* control = new T(sheet);
+  control->setGeometry(x, y, w, h);
+  return control;
+}
+
+void Caption(QWidget* sheet, int x, int y, const QString& text) {
+  auto* label = new QLabel(text, sheet);
+  label->setStyleSheet("color: #9a9a9a; font-size: 10px;");
+  label->move(x, y);
+}
+
+TEST(ControlSheet, EveryControlInItsStates) {
+  const char* names[] = {"Glass Pad", "Deep Bass", "Wind Choir", "Sync Lead",
+                         "Bells",     "Pulse Arp", "Strings",    "Noise FX"};
+  for (int i = 0; i < 8; ++i) {
+    Declaration_Module::PX_PROG[0][i].SetNameA(names[i]);
+  }
+  QWidget sheet;
+  sheet.resize(1000, 720);
+  sheet.setAutoFillBackground(true);
+  QPalette palette = sheet.palette();
+  palette.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+  sheet.setPalette(palette);
+
+  // Buttons shown pressed once the sheet is open (opening releases them).
+  std::vector<KvoBut*> pressed;
+  std::vector<KvoBut*> toggles;
+
+  // Command buttons: each style released and pressed.
+  Caption(&sheet, 10, 4, "KvoBut 201 / 202 / 203 / 77 / 0 / 9, released and pressed");
+  const int64_t styles[] = {201, 202, 203};
+  for (int s = 0; s < 3; ++s) {
+    for (int down = 0; down < 2; ++down) {
+      auto* b = Place<KvoBut>(&sheet, 10 + down * 110, 20 + s * 24, 100, 18);
+      b->SetMe(s == 2 ? "CATEGORY" : "VOICE", KvoBut::kRaiseChanged, styles[s]);
+      if (down) pressed.push_back(b);
+    }
+  }
+  auto* wide = Place<KvoBut>(&sheet, 230, 68, 180, 18);
+  wide->SetMe("LIBRARIAN", KvoBut::kRaiseChanged, 203);
+  for (int on = 0; on < 2; ++on) {
+    auto* t = Place<KvoBut>(&sheet, 230 + on * 30, 20, 24, 18);
+    t->SetMe(QString::number(on + 1), KvoBut::kRaiseChanged, 77);
+    toggles.push_back(t);
+  }
+  for (int down = 0; down < 2; ++down) {
+    auto* d = Place<KvoBut>(&sheet, 300 + down * 70, 20, 64, 18);
+    d->Caption = "Drawn";
+    d->FontSize = 11;
+    d->Justific = 1;
+    d->topOffset = 2;
+    d->BackColor = carvelle::Rgb(0x352E43);
+    d->BackColorDn = carvelle::Rgb(0x202020);
+    d->ForeColor = carvelle::Rgb(0xE0E0E0);
+    d->UpFrame = carvelle::Rgb(0x2D8CBA);
+    if (down) pressed.push_back(d);
+  }
+  auto* framed = Place<KvoBut>(&sheet, 440, 20, 40, 40);
+  framed->SetMe("", KvoBut::kRaiseChanged, 9);
+  framed->BackG = carvelle::ControlPicture("LED_Ch1");
+
+  // Small buttons, arrow buttons.
+  Caption(&sheet, 10, 96, "MSButton 16 / 18, pressed; ArrowButton left, right, pressed");
+  for (int i = 0; i < 3; ++i) {
+    auto* m = Place<MSButton>(&sheet, 10 + i * 205, 112, 198, 16);
+    m->show();
+    m->Style = i == 1 ? 18 : 16;
+    m->SetCaption(i == 0 ? "MIDI PORTS" : "MIDI IN - KEYBOARD CONTROLLER");
+    m->Down = i == 2;
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto* a = Place<ArrowButton>(&sheet, 640 + i * 45, 100, 34, 141);
+    a->Facing = i == 0 ? 0 : 1;
+    a->Arbdowm = i == 2;
+  }
+
+  // LED check boxes.
+  Caption(&sheet, 10, 134, "LED check boxes off / on");
+  for (int on = 0; on < 2; ++on) {
+    auto* l = Place<LedCheckClass>(&sheet, 10 + on * 150, 150, 138, 20);
+    l->SetCaption("Auto Dump");
+    l->SetValue(on);
+    auto* g = Place<GF_CheckClass>(&sheet, 310 + on * 100, 153, 91, 13);
+    g->fcolor = carvelle::Rgb(0xDDDDDD);
+    g->SetCaption("Layer Sync");
+    g->SetValue(on);
+    auto* b = Place<LedCheckClassLb>(&sheet, 10 + on * 150, 176, 130, 16);
+    b->Caption = "Use Loaded Data";
+    b->SetValue(on);
+    auto* m = Place<msCheckClass>(&sheet, 310 + on * 30, 174, 20, 20);
+    m->SetValue(on);
+  }
+
+  // Channel selector, labels, group selector rows.
+  Caption(&sheet, 10, 200, "MChannelClass, SimpleLabel opaque / transparent, GroupPrgClass");
+  auto* channel = Place<MChannelClass>(&sheet, 10, 216, 110, 18);
+  channel->SetChannel(5);
+  auto* all = Place<MChannelClass>(&sheet, 130, 216, 110, 18);
+  all->SetChannel(0);
+  auto* start = Place<SimpleLabel>(&sheet, 250, 216, 46, 16);
+  start->InitializeMe("12", "System", 12, true, 1, carvelle::Rgb(0x000000),
+                      carvelle::Rgb(0xF3F3F3), false);
+  auto* status = Place<SimpleLabel>(&sheet, 300, 216, 328, 16);
+  status->InitializeMe("No track selected. Select tracks 1 - 6.", "System", 12,
+                       true, 1, carvelle::Rgb(0x000000),
+                       carvelle::Rgb(0xF3F3F3), true);
+  for (int i = 0; i < 2; ++i) {
+    auto* row = Place<GroupPrgClass>(&sheet, 10 + i * 170, 240, 160, 22);
+    row->SelectItem(0, i, false, false);
+    row->SetSelected(i == 0);
+  }
+
+  // Scroll bars.
+  Caption(&sheet, 10, 268, "LscrollClass vertical / horizontal, HorScrollClass");
+  auto* vertical = Place<LscrollClass>(&sheet, 10, 284, 16, 131);
+  vertical->SetPosition(40);
+  auto* morph = Place<LscrollClass>(&sheet, 40, 284, 280, 16);
+  morph->Orient = 1;
+  morph->SetPosition(35);
+  morph->GetCaption = [morph] { return QString::number(morph->Value) + " %"; };
+  auto* pages = Place<HorScrollClass>(&sheet, 40, 310, 209, 15);
+  pages->Orient = 1;
+  pages->SetMax(11);
+  pages->SetPosition(4, false);
+  pages->GetCaption = [] { return QStringLiteral("U1"); };
+
+  // Value wheels.
+  auto* mod = Place<ParameterP>(&sheet, 340, 284, 24, 130);
+  mod->CntType = 30;
+  mod->Max = 127;
+  auto* pitch = Place<ParameterP>(&sheet, 380, 284, 24, 130);
+  pitch->CntType = 31;
+  pitch->Max = 127;
+
+  // Grids and the list box.
+  Caption(&sheet, 10, 430, "KvoGridCont style 1 / 2 / 0, PatchLayGridCont, List_BoxClass");
+  auto* programs = Place<KvoGridCont>(&sheet, 10, 446, 210, 222);
+  programs->Style = 1;
+  programs->GetCaption = [](int row, int column) {
+    return column == 0 ? Declaration_Module::FormatPrg(0, row)
+                       : Declaration_Module::PX_PROG[0][row].trimName();
+  };
+  auto* samples = Place<KvoGridCont>(&sheet, 230, 446, 210, 100);
+  samples->Style = 2;
+  samples->GetCaption = [](int row, int column) {
+    return QStringLiteral("   ") + (column == 0 ? "Sample " + QString::number(row + 1)
+                                              : QStringLiteral("Loop"));
+  };
+  auto* bank = Place<KvoGridCont>(&sheet, 230, 556, 320, 140);
+  bank->Style = 0;
+  bank->GetCaption = [](int row, int column) {
+    const QString texts[] = {QString::number(row + 1),
+                             Declaration_Module::PX_PROG[0][row].trimName(),
+                             "Pad", "A", "S", "L"};
+    return texts[column];
+  };
+  auto* layers = Place<PatchLayGridCont>(&sheet, 560, 446, 212, 240);
+  layers->GetCaption = [](int row, int column) {
+    const QString texts[] = {QString::number(row + 1), "A:", "B:",
+                             Declaration_Module::PX_PROG[0][row].trimName(),
+                             Declaration_Module::PX_PROG[0][row + 1].trimName()};
+    return texts[column];
+  };
+  auto* list = Place<List_BoxClass>(&sheet, 780, 446, 210, 240);
+
+  sheet.show();
+  for (KvoBut* b : pressed) b->Down = true;
+  toggles[0]->SetValue(false, carvelle::Rgb(0x000000), carvelle::Rgb(0xC0C0C0));
+  toggles[1]->SetValue(true, carvelle::Rgb(0x808080), carvelle::Rgb(0xFFFFFF));
+  programs->Rows = 8;
+  programs->ResetTopIndex();
+  programs->ListIndex(2);
+  samples->Rows = 20;
+  samples->ResetTopIndex();
+  bank->Rows = 8;
+  bank->ResetTopIndex();
+  bank->ListIndex(1);
+  for (int i = 0; i < 6; ++i) layers->LayerTemp_Add(0, i);
+  layers->setVisible();
+  QTest::mouseClick(layers, Qt::LeftButton, Qt::NoModifier, {50, 46 + 30});
+  list->setColumnCount(3);
+  list->setRowCount(6);
+  for (int r = 0; r < 6; ++r) {
+    list->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    list->setItem(r, 1, new QTableWidgetItem(names[r]));
+    list->setItem(r, 2, new QTableWidgetItem("Pads"));
+  }
+  list->setColumnWidth(0, 30);
+  list->setColumnWidth(1, 100);
+  list->setCurrentCell(3, 0);
+
+  const QImage image = sheet.grab().toImage();
+  controls_test::SaveShot(image, "controls_sheet");
+  // Spot checks that the sheet shows what it claims: the pressed 201 skin is
+  // darker than the released one, the selected program row is flat grey.
+  EXPECT_LT(qGray(image.pixel(120 + 50, 22)), qGray(image.pixel(10 + 50, 22)));
+  EXPECT_EQ(image.pixel(10 + 150, 446 + 44 + 20) & 0xFFFFFF, 0x4E4E4Eu);
+  Declaration_Module::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+
+// A small canvas that hosts parameter controls and envelope graphs the way
+// the editor's group panels do: it keeps a buffer picture, copies each
+// object's picture into it, finds the object under the pointer and forwards
+// presses, drags, releases and wheel turns in object coordinates.
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+#include <vector>
+
+#include "pictures/Pictures.h"
+#include "ui/widgets/param/EnvClass.h"
+#include "ui/widgets/param/KvoVirCont.h"
+
+namespace controls_test {
+
+class ParamControlCanvas : public QWidget {
+ public:
+  explicit ParamControlCanvas(QSize size) {
+    resize(size);
+    buffer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    setMouseTracking(true);
+  }
+
+  // `control` and `envelope` must outlive the canvas.
+  void Add(KvoVirCont* control) { controls_.push_back(control); }
+  void Add(EnvClass* envelope) { envelopes_.push_back(envelope); }
+
+  // Copies every object into the buffer and repaints the whole canvas.
+  void Refresh() {
+    buffer_.fill(Qt::transparent);
+    QPainter g(&buffer_);
+    g.drawImage(0, 0, ParGBack());
+    for (KvoVirCont* c : controls_) c->GetImage(g);
+    for (EnvClass* e : envelopes_) e->Render(g);
+    g.end();
+    update();
+  }
+
+  const QImage& buffer() const { return buffer_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, buffer_);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    tracking_ = false;
+    current_ = nullptr;
+    current_envelope_ = nullptr;
+    for (EnvClass* e : envelopes_) {
+      if (e->IsMe(at.x(), at.y())) {
+        current_envelope_ = e;
+        tracking_ = e->Mouse_Down(at.x() - e->Left, at.y() - e->Top);
+        Refresh();
+        return;
+      }
+    }
+    for (KvoVirCont* c : controls_) {
+      if (!c->Visible) continue;
+      if (QRect(c->Left, c->Top, c->Width, c->Height).contains(at)) {
+        current_ = c;
+        tracking_ = c->MouseDown(at.x() - c->Left, at.y() - c->Top);
+        break;
+      }
+    }
+    Refresh();
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    last_ = event->position().toPoint();
+    if (!tracking_) return;
+    if (current_envelope_ != nullptr) {
+      current_envelope_->Mouse_Drag(last_.x() - current_envelope_->Left,
+                                    last_.y() - current_envelope_->Top);
+    } else if (current_ != nullptr) {
+      current_->MouseDrag(last_.x() - current_->Left, last_.y() - current_->Top);
+    }
+    Refresh();
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    if (tracking_ && current_envelope_ != nullptr) {
+      // The graph has no release of its own: its host ends the drag.
+      current_envelope_->DragOn = false;
+      current_envelope_->Down = false;
+    } else if (tracking_ && current_ != nullptr) {
+      current_->MouseUp(at.x() - current_->Left, at.y() - current_->Top);
+    }
+    tracking_ = false;
+    Refresh();
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    for (KvoVirCont* c : controls_) {
+      if (c->Visible && QRect(c->Left, c->Top, c->Width, c->Height).contains(at)) {
+        // The control counts a turn toward the user as positive.
+        c->MouseWheel(-event->angleDelta().y());
+        break;
+      }
+    }
+    Refresh();
+  }
+
+ private:
+  QImage buffer_;
+  std::vector<KvoVirCont*> controls_;
+  std::vector<EnvClass*> envelopes_;
+  KvoVirCont* current_ = nullptr;
+  EnvClass* current_envelope_ = nullptr;
+  bool tracking_ = false;
+  QPoint last_;
+};
+
+}  // namespace controls_test

@@ -1,0 +1,215 @@
+// Parameter controls and an envelope graph hosted on a canvas, edited with
+// real mouse events: what reaches the edit buffer, the instrument and the
+// undo history, and how every kind of control looks.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTest>
+#include <memory>
+
+#include "ControlTestSupport.h"
+#include "ParamControlCanvas.h"
+#include "io/Preferences_Module.h"
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramViews.h"
+#include "model/VerU_Module.h"
+#include "model/newUpdateModule.h"
+#include "services/Additions_Module.h"
+#include "support/EditBufferRig.h"
+#include "support/ui/ParamPanels.h"
+#include "ui/widgets/param/EnvClass.h"
+#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+using Nrpns = std::vector<std::pair<int, int>>;
+
+KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
+int Stored(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+
+// Puts control n at (x, y) on the test canvas, showing the edit buffer's
+// value as a panel does when it is built.
+KvoVirCont& Place(int n, int x, int y) {
+  KvoVirCont& c = Par(n);
+  c.Left = x;
+  c.Top = y;
+  c.mLeft = static_cast<float>(x);
+  c.mTop = static_cast<float>(y);
+  c.setValueNS(Stored(n));
+  return c;
+}
+
+class ParamControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VerU_Module::Load_P6_Parameters();  // fresh: controls are moved below
+    carvelle::ProgramViews::SetEditor(&panels_);
+    if (Additions_Module::KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
+    Preferences_Module::Pref_Control[0] = 1;
+    Preferences_Module::Pref_Control[1] = 1;
+  }
+  void TearDown() override {
+    Preferences_Module::Reset();
+    VerU_Module::Reset();
+  }
+  carvelle_test::EditBufferRig rig_;
+  carvelle_test::ParamPanels panels_;
+};
+
+TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
+  controls_test::ParamControlCanvas canvas(QSize(700, 200));
+  KvoVirCont& knob = Place(140, 20, 20);  // "OSC 1 RATE", 85 x 65, 0..127
+  canvas.Add(&knob);
+  canvas.Add(&Place(183, 120, 20));  // "EFFECT TYPE" value field
+  canvas.Add(&Place(408, 240, 20));  // "16 VOICES" switch
+  canvas.Add(&Place(389, 300, 20));  // arpeggiator mode strip
+
+  // The filter envelope's graph, set up as its panel does.
+  EnvClass env;
+  env.Initialize(10, 10, 200, 58, 3, true, true);
+  env.setBounds(430, 14, 218, 80);
+  env.InitializePar(205, 206, 207, 208);
+  env.InitializeNR(205, 206, 207, 208);
+  canvas.Add(&env);
+  panels_.SetEnvelope(0, 4, &env);
+
+  auto& edit = Declaration_Module::EVL_EDIT;
+  edit.SetParamChange_A(140, 64);
+  edit.SetParamChange_A(408, 0);
+  edit.SetParamChange_A(389, 0);
+  for (auto [n, v] : {std::pair{205, 20}, {206, 30}, {207, 64}, {208, 40}}) {
+    edit.SetParamChange_A(n, v);
+  }
+  env.SetValueS(20, 30, 64, 40);
+  rig_.SentNrpns();
+  canvas.Refresh();
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+
+  // Turn the knob: 9 pixels up at 2 pixels per step.
+  const QPoint centre(20 + 42, 20 + 30);
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, centre);
+  QTest::mouseMove(&canvas, centre - QPoint(0, 9));
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, centre - QPoint(0, 9));
+  EXPECT_EQ(Stored(140), 68);
+  EXPECT_EQ(knob.KnobIndex, knob.GetValueK(68));
+  EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}}));
+  const UndoClass& undo = newUpdateModule::UNDO_PARAM;
+  ASSERT_EQ(undo.UndoCount(), 1);
+  EXPECT_EQ(undo.DescriptionOf(0), "OSC 1 RATE");
+  // The canvas shows the knob's new picture.
+  EXPECT_EQ(canvas.buffer().copy(20, 20, 85, 65).convertToFormat(QImage::Format_ARGB32),
+            knob.ImageX.convertToFormat(QImage::Format_ARGB32));
+
+  // Drag the decay/sustain corner 5 pixels right and 4 up.
+  const QPoint corner(430 + 10 + env.XX[2], 14 + 10 + env.YY[2]);
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, corner);
+  EXPECT_TRUE(env.Down);
+  QTest::mouseMove(&canvas, corner + QPoint(5, -4));
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, corner + QPoint(5, -4));
+  EXPECT_FALSE(env.DragOn);
+  EXPECT_EQ(Stored(206), 35);
+  EXPECT_EQ(Stored(207), 68);
+  EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{206, 35}, {207, 68}}));
+  ASSERT_EQ(undo.UndoCount(), 2);
+  EXPECT_EQ(undo.DescriptionOf(1), "Envelope");
+  EXPECT_EQ(env.ValueX[2], 35);
+  EXPECT_EQ(env.ValueY[3], 68) << "the plateau follows the sustain";
+
+  // A wheel notch toward the user raises the switch's value.
+  QTest::mouseMove(&canvas, QPoint(240 + 17, 20 + 10));
+  QWheelEvent wheel(QPointF(257, 30), canvas.mapToGlobal(QPointF(257, 30)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&canvas, &wheel);
+  EXPECT_EQ(Stored(408), 1);
+
+  // A click on the strip's last row.
+  QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(310, 20 + 70));
+  EXPECT_EQ(Stored(389), 4);
+  controls_test::SaveShot(controls_test::Grab(canvas), "param_controls_canvas");
+}
+
+TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
+  EnvClass filter, amp;
+  for (auto [env, first] : {std::pair{&filter, 205}, {&amp, 217}}) {
+    env->Initialize(10, 10, 200, 58, 3, true, true);
+    env->setBounds(430, 14, 218, 80);
+    env->InitializePar(first, first + 1, first + 2, first + 3);
+    env->InitializeNR(first, first + 1, first + 2, first + 3);
+    env->SetValueS(20, 30, 64, 40);
+  }
+  const int x = 10 + filter.XX[2];
+  const int y = 10 + filter.YY[2];
+  ASSERT_TRUE(filter.Mouse_Down(x, y));
+  filter.Mouse_Drag(x + 3, y);
+  ASSERT_TRUE(amp.Mouse_Down(x, y));
+  amp.Mouse_Drag(x + 3, y);
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 2);
+  // Grabbing the same point of the same envelope again continues the step.
+  ASSERT_TRUE(amp.Mouse_Down(10 + amp.XX[2], y));
+  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 2);
+}
+
+// Every kind of control at three values, side by side, for a reviewer.
+TEST_F(ParamControls, SheetOfEveryKind) {
+  struct Kind {
+    int kind, width, height, max;
+    const char* caption;
+  };
+  const Kind kinds[] = {
+      {KvoVirCont::kKindKnob, 85, 65, 127, "KNOB"},
+      {KvoVirCont::kKindValueBox, 100, 38, 13, "VALUE FIELD"},
+      {KvoVirCont::kKindLedToggle, 100, 26, 1, "LED"},
+      {KvoVirCont::kKindTwoButtons, 100, 32, 2, ""},
+      {KvoVirCont::kKindPlainBox, 100, 20, 12, "BOX"},
+      {KvoVirCont::kKindABMode, 230, 22, 2, ""},
+      {KvoVirCont::kKindSwitch, 65, 36, 1, "SWITCH"},
+      {KvoVirCont::kKindSideButtons, 80, 40, 2, "PAIR"},
+      {KvoVirCont::kKindSmallLed, 60, 24, 1, "SMALL"},
+      {KvoVirCont::kKindStrip5, 80, 80, 4, ""},
+      {KvoVirCont::kKindStrip3, 80, 60, 2, ""},
+      {KvoVirCont::kKindStrip4, 80, 72, 3, ""},
+      {KvoVirCont::kKindStripShape, 70, 78, 4, ""},
+      {KvoVirCont::kKindStripDivide, 138, 114, 12, ""},
+      {KvoVirCont::kKindStripOscShape, 74, 70, 4, ""},
+      {KvoVirCont::kKindTwoStates, 40, 40, 1, ""},
+  };
+  const int column = 240;
+  const int row = 120;
+  QImage sheet(3 * column, row * static_cast<int>(std::size(kinds)) + row,
+               QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(QColor(0x20, 0x20, 0x20));
+  QPainter g(&sheet);
+  int y = 0;
+  for (const Kind& k : kinds) {
+    for (int i = 0; i < 3; ++i) {
+      KvoVirCont c;
+      c.InitializeMe(170, 14, k.caption, 10, 10, k.width, k.height, 0, k.max, k.kind, 0, 170);
+      c.setValueNS(k.max * i / 2);
+      QImage cell(k.width, k.height, QImage::Format_ARGB32_Premultiplied);
+      cell.fill(Qt::transparent);
+      QPainter cg(&cell);
+      c.Get_Image(cg);
+      cg.end();
+      ASSERT_TRUE(c.HasPicture()) << "kind " << k.kind;
+      g.drawImage(i * column + 10, y + 10, cell);
+    }
+    y += row;
+  }
+  // The "16 VOICES" switch in its three states.
+  for (int i = 0; i < 3; ++i) {
+    KvoVirCont& voices = Par(408);
+    voices.setValueNS(i);
+    QImage cell(voices.Width, voices.Height, QImage::Format_ARGB32_Premultiplied);
+    QPainter cg(&cell);
+    voices.Get_Image(cg);
+    cg.end();
+    g.drawImage(i * column + 10, y + 10, cell);
+  }
+  g.end();
+  controls_test::SaveShot(sheet.convertToFormat(QImage::Format_ARGB32), "param_controls_sheet");
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+// The small drawn controls: LED check boxes, the small and arrow buttons,
+// the channel selector, the label, the wheel control and the program
+// group selector.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QFontMetrics>
+
+#include "controls/ControlTestSupport.h"
+#include "io/Preferences_Module.h"
+#include "model/Declaration_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/GroupPrgClass.h"
+#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/MChannelClass.h"
+#include "ui/widgets/MSButton.h"
+#include "ui/widgets/ParameterP.h"
+#include "ui/widgets/SimpleLabel.h"
+
+namespace {
+
+using controls_test::AnswerNextMenu;
+using controls_test::BoxOfColour;
+using controls_test::Grab;
+
+void Press(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+  QTest::mousePress(&w, b, Qt::NoModifier, p);
+}
+void Release(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+  QTest::mouseRelease(&w, b, Qt::NoModifier, p);
+}
+void DragTo(QWidget& w, QPoint p) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(p), w.mapToGlobal(QPointF(p)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &move);
+}
+void Wheel(QWidget& w, int angle_y) {
+  QWheelEvent event(QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)), QPoint(),
+                    QPoint(0, angle_y), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&w, &event);
+}
+
+TEST(LedCheckBox, LedTopFollowsHeightWhenCaptioned) {
+  const std::tuple<int, bool, int> cases[] = {
+      {13, true, 0}, {14, true, 1}, {16, true, 2}, {20, true, 4},
+      {9, true, -1}, {20, false, 0}};
+  for (const auto& [height, caption, top] : cases) {
+    SCOPED_TRACE(height);
+    EXPECT_EQ(carvelle::LedCheckBase::LedTop(height, caption), top);
+  }
+}
+
+TEST(LedCheckBox, PressFlipsThenTellsTheHostOnce) {
+  GF_CheckClass box;
+  box.resize(91, 13);
+  bool seen = false;
+  int clicks = 0;
+  QObject::connect(&box, &GF_CheckClass::Clicked, [&] {
+    ++clicks;
+    seen = box.Value;  // the host reads the new state
+  });
+  Press(box, {80, 6});
+  DragTo(box, {300, 6});  // dragging off changes nothing more
+  Release(box, {300, 6});
+  EXPECT_TRUE(box.Value);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(clicks, 1);
+  box.SetValue(true);  // from elsewhere: no event
+  box.SetValue(false);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
+  GF_CheckClass plain;  // black text by default, no background
+  plain.resize(91, 13);
+  EXPECT_EQ(plain.fcolor.rgb() & 0xFFFFFF, 0x000000u);
+  plain.fcolor = carvelle::Rgb(0x00FF00);
+  plain.SetCaption("Sync");
+  const QImage image = Grab(plain);
+  // A 13-pixel control: LED at 0, baseline at 0 + tSize.
+  EXPECT_EQ(BoxOfColour(image, 0x00FF00, 0x30),
+            controls_test::TextBox(carvelle::SystemFont(11), "Sync", 24, 11,
+                                   QSize(91, 13)));
+  EXPECT_EQ(qAlpha(image.pixel(90, 12)), 0);
+
+  LedCheckClassLb flat;
+  flat.resize(85, 14);
+  EXPECT_EQ(Grab(flat).pixel(80, 12) & 0xFFFFFF, 0x282828u);
+
+  msCheckClass small;
+  small.resize(22, 16);
+  small.show();
+  EXPECT_EQ(small.size(), QSize(20, 20));
+  QSignalSpy clicked(&small, &msCheckClass::Clicked);
+  Press(small, {3, 3});
+  EXPECT_TRUE(small.mValue);
+  EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(MSButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
+  MSButton button;
+  button.resize(198, 16);
+  button.topOffset = 5;
+  button.ForeColor = carvelle::Rgb(0xFF0000);
+  button.show();
+  EXPECT_EQ(button.topOffset, 0);
+  EXPECT_EQ(button.ForeColor.rgb() & 0xFFFFFF, 0x000000u);
+  QSignalSpy changed(&button, &MSButton::Changed);
+  Press(button, {20, 8}, Qt::RightButton);
+  EXPECT_TRUE(button.Down);
+  Release(button, {20, 8}, Qt::RightButton);
+  EXPECT_EQ(changed.count(), 1);
+  Press(button, {20, 8});
+  Release(button, {0, 8});  // the left column does not count
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(MSButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {
+  MSButton button;
+  button.resize(198, 16);
+  button.show();
+  button.Style = 16;
+  button.ForeColor = carvelle::Rgb(0xFF00FF);
+  button.SetCaption("MIDI PORTS");
+  const QFont font = carvelle::SystemFont(11);
+  EXPECT_EQ(BoxOfColour(Grab(button), 0xFF00FF, 0x30),
+            controls_test::TextBox(
+                font, "MIDI PORTS",
+                carvelle::CentredTextX(198, carvelle::TextWidth(font, "MIDI PORTS")),
+                12, QSize(198, 16)));
+
+  button.Style = 17;
+  const QImage none = Grab(button);
+  EXPECT_TRUE(BoxOfColour(none, 0xFF00FF, 0x40).isNull());
+  EXPECT_EQ(qAlpha(none.pixel(100, 8)), 0);
+}
+
+TEST(ArrowButton, ActionOnlyOnAReleaseStrictlyInside) {
+  struct Case {
+    QPoint release;
+    int actions;
+  };
+  const Case cases[] = {{{10, 10}, 1}, {{0, 10}, 0},  {{10, 0}, 0},
+                        {{34, 10}, 0}, {{33, 140}, 1}, {{50, 50}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.release.x());
+    ArrowButton button;
+    button.resize(34, 141);
+    QSignalSpy action(&button, &ArrowButton::Action);
+    Press(button, {10, 10});
+    EXPECT_EQ(Grab(button).pixel(20, 5) & 0xFFFFFF, 0x494949u);
+    Release(button, c.release);
+    EXPECT_EQ(action.count(), c.actions);
+    EXPECT_FALSE(button.Arbdowm);
+    const QImage up = Grab(button);
+    EXPECT_EQ(up.pixel(20, 5) & 0xFFFFFF, 0x383838u);
+    EXPECT_EQ(up.pixel(0, 70) & 0xFFFFFF, 0x6A6A6Au);
+  }
+}
+
+TEST(MChannelClass, MenuChoiceIsReportedBeforeItShows) {
+  MChannelClass selector;
+  selector.resize(100, 16);
+  selector.show();
+  EXPECT_EQ(selector.size(), QSize(110, 18));
+  EXPECT_TRUE(selector.Cap.isEmpty());
+
+  QStringList shown_while_reported;
+  QObject::connect(&selector, &MChannelClass::Changed, [&](int) {
+    shown_while_reported << selector.Cap;
+  });
+  QSignalSpy changed(&selector, &MChannelClass::Changed);
+  struct Case {
+    QString choose;
+    int channel;  // -1: nothing reported
+    QString shown;
+  };
+  const Case cases[] = {{"All Channels", 0, "All Channels"},
+                        {"Channel 16", 16, "Channel 16"},
+                        {"Channel 16", 16, "Channel 16"},  // again: reported
+                        {QString(), -1, "Channel 16"}};
+  QStringList entries;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.toStdString());
+    changed.clear();
+    entries.clear();
+    AnswerNextMenu(c.choose, &entries);
+    Press(selector, {30, 9});
+    EXPECT_EQ(entries.size(), 17);
+    ASSERT_EQ(changed.count(), c.channel < 0 ? 0 : 1);
+    if (c.channel >= 0) {
+      EXPECT_EQ(changed.at(0).at(0).toInt(), c.channel);
+    }
+    EXPECT_EQ(selector.Cap, c.shown);
+  }
+  EXPECT_EQ(shown_while_reported,
+            QStringList({"", "All Channels", "Channel 16"}));
+  selector.SetChannel(17);
+  EXPECT_EQ(selector.Cap, "Channel 17");
+}
+
+TEST(MChannelClass, DrawsFieldFrameAndTriangle) {
+  MChannelClass selector;
+  selector.resize(110, 18);
+  const QImage image = Grab(selector);
+  EXPECT_EQ(image.pixel(50, 9) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xB6B6B6u);
+  EXPECT_EQ(BoxOfColour(image, 0xC0C0C0), QRect(96, 7, 9, 5));
+}
+
+TEST(SimpleLabel, OpaqueCentresTransparentStartsAtTwo) {
+  SimpleLabel opaque;
+  opaque.resize(46, 16);
+  opaque.InitializeMe("", "System", 12, true, 1, carvelle::Rgb(0x000000),
+                      carvelle::Rgb(0xF3F3F3), false);
+  opaque.Caption("12");
+  const QImage image = Grab(opaque);
+  EXPECT_EQ(image.pixel(1, 1) & 0xFFFFFF, 0x000000u);
+  const QFont font = carvelle::SystemFont(12, true);
+  const int width = carvelle::TextWidth(font, QStringLiteral("12"));
+  EXPECT_EQ(BoxOfColour(image, 0xF3F3F3, 0x30),
+            controls_test::TextBox(font, "12", carvelle::CentredTextX(46, width),
+                                   13, QSize(46, 16)));
+
+  SimpleLabel transparent;
+  transparent.resize(328, 16);
+  transparent.InitializeMe("No track selected.", "System", 12, true, 1,
+                           carvelle::Rgb(0x000000), carvelle::Rgb(0xF3F3F3),
+                           true);
+  const QImage clear = Grab(transparent);
+  EXPECT_EQ(qAlpha(clear.pixel(300, 2)), 0);  // no background
+  // Left end and baseline as on an opaque ground (smoothing differs).
+  EXPECT_EQ(BoxOfColour(clear, 0xF3F3F3, 0x30).topLeft(),
+            controls_test::TextBox(carvelle::SystemFont(12, true),
+                                   "No track selected.", 2, 13, QSize(328, 16))
+                .topLeft());
+}
+
+TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
+  SimpleLabel label;
+  label.resize(46, 16);
+  label.InitializeMe("", "System", 12, false, 1, carvelle::Rgb(0x204060),
+                     carvelle::Rgb(0xFFFFFF), false);
+  label.resize(80, 16);
+  EXPECT_EQ(qAlpha(Grab(label).pixel(70, 8)), 0);  // old 46-pixel picture
+  label.Caption("x");
+  EXPECT_EQ(Grab(label).pixel(70, 8) & 0xFFFFFF, 0x204060u);
+  label.setBounds(0, 0, 60, 16);  // a new empty picture until Caption
+  EXPECT_EQ(label.PPP.size(), QSize(60, 16));
+}
+
+class ParameterPTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Preferences_Module::Pref_Control[0] = 0; }
+};
+
+TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
+  ParameterP wheel;
+  wheel.CntType = 30;
+  wheel.Min = 0;
+  wheel.Max = 127;
+  wheel.resize(24, 137);
+  wheel.show();
+  wheel.Range = 1.0f;  // one unit per pixel
+  EXPECT_EQ(wheel.Value, 0);
+  QSignalSpy changed(&wheel, &ParameterP::ValueChanged);
+  struct Case {
+    int y;
+    int64_t value;
+    int raised;  // total so far
+  };
+  const Case cases[] = {{0, 127, 1},  {10, 127, 1}, {11, 126, 2},
+                        {11, 126, 2}, {70, 67, 3},  {500, 0, 4}};
+  Press(wheel, {5, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    DragTo(wheel, {5, c.y});
+    EXPECT_EQ(wheel.Value, c.value);
+    EXPECT_EQ(changed.count(), c.raised);
+  }
+  Release(wheel, {5, 500});
+
+  ParameterP pitch;
+  pitch.CntType = 31;
+  pitch.Min = 0;
+  pitch.Max = 127;
+  pitch.resize(24, 137);
+  pitch.show();
+  EXPECT_EQ(pitch.Value, 64);
+}
+
+TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
+  Preferences_Module::Pref_Control[0] = -1;
+  ParameterP knob;
+  knob.CntType = 2;
+  knob.Min = 0;
+  knob.Max = 3;
+  knob.show();
+  QSignalSpy changed(&knob, &ParameterP::ValueChanged);
+  QTest::keyClick(&knob, Qt::Key_Down);
+  EXPECT_EQ(knob.Value, 1);
+  Wheel(knob, -120);  // towards the user: +1 x -1
+  EXPECT_EQ(knob.Value, 0);
+  Wheel(knob, -120);  // below Min: nothing
+  EXPECT_EQ(knob.Value, 0);
+  EXPECT_EQ(changed.count(), 2);
+
+  Preferences_Module::Pref_Control[0] = 0;  // no direction chosen yet
+  Wheel(knob, 120);
+  EXPECT_EQ(changed.count(), 2);
+
+  ParameterP other;
+  other.CntType = 7;  // no keys
+  other.Max = 10;
+  other.show();
+  QTest::keyClick(&other, Qt::Key_Down);
+  EXPECT_EQ(other.Value, 0);
+}
+
+// Any wheel step a preferences file can hold keeps the value in Min..Max.
+TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  const int64_t steps[] = {kMax64, kMin64, kMin64 + 1, 2147483648LL, -2147483649LL, 3, -3};
+  for (const int64_t step : steps) {
+    for (const int angle : {120, -120}) {
+      SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
+      Preferences_Module::Pref_Control[0] = step;
+      ParameterP knob;
+      knob.CntType = 2;
+      knob.Min = 0;
+      knob.Max = 10;
+      knob.show();
+      knob.Value = 5;
+      Wheel(knob, angle);
+      EXPECT_GE(knob.Value, 0);
+      EXPECT_LE(knob.Value, 10);
+      knob.Value = kMax64;  // even from the end of the type
+      Wheel(knob, angle);
+      knob.Value = kMin64;
+      Wheel(knob, angle);
+    }
+  }
+}
+
+class GroupPrgTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Declaration_Module::Reset(); }
+};
+
+TEST_F(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {0, 0, "U1  P1"}, {0, 3, "U1  P4"}, {1, 5, "U2  P6"}, {4, 10, "F1  P11"}, {11, 127, "A4  P128"}};
+  GroupPrgClass row;
+  const QFontMetrics metrics(carvelle::SystemFont(12, true));
+  for (const auto& [bank, prog, label] : cases) {
+    row.SelectItem(bank, prog, false, false);
+    EXPECT_EQ(row.get_BankProg(), label);
+    EXPECT_EQ(row.get_BankProg(), Declaration_Module::FormatPrg(bank, prog));
+    // The name starts past the label, bold or not.
+    EXPECT_LT(5 + metrics.horizontalAdvance(row.get_BankProg()), row.NameLeft()) << label;
+  }
+}
+
+TEST_F(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
+  GroupPrgClass row;
+  row.resize(160, 22);
+  row.SelectItem(2, 127, false, false);
+  QSignalSpy changed(&row, &GroupPrgClass::Changed);
+  Wheel(row, -120);  // towards the user: next program
+  EXPECT_EQ(row.gBank, 3);
+  EXPECT_EQ(row.gProg, 0);
+  Wheel(row, 120);
+  EXPECT_EQ(row.gBank, 2);
+  EXPECT_EQ(row.gProg, 127);
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_TRUE(changed.at(0).at(0).toBool());
+
+  row.SelectItem(11, 127, false, false);
+  Wheel(row, -120);
+  row.SelectItem(0, 0, false, false);
+  Wheel(row, 120);
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(row.gBank, 0);
+}
+
+TEST_F(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
+  Declaration_Module::PX_PROG[3][7].SetNameA("  Glass Pad ");
+  GroupPrgClass row;
+  row.resize(160, 22);
+  row.SelectItem(3, 7, false, false);
+  QSignalSpy select(&row, &GroupPrgClass::SelectChange);
+  Press(row, {20, 10});
+  EXPECT_TRUE(row.Selected);
+  const QImage on = Grab(row);
+  EXPECT_EQ(on.pixel(2, 2) & 0xFFFFFF, 0x585858u);
+  const QRect name = BoxOfColour(on, 0x9BE2FD, 0x30);
+  EXPECT_GT(name.right(), 100);  // label and name
+  Press(row, {20, 10});
+  EXPECT_FALSE(row.Selected);
+  EXPECT_EQ(select.count(), 2);
+  const QImage off = Grab(row);
+  EXPECT_EQ(off.pixel(2, 2) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(off.pixel(0, 0) & 0xFFFFFF, 0xAAAAAAu);
+  EXPECT_GE(BoxOfColour(off, 0xFFFFFF, 0x30).left(), 49);
+}
+
+}  // namespace
