@@ -10,7 +10,6 @@
 #include "services/MIDI_IO.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
-#include "ui/widgets/param/KvoVirCont.h"
 
 using carvelle_test::EditBufferRig;
 

@@ -14,8 +14,6 @@
 #include "services/Key_Piano_Module.h"
 #include "services/Program_Module.h"
 #include "support/MidiTestRig.h"
-#include "ui/widgets/param/KvoVirCont.h"
-#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -240,11 +238,11 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
-    const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(i)].get();
-    if (c && VerU_Module::PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0) n = i;
+    const carvelle::ParamDef* c = &VerU_Module::ParD[static_cast<size_t>(i)];
+    if (VerU_Module::PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0) n = i;
   }
   ASSERT_GE(n, 0);
-  const int max = VerU_Module::ParV[static_cast<size_t>(n)]->Max;
+  const int max = VerU_Module::ParD[static_cast<size_t>(n)].Max;
   auto nrpn = [](int number, int value) {
     return QByteArray::fromHex(QString("B0 63 %1 62 %2 06 %3 26 %4")
                                    .arg(number / 128, 2, 16, QLatin1Char('0'))

@@ -9,8 +9,6 @@
 #include "services/ZZZZZ.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
-#include "ui/widgets/param/KvoVirCont.h"
-#include "ui/widgets/param/ParameterControls.h"
 
 using carvelle::EditCommand;
 using carvelle_test::EditBufferRig;
@@ -134,7 +132,7 @@ TEST(UndoClass, RunsOfOneParameterAreOneStep) {
   Undo().Add_Param(173);
   Undo().Add_Param(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
-  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::ParV[172]->Caption);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::ParD[172].Caption);
   Undo().Add_Once(14, EditCommand::kEnvelope);
   Undo().Add_Once(14, EditCommand::kEnvelope);
   Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));

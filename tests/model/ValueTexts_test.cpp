@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "model/VerU_Module.h"
-#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -175,8 +174,7 @@ TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
   VerU_Module::Load_P6_Parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const KvoVirCont* control = VerU_Module::ParV[static_cast<size_t>(n)].get();
-    ASSERT_NE(control, nullptr) << n;
+    const carvelle::ParamDef* control = &VerU_Module::ParD[static_cast<size_t>(n)];
     const int a = n % carvelle::kLayerParameterCount;
     const bool placeholder = a == 35 || a == 36 || a == 100 || a == 101;
     for (int value = control->Min; value <= control->Max; ++value) {

@@ -17,7 +17,6 @@
 #include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
 #include "services/Additions_Module.h"
-#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -315,8 +314,8 @@ TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
   int checked = 0;
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const KvoVirCont* control = VerU_Module::ParV[n].get();
-    if (control == nullptr || control->Max <= control->Min) continue;
+    const carvelle::ParamDef* control = &VerU_Module::ParD[n];
+    if (control->Max <= control->Min) continue;
     ++checked;
     // Ranges beyond a byte are 16-bit pairs, high byte first.
     const int value = control->Max > 255 ? uint8_t(basic[n]) * 256 + uint8_t(basic[n + 1]) : uint8_t(basic[n]);

@@ -12,12 +12,12 @@
 
 #include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
+#include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/EditBufferRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"
 #include "support/StoredBanks.h"
-#include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ class TemplateSending : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
 };
 
-int GroupOf(int n) { return VerU_Module::ParV[static_cast<size_t>(n)]->Group; }
+int GroupOf(int n) { return VerU_Module::ParD[static_cast<size_t>(n)].Group; }
 
 TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {
   std::set<int> poly{386, 387}, arp{386, 387}, filter, fx, instrument, layer_a, layer_b;

@@ -45,7 +45,8 @@ QTableWidget* MakeList(QWidget* parent, int top, int height) {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setFont(QFont(QStringLiteral("Liberation Sans"), 14));
+  // The widest note name, "C#10", fits a cell at this size.
+  list->setFont(QFont(QStringLiteral("Liberation Sans"), 10));
   for (int row = 0; row < DebSeq::kRows; ++row) {
     for (int step = 0; step < text::kSeqSteps; ++step) {
       auto* item = new QTableWidgetItem(row == 0 ? QString::number(step + 1) : (step == 0 ? "0" : ""));

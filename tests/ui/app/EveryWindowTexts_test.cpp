@@ -27,6 +27,8 @@
 #include <set>
 #include <string>
 
+#include "model/DebugText.h"
+#include "model/Declaration_Module.h"
 #include "services/App.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
@@ -415,7 +417,26 @@ const WindowRow kRows[] = {
     {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&Deb_NRPN::Get()); }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DebCompB::Get()); }},
     {"sequencer bytes", [](T&) { return T::Shown(&DebugSeq::Get()); }},
-    {"step editor", [](T&) { return T::Shown(&DebSeq::Get()); }},
+    // As the menu opens it: the cells show the edit buffer's sequencer.
+    {"step editor",
+     [](T&) {
+       DebSeq& editor = DebSeq::Get();
+       editor.Popolate();
+       return T::Shown(&editor);
+     }},
+    // Every note cell at the widest note name, "C#10" (note 121).
+    {"step editor at its widest notes",
+     [](T&) {
+       namespace text = carvelle::DebugText;
+       for (int track = 0; track < text::kSeqTracks; ++track) {
+         for (int step = 0; step < text::kSeqSteps; ++step) {
+           Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
+         }
+       }
+       DebSeq& editor = DebSeq::Get();
+       editor.Popolate();
+       return T::Shown(&editor);
+     }},
 };
 
 TEST_P(EveryWindowTexts, FitTheirBoxesWithoutOverlapAtFirstAndSmallestSize) {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "model/VerU_Module.h"
 #include "ui/generators/GenFilters_cont.h"
 #include "ui/widgets/KvoBut.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"

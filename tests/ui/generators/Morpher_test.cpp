@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_FunctionsModule.h"
 #include "model/VerU_Module.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "format/ProgramFormat.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"

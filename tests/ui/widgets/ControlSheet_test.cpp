@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "model/Declaration_Module.h"
 #include "services/Declaration_Module_Shell.h"
 #include "ui/widgets/ArrowButton.h"

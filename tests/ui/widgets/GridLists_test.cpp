@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "services/App.h"

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "model/Command.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/HorScrollClass.h"
 #include "ui/widgets/LscrollClass.h"
 

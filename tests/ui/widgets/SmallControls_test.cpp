@@ -10,7 +10,7 @@
 
 #include <QFontMetrics>
 
-#include "controls/ControlTestSupport.h"
+#include "ui/widgets/ControlTestSupport.h"
 #include "io/Preferences_Module.h"
 #include "model/Declaration_Module.h"
 #include "services/Declaration_Module_Shell.h"
