@@ -1,7 +1,7 @@
 #pragma once
 
-// The keyboard settings the whole program shares. Defined with the shortcut
-// keys in Key_Piano_Module.cpp, which also restores them.
+// The keyboard settings the whole program shares. Key_Piano_Module.cpp, with
+// the shortcut keys, restores them.
 namespace Key_Piano_Module {
 
 // The MIDI channel of every channel message the editor sends and of the
@@ -14,7 +14,9 @@ extern int MIDIVolume;
 // (48 at start-up, not saved).
 extern int octave;
 
-// The octave at start-up (the velocity's is carvelle::kDefaultVelocity).
+// The octave and the velocity at start-up (the velocity is also the
+// settings file's default, carvelle::kDefaultVelocity).
 inline constexpr int kDefaultOctave = 48;
+inline constexpr int kStartVelocity = 100;
 
 }  // namespace Key_Piano_Module

@@ -9,10 +9,6 @@
 
 namespace Key_Piano_Module {
 
-int MIDI_CH = 0;
-int MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
-int octave = kDefaultOctave;
-
 namespace {
 
 constexpr int kControlChange = 0xB0;
@@ -80,6 +76,8 @@ void SetTextPopup(std::function<void(const QString&)> show) { TextPopup() = std:
 void ShowText(const QString& text) {
   if (TextPopup()) TextPopup()(text);
 }
+
+static_assert(kStartVelocity == carvelle::kDefaultVelocity);
 
 void Reset() {
   MIDI_CH = 0;
