@@ -10,9 +10,6 @@
 #include <QtGlobal>
 
 #include "format/ModuleState.h"
-#include "midi/MIDI_Module.h"
-#include "services/MIDI_IO.h"
-#include "services/ProgramMidiOutput.h"
 
 namespace carvelle_test {
 
@@ -58,11 +55,6 @@ void PrepareIsolatedEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-}
-
-void InstallStartupSeams() {
-  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
-  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 
 namespace {

@@ -10,13 +10,6 @@ namespace carvelle_test {
 // created. The folders live until the process ends.
 void PrepareIsolatedEnvironment();
 
-// Connects what start-up connects for every test beside the runner's
-// carvelle::Session (which sends the editor's changes of the edit buffer):
-// the model sends through the MIDI transport, the services act on what it
-// receives. The GUI runner also makes the parameter controls follow the
-// parameter table (carvelle::ParameterControls::Install).
-void InstallStartupSeams();
-
 // Brings every module to its start-up state (carvelle::ResetAllModules)
 // before each test and again after it, so that no test depends on what an
 // earlier one left behind. Call after InitGoogleTest.

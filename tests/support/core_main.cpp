@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include "StartupSeams.h"
 #include "TestEnvironment.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "StartupSeams.h"
 #include "TestEnvironment.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
