@@ -6,6 +6,10 @@ namespace {
 MidiService* g_service = nullptr;
 }  // namespace
 
+MidiService::~MidiService() {
+  if (g_service == this) g_service = nullptr;
+}
+
 void SetMidiService(MidiService* service) { g_service = service; }
 MidiService* CurrentMidiService() { return g_service; }
 

@@ -32,7 +32,9 @@ class MidiService : public QObject {
   MidiService() = default;
   MidiService(const MidiService&) = delete;
   MidiService& operator=(const MidiService&) = delete;
-  ~MidiService() override = default;
+  // A service that ends while it is the current one (CurrentMidiService)
+  // leaves the program offline rather than pointing at it.
+  ~MidiService() override;
 
   // False when the system offers no MIDI at all (no sequencer, no driver).
   // The program then works offline; every other call is harmless.
@@ -74,7 +76,7 @@ namespace carvelle {
 
 // The service the transport sends through and listens to. Set by MIDI
 // start-up (or by a test) before any MIDI is sent; null means offline, and
-// every send is then dropped. The service must outlive its use here.
+// every send is then dropped. A service that ends is no longer current.
 void SetMidiService(MidiService* service);
 MidiService* CurrentMidiService();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "platform/LoopbackMidiService.h"
@@ -308,6 +309,18 @@ TEST_F(TransportTest, ListensToOneServiceOnce) {
   service_.Inject(kInstrument, Hex("C0 03"));
   service_.DeliverPending();
   EXPECT_EQ(received_.size(), 1);
+}
+
+// A service that ends while it is the current one leaves the program
+// offline; one that ends while another is current changes nothing.
+TEST(MidiServiceRegistration, AnEndingServiceStopsBeingCurrent) {
+  auto current = std::make_unique<carvelle::LoopbackMidiService>();
+  auto other = std::make_unique<carvelle::LoopbackMidiService>();
+  carvelle::SetMidiService(current.get());
+  other.reset();
+  EXPECT_EQ(carvelle::CurrentMidiService(), current.get());
+  current.reset();
+  EXPECT_EQ(carvelle::CurrentMidiService(), nullptr);
 }
 
 }  // namespace
