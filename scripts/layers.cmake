@@ -41,3 +41,20 @@ set(LAYERS
   "ui/diagnostics|format pictures model io resources midi services ui/widgets|ui/diagnostics"
   "ui/app|format pictures model io resources midi services platform ui/widgets ui/editor ui/banks ui/library ui/sequencer ui/generators ui/globals ui/templates ui/keyboard ui/midi ui/diagnostics|ui/app"
 )
+
+# The table read once: LAYER_NAMES in order from the bottom, and for each
+# name LAYER_USES_<name> (a list, empty for none) and LAYER_FOLDER_<name>.
+set(LAYER_NAMES)
+foreach(row IN LISTS LAYERS)
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 name)
+  list(GET fields 1 uses)
+  list(GET fields 2 folder)
+  if(uses STREQUAL "-")
+    set(uses "")
+  endif()
+  string(REPLACE " " ";" uses "${uses}")
+  list(APPEND LAYER_NAMES ${name})
+  set(LAYER_USES_${name} ${uses})
+  set(LAYER_FOLDER_${name} ${folder})
+endforeach()

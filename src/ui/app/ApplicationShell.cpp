@@ -291,8 +291,9 @@ QStringList ApplicationShell::Start() {
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  QObject::connect(carvelle::CreateMidiWindows(window_.get()), &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
-          [] { Global_Setup::Open(); });
+  carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());
+  QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
+                   [] { Global_Setup::Open(); });
   carvelle::InstallTransferWindows();
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps();
