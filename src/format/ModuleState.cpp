@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 namespace {
 
@@ -18,6 +20,7 @@ ModuleState::ModuleState(void (*reset)()) { Resets().push_back(reset); }
 
 int ResetAllModules() {
   for (void (*reset)() : Resets()) reset();
+  SessionState::RenewCurrent();
   return static_cast<int>(Resets().size());
 }
 

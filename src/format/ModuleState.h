@@ -28,21 +28,7 @@ class ModuleState {
 };
 
 // Runs the reset of every module that joined. Returns how many ran.
+// Also renews the current SessionState's objects in place.
 int ResetAllModules();
-
-// The one instance of a module class T whose Reset() brings it back to its
-// start-up state; it joins the module resets once the program uses it.
-template <class T>
-class ModuleInstance {
- public:
-  static T& Get() {
-    (void)&joined_;
-    static T instance;
-    return instance;
-  }
-
- private:
-  inline static const ModuleState joined_{[] { Get().Reset(); }};
-};
 
 }  // namespace carvelle

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/Question.h"
 #include "services/InstrumentCheck.h"
@@ -73,7 +73,7 @@ void StoreOffline(const std::vector<BankClass>& sources, const std::vector<int>&
 
 }  // namespace
 
-TransmitSession& Transmitter() { return ModuleInstance<TransmitSession>::Get(); }
+TransmitSession& Transmitter() { return SessionState::Of<TransmitSession>(); }
 
 void TransmitSession::SetView(TransmitView* view) { view_.Set(view); }
 

@@ -5,17 +5,19 @@
 // their flag.
 namespace Templates_Module {
 
-extern bool Tmpl_Poly_ON;
-extern bool Tmpl_Arp_ON;
-extern bool Tmpl_Filter_ON;
-extern bool Tmpl_Layer_ON;
-extern bool Tmpl_FX_ON;
-extern bool Tmpl_Instrum_ON;
+struct WindowFlags {
+  bool Tmpl_Poly_ON = false;
+  bool Tmpl_Arp_ON = false;
+  bool Tmpl_Filter_ON = false;
+  bool Tmpl_Layer_ON = false;
+  bool Tmpl_FX_ON = false;
+  bool Tmpl_Instrum_ON = false;
+};
+
+// This session's flags.
+WindowFlags& State();
 
 // The flag of template kind `code` (55, 77, 66, 88, 92, 102), or nullptr.
 bool* FlagOf(int code);
-
-// All flags False (start-up state).
-void Reset();
 
 }  // namespace Templates_Module

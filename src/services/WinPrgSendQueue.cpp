@@ -1,6 +1,6 @@
 #include "services/WinPrgSendQueue.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
 #include "model/MidiOutput.h"
@@ -36,7 +36,7 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue& WriteQueue() { return ModuleInstance<ProgramWriteQueue>::Get(); }
+ProgramWriteQueue& WriteQueue() { return SessionState::Of<ProgramWriteQueue>(); }
 
 void ProgramWriteQueue::SetView(WriteQueueView* view) { view_.Set(view); }
 

@@ -61,7 +61,9 @@ namespace {
 
 class ModuleResets : public ::testing::EmptyTestEventListener {
  public:
-  // Runs before the test's fixture is made and after it is gone.
+  // Runs before the test's fixture is made and after it is gone. The
+  // session's objects are renewed in place, not made anew: windows a test
+  // leaves open (hidden) still point at them.
   void OnTestStart(const ::testing::TestInfo&) override { StartFresh(); }
   void OnTestEnd(const ::testing::TestInfo&) override { StartFresh(); }
 

@@ -6,6 +6,7 @@
 
 #include "StartupSeams.h"
 #include "TestEnvironment.h"
+#include "format/SessionState.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
+  const carvelle::SessionState state;  // the run's; each test makes its own on top
   const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);

@@ -8,6 +8,7 @@
 
 #include "StartupSeams.h"
 #include "TestEnvironment.h"
+#include "format/SessionState.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 #include "ui/app/CarvelleApplication.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Carvelle");
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
+  const carvelle::SessionState state;  // the run's; each test makes its own on top
   const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
   carvelle::ParameterControls::Install();
   carvelle_test::InstallStartupSeams();

@@ -7,11 +7,13 @@
 #include <QGuiApplication>
 
 #include "TestEnvironment.h"
+#include "format/SessionState.h"
 
 int main(int argc, char** argv) {
   carvelle_test::PrepareIsolatedEnvironment();
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
+  const carvelle::SessionState state;  // the run's; each test makes its own on top
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
   return RUN_ALL_TESTS();

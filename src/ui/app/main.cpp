@@ -1,13 +1,12 @@
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditX.h"
 
 int main(int argc, char* argv[]) {
   CarvelleApplication app(argc, argv);
-  // The one way every module reaches its start-up state (the test runners
-  // take it before each test).
-  carvelle::ResetAllModules();
+  // What the modules keep for the run, gone before the application is.
+  const carvelle::SessionState state;
   ApplicationShell shell;
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.

@@ -216,7 +216,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(Templates_Module::Tmpl_Poly_ON);
+  EXPECT_TRUE(Templates_Module::State().Tmpl_Poly_ON);
   Trigger("TemplatesPolySequencerTemplates");
   EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
@@ -296,7 +296,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
   ASSERT_NE(arp_window, nullptr);
   EXPECT_TRUE(arp_window->isVisible());
-  EXPECT_TRUE(Templates_Module::Tmpl_Arp_ON);
+  EXPECT_TRUE(Templates_Module::State().Tmpl_Arp_ON);
   EXPECT_EQ(arp_window->tpGrid()->Save_Templates(), arp.Save_Templates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
   EXPECT_EQ(asker.asked.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
 
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
-  EXPECT_FALSE(Templates_Module::Tmpl_FX_ON);
+  EXPECT_FALSE(Templates_Module::State().Tmpl_FX_ON);
   EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().OBJ_count(), 2);
 }
 

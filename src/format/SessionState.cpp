@@ -1,0 +1,56 @@
+#include "format/SessionState.h"
+
+#include <cstddef>
+
+namespace carvelle {
+namespace {
+
+// The session in force. The only pointer of its kind: everything a session
+// keeps is reached through it.
+SessionState* g_current = nullptr;
+
+}  // namespace
+
+SessionState::SessionState() : previous_(g_current) { g_current = this; }
+
+SessionState::~SessionState() {
+  // Last made, first gone; an object whose destructor reaches for another
+  // module's state may make it here, and it goes too.
+  while (!objects_.empty()) {
+    const Object last = objects_.back();
+    objects_.pop_back();
+    last.destroy(last.object);
+  }
+  by_key_.clear();
+  g_current = previous_;
+}
+
+SessionState& SessionState::Current() {
+  if (g_current == nullptr) {
+    // Reached before main() made the run's session or after it ended (the
+    // destructor of a static): one set of objects serves that time.
+    static SessionState outside;
+  }
+  return *g_current;
+}
+
+void* SessionState::Find(const void* key, Object (*make)()) {
+  const auto found = by_key_.find(key);
+  if (found != by_key_.end()) return found->second;
+  const Object made = make();
+  objects_.push_back(made);
+  by_key_.emplace(key, made.object);
+  return made.object;
+}
+
+void SessionState::RenewCurrent() {
+  SessionState& session = Current();
+  // By index: a destructor may make another module's state, which lands at
+  // the end, already new.
+  for (std::size_t i = session.objects_.size(); i-- > 0;) {
+    const Object object = session.objects_[i];
+    object.renew(object.object);
+  }
+}
+
+}  // namespace carvelle

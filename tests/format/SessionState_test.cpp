@@ -1,0 +1,72 @@
+#include "format/SessionState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "format/ModuleState.h"
+
+namespace {
+
+using carvelle::SessionState;
+
+struct Counter {
+  int value = 7;
+  std::vector<std::string> names{"first"};
+};
+
+// Records, in a log that outlives every session, the order objects go in.
+std::vector<std::string>& GoneLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+struct GoesFirst {
+  ~GoesFirst() { GoneLog().push_back("first made"); }
+};
+struct GoesSecond {
+  ~GoesSecond() { GoneLog().push_back("second made"); }
+};
+
+// Reaches for another object while it goes, as a window's state may.
+struct ReachesOutWhenGone {
+  ~ReachesOutWhenGone() { SessionState::Of<Counter>().value = 1; }
+};
+
+TEST(SessionState, EachSessionHasItsOwnObjectsAndHandsBackWhenItGoes) {
+  SessionState outer;
+  SessionState::Of<Counter>().value = 42;
+  {
+    SessionState inner;
+    EXPECT_EQ(SessionState::Of<Counter>().value, 7);  // start-up state, not the outer one's
+    SessionState::Of<Counter>().value = 3;
+    EXPECT_EQ(&SessionState::Of<Counter>(), &SessionState::Of<Counter>());
+  }
+  EXPECT_EQ(SessionState::Of<Counter>().value, 42);
+  EXPECT_EQ(outer.size(), 1);
+}
+
+TEST(SessionState, ObjectsGoLastMadeFirstAndMayReachOthersAsTheyGo) {
+  GoneLog().clear();
+  {
+    SessionState session;
+    SessionState::Of<GoesFirst>();
+    SessionState::Of<GoesSecond>();
+    SessionState::Of<ReachesOutWhenGone>();
+  }
+  EXPECT_EQ(GoneLog(), (std::vector<std::string>{"second made", "first made"}));
+}
+
+TEST(SessionState, ModuleResetRenewsObjectsInPlace) {
+  SessionState session;
+  Counter& counter = SessionState::Of<Counter>();
+  counter.value = 99;
+  counter.names.push_back("second");
+  carvelle::ResetAllModules();
+  EXPECT_EQ(&SessionState::Of<Counter>(), &counter);  // references held stay good
+  EXPECT_EQ(counter.value, 7);
+  EXPECT_EQ(counter.names, std::vector<std::string>{"first"});
+}
+
+}  // namespace
