@@ -40,7 +40,9 @@ objdump -t "$@" | awk '
     # Guard variables of function-local statics, the toolchain own data.
     if (name ~ /^(_ZGV|DW\.ref\.|__asan|___asan|__odr_asan|__sancov|__ubsan|\.L)/) next
     print name
-  }' | c++filt | grep -v '^QtPrivate::QMetaTypeInterfaceWrapper<' |
+  }' | c++filt |
+  # Qt's own registries of meta types, made by its templates in our objects.
+  grep -v -e '^QtPrivate::QMetaTypeInterfaceWrapper<' -e '^QMetaTypeId[A-Za-z]*<' |
   sed 's/{lambda(\([^)]*\))#[0-9]*}/{lambda(\1)}/g' | LC_ALL=C sort -u >"$found"
 
 if [ "$write" -eq 1 ]; then
