@@ -33,9 +33,9 @@ struct View {
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
-    Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
+    Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
-    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     holder = std::make_unique<BankLista_cont>();
     holder->resize(3000, 416);
     holder->show();
@@ -72,7 +72,7 @@ void BM_ArrowKeyStep(benchmark::State& state) {
     const bool down = (step++ / 127) % 2 == 0;
     QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(list, &key);
-    benchmark::DoNotOptimize(Declaration_Module::EVL_EDIT.DATA[0]);
+    benchmark::DoNotOptimize(Declaration_Module::State().EVL_EDIT.DATA[0]);
   }
 }
 BENCHMARK(BM_ArrowKeyStep)->Unit(benchmark::kMicrosecond);

@@ -43,7 +43,7 @@ void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
   carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
   for (int slot = 0; slot < 128; ++slot) {
     auto program = carvelle_test::SimulatedInstrument::PatternProgram(5, slot);
-    (void)Declaration_Module::PX_PROG[0][static_cast<size_t>(slot)].SetData(
+    (void)Declaration_Module::State().PX_PROG[0][static_cast<size_t>(slot)].SetData(
         QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
   M_TRN::SetWaitForClose(false);

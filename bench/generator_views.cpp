@@ -24,7 +24,7 @@ void StoredBanks() {
     for (int slot = 0; slot < 128; ++slot) {
       QByteArray bytes(4096, '\0');
       for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-      (void)Declaration_Module::PX_PROG[bank][slot].SetData(bytes);
+      (void)Declaration_Module::State().PX_PROG[bank][slot].SetData(bytes);
     }
   }
 }
@@ -44,9 +44,9 @@ BENCHMARK(BM_MorphSliderStep)->Unit(benchmark::kMicrosecond);
 void BM_TopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   SndMutCont panel;
-  const PX_program& program = Declaration_Module::PX_PROG[0][0];
+  const PX_program& program = Declaration_Module::State().PX_PROG[0][0];
   for (auto _ : state) {
-    Declaration_Module::TopKidsCount = 0;
+    Declaration_Module::State().TopKidsCount = 0;
     for (int i = 0; i < SndMutCont::kTopLimit; ++i) (void)panel.AddToTopOf(program);
   }
   state.counters["seconds_per_append"] =

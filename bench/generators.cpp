@@ -24,12 +24,12 @@ void Parents(GeneratParClass& generator) {
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-    Declaration_Module::PX_PROG[0][slot].SetData(bytes);
+    Declaration_Module::State().PX_PROG[0][slot].SetData(bytes);
   }
   generator.set_LayerFilter(0, true);
   generator.set_LayerFilter(1, true);
-  generator.MOM_PRG = Declaration_Module::PX_PROG[0][0];
-  generator.DAD_PRG = Declaration_Module::PX_PROG[0][1];
+  generator.MOM_PRG = Declaration_Module::State().PX_PROG[0][0];
+  generator.DAD_PRG = Declaration_Module::State().PX_PROG[0][1];
 }
 
 void BM_Breed128Children(benchmark::State& state) {

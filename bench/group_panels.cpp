@@ -30,7 +30,7 @@ class Panels : public carvelle::EditorView {
     (void)Additions_Module::BuildKnobFilm(basicres());
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     VerU_Module::Load_P6_Parameters();
-    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<Group_Class>(host.get(), kind);
@@ -62,8 +62,8 @@ class Panels : public carvelle::EditorView {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         const Group_Class& panel = *panels[layer][kind];
-        p.drawImage(VerU_Module::GrpLeft[kind] < 0 ? 0 : VerU_Module::GrpLeft[kind],
-                    layer * 344 + VerU_Module::GrpTop[kind], panel.BUFF);
+        p.drawImage(VerU_Module::Table().GrpLeft[kind] < 0 ? 0 : VerU_Module::Table().GrpLeft[kind],
+                    layer * 344 + VerU_Module::Table().GrpTop[kind], panel.BUFF);
       }
     }
   }
@@ -98,8 +98,8 @@ void BM_ShowProgramOnAllPanels(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int i = 0;
   for (auto _ : state) {
-    Declaration_Module::EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
-    Declaration_Module::EVL_EDIT.Display_Sound();
+    Declaration_Module::State().EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
+    Declaration_Module::State().EVL_EDIT.Display_Sound();
     panels.PaintAll(window);
     i ^= 1;
   }

@@ -37,7 +37,7 @@ void BM_ReceiveBankOfProgramDumps(benchmark::State& state) {
   for (auto _ : state) {
     for (const QByteArray& packet : packets) MIDI_Module::SysexFilter(packet);
   }
-  benchmark::DoNotOptimize(Declaration_Module::PX_PROG[3][127].getData());
+  benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[3][127].getData());
   // Reported per dump: 128 dumps per iteration.
   state.SetItemsProcessed(state.iterations() * 128);
   state.counters["us_per_dump"] =

@@ -52,7 +52,7 @@ BENCHMARK(BM_UnpackEditDump);
 // A whole bank: 128 programs into the export queue, and back.
 void FillBank(int bank) {
   for (int i = 0; i < 128; ++i) {
-    Declaration_Module::PX_PROG[bank][i].SetData(Program(static_cast<uint32_t>(i)));
+    Declaration_Module::State().PX_PROG[bank][i].SetData(Program(static_cast<uint32_t>(i)));
   }
 }
 
@@ -73,7 +73,7 @@ BENCHMARK(BM_CopyBankQueue);
 void BM_PackBankQueue(benchmark::State& state) {
   FillBank(0);
   for (auto _ : state) {
-    Ulm_Format::Format_Program_Bank(Declaration_Module::PX_PROG, 0, true);
+    Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, 0, true);
     benchmark::DoNotOptimize(Ulm_Format::Q_BANK_SYX.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
@@ -82,10 +82,10 @@ BENCHMARK(BM_PackBankQueue);
 
 void BM_UnpackBankQueue(benchmark::State& state) {
   FillBank(0);
-  Ulm_Format::Format_Program_Bank(Declaration_Module::PX_PROG, 0, true);
+  Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, 0, true);
   for (auto _ : state) {
     for (const QByteArray& dump : Ulm_Format::Q_BANK_SYX) {
-      benchmark::DoNotOptimize(Declaration_Module::PX_PROG[1][0].setSysexDat(dump));
+      benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[1][0].setSysexDat(dump));
     }
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);

@@ -24,7 +24,7 @@ namespace {
 
 // Every step of every track a note, each fourth step tied to the one before.
 void FullSequence() {
-  auto& data = Declaration_Module::EVL_EDIT.DATA;
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   for (int layer = 0; layer < 2; ++layer) {
     for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
       for (int s = 0; s < SeqStepLayout::kSteps; ++s) {
@@ -43,11 +43,11 @@ void BM_BothMiniatures(benchmark::State& state) {
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&panel);
-    SeqX_Module::SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-    SeqX_Module::SEQ_EDIT->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
+    SeqX_Module::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+    SeqX_Module::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
     benchmark::DoNotOptimize(panel.constBits());
   }
-  SeqX_Module::Reset();
+  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
 }
 BENCHMARK(BM_BothMiniatures)->Unit(benchmark::kMicrosecond);
 
@@ -69,7 +69,7 @@ void BM_UpdatePoly(benchmark::State& state) {
     state.counters["surface_height"] = editor.SqS_Surf()->height();
   }
   Declaration_Module::Reset_EVL_SEQ();
-  SeqX_Module::Reset();
+  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
 }
 BENCHMARK(BM_UpdatePoly)->Unit(benchmark::kMicrosecond);
 

@@ -53,8 +53,8 @@ class Panels : public carvelle::EditorView {
 void StartEditor() {
   (void)Additions_Module::BuildKnobFilm(basicres());
   if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
-  newUpdateModule::UNDO_PARAM.Constructor();
-  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+  newUpdateModule::State().UNDO_PARAM.Constructor();
+  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   SeqX_Module::Constructor();
 }
 
@@ -89,10 +89,10 @@ static void BM_ClockMovesTheCursor(benchmark::State& state) {
   QObject cursor_connections;
   MIDI_Module::SetSequencerClockSource(&clock);
   ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), &cursor_connections);
-  Declaration_Module::EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
-  Declaration_Module::EVL_EDIT.DATA[2048 + 387] = 11;
-  for (int s = 0; s < 16; ++s) Declaration_Module::EVL_EDIT.DATA[503 + s] |= 0x80;
-  SeqX_Module::SEQ_EDIT->SequencerLen(0, 0);
+  Declaration_Module::State().EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
+  Declaration_Module::State().EVL_EDIT.DATA[2048 + 387] = 11;
+  for (int s = 0; s < 16; ++s) Declaration_Module::State().EVL_EDIT.DATA[503 + s] |= 0x80;
+  SeqX_Module::State().SEQ_EDIT->SequencerLen(0, 0);
   MIDI_Module::Runner_START();
   for (auto _ : state) MIDI_Module::Runner_RUN_A();
   MIDI_Module::Runner_STOP();

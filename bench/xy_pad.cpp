@@ -22,7 +22,7 @@ static void BM_PadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   carvelle::EditBuffer edit_buffer;
-  Declaration_Module::EVL_EDIT.SetChanges(&edit_buffer);
+  Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
   VerU_Module::Load_P6_Parameters();
@@ -38,6 +38,6 @@ static void BM_PadDragFourAxes(benchmark::State& state) {
     if (x % 64 == 0) rig.TakeSent();
   }
   rig.TakeSent();
-  Declaration_Module::EVL_EDIT.SetChanges(nullptr);
+  Declaration_Module::State().EVL_EDIT.SetChanges(nullptr);
 }
 BENCHMARK(BM_PadDragFourAxes)->Unit(benchmark::kMicrosecond);

@@ -78,7 +78,7 @@ bool BanksHold(const char* payload) {
   for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const qsizetype at = (qsizetype{bank} * layout::kProgramsInBank + slot) * 4096;
-      if (!Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].CompareDATA(
+      if (!Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].CompareDATA(
               QByteArray::fromRawData(payload + at, 4096))) {
         return false;
       }

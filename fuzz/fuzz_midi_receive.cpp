@@ -24,8 +24,6 @@
 
 namespace {
 
-using Declaration_Module::PX_PROG;
-
 constexpr int kStoredBanks = 12;
 constexpr int kStoredPrograms = 128;
 
@@ -43,7 +41,7 @@ bool Same(const PX_program& p, const QByteArray& bytes) {
 
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
-  (void)Declaration_Module::EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
+  (void)Declaration_Module::State().EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
   MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
@@ -95,9 +93,9 @@ void Setup() {
   VerU_Module::Load_P6_Parameters();
   carvelle_test::MidiTestRig rig;
   Prepare();
-  g_edit_before = Data(Declaration_Module::EVL_EDIT);
+  g_edit_before = Data(Declaration_Module::State().EVL_EDIT);
   for (int b = 0; b < kStoredBanks; ++b) {
-    for (int p = 0; p < kStoredPrograms; ++p) g_slots_before.push_back(Data(PX_PROG[b][p]));
+    for (int p = 0; p < kStoredPrograms; ++p) g_slots_before.push_back(Data(Declaration_Module::State().PX_PROG[b][p]));
   }
 }
 
@@ -142,11 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);
-  carvelle_fuzz::Check(OneOf(Declaration_Module::EVL_EDIT, g_edit_before, dumps),
+  carvelle_fuzz::Check(OneOf(Declaration_Module::State().EVL_EDIT, g_edit_before, dumps),
                        "the edit buffer changed without a well-formed dump");
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p) {
-      carvelle_fuzz::Check(OneOf(PX_PROG[b][p], g_slots_before[static_cast<size_t>(b * kStoredPrograms + p)], dumps),
+      carvelle_fuzz::Check(OneOf(Declaration_Module::State().PX_PROG[b][p], g_slots_before[static_cast<size_t>(b * kStoredPrograms + p)], dumps),
                            "a bank slot changed without a well-formed dump");
     }
   }

@@ -17,7 +17,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   VerU_Module::Load_P6_Parameters();
-  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
 }
 
 std::vector<QByteArray> Seeds() {
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(record == "untouched", "a refused file wrote a program");
   }
 
-  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   if (!Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).ok()) {
-    Check(Declaration_Module::EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
+    Check(Declaration_Module::State().EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
   }
   return 0;
 }

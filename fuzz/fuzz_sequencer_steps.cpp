@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray tail = bytes.size() > 4096 ? bytes.mid(4096) : QByteArray();
   bytes = bytes.left(4096);
   bytes.append(QByteArray(4096 - bytes.size(), '\0'));
-  auto& edit = Declaration_Module::EVL_EDIT.DATA;
+  auto& edit = Declaration_Module::State().EVL_EDIT.DATA;
   std::copy(bytes.begin(), bytes.end(), edit.begin());
   auto at = [&](int i) { return i < tail.size() ? static_cast<int8_t>(tail[i]) : 0; };
   const int layer = at(2) & 1;
   const int track = (at(2) & 0x7F) % SeqStepLayout::kTracks;
 
-  SeqPolyClass& seq = *Declaration_Module::EVL_SEQ;
+  SeqPolyClass& seq = *Declaration_Module::Sequencer().EVL_SEQ;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
     const int length = seq.SequencerLen(layer, t);
     Check(length >= -1 && length <= 63, "a length outside -1..63");
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(static_cast<uint8_t>(before[i]) == edit[static_cast<size_t>(i)], "a function wrote outside its track");
   }
 
-  PolySeqClass& drawing = *SeqX_Module::SEQ_EDIT;
+  PolySeqClass& drawing = *SeqX_Module::State().SEQ_EDIT;
   for (int l = 0; l < 2; ++l) {
     drawing.Surface(l).RENDER();
     Check(drawing.Surface(l).Most_Top_Note >= 1 && drawing.Surface(l).Most_Top_Note <= 127, "a top note outside 1..127");

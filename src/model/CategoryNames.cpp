@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 namespace {
 
@@ -13,10 +15,11 @@ constexpr std::array<const char*, 30> kDefaultNames = {
     "Etnics",           "Evolution",    "Harmonics", "Ambience",   "Cinematic",
     "Hybrid",           "Experimental", "Sound FX",  "Sequence",   "Arpeggiator"};
 
-std::function<QString(int)>& Source() {
-  static std::function<QString(int)> source;
-  return source;
-}
+struct State {
+  std::function<QString(int)> source;
+};
+
+std::function<QString(int)>& Source() { return carvelle::SessionState::Of<State>().source; }
 
 }  // namespace
 

@@ -2,19 +2,25 @@
 
 #include <utility>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 namespace {
-// The program's handler; empty while none is installed.
-CommandHandler command_handler;
+struct State {
+  // The program's handler; empty while none is installed.
+  CommandHandler command_handler;
+};
+
+State& S() { return carvelle::SessionState::Of<State>(); }
 
 void Send(const CommandMessage& message) {
-  if (command_handler) command_handler(message);
+  if (S().command_handler) S().command_handler(message);
 }
 }  // namespace
 
 void SetCommandHandler(CommandHandler handler) {
-  command_handler = std::move(handler);
+  S().command_handler = std::move(handler);
 }
 
 void SendCommand(Command command) { Send(command); }

@@ -10,28 +10,28 @@ namespace carvelle::DebugText {
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
+QString LineEnd() { return QStringLiteral("\r\n"); }
 constexpr int kProgramNrpns = 4096;
 constexpr int kFirstGlobal = 4140;
 constexpr int kLastGlobal = 4187;
 constexpr int kSequencerPlay = carvelle::kNrpnSequencerRun;
 constexpr int kCurrentLayer = carvelle::kNrpnEditedLayer;
 constexpr int kUnisonMode = carvelle::kNrpnUnisonMode;
-const QString kUnknown = QStringLiteral("?");
+QString Unknown() { return QStringLiteral("?"); }
 
 QString Labelled(const QString& mark, const QByteArray& bytes) {
-  return mark + QString::number(bytes.size()) + QStringLiteral(") ") + Dump(bytes) + kLineEnd;
+  return mark + QString::number(bytes.size()) + QStringLiteral(") ") + Dump(bytes) + LineEnd();
 }
 
-bool Mapped(int nrpn) { return nrpn >= 0 && nrpn < static_cast<int>(VerU_Module::PAMP.size()); }
+bool Mapped(int nrpn) { return nrpn >= 0 && nrpn < static_cast<int>(VerU_Module::Table().PAMP.size()); }
 
 QString MappedIndex(int nrpn) {
-  return Mapped(nrpn) ? QString::number(VerU_Module::PAMP[static_cast<size_t>(nrpn)]) : kUnknown;
+  return Mapped(nrpn) ? QString::number(VerU_Module::Table().PAMP[static_cast<size_t>(nrpn)]) : Unknown();
 }
 
 QString ParameterCaption(int nrpn) {
-  const int index = VerU_Module::PAMP[static_cast<size_t>(nrpn)];
-  return VerU_Module::ParD[static_cast<size_t>(index)].Caption;
+  const int index = VerU_Module::Table().PAMP[static_cast<size_t>(nrpn)];
+  return VerU_Module::Table().ParD[static_cast<size_t>(index)].Caption;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ QString Dump(const QByteArray& bytes) {
 QString DumpLine(const QByteArray& bytes, int64_t count) {
   const qsizetype shown = count <= 0 ? 0 : std::min<qsizetype>(count, bytes.size());
   return QStringLiteral("(") + QString::number(bytes.size()) + QStringLiteral(") ") + Dump(bytes.left(shown)) +
-         kLineEnd;
+         LineEnd();
 }
 
 QString ReceivedLine(const QByteArray& bytes) { return Labelled(QStringLiteral("REC ("), bytes); }
@@ -96,7 +96,7 @@ int WithLowBits(int byte, int low) { return (low % 128) + (byte >= 128 ? 128 : 0
 QStringList NrpnCells(int nrpn, int value, bool received,
                       const std::function<QString(int)>& global_caption) {
   QString tag = MappedIndex(nrpn);
-  QString caption = kUnknown;
+  QString caption = Unknown();
   if (nrpn >= 0 && nrpn < kProgramNrpns) {
     caption = ParameterCaption(nrpn);
   } else if (received && nrpn >= kFirstGlobal && nrpn <= kLastGlobal) {

@@ -1,18 +1,9 @@
 #include "model/Declarations.h"
-#include "format/ModuleState.h"
+
+#include "format/SessionState.h"
 
 namespace Declarations {
 
-QByteArray QHEAD = QByteArray::fromHex("F00130");
-bool XP_ON = false;
-
-void Reset() {
-  QHEAD = QByteArray::fromHex("F00130");
-  XP_ON = false;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
+ProtocolFlags& State() { return carvelle::SessionState::Of<ProtocolFlags>(); }
 
 }  // namespace Declarations

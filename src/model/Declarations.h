@@ -5,18 +5,16 @@
 // Flags and constants shared by the protocol code.
 namespace Declarations {
 
-// The header of every SysEx message the editor sends: F0 01 30.
-extern QByteArray QHEAD;
+struct ProtocolFlags {
+  // The header of every SysEx message the editor sends: F0 01 30.
+  QByteArray QHEAD = QByteArray::fromHex("F00130");
 
-// Restores the start-up values (for tests).
-void Reset();
+  // An option kept in the MIDI port file and written back as it was read;
+  // nothing consults it.
+  bool XP_ON = false;
+};
 
-}  // namespace Declarations
-
-namespace Declarations {
-
-// An option kept in the MIDI port file and written back as it was read;
-// nothing consults it.
-extern bool XP_ON;
+// This session's flags.
+ProtocolFlags& State();
 
 }  // namespace Declarations

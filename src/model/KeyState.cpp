@@ -3,11 +3,17 @@
 #include <cctype>
 #include <utility>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 namespace {
 
-KeyState* g_state = nullptr;
+struct State {
+  KeyState* g_state = nullptr;
+};
+
+State& S() { return carvelle::SessionState::Of<State>(); }
 
 struct CharacterKey {
   char character;
@@ -34,9 +40,9 @@ constexpr std::pair<char, char> kShifted[] = {
 
 }  // namespace
 
-void SetKeyState(KeyState* state) { g_state = state; }
+void SetKeyState(KeyState* state) { S().g_state = state; }
 
-KeyState* CurrentKeyState() { return g_state; }
+KeyState* CurrentKeyState() { return S().g_state; }
 
 int MacKeyCodeOfCharacter(char character) {
   char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));

@@ -6,9 +6,14 @@
 // (ModuleNew_ParamChange.cpp).
 namespace ModuleNew {
 
-// Group number of the parameter last stored into layer A and layer B.
-extern int CurParNoA;
-extern int CurParNoB;
+struct LastGroups {
+  // Group number of the parameter last stored into layer A and layer B.
+  int CurParNoA = 0;
+  int CurParNoB = 0;
+};
+
+// This session's groups.
+LastGroups& State();
 
 // Stores an edited value of parameter n (0..4095) in the edit buffer and,
 // when `send` is set, has the edit buffer announce it as one NRPN (`nrpn`,

@@ -2,6 +2,7 @@
 // one NRPN, to the instrument.
 #include <algorithm>
 
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ValueMenus.h"
@@ -9,8 +10,7 @@
 
 namespace ModuleNew {
 
-int CurParNoA = 0;
-int CurParNoB = 0;
+LastGroups& State() { return carvelle::SessionState::Of<LastGroups>(); }
 
 namespace {
 
@@ -23,9 +23,9 @@ constexpr int kArpB = carvelle::kLayerSize + carvelle::kArpSwitchByte;
 
 void Store(int n, int value) {
   if (n < carvelle::kLayerSize) {
-    Declaration_Module::EVL_EDIT.SetParamChange_A(n, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChange_A(n, value);
   } else {
-    Declaration_Module::EVL_EDIT.SetParamChange_B(n, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChange_B(n, value);
   }
 }
 
@@ -34,7 +34,7 @@ bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
 // The edit buffer announces the change as NRPN `nrpn`; it goes to the
 // instrument when the editor made it.
 void Announce(int nrpn, int value) {
-  if (carvelle::EditBuffer* changes = Declaration_Module::EVL_EDIT.Changes()) {
+  if (carvelle::EditBuffer* changes = Declaration_Module::State().EVL_EDIT.Changes()) {
     changes->AnnounceParameter(nrpn, value);
   }
 }
@@ -43,7 +43,7 @@ void Announce(int nrpn, int value) {
 
 void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
   if (n < 0 || n >= carvelle::kProgramSize) return;
-  const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+  const carvelle::ParamDef& def = VerU_Module::Table().ParD[static_cast<size_t>(n)];
   if (def.is_MSB) {
     SendParamChangeMSB(n, nrpn, value, send);
     return;
@@ -57,11 +57,11 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (n == kArpA && value > 0) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
   if (n == kArpB && value > 0) VerU_Module::Set_Sequencer_OnOff(1, 0, false);
 
-  const bool sync = VerU_Module::PAR_SYNC || VerU_Module::PadLayer_SYNC;
+  const bool sync = VerU_Module::Switches().PAR_SYNC || VerU_Module::Switches().PadLayer_SYNC;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
-    Declaration_Module::EVL_EDIT.SetParamChange_A(a, value);
-    Declaration_Module::EVL_EDIT.SetParamChange_B(a + carvelle::kLayerSize, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChange_A(a, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChange_B(a + carvelle::kLayerSize, value);
   } else {
     Store(n, value);
   }

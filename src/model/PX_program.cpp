@@ -207,10 +207,10 @@ QString PX_program::Prop_Arp() const {
 
 QByteArray PX_program::Format_Program_ROM(int bank, int slot) const {
   // Built in place: header, number, bank, slot, packed body, end.
-  Q_ASSERT(Declarations::QHEAD.size() == carvelle::kSysexHeaderSize);
+  Q_ASSERT(Declarations::State().QHEAD.size() == carvelle::kSysexHeaderSize);
   QByteArray message(carvelle::kProgramDumpSize, Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(message.data());
-  std::memcpy(out, Declarations::QHEAD.constData(), carvelle::kSysexHeaderSize);
+  std::memcpy(out, Declarations::State().QHEAD.constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgProgramDump;
   out[4] = static_cast<uint8_t>(bank & 0x7F);
   out[5] = static_cast<uint8_t>(slot & 0x7F);
@@ -225,8 +225,8 @@ QByteArray PX_program::Format_Edit_Dump() const {
   // Built in place: header, number, packed body, end.
   QByteArray message(carvelle::kEditDumpSize, Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(message.data());
-  Q_ASSERT(Declarations::QHEAD.size() == carvelle::kSysexHeaderSize);
-  std::memcpy(out, Declarations::QHEAD.constData(), carvelle::kSysexHeaderSize);
+  Q_ASSERT(Declarations::State().QHEAD.size() == carvelle::kSysexHeaderSize);
+  std::memcpy(out, Declarations::State().QHEAD.constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgEditDump;
   carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kEditDumpBody,
                                                                         carvelle::kPackedSize));

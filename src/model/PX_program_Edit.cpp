@@ -24,7 +24,7 @@ constexpr int kFirstEnvelopeStage = 205;
 constexpr int kFirstLfoSync = 255;
 constexpr int kLfoStride = 12;  // LFO k's numbers = LFO 1's + 12 (k - 1)
 
-const carvelle::ParamDef& Def(int n) { return VerU_Module::ParD[static_cast<size_t>(n)]; }
+const carvelle::ParamDef& Def(int n) { return VerU_Module::Table().ParD[static_cast<size_t>(n)]; }
 
 int GroupOf(int n) { return Def(n).Group; }
 
@@ -61,7 +61,7 @@ void PX_program::SetParamChange(int layer, int n, int v) {
   const bool a = layer == 0;
   const int local = n - layer * kLayerSize;
   v = Limit(n, v);
-  int& current_group = a ? ModuleNew::CurParNoA : ModuleNew::CurParNoB;
+  int& current_group = a ? ModuleNew::State().CurParNoA : ModuleNew::State().CurParNoB;
   current_group = GroupOf(n);
   const int group = current_group;
   if (group == 1) return a ? Set_Instrument_A_1(n, v) : Set_Instrument_B_1(n, v);
@@ -229,7 +229,7 @@ void PX_program::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void PX_program::Display_Sound() {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
     VerU_Module::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
@@ -279,7 +279,7 @@ namespace {
 
 // The editor replaced the instrument's edit buffer with `dump`.
 void AnnounceEditProgram(const QByteArray& dump) {
-  if (carvelle::EditBuffer* changes = Declaration_Module::EVL_EDIT.Changes()) {
+  if (carvelle::EditBuffer* changes = Declaration_Module::State().EVL_EDIT.Changes()) {
     changes->AnnounceProgram(dump, carvelle::ChangeOrigin::kEditor);
   }
 }
@@ -289,10 +289,10 @@ void AnnounceEditProgram(const QByteArray& dump) {
 void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
   const QByteArray dump = program.Format_Edit_Dump();
   if (dump.isEmpty()) return;
-  newUpdateModule::UNDO_PARAM.ResetTotal();
+  newUpdateModule::State().UNDO_PARAM.ResetTotal();
   if (copy) {
-    Declaration_Module::EVL_EDIT.CopyFrom(program);
-    Declaration_Module::EVL_EDIT.Display_Sound();
+    Declaration_Module::State().EVL_EDIT.CopyFrom(program);
+    Declaration_Module::State().EVL_EDIT.Display_Sound();
   }
   AnnounceEditProgram(dump);
 }
@@ -306,8 +306,8 @@ void PX_program::Send_Edit() {
 
 void PX_program::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
-  Q_ASSERT(this == &Declaration_Module::EVL_EDIT);
-  newUpdateModule::UNDO_PARAM.Add_mParams(command, description);
+  Q_ASSERT(this == &Declaration_Module::State().EVL_EDIT);
+  newUpdateModule::State().UNDO_PARAM.Add_mParams(command, description);
   change();
   Send_Edit();
 }

@@ -35,7 +35,7 @@ constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
 constexpr int kGroupScanEnd = 406;    // Fun_SetGroup looks at 0..406
 
 int GroupOf(int n) {
-  return VerU_Module::ParD[static_cast<size_t>(n)].Group;
+  return VerU_Module::Table().ParD[static_cast<size_t>(n)].Group;
 }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerSize; }
@@ -50,7 +50,7 @@ bool LayerFilterKeeps(int layer, int n) {
   return layer < 1 && group == kGroupNameChars;
 }
 
-const QString& GroupName(int group) { return VerU_Module::GrpName[static_cast<size_t>(group)]; }
+const QString& GroupName(int group) { return VerU_Module::Table().GrpName[static_cast<size_t>(group)]; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void PX_program::CopyLayer(int layer) {
   Q_ASSERT(layer == 0 || layer == 1);
   VoiceClass voice;
   voice.SetData(Export_Layer(layer));
-  Declaration_Module::COPY_LAYER = voice;
+  Declaration_Module::State().COPY_LAYER = voice;
 }
 
 QByteArray PX_program::Export_Layer(int layer) const {
@@ -259,19 +259,19 @@ bool PX_program::Group_FilterCopyOK(int group) const {
 }
 
 void PX_program::Group_PopParMenu(int layer, int group, int /*x*/, int /*y*/) {
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   if (!Group_FilterCopyOK(group)) return;
-  carvelle::MenuItem& menu = Declaration_Module::BaseMenu;
+  carvelle::MenuItem& menu = Declaration_Module::State().BaseMenu;
   menu.AddItem(QStringLiteral("Copy ") + GroupName(group), kTagCopy);
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
   carvelle::MenuItem& paste = menu.AddItem(
       instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group),
       kTagPaste);
   const int slot = CopySlot(group);
-  paste.SetEnabled(slot >= 0 && slot < static_cast<int>(VerU_FunctionsModule::GroupCopy.size()) &&
-                   VerU_FunctionsModule::GroupCopy[static_cast<size_t>(slot)].has_value());
+  paste.SetEnabled(slot >= 0 && slot < static_cast<int>(VerU_FunctionsModule::State().GroupCopy.size()) &&
+                   VerU_FunctionsModule::State().GroupCopy[static_cast<size_t>(slot)].has_value());
   menu.AddSeparator();
-  menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync).SetChecked(VerU_Module::PAR_SYNC);
+  menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync).SetChecked(VerU_Module::Switches().PAR_SYNC);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
       Group_Copy(layer, group);
@@ -280,7 +280,7 @@ void PX_program::Group_PopParMenu(int layer, int group, int /*x*/, int /*y*/) {
       Group_Paste(layer, group);
       break;
     case kTagSync:
-      VerU_Module::set_PAR_SYNC(!VerU_Module::PAR_SYNC);
+      VerU_Module::set_PAR_SYNC(!VerU_Module::Switches().PAR_SYNC);
       break;
     default:
       break;
@@ -304,12 +304,12 @@ void PX_program::Group_Copy(int layer, int group) {
   }
   CopyGroupClass copy;
   copy.MakeCopy(values);
-  VerU_FunctionsModule::GroupCopy[static_cast<size_t>(CopySlot(group))] = copy;
+  VerU_FunctionsModule::State().GroupCopy[static_cast<size_t>(CopySlot(group))] = copy;
 }
 
 void PX_program::Group_Paste(int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
-  const auto& slot = VerU_FunctionsModule::GroupCopy[static_cast<size_t>(CopySlot(group))];
+  const auto& slot = VerU_FunctionsModule::State().GroupCopy[static_cast<size_t>(CopySlot(group))];
   if (!slot.has_value()) return;
   const std::vector<int>& values = slot->Par;
   const int base = layer * kLayerSize;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 
@@ -23,7 +23,7 @@ PolySeqClass::PolySeqClass() {
   Scale_Vertical(2);
 }
 
-int PolySeqClass::getData_U8(int offset) const { return Declaration_Module::EVL_EDIT.DATA.at(offset); }
+int PolySeqClass::getData_U8(int offset) const { return Declaration_Module::State().EVL_EDIT.DATA.at(offset); }
 
 int PolySeqClass::Offset_NOTE(int layer, int track) { return SeqStepLayout::NoteOffset(layer, track); }
 
@@ -90,7 +90,7 @@ void PolySeqClass::Play_Note_OFF() {
 
 void PolySeqClass::fun_ResetTrack(int layer, int track, int first, int last) {
   assert(track >= 0 && track < kTracks);
-  auto& data = Declaration_Module::EVL_EDIT.DATA;
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   const int notes = Offset_NOTE(layer, track);
   const int velocities = Offset_VEL(layer, track);
   auto reset = [&](int step, int velocity_byte) {
@@ -116,14 +116,8 @@ void PolySeqClass::fun_ResetAllTracks(int layer) {
 
 namespace SeqX_Module {
 
-std::unique_ptr<PolySeqClass> SEQ_EDIT;
+SequencerDrawing& State() { return carvelle::SessionState::Of<SequencerDrawing>(); }
 
-void Constructor() { SEQ_EDIT = std::make_unique<PolySeqClass>(); }
-
-void Reset() { SEQ_EDIT.reset(); }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
+void Constructor() { State().SEQ_EDIT = std::make_unique<PolySeqClass>(); }
 
 }  // namespace SeqX_Module

@@ -93,13 +93,16 @@ class PolySeqClass {
 
 namespace SeqX_Module {
 
-// The drawing model, made by start-up (Constructor) and kept until quit;
-// null before.
-extern std::unique_ptr<PolySeqClass> SEQ_EDIT;
+struct SequencerDrawing {
+  // The drawing model, made by start-up (Constructor) and kept until quit;
+  // null before.
+  std::unique_ptr<PolySeqClass> SEQ_EDIT;
+};
+
+// This session's drawing model.
+SequencerDrawing& State();
 
 // Makes SEQ_EDIT (again).
 void Constructor();
-// Forgets it (tests).
-void Reset();
 
 }  // namespace SeqX_Module

@@ -1,11 +1,12 @@
 #include "model/PolySeq_Functions_Module.h"
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/SeqStepLayout.h"
 #include "model/Declaration_Module.h"
 #include "model/SeqPolyClass.h"
@@ -15,7 +16,12 @@ namespace PolySeq_Functions_Module {
 
 namespace {
 
-std::unique_ptr<std::mt19937> seeded;
+struct State {
+  // The generator SeedRandom gave; null: a fresh one per call.
+  std::unique_ptr<std::mt19937> seeded;
+};
+
+State& S() { return carvelle::SessionState::Of<State>(); }
 
 bool AnyTrackChosen(const SeqPolyClass& model) {
   for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
@@ -28,7 +34,7 @@ bool AnyTrackChosen(const SeqPolyClass& model) {
 // and one dump sent after.
 void OnChosenTracks(SeqPolyClass& model, carvelle::EditCommand command, const QString& undo_text,
                     const std::function<void(int track)>& apply) {
-  Declaration_Module::EVL_EDIT.BulkEdit(command, undo_text, [&] {
+  Declaration_Module::State().EVL_EDIT.BulkEdit(command, undo_text, [&] {
     for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
       if (model.Track_E[static_cast<size_t>(track)]) apply(track);
     }
@@ -40,25 +46,26 @@ void OnChosenTracks(SeqPolyClass& model, carvelle::EditCommand command, const QS
 std::vector<int> MakeChord(const QString& name) {
   struct Entry {
     const char* name;
-    std::vector<int> appended;
+    int count;
+    std::array<int, 5> appended;
   };
-  static const std::vector<Entry> table = {
-      {"Basic", {4}},
-      {"Major", {4, 7}},
-      {"Minor", {3, 7}},
-      {"Major(2)", {7, 12, 16, 19}},
-      {"Minor(2)", {7, 12, 15, 19}},
-      {"Major 7", {4, 7, 10}},
-      {"Minor 7", {3, 7, 10}},
-      {"Major 7 (2)", {7, 10, 12, 16, 19}},
-      {"Minor 7 (2)", {7, 10, 12, 15, 19}},
-      {"Roll Up", {1, 2, 3, 4}},
-      {"Roll Down", {-1, -2, -3, -4}},
-  };
+  static constexpr std::array<Entry, 11> kTable = {{
+      {"Basic", 1, {4}},
+      {"Major", 2, {4, 7}},
+      {"Minor", 2, {3, 7}},
+      {"Major(2)", 4, {7, 12, 16, 19}},
+      {"Minor(2)", 4, {7, 12, 15, 19}},
+      {"Major 7", 3, {4, 7, 10}},
+      {"Minor 7", 3, {3, 7, 10}},
+      {"Major 7 (2)", 5, {7, 10, 12, 16, 19}},
+      {"Minor 7 (2)", 5, {7, 10, 12, 15, 19}},
+      {"Roll Up", 4, {1, 2, 3, 4}},
+      {"Roll Down", 4, {-1, -2, -3, -4}},
+  }};
   std::vector<int> list = {0};
-  for (const Entry& entry : table) {
+  for (const Entry& entry : kTable) {
     if (name == QLatin1String(entry.name)) {
-      list.insert(list.end(), entry.appended.begin(), entry.appended.end());
+      list.insert(list.end(), entry.appended.begin(), entry.appended.begin() + entry.count);
       return list;
     }
   }
@@ -72,41 +79,44 @@ std::vector<int> RandomizeSteps(int count, int range) {
   std::vector<int> list = {0};
   if (count < 0) return list;
   std::mt19937 fresh;
-  if (!seeded) fresh.seed(std::random_device{}());
-  std::mt19937& generator = seeded ? *seeded : fresh;
+  std::mt19937* seeded = S().seeded.get();
+  if (seeded == nullptr) fresh.seed(std::random_device{}());
+  std::mt19937& generator = seeded != nullptr ? *seeded : fresh;
   std::uniform_int_distribution<int> draw(-std::abs(half), std::abs(half));
   for (int i = 0; i <= count; ++i) list.push_back(draw(generator));
   return list;
 }
 
-void SeedRandom(uint32_t seed) { seeded = std::make_unique<std::mt19937>(seed); }
-
-void Reset() { seeded.reset(); }
+void SeedRandom(uint32_t seed) { S().seeded = std::make_unique<std::mt19937>(seed); }
 
 namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
-const std::vector<QString>& FunctionNames() {
-  static const std::vector<QString> names = {
-      QStringLiteral("Reset Track"),       QStringLiteral("Transpose Up"),      QStringLiteral("Transpose Dn"),
-      QStringLiteral("Transpose Oct. Up"), QStringLiteral("Transpose Oct. Dn"), QStringLiteral("Randomize"),
-      QStringLiteral("Shift Left"),        QStringLiteral("Shift Right"),       QStringLiteral("Cycle Left"),
-      QStringLiteral("Cycle Right")};
-  return names;
+template <size_t N>
+std::vector<QString> Texts(const std::array<const char*, N>& entries) {
+  std::vector<QString> texts;
+  texts.reserve(N);
+  for (const char* entry : entries) texts.push_back(QString::fromLatin1(entry));
+  return texts;
 }
 
-const std::vector<QString>& RiffNames() {
-  static const std::vector<QString> names = {
-      QStringLiteral("Basic"),       QStringLiteral("Major"),       QStringLiteral("Minor"),
-      QStringLiteral("Major(2)"),    QStringLiteral("Minor(2)"),    QStringLiteral("Major 7"),
-      QStringLiteral("Minor 7"),     QStringLiteral("Major 7 (2)"), QStringLiteral("Minor 7 (2)"),
-      QStringLiteral("Roll Up"),     QStringLiteral("Roll Down")};
-  return names;
+}  // namespace
+
+std::vector<QString> FunctionNames() {
+  static constexpr std::array<const char*, 10> kNames = {
+      "Reset Track", "Transpose Up", "Transpose Dn", "Transpose Oct. Up", "Transpose Oct. Dn",
+      "Randomize",   "Shift Left",   "Shift Right",  "Cycle Left",        "Cycle Right"};
+  return Texts(kNames);
+}
+
+std::vector<QString> RiffNames() {
+  static constexpr std::array<const char*, 11> kNames = {
+      "Basic",   "Major",       "Minor",       "Major(2)", "Minor(2)", "Major 7",
+      "Minor 7", "Major 7 (2)", "Minor 7 (2)", "Roll Up",  "Roll Down"};
+  return Texts(kNames);
 }
 
 bool ApplyFunction(int layer, const QString& name) {
-  SeqPolyClass* model = Declaration_Module::EVL_SEQ.get();
+  SeqPolyClass* model = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (model == nullptr) return false;
   const bool from_last_step = model->SeqFunStart == SeqStepLayout::kSteps - 1;
   if ((name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right")) && from_last_step) return true;
@@ -149,7 +159,7 @@ bool ApplyFunction(int layer, const QString& name) {
 }
 
 bool ApplyRiff(int layer, const QString& name) {
-  SeqPolyClass* model = Declaration_Module::EVL_SEQ.get();
+  SeqPolyClass* model = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (model == nullptr || !AnyTrackChosen(*model)) return false;
   const std::vector<int> intervals = MakeChord(name);
   OnChosenTracks(*model, carvelle::EditCommand::kRiffs, QString(),

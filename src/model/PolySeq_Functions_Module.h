@@ -18,14 +18,13 @@ std::vector<int> MakeChord(const QString& name);
 // freshly seeded generator, unless SeedRandom has given a seeded one.
 std::vector<int> RandomizeSteps(int count, int range);
 // From now on RandomizeSteps draws from one generator seeded with `seed`
-// (successive calls still give different lists). For tests.
+// (successive calls still give different lists), until the session's
+// modules are reset. For tests.
 void SeedRandom(uint32_t seed);
-// Back to a fresh generator per call.
-void Reset();
 
 // The entries of the functions list and of the riff list, in their order.
-const std::vector<QString>& FunctionNames();
-const std::vector<QString>& RiffNames();
+std::vector<QString> FunctionNames();
+std::vector<QString> RiffNames();
 
 // Applies a functions-list entry ("Transpose Up", "Randomize",
 // "Shift Left" ...) to every chosen track (Track_E 0..5 of EVL_SEQ) of

@@ -1,7 +1,8 @@
 #include "model/ProgramViews.h"
-#include "format/ModuleState.h"
 
 #include <array>
+
+#include "format/SessionState.h"
 
 namespace carvelle {
 
@@ -27,66 +28,57 @@ void GroupPanelView::Sync_setValue(bool) {}
 namespace ProgramViews {
 namespace {
 
-EditorView* editor = nullptr;
-SequencerWindowView* sequencer = nullptr;
-std::array<TemplateWindowView*, kTemplateKinds> templates{};
-std::array<PadSyncView*, kPadKinds> pads{};
-UndoMenuView* undo_menu = nullptr;
-DumpCompareView* dump_compare = nullptr;
-BankListsView* bank_lists = nullptr;
-BankListsView* manager_lists = nullptr;
+struct State {
+  EditorView* editor = nullptr;
+  SequencerWindowView* sequencer = nullptr;
+  std::array<TemplateWindowView*, kTemplateKinds> templates{};
+  std::array<PadSyncView*, kPadKinds> pads{};
+  UndoMenuView* undo_menu = nullptr;
+  DumpCompareView* dump_compare = nullptr;
+  BankListsView* bank_lists = nullptr;
+  BankListsView* manager_lists = nullptr;
+};
+
+State& S() { return carvelle::SessionState::Of<State>(); }
 
 }  // namespace
 
-void SetEditor(EditorView* view) { editor = view; }
-EditorView* Editor() { return editor; }
+void SetEditor(EditorView* view) { S().editor = view; }
+EditorView* Editor() { return S().editor; }
 
 GroupPanelView* Panel(int layer, int group) {
+  EditorView* editor = S().editor;
   return editor ? editor->ParGroupA(layer == 0 ? 0 : 1, group) : nullptr;
 }
 
-void SetSequencerWindow(SequencerWindowView* view) { sequencer = view; }
-SequencerWindowView* SequencerWindow() { return sequencer; }
+void SetSequencerWindow(SequencerWindowView* view) { S().sequencer = view; }
+SequencerWindowView* SequencerWindow() { return S().sequencer; }
 
 void SetTemplateWindow(TemplateKind kind, TemplateWindowView* view) {
-  templates[static_cast<size_t>(kind)] = view;
+  S().templates[static_cast<size_t>(kind)] = view;
 }
-TemplateWindowView* TemplateWindow(TemplateKind kind) { return templates[static_cast<size_t>(kind)]; }
+TemplateWindowView* TemplateWindow(TemplateKind kind) { return S().templates[static_cast<size_t>(kind)]; }
 
-void SetPadSync(PadKind kind, PadSyncView* view) { pads[static_cast<size_t>(kind)] = view; }
-PadSyncView* PadSync(PadKind kind) { return pads[static_cast<size_t>(kind)]; }
+void SetPadSync(PadKind kind, PadSyncView* view) { S().pads[static_cast<size_t>(kind)] = view; }
+PadSyncView* PadSync(PadKind kind) { return S().pads[static_cast<size_t>(kind)]; }
 
-void SetUndoMenu(UndoMenuView* view) { undo_menu = view; }
-UndoMenuView* UndoMenu() { return undo_menu; }
+void SetUndoMenu(UndoMenuView* view) { S().undo_menu = view; }
+UndoMenuView* UndoMenu() { return S().undo_menu; }
 
-void SetDumpCompare(DumpCompareView* view) { dump_compare = view; }
-DumpCompareView* DumpCompare() { return dump_compare; }
+void SetDumpCompare(DumpCompareView* view) { S().dump_compare = view; }
+DumpCompareView* DumpCompare() { return S().dump_compare; }
 
-void SetBankLists(BankListsView* view) { bank_lists = view; }
-BankListsView* BankLists() { return bank_lists; }
+void SetBankLists(BankListsView* view) { S().bank_lists = view; }
+BankListsView* BankLists() { return S().bank_lists; }
 
-void SetBankManagerLists(BankListsView* view) { manager_lists = view; }
-BankListsView* BankManagerLists() { return manager_lists; }
+void SetBankManagerLists(BankListsView* view) { S().manager_lists = view; }
+BankListsView* BankManagerLists() { return S().manager_lists; }
 
 void UpdateProgramBanks(int bank) {
-  if (bank_lists != nullptr) bank_lists->UpdateProgramBanks(bank);
-  if (manager_lists != nullptr) manager_lists->UpdateProgramBanks(bank);
+  const State& state = S();
+  if (state.bank_lists != nullptr) state.bank_lists->UpdateProgramBanks(bank);
+  if (state.manager_lists != nullptr) state.manager_lists->UpdateProgramBanks(bank);
 }
-
-void Reset() {
-  editor = nullptr;
-  sequencer = nullptr;
-  templates.fill(nullptr);
-  pads.fill(nullptr);
-  undo_menu = nullptr;
-  dump_compare = nullptr;
-  bank_lists = nullptr;
-  manager_lists = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace ProgramViews
 }  // namespace carvelle

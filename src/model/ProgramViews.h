@@ -161,8 +161,5 @@ BankListsView* BankManagerLists();
 // repaints what it shows of them.
 void UpdateProgramBanks(int bank);
 
-// Forgets every view (tests).
-void Reset();
-
 }  // namespace ProgramViews
 }  // namespace carvelle

@@ -14,11 +14,6 @@
 // through FileLinks::changed, so that the file side knows to write it.
 namespace QSnapShots {
 
-// Element i is snapshot i for i < SnapPrgCount; the vector may hold unused
-// elements beyond the count after the list was cleared.
-extern std::vector<PX_program> SnapPrg;
-extern int SnapPrgCount;
-
 // What the file side offers the list. preload reads the stored list unless
 // it was read already (it adds each stored program with AddSnapShot);
 // changed marks the list as to be written at quit.
@@ -45,6 +40,18 @@ class SnapshotsView {
 // nullptr removes the view.
 void SetView(SnapshotsView* view);
 
+struct SnapshotList {
+  // Element i is snapshot i for i < SnapPrgCount; the vector may hold unused
+  // elements beyond the count after the list was cleared.
+  std::vector<PX_program> SnapPrg = std::vector<PX_program>(2);
+  int SnapPrgCount = 0;
+  FileLinks links;
+  SnapshotsView* view = nullptr;
+};
+
+// This session's list: empty, no links, no view at start.
+SnapshotList& State();
+
 // Appends a copy of `program` (the stored list is read first, so a new
 // snapshot always follows the stored ones) and marks the list changed.
 void AddSnapShot(const PX_program& program);
@@ -61,8 +68,5 @@ void Clear();
 // The row label of snapshot i: its number with at least three digits, a
 // blank and its trimmed name ("001 Basic Program").
 QString Label(int i);
-
-// Empty list, no links, no view (tests).
-void Reset();
 
 }  // namespace QSnapShots

@@ -1,16 +1,16 @@
 #include "model/Question.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 
 namespace carvelle {
 
 namespace {
 
-Asker installed;
+struct State {
+  Asker installed;
+};
 
-void ForgetAsker() { installed = nullptr; }
-
-const ModuleState kState(&ForgetAsker);
+State& S() { return SessionState::Of<State>(); }
 
 }  // namespace
 
@@ -29,10 +29,13 @@ Answer Unanswered(const Question& question) {
   return question.choices == Choices::kYesNo ? Answer::kNo : Answer::kCancel;
 }
 
-Answer Ask(const Question& question) { return installed ? installed(question) : Unanswered(question); }
+Answer Ask(const Question& question) {
+  Asker& installed = S().installed;
+  return installed ? installed(question) : Unanswered(question);
+}
 
 void Tell(const QString& text) { (void)Ask(Question::Notice(text)); }
 
-void SetAsker(Asker asker) { installed = std::move(asker); }
+void SetAsker(Asker asker) { S().installed = std::move(asker); }
 
 }  // namespace carvelle

@@ -1,6 +1,6 @@
 #include "model/SampleClass.h"
 
-#include <QStringList>
+#include <array>
 
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
@@ -12,19 +12,17 @@ static_assert(SampleClass::kCategories == layout::kSampleCategories);
 
 namespace {
 
-const QStringList& Categories() {
-  // DO NOT REORDER: the instrument numbers its categories in this order.
-  static const QStringList names = {
-      "Ambience", "Base",       "Brass",      "Choir", "Cinematic", "Drums",
-      "Effects",  "Ethnic",     "Guitar",     "Keyboard", "Percussion", "Perc Tonal",
-      "Piano",    "Strings",    "Synth",      "Solo Vox", "Winds"};
-  return names;
+// DO NOT REORDER: the instrument numbers its categories in this order.
+constexpr std::array<const char*, SampleClass::kCategories> kCategoryNames = {
+    "Ambience", "Base",       "Brass",      "Choir", "Cinematic", "Drums",
+    "Effects",  "Ethnic",     "Guitar",     "Keyboard", "Percussion", "Perc Tonal",
+    "Piano",    "Strings",    "Synth",      "Solo Vox", "Winds"};
+
+QString CategoryText(int category) {
+  return QString::fromLatin1(kCategoryNames[static_cast<size_t>(category)]);
 }
 
-const QByteArray& Header() {
-  static const QByteArray header = carvelle::SysexHead(carvelle::kMsgSampleNames);
-  return header;
-}
+QByteArray Header() { return carvelle::SysexHead(carvelle::kMsgSampleNames); }
 
 int Count(const QByteArray& b, int index) {
   const int at = layout::kSampleCountOffset + 2 * index;
@@ -46,8 +44,8 @@ QString SampleClass::SampleGroupNames(int group) {
 }
 
 QString SampleClass::CategoryNames(int category) {
-  if (category >= 0 && category < kCategories) return Categories().at(category);
-  if (category == kCategories) return Categories().at(1);  // the instrument's 17 is "Base" again
+  if (category >= 0 && category < kCategories) return CategoryText(category);
+  if (category == kCategories) return CategoryText(1);  // the instrument's 17 is "Base" again
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ProgramViews.h"
@@ -21,10 +22,10 @@ bool ValidValue(int value) { return value >= 0 && value <= kValueMask; }
 
 }  // namespace
 
-int SeqPolyClass::Byte(int offset) { return Declaration_Module::EVL_EDIT.DATA.at(static_cast<size_t>(offset)); }
+int SeqPolyClass::Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)); }
 
 void SeqPolyClass::Store(int offset, int value) {
-  Declaration_Module::EVL_EDIT.DATA.at(static_cast<size_t>(offset)) = static_cast<uint8_t>(value & 0xFF);
+  Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)) = static_cast<uint8_t>(value & 0xFF);
 }
 
 void SeqPolyClass::Send(int offset) { ModuleNew::SendParamChange(1, offset, 0, offset, Byte(offset), true); }
@@ -140,7 +141,7 @@ void SeqPolyClass::Send_Sequencer_Length(int layer, int lastStep) {
     Store(first + step, lastStep >= step ? velocity + kLengthFlag : velocity);
     Send(first + step);
   }
-  if (PolySeqClass* drawing = SeqX_Module::SEQ_EDIT.get()) (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
+  if (PolySeqClass* drawing = SeqX_Module::State().SEQ_EDIT.get()) (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
 }
 
 void SeqPolyClass::Note_xCreate(int layer, int track, int step, int note) {
@@ -259,7 +260,7 @@ struct TrackBytes {
 
 TrackBytes ReadTrack(int layer, int track) {
   TrackBytes bytes;
-  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   for (int step = 0; step < kSteps; ++step) {
     bytes.notes[step] = data[static_cast<size_t>(NoteOffset(layer, track) + step)];
     bytes.velocities[step] = data[static_cast<size_t>(VelocityOffset(layer, track) + step)];
@@ -268,14 +269,14 @@ TrackBytes ReadTrack(int layer, int track) {
 }
 
 void Put(int layer, int track, int step, const TrackBytes& from, int source) {
-  auto& data = Declaration_Module::EVL_EDIT.DATA;
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   data[static_cast<size_t>(NoteOffset(layer, track) + step)] = from.notes[source];
   data[static_cast<size_t>(VelocityOffset(layer, track) + step)] = from.velocities[source];
 }
 
 // Step 0 continues no note.
 void UntieStepZero(int layer, int track) {
-  auto& data = Declaration_Module::EVL_EDIT.DATA;
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   data[static_cast<size_t>(NoteOffset(layer, track))] &= kValueMask;
 }
 
@@ -313,7 +314,7 @@ void SeqPolyClass::PS_ApplyShift_Right(int layer, int track) {
 }
 
 void SeqPolyClass::PS_ApplyResetTrack(int layer, int track) {
-  if (PolySeqClass* drawing = SeqX_Module::SEQ_EDIT.get()) drawing->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+  if (PolySeqClass* drawing = SeqX_Module::State().SEQ_EDIT.get()) drawing->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 
 QByteArray SeqPolyClass::PS_CopyFromTrack(int layer, int track) const {
@@ -336,10 +337,10 @@ void SeqPolyClass::PS_PasteToTrack(int layer, int track, const QByteArray& image
 
 namespace Declaration_Module {
 
-std::unique_ptr<SeqPolyClass> EVL_SEQ;
+SequencerModel& Sequencer() { return carvelle::SessionState::Of<SequencerModel>(); }
 
-void Make_EVL_SEQ() { EVL_SEQ = std::make_unique<SeqPolyClass>(); }
+void Make_EVL_SEQ() { Sequencer().EVL_SEQ = std::make_unique<SeqPolyClass>(); }
 
-void Reset_EVL_SEQ() { EVL_SEQ.reset(); }
+void Reset_EVL_SEQ() { Sequencer().EVL_SEQ.reset(); }
 
 }  // namespace Declaration_Module

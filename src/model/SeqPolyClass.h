@@ -135,9 +135,15 @@ class SeqPolyClass {
 
 namespace Declaration_Module {
 
-// The sequencer model over the edit buffer, made by start-up after the edit
-// buffer (Make_EVL_SEQ) and kept until quit; null before.
-extern std::unique_ptr<SeqPolyClass> EVL_SEQ;
+struct SequencerModel {
+  // The sequencer model over the edit buffer, made by start-up after the
+  // edit buffer (Make_EVL_SEQ) and kept until quit; null before.
+  std::unique_ptr<SeqPolyClass> EVL_SEQ;
+};
+
+// This session's sequencer model.
+SequencerModel& Sequencer();
+
 void Make_EVL_SEQ();
 // Forgets it (tests).
 void Reset_EVL_SEQ();

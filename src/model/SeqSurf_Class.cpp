@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "format/SessionState.h"
 #include "model/PolySeqClass.h"
 
 namespace {
@@ -29,31 +30,47 @@ int RowY(int note) { return SeqSurf_Class::kNoteHeight * (127 - note); }
 
 // The note rows and step lines under every surface: the same for both
 // layers, drawn once and shared.
-const QImage& Ground() {
-  static const QImage ground = [] {
-    QImage image(SeqSurf_Class::kWidth, SeqSurf_Class::kHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    for (int note = 0; note < 128; ++note) {
-      p.fillRect(0, RowY(note), SeqSurf_Class::kWidth, SeqSurf_Class::kNoteHeight,
-                 QColor::fromRgb(IsBlackKey(note) ? kBlackRow : kWhiteRow));
-    }
-    p.setPen(QColor::fromRgb(kGrid));
-    for (int step = 0; step < 64; ++step) {
-      p.drawLine(SeqSurf_Class::kStepWidth * step, 0, SeqSurf_Class::kStepWidth * step, SeqSurf_Class::kHeight);
-    }
-    return image;
-  }();
-  return ground;
+QImage MakeGround() {
+  QImage image(SeqSurf_Class::kWidth, SeqSurf_Class::kHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  for (int note = 0; note < 128; ++note) {
+    p.fillRect(0, RowY(note), SeqSurf_Class::kWidth, SeqSurf_Class::kNoteHeight,
+               QColor::fromRgb(IsBlackKey(note) ? kBlackRow : kWhiteRow));
+  }
+  p.setPen(QColor::fromRgb(kGrid));
+  for (int step = 0; step < 64; ++step) {
+    p.drawLine(SeqSurf_Class::kStepWidth * step, 0, SeqSurf_Class::kStepWidth * step, SeqSurf_Class::kHeight);
+  }
+  return image;
 }
 
 // The shade over the steps after the last one, shared the same way.
+QImage MakeShade() {
+  QImage image(SeqSurf_Class::kStepWidth, SeqSurf_Class::kHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(0, 0, 0, kShadeAlpha));
+  return image;
+}
+
+// Each picture is drawn the first time a surface needs it in a session and
+// kept by the session.
+struct GroundPicture {
+  QImage image;
+};
+
+struct ShadePicture {
+  QImage image;
+};
+
+const QImage& Ground() {
+  QImage& image = carvelle::SessionState::Of<GroundPicture>().image;
+  if (image.isNull()) image = MakeGround();
+  return image;
+}
+
 const QImage& Shade() {
-  static const QImage shade = [] {
-    QImage image(SeqSurf_Class::kStepWidth, SeqSurf_Class::kHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0, 0, 0, kShadeAlpha));
-    return image;
-  }();
-  return shade;
+  QImage& image = carvelle::SessionState::Of<ShadePicture>().image;
+  if (image.isNull()) image = MakeShade();
+  return image;
 }
 
 }  // namespace
@@ -123,7 +140,8 @@ void SeqSurf_Class::RENDER() {
   for (int step = 0; step <= last; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).DrawMe_SM(p, model_);
   }
-  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, Shade());
+  const QImage& shade = Shade();
+  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, shade);
 }
 
 void SeqSurf_Class::PaintSequencer(QPainter& g, int left, int top, int, int) {

@@ -3,28 +3,26 @@
 #include <QPainter>
 #include <utility>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "pictures/Pictures.h"
 
 namespace Sequen_Module {
 
-int Cur_Track = 0;
-std::array<bool, 65> step_Selected{};
+EditorSelection& State() { return carvelle::SessionState::Of<EditorSelection>(); }
 
 namespace {
 
 constexpr int kTile = 100;
 
-std::function<void(int)> track_view;
-
 }  // namespace
 
 void SetCurTrack(int track) {
-  Cur_Track = track;
-  if (track_view) track_view(track);
+  EditorSelection& state = State();
+  state.Cur_Track = track;
+  if (state.track_view) state.track_view(track);
 }
 
-void SetTrackView(std::function<void(int track)> view) { track_view = std::move(view); }
+void SetTrackView(std::function<void(int track)> view) { State().track_view = std::move(view); }
 
 void MakeBackGround(QPainter& g, int width, int height) {
   const QImage& tile = ::ParGBack();
@@ -32,15 +30,5 @@ void MakeBackGround(QPainter& g, int width, int height) {
     for (int y = 0; y <= height; y += kTile) g.drawImage(QPoint(x, y), tile, QRect(0, 0, kTile, kTile));
   }
 }
-
-void Reset() {
-  Cur_Track = 0;
-  step_Selected.fill(false);
-  track_view = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Sequen_Module

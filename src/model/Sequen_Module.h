@@ -10,10 +10,17 @@ class QPainter;
 // windows.
 namespace Sequen_Module {
 
-// The editor's current track, 0..5.
-extern int Cur_Track;
-// Steps selected in the velocity lane (entry 64 is never set).
-extern std::array<bool, 65> step_Selected;
+struct EditorSelection {
+  // The editor's current track, 0..5.
+  int Cur_Track = 0;
+  // Steps selected in the velocity lane (entry 64 is never set).
+  std::array<bool, 65> step_Selected{};
+  // The link SetTrackView registered; empty while none is.
+  std::function<void(int track)> track_view;
+};
+
+// This session's selection.
+EditorSelection& State();
 
 // Makes `track` current, then lets the sequencer window's editor relight
 // its track buttons and reload its view (the link its window registers;
@@ -26,8 +33,5 @@ void SetTrackView(std::function<void(int track)> view);
 // x = 0, 100, ... while x <= width, rows at y = 0, 100, ... while
 // y <= height. A negative width or height draws nothing.
 void MakeBackGround(QPainter& g, int width, int height);
-
-// Back to the start-up state (tests).
-void Reset();
 
 }  // namespace Sequen_Module

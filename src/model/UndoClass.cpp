@@ -1,18 +1,14 @@
 #include "model/UndoClass.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramViews.h"
 #include "model/VerU_Module.h"
 #include "model/newUpdateModule.h"
 
 namespace newUpdateModule {
-UndoClass UNDO_PARAM;
-}
-
-namespace {
-const carvelle::ModuleState kState([] { newUpdateModule::UNDO_PARAM.Constructor(); });
-}  // namespace
+EditHistory& State() { return carvelle::SessionState::Of<EditHistory>(); }
+}  // namespace newUpdateModule
 
 namespace {
 
@@ -24,7 +20,7 @@ void SetRedoCaption(const QString& caption) {
   if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenu_Redo(caption);
 }
 
-QByteArray EditBufferBytes() { return Declaration_Module::EVL_EDIT.getData(); }
+QByteArray EditBufferBytes() { return Declaration_Module::State().EVL_EDIT.getData(); }
 
 }  // namespace
 
@@ -62,8 +58,8 @@ void UndoClass::Add_Param(int n) {
   EndRuns();
   previous_ParNo = n;
   QString caption;
-  if (n >= 0 && n < static_cast<int>(VerU_Module::ParD.size())) {
-    caption = VerU_Module::ParD[static_cast<size_t>(n)].Caption;
+  if (n >= 0 && n < static_cast<int>(VerU_Module::Table().ParD.size())) {
+    caption = VerU_Module::Table().ParD[static_cast<size_t>(n)].Caption;
   }
   Record(caption);
 }
@@ -104,7 +100,7 @@ void UndoClass::Step(QByteArray& from, QByteArray& to) {
   const QByteArray snapshot = from.right(kSnapshotSize);
   from.truncate((k - 1) * kSnapshotSize);
   to.append(EditBufferBytes());
-  Declaration_Module::EVL_EDIT.Send_UNDO(snapshot);
+  Declaration_Module::State().EVL_EDIT.Send_UNDO(snapshot);
   ShowCaptions();
 }
 

@@ -15,8 +15,8 @@
 // program after it; bulk changes go through PX_program::BulkEdit. Undo and
 // Redo put a snapshot back and send the whole program as one edit-buffer
 // dump. One instance,
-// newUpdateModule::UNDO_PARAM, lives from start-up to quit; nothing is
-// saved. Captions go to the registered carvelle::UndoMenuView.
+// newUpdateModule::State().UNDO_PARAM, lives from start-up to quit; nothing
+// is saved. Captions go to the registered carvelle::UndoMenuView.
 class UndoClass {
  public:
   // More than this many snapshots: the oldest kDropped go at the next step.

@@ -87,21 +87,21 @@ namespace VerU_Module {
 
 int Menu_Parameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   if (kind == 7 || kind == 77) return Menu_Destination(xOffset, min, max);
   if (kind == 17) return Menu_Sources(xOffset, min, max);
-  Declaration_Module::BaseMenu = carvelle::ValueTextMenu(kind, min, max);
-  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, xOffset);
+  Declaration_Module::State().BaseMenu = carvelle::ValueTextMenu(kind, min, max);
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
 int Menu_Destination(int xOffset, int min, int max) {
-  Declaration_Module::BaseMenu = carvelle::DestinationMenu(min, max);
-  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, xOffset);
+  Declaration_Module::State().BaseMenu = carvelle::DestinationMenu(min, max);
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
 int Menu_Sources(int xOffset, int min, int max) {
-  Declaration_Module::BaseMenu = carvelle::SourceMenu(min, max);
-  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, xOffset);
+  Declaration_Module::State().BaseMenu = carvelle::SourceMenu(min, max);
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
 }  // namespace VerU_Module

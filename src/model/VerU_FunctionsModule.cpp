@@ -1,6 +1,6 @@
 #include "model/VerU_FunctionsModule.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 
@@ -8,13 +8,9 @@ using carvelle::EditorPart;
 
 namespace VerU_FunctionsModule {
 
-std::array<std::optional<CopyGroupClass>, 31> GroupCopy;
-int Display_Type = 0;
-bool GlbNoShow = false;
+EditorArea& State() { return carvelle::SessionState::Of<EditorArea>(); }
 
 namespace {
-
-carvelle::EditorViewsHost* host_ = nullptr;
 
 // Height of the top display strip, and of each layer container.
 constexpr int kStripHeight = 26;
@@ -25,64 +21,64 @@ constexpr int kParkedTopGlobals = -12100;
 // The genetics panel is inset on every side of the editor area.
 constexpr int kGeneticsInset = 20;
 
-bool Has(EditorPart part) { return host_ != nullptr && host_->Has(part); }
+bool Has(EditorPart part) { return Host() != nullptr && Host()->Has(part); }
 
 void Park(EditorPart part, int top) {
   if (!Has(part)) return;
-  host_->SetVisible(part, false);
-  host_->SetTop(part, top);
+  Host()->SetVisible(part, false);
+  Host()->SetTop(part, top);
 }
 
 void PlaceArea(EditorPart part, int inset) {
   if (!Has(part)) return;
-  host_->SetBounds(part, Edit_Left() + inset, Edit_Top() + inset, Edit_Width() - 2 * inset,
+  Host()->SetBounds(part, Edit_Left() + inset, Edit_Top() + inset, Edit_Width() - 2 * inset,
                    Edit_Height() - 2 * inset);
 }
 
 void PlaceLayers() {
-  if (Has(EditorPart::kLayerA)) host_->SetBounds(EditorPart::kLayerA, Edit_Left(), kStripHeight, Edit_Width(), kLayerHeight);
+  if (Has(EditorPart::kLayerA)) Host()->SetBounds(EditorPart::kLayerA, Edit_Left(), kStripHeight, Edit_Width(), kLayerHeight);
   if (Has(EditorPart::kLayerB))
-    host_->SetBounds(EditorPart::kLayerB, Edit_Left(), kStripHeight + kLayerHeight, Edit_Width(), kLayerHeight);
+    Host()->SetBounds(EditorPart::kLayerB, Edit_Left(), kStripHeight + kLayerHeight, Edit_Width(), kLayerHeight);
 }
 
 void PlaceStrip() {
-  if (Has(EditorPart::kTopStrip)) host_->SetBounds(EditorPart::kTopStrip, Edit_Left(), 0, Edit_Width(), kStripHeight);
+  if (Has(EditorPart::kTopStrip)) Host()->SetBounds(EditorPart::kTopStrip, Edit_Left(), 0, Edit_Width(), kStripHeight);
 }
 
 // The genetics and morpher views differ only in their panel, its inset and
 // its settings file, which the host's panels know.
 void ShowGeneratorView(EditorPart part, int inset) {
   if (!Has(part)) return;
-  host_->PrepareGenerator(part);
+  Host()->PrepareGenerator(part);
   PlaceArea(part, inset);
-  host_->GeneratorShown(part, VerU_Module::PadLayer_SYNC);
-  host_->SetVisible(part, true);
+  Host()->GeneratorShown(part, VerU_Module::Switches().PadLayer_SYNC);
+  Host()->SetVisible(part, true);
 }
 
 void HideGeneratorView(EditorPart part) {
   if (!Has(part)) return;
-  host_->GeneratorHidden(part);
+  Host()->GeneratorHidden(part);
   Park(part, kParkedTop);
 }
 
 }  // namespace
 
-void SetHost(carvelle::EditorViewsHost* host) { host_ = host; }
-carvelle::EditorViewsHost* Host() { return host_; }
+void SetHost(carvelle::EditorViewsHost* host) { State().host = host; }
+carvelle::EditorViewsHost* Host() { return State().host; }
 
 int Edit_Left() {
-  return Has(EditorPart::kWoodR) ? host_->PartWidth(EditorPart::kWoodR) : Declaration_Module::Wood_Width;
+  return Has(EditorPart::kWoodR) ? Host()->PartWidth(EditorPart::kWoodR) : Declaration_Module::State().Wood_Width;
 }
 int Edit_Top() { return kStripHeight; }
 int Edit_Width() {
-  const int wood = Has(EditorPart::kWoodL) ? host_->PartWidth(EditorPart::kWoodL) : Declaration_Module::Wood_Width;
-  return (host_ != nullptr ? host_->WindowWidth() : 0) - 2 * wood;
+  const int wood = Has(EditorPart::kWoodL) ? Host()->PartWidth(EditorPart::kWoodL) : Declaration_Module::State().Wood_Width;
+  return (Host() != nullptr ? Host()->WindowWidth() : 0) - 2 * wood;
 }
-int Edit_Height() { return (host_ != nullptr ? host_->WindowHeight() : 0) - Edit_Top(); }
+int Edit_Height() { return (Host() != nullptr ? Host()->WindowHeight() : 0) - Edit_Top(); }
 
 void OrganizeEdit(int view, int /*page*/) {
-  if (view == Display_Type) return;
-  Display_Type = view;
+  if (view == State().Display_Type) return;
+  State().Display_Type = view;
   if (view != 4) hideGenerator();
   if (view != 2) hideVoice();
   if (view != 1) hideBank();
@@ -110,68 +106,57 @@ void hideBank() { Park(EditorPart::kBanks, kParkedTop); }
 
 void hideGlobal() {
   if (!Has(EditorPart::kGlobals)) return;
-  const bool was_visible = host_->IsVisible(EditorPart::kGlobals);
+  const bool was_visible = Host()->IsVisible(EditorPart::kGlobals);
   Park(EditorPart::kGlobals, kParkedTopGlobals);
-  if (!GlbNoShow && was_visible && host_->ShowGlobalWarning()) GlbNoShow = true;
+  if (!State().GlbNoShow && was_visible && Host()->ShowGlobalWarning()) State().GlbNoShow = true;
 }
 
 void showVoice() {
-  if (host_ == nullptr) return;
+  if (Host() == nullptr) return;
   PlaceStrip();
   PlaceLayers();
   for (EditorPart layer : {EditorPart::kLayerA, EditorPart::kLayerB}) {
     if (!Has(layer)) continue;
-    host_->ArrangeMe(layer);
-    host_->SetVisible(layer, true);
+    Host()->ArrangeMe(layer);
+    Host()->SetVisible(layer, true);
   }
 }
 
 void showBank() {
   if (!Has(EditorPart::kBanks)) return;
   PlaceArea(EditorPart::kBanks, 0);
-  host_->SetVisible(EditorPart::kBanks, true);
+  Host()->SetVisible(EditorPart::kBanks, true);
 }
 
 void showGlobal() {
   if (!Has(EditorPart::kGlobals)) return;
   PlaceArea(EditorPart::kGlobals, 0);
-  host_->InitializeGlobals();
-  host_->SetVisible(EditorPart::kGlobals, true);
-  host_->RequestGlobals();
+  Host()->InitializeGlobals();
+  Host()->SetVisible(EditorPart::kGlobals, true);
+  Host()->RequestGlobals();
 }
 
 void showGenerator() { ShowGeneratorView(EditorPart::kGenetics, kGeneticsInset); }
 void showMorpher() { ShowGeneratorView(EditorPart::kMorpher, 0); }
 
 void ResizeAll() {
-  if (host_ == nullptr) return;
-  if (Has(EditorPart::kIntro) && host_->IsVisible(EditorPart::kIntro)) host_->HideIntro();
+  if (Host() == nullptr) return;
+  if (Has(EditorPart::kIntro) && Host()->IsVisible(EditorPart::kIntro)) Host()->HideIntro();
   PlaceStrip();
   for (EditorPart part : {EditorPart::kGlobals, EditorPart::kBanks}) {
-    if (Has(part) && host_->IsVisible(part)) PlaceArea(part, 0);
+    if (Has(part) && Host()->IsVisible(part)) PlaceArea(part, 0);
   }
-  if (Has(EditorPart::kGenetics) && host_->IsVisible(EditorPart::kGenetics))
+  if (Has(EditorPart::kGenetics) && Host()->IsVisible(EditorPart::kGenetics))
     PlaceArea(EditorPart::kGenetics, kGeneticsInset);
-  if (Has(EditorPart::kMorpher) && host_->IsVisible(EditorPart::kMorpher)) PlaceArea(EditorPart::kMorpher, 0);
-  if (Has(EditorPart::kLayerA) && host_->IsVisible(EditorPart::kLayerA)) {
+  if (Has(EditorPart::kMorpher) && Host()->IsVisible(EditorPart::kMorpher)) PlaceArea(EditorPart::kMorpher, 0);
+  if (Has(EditorPart::kLayerA) && Host()->IsVisible(EditorPart::kLayerA)) {
     PlaceLayers();
-    host_->RefreshGroups();
+    Host()->RefreshGroups();
   }
   // The side panels last: the area above used their widths from before.
   for (EditorPart side : {EditorPart::kWoodL, EditorPart::kWoodR}) {
-    if (Has(side)) host_->ScaleWood(side);
+    if (Has(side)) Host()->ScaleWood(side);
   }
 }
-
-void Reset() {
-  GroupCopy.fill(std::nullopt);
-  Display_Type = 0;
-  GlbNoShow = false;
-  host_ = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace VerU_FunctionsModule

@@ -75,15 +75,24 @@ class EditorViewsHost {
 // 4 genetics, 6 globals; 0 before the first switch. There is no view 5.
 namespace VerU_FunctionsModule {
 
-// The group clipboard: one slot per group number 0..30 (groups 1 and 2
-// share slot 1), empty until that group is copied; not saved.
-extern std::array<std::optional<CopyGroupClass>, 31> GroupCopy;
+struct EditorArea {
+  // The group clipboard: one slot per group number 0..30 (groups 1 and 2
+  // share slot 1), empty until that group is copied; not saved.
+  std::array<std::optional<CopyGroupClass>, 31> GroupCopy;
 
-// The view shown; only OrganizeEdit writes it.
-extern int Display_Type;
-// The user ticked "Don't show this again " in the global-settings
-// reminder; stays set until the program quits.
-extern bool GlbNoShow;
+  // The view shown; only OrganizeEdit writes it.
+  int Display_Type = 0;
+  // The user ticked "Don't show this again " in the global-settings
+  // reminder; stays set until the program quits.
+  bool GlbNoShow = false;
+
+  // The host SetHost gave, or nullptr.
+  carvelle::EditorViewsHost* host = nullptr;
+};
+
+// This session's editor area: every slot empty, view 0, the reminder flag
+// clear, no host at start.
+EditorArea& State();
 
 // The window that hosts the views, or nullptr (then nothing is laid out).
 // `host` must stay valid until it is unset.
@@ -116,9 +125,5 @@ int Edit_Left();
 int Edit_Top();
 int Edit_Width();
 int Edit_Height();
-
-// Empties every slot, the view back to 0, the reminder flag cleared, no
-// host (tests).
-void Reset();
 
 }  // namespace VerU_FunctionsModule

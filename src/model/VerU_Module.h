@@ -48,22 +48,27 @@ class ParameterControlsView {
 // parameters (ParV, GateV) are declared in ui/widgets/param/ParameterControls.h.
 namespace VerU_Module {
 
-// Entries 0..4095 hold the parameter definitions, index = parameter number,
-// set by Load_P6_Parameters; 4096..4100 stay empty.
-extern std::array<carvelle::ParamDef, 4101> ParD;
+struct ParameterTable {
+  // Entries 0..4095 hold the parameter definitions, index = parameter
+  // number, set by Load_P6_Parameters; 4096..4100 stay empty.
+  std::array<carvelle::ParamDef, 4101> ParD;
 
-// Reverse map: PAMP[nrpn] is the parameter whose control carries that NRPN
-// number, 0 where none does. Entries from 4096 up stay 0; receivers look up
-// only numbers below 4096.
-extern std::array<int, 6001> PAMP;
+  // Reverse map: PAMP[nrpn] is the parameter whose control carries that
+  // NRPN number, 0 where none does. Entries from 4096 up stay 0; receivers
+  // look up only numbers below 4096.
+  std::array<int, 6001> PAMP{};
 
-// Editor groups by group number (1..24 the panels, 25, 104 names only).
-extern std::array<QString, 201> GrpName;   // long name, the panel caption
-extern std::array<QString, 201> GrpNameS;  // short name, put before a caption
-extern std::array<int, 31> GrpLeft;        // x on the current page; -2000 when not shown
-extern std::array<int, 31> GrpTop;         // 0 upper row, 172 lower row
-extern std::array<int, 101> GrpWidth;      // panel size in pixels
-extern std::array<int, 101> GrpHeight;
+  // Editor groups by group number (1..24 the panels, 25, 104 names only).
+  std::array<QString, 201> GrpName;   // long name, the panel caption
+  std::array<QString, 201> GrpNameS;  // short name, put before a caption
+  std::array<int, 31> GrpLeft{};      // x on the current page; -2000 when not shown
+  std::array<int, 31> GrpTop{};       // 0 upper row, 172 lower row
+  std::array<int, 101> GrpWidth{};    // panel size in pixels
+  std::array<int, 101> GrpHeight{};
+};
+
+// This session's table: empty until Load_P6_Parameters builds it.
+ParameterTable& Table();
 
 // x of a group panel that the current page does not show.
 inline constexpr int kHiddenLeft = -2000;
@@ -89,9 +94,14 @@ void Reset();
 // the instrument: NRPN 4188 (sequencer run, 0 or 1) and 4190 (layer being
 // edited, 0 or 1).
 
-// Layer sync as switched in the editor, and on an XY pad. Never both true.
-extern bool PAR_SYNC;
-extern bool PadLayer_SYNC;
+struct SyncSwitches {
+  // Layer sync as switched in the editor, and on an XY pad. Never both true.
+  bool PAR_SYNC = false;
+  bool PadLayer_SYNC = false;
+};
+
+// This session's switches, both off at start.
+SyncSwitches& Switches();
 
 // Runs (state > 0) or stops the poly sequencer of both layers: state > 0
 // first switches both arpeggiators off; the sequencer buttons show it, the
@@ -115,7 +125,5 @@ QString LayerName(int layer);
 // the sync lamp.
 void set_PAR_SYNC(bool on);
 void set_PAD_SYNC(bool on);
-// Both flags off (tests).
-void ResetSwitches();
 
 }  // namespace VerU_Module

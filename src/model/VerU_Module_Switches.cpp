@@ -1,6 +1,6 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
-#include "format/ModuleState.h"
 #include "format/ProgramFormat.h"
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramViews.h"
@@ -8,8 +8,7 @@
 
 namespace VerU_Module {
 
-bool PAR_SYNC = false;
-bool PadLayer_SYNC = false;
+SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr int kDisplayGroup = 24;
 void ShowSyncState() {
   using carvelle::PadKind;
   for (PadKind pad : {PadKind::kMousePad, PadKind::kGenetics, PadKind::kMorpher}) {
-    if (auto* box = carvelle::ProgramViews::PadSync(pad)) box->SetValue(PadLayer_SYNC);
+    if (auto* box = carvelle::ProgramViews::PadSync(pad)) box->SetValue(Switches().PadLayer_SYNC);
   }
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->Sync_setValue(true);
 }
@@ -34,7 +33,7 @@ void Set_Sequencer_OnOff(int /*layer*/, int state, bool send) {
   for (int layer : {0, 1}) {
     if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup)) panel->SeqPolyBut_Set(state);
   }
-  Declaration_Module::EVL_EDIT.SequencerState = state;
+  Declaration_Module::State().EVL_EDIT.SequencerState = state;
   if (state != 0) {
     carvelle::Midi().StartSequencerCursor();
   } else {
@@ -46,18 +45,18 @@ void Set_Sequencer_OnOff(int /*layer*/, int state, bool send) {
 void Set_Current_Layer(int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
-  Declaration_Module::EVL_EDIT.EditB_ON = layer;
+  Declaration_Module::State().EVL_EDIT.EditB_ON = layer;
   carvelle::Midi().StopSequencerCursor();
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->sControl_SetValue(layer);
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
 void Set_Arp_OnOff(int layer, int state, bool apply) {
-  Declaration_Module::EVL_EDIT.SetArp(layer, state, apply);
+  Declaration_Module::State().EVL_EDIT.SetArp(layer, state, apply);
 }
 
 void Toggle_Arp(int layer) {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   if (layer == 0) {
     const int value = edit.Arp_A_ON() ? 0 : 1;
     edit.SetParamChange_A(carvelle::kArpSwitchByte, value);
@@ -75,24 +74,15 @@ QString LayerName(int layer) {
 }
 
 void set_PAR_SYNC(bool on) {
-  PAR_SYNC = on;
-  PadLayer_SYNC = false;
+  Switches().PAR_SYNC = on;
+  Switches().PadLayer_SYNC = false;
   ShowSyncState();
 }
 
 void set_PAD_SYNC(bool on) {
-  PadLayer_SYNC = on;
-  PAR_SYNC = false;
+  Switches().PadLayer_SYNC = on;
+  Switches().PAR_SYNC = false;
   ShowSyncState();
 }
-
-void ResetSwitches() {
-  PAR_SYNC = false;
-  PadLayer_SYNC = false;
-}
-
-namespace {
-const carvelle::ModuleState kState(&ResetSwitches);
-}  // namespace
 
 }  // namespace VerU_Module

@@ -4,13 +4,13 @@
 #include <cassert>
 #include <span>
 
+#include "format/SessionState.h"
 #include "model/MidiOutput.h"
 #include "model/VerU_Module.h"
 
 namespace VerU_Par_Module {
 
-int OLED_Left = 20;
-int OLED_Top = 10;
+DisplayOrigin& State() { return carvelle::SessionState::Of<DisplayOrigin>(); }
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Row {
 
 ParamDef& At(int n) {
   assert(n >= 0 && n < carvelle::kParameterCount);
-  return VerU_Module::ParD[static_cast<size_t>(n)];
+  return VerU_Module::Table().ParD[static_cast<size_t>(n)];
 }
 
 void Define(const Row& r, int offset = 0, int group = -1) {
@@ -418,25 +418,26 @@ void Set_ParMSBMSB() {
 }
 
 void ConstructGroups() {
-  OLED_Left = 20;
-  OLED_Top = 22;
+  State().OLED_Left = 20;
+  State().OLED_Top = 22;
+  VerU_Module::ParameterTable& table = VerU_Module::Table();
   for (const Group& g : kGroups) {
-    VerU_Module::GrpName[g.no] = QString::fromLatin1(g.name);
-    VerU_Module::GrpNameS[g.no] = QString::fromLatin1(g.short_name);
+    table.GrpName[g.no] = QString::fromLatin1(g.name);
+    table.GrpNameS[g.no] = QString::fromLatin1(g.short_name);
   }
   for (const Group& g : kGroups) {
-    if (g.no < static_cast<int>(VerU_Module::GrpTop.size())) VerU_Module::GrpTop[g.no] = g.top;
-    if (g.no < static_cast<int>(VerU_Module::GrpWidth.size())) {
-      VerU_Module::GrpWidth[g.no] = g.width;
-      VerU_Module::GrpHeight[g.no] = g.height;
+    if (g.no < static_cast<int>(table.GrpTop.size())) table.GrpTop[g.no] = g.top;
+    if (g.no < static_cast<int>(table.GrpWidth.size())) {
+      table.GrpWidth[g.no] = g.width;
+      table.GrpHeight[g.no] = g.height;
     }
   }
   ConstructGroupLefts(1);
 }
 
 void ConstructGroupLefts(int page) {
-  auto& left = VerU_Module::GrpLeft;
-  const auto& width = VerU_Module::GrpWidth;
+  auto& left = VerU_Module::Table().GrpLeft;
+  const auto& width = VerU_Module::Table().GrpWidth;
   // Blocks follow each other on one strip; a page shows the strip from the
   // first block whose threshold exceeds it, after the display group.
   for (int g = 0; g < kLaidOutGroups; ++g) left[g] = VerU_Module::kHiddenLeft;
@@ -448,7 +449,7 @@ void ConstructGroupLefts(int page) {
     left[kDisplayGroup] = x;
     x += width[kDisplayGroup];
   }
-  OLED_Left = left[kDisplayGroup] + 20;
+  State().OLED_Left = left[kDisplayGroup] + 20;
   if (page < 2) {
     left[3] = left[18] = x;
     x += width[3];
@@ -483,7 +484,7 @@ void ConstructGroupLefts(int page) {
   if (page < 8) {
     if (page == 7) {
       left[kDisplayGroup] = VerU_Module::kHiddenLeft;
-      OLED_Left = VerU_Module::kHiddenLeft;
+      State().OLED_Left = VerU_Module::kHiddenLeft;
       x = 0;
     }
     left[23] = x;
@@ -539,11 +540,6 @@ void ConstructPar() {
   }
 
   Set_ParMSBMSB();
-}
-
-void Reset() {
-  OLED_Left = 20;
-  OLED_Top = 10;
 }
 
 }  // namespace VerU_Par_Module

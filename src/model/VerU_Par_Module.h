@@ -6,12 +6,17 @@
 // Load_P6_Parameters and the page choice call into it.
 namespace VerU_Par_Module {
 
-// Where the imitation of the instrument's display (240 x 62) sits in the
-// page area: 20, 10 before the groups are built, 20, 22 after; OLED_Left
-// follows the display group's left edge + 20 (-2000 while that group is
-// off the page).
-extern int OLED_Left;
-extern int OLED_Top;
+struct DisplayOrigin {
+  // Where the imitation of the instrument's display (240 x 62) sits in the
+  // page area: 20, 10 before the groups are built, 20, 22 after; OLED_Left
+  // follows the display group's left edge + 20 (-2000 while that group is
+  // off the page).
+  int OLED_Left = 20;
+  int OLED_Top = 10;
+};
+
+// This session's display origin.
+DisplayOrigin& State();
 
 // Defines every parameter control, in this order: resets the NRPN receiver,
 // ConstructGroups, the group builders (instruments, oscillators, glide,
@@ -55,9 +60,5 @@ void groupSet_UNIS();
 void groupSet_CAS();
 void groupSet_MISC();
 void groupSet_SEQ_POLY();
-
-// Restores OLED_Left and OLED_Top to their values before any build (for
-// tests).
-void Reset();
 
 }  // namespace VerU_Par_Module

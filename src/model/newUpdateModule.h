@@ -4,7 +4,12 @@
 
 namespace newUpdateModule {
 
-// The undo history of the edit buffer.
-extern UndoClass UNDO_PARAM;
+struct EditHistory {
+  // The undo history of the edit buffer.
+  UndoClass UNDO_PARAM;
+};
+
+// This session's history.
+EditHistory& State();
 
 }  // namespace newUpdateModule

@@ -83,8 +83,9 @@ QByteArray BasicProgram() {
   // Every parameter the table defines at its neutral value: bipolar amounts,
   // fine tunings, pans and offsets centred, everything else at its lowest
   // value (switches off, sequencer empty).
+  const auto& definitions = VerU_Module::Table().ParD;
   for (int n = 0; n < kProgramSize; ++n) {
-    const ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+    const ParamDef& def = definitions[static_cast<size_t>(n)];
     if (def.Max <= def.Min) continue;
     const int value = std::clamp(NeutralValue(def.Param, def.Min, def.Max), def.Min, def.Max);
     if (def.Max > 255) {

@@ -45,7 +45,7 @@ App::Step BuiltInStep(StartStep step) {
       return [] { return Preferences_Module::ReadWrite_PREF(true); };
     case StartStep::kSysexHeader:
       return [] {
-        Declarations::QHEAD = QByteArray::fromHex("F00130");
+        Declarations::State().QHEAD = QByteArray::fromHex("F00130");
         return carvelle::Status::Ok();
       };
     case StartStep::kKeyboardDefaults:

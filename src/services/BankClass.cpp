@@ -142,7 +142,7 @@ void BankClass::Transmit_End(carvelle::TransmitView& view) {
 
 void BankClass::CopyFromBank(int bank) {
   assert(bank >= 0 && bank < Declaration_Module::kBankRows - 1);
-  const auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  const auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   for (int k = 0; k < kPrograms; ++k) {
     const PX_program& source = stored[static_cast<size_t>(k)];
     PX_program& program = PRG[static_cast<size_t>(k)];

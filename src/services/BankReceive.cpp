@@ -80,15 +80,15 @@ void ReceiveSession::ShowMe(int code) {
 }
 
 void ReceiveSession::Event_Activate() {
-  if (Declaration_Module::TimeIntRP <= 0) Declaration_Module::TimeIntRP = 1;
+  if (Declaration_Module::State().TimeIntRP <= 0) Declaration_Module::State().TimeIntRP = 1;
   const int code = Program_Module::Receive_TYPE;
   if (!KnownCode(code) || view_ == nullptr) return;
   view_->SetHeading(ActiveHeading(code));
-  view_->SetSlider(Declaration_Module::TimeIntRP);
+  view_->SetSlider(Declaration_Module::State().TimeIntRP);
 }
 
 void ReceiveSession::HScroll1_ValueChanged(int value) {
-  Declaration_Module::TimeIntRP = value;
+  Declaration_Module::State().TimeIntRP = value;
   pacing_ms_ = value * 10 + 1;
   if (view_) view_->SetDelayLabel(QString::number(value * 10) + QStringLiteral(" mS"));
 }

@@ -43,7 +43,7 @@ void Write(const PX_program& program, int64_t bank, int64_t slot) {
 }
 
 PX_program& Slot(int64_t bank, int64_t slot) {
-  return Declaration_Module::PX_PROG[static_cast<size_t>(bank)]
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)]
                                     [static_cast<size_t>(slot)];
 }
 
@@ -199,23 +199,23 @@ void Populate_Unison(ProgramRowsTarget& grid) {
 }
 
 void Populate_Cat_Menu(ProgramRowsTarget& grid) {
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i) {
-    Declaration_Module::BaseMenu.AddItem(carvelle::CategoryName(i), i);
+    Declaration_Module::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
   }
-  const int chosen = carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0);
+  const int chosen = carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
   if (chosen >= 0 && chosen < kMenuCategories) Populate_Cat(chosen, grid);
 }
 
 void Populate_FromKids(ProgramRowsTarget& grid) {
-  if (!Declaration_Module::MW_Kid[0].OK()) return;
+  if (!Declaration_Module::State().MW_Kid[0].OK()) return;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
   std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
   std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     PX_program copy;
-    copy.CopyFrom(Declaration_Module::MW_Kid[i]);
-    Declaration_Module::PX_PROG[kOffspringBank][i] = copy;
+    copy.CopyFrom(Declaration_Module::State().MW_Kid[i]);
+    Declaration_Module::State().PX_PROG[kOffspringBank][i] = copy;
     slot_list[i] = static_cast<int64_t>(i);
   }
   grid.SetProgramRows(std::move(bank_list), std::move(slot_list));

@@ -129,14 +129,14 @@ QByteArray AssertString(const QByteArray& text, int64_t n) {
 
 void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
   if (bank > kLastCategoryBank) return;
-  BaseMenu = carvelle::MenuItem();
-  for (int i = 0; i < kMenuCategories; ++i) BaseMenu.AddItem(carvelle::CategoryName(i), i);
-  const int category = carvelle::PopUpMenu(BaseMenu, 0);
+  State().BaseMenu = carvelle::MenuItem();
+  for (int i = 0; i < kMenuCategories; ++i) State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
+  const int category = carvelle::PopUpMenu(State().BaseMenu, 0);
   if (category < 0) return;
   if (code == QLatin1String("BN")) {
     // The row of a list always names a stored slot; anything else is refused.
     if (bank < 0 || program < 0 || program > kLastProgram) return;
-    PX_program& stored = PX_PROG[bank][program];
+    PX_program& stored = State().PX_PROG[bank][program];
     stored.SetCat(category);
     ZZZZZ::Write_Or_Store_Program(stored, static_cast<int>(bank), static_cast<int>(program));
     carvelle::TellIfNotWritten(FormatPrg(bank, program), QStringLiteral("the new category"));

@@ -13,13 +13,13 @@ constexpr int kUnisonControl = 124;
 }  // namespace
 
 int EditBufferTarget::ParameterIndex(int n) const {
-  if (n < 0 || n >= static_cast<int>(VerU_Module::PAMP.size())) return 0;
-  return VerU_Module::PAMP[static_cast<size_t>(n)];
+  if (n < 0 || n >= static_cast<int>(VerU_Module::Table().PAMP.size())) return 0;
+  return VerU_Module::Table().PAMP[static_cast<size_t>(n)];
 }
 
 bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
   if (index < 0 || index >= kProgramSize) return false;
-  const ParamDef& def = VerU_Module::ParD[static_cast<size_t>(index)];
+  const ParamDef& def = VerU_Module::Table().ParD[static_cast<size_t>(index)];
   // A 16-bit pair has no byte range here: the change itself limits it to 0..999.
   if (def.is_MSB || def.Max <= def.Min) return false;
   *min = def.Min;
@@ -28,11 +28,11 @@ bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
 }
 
 void EditBufferTarget::SetParamChange_A(int index, int value) {
-  if (index >= 0 && index < kLayerSize) Declaration_Module::EVL_EDIT.SetParamChange_A(index, value);
+  if (index >= 0 && index < kLayerSize) Declaration_Module::State().EVL_EDIT.SetParamChange_A(index, value);
 }
 
 void EditBufferTarget::SetParamChange_B(int index, int value) {
-  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::EVL_EDIT.SetParamChange_B(index, value);
+  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::State().EVL_EDIT.SetParamChange_B(index, value);
 }
 
 void EditBufferTarget::Set_Current_Layer(int layer) { VerU_Module::Set_Current_Layer(layer, false); }
@@ -42,7 +42,7 @@ void EditBufferTarget::Set_Sequencer_OnOff(int layer, bool on) {
 }
 
 void EditBufferTarget::SetUnisonMaximum(int maximum) {
-  VerU_Module::ParD[kUnisonControl].Max = maximum;
+  VerU_Module::Table().ParD[kUnisonControl].Max = maximum;
 }
 
 void EditBufferTarget::MAIN_Parameter(int n, int v) {
@@ -51,8 +51,8 @@ void EditBufferTarget::MAIN_Parameter(int n, int v) {
 
 void EditBufferTarget::LoadStoredProgram(int bank, int program) {
   if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
-  PX_program& edit = Declaration_Module::EVL_EDIT;
-  const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  const PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
   edit.CopyFrom(stored);
   edit.Display_Sound();

@@ -97,7 +97,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   }
   std::array<QByteArray, 128> programs;
   if (const carvelle::Status read = Ulm_FileL_Module::ReadBankFile(bytes, &programs); !read.ok()) return read;
-  auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }

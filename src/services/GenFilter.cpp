@@ -86,7 +86,7 @@ void GenFilter::SetParGrid() {
 
 void GenFilter::CellAction(int row, int column, bool mark) {
   if (row < 0 || row >= RowCount() || column != 1 ||
-      carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()))
+      carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
     return;
   gen_.set_ParFilter(row, mark);
   SetExemptions();

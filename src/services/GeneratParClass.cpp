@@ -247,7 +247,7 @@ constexpr int kNameGroup = 100;
 constexpr int kMorphDivisor = 127;  // breeding's Morph: child 127 is the second parent
 constexpr int kLastStep = 100;      // morph series steps 0..100
 
-const carvelle::ParamDef& Def(int n) { return VerU_Module::ParD[static_cast<size_t>(n)]; }
+const carvelle::ParamDef& Def(int n) { return VerU_Module::Table().ParD[static_cast<size_t>(n)]; }
 
 // Held within the parameter's range: first down to Max, then up to Min.
 int64_t Clamp(int64_t v, int n) {
@@ -260,7 +260,7 @@ int64_t Clamp(int64_t v, int n) {
 bool Loaded(int bank, int slot) {
   if (bank < 0 || bank >= Declaration_Module::kBankRows) return false;
   if (slot < 0 || slot >= Declaration_Module::kBankColumns - 1) return false;
-  return Declaration_Module::PX_PROG[bank][slot].OK();
+  return Declaration_Module::State().PX_PROG[bank][slot].OK();
 }
 
 PX_program MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
@@ -347,8 +347,8 @@ bool GeneratParClass::Generate_px(int mode, int bankA, int progA, int bankB, int
   using Values = std::array<int64_t, kProgramSize>;
   const auto parents = std::make_unique<std::array<Values, 2>>();
   auto& parent = *parents;
-  const PX_program& first = Declaration_Module::PX_PROG[bankA][progA];
-  const PX_program& second = Declaration_Module::PX_PROG[bankB][progB];
+  const PX_program& first = Declaration_Module::State().PX_PROG[bankA][progA];
+  const PX_program& second = Declaration_Module::State().PX_PROG[bankB][progB];
   for (int n = 0; n < kProgramSize; ++n) {
     parent[0][n] = first.DATA[n];
     parent[1][n] = second.DATA[n];
@@ -387,7 +387,7 @@ bool GeneratParClass::Generate_px(int mode, int bankA, int progA, int bankB, int
     }
     children[static_cast<size_t>(child)] = MakeProgram(work);
   }
-  std::copy(children.begin(), children.end(), Declaration_Module::MW_Kid.begin());
+  std::copy(children.begin(), children.end(), Declaration_Module::State().MW_Kid.begin());
   return true;
 }
 
@@ -472,7 +472,7 @@ int GeneratParClass::Pad_Pop(int /*x*/, int /*y*/) {
     int groups[4];
     bool amounts_only;
   };
-  auto name = [](int group) { return VerU_Module::GrpName[static_cast<size_t>(group)]; };
+  auto name = [](int group) { return VerU_Module::Table().GrpName[static_cast<size_t>(group)]; };
   const Submenu submenus[] = {
       {QStringLiteral("INSTRUMENT"), {1, 2, -1, -1}, false},
       {QStringLiteral("OSCILLATORS"), {3, -1, -1, -1}, false},
@@ -508,9 +508,9 @@ int GeneratParClass::Pad_Pop(int /*x*/, int /*y*/) {
   }
   constexpr int kOscillatorRates[] = {172, 173};
   for (int row : kOscillatorRates) root.AddItem(GenPar_Desc[static_cast<size_t>(row)], row);
-  Declaration_Module::BaseMenu = root;
+  Declaration_Module::State().BaseMenu = root;
 
-  const int chosen = carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0);
+  const int chosen = carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
   if (chosen == kNoneTag) return -1;
   if (chosen < 0) return kMenuDismissed;
   return chosen;

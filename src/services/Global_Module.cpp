@@ -89,16 +89,16 @@ QString MainValDes(int kind, int value) {
 
 int Main_Menu_Parameter(int kind, int xOffset, int third, int min, int max) {
   (void)third;
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   // Only values the setting can take are offered: a tuning menu would
   // otherwise run on with numbers past the last tuning.
   const int last = max < kValues ? max : kValues;
   for (int i = min < 0 ? 0 : min; i <= last; ++i) {
     const QString text = MainValDes(kind, i);
     if (text.isEmpty()) break;
-    Declaration_Module::BaseMenu.AddItem(text, i);
+    Declaration_Module::State().BaseMenu.AddItem(text, i);
   }
-  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, xOffset);
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
 void SetPanel(carvelle::GlobalsPanel* panel) { g_panel = panel; }

@@ -25,7 +25,7 @@ std::vector<Entry> CategoryEntries(int category) {
   std::vector<Entry> entries;
   for (int bank = 0; bank < kSearchedBanks; ++bank) {
     for (int program = 0; program < kPrograms; ++program) {
-      if (Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)].Cat() == category) {
+      if (Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)].Cat() == category) {
         entries.emplace_back(bank, program);
       }
     }
@@ -44,8 +44,8 @@ MenuItem CategoryMenu() {
 bool ImportLayer(const Entry& entry, int from_layer, int to_layer) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return false;
-  const PX_program& source = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
-  Declaration_Module::EVL_EDIT.Import_Layer_from_Program(to_layer, from_layer, source, true);
+  const PX_program& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  Declaration_Module::State().EVL_EDIT.Import_Layer_from_Program(to_layer, from_layer, source, true);
   return true;
 }
 

@@ -16,7 +16,7 @@ constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
 // Slots are named as every list shows them, counted from 1.
 QString Slot(int bank, int slot) {
   return Declaration_Module::FormatPrg(bank, slot) + " " +
-         Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+         Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
 }
 
 }  // namespace

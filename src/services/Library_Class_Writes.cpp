@@ -21,7 +21,7 @@ void Library_Class::copy_PasteToBank(int bank, int slot) {
   QString line2;
   if (last == slot) {
     line2 = Declaration_Module::FormatPrg(bank, slot) + " " +
-            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+            Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
   } else {
     line2 = Declaration_Module::FormatPrg(bank, slot) + "  . . . " + Declaration_Module::FormatPrg(bank, last);
   }

@@ -175,7 +175,7 @@ void MIDI_IO::DisplayDevices() {
   Module_MIDI::ListPorts();
   if (view_) view_->PortsListed();
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
@@ -255,7 +255,7 @@ void MIDI_IO::PArMIDITimer_Action() {
   carvelle::Transport& transport = MIDI_Module::ProgramTransport();
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
   if (transport.ParameterQueue().Count > 0) {
-    const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
                                                carvelle::ChangeOrigin::kInstrument);
     ColClass& queue = transport.ParameterQueue();
     while (queue.Count > 0) {

@@ -150,7 +150,7 @@ carvelle::MidiPortValues PortValues() {
   v.clock_on = MIDI_Module::ProgramTransport().options().pass_keyboard_clock;
   v.real_tm_cnt = MIDI_Module::RealTmCnt;
   v.vsysex_on = MIDI_Module::VsysexOn;
-  v.xp_on = Declarations::XP_ON;
+  v.xp_on = Declarations::State().XP_ON;
   return v;
 }
 
@@ -168,7 +168,7 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   MIDI_Module::ProgramTransport().SetPassKeyboardClock(v.clock_on);
   MIDI_Module::RealTmCnt = v.real_tm_cnt;
   MIDI_Module::VsysexOn = v.vsysex_on;
-  Declarations::XP_ON = v.xp_on;
+  Declarations::State().XP_ON = v.xp_on;
 }
 
 void CloseMidi() {

@@ -63,8 +63,8 @@ void SelectBankProgram(int bank, int slot, bool send) {
   Program_Module::Cur_SBn = bank;
   Program_Module::Cur_SPr = slot;
   VerU_Module::Set_Sequencer_OnOff(0, 0, false);
-  PX_program& edit = Declaration_Module::EVL_EDIT;
-  edit.CopyFrom(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  edit.CopyFrom(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.Display_Sound();
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
   if (!send) return;

@@ -61,8 +61,8 @@ void PadPresetClass::Factory() {
 int PadPresetClass::Select_Preset(int x, int y) {
   carvelle::MenuItem root;
   for (int i = 0; i <= Size(); ++i) root.AddItem(QString::fromLatin1(PST_Name[static_cast<size_t>(i)]), i);
-  Declaration_Module::BaseMenu = root;
-  return carvelle::PopUpMenuAt(Declaration_Module::BaseMenu, QPoint(x, y));
+  Declaration_Module::State().BaseMenu = root;
+  return carvelle::PopUpMenuAt(Declaration_Module::State().BaseMenu, QPoint(x, y));
 }
 
 void PadPresetClass::PST_Clear() {

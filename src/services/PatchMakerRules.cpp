@@ -57,11 +57,11 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int bank = selector->Bank();
   const int program = selector->Program();
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
-  const PX_program& source = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const PX_program& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // Set_Patch_Layer recorded.
-  if (send) newUpdateModule::UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
+  if (send) newUpdateModule::State().UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
   Make_Patch_Change(GroupType(index), column, fromCurLayer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) At(column, i)->SelectItem(bank, program, false, false);
@@ -77,7 +77,7 @@ void PatchMakerRules::Set_Patch_Layer(int layer, int row, const std::vector<Entr
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i)->Selected();
   }
-  if (any_selected) newUpdateModule::UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
+  if (any_selected) newUpdateModule::State().UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
   for (int column = 0; column < 2; ++column) {
     if (At(column, 0)->Selected()) {
       At(column, 0)->SelectItem(bank, program, true, false);
@@ -92,9 +92,9 @@ void PatchMakerRules::Set_Patch_Layer(int layer, int row, const std::vector<Entr
 
 void PatchMakerRules::Make_Patch_Change(int group, int layer, int from_layer, const PX_program& program) {
   if (group != 0) {
-    Declaration_Module::EVL_EDIT.Fun_SetGroup(layer, from_layer, group, program);
+    Declaration_Module::State().EVL_EDIT.Fun_SetGroup(layer, from_layer, group, program);
   } else {
-    Declaration_Module::EVL_EDIT.Fun_SetLayer(layer, from_layer, program);
+    Declaration_Module::State().EVL_EDIT.Fun_SetLayer(layer, from_layer, program);
   }
 }
 
@@ -113,14 +113,14 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
 }
 
 int PatchMakerRules::PopulateCatMenu() {
-  Declaration_Module::BaseMenu = LayerLibrary::CategoryMenu();
-  return PopUpMenu(Declaration_Module::BaseMenu, 0);
+  Declaration_Module::State().BaseMenu = LayerLibrary::CategoryMenu();
+  return PopUpMenu(Declaration_Module::State().BaseMenu, 0);
 }
 
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return QString();
-  const PX_program& p = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   switch (column) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");
@@ -135,7 +135,7 @@ void PatchMakerRules::TimerSend_Action() {
   send_pending_ = false;
   // The picks changed the edit buffer in place, each after its undo step;
   // a whole-program send would mark the history reset and refuse Undo.
-  Declaration_Module::EVL_EDIT.Send_Edit();
+  Declaration_Module::State().EVL_EDIT.Send_Edit();
 }
 
 void PatchMakerRules::FlushSend() {
@@ -150,7 +150,7 @@ void PatchMakerRules::Write() {
 }
 
 bool PatchMakerRules::AddToLibrary() {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.getData();

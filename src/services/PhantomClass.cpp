@@ -549,7 +549,7 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool as
     const QString question = "Replace " + label + "  " + slot.trimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   PHAN_P[static_cast<size_t>(phan_PROG)].CopyFrom(edit);
@@ -573,7 +573,7 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
     const int64_t slot = Bank_Module::Exch_Pr_A;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
       library.drag_Add_Program(
-          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
+          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
     }
   } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
     return;
@@ -711,7 +711,7 @@ void PhantomClass::EXE_PROG_menu(int code) {
 void PhantomClass::Send_and_edit() {
   if (!assert_BP()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
-  Declaration_Module::EVL_EDIT.Send_Edit_Program(PHAN_P[static_cast<size_t>(phan_PROG)], true);
+  Declaration_Module::State().EVL_EDIT.Send_Edit_Program(PHAN_P[static_cast<size_t>(phan_PROG)], true);
   carvelle::SendCommand(carvelle::Command::kShowMainWindow);
 }
 
@@ -732,7 +732,7 @@ QByteArray PhantomClass::FactoryBank(int bank) {
 }
 
 void PhantomClass::Change_FactoryList(int bank) {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || bank < 0 ||
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || bank < 0 ||
       LIST_PROG == nullptr)
     return;
   const QByteArray data = FactoryBank(bank);
@@ -805,8 +805,8 @@ void PhantomClass::menu_LoadBankFromFromFile() {
 
 void PhantomClass::menu_LoadFromGeneticsTopOffSpring() {
   if (!ACTIVE) return;
-  const auto& kids = Declaration_Module::TopKids;
-  const int count = std::min<int>(Declaration_Module::TopKidsCount, static_cast<int>(kids.size()));
+  const auto& kids = Declaration_Module::State().TopKids;
+  const int count = std::min<int>(Declaration_Module::State().TopKidsCount, static_cast<int>(kids.size()));
   int n = 1;
   QByteArray bank;
   for (int i = 0; i < count; ++i) {
@@ -827,7 +827,7 @@ void PhantomClass::menu_LoadFromProgramBank(int bank) {
   data.reserve(kBankBytes);
   for (int k = 0; k < kPrograms; ++k) {
     data +=
-        Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
+        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
   }
   const QString name =
       carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);

@@ -100,14 +100,14 @@ void Sound_Dump(const QByteArray& message) {
   if (!carvelle::CheckDump(message).ok()) return;
   const QByteArray bytes = Ulm_Zip::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  PX_program& slot = Declaration_Module::PX_PROG[bank][program];
+  PX_program& slot = Declaration_Module::State().PX_PROG[bank][program];
   if (!Receive_ON) {
     Cur_SBn = bank;
     Cur_SPr = program;
-    (void)Declaration_Module::EVL_EDIT.SetData(bytes);
+    (void)Declaration_Module::State().EVL_EDIT.SetData(bytes);
     (void)slot.SetData(bytes);
     if (g_target) g_target->UpdateProgramBanks(bank);
-    Declaration_Module::EVL_EDIT.Display_Sound();
+    Declaration_Module::State().EVL_EDIT.Display_Sound();
     return;
   }
   (void)slot.SetData(bytes);
@@ -124,7 +124,7 @@ void Panel_Dump(const QByteArray& message) {
   if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = Ulm_Zip::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   (void)edit.SetData(bytes);
   using namespace Add_MIDI_Module;
   if (TakeJob(WRITE_ADD_toLIB) && g_target) g_target->AddToLibrary();

@@ -205,7 +205,7 @@ bool TemplateStore::Send_Template(int row, bool shown) {
   const KindInfo* kind = Find(tmpl_Type);
   if (kind == nullptr) return false;
   const VoiceClass& record = OBJ_COL[static_cast<size_t>(row)];
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
       edit.Fun_SetLayer_fromVoice(to_Layer, record);
@@ -218,14 +218,14 @@ bool TemplateStore::Send_Template(int row, bool shown) {
   return true;
 }
 
-void TemplateStore::add_Current() { AppendProgram(*this, Declaration_Module::EVL_EDIT); }
+void TemplateStore::add_Current() { AppendProgram(*this, Declaration_Module::State().EVL_EDIT); }
 
 bool TemplateStore::PopMenuLoad(int entry) {
   if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {
     const int bank = entry - kLoadFirstBank;
     OBJ_COL.reserve(OBJ_COL.size() + 2 * 128);
     for (int program = 0; program < 128; ++program) {
-      AppendProgram(*this, Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
+      AppendProgram(*this, Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
     }
     return true;
   }
@@ -233,7 +233,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
     const int before = OBJ_count();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
-        const PX_program& p = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+        const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
           const QByteArray image = p.Export_Layer(layer);
           if (HasSequencerNotes(image)) Seq_Temp_Add(image);

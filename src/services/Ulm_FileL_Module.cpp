@@ -93,7 +93,7 @@ void AppendBanks(int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const PX_program& program =
-          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       text->append(reinterpret_cast<const char*>(program.DATA.data()), carvelle::kProgramSize);
     }
   }
@@ -116,7 +116,7 @@ void WriteBankFileText(int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const PX_program& program =
-          Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       std::memcpy(out, program.DATA.data(), carvelle::kProgramSize);
       out += carvelle::kProgramSize;
     }
@@ -134,7 +134,7 @@ QByteArray BankFileText(int first_bank) {
 // bytes come from a file. Filled in place, as this runs for 1,536 programs
 // at every start.
 void FillProgram(int bank, int slot, const char* data) {
-  Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
       QByteArray::fromRawData(data, carvelle::kProgramSize));
 }
 
@@ -205,7 +205,7 @@ void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
 void InitializeBanks(int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
           .INITIALIZE(BasicProgramA());
     }
   }
@@ -355,7 +355,7 @@ namespace {
 // are made in one call per bank instead of one page fault each.
 void PopulateLoadedBanks() {
   for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
-    const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+    const auto& programs = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
     carvelle::MakePagesPresent(programs.data(), sizeof(programs[0]) * layout::kProgramsInBank);
   }
 }

@@ -139,7 +139,7 @@ carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int
     carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, prog), QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edit.SetData(record); });
   edit.Display_Sound();
   return carvelle::Status::Ok();
@@ -171,11 +171,11 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
 
 QByteArray ProgramBankFileText(int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return QByteArray();
-  const auto& programs = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  const auto& programs = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
-  Ulm_Format::Format_Program_Bank(Declaration_Module::PX_PROG, bank, true);
+  Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
   for (const QByteArray& message : Ulm_Format::Q_BANK_SYX) text += message;
@@ -187,7 +187,7 @@ QByteArray SaveAllBanksasSysexFile() {
   text.reserve(format::kAllBanksSysexSize);
   for (int bank = 0; bank < format::kAllBanksSysexBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-      text += Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      text += Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                   .Format_Program_ROM(bank, slot);
     }
   }

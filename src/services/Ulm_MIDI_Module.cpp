@@ -31,7 +31,7 @@ using carvelle::kSysexEnd;
 
 
 bool HasFrame(const QByteArray& message) {
-  return message.size() >= 5 && message.startsWith(Declarations::QHEAD) &&
+  return message.size() >= 5 && message.startsWith(Declarations::State().QHEAD) &&
          static_cast<uint8_t>(message.back()) == kSysexEnd;
 }
 
@@ -40,7 +40,7 @@ bool HasFrame(const QByteArray& message) {
 void MIDIExclRec(const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
-  if (message.size() < 4 || !message.startsWith(Declarations::QHEAD)) return;
+  if (message.size() < 4 || !message.startsWith(Declarations::State().QHEAD)) return;
   const uint8_t number = static_cast<uint8_t>(message[3]);
   const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
@@ -51,7 +51,7 @@ void MIDIExclRec(const QByteArray& message) {
     return;
   }
   carvelle::DumpRoutingTarget* target = Program_Module::DumpTarget();
-  const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
@@ -79,7 +79,7 @@ void MIDIExclRec(const QByteArray& message) {
 
 void Dump_Request(int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
-  QByteArray buffer = Declarations::QHEAD;
+  QByteArray buffer = Declarations::State().QHEAD;
   switch (type) {
     case 5:
       buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));

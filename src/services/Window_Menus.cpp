@@ -26,7 +26,7 @@ constexpr int kLastSlot = 127;
 
 QString EndText(int bank, int slot) {
   return Declaration_Module::FormatPrg(bank, slot) + "  " +
-         Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+         Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
 }
 
 // The four factory banks as they ship, each in a bank object of its own.

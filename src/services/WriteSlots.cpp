@@ -16,13 +16,13 @@ constexpr int kLastSlot = 127;
 
 bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
-  const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
         "Replace " + Declaration_Module::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   ZZZZZ::Send_Write_Program(edit, bank, slot, true);

@@ -28,13 +28,13 @@ void PUSHpr(const PX_program& program, int bank, int prog) {
   Q_ASSERT(prog >= 0 && prog < Declaration_Module::kBankColumns);
   PX_program stored;
   stored.CopyFrom(program);
-  Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
 void Send_Write_Program(const PX_program& program, int bank, int prog, bool update) {
   const QByteArray dump = Format_PX_Program(program, bank, prog);
   if (dump.isEmpty()) return;
-  newUpdateModule::UNDO_PARAM.ResetTotal();
+  newUpdateModule::State().UNDO_PARAM.ResetTotal();
   PUSHpr(program, bank, prog);
   if (update) {
     carvelle::ProgramViews::UpdateProgramBanks(bank);

@@ -41,7 +41,7 @@ class BankWrite : public ::testing::Test {
 };
 
 TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
-  Declaration_Module::PX_PROG[2][5] = PX_program();  // never filled
+  Declaration_Module::State().PX_PROG[2][5] = PX_program();  // never filled
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 

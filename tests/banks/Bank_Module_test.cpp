@@ -6,6 +6,7 @@
 
 #include "model/Declaration_Module.h"
 #include "io/ResourceFiles.h"
+#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -21,7 +22,7 @@ class BankModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Bank_Module::Reset();
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Bank_Module::SetExchangeTimerStarter([] {});
     Bank_Module::SetProgramWriter(
         [this](const PX_program& program, int bank, int slot) {
@@ -30,17 +31,17 @@ class BankModuleTest : public ::testing::Test {
   }
   void TearDown() override {
     Bank_Module::Reset();
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
   }
 
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
-    PX_program& p = Declaration_Module::PX_PROG[bank][slot];
+    PX_program& p = Declaration_Module::State().PX_PROG[bank][slot];
     p.INITIALIZE(BasicProgramA());
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
-    return Declaration_Module::PX_PROG[bank][slot].trimName();
+    return Declaration_Module::State().PX_PROG[bank][slot].trimName();
   }
 
   std::vector<Written> written;
@@ -173,7 +174,7 @@ struct Rows : Bank_Module::ProgramRowsTarget {
 // banks never, layer B's arpeggiator never.
 TEST_F(BankModuleTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
-    PX_program& p = Declaration_Module::PX_PROG[bank][slot];
+    PX_program& p = Declaration_Module::State().PX_PROG[bank][slot];
     if (!p.OK()) p.INITIALIZE(BasicProgramA());
     p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };

@@ -211,10 +211,10 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
     SCOPED_TRACE(c.kids);
     store().BANKS.clear();
     store().populate(&banks_, &programs_);
-    Declaration_Module::TopKids.assign(static_cast<size_t>(c.kids), PX_program());
+    Declaration_Module::State().TopKids.assign(static_cast<size_t>(c.kids), PX_program());
     for (int i = 0; i < c.kids; ++i)
-      (void)Declaration_Module::TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
-    Declaration_Module::TopKidsCount = c.kids;
+      (void)Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
+    Declaration_Module::State().TopKidsCount = c.kids;
     store().menu_LoadFromGeneticsTopOffSpring();
     ASSERT_EQ(store().BANKS.size(), c.taken.size());
     int kid = 0;
@@ -355,10 +355,10 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   SelectRows({4});
   store().phan_PROG = 4;
   store().set_prgData(0, 4, BasicBytes());
-  (void)Declaration_Module::EVL_EDIT.SetData(ProgramOf(77, "Edit"));
+  (void)Declaration_Module::State().EVL_EDIT.SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().EXE_AddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_EQ(Stored(0, 4), Declaration_Module::EVL_EDIT.getData());
+  EXPECT_EQ(Stored(0, 4), Declaration_Module::State().EVL_EDIT.getData());
 
   // An edited program that still bears the basic program's name is asked for.
   PX_program edited;
@@ -389,7 +389,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   EXPECT_EQ(store().BANKS[0].data, before);
 
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     store().Change_FactoryList(0);
   }

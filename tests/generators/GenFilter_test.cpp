@@ -176,7 +176,7 @@ TEST(GenFilter, ClicksOnNumbersAndNamesSwitchRows) {
 TEST(GenFilter, MarksAreNotTakenWhileValuesAreShownOrOutsideTheEColumn) {
   OpenFilter f;
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     f.filter.CellAction(100, 1, true);
   }

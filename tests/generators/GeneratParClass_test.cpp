@@ -19,23 +19,23 @@ namespace {
 using carvelle::kLayerSize;
 using carvelle::kProgramSize;
 
-const carvelle::ParamDef& Def(int n) { return VerU_Module::ParD[static_cast<size_t>(n)]; }
+const carvelle::ParamDef& Def(int n) { return VerU_Module::Table().ParD[static_cast<size_t>(n)]; }
 
 QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<char>(fill)); }
 
 // Parents in bank 0, slots 0 and 1; the table is built once for all.
 class Generator : public testing::Test {
  protected:
-  static void SetUpTestSuite() { VerU_Module::Load_P6_Parameters(); }
   void SetUp() override {
-    Declaration_Module::MW_Kid.fill(PX_program{});
+    VerU_Module::Load_P6_Parameters();
+    Declaration_Module::State().MW_Kid.fill(PX_program{});
     MorpherModule::Reset();
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
-    ASSERT_TRUE(Declaration_Module::PX_PROG[0][0].SetData(first));
-    ASSERT_TRUE(Declaration_Module::PX_PROG[0][1].SetData(second));
+    ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][0].SetData(first));
+    ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][1].SetData(second));
   }
-  static uint8_t Kid(int child, int n) { return Declaration_Module::MW_Kid[static_cast<size_t>(child)].DATA[n]; }
+  static uint8_t Kid(int child, int n) { return Declaration_Module::State().MW_Kid[static_cast<size_t>(child)].DATA[n]; }
   static uint8_t Step(int step, int n) { return MorpherModule::Morphers[static_cast<size_t>(step)].DATA[n]; }
   // The bytes the rows that take part name, in the included layers (16-bit
   // pairs aside).
@@ -123,7 +123,7 @@ TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
   ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
   EXPECT_EQ(Kid(0, kCutoff), 10);
   EXPECT_EQ(Kid(1, kCutoff), 9);
-  EXPECT_FALSE(Declaration_Module::MW_Kid[128].OK());
+  EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
 }
 
 TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
@@ -154,7 +154,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
       for (uint32_t seed : {1U, 99U}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
         ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));
-        const std::array<PX_program, 129> children = Declaration_Module::MW_Kid;
+        const std::array<PX_program, 129> children = Declaration_Module::State().MW_Kid;
         for (int child = 0; child < 128; child += 9) {
           for (int n = 0; n < kProgramSize; ++n) {
             const int a = static_cast<uint8_t>(first[n]);
@@ -176,7 +176,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
         }
         ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
-          ASSERT_EQ(Declaration_Module::MW_Kid[child].DATA, children[child].DATA) << child;
+          ASSERT_EQ(Declaration_Module::State().MW_Kid[child].DATA, children[child].DATA) << child;
         }
       }
     }
@@ -198,8 +198,8 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   const std::set<int> computed = Computed(gen);
 
   ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
-  gen.MOM_PRG = Declaration_Module::PX_PROG[0][0];
-  gen.DAD_PRG = Declaration_Module::PX_PROG[0][1];
+  gen.MOM_PRG = Declaration_Module::State().PX_PROG[0][0];
+  gen.DAD_PRG = Declaration_Module::State().PX_PROG[0][1];
   ASSERT_TRUE(gen.Morph_Function());
   for (int n = 0; n < kProgramSize; ++n) {
     const char b = computed.count(n) ? second[n] : first[n];
@@ -209,7 +209,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
     ASSERT_EQ(Step(100, n), static_cast<uint8_t>(b)) << n;
   }
   for (int slot = 101; slot < MorpherModule::kSlots; ++slot) EXPECT_FALSE(MorpherModule::Morphers[slot].OK());
-  EXPECT_FALSE(Declaration_Module::MW_Kid[128].OK());
+  EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
 }
 
 // The first parameter of the table with the range 0..127.
@@ -250,11 +250,11 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.set_LayerFilter(0, true);
   SetParents(Bytes(1), Bytes(2));
   ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMix, 0, 0, 0, 1, 5U));
-  const auto before = Declaration_Module::MW_Kid;
-  Declaration_Module::PX_PROG[0][2] = PX_program{};
+  const auto before = Declaration_Module::State().MW_Kid;
+  Declaration_Module::State().PX_PROG[0][2] = PX_program{};
   EXPECT_FALSE(gen.Generate_px(GeneratParClass::kModeMix, 0, 0, 0, 2));
   EXPECT_FALSE(gen.Generate_px(GeneratParClass::kModeMix, 13, 0, 0, 1));
-  for (int child = 0; child < 128; ++child) EXPECT_EQ(Declaration_Module::MW_Kid[child].DATA, before[child].DATA);
+  for (int child = 0; child < 128; ++child) EXPECT_EQ(Declaration_Module::State().MW_Kid[child].DATA, before[child].DATA);
 
   gen.MOM_PRG.SetData(Bytes(1));
   gen.DAD_PRG = PX_program{};
@@ -401,7 +401,7 @@ TEST_F(Generator, PadMenuOffersRowsByGroup) {
   ASSERT_EQ(entries.size(), 19U);
   EXPECT_EQ(entries.front().caption(), "NONE");
   EXPECT_EQ(entries[1].caption(), "INSTRUMENT");
-  EXPECT_EQ(entries[3].caption(), VerU_Module::GrpName[18]);
+  EXPECT_EQ(entries[3].caption(), VerU_Module::Table().GrpName[18]);
   ASSERT_EQ(entries[3].entries().size(), 12U);
   EXPECT_EQ(entries[3].entries().front().caption(), "Instrument 1 Level");
   EXPECT_EQ(entries[3].entries().back().caption(), "VCA Level ");

@@ -23,9 +23,15 @@ QByteArray Record(const QByteArray& name, std::array<std::pair<uint8_t, uint8_t>
   return r;
 }
 
+// The parameter table is module state: each test builds it before its
+// presets are made.
+struct LoadedTable {
+  LoadedTable() { VerU_Module::Load_P6_Parameters(); }
+};
+
 class PadPresets : public testing::Test {
  protected:
-  static void SetUpTestSuite() { VerU_Module::Load_P6_Parameters(); }
+  LoadedTable table_;
   PadPresetClass pads;
 };
 

@@ -56,13 +56,13 @@ class PatchMakerRulesTest : public testing::Test {
     // The edit buffer all 01; the source program's layer A all 0A, layer B
     // all 0B, with names and categories of their own.
     edit_before = QByteArray(kProgramSize, char(0x01));
-    ASSERT_TRUE(Declaration_Module::EVL_EDIT.SetData(edit_before));
+    ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(edit_before));
     QByteArray source(kProgramSize, char(0x0A));
     source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-    ASSERT_TRUE(Declaration_Module::PX_PROG[2][5].SetData(source));
+    ASSERT_TRUE(Declaration_Module::State().PX_PROG[2][5].SetData(source));
     rig.SentSysex();
   }
-  static int Edit(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
   std::vector<bool> Marks(int column) const {
     std::vector<bool> m;
     for (const FakeSelector& s : sel[column]) m.push_back(s.selected);
@@ -105,7 +105,7 @@ TEST_F(PatchMakerRulesTest, WholeLayerMarkAndGroupMarksExcludeEachOther) {
     }
   }
   EXPECT_EQ(arms, 0);  // marking sends nothing
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::EVL_EDIT.DATA.data()), kProgramSize),
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::State().EVL_EDIT.DATA.data()), kProgramSize),
             edit_before);
 }
 
@@ -118,7 +118,7 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
   for (int n = 0; n < kLayerSize; ++n) {
-    const bool oscillator = n <= 406 && VerU_Module::ParD[static_cast<size_t>(n)].Group == 3;
+    const bool oscillator = n <= 406 && VerU_Module::Table().ParD[static_cast<size_t>(n)].Group == 3;
     const bool sequencer = n >= 439;
     ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
     // The whole layer into B keeps A/B mode (407), 409 and the category.
@@ -139,7 +139,7 @@ TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
   rules->Set_Patch_Layer(1, 0, {});
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::EVL_EDIT.DATA.data()), kProgramSize),
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::State().EVL_EDIT.DATA.data()), kProgramSize),
             edit_before);
 }
 
@@ -177,7 +177,7 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
   } cases[] = {{7, 7}, {30, 30}, {31, 0}, {200, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
-    Declaration_Module::EVL_EDIT.DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(c.category);
+    Declaration_Module::State().EVL_EDIT.DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(c.category);
     const int before = NewLibrary_Module::PLIB.getCatSize(c.filed);
     ASSERT_TRUE(PatchMakerRules::AddToLibrary());
     ASSERT_EQ(NewLibrary_Module::PLIB.getCatSize(c.filed), before + 1);
@@ -189,11 +189,11 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
 
 TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   for (int slot = 0; slot < 128; ++slot) {
-    for (int bank : {3, 6, 9}) Declaration_Module::PX_PROG[bank][slot].DATA[carvelle::kCategoryByte] = 0;
+    for (int bank : {3, 6, 9}) Declaration_Module::State().PX_PROG[bank][slot].DATA[carvelle::kCategoryByte] = 0;
   }
-  Declaration_Module::PX_PROG[6][9].DATA[carvelle::kCategoryByte] = 12;
-  Declaration_Module::PX_PROG[3][100].DATA[carvelle::kCategoryByte] = 12;
-  Declaration_Module::PX_PROG[9][1].DATA[carvelle::kCategoryByte] = 12;  // add-on banks are not searched
+  Declaration_Module::State().PX_PROG[6][9].DATA[carvelle::kCategoryByte] = 12;
+  Declaration_Module::State().PX_PROG[3][100].DATA[carvelle::kCategoryByte] = 12;
+  Declaration_Module::State().PX_PROG[9][1].DATA[carvelle::kCategoryByte] = 12;  // add-on banks are not searched
 
   const auto bank = PatchMakerRules::PopulateList(0, nullptr);
   ASSERT_TRUE(bank);
@@ -217,7 +217,7 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 }
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {
-  PX_program& p = Declaration_Module::PX_PROG[2][5];
+  PX_program& p = Declaration_Module::State().PX_PROG[2][5];
   QByteArray data = p.getData();
   data.replace(carvelle::kNameOffset, 20, QByteArray("  Warm Pad          "));
   data.replace(kLayerSize + carvelle::kNameOffset, 20, QByteArray(" Bell B             "));

@@ -4,6 +4,7 @@
 #include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "services/ZZZZZ.h"
+#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
@@ -25,7 +26,7 @@ class DropOnBankSlots : public ::testing::Test {
     NewLibrary_Module::Reset();
     for (int bank : {0, 2, 9}) {
       for (int slot = 0; slot < 128; ++slot) {
-        Declaration_Module::PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
+        Declaration_Module::State().PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
       }
     }
     asker.standing = carvelle::Answer::kOk;
@@ -33,7 +34,7 @@ class DropOnBankSlots : public ::testing::Test {
     rig_.TakeSent();
   }
   ~DropOnBankSlots() override {
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     NewLibrary_Module::Reset();
   }
   // Program dumps sent since the last call (the transport slices them).
@@ -69,10 +70,10 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     EXPECT_EQ(lib.drag_ToBankProgram("Obj_Library", 0, c.slot), "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
-    EXPECT_EQ(Declaration_Module::PX_PROG[0][c.slot].trimName(), "D0");
+    EXPECT_EQ(Declaration_Module::State().PX_PROG[0][c.slot].trimName(), "D0");
     EXPECT_EQ(lib.DRAG_COUNT(), 0);
     for (int slot = c.slot; slot < 128; ++slot) {
-      Declaration_Module::PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
+      Declaration_Module::State().PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
     }
   }
 }
@@ -97,7 +98,7 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
     EXPECT_EQ(lib.drag_ToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
-    EXPECT_EQ(Declaration_Module::PX_PROG[c.bank][5].trimName(), "Old 5");
+    EXPECT_EQ(Declaration_Module::State().PX_PROG[c.bank][5].trimName(), "Old 5");
     EXPECT_EQ(lib.DRAG_COUNT(), 2);
   }
 }

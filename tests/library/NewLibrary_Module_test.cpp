@@ -9,6 +9,7 @@
 #include "model/ProgramViews.h"
 #include "services/Program_Module.h"
 #include "io/ResourceFiles.h"
+#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 
@@ -26,15 +27,15 @@ struct BankListsRecorder : carvelle::BankListsView {
 class BankSelection : public ::testing::Test {
  protected:
   BankSelection() {
-    (void)Declaration_Module::PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
-    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+    (void)Declaration_Module::State().PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
+    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     carvelle::ProgramViews::SetBankLists(&lists_);
     Key_Piano_Module::MIDI_CH = 5;
     rig_.TakeSent();
   }
   ~BankSelection() override {
     carvelle::ProgramViews::SetBankLists(nullptr);
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Reset();
     Key_Piano_Module::MIDI_CH = 0;
   }
@@ -44,12 +45,12 @@ class BankSelection : public ::testing::Test {
 
 TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) {
   // An outside origin stops echoes, never a selection.
-  const carvelle::ChangeOriginScope received(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   NewLibrary_Module::SelectBankProgram(3, 9, true);
   EXPECT_EQ(Program_Module::Cur_SBn, 3);
   EXPECT_EQ(Program_Module::Cur_SPr, 9);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
   EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B5 20 03"), Hex("C5 09"), Hex("F0 01 30 05 03 09 F7")}));
@@ -60,12 +61,12 @@ TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
   EXPECT_EQ(Program_Module::Cur_SPr, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
-  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
     NewLibrary_Module::SelectBankProgram(bank, slot, true);
   }
   EXPECT_EQ(Program_Module::Cur_SBn, 3);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit);
   EXPECT_TRUE(rig_.TakeSent().empty());
   EXPECT_EQ(lists_.calls.size(), 1u);
 }

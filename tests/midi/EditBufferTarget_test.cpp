@@ -15,7 +15,7 @@ using carvelle_test::EditBufferRig;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 
 }  // namespace
@@ -51,13 +51,13 @@ TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   link.Set_Current_Layer(1);
   EXPECT_EQ(Edit().EditB_ON, 1);
   link.SetUnisonMaximum(16);
-  EXPECT_EQ(VerU_Module::ParD[124].Max, 16);
+  EXPECT_EQ(VerU_Module::Table().ParD[124].Max, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   const QByteArray before = Edit().getData();
   link.LoadStoredProgram(3, 7);  // never filled: the edit buffer stays
   EXPECT_EQ(Edit().getData(), before);
-  ASSERT_TRUE(Declaration_Module::PX_PROG[3][7].SetData(carvelle_test::PatternProgram(33)));
+  ASSERT_TRUE(Declaration_Module::State().PX_PROG[3][7].SetData(carvelle_test::PatternProgram(33)));
   link.LoadStoredProgram(3, 7);
   EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
   EXPECT_TRUE(rig.SentSysex().empty());

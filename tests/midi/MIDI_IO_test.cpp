@@ -63,7 +63,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     MidiTestRig rig;
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
     for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
     EXPECT_EQ(MIDI_Module::ProgramTransport().ParameterQueue().Count, 0);
     EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
   }
@@ -233,16 +233,16 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   VerU_Module::Load_P6_Parameters();
-  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
-    const carvelle::ParamDef* c = &VerU_Module::ParD[static_cast<size_t>(i)];
-    if (VerU_Module::PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0) n = i;
+    const carvelle::ParamDef* c = &VerU_Module::Table().ParD[static_cast<size_t>(i)];
+    if (VerU_Module::Table().PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0) n = i;
   }
   ASSERT_GE(n, 0);
-  const int max = VerU_Module::ParD[static_cast<size_t>(n)].Max;
+  const int max = VerU_Module::Table().ParD[static_cast<size_t>(n)].Max;
   auto nrpn = [](int number, int value) {
     return QByteArray::fromHex(QString("B0 63 %1 62 %2 06 %3 26 %4")
                                    .arg(number / 128, 2, 16, QLatin1Char('0'))
@@ -254,11 +254,11 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
   MIDI_IO::Get().PArMIDITimer_Action();
-  const QByteArray data = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray data = Declaration_Module::State().EVL_EDIT.getData();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   VerU_Module::Reset();
 }
 

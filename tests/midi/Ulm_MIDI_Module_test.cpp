@@ -17,6 +17,7 @@
 #include "model/EditBuffer.h"
 #include "services/Program_Module.h"
 #include "services/ZZZZZ.h"
+#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -37,8 +38,8 @@ class Transfer : public ::testing::Test {
   Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
 
   void Deliver() { rig_.service().DeliverPending(); }
-  QByteArray Edit() const { return Declaration_Module::EVL_EDIT.getData(); }
-  QByteArray Slot(int bank, int program) const { return Declaration_Module::PX_PROG[bank][program].getData(); }
+  QByteArray Edit() const { return Declaration_Module::State().EVL_EDIT.getData(); }
+  QByteArray Slot(int bank, int program) const { return Declaration_Module::State().PX_PROG[bank][program].getData(); }
 
   MidiTestRig rig_;
   SimulatedInstrument instrument_;
@@ -89,7 +90,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(Program_Module::Cur_SBn, 2);
   EXPECT_EQ(Program_Module::Cur_SPr, 17);
   EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
 
@@ -121,7 +122,7 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   for (int p = 0; p < 128; ++p) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
   }
-  EXPECT_FALSE(Declaration_Module::EVL_EDIT.OK());  // the edit buffer is left alone
+  EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());  // the edit buffer is left alone
   EXPECT_EQ(receiver.calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
   EXPECT_EQ(receiver.calls[receiver.calls.size() - 2], "banks 2");
   EXPECT_EQ(receiver.calls.back(), "close");
@@ -168,10 +169,10 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   const QByteArray before_edit = Bytes(SimulatedInstrument::PatternProgram(0, 0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Cur_SBn = 0;
-    (void)Declaration_Module::EVL_EDIT.SetData(before_edit);
-    for (int p = 0; p < 3; ++p) (void)Declaration_Module::PX_PROG[1][p].SetData(before_edit);
+    (void)Declaration_Module::State().EVL_EDIT.SetData(before_edit);
+    for (int p = 0; p < 3; ++p) (void)Declaration_Module::State().PX_PROG[1][p].SetData(before_edit);
     rig_.routing().calls.clear();
     Program_Module::Receive_ON = c.receive;
     Program_Module::Receive_TYPE = c.receive ? 2 : 0;
@@ -182,7 +183,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     EXPECT_TRUE(rig_.routing().calls.empty());
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
     if (c.receive) Program_Module::Receive_ON = false;
@@ -197,7 +198,7 @@ TEST_F(Transfer, SilentAndLateInstrument) {
   Ulm_MIDI_Module::Dump_Request(6, 0, 0);
   Deliver();
   EXPECT_FALSE(MIDI_Module::ProgramTransport().instrument_online());
-  EXPECT_FALSE(Declaration_Module::EVL_EDIT.OK());
+  EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());
   instrument_.ReleaseHeld();
   Deliver();
   EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
@@ -260,7 +261,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     Ulm_MIDI_Module::MIDIExclRec(c.message);
     EXPECT_EQ(rig.routing().calls, c.calls);
     EXPECT_EQ(MIDI_Module::ProgramTransport().instrument_online(), c.online);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   }
 }
 
@@ -280,13 +281,13 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   MidiTestRig rig;
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   Bank_Module::EXCH_ENA = true;
   Ulm_MIDI_Module::MIDIExclRec(edit);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_FALSE(Bank_Module::EXCH_ENA);
   Ulm_MIDI_Module::MIDIExclRec(program);
-  EXPECT_TRUE(Declaration_Module::PX_PROG[1][1].OK());
+  EXPECT_TRUE(Declaration_Module::State().PX_PROG[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.routing().calls.clear();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "format/ModuleState.h"
+
 TEST(Declarations, ResetRestoresHeader) {
-  Declarations::QHEAD.clear();
-  Declarations::Reset();
-  EXPECT_EQ(Declarations::QHEAD, QByteArray::fromHex("F00130"));
+  Declarations::State().QHEAD.clear();
+  carvelle::ResetAllModules();
+  EXPECT_EQ(Declarations::State().QHEAD, QByteArray::fromHex("F00130"));
 }

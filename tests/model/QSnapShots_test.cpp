@@ -18,7 +18,7 @@ PX_program Named(uint32_t seed, const QString& name) {
 class QSnapShotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSnapShots::Reset();
+    QSnapShots::State() = QSnapShots::SnapshotList{};
     QSnapShots::FileLinks links;
     // The file side as it behaves: reads once, adds each stored program.
     links.preload = [this] {
@@ -31,7 +31,7 @@ class QSnapShotsTest : public ::testing::Test {
     links.changed = [this] { ++changes; };
     QSnapShots::SetFileLinks(links);
   }
-  void TearDown() override { QSnapShots::Reset(); }
+  void TearDown() override { QSnapShots::State() = QSnapShots::SnapshotList{}; }
 
   std::vector<PX_program> stored;
   bool preloaded = false;
@@ -43,14 +43,14 @@ TEST_F(QSnapShotsTest, TheStoredListComesFirstAndCopiesStayApart) {
   stored = {Named(1, "Stored One"), Named(2, "Stored Two")};
   PX_program edit = Named(3, "Edited");
   QSnapShots::AddSnapShot(edit);
-  ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
-  EXPECT_EQ(QSnapShots::SnapPrg[0].trimName(), "Stored One");
-  EXPECT_EQ(QSnapShots::SnapPrg[2].trimName(), "Edited");
+  ASSERT_EQ(QSnapShots::State().SnapPrgCount, 3);
+  EXPECT_EQ(QSnapShots::State().SnapPrg[0].trimName(), "Stored One");
+  EXPECT_EQ(QSnapShots::State().SnapPrg[2].trimName(), "Edited");
   EXPECT_EQ(changes, 1);
   edit.DATA[5] = static_cast<uint8_t>(edit.DATA[5] + 1);  // a later edit of the source
-  EXPECT_NE(QSnapShots::SnapPrg[2].DATA[5], edit.DATA[5]);
+  EXPECT_NE(QSnapShots::State().SnapPrg[2].DATA[5], edit.DATA[5]);
   QSnapShots::AddSnapShot(edit);
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 4);  // the stored list is read once
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 4);  // the stored list is read once
 }
 
 TEST_F(QSnapShotsTest, EveryChangeOfTheListIsMarked) {
@@ -58,15 +58,15 @@ TEST_F(QSnapShotsTest, EveryChangeOfTheListIsMarked) {
   QSnapShots::AddSnapShot(Named(2, "B"));
   changes = 0;
   QSnapShots::Rename(1, "A name of twenty-five ch");
-  EXPECT_EQ(QSnapShots::SnapPrg[1].Name(), "A name of twenty-fiv");
+  EXPECT_EQ(QSnapShots::State().SnapPrg[1].Name(), "A name of twenty-fiv");
   QSnapShots::SetCategory(0, 7);
-  EXPECT_EQ(QSnapShots::SnapPrg[0].DATA[413], 7);
+  EXPECT_EQ(QSnapShots::State().SnapPrg[0].DATA[413], 7);
   QSnapShots::Clear();
   EXPECT_EQ(changes, 3);
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);
   // After a clear the next snapshot is number 1 again.
   QSnapShots::AddSnapShot(Named(4, "After"));
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 1);
   EXPECT_EQ(QSnapShots::Label(0), "001 After");
   // Nothing is renamed or marked for an index that names no snapshot.
   changes = 0;

@@ -146,7 +146,7 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
     user.pick = c.pick;
     EXPECT_EQ(VerU_Module::Menu_Parameter(c.kind, 0, 0), c.expected);
     EXPECT_EQ(user.shown, 1);
-    EXPECT_FALSE(Declaration_Module::BaseMenu.entries().empty());
+    EXPECT_FALSE(Declaration_Module::State().BaseMenu.entries().empty());
   }
 }
 
@@ -173,7 +173,7 @@ TEST(MenuParameter, EmptyMenuOrNoPresenterAnswersNoChoice) {
     ScriptedUser user;
     EXPECT_EQ(VerU_Module::Menu_Parameter(1, 0, 0), -1);
     EXPECT_EQ(user.shown, 0);
-    EXPECT_TRUE(Declaration_Module::BaseMenu.entries().empty()) << "the old root was replaced";
+    EXPECT_TRUE(Declaration_Module::State().BaseMenu.entries().empty()) << "the old root was replaced";
   }
   EXPECT_EQ(VerU_Module::Menu_Parameter(12, 0, 0), -1);
 }

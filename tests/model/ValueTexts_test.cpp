@@ -127,9 +127,9 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
 // The unison texts follow the voice count that the instrument reported.
 class UnisonTexts : public testing::Test {
  protected:
-  void SetUp() override { saved_ = VerU_Module::ParD[124].Max; }
-  void TearDown() override { VerU_Module::ParD[124].Max = saved_; }
-  void SetVoiceCount(int voices) { VerU_Module::ParD[124].Max = voices; }
+  void SetUp() override { saved_ = VerU_Module::Table().ParD[124].Max; }
+  void TearDown() override { VerU_Module::Table().ParD[124].Max = saved_; }
+  void SetVoiceCount(int voices) { VerU_Module::Table().ParD[124].Max = voices; }
 
  private:
   int saved_ = 0;
@@ -158,7 +158,7 @@ TEST_F(UnisonTexts, SixteenVoicesAlsoBeforeTheInstrumentReported) {
 }
 
 TEST_F(UnisonTexts, NoTableYetCountsAsSixteenVoices) {
-  VerU_Module::ParD[124] = carvelle::ParamDef{};
+  VerU_Module::Table().ParD[124] = carvelle::ParamDef{};
   EXPECT_EQ(VerU_Module::SndValDes(20, 16), "Chord");
 }
 
@@ -174,7 +174,7 @@ TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
   VerU_Module::Load_P6_Parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control = &VerU_Module::ParD[static_cast<size_t>(n)];
+    const carvelle::ParamDef* control = &VerU_Module::Table().ParD[static_cast<size_t>(n)];
     const int a = n % carvelle::kLayerParameterCount;
     const bool placeholder = a == 35 || a == 36 || a == 100 || a == 101;
     for (int value = control->Min; value <= control->Max; ++value) {

@@ -79,11 +79,11 @@ class RecordingHost : public carvelle::EditorViewsHost {
 class ViewSwitch : public ::testing::Test {
  protected:
   void SetUp() override {
-    VerU_FunctionsModule::Reset();
-    VerU_Module::ResetSwitches();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
+    VerU_Module::Switches() = VerU_Module::SyncSwitches{};
     VerU_FunctionsModule::SetHost(&host);
   }
-  void TearDown() override { VerU_FunctionsModule::Reset(); }
+  void TearDown() override { VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{}; }
 
   RecordingHost host;
 };
@@ -100,7 +100,7 @@ TEST_F(ViewSwitch, FirstSwitchHidesEveryOtherViewInOrderThenShowsTheVoice) {
                              "EdP_A ArrangeMe", "EdP_A visible 1",
                              "EdP_B ArrangeMe", "EdP_B visible 1",
                          }));
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, 2);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, 2);
 
   // The same code again, with another page, does nothing at all.
   VerU_FunctionsModule::OrganizeEdit(2, 5);

@@ -14,15 +14,15 @@ constexpr int kLayerB = 2048;
 class SequencerModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    Declaration_Module::EVL_EDIT.DATA.fill(0);
+    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
     SeqX_Module::Constructor();
   }
   void TearDown() override {
-    SeqX_Module::Reset();
-    Declaration_Module::EVL_EDIT.DATA.fill(0);
+    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
+    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
   }
-  PolySeqClass& model() { return *SeqX_Module::SEQ_EDIT; }
-  static uint8_t& Byte(int offset) { return Declaration_Module::EVL_EDIT.DATA[offset]; }
+  PolySeqClass& model() { return *SeqX_Module::State().SEQ_EDIT; }
+  static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {
     for (int s = first; s <= last; ++s) Byte(PolySeqClass::Offset_VEL(layer, 0) + s) |= 0x80;
@@ -51,7 +51,7 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
                      {"layer B 0..31", 1, 0, 31, -1, -1, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::EVL_EDIT.DATA.fill(0);
+    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
     Flag(c.layer, c.first, c.last);
     if (c.gap_first >= 0) Flag(c.layer, c.gap_first, c.gap_last);
     model().SeqLen_A = model().SeqLen_B = 99;
@@ -113,7 +113,7 @@ TEST_F(SequencerModel, ViewStartsSixRowsAboveTheHighestNoteAndNeverBelowRow78) {
                      {"note 127: rows above the surface", 127, 5 * 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::EVL_EDIT.DATA.fill(0);
+    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
     Flag(0, 0, 3);
     Note(0, 1, 0, c.note, 80);
     const QImage view = Miniature(model(), 0);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "format/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 #include "model/PolySeqClass.h"
@@ -49,7 +50,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
   EXPECT_NE(a, PolySeq_Functions_Module::RandomizeSteps(63, 12));
   PolySeq_Functions_Module::SeedRandom(5);
   EXPECT_EQ(a, PolySeq_Functions_Module::RandomizeSteps(63, 12));
-  PolySeq_Functions_Module::Reset();
+  carvelle::ResetAllModules();
   EXPECT_NE(PolySeq_Functions_Module::RandomizeSteps(63, 12), PolySeq_Functions_Module::RandomizeSteps(63, 12));
 }
 
@@ -59,7 +60,7 @@ class SequencerFunctions : public ::testing::Test {
   void SetUp() override {
     SeqX_Module::Constructor();
     Declaration_Module::Make_EVL_SEQ();
-    auto& data = Declaration_Module::EVL_EDIT.DATA;
+    auto& data = Declaration_Module::State().EVL_EDIT.DATA;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -69,18 +70,17 @@ class SequencerFunctions : public ::testing::Test {
     }
     seq().Fun_set_Range_L(1, 0);
     seq().Fun_set_Range_R(1, 15);
-    newUpdateModule::UNDO_PARAM.Constructor();
+    newUpdateModule::State().UNDO_PARAM.Constructor();
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
   void TearDown() override {
-    PolySeq_Functions_Module::Reset();
     Declaration_Module::Reset_EVL_SEQ();
-    SeqX_Module::Reset();
+    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
   }
-  SeqPolyClass& seq() { return *Declaration_Module::EVL_SEQ; }
+  SeqPolyClass& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
   static QByteArray Bytes() {
-    const auto& d = Declaration_Module::EVL_EDIT.DATA;
+    const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
   }
   void Choose(std::initializer_list<int> tracks) {
@@ -95,8 +95,8 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
   Choose({2, 5});
   const QByteArray before = Bytes();
   ASSERT_TRUE(PolySeq_Functions_Module::ApplyFunction(1, "Transpose Up"));
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), "Transpose Up");
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), "Transpose Up");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
@@ -107,7 +107,7 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
     EXPECT_EQ(seq().get_Value_Note(1, t, 15), 40 + t + (chosen ? 1 : 0)) << t;
     EXPECT_EQ(seq().get_Value_Note(1, t, 16), 40 + t) << t;  // after the sequence
   }
-  newUpdateModule::UNDO_PARAM.Function_Undo();
+  newUpdateModule::State().UNDO_PARAM.Function_Undo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -167,15 +167,15 @@ TEST_F(SequencerFunctions, NoTrackOrNoSuchEntryChangesNothing) {
   EXPECT_FALSE(PolySeq_Functions_Module::ApplyFunction(1, "Transpose Down"));  // not a list entry
   EXPECT_EQ(Bytes(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
 }
 
 TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   Choose({0, 2, 4});
   const QByteArray before = Bytes();
   ASSERT_TRUE(PolySeq_Functions_Module::ApplyRiff(1, "Major"));
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), "riffs");
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), "riffs");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   for (int t : {0, 2, 4}) {
@@ -184,7 +184,7 @@ TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   }
   EXPECT_EQ(seq().get_Value_Note(1, 1, 1), 41);
   EXPECT_EQ(dumps[0], carvelle_test::EditDumpOf(Bytes()));
-  newUpdateModule::UNDO_PARAM.Function_Undo();
+  newUpdateModule::State().UNDO_PARAM.Function_Undo();
   EXPECT_EQ(Bytes(), before);
 }
 

@@ -37,12 +37,12 @@ class SequencerSteps : public ::testing::Test {
   void TearDown() override {
     carvelle::ProgramViews::SetSequencerWindow(nullptr);
     Declaration_Module::Reset_EVL_SEQ();
-    SeqX_Module::Reset();
+    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
   }
-  SeqPolyClass& seq() { return *Declaration_Module::EVL_SEQ; }
-  static uint8_t& Byte(int offset) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
+  SeqPolyClass& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
+  static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
   static std::vector<uint8_t> Bytes() {
-    const auto& d = Declaration_Module::EVL_EDIT.DATA;
+    const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
     return {d.begin(), d.end()};
   }
   // The offsets whose bytes differ between two images.
@@ -211,7 +211,7 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     ASSERT_EQ(sent.size(), 64u);
     for (int s = 0; s < 64; ++s) EXPECT_EQ(sent[s], std::make_pair(first + s, int(Byte(first + s))));
     EXPECT_EQ(seq().SequencerLen(layer, 0), 7);
-    EXPECT_EQ(SeqX_Module::SEQ_EDIT->get_SequenceLen(layer), 7);
+    EXPECT_EQ(SeqX_Module::State().SEQ_EDIT->get_SequenceLen(layer), 7);
     // A gap ends the sequence: later flags do not count.
     Byte(first + 4) &= 0x7F;
     EXPECT_EQ(seq().SequencerLen(layer, 0), 3);

@@ -21,6 +21,7 @@
 #include "services/Ulm_FileL_Module.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
+#include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::FileRig;
@@ -33,7 +34,7 @@ const QByteArray kEnd = "<PX______Data";
 constexpr int kPayload = 2097152;
 
 QByteArray Stored(int bank, int slot) {
-  return Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .getData();
 }
 
@@ -104,7 +105,7 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
   EXPECT_EQ(text.right(13), kEnd);
   EXPECT_EQ(text.mid(13 + 2 * 524288 + 5 * 4096, 4096), Stored(2, 5));
 
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
   QString error;
   ASSERT_TRUE(Ulm_FileL_Module::PreLoad_User(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
@@ -117,10 +118,10 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   // Name bytes 418..430 of U1 P1 spell the end tag.
   QByteArray named = Stored(0, 0);
   named.replace(418, 13, kEnd);
-  Declaration_Module::PX_PROG[0][0].SetData(named);
+  Declaration_Module::State().PX_PROG[0][0].SetData(named);
   const QByteArray text = Ulm_FileL_Module::Save_Synth_All_Banks();
 
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
   QString error;
   ASSERT_TRUE(Ulm_FileL_Module::PreLoad_User(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(0, 0), named);
@@ -150,7 +151,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     QString error;
     EXPECT_FALSE(Ulm_FileL_Module::PreLoad_User(c.text).Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
@@ -188,7 +189,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   WriteDataFile("zizirar_i_factory.dat", Ulm_FileL_Module::Save_Synth_Factory_Banks());
   const QByteArray damaged = Ulm_FileL_Module::Save_Synth_Factory_Banks().left(1500000);
   WriteDataFile("zizirar_i_user.dat", damaged);
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
 
   const QStringList problems = Ulm_FileL_Module::PreLoad_BankFiles();
   ASSERT_EQ(problems.size(), 1);
@@ -238,7 +239,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     SCOPED_TRACE(c.what);
     const File files[] = {c.user, c.factory, c.add_on};
     // What the whole-text loaders make of the files.
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     (void)Ulm_FileL_Module::PreLoad_User(c.user.value_or(QByteArray()));
     (void)Ulm_FileL_Module::PreLoad_Factory(c.factory.value_or(QByteArray()));
     (void)Ulm_FileL_Module::PreLoad_AddOn(c.add_on.value_or(QByteArray()));
@@ -256,7 +257,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.open(QIODevice::ReadWrite));
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
-      Declaration_Module::Reset();
+      carvelle_test::Renew<Declaration_Module::SharedObjects>();
       Ulm_FileL_Module::Reset();
       QStringList problems;
       if (early) {

@@ -10,6 +10,7 @@
 #include "io/ResourceFiles.h"
 #include "model/MenuItem.h"
 #include "services/App.h"
+#include "support/FreshState.h"
 #include "support/ScriptedMenus.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     Declaration_Module::PopCatMenu("BN", 12, 0);
     EXPECT_EQ(user.shown, 1);
 
-    PX_program& stored = Declaration_Module::PX_PROG[1][5];
+    PX_program& stored = Declaration_Module::State().PX_PROG[1][5];
     stored.INITIALIZE(BasicProgramA());
     Declaration_Module::PopCatMenu("BN", 1, 5);
     EXPECT_EQ(stored.getData()[413], 3);
@@ -119,7 +120,7 @@ TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     Declaration_Module::PopCatMenu("RN", 0, 0);
     EXPECT_EQ(renamed, QList<int>{3});
   }
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
   Declaration_Module::ResetShell();
 }
 

@@ -49,7 +49,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
-  Declaration_Module::PX_PROG[3][64] = PX_program();
+  Declaration_Module::State().PX_PROG[3][64] = PX_program();
   EXPECT_FALSE(File_Manager::Save_Single_Bank_As(3, "x"));
   EXPECT_FALSE(File_Manager::Save_Snap_Shots());
   EXPECT_TRUE(rig.dialogs.saved.empty());
@@ -71,18 +71,18 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
 TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   FileRig rig;
   EditBufferRig edit;
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
   EXPECT_FALSE(File_Manager::Load_RAM_Program_As());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
   EXPECT_TRUE(File_Manager::Load_RAM_Program_As());
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), PatternProgram(8));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
@@ -195,24 +195,24 @@ TEST(DropFile, EachKindByItsRule) {
   FileRig::FillBank(7, 700);
   QByteArray bank = Ulm_FileL_Module::ProgramBankFileText(7);
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
-  const QByteArray slot2 = Declaration_Module::PX_PROG[6][2].getData();
+  const QByteArray slot2 = Declaration_Module::State().PX_PROG[6][2].getData();
 
   EXPECT_TRUE(File_Manager::Drop_File(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
-  EXPECT_EQ(Declaration_Module::PX_PROG[6][0].getData(), PatternProgram(700));
-  EXPECT_EQ(Declaration_Module::PX_PROG[6][2].getData(), slot2);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), PatternProgram(700));
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[6][2].getData(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(File_Manager::Drop_File(rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0,
                                       "ProgEdit", 0));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), PatternProgram(9));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(9));
 
   QByteArray damaged = Ulm_FileL_Module::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
-  const QByteArray before = Declaration_Module::PX_PROG[6][0].getData();
+  const QByteArray before = Declaration_Module::State().PX_PROG[6][0].getData();
   EXPECT_FALSE(File_Manager::Drop_File(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
   EXPECT_FALSE(File_Manager::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(File_Manager::Drop_File(QString(), 0, "ProgEdit", 0));
-  EXPECT_EQ(Declaration_Module::PX_PROG[6][0].getData(), before);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();

@@ -24,7 +24,7 @@ using carvelle_test::ProgramDumpOf;
 namespace {
 
 QByteArray Stored(int bank, int slot) {
-  return Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .getData();
 }
 
@@ -83,18 +83,18 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
   ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(ProgramDumpOf(record, 5, 17), 0, 0, false));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), record);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
-  ASSERT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), "Program load");
+  ASSERT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), "Program load");
 
   // A refused file changes and sends nothing.
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   QString error;
   EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
 }
 
 TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
@@ -104,12 +104,12 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(EditDumpOf(record), 0, 3, true));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
-  EXPECT_TRUE(newUpdateModule::UNDO_PARAM.Reseted());
+  EXPECT_TRUE(newUpdateModule::State().UNDO_PARAM.Reseted());
 
   QString error;
   EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(record, 8, 0, true).Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
-  EXPECT_FALSE(Declaration_Module::PX_PROG[8][0].OK());
+  EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -144,7 +144,7 @@ TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
   ASSERT_TRUE(Ulm_FileL_Module::ReadBankFile(text, &programs).ok());
   for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(programs[slot], Stored(9, slot)) << slot;
 
-  Declaration_Module::PX_PROG[2][5] = PX_program();
+  Declaration_Module::State().PX_PROG[2][5] = PX_program();
   EXPECT_TRUE(Ulm_FileL_Module::ProgramBankFileText(2).isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "io/Ulm_Format.h"
 #include "format/Ulm_Zip.h"
 #include "services/ZZZZZ.h"
+#include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 
 using carvelle_test::PatternProgram;
@@ -50,7 +51,7 @@ TEST(ZZZZZ, EditDumpIsHeaderPackedBodyAndEnd) {
 }
 
 TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
   Ulm_Format::Reset();
   PX_program single = Loaded(3);
   Ulm_Format::Format_Program_Set(single, 11, 5);
@@ -61,7 +62,7 @@ TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   single.DATA[0] ^= 0xFF;
   EXPECT_EQ(Ulm_Format::Q_BANK_SYX[0], queued);
 
-  auto& banks = Declaration_Module::PX_PROG;
+  auto& banks = Declaration_Module::State().PX_PROG;
   for (int bank : {2, 9}) {
     for (int i = 0; i < 128; ++i) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
@@ -75,7 +76,7 @@ TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(Ulm_Format::Q_BANK_SYX[127].mid(4, 2), QByteArray::fromHex("027F"));
   EXPECT_EQ(Ulm_Format::Q_BANK_SYX[128].mid(4, 2), QByteArray::fromHex("0900"));
   EXPECT_EQ(Ulm_Zip::UnPackData(Ulm_Format::Q_BANK_SYX[200]), banks[9][72].getData());
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
   Ulm_Format::Reset();
 }
 

@@ -23,7 +23,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 // An editor's change of parameter 100 through the model's edit path.
 void EditParameter(int value) { ModuleNew::SendParamChange(1, 100, 0, 100, value, true); }

@@ -20,7 +20,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 // A source whose every byte differs from the edit buffer's bytes at the
 // same place in either layer, so that every written byte shows.
@@ -116,21 +116,21 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
   // Paste before any copy: the clipboard has no image.
-  EXPECT_FALSE(Declaration_Module::COPY_LAYER.HasData());
-  Edit().Import_Layer(0, Declaration_Module::COPY_LAYER.getData(), true);
+  EXPECT_FALSE(Declaration_Module::State().COPY_LAYER.HasData());
+  Edit().Import_Layer(0, Declaration_Module::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
-  Edit().Import_Layer(1, Declaration_Module::COPY_LAYER.getData(), true);
+  Edit().Import_Layer(1, Declaration_Module::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 4688);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral(" Import Layer"));
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral(" Import Layer"));
 }
 
 TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
@@ -229,7 +229,7 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EXPECT_EQ(Edit().DATA[2048 + 65 + 7], Edit().DATA[7]);
   EXPECT_EQ(Edit().DATA[2048 + 65 + 8], static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
   for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste INSTRUMENT"));
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste INSTRUMENT"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -243,7 +243,7 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   expected[2446] = static_cast<char>(Edit().DATA[2446]);
   Edit().Group_Paste(1, 17);
   EXPECT_EQ(Edit().getData(), expected);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
 }
 
 TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
@@ -256,7 +256,7 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   Edit().Group_Paste(0, 25);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
   EXPECT_FALSE(Edit().Group_FilterCopyOK(19));
   EXPECT_FALSE(Edit().Group_FilterCopyOK(24));
   EXPECT_TRUE(Edit().Group_FilterCopyOK(1));
@@ -285,15 +285,15 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   chooser.prefix = QStringLiteral("Paste");
   Edit().Group_PopParMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().getData(), copied);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");
   Edit().Group_PopParMenu(1, 1, 5, 5);
-  EXPECT_TRUE(VerU_Module::PAR_SYNC);
+  EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
   EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
   Edit().Group_PopParMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
-  EXPECT_FALSE(VerU_Module::PAR_SYNC);
+  EXPECT_FALSE(VerU_Module::Switches().PAR_SYNC);
   carvelle::InstallMenuPresenter(nullptr);
 }

@@ -16,8 +16,8 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
-UndoClass& Undo() { return newUpdateModule::UNDO_PARAM; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+UndoClass& Undo() { return newUpdateModule::State().UNDO_PARAM; }
 
 struct Captions : carvelle::UndoMenuView {
   QString undo = "Undo", redo = "Redo";
@@ -69,7 +69,7 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EXPECT_TRUE(rig.SentSysex().empty());
   ZZZZZ::Send_Write_Program(PX_program(), 0, 0, true);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_FALSE(Declaration_Module::PX_PROG[0][0].OK());
+  EXPECT_FALSE(Declaration_Module::State().PX_PROG[0][0].OK());
 }
 
 TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
@@ -119,8 +119,8 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EXPECT_EQ(sent[1].mid(4, 2), QByteArray::fromHex("0305"));
   EXPECT_EQ(lists.banks, std::vector<int>{7});
   program.DATA[0] ^= 0xFF;
-  EXPECT_EQ(Declaration_Module::PX_PROG[7][127].getData(), PatternProgram(11));
-  EXPECT_FALSE(Declaration_Module::PX_PROG[8][0].OK());
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[7][127].getData(), PatternProgram(11));
+  EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
 }
 
 TEST(UndoClass, RunsOfOneParameterAreOneStep) {
@@ -132,7 +132,7 @@ TEST(UndoClass, RunsOfOneParameterAreOneStep) {
   Undo().Add_Param(173);
   Undo().Add_Param(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
-  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::ParD[172].Caption);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::Table().ParD[172].Caption);
   Undo().Add_Once(14, EditCommand::kEnvelope);
   Undo().Add_Once(14, EditCommand::kEnvelope);
   Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));

@@ -16,12 +16,12 @@
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
-  const bool table_built = std::any_of(VerU_Module::ParD.begin(), VerU_Module::ParD.end(),
+  const bool table_built = std::any_of(VerU_Module::Table().ParD.begin(), VerU_Module::Table().ParD.end(),
                                        [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
   if (!table_built) VerU_Module::Load_P6_Parameters();
-  EXPECT_TRUE(Declaration_Module::EVL_EDIT.SetData(PatternProgram()));
+  EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
-  EXPECT_NE(Declaration_Module::EVL_EDIT.Changes(), nullptr);
+  EXPECT_NE(Declaration_Module::State().EVL_EDIT.Changes(), nullptr);
   carvelle::ProgramViews::SetEditor(&editor);
   // The instrument answered its connection check.
   MIDI_IO::Get().SetOnLine();

@@ -101,7 +101,7 @@ QByteArray FileRig::ReadFile(const QString& path) {
 
 void FileRig::FillBank(int bank, uint32_t seed) {
   for (int slot = 0; slot < 128; ++slot) {
-    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
         PatternProgram(seed + static_cast<uint32_t>(slot)));
   }
 }

@@ -83,7 +83,7 @@ void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
 
 void ChangeRecorder::Note(const QString& call) {
   calls.push_back(call);
-  guard_up.push_back(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+  guard_up.push_back(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 }
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

@@ -1,5 +1,7 @@
 #include "StartupSeams.h"
 
+#include "TestEnvironment.h"
+
 #include "midi/MIDI_Module.h"
 #include "services/MIDI_IO.h"
 #include "services/ProgramMidiOutput.h"
@@ -7,7 +9,7 @@
 namespace carvelle_test {
 
 void InstallStartupSeams() {
-  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
+  KeepRunSeam([] { carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput()); });
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 

@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 #include "format/ModuleState.h"
+#include "format/SessionState.h"
 
 namespace carvelle_test {
 
@@ -75,6 +78,33 @@ class ModuleResets : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+namespace {
+
+std::vector<std::function<void()>>& RunSeams() {
+  static std::vector<std::function<void()>> seams;
+  return seams;
+}
+
+// The first object of the run's session. The session renews its objects
+// last made first, so this one is renewed after every module's state and
+// puts the run's seams back into the fresh state.
+struct RunSeamsAnchor {
+  RunSeamsAnchor() { RestoreRunSeams(); }
+};
+
+}  // namespace
+
+void RestoreRunSeams() {
+  for (const auto& install : RunSeams()) install();
+}
+
+void StartRunSeams() { (void)carvelle::SessionState::Of<RunSeamsAnchor>(); }
+
+void KeepRunSeam(std::function<void()> install) {
+  install();
+  RunSeams().push_back(std::move(install));
+}
 
 void StartEachTestFromStartUpState() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new ModuleResets);  // gtest owns it

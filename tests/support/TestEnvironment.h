@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace carvelle_test {
 
@@ -14,6 +15,18 @@ void PrepareIsolatedEnvironment();
 // before each test and again after it, so that no test depends on what an
 // earlier one left behind. Call after InitGoogleTest.
 void StartEachTestFromStartUpState();
+
+// What a runner installs once for its whole run into module state (the
+// edit buffer's announcer of its carvelle::Session, the MIDI output, the
+// parameter controls) and a module reset would otherwise drop with that
+// state. StartRunSeams() goes right after the run's SessionState is made,
+// before anything reaches into the session; KeepRunSeam() then runs
+// `install` now and again after every carvelle::ResetAllModules() of the
+// run's session, mid-test ones included.
+void StartRunSeams();
+void KeepRunSeam(std::function<void()> install);
+// Runs every kept seam's install again (after a test renewed one module).
+void RestoreRunSeams();
 
 // The folder named by CARVELLE_SHOTS, or an empty string. Tests that render
 // pictures or widgets save them there as PNG for a reviewer to look at.

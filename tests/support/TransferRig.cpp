@@ -14,7 +14,7 @@ namespace carvelle_test {
 TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
-      (void)Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+      (void)Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
           EditorProgram(bank, slot));
     }
   }
@@ -47,7 +47,7 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 }
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
-  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   return program.OK() ? program.getData() : QByteArray();
 }
 

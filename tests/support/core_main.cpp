@@ -7,6 +7,7 @@
 #include "StartupSeams.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
+#include "model/Declaration_Module.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("Carvelle");
   const carvelle::SessionState state;  // the run's; each test makes its own on top
-  const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle_test::StartRunSeams();
+  carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle_test::KeepRunSeam([&session] { Declaration_Module::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();

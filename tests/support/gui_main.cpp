@@ -9,6 +9,7 @@
 #include "StartupSeams.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
+#include "model/Declaration_Module.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 #include "ui/app/CarvelleApplication.h"
@@ -40,8 +41,10 @@ int main(int argc, char** argv) {
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
   const carvelle::SessionState state;  // the run's; each test makes its own on top
-  const carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
-  carvelle::ParameterControls::Install();
+  carvelle_test::StartRunSeams();
+  carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle_test::KeepRunSeam([&session] { Declaration_Module::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
+  carvelle_test::KeepRunSeam([] { carvelle::ParameterControls::Install(); });
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();

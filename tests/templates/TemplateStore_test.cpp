@@ -163,7 +163,7 @@ class TemplateSending : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
 };
 
-int GroupOf(int n) { return VerU_Module::ParD[static_cast<size_t>(n)].Group; }
+int GroupOf(int n) { return VerU_Module::Table().ParD[static_cast<size_t>(n)].Group; }
 
 TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {
   std::set<int> poly{386, 387}, arp{386, 387}, filter, fx, instrument, layer_a, layer_b;
@@ -206,17 +206,17 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " to layer " << c.layer);
     const QByteArray start = carvelle_test::PatternProgram(1);
-    ASSERT_TRUE(Declaration_Module::EVL_EDIT.SetData(start));
+    ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(start));
     rig.SentSysex();
     rig.SentNrpns();
-    const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+    const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
 
     TemplateStore store = Store(c.code);
     store.Seq_Temp_Add(record);
     store.to_Layer = c.layer;
     ASSERT_TRUE(store.Send_Template(0));
 
-    const QByteArray now = Declaration_Module::EVL_EDIT.getData();
+    const QByteArray now = Declaration_Module::State().EVL_EDIT.getData();
     const int offset = c.layer == 0 ? 0 : 2048;
     for (int n = 0; n < 4096; ++n) {
       const int k = n - offset;
@@ -227,17 +227,17 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     ASSERT_EQ(sysex.size(), 1u);
     EXPECT_EQ(sysex[0].size(), 4688);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
-    EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(newUpdateModule::UNDO_PARAM.UndoCount() - 1), QString::fromLatin1(c.undo));
+    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(newUpdateModule::State().UNDO_PARAM.UndoCount() - 1), QString::fromLatin1(c.undo));
   }
 }
 
 TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
   TemplateStore store = Store(TemplateStore::kFilter, 2);
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   for (int row : {-1, 2, 5}) EXPECT_FALSE(store.Send_Template(row));
   EXPECT_FALSE(store.Send_Template(0, /*shown=*/false));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -250,51 +250,51 @@ TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
   store.add_Current();
   ASSERT_EQ(store.OBJ_count(), 5);
-  EXPECT_EQ(store.OBJ_COL[3].getData(), Declaration_Module::EVL_EDIT.Export_Layer(0));
-  EXPECT_EQ(store.OBJ_COL[4].getData(), Declaration_Module::EVL_EDIT.Export_Layer(1));
-  EXPECT_EQ(store.OBJ_COL[3].Name(), Declaration_Module::EVL_EDIT.Name());
+  EXPECT_EQ(store.OBJ_COL[3].getData(), Declaration_Module::State().EVL_EDIT.Export_Layer(0));
+  EXPECT_EQ(store.OBJ_COL[4].getData(), Declaration_Module::State().EVL_EDIT.Export_Layer(1));
+  EXPECT_EQ(store.OBJ_COL[3].Name(), Declaration_Module::State().EVL_EDIT.Name());
 }
 
 TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   for (int bank : {0, 7}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(Declaration_Module::PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(1000 * bank + p + 1)));
+      ASSERT_TRUE(Declaration_Module::State().PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(1000 * bank + p + 1)));
     }
   }
   const QByteArray banks = carvelle_test::StoredBanksHash();
   TemplateStore store = Store(TemplateStore::kPoly, 10);
   EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
   ASSERT_EQ(store.OBJ_count(), 266);
-  EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::PX_PROG[0][0].Export_Layer(0));
-  EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::PX_PROG[0][0].Export_Layer(1));
-  EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::PX_PROG[0][127].Export_Layer(1));
+  EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::State().PX_PROG[0][0].Export_Layer(0));
+  EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::State().PX_PROG[0][0].Export_Layer(1));
+  EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::State().PX_PROG[0][127].Export_Layer(1));
   store.PopMenuLoad(2);
   EXPECT_EQ(store.OBJ_count(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4
-  EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::PX_PROG[7][0].Export_Layer(0));
+  EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::State().PX_PROG[7][0].Export_Layer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
   EXPECT_EQ(store.OBJ_count(), 522 + 256);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
 }
 
 TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
-  for (auto& bank : Declaration_Module::PX_PROG) {
+  for (auto& bank : Declaration_Module::State().PX_PROG) {
     for (PX_program& p : bank) p.DATA.fill(0);
   }
-  auto& a = Declaration_Module::PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
+  auto& a = Declaration_Module::State().PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
   for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;
   a[2048 + 503 + 256 + 2] = 0x40;
-  auto& rest = Declaration_Module::PX_PROG[6][0].DATA;  // a velocity outside the sequence
+  auto& rest = Declaration_Module::State().PX_PROG[6][0].DATA;  // a velocity outside the sequence
   rest[503] = 0x80;
   rest[503 + 1] = 0x40;
-  Declaration_Module::PX_PROG[9][0].DATA[503] = 0xC0;  // add-on banks are not read
+  Declaration_Module::State().PX_PROG[9][0].DATA[503] = 0xC0;  // add-on banks are not read
 
   TemplateStore arp = Store(TemplateStore::kArp);
   EXPECT_FALSE(arp.PopMenuLoad(11));
   TemplateStore poly = Store(TemplateStore::kPoly);
   EXPECT_TRUE(poly.PopMenuLoad(11));
   ASSERT_EQ(poly.OBJ_count(), 1);
-  EXPECT_EQ(poly.OBJ_COL[0].getData(), Declaration_Module::PX_PROG[1][5].Export_Layer(1));
+  EXPECT_EQ(poly.OBJ_COL[0].getData(), Declaration_Module::State().PX_PROG[1][5].Export_Layer(1));
 }
 
 TEST_F(TemplateEditing, CopyPasteDeleteAndClear) {

@@ -133,7 +133,7 @@ void WirePhantomBanks() {
 
 void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kUndoHistory, [] {
-    newUpdateModule::UNDO_PARAM.Constructor();
+    newUpdateModule::State().UNDO_PARAM.Constructor();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kParameterQueue, [] {
@@ -167,9 +167,9 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kEditBuffer, [] {
-    Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
+    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     carvelle::ConnectEditBuffer();
-    if (Declaration_Module::EVL_EDIT.OK()) return carvelle::Status::Ok();
+    if (Declaration_Module::State().EVL_EDIT.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
   App::SetStartStep(StartStep::kSequencerModel, [] {
@@ -194,8 +194,8 @@ void WireQuitSteps() {
 void WireSnapshots() {
   carvelle::SnapshotList list;
   list.AddSnapShot = [](const PX_program& program) { QSnapShots::AddSnapShot(program); };
-  list.SnapPrgCount = [] { return QSnapShots::SnapPrgCount; };
-  list.SnapPrg = [](int i) -> const PX_program& { return QSnapShots::SnapPrg[static_cast<size_t>(i)]; };
+  list.SnapPrgCount = [] { return QSnapShots::State().SnapPrgCount; };
+  list.SnapPrg = [](int i) -> const PX_program& { return QSnapShots::State().SnapPrg[static_cast<size_t>(i)]; };
   Ulm_FileL_Module::SetSnapshotList(std::move(list));
   QSnapShots::FileLinks links;
   links.preload = [] {
@@ -257,10 +257,10 @@ ApplicationShell::ApplicationShell()
 ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
 
 void ApplicationShell::ConnectMenuRequests(EditX& window) {
-  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::UNDO_PARAM.Function_Undo(); });
-  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::UNDO_PARAM.Function_Redo(); });
+  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.Function_Undo(); });
+  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.Function_Redo(); });
   QObject::connect(&window, &EditX::SequencerSwitchRequested, &window, [] {
-    const int state = Declaration_Module::EVL_EDIT.SequencerState == 0 ? 1 : 0;
+    const int state = Declaration_Module::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
     VerU_Module::Set_Sequencer_OnOff(0, state, true);
   });
   // The switches record no undo step.
@@ -348,7 +348,7 @@ void ApplicationShell::LibraryLoadTick() {
   if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
     for (int category = 0; category < Library_Class::kCategories; ++category) lists->CategoryRenamed(category);
   }
-  const int shown = Declaration_Module::EVL_EDIT.Cat();
+  const int shown = Declaration_Module::State().EVL_EDIT.Cat();
   if (shown < Library_Class::kCategories &&
       library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::Default_Category(shown)) {
     window_->Voice_Display();

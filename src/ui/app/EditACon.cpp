@@ -57,12 +57,12 @@ void EditACon::ArrangeMe(int index) {
   const int limit = dspl_ != nullptr ? dspl_->x() + dspl_->width() : width();
   for (int i = 1; i <= kGroups; ++i) {
     Panel* panel = groups_[static_cast<size_t>(i)];
-    const int left = VerU_Module::GrpLeft[static_cast<size_t>(i)];
+    const int left = VerU_Module::Table().GrpLeft[static_cast<size_t>(i)];
     if (left < 0 || left > limit) {
       panel->HideMe();
       panel->setPosition(kOffLeft, panel->y());
     } else {
-      panel->setPosition(left, VerU_Module::GrpTop[static_cast<size_t>(i)]);
+      panel->setPosition(left, VerU_Module::Table().GrpTop[static_cast<size_t>(i)]);
       panel->ShowMe();
     }
   }

@@ -190,7 +190,7 @@ EditX::EditX(QWidget* parent)
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { Groups_Changed(page); };
-  frame_links.voice_shown = [] { return VerU_FunctionsModule::Display_Type == kVoiceView; };
+  frame_links.voice_shown = [] { return VerU_FunctionsModule::State().Display_Type == kVoiceView; };
   frame_links.show_voice = [] { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); };
   dspl_->SetLinks(frame_links);
 
@@ -238,7 +238,7 @@ void EditX::RegisterSeams() {
   // the split-point window and the sample browser.
   for (EditACon* layer : {edp_a_, edp_b_}) {
     connect(layer, &EditACon::RenameRequested, this,
-            [](const QString& code) { renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, code); });
+            [](const QString& code) { renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, code); });
     connect(layer, &EditACon::SplitWindowRequested, this, &SplitW::OpenAt);
     connect(layer, &EditACon::SampleBrowserRequested, this, &SampleWin::Open);
   }
@@ -281,9 +281,9 @@ void EditX::Event_Open() {
   edp_a_->InitializeEdit(0);
   edp_b_->InitializeEdit(1);
   // A new window shows no view until the switch below.
-  VerU_FunctionsModule::Display_Type = 0;
+  VerU_FunctionsModule::State().Display_Type = 0;
   VerU_FunctionsModule::ResizeAll();
-  Declaration_Module::EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.Display_Sound();
   Groups_Changed(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
@@ -292,8 +292,8 @@ void EditX::Event_Open() {
 QSize EditX::FullPageSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
-  const int width = VerU_Module::GrpWidth[1] + VerU_Module::GrpWidth[kDisplayGroup] +
-                    2 * Declaration_Module::Wood_Width;
+  const int width = VerU_Module::Table().GrpWidth[1] + VerU_Module::Table().GrpWidth[kDisplayGroup] +
+                    2 * Declaration_Module::State().Wood_Width;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
 }
@@ -394,7 +394,7 @@ bool EditX::event(QEvent* event) {
 }
 
 void EditX::Event_Activate() {
-  if (Declaration_Module::Win_split) {
+  if (Declaration_Module::State().Win_split) {
     if (close_split_) {
       close_split_();
     } else {
@@ -423,14 +423,14 @@ void EditX::AddToLibrary() {
   // opens), a hidden one stays hidden.
   P_BANK* manager = P_BANK::Access();
   QString note;
-  const carvelle::Status added = LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::EVL_EDIT.getData(), &note);
+  const carvelle::Status added = LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::State().EVL_EDIT.getData(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DISPLAY_CATS();
 }
 
 void EditX::AddToPhantom() {
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   (void)FileH::PhC.EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
 }
 
@@ -438,7 +438,7 @@ void EditX::OpenWriteDialog() {
   if (write_dialog_) write_dialog_();
 }
 
-void EditX::CopyToClipboard() { NewLibrary_Module::PLIB.copy_Add_OneProgram(Declaration_Module::EVL_EDIT, true); }
+void EditX::CopyToClipboard() { NewLibrary_Module::PLIB.copy_Add_OneProgram(Declaration_Module::State().EVL_EDIT, true); }
 
 void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
   (void)File_Manager::Save_Single_Program_As(dump, name);
@@ -477,7 +477,7 @@ MorpherCont* EditX::Morpher() {
     morpher_ = new MorpherCont(area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
-    morpher_->Hooks().SetPadSync(VerU_Module::PadLayer_SYNC);
+    morpher_->Hooks().SetPadSync(VerU_Module::Switches().PadLayer_SYNC);
   }
   return morpher_;
 }
@@ -487,7 +487,7 @@ SndMutCont* EditX::SndMut() {
     snd_mut_ = new SndMutCont(area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
-    snd_mut_->Hooks().SetPadSync(VerU_Module::PadLayer_SYNC);
+    snd_mut_->Hooks().SetPadSync(VerU_Module::Switches().PadLayer_SYNC);
   }
   return snd_mut_;
 }
@@ -527,7 +527,7 @@ int EditX::WindowHeight() const { return area_->height(); }
 
 int EditX::PartWidth(carvelle::EditorPart part) const {
   const QWidget* widget = Part(part);
-  return widget != nullptr ? widget->width() : Declaration_Module::Wood_Width;
+  return widget != nullptr ? widget->width() : Declaration_Module::State().Wood_Width;
 }
 
 bool EditX::IsVisible(carvelle::EditorPart part) const {
@@ -586,7 +586,7 @@ void EditX::Groups_Changed(int page) {
   // panels for them, so no panel of another page is shown on the way.
   VerU_Par_Module::ConstructGroupLefts(page);
   dspl_->ShowPage(page);
-  if (VerU_FunctionsModule::Display_Type != kVoiceView) {
+  if (VerU_FunctionsModule::State().Display_Type != kVoiceView) {
     VerU_FunctionsModule::OrganizeEdit(kVoiceView, 1000);
     return;
   }
@@ -595,7 +595,7 @@ void EditX::Groups_Changed(int page) {
 }
 
 void EditX::RefreshGroups() {
-  if (VerU_FunctionsModule::Display_Type != kVoiceView) return;
+  if (VerU_FunctionsModule::State().Display_Type != kVoiceView) return;
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
   edp_a_->RefreshMe();
@@ -611,7 +611,7 @@ void EditX::resizeEvent(QResizeEvent* event) {
 // The edit buffer in the voice view.
 
 void EditX::Voice_Display() {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   EditACon::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   EditACon::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
   lcd_a->set_LCD(edit.trimName(), edit.Category(),

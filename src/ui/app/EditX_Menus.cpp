@@ -92,8 +92,8 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
   m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
   m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
-  m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::EVL_EDIT.CopyLayer(0); });
-  m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::EVL_EDIT.CopyLayer(1); });
+  m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
   m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
@@ -161,7 +161,7 @@ void EditX::AddTransmitBankHandlers() {
 void EditX::EditCopyProgram_Action() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
-  if (VerU_FunctionsModule::Display_Type == kBankViewNumber) {
+  if (VerU_FunctionsModule::State().Display_Type == kBankViewNumber) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kCopySlot);
   } else {
     RunOnEditBuffer(carvelle::ProgramCommand::kCopyEditBuffer);
@@ -180,7 +180,7 @@ void EditX::EditRenameProgram_Action() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
   } else {
-    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -198,8 +198,8 @@ void EditX::AddDeveloperMenu() {
   // current slot: the offsets the edits changed in the message.
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
     DebCompB::Get();
-    PX_program stored = Declaration_Module::PX_PROG[Program_Module::Cur_SBn][Program_Module::Cur_SPr];
-    stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::EVL_EDIT));
+    PX_program stored = Declaration_Module::State().PX_PROG[Program_Module::Cur_SBn][Program_Module::Cur_SPr];
+    stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::State().EVL_EDIT));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
@@ -209,8 +209,8 @@ void EditX::AddDeveloperMenu() {
 
 void EditX::PasteLayer_Action(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
-  if (!Declaration_Module::COPY_LAYER.HasData()) return;
-  Declaration_Module::EVL_EDIT.Import_Layer(layer, Declaration_Module::COPY_LAYER.getData(), true);
+  if (!Declaration_Module::State().COPY_LAYER.HasData()) return;
+  Declaration_Module::State().EVL_EDIT.Import_Layer(layer, Declaration_Module::State().COPY_LAYER.getData(), true);
 }
 
 void EditX::DisplayFullScreen_Action() { SetFullScreen(!isFullScreen()); }
@@ -231,7 +231,7 @@ void EditX::RunCommand(carvelle::Command command) {
       return;
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
-      PX_program& edit = Declaration_Module::EVL_EDIT;
+      PX_program& edit = Declaration_Module::State().EVL_EDIT;
       edit.Send_Edit_Program(edit, true);
       return;
     }
@@ -264,7 +264,7 @@ void EditX::RunCommand(carvelle::Command command) {
       SNAP::Show(this);
       return;
     case Command::kAddSnapshot:
-      QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT);
+      QSnapShots::AddSnapShot(Declaration_Module::State().EVL_EDIT);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
@@ -293,7 +293,7 @@ void EditX::RunCommand(carvelle::Command command) {
     }
     case Command::kShowSequencerBytes: {
       DebugSeq& list = DebugSeq::Get();
-      list.DispSq(Declaration_Module::EVL_EDIT);
+      list.DispSq(Declaration_Module::State().EVL_EDIT);
       list.show();
       list.raise();
       return;

@@ -129,9 +129,9 @@ SNAP::~SNAP() {
 
 void SNAP::Event_Open() {
   CurSnap = -1;
-  Declaration_Module::Win_Open_SN = 1;
+  Declaration_Module::State().Win_Open_SN = 1;
   grid_->setRowCount(0);
-  for (int i = 0; i < QSnapShots::SnapPrgCount; ++i) {
+  for (int i = 0; i < QSnapShots::State().SnapPrgCount; ++i) {
     grid_->insertRow(i);
     SnapList(i);
   }
@@ -146,7 +146,7 @@ std::vector<PX_program> SNAP::SelectedPrograms(int bank) {
     const QTableWidgetItem* number = grid_->item(row, kNumber);
     if (number == nullptr || !number->isSelected()) continue;
     const int snap = number->text().toInt() - 1;
-    if (QSnapShots::IsValid(snap)) programs.push_back(QSnapShots::SnapPrg[static_cast<size_t>(snap)]);
+    if (QSnapShots::IsValid(snap)) programs.push_back(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)]);
   }
   return programs;
 }
@@ -154,8 +154,8 @@ std::vector<PX_program> SNAP::SelectedPrograms(int bank) {
 void SNAP::Append(const PX_program& program) { QSnapShots::AddSnapShot(program); }
 
 void SNAP::SnapList(int n) {
-  if (n < 0 || n >= grid_->rowCount() || n >= QSnapShots::SnapPrgCount) return;
-  const PX_program& snap = QSnapShots::SnapPrg[static_cast<size_t>(n)];
+  if (n < 0 || n >= grid_->rowCount() || n >= QSnapShots::State().SnapPrgCount) return;
+  const PX_program& snap = QSnapShots::State().SnapPrg[static_cast<size_t>(n)];
   filling_ = true;
   const auto cell = [this, n](int column, const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -182,7 +182,7 @@ int SNAP::SelectedSnap() const {
 }
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || row < 0 ||
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
       row >= grid_->rowCount())
     return false;
   const QTableWidgetItem* number = grid_->item(row, kNumber);
@@ -190,7 +190,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
   CurSnap = number->text().toInt() - 1;
   if (contextual) return true;
   if (!QSnapShots::IsValid(CurSnap)) return false;
-  const PX_program& snap = QSnapShots::SnapPrg[static_cast<size_t>(CurSnap)];
+  const PX_program& snap = QSnapShots::State().SnapPrg[static_cast<size_t>(CurSnap)];
   if (column == kCategory) {
     const int category = carvelle::PopUpCategoryMenu();
     if (category >= 0) {
@@ -198,11 +198,11 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
       SnapList(CurSnap);
     }
   } else if (column == kSend) {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     timer_stat_.start();
     stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-    Declaration_Module::EVL_EDIT.Send_Edit_Program(snap, true);
+    Declaration_Module::State().EVL_EDIT.Send_Edit_Program(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
   Key_Piano_Module::Set_Silence();
@@ -243,7 +243,7 @@ void SNAP::RenameOne(const QString& text) {
 void SNAP::PushEdit_Action() {
   const int snap = SelectedSnap();
   if (!QSnapShots::IsValid(snap)) return;
-  Declaration_Module::EVL_EDIT.Send_Edit_Program(QSnapShots::SnapPrg[static_cast<size_t>(snap)], true);
+  Declaration_Module::State().EVL_EDIT.Send_Edit_Program(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], true);
   hide();
 }
 
@@ -251,9 +251,9 @@ void SNAP::PushSend_Action() {
   if (CurSnap < 0) return;
   CurSnap = SelectedSnap();
   if (!QSnapShots::IsValid(CurSnap)) return;
-  const PX_program& snap = QSnapShots::SnapPrg[static_cast<size_t>(CurSnap)];
+  const PX_program& snap = QSnapShots::State().SnapPrg[static_cast<size_t>(CurSnap)];
   stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-  Declaration_Module::EVL_EDIT.Send_Edit_Program(snap, true);
+  Declaration_Module::State().EVL_EDIT.Send_Edit_Program(snap, true);
 }
 
 void SNAP::PushFile_Action() {
@@ -307,7 +307,7 @@ void SNAP::ContextMenu_Choice(int tag) {
     NewLibrary_Module::PLIB.copy_PasteToSnaps();
   } else if (tag == kRename && QSnapShots::IsValid(CurSnap)) {
     const int snap = CurSnap;
-    renwin::Get()->Set_Rename(QSnapShots::SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
+    renwin::Get()->Set_Rename(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
     SnapList(snap);
   }
 }

@@ -20,7 +20,7 @@ Wood_Class::Wood_Class(QWidget* parent) : QWidget(parent), ls_(new LscrollClass(
 void Wood_Class::ScaleMe() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int left = woodType == 0 ? 0 : host->width() - Declaration_Module::Wood_Width;
+  const int left = woodType == 0 ? 0 : host->width() - Declaration_Module::State().Wood_Width;
   setGeometry(left, 0, kWidth, host->height());
 }
 

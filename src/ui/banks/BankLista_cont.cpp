@@ -133,6 +133,6 @@ void BankLista_cont::PBGrid_Pop(int bank, int row) { Declaration_Module::PopCatM
 
 void BankLista_cont::PBGrid_Pop_Menu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
-  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+  const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
 }

@@ -106,7 +106,7 @@ QString BankPreview::PrintBank(int bank) const {
   const bool numbers = CheckB_num->isChecked();
   const bool categories = CheckB_cat->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
-    const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));
     if (categories) {
       // The stored 20 characters keep the category names in one column.

@@ -115,7 +115,7 @@ QString CatBankCont::PrGD_GetCaption(int row, int column) const {
   if (!Listed(row)) return QString();
   const int64_t bank = list_->BN[static_cast<size_t>(row)];
   const int64_t slot = list_->PR[static_cast<size_t>(row)];
-  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   switch (column) {
     case 0: return Declaration_Module::FormatPrg(bank, slot);
     case 1: return program.trimName();
@@ -141,7 +141,7 @@ void CatBankCont::PrGD_Pop_Menu(int row) {
   if (!Listed(row)) return;
   const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
-  const PX_program& program = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
 }
 

@@ -128,7 +128,7 @@ void PRBK_cont::BUT_View_Changed() {
 void PRBK_cont::Event_Resized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int wood = side_panel_ != nullptr ? side_panel_->width() : Declaration_Module::Wood_Width;
+  const int wood = side_panel_ != nullptr ? side_panel_->width() : Declaration_Module::State().Wood_Width;
   setBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {

@@ -424,7 +424,7 @@ void P_BANK::Event_Activate() {
   lib_grid_->setEnabled(true);
   {
     // Shows the current program again without selecting it anew.
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     prg_grid_->SetListIndex(Program_Module::Cur_SPr);
   }
@@ -545,7 +545,7 @@ void P_BANK::Add_FromBankToLib() {
   const int bank = ListBox_Prog_Class::ShownBank();
   if (selected.empty()) return;
   if (selected.size() == 1) {
-    const PX_program& p = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
+    const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < Library_Class::kCategories ? p.Cat() : 0;
     lib_grid_->fun_Add_Program(p.getData(), category);
@@ -562,14 +562,14 @@ void P_BANK::Add_FromBankToLib() {
 void P_BANK::CopyFromTopToLib() {
   // Only the genetics panel keeps top offspring: before it was first opened
   // there are none.
-  if (Declaration_Module::TopKidsCount <= 0 || Declaration_Module::TopKids.empty()) {
+  if (Declaration_Module::State().TopKidsCount <= 0 || Declaration_Module::State().TopKids.empty()) {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
   Library_Class& library = NewLibrary_Module::PLIB;
-  const int count = std::min(Declaration_Module::TopKidsCount, static_cast<int>(Declaration_Module::TopKids.size()));
+  const int count = std::min(Declaration_Module::State().TopKidsCount, static_cast<int>(Declaration_Module::State().TopKids.size()));
   for (int i = 0; i < count; ++i) {
-    QByteArray record = Declaration_Module::TopKids[static_cast<size_t>(i)].getData();
+    QByteArray record = Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData();
     (void)library.AddItem(record, library.Current_Cat);
   }
   DISPLAY_CATS();
@@ -738,7 +738,7 @@ void P_BANK::Bank_NewBank() {
   const int bank = Program_Module::Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
+    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
         BasicProgramA());
   }
   DISPLAY_BANK();
@@ -755,7 +755,7 @@ void P_BANK::Bank_Initialize() {
   }
   PX_program fresh;
   fresh.INITIALIZE(BasicProgramA());
-  Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
+  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
   carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }

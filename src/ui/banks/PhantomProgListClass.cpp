@@ -94,7 +94,7 @@ PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(par
 void PhantomProgListClass::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 bool PhantomProgListClass::Event_CellClick(int row, int column) {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || row < 0 ||
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
       row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
@@ -108,7 +108,7 @@ bool PhantomProgListClass::Event_CellClick(int row, int column) {
   } else if (column == kSendColumn) {
     if (SelectedRow() != row) SelectRow(row);
     const PX_program& program = store.PHAN_P[static_cast<size_t>(row)];
-    Declaration_Module::EVL_EDIT.Send_Edit_Program(program, true);
+    Declaration_Module::State().EVL_EDIT.Send_Edit_Program(program, true);
     emit updateStatus("Sent: " + program.Name());
     Key_Piano_Module::Set_Silence();
   }

@@ -19,12 +19,12 @@ namespace carvelle {
 namespace {
 
 bool IsStoredSlot(int bank, int slot) {
-  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::PX_PROG.size() &&
-         static_cast<size_t>(slot) < Declaration_Module::PX_PROG[static_cast<size_t>(bank)].size();
+  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::State().PX_PROG.size() &&
+         static_cast<size_t>(slot) < Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)].size();
 }
 
 const PX_program& Stored(int bank, int slot) {
-  return Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void InitializeSlot(int bank, int slot) {
@@ -51,13 +51,13 @@ void SaveSlot(int bank, int slot) {
 void SendBasicProgram() {
   PX_program fresh;
   fresh.INITIALIZE(BasicProgramA());
-  if (fresh.OK()) Declaration_Module::EVL_EDIT.Send_Edit_Program(fresh, true);
+  if (fresh.OK()) Declaration_Module::State().EVL_EDIT.Send_Edit_Program(fresh, true);
 }
 
 void SendCurrentSlot() {
   if (!IsStoredSlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr)) return;
   const PX_program& current = Stored(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-  if (current.OK()) Declaration_Module::EVL_EDIT.Send_Edit_Program(current, true);
+  if (current.OK()) Declaration_Module::State().EVL_EDIT.Send_Edit_Program(current, true);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 constexpr int kLastMenuBank = 7;
 
 bool IsStoredSlot(int bank, int slot) {
-  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::PX_PROG.size() &&
-         static_cast<size_t>(slot) < Declaration_Module::PX_PROG[static_cast<size_t>(bank)].size();
+  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::State().PX_PROG.size() &&
+         static_cast<size_t>(slot) < Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)].size();
 }
 
 void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramRequest{command, bank, slot}); }

@@ -464,7 +464,7 @@ bool PstLoader::LDbank_MouseDown(int x, int y) {
   if (chosen == 0) {
     CopyFrom_Bank(source);
   } else if (chosen == 2 && program.OK()) {
-    Declaration_Module::EVL_EDIT.Send_Edit_Program(program, true);
+    Declaration_Module::State().EVL_EDIT.Send_Edit_Program(program, true);
   }
   return true;
 }

@@ -135,7 +135,7 @@ void WriteProgContainer::Combo_BNK_Change() {
   const QSignalBlocker block(combo_prg_);
   combo_prg_->setRowCount(0);
   combo_prg_->setRowCount(kSlots);
-  const auto& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  const auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
     const PX_program& program = stored[static_cast<size_t>(slot)];
     SetRowCells(combo_prg_, slot,

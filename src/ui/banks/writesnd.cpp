@@ -98,7 +98,7 @@ void writesnd::Refill() {
   });
   set_Type(FileH::PhC.WRITE_TYPE);
   FileH::PhC.populate(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
     panel->sper()->setText(edit.trimName());
     panel->SetCategory(edit.Cat());

@@ -61,7 +61,7 @@ QTableWidget* MakeList(QWidget* parent, int top, int height) {
 
 void SetCell(QTableWidget* list, int row, int step, const QString& value) { list->item(row, step)->setText(value); }
 
-int EditByte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+int EditByte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
 QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                    int point_size, bool centred) {
@@ -198,7 +198,7 @@ int DebSeq::SelectedByte(bool velocity) const {
 }
 
 void DebSeq::Store(int n, int value) {
-  ModuleNew::SendParamChange(1, n, 0, VerU_Module::ParD[static_cast<size_t>(n)].NRPN, value, true);
+  ModuleNew::SendParamChange(1, n, 0, VerU_Module::Table().ParD[static_cast<size_t>(n)].NRPN, value, true);
 }
 
 void DebSeq::ToggleFlag(bool velocity) {

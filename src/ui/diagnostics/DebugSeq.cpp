@@ -56,8 +56,9 @@ DebugSeq::DebugSeq(QWidget* parent)
 void DebugSeq::DispSq(const PX_program& program) {
   list_ds_->setRowCount(0);
   list_ds_->setRowCount(kLastByte - kFirstByte + 1);
+  const auto& definitions = VerU_Module::Table().ParD;
   for (int n = kFirstByte; n <= kLastByte; ++n) {
-    const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+    const carvelle::ParamDef& def = definitions[static_cast<size_t>(n)];
     const QString cells[] = {QString::number(n),       def.Caption,
                              QString::number(program.DATA[static_cast<size_t>(n)]),
                              QString::number(def.Min), QString::number(def.Max), QString::number(def.NRPN)};

@@ -47,8 +47,8 @@ void Group_Class::DropPainter() {
 }
 
 QSize Group_Class::KindSize() const {
-  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(VerU_Module::GrpWidth.size())) ? GroupType : 0;
-  return {VerU_Module::GrpWidth[static_cast<size_t>(kind)], VerU_Module::GrpHeight[static_cast<size_t>(kind)]};
+  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(VerU_Module::Table().GrpWidth.size())) ? GroupType : 0;
+  return {VerU_Module::Table().GrpWidth[static_cast<size_t>(kind)], VerU_Module::Table().GrpHeight[static_cast<size_t>(kind)]};
 }
 
 void Group_Class::NewBuffer(int width, int height) {
@@ -185,7 +185,7 @@ void Group_Class::ParamS_SetGroup() {
 }
 
 void Group_Class::SetGroupFromBytes() {
-  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
     const int n = CntNo[static_cast<size_t>(i)];
     KvoVirCont* control = Control(n);
@@ -269,7 +269,7 @@ void Group_Class::reDrawRect(int x, int y, int width, int height, bool /*erase*/
 void Group_Class::Sync_setValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
-  const QImage& lamp = VerU_Module::PAR_SYNC ? LED_Ch1() : LED_Ch0();
+  const QImage& lamp = VerU_Module::Switches().PAR_SYNC ? LED_Ch1() : LED_Ch0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) reDrawRect(30, 304, lamp.width(), lamp.height(), false);
 }
@@ -278,11 +278,11 @@ bool Group_Class::Layer_Sync_IsMe(int x, int y) const {
   return x > 30 && x < 130 && y > 304 && y < 328;
 }
 
-void Group_Class::ParSync_Click() { VerU_Module::set_PAR_SYNC(!VerU_Module::PAR_SYNC); }
+void Group_Class::ParSync_Click() { VerU_Module::set_PAR_SYNC(!VerU_Module::Switches().PAR_SYNC); }
 
 bool Group_Class::is_LeftCorner(int x, int y) const {
   return width() > 60 && x < 20 && y < 20 &&
-         Declaration_Module::EVL_EDIT.Group_FilterCopyOK(GroupType);
+         Declaration_Module::State().EVL_EDIT.Group_FilterCopyOK(GroupType);
 }
 
 int Group_Class::FindControl(int x, int y) const {
@@ -299,7 +299,7 @@ bool Group_Class::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || is_LeftCorner(x, y)) {
-    Declaration_Module::EVL_EDIT.Group_PopParMenu(GrpLayerInx, GroupType, x, y);
+    Declaration_Module::State().EVL_EDIT.Group_PopParMenu(GrpLayerInx, GroupType, x, y);
     return false;
   }
   // 3, 4: the envelope graph.

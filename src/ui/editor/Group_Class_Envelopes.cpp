@@ -21,7 +21,7 @@ constexpr int kEnvelope4Attack = 241;
 // buffer, in the graph's own order of setters.
 void LoadEnvelope(Group_Class& panel, int attack) {
   if (!panel.Env_CNT) return;
-  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   const int n = attack + panel.GrpLayerInx * carvelle::kLayerParameterCount;
   auto byte = [&](int i) { return static_cast<int>(data[static_cast<size_t>(n + i)]); };
   EnvClass& graph = *panel.Env_CNT;

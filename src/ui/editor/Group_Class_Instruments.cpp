@@ -79,8 +79,8 @@ class Instrument {
 
   int N(int n) const { return base_ + n; }
   KvoVirCont* P(int n) const { return VerU_Module::ParV[static_cast<size_t>(N(n))].get(); }
-  int v(int n) const { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
-  int w(int n) const { return Declaration_Module::EVL_EDIT.LM_get(N(n)); }
+  int v(int n) const { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
+  int w(int n) const { return Declaration_Module::State().EVL_EDIT.LM_get(N(n)); }
   // A switch byte above 0 is on.
   bool On(int n) const { return v(n) > 0; }
 

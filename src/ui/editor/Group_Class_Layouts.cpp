@@ -28,8 +28,8 @@ constexpr unsigned kPlateColour = 0xFF8000;
 constexpr int kBand = 172;
 constexpr int kTile = 50;
 
-int Width(int kind) { return VerU_Module::GrpWidth[static_cast<size_t>(kind)]; }
-int Height(int kind) { return VerU_Module::GrpHeight[static_cast<size_t>(kind)]; }
+int Width(int kind) { return VerU_Module::Table().GrpWidth[static_cast<size_t>(kind)]; }
+int Height(int kind) { return VerU_Module::Table().GrpHeight[static_cast<size_t>(kind)]; }
 
 const KvoVirCont& Entry(int n) {
   static const KvoVirCont kNone;

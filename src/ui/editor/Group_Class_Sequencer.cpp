@@ -40,7 +40,7 @@ QString Group_Class::StepsCaption(int len) {
 }
 
 void Group_Class::ParamS_SetGroup_seq() {
-  PolySeqClass* model = SeqX_Module::SEQ_EDIT.get();
+  PolySeqClass* model = SeqX_Module::State().SEQ_EDIT.get();
   if (model != nullptr && ButtonSeq_A) {
     ButtonSeq_A->Caption = StepsCaption(model->SequencerLen(GrpLayerInx, 0));
   }

@@ -239,7 +239,7 @@ void GenFilters_cont::Open() {
 void GenFilters_cont::LoadPref() { ShowState(); }
 
 void GenFilters_cont::MarkByCode(int row, bool mark) {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   filter_.MarkByCode(row, mark);
   rows_->RefreshMarks();
@@ -289,8 +289,8 @@ void GenFilters_cont::paintEvent(QPaintEvent* /*event*/) {
     const GF_CheckClass* box = exclf_.at(spec.index);
     const int group = static_cast<int>(box->GroupType);
     const QString caption = spec.caption_from_group_name && group >= 0 &&
-                                    group < static_cast<int>(VerU_Module::GrpName.size())
-                                ? VerU_Module::GrpName[static_cast<size_t>(group)]
+                                    group < static_cast<int>(VerU_Module::Table().GrpName.size())
+                                ? VerU_Module::Table().GrpName[static_cast<size_t>(group)]
                                 : QString::fromLatin1(spec.caption);
     carvelle::DrawTextAt(g, x, box->y() + 11, caption);
   }

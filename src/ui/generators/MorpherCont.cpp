@@ -153,7 +153,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   connect(but_add_, &KvoBut::OpenMe, this,
           [this] { but_add_->SetMe(QStringLiteral("Add to Lib"), KvoBut::kRaiseChanged, 202); });
   connect(but_add_, &KvoBut::Changed, this,
-          [] { AddToWin::Get().AddToLib(Declaration_Module::EVL_EDIT); });
+          [] { AddToWin::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
   but_write_ = new KvoBut(this);
   but_write_->setObjectName(QStringLiteral("BUT_WRITE1"));
   but_write_->setGeometry(723, 4, 92, 16);
@@ -250,12 +250,12 @@ void MorpherCont::qSv_Change() {
       !MorpherModule::Morphers[static_cast<size_t>(step)].OK())
     return;
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
-    newUpdateModule::UNDO_PARAM.Add_Run(carvelle::EditCommand::kMorph);
-    PX_program& edit = Declaration_Module::EVL_EDIT;
+    newUpdateModule::State().UNDO_PARAM.Add_Run(carvelle::EditCommand::kMorph);
+    PX_program& edit = Declaration_Module::State().EVL_EDIT;
     edit.CopyFrom(MorpherModule::Morphers[static_cast<size_t>(step)]);
     edit.Send_Edit();
   }

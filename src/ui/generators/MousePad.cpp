@@ -46,7 +46,7 @@ MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 MousePad& MousePad::Get() {
   return TheWindow::Get([] { return new MousePad(); },
                         [](MousePad& window) {
-                          Declaration_Module::MousePad_ON = true;
+                          Declaration_Module::State().MousePad_ON = true;
                           if (window.File_Load_Pad()) window.pad_->LoadPad(window.GF_PADSET);
                           Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
                           window.show();
@@ -106,7 +106,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->ParSync()->Value = VerU_Module::PadLayer_SYNC;
+    pad_->ParSync()->Value = VerU_Module::Switches().PadLayer_SYNC;
     pad_->ParSync()->update();
   }
 }

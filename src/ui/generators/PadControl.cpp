@@ -172,7 +172,7 @@ QString PadControl::Get_ParDescription(int row) const {
   const auto r = static_cast<size_t>(row);
   const int group = gpc.GenPar_Group[r];
   const QString short_name =
-      group >= 0 && group < static_cast<int>(VerU_Module::GrpNameS.size()) ? VerU_Module::GrpNameS[static_cast<size_t>(group)]
+      group >= 0 && group < static_cast<int>(VerU_Module::Table().GrpNameS.size()) ? VerU_Module::Table().GrpNameS[static_cast<size_t>(group)]
                                                                             : QString();
   return short_name + QStringLiteral(": ") + gpc.GenPar_Desc[r];
 }
@@ -208,7 +208,7 @@ void PadControl::PresetsWheel(int delta_y) {
 void PadControl::P_A_D_MouseDown() {
   Pad_ON = true;
   // One step for the whole drag, however many parameters it moves.
-  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kPadChanges);
+  newUpdateModule::State().UNDO_PARAM.Add_mParams(carvelle::EditCommand::kPadChanges);
 }
 
 void PadControl::P_A_D_MouseDrag(int x, int y) {

@@ -51,7 +51,7 @@ class OledHost : public QWidget, public OLEDClass::Observer {
   OLEDClass& Display() { return oled_; }
   void OLEDRepaintRequested(OLEDClass&) override { update(); }
   void OLEDRenameRequested(OLEDClass&, const QString& code) override {
-    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, code);
+    renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
   }
 
  protected:
@@ -190,7 +190,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
   }
   rules_ = std::make_unique<PatchMakerRules>(a, b, [this] { timer_send_->start(); }, [this] { timer_send_->stop(); });
 
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
 }
 
@@ -273,7 +273,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
     const GroupPrgClass* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
     const auto group = static_cast<size_t>(s->GroupType);
-    const QString caption = group < VerU_Module::GrpName.size() ? VerU_Module::GrpName[group] : QString();
+    const QString caption = group < VerU_Module::Table().GrpName.size() ? VerU_Module::Table().GrpName[group] : QString();
     g.drawText(s->x() - shift, s->y() + 15, caption);
   }
 }
@@ -281,7 +281,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
 void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    const PX_program& edit = Declaration_Module::EVL_EDIT;
+    const PX_program& edit = Declaration_Module::State().EVL_EDIT;
     oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }

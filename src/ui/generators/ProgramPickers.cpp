@@ -9,9 +9,9 @@
 namespace ProgramPickers {
 
 const PX_program* StoredProgram(int64_t bank, int64_t slot) {
-  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= Declaration_Module::PX_PROG.size())
+  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= Declaration_Module::State().PX_PROG.size())
     return nullptr;
-  const auto& row = Declaration_Module::PX_PROG[static_cast<size_t>(bank)];
+  const auto& row = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   return static_cast<size_t>(slot) < row.size() ? &row[static_cast<size_t>(slot)] : nullptr;
 }
 

@@ -205,7 +205,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   connect(but_add_, &KvoBut::OpenMe, but_add_,
           [this] { but_add_->Caption = QStringLiteral("Add to Lib"); });
   connect(but_add_, &KvoBut::Changed, this,
-          [] { AddToWin::Get().AddToLib(Declaration_Module::EVL_EDIT); });
+          [] { AddToWin::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
   but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(but_write_, &KvoBut::OpenMe, but_write_,
           [this] { but_write_->Caption = QStringLiteral("Write"); });
@@ -229,7 +229,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
 
   kids_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
-    const PX_program& kid = Declaration_Module::MW_Kid[static_cast<size_t>(row)];
+    const PX_program& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(row)];
     return kid.OK() ? kid.Name() : QString();
   };
   kids_->TextColour = [](QPainter& g, int row, int chosen, int column) {
@@ -243,8 +243,8 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
 
   top_list_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
-    if (row >= Declaration_Module::TopKidsCount) return {};
-    return Declaration_Module::TopKids[static_cast<size_t>(row)].trimName();
+    if (row >= Declaration_Module::State().TopKidsCount) return {};
+    return Declaration_Module::State().TopKids[static_cast<size_t>(row)].trimName();
   };
   top_list_->TextColour = [](QPainter& g, int row, int chosen, int column) {
     Additions_Module::Top_CellText(g, row, chosen, column);
@@ -332,12 +332,12 @@ void SndMutCont::FillPicker(KvoGridCont* grid, int index) {
 }
 
 void SndMutCont::Audition(const PX_program& program) {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
-  newUpdateModule::UNDO_PARAM.Add_Run(carvelle::EditCommand::kGenetics);
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  newUpdateModule::State().UNDO_PARAM.Add_Run(carvelle::EditCommand::kGenetics);
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.CopyFrom(program);
   edit.Send_Edit();
 }
@@ -376,45 +376,45 @@ void SndMutCont::Generate(int mode) {
 }
 
 void SndMutCont::Kids_Change() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
-  const PX_program& kid = Declaration_Module::MW_Kid[static_cast<size_t>(row)];
+  const PX_program& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(row)];
   if (kid.OK() && AutoSend) Audition(kid);
 }
 
 void SndMutCont::TopList_Change() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
   torow = row;
-  if (row >= Declaration_Module::TopKidsCount) return;
-  const PX_program& entry = Declaration_Module::TopKids[static_cast<size_t>(row)];
+  if (row >= Declaration_Module::State().TopKidsCount) return;
+  const PX_program& entry = Declaration_Module::State().TopKids[static_cast<size_t>(row)];
   if (entry.OK() && AutoSend) Audition(entry);
 }
 
 bool SndMutCont::AddToTopOf(const PX_program& program) {
-  if (!program.OK() || Declaration_Module::TopKidsCount >= kTopLimit) return false;
-  auto& store = Declaration_Module::TopKids;
-  const size_t at = static_cast<size_t>(Declaration_Module::TopKidsCount);
+  if (!program.OK() || Declaration_Module::State().TopKidsCount >= kTopLimit) return false;
+  auto& store = Declaration_Module::State().TopKids;
+  const size_t at = static_cast<size_t>(Declaration_Module::State().TopKidsCount);
   if (store.size() <= at) store.resize(at + 1);
   store[at] = PX_program();
   store[at].CopyFrom(program);
-  ++Declaration_Module::TopKidsCount;
-  top_list_->SetRows(Declaration_Module::TopKidsCount);
+  ++Declaration_Module::State().TopKidsCount;
+  top_list_->SetRows(Declaration_Module::State().TopKidsCount);
   top_ls_->SetMax();
   return false;
 }
 
 void SndMutCont::AButton_Action() {
   if (kdrow < 0 || kdrow >= kKids) return;
-  const PX_program& kid = Declaration_Module::MW_Kid[static_cast<size_t>(kdrow)];
+  const PX_program& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(kdrow)];
   if (kid.OK()) (void)AddToTopOf(kid);
 }
 
 void SndMutCont::ClearTop() {
-  Declaration_Module::TopKidsCount = 0;
+  Declaration_Module::State().TopKidsCount = 0;
   top_list_->SetRows(0);
   top_ls_->SetMax();
 }
@@ -422,8 +422,8 @@ void SndMutCont::ClearTop() {
 std::vector<PX_program> SndMutCont::SelectedPrograms(int /*bank*/) {
   std::vector<PX_program> programs;
   for (int row : top_list_->SelectedRows()) {
-    if (row < Declaration_Module::TopKidsCount)
-      programs.push_back(Declaration_Module::TopKids[static_cast<size_t>(row)]);
+    if (row < Declaration_Module::State().TopKidsCount)
+      programs.push_back(Declaration_Module::State().TopKids[static_cast<size_t>(row)]);
   }
   return programs;
 }
@@ -436,10 +436,10 @@ bool SndMutCont::DragRows(carvelle::OffspringList* list, bool from_top, int row,
   for (int i : list->SelectedRows()) {
     const PX_program* program = nullptr;
     if (from_top) {
-      if (i < Declaration_Module::TopKidsCount)
-        program = &Declaration_Module::TopKids[static_cast<size_t>(i)];
+      if (i < Declaration_Module::State().TopKidsCount)
+        program = &Declaration_Module::State().TopKids[static_cast<size_t>(i)];
     } else if (i < kKids) {
-      program = &Declaration_Module::MW_Kid[static_cast<size_t>(i)];
+      program = &Declaration_Module::State().MW_Kid[static_cast<size_t>(i)];
     }
     if (program != nullptr) library.drag_Add_Program(*program, false);
   }

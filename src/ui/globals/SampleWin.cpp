@@ -187,7 +187,7 @@ QString SampleWin::ButtonCaption(int category) const {
 }
 
 void SampleWin::Set_Instrument_LCD() {
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   if (Sam_InsNo == 1) {
     Sam_Group = edit.get_Instrument_Group_A(Sam_LR);
     Sam_Categ = edit.get_Instrument_Category_A(Sam_LR);
@@ -236,8 +236,8 @@ void SampleWin::WriteParameter(int n, int value, carvelle::EditCommand command) 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  newUpdateModule::UNDO_PARAM.Add_mParams(command);
-  const carvelle::ParamDef& def = VerU_Module::ParD[static_cast<size_t>(n)];
+  newUpdateModule::State().UNDO_PARAM.Add_mParams(command);
+  const carvelle::ParamDef& def = VerU_Module::Table().ParD[static_cast<size_t>(n)];
   ModuleNew::SendParamChange(1, n, def.Param, def.NRPN, value, true);
 }
 
@@ -293,8 +293,8 @@ void SampleWin::TimerRC_Action() {
 
 void SampleWin::InstMix_ParamChanged(int parameter, int value) {
   (void)value;
-  if (parameter < 0 || parameter >= static_cast<int>(Declaration_Module::EVL_EDIT.DATA.size())) return;
-  InstMix->Par_SetValue(parameter, Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+  if (parameter < 0 || parameter >= static_cast<int>(Declaration_Module::State().EVL_EDIT.DATA.size())) return;
+  InstMix->Par_SetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
 }
 
 void SampleWin::paintEvent(QPaintEvent*) {

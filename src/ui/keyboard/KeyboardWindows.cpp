@@ -31,7 +31,7 @@ void NoteReceived(PortRole role, bool on, int channel, int note) {
       piano->NoteOFF(note);
     }
   }
-  if (!on || !Declaration_Module::Win_split) return;
+  if (!on || !Declaration_Module::State().Win_split) return;
   if (SplitW* split = SplitW::Existing()) split->SetNote(note);
 }
 

@@ -74,12 +74,12 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   StaticText1->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
 
   // Open.
-  Declaration_Module::Win_split = true;
+  Declaration_Module::State().Win_split = true;
 }
 
 SplitW::~SplitW() {
   // A window opened since this one closed keeps the flag.
-  if (Existing() == nullptr || Existing() == this) Declaration_Module::Win_split = false;
+  if (Existing() == nullptr || Existing() == this) Declaration_Module::State().Win_split = false;
 }
 
 void SplitW::ShowMe(int value) {
@@ -101,7 +101,7 @@ void SplitW::PianoKey_KeyON(int key) {
 }
 
 void SplitW::PianoKey_KeyOFF(int key) {
-  if (key == mValue && Declaration_Module::Win_split) {
+  if (key == mValue && Declaration_Module::State().Win_split) {
     close();
     return;
   }
@@ -122,7 +122,7 @@ bool SplitW::event(QEvent* event) {
 }
 
 void SplitW::closeEvent(QCloseEvent* event) {
-  Declaration_Module::Win_split = false;
+  Declaration_Module::State().Win_split = false;
   // The next use makes a fresh window, even before this one is deleted.
   carvelle::SingleWindow<SplitW>::Forget(this);
   QWidget::closeEvent(event);

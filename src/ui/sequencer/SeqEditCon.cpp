@@ -35,7 +35,7 @@ constexpr QRgb kTrackOnText = 0xFFFFFFFF;
 constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
-void AddUndo(carvelle::EditCommand command) { newUpdateModule::UNDO_PARAM.Add_mParams(command); }
+void AddUndo(carvelle::EditCommand command) { newUpdateModule::State().UNDO_PARAM.Add_mParams(command); }
 
 }  // namespace
 
@@ -104,7 +104,7 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
   auto_note_->GroupType = 1;
   auto_note_->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
   // The switch shows the preview as it is (it outlives the window).
-  if (SeqX_Module::SEQ_EDIT) auto_note_->SetValue(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  if (SeqX_Module::State().SEQ_EDIT) auto_note_->SetValue(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
   debug_ = new KvoBut(this);
   debug_->setGeometry(830, 3, 43, 17);
   debug_->hide();
@@ -137,7 +137,7 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
   length_->GetCaption = [this] {
-    const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+    const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
     return QString::number((seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : length_->Value) + 1);
   };
   connect(length_, &SQ_ScrollClass::Changed, this, &SeqEditCon::Scr_Len_Changed);
@@ -145,7 +145,7 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
   connect(length_, &SQ_ScrollClass::On_mouseWheel, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
   connect(slider_t_, &SQ_ScrollClass::Changed, this, [this] { ScrollSurf(slider_t_->Value); });
   connect(slider_l_, &SQ_ScrollClass::Changed, this, [this] {
-    surface_->SetPosition(Sequen_Module::Cur_Track, slider_l_->Value, slider_t_->Value, true);
+    surface_->SetPosition(Sequen_Module::State().Cur_Track, slider_l_->Value, slider_t_->Value, true);
   });
   for (SQ_ScrollClass* bar : {length_, slider_t_, slider_l_}) {
     connect(bar, &SQ_ScrollClass::Arrow_Start, this, [this, bar](int step) { scroll_timer_->Start(bar, kScrollRepeatMs, step); });
@@ -221,7 +221,7 @@ void SeqEditCon::ResizeMe() {
   // The ruler and the note column start again at the first step and row,
   // and the surface's size sets the scroll bars' ranges: position every
   // view where the surface is.
-  surface_->SetPosition(Sequen_Module::Cur_Track, surface_->pLeft, surface_->pTop, true);
+  surface_->SetPosition(Sequen_Module::State().Cur_Track, surface_->pLeft, surface_->pTop, true);
 }
 
 void SeqEditCon::Sequencer_SetValue_PS(int layer) {
@@ -237,21 +237,21 @@ void SeqEditCon::Sequencer_SetValue_PS(int layer) {
 }
 
 void SeqEditCon::Center_this(int) {
-  if (!SeqX_Module::SEQ_EDIT) return;
-  PolySeqClass& model = *SeqX_Module::SEQ_EDIT;
+  if (!SeqX_Module::State().SEQ_EDIT) return;
+  PolySeqClass& model = *SeqX_Module::State().SEQ_EDIT;
   const int last = model.SequencerLen(Layer_ID, 0);
   const int top = model.Surface(Layer_ID).Center_it(last);
   ScrollSurf(127 - top - 12);
 }
 
 void SeqEditCon::ScrollSurf(int row) {
-  surface_->SetPosition(Sequen_Module::Cur_Track, slider_l_->Value, row, true);
-  column_->SetPosition(Sequen_Module::Cur_Track, row, true);
+  surface_->SetPosition(Sequen_Module::State().Cur_Track, slider_l_->Value, row, true);
+  column_->SetPosition(Sequen_Module::State().Cur_Track, row, true);
   slider_t_->SetPosition(std::clamp(row, 0, std::max(0, slider_t_->Max)), false);
 }
 
 void SeqEditCon::Update_Poly(int layer, int track) {
-  const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+  const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   Update_SeqLength(layer);
@@ -262,7 +262,7 @@ void SeqEditCon::Update_Poly(int layer, int track) {
 }
 
 void SeqEditCon::Update_SeqLength(int layer) {
-  const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+  const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   ruler_->upDateLen(len);
@@ -272,7 +272,7 @@ void SeqEditCon::Update_SeqLength(int layer) {
 }
 
 void SeqEditCon::Update_Seq_Step(int layer, int track, int step) {
-  const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+  const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr || step < 0 || step > 63 || seq->is_Tie(layer, track, step)) return;
   auto redraw = [&](int s) {
     surface_->PaintSurface_Col(s);
@@ -286,19 +286,19 @@ void SeqEditCon::Update_Seq_Step(int layer, int track, int step) {
 }
 
 void SeqEditCon::SetTracks() {
-  Update_Poly(Layer_ID, Sequen_Module::Cur_Track);
+  Update_Poly(Layer_ID, Sequen_Module::State().Cur_Track);
   velocity_captions_->PaintMe();
-  ties_->PaintMe(Sequen_Module::Cur_Track);
+  ties_->PaintMe(Sequen_Module::State().Cur_Track);
 }
 
 void SeqEditCon::SetCurTrackButtons() {
   for (int t = 0; t < 6; ++t) {
-    if (t != Sequen_Module::Cur_Track) {
+    if (t != Sequen_Module::State().Cur_Track) {
       tracks_[static_cast<size_t>(t)]->SetValue(false, QColor::fromRgb(kTrackOffBack), QColor::fromRgb(kTrackOffText));
     }
   }
-  if (Sequen_Module::Cur_Track >= 0 && Sequen_Module::Cur_Track < 6) {
-    tracks_[static_cast<size_t>(Sequen_Module::Cur_Track)]->SetValue(true, QColor::fromRgb(kTrackOnBack),
+  if (Sequen_Module::State().Cur_Track >= 0 && Sequen_Module::State().Cur_Track < 6) {
+    tracks_[static_cast<size_t>(Sequen_Module::State().Cur_Track)]->SetValue(true, QColor::fromRgb(kTrackOnBack),
                                                                     QColor::fromRgb(kTrackOnText));
   }
 }
@@ -308,7 +308,7 @@ void SeqEditCon::SeqFunctions_Changed() {
 }
 
 void SeqEditCon::AutoNOTE_Clicked() {
-  if (SeqX_Module::SEQ_EDIT) SeqX_Module::SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
+  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
 }
 
 void SeqEditCon::SeqDeb_Changed() { carvelle::SendCommand(carvelle::Command::kShowSequencerBytes); }
@@ -337,7 +337,7 @@ void SeqEditCon::SqS_Surf_WheelScroll(int delta) {
 }
 
 void SeqEditCon::SqS_Vel_ValueChanged(int track, int step) {
-  const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+  const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   velocity_captions_->set_VelCaption(track, step, true);
   surface_->PaintSurface_Col(step);
   surface_->PAINT_NOTE(step, false);
@@ -349,7 +349,7 @@ void SeqEditCon::SqS_Vel_ValueChanged(int track, int step) {
 }
 
 void SeqEditCon::SqS_CapV_ValueChanged(int track, int step) {
-  const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+  const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
   AddUndo(carvelle::EditCommand::kNoteVelocity);
   int& remembered = velocity_captions_->TAG[static_cast<size_t>(track)][static_cast<size_t>(step)];
@@ -370,8 +370,8 @@ void SeqEditCon::SqS_CapT_hasChanged(int track, int) {
 }
 
 void SeqEditCon::Scr_Len_Changed() {
-  if (SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get()) seq->Send_Sequencer_Length(Layer_ID, length_->Value);
-  Update_Poly(Layer_ID, Sequen_Module::Cur_Track);
+  if (SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get()) seq->Send_Sequencer_Length(Layer_ID, length_->Value);
+  Update_Poly(Layer_ID, Sequen_Module::State().Cur_Track);
 }
 
 void SeqEditCon::init_BUFF() {

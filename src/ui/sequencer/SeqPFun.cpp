@@ -27,7 +27,7 @@ constexpr int kStatusTop = 310;
 constexpr int kStatusHiddenTop = -20;
 const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
 
-SeqPolyClass* Model() { return Declaration_Module::EVL_SEQ.get(); }
+SeqPolyClass* Model() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
 
 }  // namespace
 

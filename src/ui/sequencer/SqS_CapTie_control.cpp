@@ -11,7 +11,7 @@ void SqS_CapTie_control::SetPosition(int position, int first) {
 }
 
 void SqS_CapTie_control::PaintMe(int) {
-  for (int step = 0; step < kSteps; ++step) Set_TieCaption(Sequen_Module::Cur_Track, step, false);
+  for (int step = 0; step < kSteps; ++step) Set_TieCaption(Sequen_Module::State().Cur_Track, step, false);
   reDraw(false);
 }
 
@@ -64,7 +64,7 @@ void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie) {
 }
 
 bool SqS_CapTie_control::Event_MouseDown(int x, int) {
-  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteTie);
-  Change_Tie(Sequen_Module::Cur_Track, getCol(x));
+  newUpdateModule::State().UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteTie);
+  Change_Tie(Sequen_Module::State().Cur_Track, getCol(x));
   return true;
 }

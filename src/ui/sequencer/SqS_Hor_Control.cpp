@@ -82,7 +82,7 @@ void SqS_Hor_Control::PaintBUFF() {
   g.setCompositionMode(QPainter::CompositionMode_Source);
   g.drawImage(QPoint(0, 0), PANEL_T, QRect(kStepWidth * pLeft, 0, BUFF.width(), BUFF.height()));
   g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const SeqPolyClass* seq = Declaration_Module::EVL_SEQ.get();
+  const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   const int last = seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : 63;
   const int x = kStepWidth * (last + 1 - pLeft);
   if (x < BUFF.width()) g.drawImage(QRect(x, 0, BUFF.width() - x, BUFF.height()), MSK);

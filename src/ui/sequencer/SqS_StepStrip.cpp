@@ -48,7 +48,7 @@ void SqS_StepStrip::setLeft(int first) {
 
 void SqS_StepStrip::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
 
-SeqPolyClass* SqS_StepStrip::Seq() { return Declaration_Module::EVL_SEQ.get(); }
+SeqPolyClass* SqS_StepStrip::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
 
 int SqS_StepStrip::LastStep() const {
   const SeqPolyClass* seq = Seq();

@@ -24,7 +24,7 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 // The range tint: 0x0080C0 through a mask of 0xE4, about 11 % opaque.
 constexpr int kTintAlpha = 255 - 0xE4;
 
-void AddUndo(carvelle::EditCommand command) { newUpdateModule::UNDO_PARAM.Add_mParams(command); }
+void AddUndo(carvelle::EditCommand command) { newUpdateModule::State().UNDO_PARAM.Add_mParams(command); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ SqS_Surface_Control::SqS_Surface_Control(QWidget* parent) : CanvasControl(parent
   Initialized = true;
 }
 
-SeqPolyClass* SqS_Surface_Control::Seq() { return Declaration_Module::EVL_SEQ.get(); }
+SeqPolyClass* SqS_Surface_Control::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
 
 void SqS_Surface_Control::Make_Surface() {
   for (int k = 0; k <= 10; ++k) {
@@ -61,7 +61,7 @@ int SqS_Surface_Control::getRow(int y) const { return std::max(0, 127 - y / kRow
 QColor SqS_Surface_Control::Track_Color(int track, int velocity) {
   // Half the velocity is taken before truncating: velocity 1 gives 63.
   const int t = static_cast<int>(64 - velocity / 2.0);
-  if (track == Sequen_Module::Cur_Track) return QColor(velocity + 128, t, 255 - 2 * velocity);
+  if (track == Sequen_Module::State().Cur_Track) return QColor(velocity + 128, t, 255 - 2 * velocity);
   return QColor(t, t, velocity + 128);
 }
 
@@ -120,7 +120,7 @@ void SqS_Surface_Control::PAINT_NOTE(int step, bool redraw) {
 void SqS_Surface_Control::Draw_Step(int step, bool redraw) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
-  const int track = Sequen_Module::Cur_Track;
+  const int track = Sequen_Module::State().Cur_Track;
   PaintSurface_Col(step);
   PAINT_NOTE(step, false);
   for (int s = step + 1; s <= 63 && seq->is_Tie(Layer_ID, track, s); ++s) {
@@ -202,7 +202,7 @@ bool SqS_Surface_Control::FindEdgeOfNote(int track, int x, int y) { return EdgeO
 bool SqS_Surface_Control::action_LocateNoteAndSwitchTrack(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (FindNoteOnTrack(track, x, y) >= 0) {
-      if (track != Sequen_Module::Cur_Track) Sequen_Module::SetCurTrack(track);
+      if (track != Sequen_Module::State().Cur_Track) Sequen_Module::SetCurTrack(track);
       return true;
     }
   }
@@ -229,19 +229,19 @@ void SqS_Surface_Control::Drag_Surface(int track, int x, int y) {
   if (seq == nullptr || row < 0 || row > kHighestEditableRow || CurStep < 0 || CurStep > 63) return;
   int s = CurStep;
   if (seq->is_Tie(Layer_ID, track, s)) s = seq->find_TieRoot(Layer_ID, track, s);
-  if (SeqX_Module::SEQ_EDIT) {
-    SeqX_Module::SEQ_EDIT->Play_Note_ON(seq->get_Value_Note(Layer_ID, track, s), seq->get_Value_Vel(Layer_ID, track, s));
+  if (SeqX_Module::State().SEQ_EDIT) {
+    SeqX_Module::State().SEQ_EDIT->Play_Note_ON(seq->get_Value_Note(Layer_ID, track, s), seq->get_Value_Vel(Layer_ID, track, s));
   }
   Set_NoteValue(track, s, row, true, true);
 }
 
 void SqS_Surface_Control::pop_NoteCreate(int track, int step, int note) {
   if (Seq() == nullptr || step < 0 || step > 63) return;
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
-  Declaration_Module::BaseMenu.AddItem(QStringLiteral("Create note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Create note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
                                            QString::number(step + 1),
                                        kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0) == kMenuTag) Note_Create(track, step, note);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) Note_Create(track, step, note);
 }
 
 void SqS_Surface_Control::Note_Create(int track, int step, int note) {
@@ -261,7 +261,7 @@ void SqS_Surface_Control::Note_Create(int track, int step, int note) {
       if (free(t)) target = t;
     }
     if (target < 0) return;
-    if (target > 0 && Declaration_Module::EVL_EDIT.is_Unison(Layer_ID) &&
+    if (target > 0 && Declaration_Module::State().EVL_EDIT.is_Unison(Layer_ID) &&
         !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?"))) {
       return;
     }
@@ -274,18 +274,18 @@ void SqS_Surface_Control::Note_Create(int track, int step, int note) {
 }
 
 bool SqS_Surface_Control::WarningMenu(const QString& text) {
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
-  Declaration_Module::BaseMenu.AddItem(text, 0);
-  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0) == 0;
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu.AddItem(text, 0);
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == 0;
 }
 
 void SqS_Surface_Control::pop_NoteDelete(int track, int step, int note) {
   if (note < 0 || step < 0 || step > 63) return;
-  Declaration_Module::BaseMenu = carvelle::MenuItem();
-  Declaration_Module::BaseMenu.AddItem(QStringLiteral("Delete note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Delete note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
                                            QString::number(step + 1),
                                        kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0) == kMenuTag) Note_Delete(track, step);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) Note_Delete(track, step);
 }
 
 void SqS_Surface_Control::Note_Delete(int track, int step) {
@@ -304,7 +304,7 @@ void SqS_Surface_Control::Set_Ties(int, int x) {
   const int last = seq->SequencerLen(Layer_ID, 0);
   const int old_end = edge_Step + b_NoteLength;
   tie_reach_ = std::max(tie_reach_, end);
-  const int track = Sequen_Module::Cur_Track;
+  const int track = Sequen_Module::State().Cur_Track;
   for (int s = edge_Step + 1; s <= std::min(last, tie_reach_); ++s) {
     // Inside the new end: tied. The old tail beyond it: untied. Steps that
     // only this gesture reached get back the tie they had at the press.
@@ -332,9 +332,9 @@ bool SqS_Surface_Control::Event_MouseDown(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (!FindEdgeOfNote(track, x, y)) continue;
     setCursor(Qt::SizeHorCursor);
-    if (track != Sequen_Module::Cur_Track) Sequen_Module::SetCurTrack(track);
+    if (track != Sequen_Module::State().Cur_Track) Sequen_Module::SetCurTrack(track);
     tie_changed = false;
-    b_NoteLength = SeqX_Module::SEQ_EDIT ? SeqX_Module::SEQ_EDIT->get_NoteLength(Layer_ID, track, edge_Step) : 0;
+    b_NoteLength = SeqX_Module::State().SEQ_EDIT ? SeqX_Module::State().SEQ_EDIT->get_NoteLength(Layer_ID, track, edge_Step) : 0;
     tie_reach_ = edge_Step + b_NoteLength;
     for (int s = 0; s < kSteps; ++s) ties_at_press_[static_cast<size_t>(s)] = seq->is_Tie(Layer_ID, track, s);
     Drag_Type = 5;
@@ -342,7 +342,7 @@ bool SqS_Surface_Control::Event_MouseDown(int x, int y) {
   }
   if (action_LocateNoteAndSwitchTrack(x, y)) {
     if (IsContextualClick()) {
-      const int track = Sequen_Module::Cur_Track;
+      const int track = Sequen_Module::State().Cur_Track;
       pop_NoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
       return false;
     }
@@ -350,21 +350,21 @@ bool SqS_Surface_Control::Event_MouseDown(int x, int y) {
     Drag_Type = 3;
     return true;
   }
-  if (IsContextualClick()) pop_NoteCreate(Sequen_Module::Cur_Track, CurStep, CurRow);
+  if (IsContextualClick()) pop_NoteCreate(Sequen_Module::State().Cur_Track, CurStep, CurRow);
   return false;
 }
 
 void SqS_Surface_Control::Event_MouseDrag(int x, int y) {
   if (Drag_Type == 3) {
-    Drag_Surface(Sequen_Module::Cur_Track, x, y);
+    Drag_Surface(Sequen_Module::State().Cur_Track, x, y);
   } else if (Drag_Type == 5) {
-    Set_Ties(Sequen_Module::Cur_Track, x);
+    Set_Ties(Sequen_Module::State().Cur_Track, x);
   }
 }
 
 void SqS_Surface_Control::Event_MouseUp(int x, int) {
-  if (SeqX_Module::SEQ_EDIT) SeqX_Module::SEQ_EDIT->Play_Note_OFF();
-  if (Drag_Type == 5) Set_Ties(Sequen_Module::Cur_Track, x);
+  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->Play_Note_OFF();
+  if (Drag_Type == 5) Set_Ties(Sequen_Module::State().Cur_Track, x);
   mC = -1;
   mR = -1;
 }

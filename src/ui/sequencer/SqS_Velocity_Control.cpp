@@ -32,7 +32,7 @@ void SqS_Velocity_Control::PaintMe(int track) {
   reDraw(false);
 }
 
-void SqS_Velocity_Control::RenderAll() { PaintMe(Sequen_Module::Cur_Track); }
+void SqS_Velocity_Control::RenderAll() { PaintMe(Sequen_Module::State().Cur_Track); }
 
 void SqS_Velocity_Control::PAINT_STEP(int track, int step, bool redraw) {
   const int h = height();
@@ -53,7 +53,7 @@ void SqS_Velocity_Control::PAINT_STEP(int track, int step, bool redraw) {
       g.fillRect(left, h - bar, right - left, bar, QColor::fromRgb(kBar));
     }
   }
-  if (step >= 0 && step < 65 && Sequen_Module::step_Selected[static_cast<size_t>(step)]) {
+  if (step >= 0 && step < 65 && Sequen_Module::State().step_Selected[static_cast<size_t>(step)]) {
     QPainter g(&cell);
     g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, kSelectionAlpha));
   }
@@ -75,15 +75,15 @@ void SqS_Velocity_Control::Set_Vel_Value(int track, int step, int velocity, bool
 }
 
 void SqS_Velocity_Control::SelectRange(int from, int to) {
-  Sequen_Module::step_Selected.fill(false);
+  Sequen_Module::State().step_Selected.fill(false);
   if (from == to) return;
-  for (int s = std::max(0, from); s <= std::min(63, to); ++s) Sequen_Module::step_Selected[static_cast<size_t>(s)] = true;
-  PaintMe(Sequen_Module::Cur_Track);
+  for (int s = std::max(0, from); s <= std::min(63, to); ++s) Sequen_Module::State().step_Selected[static_cast<size_t>(s)] = true;
+  PaintMe(Sequen_Module::State().Cur_Track);
 }
 
 void SqS_Velocity_Control::unSelectRange() {
-  Sequen_Module::step_Selected.fill(false);
-  PaintMe(Sequen_Module::Cur_Track);
+  Sequen_Module::State().step_Selected.fill(false);
+  PaintMe(Sequen_Module::State().Cur_Track);
 }
 
 int SqS_Velocity_Control::RootOf(int track, int step) const {
@@ -95,11 +95,11 @@ bool SqS_Velocity_Control::Event_MouseDown(int x, int y) {
   const SeqPolyClass* seq = Seq();
   int s = getCol(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
-  const int track = Sequen_Module::Cur_Track;
+  const int track = Sequen_Module::State().Cur_Track;
   s = RootOf(track, s);
   const int v = getValue(y);
   CurStep = s;
-  newUpdateModule::UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteVelocity);
+  newUpdateModule::State().UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteVelocity);
   Set_Vel_Value(track, s, v, true);
   return true;
 }
@@ -107,7 +107,7 @@ bool SqS_Velocity_Control::Event_MouseDown(int x, int y) {
 void SqS_Velocity_Control::Event_MouseDrag(int x, int y) {
   int s = Draw_Mode == 0 ? CurStep : getCol(x);
   if (s < 0 || s > 63) return;
-  const int track = Sequen_Module::Cur_Track;
+  const int track = Sequen_Module::State().Cur_Track;
   s = RootOf(track, s);
   const int v = getValue(y);
   if (s == mC && v == mR) return;
@@ -123,7 +123,7 @@ void SqS_CapVel_Control::SetPosition(int, int first) {
 }
 
 void SqS_CapVel_Control::PaintMe() {
-  for (int step = 0; step < kSteps; ++step) set_VelCaption(Sequen_Module::Cur_Track, step, false);
+  for (int step = 0; step < kSteps; ++step) set_VelCaption(Sequen_Module::State().Cur_Track, step, false);
   reDraw(false);
 }
 
@@ -144,7 +144,7 @@ bool SqS_CapVel_Control::Event_MouseDown(int x, int) {
   const SeqPolyClass* seq = Seq();
   const int s = getCol(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
-  const int track = Sequen_Module::Cur_Track;
+  const int track = Sequen_Module::State().Cur_Track;
   emit ValueChanged(track, seq->is_Tie(Layer_ID, track, s) ? seq->find_TieRoot(Layer_ID, track, s) : s);
   return false;
 }

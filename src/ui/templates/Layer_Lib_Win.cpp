@@ -118,8 +118,8 @@ void Layer_Lib_Win::PopulateList(int n) {
 }
 
 int Layer_Lib_Win::PopulateCatMenu() {
-  Declaration_Module::BaseMenu = carvelle::LayerLibrary::CategoryMenu();
-  return carvelle::PopUpMenu(Declaration_Module::BaseMenu, 0);
+  Declaration_Module::State().BaseMenu = carvelle::LayerLibrary::CategoryMenu();
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
 }
 
 void Layer_Lib_Win::PopulateCateg(int category) {
@@ -138,7 +138,7 @@ void Layer_Lib_Win::ResizeMe() {
 
 QString Layer_Lib_Win::LayGrid_GetCaption(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
-  const auto& p = Declaration_Module::PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
+  const auto& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
                                              [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
   switch (column) {
     case 0:

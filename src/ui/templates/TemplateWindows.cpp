@@ -208,7 +208,7 @@ void TemplateWindow::UpdateControls() {
   if (!isVisible()) return;
   if (knobs_ != nullptr) {
     // The knobs of the target layer: the group lists their numbers.
-    const auto& data = Declaration_Module::EVL_EDIT.DATA;
+    const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
     for (int i = 0; i <= knobs_->ParEnd && i < static_cast<int>(knobs_->CntNo.size()); ++i) {
       const int n = knobs_->CntNo[static_cast<size_t>(i)];
       if (n >= 0 && n < static_cast<int>(data.size())) knobs_->Par_SetValue(n, data[static_cast<size_t>(n)]);
@@ -235,7 +235,7 @@ void TemplateWindow::ButEdit_PopMenu(int entry) { grid_->PopMenuEdit(entry); }
 void TemplateWindow::ButSave_Changed() { Files_Module::F_SAVE(grid_->store().FileKind()); }
 
 void TemplateWindow::KnobGroup_ParamChanged(int parameter, int /*value*/) {
-  const auto& data = Declaration_Module::EVL_EDIT.DATA;
+  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
   knobs_->Par_SetValue(parameter, data[static_cast<size_t>(parameter)]);
 }
@@ -360,14 +360,14 @@ std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int categor
 }
 
 void Template_Instrum_Win::Set_Instrument_LCD_1() {
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_a_, lcd_a_, edit.get_Instrument_Group_A(layer), edit.get_Instrument_Category_A(layer),
           edit.get_Instrument_Sample_A(layer));
 }
 
 void Template_Instrum_Win::Set_Instrument_LCD_2() {
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_b_, lcd_b_, edit.get_Instrument_Group_B(layer), edit.get_Instrument_Category_B(layer),
           edit.get_Instrument_Sample_B(layer));

@@ -43,7 +43,7 @@ void BrelSearchCombo::PREPARESEARCH(int, const QString& mode) {
     for (int bank = 0; bank < kSearchedBanks; ++bank) {
       for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
         ENO.push_back(bank * kAddressBank + slot);
-        ITEMZ << Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+        ITEMZ << Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
       }
     }
     addItems(ITEMZ);
@@ -61,7 +61,7 @@ void BrelSearchCombo::SEARCH(int row) {
   if (SearchMode.isEmpty()) return;
   NewLibrary_Module::SelectBankProgram(bank, slot, true);
   emit FOUND(bank, slot,
-             Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName());
+             Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName());
 }
 
 int BrelSearchCombo::FindSelected(const QString& text) const {

@@ -57,7 +57,7 @@ void GroupPrgClass::PaintMe(QPainter& painter) const {
   // Banks and programs outside the stored copy show no name.
   if (gBank >= 0 && gBank < Declaration_Module::kBankRows && gProg >= 0 &&
       gProg < Declaration_Module::kBankColumns) {
-    name = Declaration_Module::PX_PROG[static_cast<size_t>(gBank)]
+    name = Declaration_Module::State().PX_PROG[static_cast<size_t>(gBank)]
                                       [static_cast<size_t>(gProg)]
                                           .trimName();
   }

@@ -57,7 +57,7 @@ const PX_program* Kvo_ProgListCont::ProgramOf(int64_t row) const {
   if (bank < 0 || bank >= Declaration_Module::kBankRows || slot < 0 || slot >= Declaration_Module::kBankColumns) {
     return nullptr;
   }
-  return &Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return &Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void Kvo_ProgListCont::DrawRow(int64_t row, bool selected, QImage& picture) const {

@@ -101,7 +101,7 @@ void ListBox_ProgLib_Class::RefreshMe() {
 void ListBox_ProgLib_Class::Audition(int row) {
   PX_program program;
   if (!program.SetData(PLIB.getItem(row, PLIB.Current_Cat))) return;
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   program.Send_Edit_Program(program, Miscellinous::LIVEEDIT);
 }
@@ -117,10 +117,10 @@ void ListBox_ProgLib_Class::send_LibSelection(int row) {
 }
 
 void ListBox_ProgLib_Class::Action() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()) || !Assert() ||
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || !Assert() ||
       !Auto())
     return;
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   SEND(ListIndex());
 }
@@ -171,7 +171,7 @@ void ListBox_ProgLib_Class::PaintCell(QPainter& g, int row, bool selected, const
 }
 
 void ListBox_ProgLib_Class::Event_Change() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0 && ListCount() > 0) Change_LibSelection(current);
 }
@@ -323,7 +323,7 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const std::vector<int>
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
-    const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     // A category byte the library has no category for files the copy
     // under category 0.
@@ -355,7 +355,7 @@ bool ListBox_ProgLib_Class::fun_Add_BankToLib() {
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
   const int bank = std::clamp(Program_Module::Cur_SBn, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
-    const PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= Library_Class::kCategories) target = 0;
@@ -378,7 +378,7 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
   if (last == s) {
     line1 = QStringLiteral("Write/Replace Program: ");
     line2 = Declaration_Module::FormatPrg(bank, s) + " " +
-            Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)].trimName() +
+            Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)].trimName() +
             " in the Bank?";
   } else {
     line1 = QStringLiteral("Write/Replace Programs: ");

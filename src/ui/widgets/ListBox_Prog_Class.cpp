@@ -29,7 +29,7 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuRename = 2, kMenuInitialize = 
 constexpr int kMarksMargin = 24;
 
 PX_program& Stored(int bank, int slot) {
-  return Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void ListBox_Prog_Class::showEvent(QShowEvent* event) {
 
 void ListBox_Prog_Class::Action(int slot) {
   if (slot < 0 || slot >= kRows || ListCount() == 0 ||
-      carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()))
+      carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
     return;
   Program_Module::Cur_SPr = slot;
   const int bank = ShownBank();
@@ -70,7 +70,7 @@ void ListBox_Prog_Class::Action(int slot) {
   }
   const PX_program& stored = Stored(bank, slot);
   if (!stored.OK()) return;
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   PX_program sender;
   sender.Send_Edit_Program(stored, false);
@@ -107,7 +107,7 @@ carvelle::DrawnTexts ListBox_Prog_Class::CellTexts(int row, bool selected, QSize
 }
 
 void ListBox_Prog_Class::Event_Change() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0) Action(current);
 }

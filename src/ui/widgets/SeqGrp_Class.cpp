@@ -142,7 +142,7 @@ void SeqGrp_Class::reDrawRect(int left, int top, int width, int height, bool /*e
 }
 
 void SeqGrp_Class::ParamS_SetValueS() {
-  const PX_program& edit = Declaration_Module::EVL_EDIT;
+  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = CntNo[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;

@@ -158,11 +158,11 @@ void renwin::PushButton1_Action() { close(); }
 void renwin::PushButton2_Action() {
   // The name exactly as typed: the program stores it padded and cut.
   const QString name = EText->text();
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   if (Typex == QLatin1String("BN")) {
     if (BankX >= 0 && BankX < Declaration_Module::kBankRows && ProgX >= 0 &&
         ProgX < Declaration_Module::kBankColumns) {
-      PX_program& stored = Declaration_Module::PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
+      PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
       stored.SetNameA(name);
       stored.SetCat(categX);
       ZZZZZ::Write_Or_Store_Program(stored, BankX, ProgX);

@@ -40,19 +40,19 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
 GroupPanelRig::~GroupPanelRig() {
   carvelle::ProgramViews::SetEditor(nullptr);
   MIDI_Module::SetSequencerClockSource(nullptr);
-  SeqX_Module::Reset();
+  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
   Sample_Module::Reset();
   Preferences_Module::Pref_Control[0] = 0;
 }
 
 Group_Class& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
 
-void GroupPanelRig::RefreshAll() { Declaration_Module::EVL_EDIT.Display_Sound(); }
+void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.Display_Sound(); }
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.
 void GroupPanelRig::Voice_Display() {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   if (auto* a = ParGroupA(0, 24)) static_cast<Group_Class*>(a)->set_LCD(edit.trimName(), edit.Category(), "U1  P1");
   if (auto* b = ParGroupA(1, 24)) static_cast<Group_Class*>(b)->set_LCD(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ParamS_SetGroup();

@@ -134,7 +134,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
   EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);  // the keyboard's velocity
   EXPECT_EQ(Key_Piano_Module::octave, 48);
-  EXPECT_TRUE(Declaration_Module::EVL_EDIT.OK());
+  EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.OK());
   Key_Piano_Module::MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
@@ -310,9 +310,9 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
+    EXPECT_EQ(VerU_Module::Table().GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
   }
-  const int sequencer_state = Declaration_Module::EVL_EDIT.SequencerState;
+  const int sequencer_state = Declaration_Module::State().EVL_EDIT.SequencerState;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
   QTest::keyClick(window, Qt::Key_F9);
   EXPECT_EQ(layers, QList<int>{1});
@@ -320,9 +320,9 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   // The shell's wiring carries both out.
   ASSERT_NE(shell.Sequencer().Open(), nullptr);
   EXPECT_EQ(shell.Sequencer().Open()->Layer_ID, 1);
-  EXPECT_NE(Declaration_Module::EVL_EDIT.SequencerState, sequencer_state);
+  EXPECT_NE(Declaration_Module::State().EVL_EDIT.SequencerState, sequencer_state);
   QTest::keyClick(window, Qt::Key_F9);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.SequencerState, sequencer_state);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.SequencerState, sequencer_state);
   shell.Sequencer().Close();
 
   MenuEdit* bar = window->Menu();
@@ -411,7 +411,7 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   EditX* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   const bool b_before = edit.Arp_B_ON();
   const bool a_before = edit.Arp_A_ON();
   QTest::keyClick(window, Qt::Key_F7);
@@ -545,8 +545,8 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EXPECT_EQ(FileStamps(), first);
 
   RunOnce([] {
-    Declaration_Module::PX_PROG[1][5].SetNameA("Changed here");
-    QByteArray record = Declaration_Module::PX_PROG[1][5].getData();
+    Declaration_Module::State().PX_PROG[1][5].SetNameA("Changed here");
+    QByteArray record = Declaration_Module::State().PX_PROG[1][5].getData();
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
     TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->add_Current();
   });

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kProgramDumpSize = 4690;
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 void Activate(EditX& window) {
   QEvent activate(QEvent::WindowActivate);
@@ -68,7 +68,7 @@ bool DropOn(QWidget* target, const QList<QUrl>& urls, const QString& text = QStr
 class EditXFilesTest : public ::testing::Test {
  protected:
   EditXFilesTest() {
-    QSnapShots::Reset();
+    QSnapShots::State() = QSnapShots::SnapshotList{};
     // The shell installs the real dialogs and message boxes: the rig's
     // scripted ones take their place again.
     Files_Module::SetFileDialogs(&files.dialogs);
@@ -79,11 +79,11 @@ class EditXFilesTest : public ::testing::Test {
   }
   ~EditXFilesTest() override {
     window.reset();
-    QSnapShots::Reset();
+    QSnapShots::State() = QSnapShots::SnapshotList{};
     Add_MIDI_Module::Reset();
     App::Reset();
     Additions_Module::Reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
   FileRig files;
@@ -115,7 +115,7 @@ TEST_F(EditXFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
   EXPECT_TRUE(files.asker.asked.empty());
 
   // The bank view loads the banks when the window opens: F-4 is emptied here.
-  for (PX_program& slot : Declaration_Module::PX_PROG[7]) slot = PX_program{};
+  for (PX_program& slot : Declaration_Module::State().PX_PROG[7]) slot = PX_program{};
   ClickItem(*submenu, items[7]);
   EXPECT_EQ(files.dialogs.saved.size(), 1u);  // no dialog for an incomplete bank
   EXPECT_EQ(files.asker.asked, std::vector{carvelle::Question::Notice("Program Bank not complete!")});

@@ -68,14 +68,14 @@ class WindowWithInstrument {
     Files_Module::SetFileDialogs(&dialogs);
     window = std::make_unique<EditX>();
     window->SetMessageBox([this](const QString& text) { messages << text; });
-    window->SetWriteDialog([this] { write_dialogs.push_back(Declaration_Module::EVL_EDIT.getData()); });
+    window->SetWriteDialog([this] { write_dialogs.push_back(Declaration_Module::State().EVL_EDIT.getData()); });
     StartAfresh();
   }
   ~WindowWithInstrument() {
     window.reset();
     Files_Module::SetFileDialogs(nullptr);
     Add_MIDI_Module::Reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
   // Everything a case looks at back to the start; the window stays.
@@ -88,7 +88,7 @@ class WindowWithInstrument {
     rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();
     std::copy(answer.begin(), answer.end(), rig.instrument.EditBuffer().begin());
-    (void)Declaration_Module::EVL_EDIT.SetData(EditorsOwn());
+    (void)Declaration_Module::State().EVL_EDIT.SetData(EditorsOwn());
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
     FileH::PhC.BANKS = {{"Pads", phantom_bank}};
@@ -170,7 +170,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     const bool in_time = c.answer == Answer::kInTime;
     const auto served = [&](char job) { return in_time && requests.contains(QLatin1Char(job)); };
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(),
+    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
     EXPECT_EQ(NewLibrary_Module::PLIB.getCatSize(5), served('L') ? 1 : 0);
     if (served('L')) EXPECT_EQ(NewLibrary_Module::PLIB.getItem(0, 5), InstrumentProgram());
@@ -249,13 +249,13 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.
-  VerU_FunctionsModule::Display_Type = 1;
+  VerU_FunctionsModule::State().Display_Type = 1;
   Program_Module::Cur_SBn = 4;
   Program_Module::Cur_SPr = 9;
   // The bank view loaded the shipped banks when the window opened.
-  ASSERT_TRUE(Declaration_Module::PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
+  ASSERT_TRUE(Declaration_Module::State().PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
-  VerU_FunctionsModule::Display_Type = 2;
+  VerU_FunctionsModule::State().Display_Type = 2;
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
   ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);

@@ -74,7 +74,7 @@ class VoiceEditorWindow : public ::testing::Test {
     for (int page = 1; page <= 9 && !Panel(0, kind).isVisible; ++page) Page(page);
     ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
   }
-  static int Stored(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
   static const KvoVirCont& Control(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
   static QPoint Centre(int n) {
     const KvoVirCont& c = Control(n);
@@ -109,8 +109,8 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
         Group_Class& panel = Panel(layer, kind);
         if (!panel.isVisible) continue;
         SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-        EXPECT_EQ(panel.size(), QSize(VerU_Module::GrpWidth[static_cast<size_t>(kind)],
-                                      VerU_Module::GrpHeight[static_cast<size_t>(kind)]));
+        EXPECT_EQ(panel.size(), QSize(VerU_Module::Table().GrpWidth[static_cast<size_t>(kind)],
+                                      VerU_Module::Table().GrpHeight[static_cast<size_t>(kind)]));
         const QImage& picture = panel.Picture();
         EXPECT_EQ(picture.size(), panel.size());
         for (int n : panel.CntNo) {
@@ -157,7 +157,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, EditX::kVoiceView);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, EditX::kVoiceView);
   EXPECT_FALSE(window->EdP_A()->isHidden());
   const int left = window->WoodL()->x() + window->WoodL()->width();
   EXPECT_EQ(window->EdP_B()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));
@@ -182,12 +182,12 @@ TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
 TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
   Page(2);
   Group_Class& osc = Panel(0, 3);
-  const UndoClass& undo = newUpdateModule::UNDO_PARAM;
+  const UndoClass& undo = newUpdateModule::State().UNDO_PARAM;
   const int undo_before = undo.UndoCount();
 
   // A knob dragged 10 pixels up, two pixels a step.
   constexpr int kShapeMod = 139;  // 0..127
-  Declaration_Module::EVL_EDIT.SetParamChange_A(kShapeMod, 40);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(kShapeMod, 40);
   const QImage knob_before = Picture(osc, kShapeMod);
   const QPoint at = Centre(kShapeMod);
   QTest::mousePress(&osc, Qt::LeftButton, {}, at);
@@ -229,29 +229,29 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 TEST_F(VoiceEditorWindow, BareGroundDragChangesNothingAndRightClickOpensTheGroupMenu) {
   Page(2);
   Group_Class& osc = Panel(0, 3);
-  const auto before = Declaration_Module::EVL_EDIT.DATA;
+  const auto before = Declaration_Module::State().EVL_EDIT.DATA;
   ASSERT_EQ(osc.FindControl(700, 165), -1);
   QTest::mousePress(&osc, Qt::LeftButton, {}, QPoint(700, 165));
   QTest::mouseMove(&osc, QPoint(700, 120));
   QTest::mouseRelease(&osc, Qt::LeftButton, {}, QPoint(700, 120));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA, before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA, before);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   QTest::mouseClick(&osc, Qt::RightButton, {}, Centre(139));
   EXPECT_EQ(menus.opened, QStringList{"Copy OSCILLATORS"});
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA, before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA, before);
 }
 
 TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
   Page(2);
   Group_Class& lfo = Panel(0, 10);
   ASSERT_FALSE(lfo.isVisible);
-  Declaration_Module::EVL_EDIT.SetParamChange_A(253, 0);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 0);
   Page(7);  // LFO
   ASSERT_TRUE(lfo.isVisible);
   const QImage low = Picture(lfo, 253);
   Page(2);
-  Declaration_Module::EVL_EDIT.SetParamChange_A(253, 254);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 254);
   Page(7);
   EXPECT_NE(Picture(lfo, 253), low);
 }
@@ -261,7 +261,7 @@ TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
 TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   PageWith(5);  // AMPLIFIER
   Group_Class& amp = Panel(0, 5);
-  for (int i = 0; i < 4; ++i) Declaration_Module::EVL_EDIT.SetParamChange_A(217 + i, 40);
+  for (int i = 0; i < 4; ++i) Declaration_Module::State().EVL_EDIT.SetParamChange_A(217 + i, 40);
   rig.SentNrpns();
   const EnvClass& graph = *amp.Env_CNT;
   const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
@@ -296,7 +296,7 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
 // buffer: layer A's on the program's name, layer B's on its layer name.
 TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
   PageWith(24);
-  Declaration_Module::EVL_EDIT.SetNameA("Warm Pad");
+  Declaration_Module::State().EVL_EDIT.SetNameA("Warm Pad");
   QStringList shown;
   for (int layer : {0, 1}) {
     Group_Class& lcd = Panel(layer, 24);
@@ -309,7 +309,7 @@ TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
     });
     QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.OLED->Left + 5, lcd.OLED->Top + 5));
   }
-  EXPECT_EQ(shown, (QStringList{"ED Warm Pad", "LR " + Declaration_Module::EVL_EDIT.LayerNameB().trimmed()}));
+  EXPECT_EQ(shown, (QStringList{"ED Warm Pad", "LR " + Declaration_Module::State().EVL_EDIT.LayerNameB().trimmed()}));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void Activate(EditX& window) {
 class EditXTest : public ::testing::Test {
  protected:
   EditXTest() {
-    QSnapShots::Reset();
+    QSnapShots::State() = QSnapShots::SnapshotList{};
     window = std::make_unique<EditX>();
     shell.ConnectMenuRequests(*window);
     window->SetMessageBox([this](const QString& text) { messages.append(text); });
@@ -61,11 +61,11 @@ class EditXTest : public ::testing::Test {
   }
   ~EditXTest() override {
     window.reset();
-    QSnapShots::Reset();
+    QSnapShots::State() = QSnapShots::SnapshotList{};
     Add_MIDI_Module::Reset();
     App::Reset();
     Additions_Module::Reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
   // Shows the window with an editor area of `width` x `height`.
   void ShowArea(int width, int height) {
@@ -84,9 +84,9 @@ class EditXTest : public ::testing::Test {
 TEST_F(EditXTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   using carvelle::Command;
   window->Groups_Changed(3);
-  const auto page3 = VerU_Module::GrpLeft;
+  const auto page3 = VerU_Module::Table().GrpLeft;
   const QByteArray request = Hex("F0 01 30 06 F7");
-  const QByteArray edit_dump = ZZZZZ::Format_PX_Program_Edit(Declaration_Module::EVL_EDIT);
+  const QByteArray edit_dump = ZZZZZ::Format_PX_Program_Edit(Declaration_Module::State().EVL_EDIT);
   constexpr int kVoice = EditX::kVoiceView;
   struct Case {
     Command command;
@@ -108,11 +108,11 @@ TEST_F(EditXTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     SCOPED_TRACE(static_cast<int>(c.command));
     carvelle::SendCommand(c.command);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    EXPECT_EQ(VerU_FunctionsModule::Display_Type, c.view);
+    EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, c.view);
     carvelle::SendCommand(Command::kShowVoiceView);
-    EXPECT_EQ(VerU_Module::GrpLeft, page3);  // the voice view keeps the page laid out last
+    EXPECT_EQ(VerU_Module::Table().GrpLeft, page3);  // the voice view keeps the page laid out last
   }
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
 }
 
 // The shortcut keys' commands run the menus' actions, the tool commands
@@ -146,7 +146,7 @@ TEST_F(EditXTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Basic Program");
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Basic Program");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -210,11 +210,11 @@ TEST_F(EditXTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   window->SetSplitPickerCloser([&] { ++closed; });
   Activate(*window);
   EXPECT_EQ(closed, 0);
-  Declaration_Module::Win_split = true;
+  Declaration_Module::State().Win_split = true;
   Activate(*window);
   Activate(*window);
   EXPECT_EQ(closed, 2);
-  Declaration_Module::Win_split = false;
+  Declaration_Module::State().Win_split = false;
   window->Timer1().stop();
 }
 
@@ -268,7 +268,7 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
       window->Groups_Changed(page);
       for (int group = 1; group <= EditACon::kGroups; ++group) {
         SCOPED_TRACE(testing::Message() << "width " << width << " page " << page << " group " << group);
-        const int left = VerU_Module::GrpLeft[static_cast<size_t>(group)];
+        const int left = VerU_Module::Table().GrpLeft[static_cast<size_t>(group)];
         const bool shown = left >= 0 && left <= limit;
         hidden_at_edge += left > limit ? 1 : 0;
         for (EditACon* layer : {window->EdP_A(), window->EdP_B()}) {
@@ -276,7 +276,7 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
           EXPECT_EQ(panel->isVisible, shown);
           EXPECT_EQ(panel->x(), shown ? left : EditACon::kOffLeft);
           if (shown) {
-            EXPECT_EQ(panel->y(), VerU_Module::GrpTop[static_cast<size_t>(group)]);
+            EXPECT_EQ(panel->y(), VerU_Module::Table().GrpTop[static_cast<size_t>(group)]);
           }
         }
         if (group == 19) {
@@ -316,7 +316,7 @@ TEST_F(EditXTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   });
   const EditACon::Panel* display = window->EdP_A()->ParGroupA(24);
   ASSERT_FALSE(display->isVisible);
-  EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::EVL_EDIT.trimName());
+  EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::State().EVL_EDIT.trimName());
 }
 
 TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
@@ -328,11 +328,11 @@ TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   EXPECT_TRUE(frame->Hor_Scr()->isVisible());
 
   frame->Hor_Scr()->SetPosition(6, true);
-  EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(6));
+  EXPECT_EQ(VerU_Module::Table().GrpLeft, carvelle_test::PageLayout(6));
   KvoBut* effect = frame->BUTB(4);
   EXPECT_EQ(effect->Caption, "EFFECT");
   QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(10, 7));
-  EXPECT_EQ(VerU_Module::GrpLeft, carvelle_test::PageLayout(4));
+  EXPECT_EQ(VerU_Module::Table().GrpLeft, carvelle_test::PageLayout(4));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     for (int page = 0; page < TopFrame::kPages; ++page) {
       window->Groups_Changed(page);
@@ -458,14 +458,14 @@ TEST_F(EditXTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(opened[0].host(), "www.example.com");
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
-  Declaration_Module::COPY_LAYER = VoiceClass();
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  Declaration_Module::State().COPY_LAYER = VoiceClass();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   bar->Item("CopyLayerLayerA")->trigger();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData().mid(2048, 300), before.left(300));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData().mid(2048, 300), before.left(300));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -505,8 +505,8 @@ TEST_F(EditXTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 TEST_F(EditXTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(P_BANK::Get(), nullptr);
   Library_Class& library = NewLibrary_Module::PLIB;
-  Declaration_Module::EVL_EDIT.INITIALIZE(BasicProgramA());
-  Declaration_Module::EVL_EDIT.SetCat(12);
+  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  Declaration_Module::State().EVL_EDIT.SetCat(12);
   const int before = library.getCatSize(12);
   window->AddToLibrary();
   P_BANK* manager = P_BANK::Get();
@@ -529,7 +529,7 @@ TEST_F(EditXTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  const int state = Declaration_Module::EVL_EDIT.SequencerState;
+  const int state = Declaration_Module::State().EVL_EDIT.SequencerState;
   QTest::keyClick(window.get(), Qt::Key_F9);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4188, state == 0 ? 1 : 0}}));
 
@@ -537,12 +537,12 @@ TEST_F(EditXTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   field->show();
   field->setFocus();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 0);  // no snapshot taken
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);  // no snapshot taken
   EXPECT_EQ(field->selectedText(), "some text");
   delete field;
   window->setFocus();
   QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 1);
 
   // Escape outside full screen only brings the menu bar back.
   window->menuBar()->hide();

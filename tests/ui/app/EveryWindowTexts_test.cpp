@@ -430,7 +430,7 @@ const WindowRow kRows[] = {
        namespace text = carvelle::DebugText;
        for (int track = 0; track < text::kSeqTracks; ++track) {
          for (int step = 0; step < text::kSeqSteps; ++step) {
-           Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
+           Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
        DebSeq& editor = DebSeq::Get();

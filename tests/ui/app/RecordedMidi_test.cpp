@@ -126,7 +126,7 @@ class RecordedMidi : public ::testing::Test {
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
     App::Reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }
 

@@ -97,12 +97,12 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
     knob.Send_Change();
     // The edit buffer stored and named in U2 slot 6.
-    PX_program& slot = Declaration_Module::PX_PROG[1][5];
-    ASSERT_TRUE(slot.SetData(Declaration_Module::EVL_EDIT.getData()));
+    PX_program& slot = Declaration_Module::State().PX_PROG[1][5];
+    ASSERT_TRUE(slot.SetData(Declaration_Module::State().EVL_EDIT.getData()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
-    Declaration_Module::PX_PROG[4][2].SetNameA("Factory Two");
-    Declaration_Module::PX_PROG[8][3].SetNameA("Add On Three");
+    Declaration_Module::State().PX_PROG[4][2].SetNameA("Factory Two");
+    Declaration_Module::State().PX_PROG[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
     QByteArray record = slot.getData();
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
@@ -111,7 +111,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     TriggerMenuItem(window, "SnapShotAddSnapshot");
     // A phantom bank filled from U1.
     QByteArray bank;
-    for (int p = 0; p < 128; ++p) bank += Declaration_Module::PX_PROG[0][static_cast<size_t>(p)].getData();
+    for (int p = 0; p < 128; ++p) bank += Declaration_Module::State().PX_PROG[0][static_cast<size_t>(p)].getData();
     FileH::PhC.BANKS.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
@@ -153,7 +153,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditX*, MidiTestRig&) {
-    QByteArray record = Declaration_Module::PX_PROG[0][9].getData();
+    QByteArray record = Declaration_Module::State().PX_PROG[0][9].getData();
     ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 4));
   });
   lines << FolderLines(2, &files);

@@ -58,7 +58,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
     }
   }
   ASSERT_NE(knob, nullptr);
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
   fx->ParamS_SetGroup();
   const QByteArray before = edit.getData();
@@ -87,19 +87,19 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
 }
 
 TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
-  QSnapShots::Reset();
+  QSnapShots::State() = QSnapShots::SnapshotList{};
   EditBufferRig rig;
   ApplicationShell shell;
   EditX* window = StartRunningProgram(shell);
   rig.SentSysex();
   rig.SentControls();
 
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (int i = 1; i <= 3; ++i) {
     edit.SetNameA(QString("Snap %1").arg(i));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   }
-  ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
+  ASSERT_EQ(QSnapShots::State().SnapPrgCount, 3);
   EXPECT_TRUE(Ulm_FileL_Module::SnapShots_Modified);  // the quit writes the list
   edit.SetNameA("Edited since");
 
@@ -119,7 +119,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, send_cell.center());
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(dumps[0], ZZZZZ::Format_PX_Program_Edit(QSnapShots::SnapPrg[2]));
+  EXPECT_EQ(dumps[0], ZZZZZ::Format_PX_Program_Edit(QSnapShots::State().SnapPrg[2]));
   EXPECT_EQ(edit.trimName(), "Snap 3");
   const std::vector<QByteArray> controls = rig.SentControls();
   ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
@@ -145,7 +145,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   QTest::keyClicks(editor, "Twenty five characters!!!");
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the list commits the edit queued
-  EXPECT_EQ(QSnapShots::SnapPrg[0].Name(), "Twenty five characte");
+  EXPECT_EQ(QSnapShots::State().SnapPrg[0].Name(), "Twenty five characte");
   EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
   EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
   EXPECT_TRUE(Ulm_FileL_Module::SnapShots_Modified);  // a rename is written at quit too
@@ -157,13 +157,13 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(grid->rowCount(), 4);
   snap->FileMenu_Choice(3);  // Clear the list
   EXPECT_EQ(grid->rowCount(), 0);
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);
 
   Additions_Module::QuitLinks links;
   links.confirm = [] { return false; };
   Additions_Module::SetQuitLinks(links);
   App::Reset();
-  QSnapShots::Reset();
+  QSnapShots::State() = QSnapShots::SnapshotList{};
   Ulm_FileL_Module::Reset();
 }
 

@@ -65,7 +65,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::PatternProgram;
 using carvelle_test::SimulatedInstrument;
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
@@ -116,7 +116,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     // programs before.
     for (int bank = 0; bank < Declaration_Module::kBankRows; ++bank) {
       for (int slot = 0; slot < 8; ++slot) {
-        ASSERT_TRUE(Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+        ASSERT_TRUE(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
             PatternProgram(static_cast<uint32_t>(100 + bank * 8 + slot))));
       }
     }
@@ -133,7 +133,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Additions_Module::SetQuitLinks(links);
     App::Reset();
     Preferences_Module::Reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
@@ -267,7 +267,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{SequenceProgram(),
                  [this] {
                    OpenSequencer();
-                   SeqPolyClass& model = *Declaration_Module::EVL_SEQ;
+                   SeqPolyClass& model = *Declaration_Module::Sequencer().EVL_SEQ;
                    model.Track_E = {};
                    model.Track_E[2] = true;
                    model.SeqFunStart = 0;
@@ -293,7 +293,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
                    group_source.Group_Copy(0, 3);
                  },
-                 [] { Edit().Group_Paste(1, 3); }, "Paste " + VerU_Module::GrpName[3]};
+                 [] { Edit().Group_Paste(1, 3); }, "Paste " + VerU_Module::Table().GrpName[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,
                  [] {
@@ -367,14 +367,14 @@ TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
   Edit().Display_Sound();
   row->prepare();
   ASSERT_EQ(Edit().getData(), row->before) << "opening the command's window changed the program";
-  newUpdateModule::UNDO_PARAM.Constructor();
+  newUpdateModule::State().UNDO_PARAM.Constructor();
   Deliver();
   instrument.ClearReceived();
 
   row->command();
   const QByteArray after = Edit().getData();
   ASSERT_NE(after, row->before) << "the command changed nothing";
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
   EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
 
   Trigger("EditUndo");

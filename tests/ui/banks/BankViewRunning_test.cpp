@@ -136,13 +136,13 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   // A first start with an empty data folder: the default banks, and
   // basic programs in the Add-on banks.
-  EXPECT_TRUE(Declaration_Module::PX_PROG[0][0].OK());
-  EXPECT_TRUE(Declaration_Module::PX_PROG[11][127].OK());
+  EXPECT_TRUE(Declaration_Module::State().PX_PROG[0][0].OK());
+  EXPECT_TRUE(Declaration_Module::State().PX_PROG[11][127].OK());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
   PRBK_cont* bar = window->PRBK();
   ASSERT_TRUE(bar->isVisible());
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, 1);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, 1);
   EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
   EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
   BankLista_cont* holder = bar->BankHolder();
@@ -162,7 +162,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(Program_Module::Cur_SPr, 2);
   EXPECT_EQ(u1->Row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][2].getData(),
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][2].getData(),
             QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
 
   // An arrow key selects the next slot.
@@ -175,14 +175,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   (void)SysexSent(rig);
 
   // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
-  Declaration_Module::PX_PROG[0][5].SetNameA("Drag Source");
-  Declaration_Module::PX_PROG[1][7].SetNameA("Drag Target");
-  const QByteArray from = Declaration_Module::PX_PROG[0][5].getData();
-  const QByteArray to = Declaration_Module::PX_PROG[1][7].getData();
+  Declaration_Module::State().PX_PROG[0][5].SetNameA("Drag Source");
+  Declaration_Module::State().PX_PROG[1][7].SetNameA("Drag Target");
+  const QByteArray from = Declaration_Module::State().PX_PROG[0][5].getData();
+  const QByteArray to = Declaration_Module::State().PX_PROG[1][7].getData();
   DropDragsOn(u2, RowCentre(7));
   DragRow(u1, 5, Qt::ShiftModifier);
-  EXPECT_EQ(Declaration_Module::PX_PROG[1][7].getData(), from);
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][5].getData(), to);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][7].getData(), from);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][5].getData(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
   EXPECT_TRUE(Bank_Module::EXCH_ENA);
@@ -194,8 +194,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(dumps[1].mid(3, 3), Hex("02 00 05"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::PX_PROG[1][7]));
-  EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::PX_PROG[0][5]));
+  EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::State().PX_PROG[1][7]));
+  EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::State().PX_PROG[0][5]));
   EXPECT_FALSE(Bank_Module::EXCH_ENA);
 
   // The guard drops the next message of any kind: an edit-buffer dump
@@ -206,33 +206,33 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ASSERT_TRUE(Bank_Module::EXCH_ENA);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
-  const QByteArray edit_before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit_before);
   holder->TimerEX().stop();
   holder->TimerEX_Action();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Stored(Declaration_Module::PX_PROG[6][6]), later);
+  EXPECT_EQ(Stored(Declaration_Module::State().PX_PROG[6][6]), later);
 
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u3, RowCentre(4));
-  const QByteArray source = Declaration_Module::PX_PROG[0][1].getData();
+  const QByteArray source = Declaration_Module::State().PX_PROG[0][1].getData();
   DragRow(u1, 1, Qt::AltModifier);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
   EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
-  EXPECT_EQ(Declaration_Module::PX_PROG[2][4].getData(), source);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[2][4].getData(), source);
   const auto replaced = Dumps(SysexSent(rig));
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::PX_PROG[2][4]));
+  EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::State().PX_PROG[2][4]));
   EXPECT_FALSE(Bank_Module::drag_REPLACE);
   Kvo_ProgListCont::SetDragRunner(nullptr);
   holder->TimerEX_Action();
@@ -282,7 +282,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->PushButton1->click();
     });
-    renwin::Get()->Set_Rename(Declaration_Module::EVL_EDIT, 0, 0, "LR");
+    renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, "LR");
   }
 
   carvelle::InstallMenuPresenter(nullptr);
@@ -327,7 +327,7 @@ class RunningBankView : public ::testing::Test {
 // program found there becomes the selected row of its bank's list.
 TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
-  Declaration_Module::PX_PROG[2][9].SetNameA("Glassy Choir");
+  Declaration_Module::State().PX_PROG[2][9].SetNameA("Glassy Choir");
   QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
   ProgSearch* search = ProgSearch::Current();
   ASSERT_NE(search, nullptr);
@@ -352,7 +352,7 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
 // were until the user sends them from there.
 TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   for (int bank = 0; bank < 4; ++bank) {
-    Declaration_Module::PX_PROG[static_cast<size_t>(bank)][3].SetNameA(QString("Dropped %1").arg(bank + 1));
+    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][3].SetNameA(QString("Dropped %1").arg(bank + 1));
   }
   QTemporaryDir folder;
   const QString path = folder.filePath("four banks.phtx_2");
@@ -360,7 +360,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(Ulm_FileL_Module::Save_Synth_All_Banks());
   file.close();
-  Declaration_Module::PX_PROG[0][3].SetNameA("Kept In The Editor");
+  Declaration_Module::State().PX_PROG[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();
 
   // The list takes program drags only; the file goes on to its panel.
@@ -433,12 +433,12 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
 TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   ChoosingPresenter menu;
   carvelle::InstallMenuPresenter(&menu);
-  Declaration_Module::PX_PROG[0][2].SetNameA("Copied Program");
-  const QByteArray copied = Declaration_Module::PX_PROG[0][2].getData();
+  Declaration_Module::State().PX_PROG[0][2].SetNameA("Copied Program");
+  const QByteArray copied = Declaration_Module::State().PX_PROG[0][2].getData();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
   ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
-  const QString target_name = Declaration_Module::PX_PROG[1][4].trimName();
+  const QString target_name = Declaration_Module::State().PX_PROG[1][4].trimName();
 
   QString question;
   QTimer::singleShot(0, [&question] {
@@ -452,8 +452,8 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
   EXPECT_FALSE(WinPrgSend::Get().isVisible());
   rig_.midi().service().DeliverPending();
-  EXPECT_EQ(Declaration_Module::PX_PROG[1][4].getData(), copied);
-  EXPECT_EQ(instrument_.Stored(1, 4), Stored(Declaration_Module::PX_PROG[1][4]));
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][4].getData(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(Declaration_Module::State().PX_PROG[1][4]));
   carvelle::InstallMenuPresenter(nullptr);
 }
 

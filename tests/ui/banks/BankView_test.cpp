@@ -30,6 +30,7 @@
 #include "services/NewLibrary_Module.h"
 #include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
+#include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
@@ -65,7 +66,7 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 };
 
 void Fill(int bank, int slot, const QString& name, int category = 0) {
-  PX_program& p = Declaration_Module::PX_PROG[bank][slot];
+  PX_program& p = Declaration_Module::State().PX_PROG[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
   p.SetNameA(name);
   p.SetCat(category);
@@ -99,7 +100,7 @@ class BankView : public ::testing::Test {
     delete bar_;
     Bank_Module::Reset();
     NewLibrary_Module::Reset();
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Reset();
   }
 
@@ -246,20 +247,20 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   Bank_Module::Exchange_SetSource_A(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
-  EXPECT_EQ(Declaration_Module::PX_PROG[2][3].trimName(), "Nine");
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][9].trimName(), "Copied");
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[2][3].trimName(), "Nine");
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][9].trimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
 }
 
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  const QByteArray before = Declaration_Module::PX_PROG[4][0].getData();
+  const QByteArray before = Declaration_Module::State().PX_PROG[4][0].getData();
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
-  EXPECT_EQ(Declaration_Module::PX_PROG[4][0].getData(), before);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[4][0].getData(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
-  EXPECT_NE(Declaration_Module::PX_PROG[4][0].getData(), before);
+  EXPECT_NE(Declaration_Module::State().PX_PROG[4][0].getData(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
@@ -286,8 +287,8 @@ void WhileRenaming(const std::function<void(renwin*)>& act, const std::function<
 QByteArray Bytes(const PX_program& p, int from, int count) { return p.getData().mid(from, count); }
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
-  PX_program& slot = Declaration_Module::PX_PROG[0][5];
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  PX_program& slot = Declaration_Module::State().PX_PROG[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
     return [text, category](renwin* r) {
       EXPECT_TRUE(r->EText->hasSelectedText());
@@ -313,11 +314,11 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   EXPECT_EQ(Bytes(echoed, 418, 20), QByteArray("Twenty Five Characte"));
 
   // "ED": name and category, one undo step, one edit-buffer dump.
-  const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+  const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
   WhileRenaming(type_and_ok("Lead", 6), [&] { renwin::Get()->Set_Rename(edit, 0, 0, "ED"); });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
 
   // "LR": layer B's name only; the labels are hidden; byte 413 stays.
@@ -362,12 +363,12 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
-  const QByteArray before = Declaration_Module::PX_PROG[10][3].getData();
-  renwin::Get()->Set_Rename(Declaration_Module::PX_PROG[10][3], 10, 3, "BN");
+  const QByteArray before = Declaration_Module::State().PX_PROG[10][3].getData();
+  renwin::Get()->Set_Rename(Declaration_Module::State().PX_PROG[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
-  EXPECT_EQ(Declaration_Module::PX_PROG[10][3].getData(), before);
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[10][3].getData(), before);
   EXPECT_EQ(renwin::Current(), nullptr);
 }
 
@@ -406,7 +407,7 @@ TEST_F(BankView, BankNamesListing) {
   BankPreview* window = BankPreview::Get();
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
-  Declaration_Module::PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
+  Declaration_Module::State().PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
   EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
   EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
   EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");

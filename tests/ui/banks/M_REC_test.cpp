@@ -97,7 +97,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(Program_Module::Receive_TYPE, 1);
   window_.HScroll1()->setValue(25);
   EXPECT_EQ(window_.SSPanel1()->text(), "250 mS");
-  EXPECT_EQ(Declaration_Module::TimeIntRP, 25);
+  EXPECT_EQ(Declaration_Module::State().TimeIntRP, 25);
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   EXPECT_TRUE(Program_Module::Receive_ON);
@@ -197,7 +197,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     EXPECT_EQ(window_.PBar()->value(), 1);
     QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
     EXPECT_FALSE(window_.isVisible());
-    (void)Declaration_Module::PX_PROG[1][0].SetData(TransferRig::EditorProgram(1, 0));
+    (void)Declaration_Module::State().PX_PROG[1][0].SetData(TransferRig::EditorProgram(1, 0));
   }
 }
 

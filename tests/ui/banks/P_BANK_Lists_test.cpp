@@ -133,7 +133,7 @@ TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
 }
 
 TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
-  for (int slot = 0; slot < 3; ++slot) Declaration_Module::PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200 : 4);
+  for (int slot = 0; slot < 3; ++slot) Declaration_Module::State().PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200 : 4);
   struct Case {
     std::vector<int> chosen;
     std::optional<carvelle::Answer> answer;  // none: no question
@@ -152,7 +152,7 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     rig_.asker.Forget();
     if (c.answer) rig_.asker.answers = {*c.answer};
     {
-      const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+      const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(c.chosen.front());
       for (const int slot : c.chosen) Bank().selectionModel()->select(Bank().model()->index(slot, 0), QItemSelectionModel::Select);
@@ -164,7 +164,7 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][1].Cat(), 200) << "the bank keeps its bytes";
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][1].Cat(), 200) << "the bank keeps its bytes";
 }
 
 TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
@@ -194,7 +194,7 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
     EXPECT_EQ(Library().ListCount(), c.left_in_5);
   }
   // Paste adds the clipboard to the shown category.
-  PLIB.COPY.assign(2, Declaration_Module::PX_PROG[0][3]);
+  PLIB.COPY.assign(2, Declaration_Module::State().PX_PROG[0][3]);
   window_->RunCommand("Librarian_Paste");
   EXPECT_EQ(PLIB.getCatSize(5), 2);
   EXPECT_EQ(Library().ListCount(), 2);
@@ -205,14 +205,14 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   EXPECT_TRUE(window_->isVisible()) << "nothing selected";
   EXPECT_TRUE(Sent().isEmpty());
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     Library().SetListIndex(2);
   }
   window_->RunCommand("Librarian_EditProgramFromLib");
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(PLIB.getItem(2, 5))));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), PLIB.getItem(2, 5));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PLIB.getItem(2, 5));
 }
 
 TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {

@@ -61,7 +61,7 @@ struct ScriptedMenu : carvelle::MenuPresenter {
 QByteArray Bank(int bank) {
   QByteArray all;
   for (int slot = 0; slot < 128; ++slot) {
-    all += Declaration_Module::PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].getData();
+    all += Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].getData();
   }
   return all;
 }
@@ -387,12 +387,12 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   window_->RunCommand("Librarian_AddTopOffspring");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Nothing to paste!"});
 
-  Declaration_Module::TopKids.assign(4, PX_program());
+  Declaration_Module::State().TopKids.assign(4, PX_program());
   for (int i = 0; i < 4; ++i) {
-    Declaration_Module::TopKids[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
-    Declaration_Module::TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
+    Declaration_Module::State().TopKids[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
+    Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
-  Declaration_Module::TopKidsCount = 4;
+  Declaration_Module::State().TopKidsCount = 4;
   NewLibrary_Module::PLIB.Current_Cat = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
@@ -407,8 +407,8 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   QByteArray record = TransferRig::EditorProgram(0, 0);
   (void)library.AddItem(record, 1);
   (void)library.SetCategoryName(2, "Hammond");
-  library.COPY.assign(3, Declaration_Module::PX_PROG[0][0]);
-  library.COPY[2] = Declaration_Module::PX_PROG[0][9];
+  library.COPY.assign(3, Declaration_Module::State().PX_PROG[0][0]);
+  library.COPY[2] = Declaration_Module::State().PX_PROG[0][9];
 
   struct Case {
     int box;
@@ -492,7 +492,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
   Program_Module::Cur_SBn = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
-    Declaration_Module::PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
+    Declaration_Module::State().PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
   }
   struct Case {
     const char* name;
@@ -734,7 +734,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 1);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 2 50");
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Ed 2 50");
 
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
@@ -745,7 +745,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Ed 1 6");
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Ed 1 6");
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
@@ -894,7 +894,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Bank Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][6].trimName(), "Bank Lead");
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 6}}));
 

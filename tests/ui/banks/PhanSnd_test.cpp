@@ -129,7 +129,7 @@ TEST_F(PhanSndTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine) {
   const auto& received = rig_.instrument.SysexReceived();
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
   EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
       << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
@@ -290,7 +290,7 @@ TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), FileH::PhC.get_prgData(0, 8));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), FileH::PhC.get_prgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

@@ -37,7 +37,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 struct ChoosingPresenter : carvelle::MenuPresenter {
   int choice = -1;
@@ -52,9 +52,9 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 
 class ProgramCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { QSnapShots::Reset(); }
+  void SetUp() override { QSnapShots::State() = QSnapShots::SnapshotList{}; }
   void TearDown() override {
-    QSnapShots::Reset();
+    QSnapShots::State() = QSnapShots::SnapshotList{};
     carvelle::SetCommandHandler(nullptr);
     carvelle::InstallMenuPresenter(nullptr);
   }
@@ -87,8 +87,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   FileRig files;
   EditBufferRig rig;
   files.asker.standing.reset();  // every question is declined
-  Declaration_Module::PX_PROG[1][3].SetData(PatternProgram(13));
-  Declaration_Module::PX_PROG[5][5].SetData(PatternProgram(55));
+  Declaration_Module::State().PX_PROG[1][3].SetData(PatternProgram(13));
+  Declaration_Module::State().PX_PROG[5][5].SetData(PatternProgram(55));
   Program_Module::Cur_SBn = 5;
   Program_Module::Cur_SPr = 5;
   const QByteArray edit = PatternProgram(7);
@@ -149,11 +149,11 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          Edit().getData()};
     EXPECT_EQ(left, c.expected);
   }
-  EXPECT_EQ(Declaration_Module::PX_PROG[1][3].getData(), PatternProgram(13));  // every question declined
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][3].getData(), PatternProgram(13));  // every question declined
 
-  QSnapShots::Reset();
+  QSnapShots::State() = QSnapShots::SnapshotList{};
   carvelle::SendCommand(Command::kAddSnapshot);
-  EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);
   carvelle::SetCommandHandler(nullptr);
   NewLibrary_Module::PLIB.COPY.clear();
   Add_MIDI_Module::Reset();
@@ -163,7 +163,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
-  Declaration_Module::PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
+  Declaration_Module::State().PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
   Program_Module::Cur_SBn = 5;
   Program_Module::Cur_SPr = 5;
   carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
@@ -211,8 +211,8 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
 TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   FileRig files;
   EditBufferRig rig;
-  Declaration_Module::PX_PROG[1][3].SetData(PatternProgram(13));
-  Declaration_Module::PX_PROG[9][3].SetData(PatternProgram(93));
+  Declaration_Module::State().PX_PROG[1][3].SetData(PatternProgram(13));
+  Declaration_Module::State().PX_PROG[9][3].SetData(PatternProgram(93));
 
   // Save: the raw program, then its edit-buffer dump; a cancel of the first
   // still brings the second.
@@ -230,12 +230,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 1, 3});
-  EXPECT_EQ(Declaration_Module::PX_PROG[1][3].getData(), PatternProgram(44));
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][3].getData(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(Ulm_Zip::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 9, 3});
-  EXPECT_EQ(Declaration_Module::PX_PROG[9][3].getData(), PatternProgram(93));
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[9][3].getData(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 

@@ -176,7 +176,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
   EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.trimName(), "-",
                                          "Audit - send to edit buffer"}));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), staged.getData());
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), staged.getData());
   std::vector<QByteArray> edit_dumps;
   for (const QByteArray& m : rig_.instrument.SysexReceived()) {
     if (m.size() == 4688) edit_dumps.push_back(m);

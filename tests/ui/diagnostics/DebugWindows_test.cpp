@@ -170,7 +170,7 @@ TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
 TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   VerU_Module::Load_P6_Parameters();
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.INITIALIZE(BasicProgramA());
   edit.DATA[439] = 60;                // track 0, step 0
   edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1

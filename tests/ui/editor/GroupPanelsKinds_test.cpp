@@ -27,7 +27,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 constexpr int kB = 2048;
 
-uint8_t& Byte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+uint8_t& Byte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
   Byte(n + 1) = uint8_t(v % 256);
@@ -64,7 +64,7 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
   }
   // A stored layer-A value moves only layer A's graph and knob.
   const int before = rig.panel(1, 5).Env_CNT->XX[4];
-  Declaration_Module::EVL_EDIT.SetParamChange_A(220, 100);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(220, 100);
   EXPECT_EQ(rig.panel(0, 5).Env_CNT->ValueX[4], 100);
   EXPECT_EQ(Control(220).xValue, 100);
   EXPECT_EQ(rig.panel(1, 5).Env_CNT->XX[4], before);
@@ -92,7 +92,7 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   EXPECT_EQ(Byte(217), 127);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 127}}));
   EXPECT_FALSE(g.Down);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
 }
 
 TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
@@ -105,19 +105,19 @@ TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
     const QPoint at(g.Left + g.Eleft + g.XX[point], g.Top + g.ETop + g.YY[point]);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
   };
-  const int first = newUpdateModule::UNDO_PARAM.UndoCount();
+  const int first = newUpdateModule::State().UNDO_PARAM.UndoCount();
   grab(1);
   grab(1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), first + 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), first + 1);
   grab(2);
   grab(4);
   grab(1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), first + 4);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(first), "Envelope");
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), first + 4);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(first), "Envelope");
   // Off every handle: no step, no drag.
   EXPECT_FALSE(panel.MouseDown(g.Left + g.Eleft + 150, g.Top + g.ETop + 50, false));
   EXPECT_TRUE(panel.Down_ENV);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), first + 4);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), first + 4);
 }
 
 // ---- LFO rate controls ----
@@ -306,7 +306,7 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
     EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), Img_Group_PX().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.LM_get(15), 400);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LM_get(15), 400);
   for (int mode = 0; mode <= 5; ++mode) {
     Byte(5) = 1;
     Byte(6) = uint8_t(mode);
@@ -340,12 +340,12 @@ TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
     EXPECT_EQ(Control(b + 9).xValue, c.end_shown);
     EXPECT_EQ(Control(b + 15).Min, c.center_min);
     EXPECT_EQ(Control(b + 15).Max, c.center_max);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.LM_get(b + 7), c.start);  // nothing stored
+    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LM_get(b + 7), c.start);  // nothing stored
     EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
   }
   // A stored END moves the others' limits at once.
   Pair(b + 7, 100);
-  Declaration_Module::EVL_EDIT.SetParamChange_B(b + 9, 300);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_B(b + 9, 300);
   EXPECT_EQ(Control(b + 7).Max, 300);
   EXPECT_EQ(Control(b + 15).Max, 300);
 }
@@ -377,8 +377,8 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
   Byte(kB + 100) = 255;
   rig.RefreshAll();
   for (int layer : {0, 1}) {
-    Declaration_Module::EVL_EDIT.Instrument_LCD_1(layer);
-    Declaration_Module::EVL_EDIT.Instrument_LCD_2(layer);
+    Declaration_Module::State().EVL_EDIT.Instrument_LCD_1(layer);
+    Declaration_Module::State().EVL_EDIT.Instrument_LCD_2(layer);
   }
   EXPECT_EQ(Group_Class::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
   EXPECT_EQ(Group_Class::InstrumentLcdLines(41, 17, 255)[1], "");
@@ -432,7 +432,7 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(a.sControl->Value, 1);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.EditB_ON, 1);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.EditB_ON, 1);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));

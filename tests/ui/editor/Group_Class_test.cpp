@@ -145,7 +145,7 @@ TEST_F(GroupPanels, TitlesStandWhereTheirCentringPutsThem) {
   } cases[] = {{8, 20.5}, {9, 18.5}, {5, 305.5}, {12, 146.5}, {22, 304.5}, {1, 50}, {20, 72}, {3, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    EXPECT_DOUBLE_EQ(Group_Class::TitleX(c.kind, VerU_Module::GrpWidth[c.kind]), c.x);
+    EXPECT_DOUBLE_EQ(Group_Class::TitleX(c.kind, VerU_Module::Table().GrpWidth[c.kind]), c.x);
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
 }
 
 TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
-  auto& data = Declaration_Module::EVL_EDIT.DATA;
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   Group_Class& lfo = editor.Panel(0, 10);
 
   // A contextual click on a knob opens the group menu, not the knob.
@@ -300,9 +300,9 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 }
 
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
-  auto& data = Declaration_Module::EVL_EDIT.DATA;
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   Group_Class& lfo = editor.Panel(0, 10);
-  Declaration_Module::EVL_EDIT.SetParamChange_A(253, 100);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 100);
   const uint8_t frequency = data[252];
   const uint8_t amount = data[253];
   lfo.MouseMove(120, 50);         // last seen over FREQUENCY ...
@@ -317,9 +317,9 @@ TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   ASSERT_FALSE(lfo.isVisible);
   const KvoVirCont& knob = *VerU_Module::ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
-  Declaration_Module::EVL_EDIT.SetParamChange_A(253, 0);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 0);
   const QImage before = lfo.BUFF.copy(rect);
-  Declaration_Module::EVL_EDIT.SetParamChange_A(253, 254);
+  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 254);
   EXPECT_NE(lfo.BUFF.copy(rect), before);
 }
 
@@ -334,14 +334,14 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 
   Group_Class& panel = editor.Panel(0, 24);
   EXPECT_FALSE(panel.MouseDown(60, 314, false));
-  EXPECT_TRUE(VerU_Module::PAR_SYNC);
+  EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
 }
 
 // What reaches hidden panels when a program is loaded, then their first
 // show: what the main window does on a start or a page switch.
 void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   carvelle::ProgramViews::SetEditor(&panels);
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.Display_Sound();
   panels.Panel(0, 24).set_LCD(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
   panels.Panel(1, 24).set_LCD(edit.LayerNameB(), QString(), QString());
@@ -368,7 +368,7 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // panel's refresh can store a value into it): that paint draws what the
 // picture holds, and makes no picture.
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (int n = 0; n < 4096; ++n) {
     const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
@@ -409,7 +409,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // or at once when a value reaches it first, before or after that paint;
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
-  PX_program& edit = Declaration_Module::EVL_EDIT;
+  PX_program& edit = Declaration_Module::State().EVL_EDIT;
   const KvoVirCont& knob = *VerU_Module::ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   const struct {

@@ -35,7 +35,7 @@ class AddToWinTest : public testing::Test {
  protected:
   void SetUp() override {
     NewLibrary_Module::PLIB.ClearAll();
-    PX_program& edit = Declaration_Module::EVL_EDIT;
+    PX_program& edit = Declaration_Module::State().EVL_EDIT;
     edit.INITIALIZE(BasicProgramA());
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
@@ -58,7 +58,7 @@ class AddToWinTest : public testing::Test {
 
 TEST_F(AddToWinTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   AddToWin& window = AddToWin::Get();
-  window.AddToLib(Declaration_Module::EVL_EDIT);
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToWin::kWidth, AddToWin::kHeight));
   EXPECT_EQ(window.EText()->text(), "Warm Pad");  // without the blanks around it
@@ -81,13 +81,13 @@ TEST_F(AddToWinTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(Entry(5, 0).Cat(), 5);
   EXPECT_EQ(NewLibrary_Module::PLIB.Current_Cat, 5);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.Cat(), 3);  // the edit buffer keeps its own
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.trimName(), "Warm Pad");
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.Cat(), 3);  // the edit buffer keeps its own
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Warm Pad");
 }
 
 TEST_F(AddToWinTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   AddToWin& window = AddToWin::Get();
-  window.AddToLib(Declaration_Module::EVL_EDIT);
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.EText(), Qt::Key_Escape);  // no button answers Escape
   EXPECT_TRUE(window.isVisible());
@@ -96,9 +96,9 @@ TEST_F(AddToWinTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   EXPECT_EQ(Count(3), 0);
 
   // Two openings before OK: one window, prepared from the second; one entry.
-  window.AddToLib(Declaration_Module::EVL_EDIT);
-  Declaration_Module::EVL_EDIT.SetNameA(QStringLiteral("Second"));
-  window.AddToLib(Declaration_Module::EVL_EDIT);
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
+  Declaration_Module::State().EVL_EDIT.SetNameA(QStringLiteral("Second"));
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
   EXPECT_EQ(window.EText()->text(), "Second");
   Type(QString());
   QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
@@ -107,9 +107,9 @@ TEST_F(AddToWinTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 }
 
 TEST_F(AddToWinTest, UnnamedCategoryStartsAtTheFirst) {
-  Declaration_Module::EVL_EDIT.SetCat(77);
+  Declaration_Module::State().EVL_EDIT.SetCat(77);
   AddToWin& window = AddToWin::Get();
-  window.AddToLib(Declaration_Module::EVL_EDIT);
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
   EXPECT_EQ(window.categX(), 0);
   QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
   EXPECT_EQ(Count(0), 1);

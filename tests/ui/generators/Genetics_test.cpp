@@ -81,7 +81,7 @@ class GeneticsView : public ::testing::Test {
   ~GeneticsView() override {
     carvelle::ProgramListBox::SetDragRunner(nullptr);
     window.reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
   void Deliver() { rig.midi.service().DeliverPending(); }
   int TakeDumps() {
@@ -119,7 +119,7 @@ class GeneticsView : public ::testing::Test {
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, 4);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, 4);
   EXPECT_TRUE(G().Loaded);
   PickRow(G().PrGM(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
@@ -136,7 +136,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
   EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
   EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
-  EXPECT_EQ(G().Kids()->CellText(5, 1), Declaration_Module::MW_Kid[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->CellText(5, 1), Declaration_Module::State().MW_Kid[5].Name());  // untrimmed
   EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
@@ -153,11 +153,11 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.
-  const QByteArray kid_before = Declaration_Module::MW_Kid[0].getData();
-  Declaration_Module::PX_PROG[0][1] = PX_program();
+  const QByteArray kid_before = Declaration_Module::State().MW_Kid[0].getData();
+  Declaration_Module::State().PX_PROG[0][1] = PX_program();
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
-  EXPECT_EQ(Declaration_Module::MW_Kid[0].getData(), kid_before);
+  EXPECT_EQ(Declaration_Module::State().MW_Kid[0].getData(), kid_before);
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
@@ -168,7 +168,7 @@ TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   ASSERT_EQ(G().PrGM()->Rows, 128);
   EXPECT_EQ(G().PrGM()->BN.front(), 12);
   EXPECT_EQ(G().PrGM()->Row, -1);
-  EXPECT_EQ(Declaration_Module::PX_PROG[12][5].getData(), Declaration_Module::MW_Kid[5].getData());
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[12][5].getData(), Declaration_Module::State().MW_Kid[5].getData());
   EXPECT_EQ(G().PrGM()->GetCaption(0, 0), QStringLiteral("001"));
   EXPECT_EQ(G().PrGM()->GetCaption(0, 3), QString());
 }
@@ -180,15 +180,15 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   Click(kids.viewport(), RowAt(kids, 4));
   EXPECT_EQ(G().kdrow, 4);
   EXPECT_EQ(TakeDumps(), 1);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Declaration_Module::MW_Kid[4].getData());
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Declaration_Module::State().MW_Kid[4].getData());
 
   Click(G().AutoD(), QPoint(5, 10));
   EXPECT_FALSE(G().AutoSend);
-  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   Click(kids.viewport(), RowAt(kids, 9));
   EXPECT_EQ(G().kdrow, 9);
   EXPECT_EQ(TakeDumps(), 0);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit);
 }
 
 TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
@@ -196,14 +196,14 @@ TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
   Click(G().Kids()->viewport(), RowAt(*G().Kids(), 6));
   for (int i = 0; i < 2; ++i) Click(G().AButton(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), (QStringList{"001", "002"}));
-  ASSERT_EQ(Declaration_Module::TopKidsCount, 2);
+  ASSERT_EQ(Declaration_Module::State().TopKidsCount, 2);
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(Declaration_Module::TopKids[static_cast<size_t>(i)].getData(),
-              Declaration_Module::MW_Kid[6].getData());
-  EXPECT_EQ(TopTexts(1).front(), Declaration_Module::MW_Kid[6].trimName());
+    EXPECT_EQ(Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData(),
+              Declaration_Module::State().MW_Kid[6].getData());
+  EXPECT_EQ(TopTexts(1).front(), Declaration_Module::State().MW_Kid[6].trimName());
 
   Click(G().BUT_CT(), QPoint(20, 8));
-  EXPECT_EQ(Declaration_Module::TopKidsCount, 0);
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
   Click(G().AButton(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), QStringList{"001"});
@@ -224,14 +224,14 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   ASSERT_EQ(kids.SelectedRows(), (std::vector<int>{3, 5}));
   DropDragsOn(top.viewport());
   DragFrom(kids, RowAt(kids, 5));
-  ASSERT_EQ(Declaration_Module::TopKidsCount, 2);
-  EXPECT_EQ(Declaration_Module::TopKids[0].getData(), Declaration_Module::MW_Kid[3].getData());
-  EXPECT_EQ(Declaration_Module::TopKids[1].getData(), Declaration_Module::MW_Kid[5].getData());
+  ASSERT_EQ(Declaration_Module::State().TopKidsCount, 2);
+  EXPECT_EQ(Declaration_Module::State().TopKids[0].getData(), Declaration_Module::State().MW_Kid[3].getData());
+  EXPECT_EQ(Declaration_Module::State().TopKids[1].getData(), Declaration_Module::State().MW_Kid[5].getData());
 
   // The top list's own rows dropped back on it add nothing.
   Click(top.viewport(), RowAt(top, 0));
   DragFrom(top, RowAt(top, 0));
-  EXPECT_EQ(Declaration_Module::TopKidsCount, 2);
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, 2);
   EXPECT_FALSE(G().TopList_Dragging);
 
   // A cancelled drag of its own rows does not swallow the next drop.
@@ -241,8 +241,8 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   DropDragsOn(top.viewport());
   Click(kids.viewport(), RowAt(kids, 7));
   DragFrom(kids, RowAt(kids, 7));
-  ASSERT_EQ(Declaration_Module::TopKidsCount, 3);
-  EXPECT_EQ(Declaration_Module::TopKids[2].getData(), Declaration_Module::MW_Kid[7].getData());
+  ASSERT_EQ(Declaration_Module::State().TopKidsCount, 3);
+  EXPECT_EQ(Declaration_Module::State().TopKids[2].getData(), Declaration_Module::State().MW_Kid[7].getData());
 
   // A text from elsewhere adds nothing.
   QMimeData text;
@@ -251,19 +251,19 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   QApplication::sendEvent(top.viewport(), &enter);
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(top.viewport(), &drop);
-  EXPECT_EQ(Declaration_Module::TopKidsCount, 3);
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, 3);
 }
 
 TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   Breed(2);
-  Declaration_Module::TopKids.resize(SndMutCont::kTopLimit);
-  Declaration_Module::TopKidsCount = SndMutCont::kTopLimit - 1;
-  EXPECT_FALSE(G().AddToTopOf(Declaration_Module::MW_Kid[0]));
-  EXPECT_EQ(Declaration_Module::TopKidsCount, SndMutCont::kTopLimit);
+  Declaration_Module::State().TopKids.resize(SndMutCont::kTopLimit);
+  Declaration_Module::State().TopKidsCount = SndMutCont::kTopLimit - 1;
+  EXPECT_FALSE(G().AddToTopOf(Declaration_Module::State().MW_Kid[0]));
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, SndMutCont::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
   EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
-  (void)G().AddToTopOf(Declaration_Module::MW_Kid[1]);
-  EXPECT_EQ(Declaration_Module::TopKidsCount, SndMutCont::kTopLimit);
+  (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[1]);
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, SndMutCont::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
   EXPECT_FALSE(G().AddToTopOf(PX_program()));  // not a program
   EXPECT_TRUE(asker.asked.empty());
@@ -286,9 +286,9 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
   }
   // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
   Breed(0);
-  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(Declaration_Module::MW_Kid[0]);
+  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[0]);
   EXPECT_FALSE(G().TopListLS()->isVisibleTo(&G()));
-  (void)G().AddToTopOf(Declaration_Module::MW_Kid[0]);
+  (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[0]);
   EXPECT_TRUE(G().TopListLS()->isVisibleTo(&G()));
   EXPECT_EQ(G().TopListLS()->Max, 2);
 }

@@ -67,13 +67,13 @@ class MorpherView : public ::testing::Test {
     window = std::make_unique<EditX>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)Declaration_Module::EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
     Deliver();
     rig.instrument.ClearReceived();
   }
   ~MorpherView() override {
     window.reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     QFile::remove(SettingsPath());
   }
 
@@ -117,19 +117,19 @@ class MorpherView : public ::testing::Test {
 };
 
 TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
-  const QByteArray edit_before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, kMorpherView);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit_before);
   EXPECT_EQ(M().SlidTag, -1);
   EXPECT_EQ(M().SCR()->Value, 41);
   EXPECT_EQ(M().SCR()->GetCaption(), QStringLiteral("41 %"));
   EXPECT_EQ(M().PrGA()->Row, 50);
   EXPECT_EQ(M().PrGB()->Row, 93);
   EXPECT_EQ(M().PrGA()->BN.front(), 4);
-  const PX_program& a = Declaration_Module::PX_PROG[4][50];
+  const PX_program& a = Declaration_Module::State().PX_PROG[4][50];
   EXPECT_EQ(M().mLabelT()->text(), Declaration_Module::FormatPrg(4, 50) + "  " + a.trimName());
   EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
   EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), a.getData());
@@ -159,7 +159,7 @@ TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
     EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   }
   EXPECT_EQ(M().SlidTag, values.back());
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Step(static_cast<int>(values.back())));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(static_cast<int>(values.back())));
   // The step the slider stands on again is not sent again.
   M().SCR()->SetPosition(values.back());
   EXPECT_TRUE(TakeDumps().empty());
@@ -171,8 +171,8 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 2);
   EXPECT_EQ(M().SCR()->Value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), Declaration_Module::PX_PROG[4][2].getData());
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Step(0));
+  EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), Declaration_Module::State().PX_PROG[4][2].getData());
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(0));
   PickRow(M().PrGB(), 3);
   EXPECT_EQ(M().SCR()->Value, 100);
   EXPECT_EQ(TakeDumps().size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 5);
   EXPECT_EQ(M().SCR()->Value, position);
   EXPECT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Step(static_cast<int>(position)));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(static_cast<int>(position)));
 }
 
 TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
@@ -293,7 +293,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
 
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
-  VerU_FunctionsModule::Reset();
+  VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   Additions_Module::Reset();
   window = std::make_unique<EditX>();
   window->show();

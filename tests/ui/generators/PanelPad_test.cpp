@@ -90,18 +90,18 @@ class PanelPad : public ::testing::Test {
   }
   ~PanelPad() override {
     window.reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     VerU_Module::set_PAD_SYNC(false);
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
   }
   // A new main window, as a new run of the program sees it.
   void StartRun() {
     window.reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     window = std::make_unique<EditX>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)Declaration_Module::EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
     Heard();
   }
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
@@ -139,8 +139,8 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     const int ya = pad->PadPC().Par_Pad_YA(), yb = pad->PadPC().Par_Pad_YB();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
-    const int x_max = VerU_Module::ParD[static_cast<size_t>(xa)].Max;
-    const int y_max = VerU_Module::ParD[static_cast<size_t>(ya)].Max;
+    const int x_max = VerU_Module::Table().ParD[static_cast<size_t>(xa)].Max;
+    const int y_max = VerU_Module::Table().ParD[static_cast<size_t>(ya)].Max;
 
     QWidget* surface = pad->P_A_D();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
@@ -155,7 +155,7 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_EQ(Heard(), (Nrpns{{xa, middle}, {kLayerSize + xb, middle}}));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
     EXPECT_EQ(std::make_pair(pad->Pad_X, pad->Pad_Y), std::make_pair(85, 0));
 
     // The panel wide enough to show the whole pad (the genetics pad reaches
@@ -259,7 +259,7 @@ TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
   // A click on the morpher pad's box switches the sync for every pad.
   Show(kPanels[0]);
   QTest::mouseClick(Pad(kPanels[0])->ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(VerU_Module::PadLayer_SYNC);
+  EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
   // Showing a panel sets its box from the switch.
   Pad(kPanels[1])->ParSync()->Value = false;

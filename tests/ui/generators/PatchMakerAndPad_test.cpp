@@ -123,7 +123,7 @@ class SoundToolWindows : public ::testing::Test {
     Additions_Module::QUITED = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
-  static int Edit(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
@@ -183,7 +183,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
 TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   QByteArray source(kProgramSize, char(0x0A));
   source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-  ASSERT_TRUE(Declaration_Module::PX_PROG[0][1].SetData(source));
+  ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][1].SetData(source));
   Trigger("SoundGeneratorsPatchMaker");
   PatchMaker& pm = *PatchMaker::Existing();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
@@ -196,7 +196,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 
   int oscillator = -1;
   for (int n = 0; n <= 406 && oscillator < 0; ++n) {
-    if (VerU_Module::ParD[static_cast<size_t>(n)].Group == 3) oscillator = n;
+    if (VerU_Module::Table().ParD[static_cast<size_t>(n)].Group == 3) oscillator = n;
   }
   ASSERT_GE(oscillator, 0);
   EXPECT_EQ(Edit(oscillator), 0x0B);
@@ -210,7 +210,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   const auto dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
-  EXPECT_EQ(instrument.EditBuffer(), Declaration_Module::EVL_EDIT.DATA);  // what was built
+  EXPECT_EQ(instrument.EditBuffer(), Declaration_Module::State().EVL_EDIT.DATA);  // what was built
 
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
@@ -244,7 +244,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_EQ(w->windowTitle(), "X-Y Pad");
   EXPECT_EQ(w->size(), QSize(204, 399));
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
-  EXPECT_TRUE(Declaration_Module::MousePad_ON);
+  EXPECT_TRUE(Declaration_Module::State().MousePad_ON);
   PadControl& pad = *w->PadC();
   EXPECT_EQ(pad.P_A_D()->geometry(), QRect(7, 4, 170, 170));
   EXPECT_EQ(pad.Presets()->Caption, "Cutoff / Resonance");
@@ -255,8 +255,8 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
   EXPECT_TRUE(Heard().empty());  // a press sends nothing
-  const int cutoff = VerU_Module::ParD[172].Max;
-  const int resonance = VerU_Module::ParD[173].Max;
+  const int cutoff = VerU_Module::Table().ParD[172].Max;
+  const int resonance = VerU_Module::Table().ParD[173].Max;
   QTest::mouseMove(surface, QPoint(170, 0));
   EXPECT_EQ(Heard(),
             (Nrpns{{172, cutoff}, {kLayerSize + 172, cutoff}, {173, resonance}, {kLayerSize + 173, resonance}}));
@@ -286,7 +286,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   EXPECT_TRUE(Heard().empty());  // nothing between ticks
   EXPECT_TRUE(pad.TimePar()->isActive());
   pad.TimePar_Action();
-  const int half = VerU_Module::ParD[184].Max * 85 / 170;
+  const int half = VerU_Module::Table().ParD[184].Max * 85 / 170;
   const Nrpns tick = Heard();
   ASSERT_EQ(tick.size(), 4u);
   EXPECT_EQ(tick[0].first, 184);
@@ -341,11 +341,11 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->PadC();
   QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(VerU_Module::PadLayer_SYNC);
+  EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
   MousePad::Existing()->hide();
   VerU_Module::set_PAR_SYNC(true);
   EXPECT_FALSE(pad.ParSync()->Value);
-  EXPECT_FALSE(VerU_Module::PadLayer_SYNC);
+  EXPECT_FALSE(VerU_Module::Switches().PadLayer_SYNC);
   VerU_Module::set_PAR_SYNC(false);
 }
 
@@ -448,9 +448,9 @@ TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
   Trigger("OptionsMousePad");
   for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
-    const bool before = Declaration_Module::EVL_EDIT.Arp_A_ON();
+    const bool before = Declaration_Module::State().EVL_EDIT.Arp_A_ON();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
-    EXPECT_NE(Declaration_Module::EVL_EDIT.Arp_A_ON(), before);
+    EXPECT_NE(Declaration_Module::State().EVL_EDIT.Arp_A_ON(), before);
   }
 }
 

@@ -81,7 +81,7 @@ class GlobalView : public ::testing::Test {
   }
   ~GlobalView() override {
     window.reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
   Glob_Con& panel() { return *window->GlbC(); }
@@ -108,7 +108,7 @@ class GlobalView : public ::testing::Test {
 
 TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   ClickGlobals();
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, kGlobalView);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, kGlobalView);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   ASSERT_TRUE(panel().isVisible());
   EXPECT_EQ(panel().geometry(), QRect(VerU_FunctionsModule::Edit_Left(), 26, VerU_FunctionsModule::Edit_Width(),
@@ -131,7 +131,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   QAction* item = window->Menu()->Item("mueMainSet");
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
-  EXPECT_EQ(VerU_FunctionsModule::Display_Type, kGlobalView);
+  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, kGlobalView);
   if (!carvelle_test::ShotsFolder().isEmpty()) panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con.png");
 }
 
@@ -247,7 +247,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 
   // While received values are applied nothing is sent.
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   ClickPanel(355, 116);
   EXPECT_EQ(Control(16).xValue, 1 - multi);
@@ -288,7 +288,7 @@ TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
   answer.Arm(true);
   window->ShowView(EditX::kVoiceView);
   EXPECT_EQ(answer.seen, 2);
-  EXPECT_TRUE(VerU_FunctionsModule::GlbNoShow);
+  EXPECT_TRUE(VerU_FunctionsModule::State().GlbNoShow);
   ClickGlobals();
   answer.Arm(false);
   window->ShowView(EditX::kVoiceView);

@@ -42,7 +42,7 @@ class SampleBrowser : public ::testing::Test {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
-    PX_program& edit = Declaration_Module::EVL_EDIT;
+    PX_program& edit = Declaration_Module::State().EVL_EDIT;
     edit.DATA[2147] = 2;
     edit.DATA[2148] = 1;
     edit.DATA[2149] = 5;
@@ -52,7 +52,7 @@ class SampleBrowser : public ::testing::Test {
   ~SampleBrowser() override {
     if (SampleWin* open = SampleWin::Existing()) delete open;
     window.reset();
-    VerU_FunctionsModule::Reset();
+    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
   // A click on the instrument display of instrument `instrument` of `layer`.
   void ClickDisplay(int layer, int instrument) {
@@ -99,15 +99,15 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
 TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   ClickDisplay(1, 2);
   SampleWin& browser = *SampleWin::Existing();
-  const int steps = newUpdateModule::UNDO_PARAM.UndoCount();
+  const int steps = newUpdateModule::State().UNDO_PARAM.UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[2148], 2);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), steps + 1);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2148], 2);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), steps + 1);
 
   QTest::mouseClick(browser.bCat[3], Qt::LeftButton, {}, QPoint(45, 9));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[2148], 2);  // the sample number stays
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2148], 2);  // the sample number stays
   EXPECT_EQ(browser.SAMG->Rows, 2);
   EXPECT_EQ(browser.Cat_Text->text(), "Category: 4. Choir (2)");
 
@@ -116,10 +116,10 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(browser.ButGroup->Caption, "USER 3");
   EXPECT_EQ(browser.SAMG->Rows, 0);
   EXPECT_EQ(browser.bCat[5]->Caption, "Drums (0)");  // one sample reads 0
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), steps + 3);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), steps + 3);
 
-  newUpdateModule::UNDO_PARAM.Function_Undo();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[2147], 2);
+  newUpdateModule::State().UNDO_PARAM.Function_Undo();
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2147], 2);
 }
 
 TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {

@@ -281,7 +281,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
 
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_FALSE(Declaration_Module::Win_split);
+  EXPECT_FALSE(Declaration_Module::State().Win_split);
   EXPECT_EQ(SplitW::Existing(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "services/Key_Piano_Module.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Program_Module.h"
+#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
@@ -24,7 +25,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::SimulatedInstrument;
 
 void Name(int bank, int slot, const QString& name) {
-  PX_program& p = Declaration_Module::PX_PROG[bank][slot];
+  PX_program& p = Declaration_Module::State().PX_PROG[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot)));
   p.SetNameA(name);
 }
@@ -44,7 +45,7 @@ class ProgramSearch : public ::testing::Test {
   }
   ~ProgramSearch() override {
     if (ProgSearch* open = ProgSearch::Current()) delete open;
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Reset();
     Key_Piano_Module::MIDI_CH = 0;
   }
@@ -68,7 +69,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
   EXPECT_EQ(Program_Module::Cur_SBn, 0);
   EXPECT_EQ(Program_Module::Cur_SPr, 4);
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), Declaration_Module::PX_PROG[0][4].getData());
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Declaration_Module::State().PX_PROG[0][4].getData());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
   rig_.service().DeliverPending();

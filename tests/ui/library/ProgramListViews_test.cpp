@@ -10,6 +10,7 @@
 #include "services/NewLibrary_Module.h"
 #include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
+#include "support/FreshState.h"
 #include "ui/banks/BankLista_cont.h"
 #include "ui/banks/CatBankCont.h"
 #include "ui/banks/PRBK_cont.h"
@@ -30,7 +31,7 @@ class ListViews : public ::testing::Test {
     delete bar_;
     Bank_Module::Reset();
     NewLibrary_Module::Reset();
-    Declaration_Module::Reset();
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Reset();
   }
   Kvo_ProgListCont* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }

@@ -160,7 +160,7 @@ class ProgramLists : public ::testing::Test {
   // instrument for it (its answer would replace the stored program).
   void QuietBankSlot(int slot) {
     {
-      const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+      const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
@@ -236,7 +236,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(2, 250, 10));
   EXPECT_EQ(Library().get_Selected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(third)));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), third);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), third);
 
   manager_->auto_audition = true;
   QTest::keyClick(&Library(), Qt::Key_Up);
@@ -246,7 +246,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 250, 10));
   EXPECT_TRUE(Sent().isEmpty());
   // Not while a list is being shown.
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   QTest::keyClick(&Library(), Qt::Key_Down);
   EXPECT_EQ(Library().get_Selected(), std::vector<int>{2});
@@ -400,7 +400,7 @@ TEST_F(ProgramLists, DoubleClicksRename) {
   QuietBankSlot(6);
   rename_to("Bank Lead");
   QTest::mouseDClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 6 * 48 + 10));
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][6].trimName(), "Bank Lead");
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{0, 6}})) << "the new name went to the instrument";
 }
 
@@ -438,7 +438,7 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
 }
 
 TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
-  for (int slot = 0; slot < 128; ++slot) Declaration_Module::PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot % 3 == 0 ? 4 : 200);
+  for (int slot = 0; slot < 128; ++slot) Declaration_Module::State().PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot % 3 == 0 ? 4 : 200);
   struct Case {
     carvelle::Answer answer;
     bool added;
@@ -454,7 +454,7 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
     EXPECT_EQ(PLIB.getCatSize(0), c.in_cat0) << "a category the library has not goes to 0";
     EXPECT_EQ(PLIB.getCatSize(4), c.in_cat4);
   }
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][0].Cat(), 4) << "the bank keeps its categories";
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][0].Cat(), 4) << "the bank keeps its categories";
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
 }
 
@@ -506,14 +506,14 @@ TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
   EXPECT_EQ(Program_Module::Cur_SPr, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), rig_.Stored(3, 2));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), rig_.Stored(3, 2));
 
   manager_->use_loaded_data = true;
-  const QByteArray edit = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(Program_Module::Cur_SPr, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), edit) << "the editor's edit buffer stays";
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit) << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.

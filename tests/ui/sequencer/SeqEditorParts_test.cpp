@@ -135,7 +135,7 @@ class SequencerParts : public ::testing::Test {
   void SetUp() override {
     SeqX_Module::Constructor();
     Declaration_Module::Make_EVL_SEQ();
-    Sequen_Module::Reset();
+    Sequen_Module::State() = Sequen_Module::EditorSelection{};
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
         Byte(SeqPolyClass::Offset_NOTE(0, t) + s) = 60;
@@ -145,11 +145,11 @@ class SequencerParts : public ::testing::Test {
     (void)rig.SentNrpns();
   }
   void TearDown() override {
-    Sequen_Module::Reset();
+    Sequen_Module::State() = Sequen_Module::EditorSelection{};
     Declaration_Module::Reset_EVL_SEQ();
-    SeqX_Module::Reset();
+    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
   }
-  static uint8_t& Byte(int offset) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
+  static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
     Byte(SeqPolyClass::Offset_NOTE(0, track) + root) = static_cast<uint8_t>(note);
@@ -199,7 +199,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  Sequen_Module::Cur_Track = 2;
+  Sequen_Module::State().Cur_Track = 2;
   struct Case {
     int velocity;
     QColor current, other;
@@ -234,21 +234,21 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 
   // A press on a tied step sets the root's velocity: one undo step, one
   // byte sent, the flag kept.
-  Sequen_Module::Cur_Track = 0;
+  Sequen_Module::State().Cur_Track = 0;
   lane.show();
-  const int undo = newUpdateModule::UNDO_PARAM.UndoCount();
+  const int undo = newUpdateModule::State().UNDO_PARAM.UndoCount();
   QTest::mousePress(&lane, Qt::LeftButton, {}, QPoint(6 * 30 + 10, 63));
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 62));  // pen mode 0: still step 4
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 63));
   QTest::mouseRelease(&lane, Qt::LeftButton, {}, QPoint(9 * 30 + 10, 63));
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo + 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo + 1);
   const int velocity_byte = SeqPolyClass::Offset_VEL(0, 0) + 4;
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{velocity_byte, 192}, {velocity_byte, 193}, {velocity_byte, 192}}));
   EXPECT_EQ(Byte(SeqPolyClass::Offset_VEL(0, 0) + 9), 0x80);  // crossed, untouched
   // After the sequence's last step nothing happens.
   QTest::mouseClick(&lane, Qt::LeftButton, {}, QPoint(16 * 30 + 10, 20));
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo + 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo + 1);
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {
@@ -267,7 +267,7 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
   ties.setLeft(0);
 
   QSignalSpy changed(&ties, &SqS_CapTie_control::hasChanged);
-  Sequen_Module::Cur_Track = 2;
+  Sequen_Module::State().Cur_Track = 2;
   ties.Change_Tie(2, 0);   // the first step is never tied
   ties.Change_Tie(2, 16);  // after the last step
   ties.Set_TieValue(2, 5, 2, true);

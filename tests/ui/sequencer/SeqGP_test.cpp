@@ -43,7 +43,7 @@
 
 namespace {
 
-uint8_t& Byte(int offset) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
+uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
 
 // Layer `layer`: 16 steps; track 0 note `top` at step 2, track 2 note 60 at
 // step 4 tied over steps 5 and 6.
@@ -78,7 +78,7 @@ class RunningSequencer : public ::testing::Test {
     window->TimerIntr().stop();
     LoadSequence(0, 72);
     LoadSequence(1, 43);
-    Sequen_Module::Cur_Track = 0;
+    Sequen_Module::State().Cur_Track = 0;
   }
   void TearDown() override {
     shell.Sequencer().Close();
@@ -125,7 +125,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   DeleteClosedWindows();
 
   // The edit buffer shown anew while closed creates nothing.
-  Declaration_Module::EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.Display_Sound();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
 
   SeqGP* b = Open("ParametersSequencerB");
@@ -177,7 +177,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   const QRgb empty = SurfacePixel(a, x, y);
   Byte(SeqPolyClass::Offset_NOTE(0, 0) + 9) = 70;
   Byte(SeqPolyClass::Offset_VEL(0, 0) + 9) = 0x80 | 100;
-  Declaration_Module::EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.Display_Sound();
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
@@ -195,7 +195,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   QTest::keyClick(a, Qt::Key_7);
   EXPECT_NE(Byte(388), arp);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  EXPECT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  EXPECT_TRUE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
   a->close();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
@@ -206,7 +206,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   SeqGP* a = Open("ParametersSequencerA");
   EXPECT_FALSE(a->SeqPE()->AutoNOTE()->Value);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  ASSERT_TRUE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
   a->close();
   DeleteClosedWindows();
   // Reopened (for the other layer too) the switch is lit while notes play.
@@ -214,7 +214,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   EXPECT_TRUE(b->SeqPE()->AutoNOTE()->Value);
   QTest::mouseClick(b->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   EXPECT_FALSE(b->SeqPE()->AutoNOTE()->Value);
-  EXPECT_FALSE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  EXPECT_FALSE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
 }
 
 TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) {
@@ -256,7 +256,7 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
 
 TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   SeqGP* a = Open("ParametersSequencerA");
-  Declaration_Module::EVL_SEQ->Track_E.fill(false);
+  Declaration_Module::Sequencer().EVL_SEQ->Track_E.fill(false);
   KvoBut* functions = a->SeqPE()->SeqFunctions();
   EXPECT_EQ(functions->geometry(), QRect(680, 3, 69, 17));
   QTest::mouseClick(functions, Qt::LeftButton, {}, QPoint(30, 8));
@@ -278,7 +278,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   dialog->ScrStart()->SetPosition(5, true);
   EXPECT_EQ(dialog->StartCap()->xCaption, "6");
   dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->SeqFunStart, 2);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SeqFunStart, 2);
   EXPECT_EQ(dialog->StartCap()->xCaption, "3");
   EXPECT_EQ(dialog->EndCap()->xCaption, "3");
   EXPECT_EQ(dialog->ScrStart()->Value, 2);
@@ -292,32 +292,32 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   };
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   click_row(dialog->List2(), "Transpose Up");
   EXPECT_TRUE(dialog->Stat()->isVisible());
   EXPECT_EQ(dialog->Stat()->xCaption, "No track selected. Select tracks 1 - 6.");
   EXPECT_TRUE(dialog->Timer1().isActive());
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   dialog->Timer1_Action();
   EXPECT_FALSE(dialog->Stat()->isVisible());
 
   // Tracks 1 and 3 ticked by their boxes, then a function and a riff.
   QTest::mouseClick(dialog->TrE(0), Qt::LeftButton, {}, QPoint(5, 6));
   QTest::mouseClick(dialog->TrE(2), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(Declaration_Module::EVL_SEQ->Track_E[0]);
-  EXPECT_FALSE(Declaration_Module::EVL_SEQ->Track_E[1]);
-  EXPECT_TRUE(Declaration_Module::EVL_SEQ->Track_E[2]);
+  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[0]);
+  EXPECT_FALSE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[1]);
+  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[2]);
   (void)rig.SentSysex();
   click_row(dialog->List2(), "Transpose Up");
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->get_Value_Note(0, 0, 2), 73);
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->get_Value_Note(0, 2, 4), 61);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 0, 2), 73);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 2, 4), 61);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Transpose Up");
   EXPECT_FALSE(dialog->Stat()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->get_Value_Note(0, 0, 1), 64);  // from the rest at step 0, note 60
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->get_Value_Note(0, 0, 2), 67);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 0, 1), 64);  // from the rest at step 0, note 60
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 0, 2), 67);
 
   // Closing the sequencer window closes the dialog and its range mark.
   a->close();
@@ -327,7 +327,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 std::vector<uint8_t> Image() {
-  const auto& d = Declaration_Module::EVL_EDIT.DATA;
+  const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
   return {d.begin(), d.end()};
 }
 
@@ -377,7 +377,7 @@ class SequencerEditing : public RunningSequencer {
     (void)rig.SentControls();
   }
   QString UndoText() const { return window->Menu()->Item("EditUndo")->text(); }
-  int Undos() const { return newUpdateModule::UNDO_PARAM.UndoCount(); }
+  int Undos() const { return newUpdateModule::State().UNDO_PARAM.UndoCount(); }
   int RowY(int note) const { return (127 - note - surface->pTop) * 10 + 5; }
 
   SeqGP* a = nullptr;
@@ -405,7 +405,7 @@ TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
 
   // The track buttons light the current track.
   QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(Sequen_Module::Cur_Track, 3);
+  EXPECT_EQ(Sequen_Module::State().Cur_Track, 3);
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->Value, t == 3) << t;
 }
 
@@ -421,7 +421,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
 
   // Track 0's note 72 dragged down two rows, heard while "Play Notes" is on.
   QTest::mouseClick(editor->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+  ASSERT_TRUE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(2 * 30 + 15, RowY(72)));
   EXPECT_EQ(UndoText(), "Undo Transpose Note");
@@ -439,7 +439,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   EXPECT_EQ(surface->cursor().shape(), Qt::SizeHorCursor);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(6 * 30 + 25, RowY(60)));
-  EXPECT_EQ(Sequen_Module::Cur_Track, 2);
+  EXPECT_EQ(Sequen_Module::State().Cur_Track, 2);
   QTest::mouseMove(surface, QPoint(7 * 30 + 15, RowY(60)));
   QTest::mouseMove(surface, QPoint(8 * 30 + 15, RowY(60)));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(8 * 30 + 15, RowY(60)));
@@ -463,7 +463,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(15, RowY(60)));
   EXPECT_EQ(user.Captions(), QStringList{"Delete note C5 on Step 1"});
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{503, 0x80}}));
-  EXPECT_EQ(Sequen_Module::Cur_Track, 0);
+  EXPECT_EQ(Sequen_Module::State().Cur_Track, 0);
 
   // A dismissed menu changes nothing; rows above 120 are not edited.
   user.tag = -1;
@@ -525,7 +525,7 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
     const int undos = Undos();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(4 * 30 + 25, y));
     ASSERT_EQ(surface->Drag_Type, 5);
-    EXPECT_EQ(Sequen_Module::Cur_Track, 3);
+    EXPECT_EQ(Sequen_Module::State().Cur_Track, 3);
     for (int step : c.drags) QTest::mouseMove(surface, QPoint(step * 30 + 15, y));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(c.release * 30 + 15, y));
     EXPECT_EQ(tied(), c.ties);
@@ -594,44 +594,44 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 2 holds step 4, the current track 0 does not: no question.
   surface->Note_Create(0, 4, 50);
-  EXPECT_EQ(Sequen_Module::Cur_Track, 0);
+  EXPECT_EQ(Sequen_Module::State().Cur_Track, 0);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{443, 50}, {507, 0x80 | 100}}));
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
   Byte(358) = 1;  // unison on layer A
-  ASSERT_TRUE(Declaration_Module::EVL_EDIT.is_Unison(0));
+  ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.is_Unison(0));
   user.tag = -1;
   surface->Note_Create(0, 2, 48);
   EXPECT_EQ(user.Captions(), QStringList{"Unison Mode ON - Create anyway?"});
   EXPECT_TRUE(rig.SentNrpns().empty());
   user.tag = 0;
   surface->Note_Create(0, 2, 48);
-  EXPECT_EQ(Sequen_Module::Cur_Track, 1);
+  EXPECT_EQ(Sequen_Module::State().Cur_Track, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
 }
 
 TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
   // No step of track 0 in the sequence, as in the basic program.
   for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::Offset_VEL(0, 0) + s) &= 0x7F;
-  Declaration_Module::EVL_EDIT.Display_Sound();
-  ASSERT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), -1);
+  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), -1);
   EXPECT_EQ(editor->Scr_Len()->GetCaption(), "0");  // as the voice page's "0 STEPS"
-  const QByteArray before = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   (void)rig.SentNrpns();
   const int undos = Undos();
 
   user.tag = SqS_Surface_Control::kMenuTag;
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(66)));
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 5);
-  EXPECT_TRUE(Declaration_Module::EVL_SEQ->is_Note(0, 0, 5));
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 5);
+  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->is_Note(0, 0, 5));
   EXPECT_EQ(editor->Scr_Len()->GetCaption(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
-  newUpdateModule::UNDO_PARAM.Function_Undo();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.getData(), before);
+  newUpdateModule::State().UNDO_PARAM.Function_Undo();
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_EQ(editor->Scr_Len()->GetCaption(), "0");
 }
 
@@ -647,7 +647,7 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   caption_click(10);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
   QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(Sequen_Module::Cur_Track, 0);
+  ASSERT_EQ(Sequen_Module::State().Cur_Track, 0);
   caption_click(10);  // a rest never muted here: velocity 100
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{513, 0x80 | 100}}));
   QTest::mouseClick(editor->TrackButton(2), Qt::LeftButton, {}, QPoint(5, 5));
@@ -677,7 +677,7 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   ASSERT_EQ(sent.size(), 3u * 64);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
   EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
-  EXPECT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 18);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 18);
   EXPECT_EQ(length->GetCaption(), "19");
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
@@ -750,7 +750,7 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   }
   editor->Scr_Len()->SetPosition(63, true);  // the whole sequence
   editor->Center_this(0);
-  ASSERT_EQ(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 63);
+  ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 63);
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
     const int x = (16 + 2 * t - surface->pLeft) * 30 + 15;
@@ -769,11 +769,11 @@ TEST(SequencerMiniatures, BothLayersPaintedForReview) {
   QImage picture(860, 330, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::darkGray);
   QPainter g(&picture);
-  SeqX_Module::SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-  SeqX_Module::SEQ_EDIT->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
+  SeqX_Module::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+  SeqX_Module::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
   g.end();
   picture.save(carvelle_test::ShotsFolder() + "/Sequencer_miniatures.png");
-  SeqX_Module::Reset();
+  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ class KnobGroupTest : public ::testing::Test {
     SeqGrp_Class* g = group.get();
     QObject::connect(g, &SeqGrp_Class::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
-      g->Par_SetValue(parameter, Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+      g->Par_SetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
     });
     return group;
   }
 
-  static void SetByte(int n, int v) { Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v); }
-  static int Byte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static void SetByte(int n, int v) { Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v); }
+  static int Byte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   std::vector<Event> events;
@@ -158,7 +158,7 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     SetByte(c.other, 90);
     auto group = Group();
     group->InitializeGateGroup(70, c.layer);
-    const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+    const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
 
     EXPECT_TRUE(group->Event_MouseDown(110, 40));
     group->Event_MouseDrag(110, 30);  // 10 pixels up: 5 steps
@@ -168,7 +168,7 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     EXPECT_EQ(Byte(c.n), 55);
     EXPECT_EQ(Byte(c.other), 90);
     EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{c.n, 55}}));
-    EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
+    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
     // The value carried is the one shown before the host refreshed it.
     EXPECT_EQ(events, (std::vector<Event>{{c.n, 50}, {c.n, 50}, {c.n, 55}}));
     EXPECT_EQ(group->Knob(c.n)->xValue, 55);

@@ -95,7 +95,7 @@ class TemplateWindows : public ::testing::Test {
     ASSERT_TRUE(items[0]->isEnabled()) << item;
     items[0]->trigger();
   }
-  static int Byte(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Byte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell;
@@ -188,7 +188,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   TemplateGrid& grid = *w.tpGrid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-  const QByteArray start = Declaration_Module::EVL_EDIT.getData();
+  const QByteArray start = Declaration_Module::State().EVL_EDIT.getData();
   QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(grid.store().OBJ_count(), 2);
   EXPECT_TRUE(grid.isVisible());
@@ -223,8 +223,8 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_EQ(grid.store().OBJ_count(), 2);
   EXPECT_EQ(grid.Row, 0);
 
-  Declaration_Module::EVL_EDIT.DATA[2434] = 120;
-  Declaration_Module::EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.DATA[2434] = 120;
+  Declaration_Module::State().EVL_EDIT.Display_Sound();
   SeqGrp_Class& knobs = *w.KnobGroup();
   ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
   const KvoVirCont& bpm = *knobs.Knob(2434);
@@ -347,7 +347,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   const auto outside = Template_Instrum_Win::DisplayLines(99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
-  auto& d = Declaration_Module::EVL_EDIT.DATA;
+  auto& d = Declaration_Module::State().EVL_EDIT.DATA;
   d[34] = 0;
   d[36] = 2;
   d[2082] = 3;
@@ -373,15 +373,15 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
 TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   for (int bank : {0, 5}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(Declaration_Module::PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(300 + 128 * bank + p)));
+      ASSERT_TRUE(Declaration_Module::State().PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(300 + 128 * bank + p)));
     }
   }
   for (int bank = 0; bank < 8; ++bank) {
-    for (PX_program& p : Declaration_Module::PX_PROG[bank]) p.DATA[413] = 0;
+    for (PX_program& p : Declaration_Module::State().PX_PROG[bank]) p.DATA[413] = 0;
   }
-  Declaration_Module::PX_PROG[5][3].DATA[413] = 7;
-  Declaration_Module::PX_PROG[0][9].DATA[413] = 7;
-  Declaration_Module::PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
+  Declaration_Module::State().PX_PROG[5][3].DATA[413] = 7;
+  Declaration_Module::State().PX_PROG[0][9].DATA[413] = 7;
+  Declaration_Module::State().PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
   Layer_Lib_Win& lib = *Layer_Lib_Win::Existing();
@@ -394,21 +394,21 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   const QByteArray banks = carvelle_test::StoredBanksHash();
-  const uint8_t mode = Declaration_Module::EVL_EDIT.DATA[407];
-  const uint8_t split = Declaration_Module::EVL_EDIT.DATA[409];
-  const int undo_before = newUpdateModule::UNDO_PARAM.UndoCount();
+  const uint8_t mode = Declaration_Module::State().EVL_EDIT.DATA[407];
+  const uint8_t split = Declaration_Module::State().EVL_EDIT.DATA[409];
+  const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.fromCurLayer, 1);
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
-  const QByteArray source = Declaration_Module::PX_PROG[0][1].Export_Layer(1);
+  const QByteArray source = Declaration_Module::State().PX_PROG[0][1].Export_Layer(1);
   for (int k = 0; k < 2048; ++k) {
     if (k == 407 || k == 409) continue;
     ASSERT_EQ(Byte(k), static_cast<uint8_t>(source[k])) << k;
   }
   EXPECT_EQ(Byte(407), mode);
   EXPECT_EQ(Byte(409), split);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), undo_before + 1);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
   SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));

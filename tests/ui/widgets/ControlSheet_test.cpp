@@ -24,6 +24,7 @@
 #include "ui/widgets/ParameterP.h"
 #include "ui/widgets/PatchLayGridCont.h"
 #include "ui/widgets/SimpleLabel.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   const char* names[] = {"Glass Pad", "Deep Bass", "Wind Choir", "Sync Lead",
                          "Bells",     "Pulse Arp", "Strings",    "Noise FX"};
   for (int i = 0; i < 8; ++i) {
-    Declaration_Module::PX_PROG[0][i].SetNameA(names[i]);
+    Declaration_Module::State().PX_PROG[0][i].SetNameA(names[i]);
   }
   QWidget sheet;
   sheet.resize(1000, 720);
@@ -169,7 +170,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   programs->Style = 1;
   programs->GetCaption = [](int row, int column) {
     return column == 0 ? Declaration_Module::FormatPrg(0, row)
-                       : Declaration_Module::PX_PROG[0][row].trimName();
+                       : Declaration_Module::State().PX_PROG[0][row].trimName();
   };
   auto* samples = Place<KvoGridCont>(&sheet, 230, 446, 210, 100);
   samples->Style = 2;
@@ -181,15 +182,15 @@ TEST(ControlSheet, EveryControlInItsStates) {
   bank->Style = 0;
   bank->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             Declaration_Module::PX_PROG[0][row].trimName(),
+                             Declaration_Module::State().PX_PROG[0][row].trimName(),
                              "Pad", "A", "S", "L"};
     return texts[column];
   };
   auto* layers = Place<PatchLayGridCont>(&sheet, 560, 446, 212, 240);
   layers->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1), "A:", "B:",
-                             Declaration_Module::PX_PROG[0][row].trimName(),
-                             Declaration_Module::PX_PROG[0][row + 1].trimName()};
+                             Declaration_Module::State().PX_PROG[0][row].trimName(),
+                             Declaration_Module::State().PX_PROG[0][row + 1].trimName()};
     return texts[column];
   };
   auto* list = Place<List_BoxClass>(&sheet, 780, 446, 210, 240);
@@ -226,7 +227,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // darker than the released one, the selected program row is flat grey.
   EXPECT_LT(qGray(image.pixel(120 + 50, 22)), qGray(image.pixel(10 + 50, 22)));
   EXPECT_EQ(image.pixel(10 + 150, 446 + 44 + 20) & 0xFFFFFF, 0x4E4E4Eu);
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
 }
 
 }  // namespace

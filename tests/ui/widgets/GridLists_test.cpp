@@ -14,6 +14,7 @@
 #include "services/Bank_Module.h"
 #include "ui/widgets/KvoGridCont.h"
 #include "ui/widgets/PatchLayGridCont.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -365,10 +366,10 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  Declaration_Module::PX_PROG[0][1].INITIALIZE(BasicProgramA());
-  Declaration_Module::PX_PROG[0][1].SetNameA("From");
-  Declaration_Module::PX_PROG[5][2].INITIALIZE(BasicProgramA());
-  Declaration_Module::PX_PROG[5][2].SetNameA("To");
+  Declaration_Module::State().PX_PROG[0][1].INITIALIZE(BasicProgramA());
+  Declaration_Module::State().PX_PROG[0][1].SetNameA("From");
+  Declaration_Module::State().PX_PROG[5][2].INITIALIZE(BasicProgramA());
+  Declaration_Module::State().PX_PROG[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.Style = 0;
   source.resize(300, 230);
@@ -384,10 +385,10 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDropEvent drop_two(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &drop_two);
-  EXPECT_EQ(Declaration_Module::PX_PROG[0][1].trimName(), "To");
-  EXPECT_EQ(Declaration_Module::PX_PROG[5][2].trimName(), "From");
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][1].trimName(), "To");
+  EXPECT_EQ(Declaration_Module::State().PX_PROG[5][2].trimName(), "From");
   EXPECT_FALSE(Bank_Module::DPR.has_value());
-  Declaration_Module::Reset();
+  carvelle_test::Renew<Declaration_Module::SharedObjects>();
 
   // Other texts are ignored.
   QMimeData other;

@@ -27,7 +27,7 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's
 // value as a panel does when it is built.
@@ -75,7 +75,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   canvas.Add(&env);
   panels_.SetEnvelope(0, 4, &env);
 
-  auto& edit = Declaration_Module::EVL_EDIT;
+  auto& edit = Declaration_Module::State().EVL_EDIT;
   edit.SetParamChange_A(140, 64);
   edit.SetParamChange_A(408, 0);
   edit.SetParamChange_A(389, 0);
@@ -96,7 +96,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   EXPECT_EQ(Stored(140), 68);
   EXPECT_EQ(knob.KnobIndex, knob.GetValueK(68));
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}}));
-  const UndoClass& undo = newUpdateModule::UNDO_PARAM;
+  const UndoClass& undo = newUpdateModule::State().UNDO_PARAM;
   ASSERT_EQ(undo.UndoCount(), 1);
   EXPECT_EQ(undo.DescriptionOf(0), "OSC 1 RATE");
   // The canvas shows the knob's new picture.
@@ -146,10 +146,10 @@ TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
   filter.Mouse_Drag(x + 3, y);
   ASSERT_TRUE(amp.Mouse_Down(x, y));
   amp.Mouse_Drag(x + 3, y);
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 2);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 2);
   // Grabbing the same point of the same envelope again continues the step.
   ASSERT_TRUE(amp.Mouse_Down(10 + amp.XX[2], y));
-  EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 2);
+  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 2);
 }
 
 // Every kind of control at three values, side by side, for a reviewer.

@@ -22,6 +22,7 @@
 #include "ui/widgets/MSButton.h"
 #include "ui/widgets/ParameterP.h"
 #include "ui/widgets/SimpleLabel.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
 
 class GroupPrgTest : public ::testing::Test {
  protected:
-  void TearDown() override { Declaration_Module::Reset(); }
+  void TearDown() override { carvelle_test::Renew<Declaration_Module::SharedObjects>(); }
 };
 
 TEST_F(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
@@ -392,7 +393,7 @@ TEST_F(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
 }
 
 TEST_F(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
-  Declaration_Module::PX_PROG[3][7].SetNameA("  Glass Pad ");
+  Declaration_Module::State().PX_PROG[3][7].SetNameA("  Glass Pad ");
   GroupPrgClass row;
   row.resize(160, 22);
   row.SelectItem(3, 7, false, false);

@@ -34,7 +34,7 @@ int PixelsPerStep(int max) {
 
 void KvoVirCont::Send_Change() {
   if (!TakeCandidate()) return;
-  newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
+  newUpdateModule::State().UNDO_PARAM.Add_Param(xIndex);
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
   // The edit path has already re-labelled through setValueNS; this second
   // pass comes to the same result.
@@ -142,7 +142,7 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
     // changes nothing, so it records no undo step either.
     const int chosen = VerU_Module::Menu_Parameter(Param, 0, xValue, Min, Max);
     if (chosen >= 0) {
-      newUpdateModule::UNDO_PARAM.Add_Param(xIndex);
+      newUpdateModule::State().UNDO_PARAM.Add_Param(xIndex);
       ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
     }
   }

@@ -60,8 +60,8 @@ void OLEDClass::PaintTexts() {
 }
 
 void OLEDClass::MakeLayout(int width, int height) {
-  Left = VerU_Par_Module::OLED_Left;
-  Top = VerU_Par_Module::OLED_Top;
+  Left = VerU_Par_Module::State().OLED_Left;
+  Top = VerU_Par_Module::State().OLED_Top;
   Width = width;
   Height = height;
   BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);

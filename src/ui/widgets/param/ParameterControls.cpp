@@ -50,8 +50,10 @@ class ControlBlock {
     if (room_ != nullptr) return;
     room_ = std::make_unique_for_overwrite<Room[]>(kParameterCount);
     try {
-      pages_ = std::async(std::launch::async, [room = room_.get()] {
-        MakePagesPresent(VerU_Module::ParD.data(), sizeof(VerU_Module::ParD));
+      // The table's address is read here, on the GUI thread: the worker
+      // does not reach into the session.
+      pages_ = std::async(std::launch::async, [room = room_.get(), table = VerU_Module::Table().ParD.data()] {
+        MakePagesPresent(table, sizeof(VerU_Module::ParameterTable::ParD));
         MakePagesPresent(room, sizeof(Room) * kParameterCount);
       });
     } catch (const std::system_error&) {
@@ -100,9 +102,10 @@ class Controls final : public ParameterControlsView {
     // The controls of an earlier build leave their rooms first.
     for (auto& control : ParV) control.reset();
     block_.Prepare();
+    const auto& definitions = VerU_Module::Table().ParD;
     for (int n = 0; n < kParameterCount; ++n) {
       VerU_Module::ParameterControl control = block_.Make(n);
-      control->Define(VerU_Module::ParD[static_cast<size_t>(n)]);
+      control->Define(definitions[static_cast<size_t>(n)]);
       ParV[static_cast<size_t>(n)] = std::move(control);
     }
     PGlobals_Module::ConstructMain();

@@ -22,7 +22,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::EVL_EDIT; }
+PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     EXPECT_EQ(Edit().getData(), expected);
     EXPECT_EQ(rig.PanelCalls(), c.calls);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
+    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
   }
 }
 
@@ -125,7 +125,7 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    VerU_Module::PAR_SYNC = c.sync;
+    VerU_Module::Switches().PAR_SYNC = c.sync;
     const QByteArray before = Edit().getData();
     ModuleNew::SendParamChange(1, c.n, 0, c.n, c.v, true);
     QByteArray expected = before;
@@ -137,14 +137,14 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
 
 TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
-  VerU_Module::PadLayer_SYNC = true;
+  VerU_Module::Switches().PadLayer_SYNC = true;
   ModuleNew::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
   EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Par_SetValue 172 50", "B4 Par_SetValue 2220 50"}));
 }
 
 TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EditBufferRig rig;
-  VerU_Module::PAR_SYNC = true;
+  VerU_Module::Switches().PAR_SYNC = true;
   const QByteArray before = Edit().getData();
   ModuleNew::SendParamChange(1, 7, 0, 7, 999, true);
   QByteArray expected = before;
@@ -166,7 +166,7 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
        {carvelle::ChangeOrigin::kInstrument, carvelle::ChangeOrigin::kShown}) {
     EditBufferRig rig;
     {
-      const carvelle::ChangeOriginScope outside(Declaration_Module::EVL_EDIT.Changes(), origin);
+      const carvelle::ChangeOriginScope outside(Declaration_Module::State().EVL_EDIT.Changes(), origin);
       ModuleNew::SendParamChange(1, 172, 0, 172, 33, true);
       EXPECT_EQ(Edit().DATA[172], 33);
       EXPECT_TRUE(rig.SentNrpns().empty());
@@ -247,8 +247,8 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         EXPECT_EQ(Edit().DATA[twin], 3);
         EXPECT_EQ(rig.SentNrpns(), (Nrpns{{n, after}}));
         EXPECT_EQ(Edit().SequencerState, after == 1 ? 0 : 1);
-        EXPECT_EQ(newUpdateModule::UNDO_PARAM.UndoCount(), 0);
-        VerU_Module::ResetSwitches();
+        EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
+        VerU_Module::Switches() = VerU_Module::SyncSwitches{};
       }
     }
   }
@@ -279,15 +279,15 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, &genetics);
   carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, &morpher);
   VerU_Module::set_PAD_SYNC(true);
-  EXPECT_TRUE(VerU_Module::PadLayer_SYNC);
+  EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 1);
   VerU_Module::set_PAR_SYNC(true);
-  EXPECT_TRUE(VerU_Module::PAR_SYNC);
-  EXPECT_FALSE(VerU_Module::PadLayer_SYNC);
+  EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
+  EXPECT_FALSE(VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 0);
   EXPECT_EQ(morpher.shown, 0);
   VerU_Module::set_PAR_SYNC(false);
-  EXPECT_FALSE(VerU_Module::PAR_SYNC || VerU_Module::PadLayer_SYNC);
+  EXPECT_FALSE(VerU_Module::Switches().PAR_SYNC || VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }
 
@@ -304,7 +304,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   EXPECT_EQ(VerU_Module::ParV[172]->xValue, 200);
   for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(VerU_Module::ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 }
 
 TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
@@ -315,11 +315,11 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   };
   Edit().Display_Sound();
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 
   rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
   EXPECT_THROW(Edit().Display_Sound(), std::runtime_error);
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   // Later edits still reach the instrument.
   ModuleNew::SendParamChange(1, 172, 0, 172, 13, true);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));

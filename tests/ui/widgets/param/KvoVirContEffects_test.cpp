@@ -15,9 +15,9 @@ KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
 
 void Set(int n, int v) {
   if (n < 2048) {
-    Declaration_Module::EVL_EDIT.SetParamChange_A(n, v);
+    Declaration_Module::State().EVL_EDIT.SetParamChange_A(n, v);
   } else {
-    Declaration_Module::EVL_EDIT.SetParamChange_B(n, v);
+    Declaration_Module::State().EVL_EDIT.SetParamChange_B(n, v);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(KvoVirContEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
   KvoVirCont& type = Par(183);
   type.chValue = 2;  // BBD DELAY
   type.Send_Change();
-  EXPECT_EQ(Declaration_Module::EVL_EDIT.DATA[183], 2);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[183], 2);
   EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
   EXPECT_TRUE(Par(189).Visible);
   EXPECT_EQ(rig_.SentNrpns(), (std::vector<std::pair<int, int>>{{183, 2}}));

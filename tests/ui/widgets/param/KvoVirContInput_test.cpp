@@ -22,8 +22,8 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return Declaration_Module::EVL_EDIT.DATA[static_cast<size_t>(n)]; }
-const UndoClass& Undo() { return newUpdateModule::UNDO_PARAM; }
+int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+const UndoClass& Undo() { return newUpdateModule::State().UNDO_PARAM; }
 
 // Answers every value menu with a fixed choice (-1: dismissed) and counts
 // how often one was opened.
@@ -58,9 +58,9 @@ class KvoVirContInput : public ::testing::Test {
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {
-      Declaration_Module::EVL_EDIT.SetParamChange_A(n, v);
+      Declaration_Module::State().EVL_EDIT.SetParamChange_A(n, v);
     } else {
-      Declaration_Module::EVL_EDIT.SetParamChange_B(n, v);
+      Declaration_Module::State().EVL_EDIT.SetParamChange_B(n, v);
     }
     rig_.SentNrpns();
   }

@@ -20,10 +20,10 @@ class RecordingHost : public OLEDClass::Observer {
 class OLEDClassTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VerU_Par_Module::Reset();
+    VerU_Par_Module::State() = VerU_Par_Module::DisplayOrigin{};
     display_.SetObserver(&host_);
   }
-  void TearDown() override { VerU_Par_Module::Reset(); }
+  void TearDown() override { VerU_Par_Module::State() = VerU_Par_Module::DisplayOrigin{}; }
 
   // Whether the display's picture differs from its background anywhere in
   // `area`, that is, whether text was drawn there.
@@ -43,8 +43,8 @@ class OLEDClassTest : public ::testing::Test {
 };
 
 TEST_F(OLEDClassTest, LargeLayoutShowsNumberNameAndCategory) {
-  VerU_Par_Module::OLED_Left = 20;
-  VerU_Par_Module::OLED_Top = 22;
+  VerU_Par_Module::State().OLED_Left = 20;
+  VerU_Par_Module::State().OLED_Top = 22;
   display_.setTypeA();
   EXPECT_EQ(QRect(display_.Left, display_.Top, display_.Width, display_.Height),
             QRect(20, 22, 240, 62));
@@ -112,8 +112,8 @@ TEST_F(OLEDClassTest, ClickAsksToRenameWhatTheDisplayShows) {
 }
 
 TEST_F(OLEDClassTest, IsMeExcludesTheEdgesAndHiddenDisplays) {
-  VerU_Par_Module::OLED_Left = 20;
-  VerU_Par_Module::OLED_Top = 10;
+  VerU_Par_Module::State().OLED_Left = 20;
+  VerU_Par_Module::State().OLED_Top = 10;
   display_.setTypeA();
   EXPECT_TRUE(display_.IsMe(21, 11));
   EXPECT_TRUE(display_.IsMe(259, 71));

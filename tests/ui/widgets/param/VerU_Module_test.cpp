@@ -60,8 +60,8 @@ TEST_F(ParameterTable, EveryDefinedRowCarriesItsOwnNumberAsNrpn) {
     if (!Defined(n) || n == kCategory) continue;
     SCOPED_TRACE(n);
     EXPECT_EQ(P(n).NRPN, n);
-    EXPECT_EQ(VerU_Module::PAMP[n], n);
-    EXPECT_EQ(VerU_Module::PAMP[n + kB], n + kB);
+    EXPECT_EQ(VerU_Module::Table().PAMP[n], n);
+    EXPECT_EQ(VerU_Module::Table().PAMP[n + kB], n + kB);
     if (P(n).Group != 100) {  // name characters keep xIndex 0
       EXPECT_EQ(P(n).xIndex, n);
     }
@@ -117,9 +117,9 @@ TEST_F(ParameterTable, EveryVisibleControlLiesInsideItsGroupPanel) {
     if (!c.Visible || c.Left < 0 || (layer_a >= 407 && layer_a <= 409)) continue;
     if (c.Group < 1 || c.Group > 24) continue;
     SCOPED_TRACE(n);
-    ASSERT_GT(VerU_Module::GrpWidth[c.Group], 0) << "group " << c.Group;
-    EXPECT_LE(c.Left + c.Width, VerU_Module::GrpWidth[c.Group]);
-    EXPECT_LE(c.Top + c.Height, VerU_Module::GrpHeight[c.Group]);
+    ASSERT_GT(VerU_Module::Table().GrpWidth[c.Group], 0) << "group " << c.Group;
+    EXPECT_LE(c.Left + c.Width, VerU_Module::Table().GrpWidth[c.Group]);
+    EXPECT_LE(c.Top + c.Height, VerU_Module::Table().GrpHeight[c.Group]);
     EXPECT_GE(c.Top, 0);
   }
 }
@@ -135,7 +135,7 @@ TEST_F(ParameterTable, ReverseMapFixUpsAndUncarriedNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nrpn);
-    EXPECT_EQ(VerU_Module::PAMP[c.nrpn], c.parameter);
+    EXPECT_EQ(VerU_Module::Table().PAMP[c.nrpn], c.parameter);
   }
 }
 
@@ -303,24 +303,24 @@ TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
 }
 
 TEST_F(ParameterTable, GroupNamesAndStartUpLayout) {
-  EXPECT_EQ(VerU_Module::GrpName[1], "INSTRUMENT 1");
-  EXPECT_EQ(VerU_Module::GrpName[24], "LCD");
-  EXPECT_EQ(VerU_Module::GrpName[25], "SEQUENCER");
-  EXPECT_EQ(VerU_Module::GrpName[104], "LFO 1 - 4");
-  EXPECT_EQ(VerU_Module::GrpNameS[12], "LFO 3");
-  EXPECT_EQ(VerU_Module::GrpNameS[22], "CNTR");
-  EXPECT_TRUE(VerU_Module::GrpName[29].isEmpty());
-  EXPECT_EQ(VerU_Module::GrpWidth[23], 1006);
-  EXPECT_EQ(VerU_Module::GrpHeight[23], 341);
-  EXPECT_EQ(VerU_Module::GrpHeight[24], 344);
-  EXPECT_EQ(VerU_Module::GrpTop[2], 172);
-  EXPECT_EQ(VerU_Module::GrpWidth[19], 0);
-  EXPECT_EQ(VerU_Par_Module::OLED_Top, 22);
+  EXPECT_EQ(VerU_Module::Table().GrpName[1], "INSTRUMENT 1");
+  EXPECT_EQ(VerU_Module::Table().GrpName[24], "LCD");
+  EXPECT_EQ(VerU_Module::Table().GrpName[25], "SEQUENCER");
+  EXPECT_EQ(VerU_Module::Table().GrpName[104], "LFO 1 - 4");
+  EXPECT_EQ(VerU_Module::Table().GrpNameS[12], "LFO 3");
+  EXPECT_EQ(VerU_Module::Table().GrpNameS[22], "CNTR");
+  EXPECT_TRUE(VerU_Module::Table().GrpName[29].isEmpty());
+  EXPECT_EQ(VerU_Module::Table().GrpWidth[23], 1006);
+  EXPECT_EQ(VerU_Module::Table().GrpHeight[23], 341);
+  EXPECT_EQ(VerU_Module::Table().GrpHeight[24], 344);
+  EXPECT_EQ(VerU_Module::Table().GrpTop[2], 172);
+  EXPECT_EQ(VerU_Module::Table().GrpWidth[19], 0);
+  EXPECT_EQ(VerU_Par_Module::State().OLED_Top, 22);
   // The build leaves page 1 laid out.
-  EXPECT_EQ(VerU_Module::GrpLeft[1], VerU_Module::kHiddenLeft);
-  EXPECT_EQ(VerU_Module::GrpLeft[3], 280);
-  EXPECT_EQ(VerU_Module::GrpLeft[22], 5642);
-  EXPECT_EQ(VerU_Par_Module::OLED_Left, 20);
+  EXPECT_EQ(VerU_Module::Table().GrpLeft[1], VerU_Module::kHiddenLeft);
+  EXPECT_EQ(VerU_Module::Table().GrpLeft[3], 280);
+  EXPECT_EQ(VerU_Module::Table().GrpLeft[22], 5642);
+  EXPECT_EQ(VerU_Par_Module::State().OLED_Left, 20);
 }
 
 TEST_F(ParameterTable, PageLayouts) {
@@ -364,10 +364,10 @@ TEST_F(ParameterTable, PageLayouts) {
     VerU_Par_Module::ConstructGroupLefts(c.page == 0 ? 8 : 0);
     VerU_Par_Module::ConstructGroupLefts(c.page);
     for (int i = 0; i < 23; ++i) {
-      EXPECT_EQ(VerU_Module::GrpLeft[kColumns[i]], c.left[i]) << "group " << kColumns[i];
+      EXPECT_EQ(VerU_Module::Table().GrpLeft[kColumns[i]], c.left[i]) << "group " << kColumns[i];
     }
-    for (int g : {0, 19, 25}) EXPECT_EQ(VerU_Module::GrpLeft[g], H) << "group " << g;
-    EXPECT_EQ(VerU_Par_Module::OLED_Left, c.oled_left);
+    for (int g : {0, 19, 25}) EXPECT_EQ(VerU_Module::Table().GrpLeft[g], H) << "group " << g;
+    EXPECT_EQ(VerU_Par_Module::State().OLED_Left, c.oled_left);
   }
 }
 
@@ -383,25 +383,25 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   EXPECT_EQ(queue.A[0], 255 * 128 + 255);
   queue.Clear();
   VerU_Par_Module::ConstructGroupLefts(7);
-  const auto first_pamp = VerU_Module::PAMP;
+  const auto first_pamp = VerU_Module::Table().PAMP;
   // What a control shows and draws does not outlive the build.
   KvoVirCont& shown = *VerU_Module::ParV[172];
   shown.xValue = 99;
   shown.Caption = QStringLiteral("Changed");
   shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
   VerU_Module::Load_P6_Parameters();
-  EXPECT_EQ(VerU_Module::PAMP, first_pamp);
-  EXPECT_EQ(VerU_Module::GrpLeft[3], 280);  // page 1 again
+  EXPECT_EQ(VerU_Module::Table().PAMP, first_pamp);
+  EXPECT_EQ(VerU_Module::Table().GrpLeft[3], 280);  // page 1 again
   EXPECT_EQ(VerU_Module::ParV[386]->Min, 30);
   const KvoVirCont& rebuilt = *VerU_Module::ParV[172];
   EXPECT_EQ(rebuilt.xValue, 0);
-  EXPECT_EQ(rebuilt.Caption, VerU_Module::ParD[172].Caption);
+  EXPECT_EQ(rebuilt.Caption, VerU_Module::Table().ParD[172].Caption);
   EXPECT_FALSE(rebuilt.HasPicture());
   VerU_Module::Reset();
   EXPECT_EQ(VerU_Module::ParV[0], nullptr);
-  EXPECT_EQ(VerU_Module::PAMP[1206], 0);
-  EXPECT_TRUE(VerU_Module::GrpName[1].isEmpty());
-  EXPECT_EQ(VerU_Par_Module::OLED_Top, 10);
+  EXPECT_EQ(VerU_Module::Table().PAMP[1206], 0);
+  EXPECT_TRUE(VerU_Module::Table().GrpName[1].isEmpty());
+  EXPECT_EQ(VerU_Par_Module::State().OLED_Top, 10);
 }
 
 }  // namespace

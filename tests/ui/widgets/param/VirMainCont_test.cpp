@@ -170,7 +170,7 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   EXPECT_EQ(Global_Module::MAIN_PAR[2], 0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
-  const carvelle::ChangeOriginScope shown(Declaration_Module::EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
   ASSERT_TRUE(channel.MouseDown(10, 5));
