@@ -35,8 +35,8 @@ void BM_DisplayMainOfTheGlobalSettings(benchmark::State& state) {
   panel.InitializeGlobals();
   int shift = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < Global_Module::MAIN_PAR.size(); ++i) {
-      Global_Module::MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
+    for (size_t i = 0; i < Global_Module::State().MAIN_PAR.size(); ++i) {
+      Global_Module::State().MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
     }
     panel.Display_Main();
     ++shift;

@@ -74,7 +74,7 @@ void BM_PackBankQueue(benchmark::State& state) {
   FillBank(0);
   for (auto _ : state) {
     Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, 0, true);
-    benchmark::DoNotOptimize(Ulm_Format::Q_BANK_SYX.data());
+    benchmark::DoNotOptimize(Ulm_Format::State().Q_BANK_SYX.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
@@ -84,7 +84,7 @@ void BM_UnpackBankQueue(benchmark::State& state) {
   FillBank(0);
   Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, 0, true);
   for (auto _ : state) {
-    for (const QByteArray& dump : Ulm_Format::Q_BANK_SYX) {
+    for (const QByteArray& dump : Ulm_Format::State().Q_BANK_SYX) {
       benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[1][0].setSysexDat(dump));
     }
   }

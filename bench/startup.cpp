@@ -136,8 +136,8 @@ const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
 void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
   App::SetStartStep(App::StartStep::kMidi, [&service] {
-    MIDI_Module::MIDI_IN_STRING = kPort;
-    MIDI_Module::MIDI_OUT_STRING = kPort;
+    MIDI_Module::Ports().MIDI_IN_STRING = kPort;
+    MIDI_Module::Ports().MIDI_OUT_STRING = kPort;
     (void)Module_MIDI::MIDI_INITIALIZE(&service);
     return carvelle::Status::Ok();
   });
@@ -154,7 +154,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   double resident = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    App::Reset();
+    App::State() = App::RunState{};
     ApplicationShell shell;
     StartWithLoopback(shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
@@ -180,7 +180,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["rss_MB"] = resident;
-  App::Reset();
+  App::State() = App::RunState{};
   PutLibrary(0);
 }
 
@@ -209,7 +209,7 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
   int later_count = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    App::Reset();
+    App::State() = App::RunState{};
     ApplicationShell shell;
     StartWithLoopback(shell, service);
     EditX& window = *shell.MainWindow();
@@ -247,7 +247,7 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
   }
   if (later_count > 0) state.counters["later_ms"] = later_total / later_count * 1000;
   state.counters["later_max_ms"] = later_max * 1000;
-  App::Reset();
+  App::State() = App::RunState{};
 }
 BENCHMARK(BM_RedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 

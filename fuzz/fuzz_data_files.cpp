@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const carvelle::Status built = Additions_Module::BuildKnobFilm(file);
     carvelle_fuzz::Check(built.ok() || built.reason_given(), "a refused knob film gave no reason");
     if (!built.ok()) {
-      carvelle_fuzz::Check(Additions_Module::KnobFilmImage.size() ==
+      carvelle_fuzz::Check(Additions_Module::State().KnobFilmImage.size() ==
                                QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight),
                            "a refused knob film left no blank film");
     }

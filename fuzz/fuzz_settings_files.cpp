@@ -62,7 +62,7 @@ void Use(Kind kind) {
       break;
     }
     case Kind::kPrefs: {
-      carvelle_fuzz::Check(In(Preferences_Module::Pref_Control[0], carvelle::kWheelStepRange),
+      carvelle_fuzz::Check(In(Preferences_Module::State().Pref_Control[0], carvelle::kWheelStepRange),
                            "wheel step out of range");
       for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
         QRect window(7, 9, 800, 600);
@@ -83,8 +83,9 @@ QByteArray Write(Kind kind) {
 }
 
 void ResetSettings() {
-  Declaration_Module::ResetShell();
-  Preferences_Module::Reset();
+  Declaration_Module::Shell() = Declaration_Module::ShellState{};
+  Declarations::Ini() = Declarations::IniFileLines{};
+  Preferences_Module::State() = Preferences_Module::Preferences{};
 }
 
 }  // namespace

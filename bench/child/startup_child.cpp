@@ -67,8 +67,8 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   service.SetPorts({port}, {port});
   ApplicationShell shell;
   App::SetStartStep(App::StartStep::kMidi, [&service, port] {
-    MIDI_Module::MIDI_IN_STRING = port;
-    MIDI_Module::MIDI_OUT_STRING = port;
+    MIDI_Module::Ports().MIDI_IN_STRING = port;
+    MIDI_Module::Ports().MIDI_OUT_STRING = port;
     (void)Module_MIDI::MIDI_INITIALIZE(&service);
     return carvelle::Status::Ok();
   });

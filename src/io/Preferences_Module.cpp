@@ -1,24 +1,15 @@
 #include "io/Preferences_Module.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
 
 namespace Preferences_Module {
 
-std::array<int64_t, 21> Pref_Control = {};
-std::array<QString, 21> PrefColor;
-int64_t ED_WIN_L = 0;
-int64_t ED_WIN_T = 0;
-int64_t ED_WIN_W = 0;
-int64_t ED_WIN_H = 0;
-
 namespace {
 
 const char kFileName[] = "carvpf.ini";
-// What the file holds on the disk.
-carvelle::SavedContent saved;
 
 // A saved size below this on either side counts as no saved size.
 constexpr int64_t kUsableSide = 500;
@@ -44,41 +35,42 @@ QString Path() { return NewRejModule::app_App_Path() + kFileName; }
 
 carvelle::Status ReadWrite_PREF(bool read) {
   using carvelle::PreferenceValues;
-  static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Pref_Control)>);
+  Preferences& prefs = State();
+  static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Preferences::Pref_Control)>);
   if (read) {
     QStringList lines;
     carvelle::SettingsRead found;
     const carvelle::Status status =
-        carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found, &saved);
+        carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found, &prefs.saved);
     if (!status.ok()) return status;
     if (found == carvelle::SettingsRead::kMissing) {
       // A first start: the choices a new file is written with.
-      Pref_Control[kWheelEntry] = kWheelUpRaises;
-      Pref_Control[kKnobEntry] = kKnobVertical;
+      prefs.Pref_Control[kWheelEntry] = kWheelUpRaises;
+      prefs.Pref_Control[kKnobEntry] = kKnobVertical;
       return carvelle::Status::Ok();
     }
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
-    for (int i = 0; i < carvelle::kPrefColorLines; ++i) PrefColor[i] = values.colors[i];
-    Pref_Control = values.control;
-    ED_WIN_L = values.win_left;
-    ED_WIN_T = values.win_top;
-    ED_WIN_W = values.win_width;
-    ED_WIN_H = values.win_height;
+    for (int i = 0; i < carvelle::kPrefColorLines; ++i) prefs.PrefColor[i] = values.colors[i];
+    prefs.Pref_Control = values.control;
+    prefs.ED_WIN_L = values.win_left;
+    prefs.ED_WIN_T = values.win_top;
+    prefs.ED_WIN_W = values.win_width;
+    prefs.ED_WIN_H = values.win_height;
     return carvelle::Status::Ok();
   }
   PreferenceValues values;
-  for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = PrefColor[i];
-  values.control = Pref_Control;
-  values.win_left = ED_WIN_L;
-  values.win_top = ED_WIN_T;
-  values.win_width = ED_WIN_W;
-  values.win_height = ED_WIN_H;
-  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &saved);
+  for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = prefs.PrefColor[i];
+  values.control = prefs.Pref_Control;
+  values.win_left = prefs.ED_WIN_L;
+  values.win_top = prefs.ED_WIN_T;
+  values.win_width = prefs.ED_WIN_W;
+  values.win_height = prefs.ED_WIN_H;
+  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
 }
 
 void set_EditXposition(QRect* window, const QSize& available) {
-  const int64_t w = ED_WIN_W;
-  const int64_t h = ED_WIN_H;
+  const int64_t w = State().ED_WIN_W;
+  const int64_t h = State().ED_WIN_H;
   if (w < kUsableSide || h < kUsableSide) {
     window->setWidth(DefaultWidth(available.width()));
     return;
@@ -96,7 +88,10 @@ void set_EditXposition(QRect* window, const QSize& available) {
   }
 }
 
-bool HasSavedSize() { return ED_WIN_W >= kUsableSide && ED_WIN_H >= kUsableSide; }
+bool HasSavedSize() {
+  const Preferences& prefs = State();
+  return prefs.ED_WIN_W >= kUsableSide && prefs.ED_WIN_H >= kUsableSide;
+}
 
 QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame) {
   const QRect room = available.marginsRemoved(frame);
@@ -120,15 +115,6 @@ QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRec
   return inner;
 }
 
-void Reset() {
-  Pref_Control = {};
-  PrefColor = {};
-  ED_WIN_L = ED_WIN_T = ED_WIN_W = ED_WIN_H = 0;
-  saved = carvelle::SavedContent();
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
+Preferences& State() { return carvelle::SessionState::Of<Preferences>(); }
 
 }  // namespace Preferences_Module

@@ -9,26 +9,35 @@
 #include <cstdint>
 
 #include "format/Status.h"
+#include "io/SavedContent.h"
 
 // The editor's preferences: option values the controls read at every use,
 // colour entries carried through unchanged, and the main window's bounds at
 // the last quit. Kept in carvpf.ini; read once at start-up, written at quit.
 namespace Preferences_Module {
 
-// Editor options. Entry 0: the value step of one mouse-wheel notch
-// (1: scrolling down raises values, -1: the reverse, 0: the wheel does
-// nothing). Entry 1: knob dragging (0 circular, 1 vertical, 2 vertical and
-// horizontal). Entries 2..20 are stored and written back.
-extern std::array<int64_t, 21> Pref_Control;
+struct Preferences {
+  // Editor options. Entry 0: the value step of one mouse-wheel notch
+  // (1: scrolling down raises values, -1: the reverse, 0: the wheel does
+  // nothing). Entry 1: knob dragging (0 circular, 1 vertical, 2 vertical and
+  // horizontal). Entries 2..20 are stored and written back.
+  std::array<int64_t, 21> Pref_Control = {};
 
-// Entries 0..5 hold the six colour lines of the file as text.
-extern std::array<QString, 21> PrefColor;
+  // Entries 0..5 hold the six colour lines of the file as text.
+  std::array<QString, 21> PrefColor;
 
-// The main window's left, top, width and height.
-extern int64_t ED_WIN_L;
-extern int64_t ED_WIN_T;
-extern int64_t ED_WIN_W;
-extern int64_t ED_WIN_H;
+  // The main window's left, top, width and height.
+  int64_t ED_WIN_L = 0;
+  int64_t ED_WIN_T = 0;
+  int64_t ED_WIN_W = 0;
+  int64_t ED_WIN_H = 0;
+
+  // What carvpf.ini holds on the disk; ReadWrite_PREF keeps it.
+  carvelle::SavedContent saved;
+};
+
+// This session's preferences.
+Preferences& State();
 
 // read == true reads carvpf.ini: a missing file (a first start) sets the
 // wheel to raise values when turned up and knobs to vertical dragging and
@@ -59,8 +68,5 @@ QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargi
 // its old place as that allows.
 QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
                     const QRect& fallback);
-
-// Restores the start-up values (for tests).
-void Reset();
 
 }  // namespace Preferences_Module

@@ -1,15 +1,15 @@
 #include "io/Ulm_Format.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/PX_program.h"
 
 namespace Ulm_Format {
 
-QList<QByteArray> Q_BANK_SYX;
+ExportQueue& State() { return carvelle::SessionState::Of<ExportQueue>(); }
 
 void Format_Program_Set(const PX_program& program, int bank, int prog) {
   if (!program.OK()) return;
-  Q_BANK_SYX.append(program.Format_Program_ROM(bank, prog));
+  State().Q_BANK_SYX.append(program.Format_Program_ROM(bank, prog));
 }
 
 void Format_Program_Bank(
@@ -17,16 +17,10 @@ void Format_Program_Bank(
                      Declaration_Module::kBankRows>& programs,
     int bank, bool reset) {
   Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
-  if (reset) Q_BANK_SYX.clear();
+  if (reset) State().Q_BANK_SYX.clear();
   for (int i = 0; i < carvelle::kProgramsPerBank; ++i) {
     Format_Program_Set(programs[static_cast<size_t>(bank)][static_cast<size_t>(i)], bank, i);
   }
 }
-
-void Reset() { Q_BANK_SYX.clear(); }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Ulm_Format

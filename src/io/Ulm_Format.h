@@ -12,8 +12,13 @@ class PX_program;
 // SysEx file.
 namespace Ulm_Format {
 
-// The queued program dumps (message 02), in the order they were added.
-extern QList<QByteArray> Q_BANK_SYX;
+struct ExportQueue {
+  // The queued program dumps (message 02), in the order they were added.
+  QList<QByteArray> Q_BANK_SYX;
+};
+
+// This session's queue.
+ExportQueue& State();
 
 // Appends the program dump of `program` for (bank, prog) to Q_BANK_SYX.
 // Bank and slot are written as given (masked to 7 bits, so the message
@@ -27,8 +32,5 @@ void Format_Program_Bank(
     const std::array<std::array<PX_program, Declaration_Module::kBankColumns>,
                      Declaration_Module::kBankRows>& programs,
     int bank, bool reset);
-
-// Empties the queue (tests).
-void Reset();
 
 }  // namespace Ulm_Format

@@ -1,9 +1,9 @@
 #include "midi/KeyboardSettings.h"
 
+#include "format/SessionState.h"
+
 namespace Key_Piano_Module {
 
-int MIDI_CH = 0;
-int MIDIVolume = kStartVelocity;
-int octave = kDefaultOctave;
+KeyboardSettings& Keyboard() { return carvelle::SessionState::Of<KeyboardSettings>(); }
 
 }  // namespace Key_Piano_Module

@@ -16,33 +16,48 @@
 // thread.
 namespace MIDI_Module {
 
-// ---- Ports (indices into the last listing; -1 = none) ----
-extern int MIDI_IN_NUMBER;
-extern int MIDI_OUT_NUMBER;
-extern int MIDI_KBD_NUMBER;
-// Display names of the ports last activated; saved in the port file.
-extern QString MIDI_IN_STRING;
-extern QString MIDI_OUT_STRING;
-extern QString MIDI_KBD_STRING;
-// Names of the last listing at positions 1..COUNT; position 0 is unused.
+// ---- Ports ----
 inline constexpr int kMaxPorts = 128;
-extern std::array<QString, kMaxPorts + 1> MIDIPORT_IN_NAME;
-extern std::array<QString, kMaxPorts + 1> MIDIPORT_OUT_NAME;
-extern int MIDIPORT_IN_COUNT;
-extern int MIDIPORT_OUT_COUNT;
+struct PortSelection {
+  // Indices into the last listing; -1 = none.
+  int MIDI_IN_NUMBER = 0;
+  int MIDI_OUT_NUMBER = 0;
+  int MIDI_KBD_NUMBER = 0;
+  // Display names of the ports last activated; saved in the port file.
+  QString MIDI_IN_STRING;
+  QString MIDI_OUT_STRING;
+  QString MIDI_KBD_STRING;
+  // Names of the last listing at positions 1..COUNT; position 0 is unused.
+  std::array<QString, kMaxPorts + 1> MIDIPORT_IN_NAME;
+  std::array<QString, kMaxPorts + 1> MIDIPORT_OUT_NAME;
+  int MIDIPORT_IN_COUNT = 0;
+  int MIDIPORT_OUT_COUNT = 0;
+};
+// This session's ports.
+PortSelection& Ports();
 
 // ---- Options of the MIDI setup window ----
-extern bool RealTmCnt;    // saved option, consulted by no MIDI path
-extern bool VsysexOn;     // saved option, consulted by no MIDI path
-extern bool CCMapActive;  // not saved, consulted by no MIDI path
-extern int xInterval;     // transmission-delay setting shown by the window
+struct SetupOptions {
+  bool RealTmCnt = false;    // saved option, consulted by no MIDI path
+  bool VsysexOn = false;     // saved option, consulted by no MIDI path
+  bool CCMapActive = false;  // not saved, consulted by no MIDI path
+  int xInterval = 10;        // transmission-delay setting shown by the window
+};
+// This session's options.
+SetupOptions& Options();
 
 // ---- Transfers ----
-extern QByteArray SYSEXSTR;  // the operating-system update being sent
+struct OsUpdateTransfer {
+  QByteArray SYSEXSTR;  // the operating-system update being sent
+};
+// This session's transfer.
+OsUpdateTransfer& Transfer();
 
 // The transport every message of the program goes out and comes in
-// through. Created on first use, listening to the service MIDI start-up
-// was given; lives until the program ends.
+// through. The session's, made on first use, listening to the service MIDI
+// start-up was given; lives as long as the session. Renewing the session's
+// objects makes it anew: listening to nothing, with no clock source and no
+// connections to its signals.
 carvelle::Transport& ProgramTransport();
 
 // ---- Sending ----
@@ -87,10 +102,5 @@ void Runner_RUN_B();
 // What the followers read each clock. Without one they never arm. The
 // source must stay alive while set; pass nullptr to unset.
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
-
-// Restores every start-up value, the transport's receiving included, and
-// unsets the clock source (for tests). Connections to the transport's
-// signals stay.
-void Reset();
 
 }  // namespace MIDI_Module

@@ -1,16 +1,25 @@
 #include "midi/MidiService.h"
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 namespace {
-MidiService* g_service = nullptr;
+
+// The session's current service; none at start.
+struct CurrentService {
+  MidiService* g_service = nullptr;
+};
+CurrentService& S() { return SessionState::Of<CurrentService>(); }
+
 }  // namespace
 
 MidiService::~MidiService() {
-  if (g_service == this) g_service = nullptr;
+  CurrentService& current = S();
+  if (current.g_service == this) current.g_service = nullptr;
 }
 
-void SetMidiService(MidiService* service) { g_service = service; }
-MidiService* CurrentMidiService() { return g_service; }
+void SetMidiService(MidiService* service) { S().g_service = service; }
+MidiService* CurrentMidiService() { return S().g_service; }
 
 }  // namespace carvelle

@@ -76,7 +76,8 @@ namespace carvelle {
 
 // The service the transport sends through and listens to. Set by MIDI
 // start-up (or by a test) before any MIDI is sent; null means offline, and
-// every send is then dropped. A service that ends is no longer current.
+// every send is then dropped. A service that ends is no longer current. Kept
+// by the session: renewing it leaves the program offline.
 void SetMidiService(MidiService* service);
 MidiService* CurrentMidiService();
 

@@ -15,7 +15,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -844,96 +843,93 @@ QImage SplashMask(QSize size) {
 struct Family {
   const char16_t* prefix;   // exact name, or a prefix when `is_prefix`
   bool is_prefix;
-  std::function<QImage(QStringView, QSize)> draw;
+  QImage (*draw)(QStringView, QSize);
 };
 
-const std::vector<Family>& Families() {
-  static const std::vector<Family> families = {
-      {u"MoLCD", false, [](QStringView, QSize s) { return Lcd(s); }},
-      {u"MoLCD_sm", false, [](QStringView, QSize s) { return Lcd(s); }},
-      {u"Plistrow", false, [](QStringView, QSize s) { return ListRow(s); }},
-      {u"LcdLogo", false, [](QStringView, QSize s) { return LcdLogoPicture(s); }},
-      {u"SendPh_up", false, [](QStringView, QSize s) { return SendMark(s); }},
-      {u"ParGBack", false, [](QStringView, QSize s) { return PanelTile(s); }},
-      {u"Img_Group_PX", false, [](QStringView, QSize s) { return PanelTile(s); }},
-      {u"Px_Label_Cnt", false, [](QStringView, QSize s) { return CaptionField(s); }},
-      {u"LabelBoxL", false, [](QStringView, QSize s) { return ValueBoxEnd(s, true); }},
-      {u"LabelBoxR", false, [](QStringView, QSize s) { return ValueBoxEnd(s, false); }},
-      {u"Kticks", false, [](QStringView, QSize s) { return TickScale(s, false); }},
-      {u"Kticks_m", false, [](QStringView, QSize s) { return TickScale(s, true); }},
-      {u"IledR01", false, [](QStringView, QSize s) { return Led(s, QColor(), true); }},
-      {u"IledR11", false, [](QStringView, QSize s) { return Led(s, LitColour(1), true); }},
-      {u"IledR21", false, [](QStringView, QSize s) { return Led(s, LitColour(2), true); }},
-      {u"LED_lphp0", false, [](QStringView, QSize s) { return Led(s, QColor(), false); }},
-      {u"LED_lphp1", false, [](QStringView, QSize s) { return Led(s, LitColour(0), false); }},
-      {u"LED_Rect0", false, [](QStringView, QSize s) { return Led(s, QColor(), false); }},
-      {u"LED_Rect1", false, [](QStringView, QSize s) { return Led(s, LitColour(1), false); }},
-      {u"LED_px_sqr_0", false, [](QStringView, QSize s) { return LampKey(s, QColor()); }},
-      {u"LED_px_sqr_1", false, [](QStringView, QSize s) { return LampKey(s, LitColour(0)); }},
-      {u"LED_px_rect_0", false, [](QStringView, QSize s) { return LampKey(s, QColor()); }},
-      {u"LED_px_rect_1", false, [](QStringView, QSize s) { return LampKey(s, LitColour(0)); }},
-      {u"LED_px_rect_2", false, [](QStringView, QSize s) { return LampKey(s, LitColour(2)); }},
-      {u"LED_Ch0", false, [](QStringView, QSize s) { return Led(s, QColor(), false); }},
-      {u"LED_Ch1", false, [](QStringView, QSize s) { return Led(s, LitColour(2), false); }},
-      {u"FiltLED_0", false, [](QStringView, QSize s) { return Led(s, QColor(), true); }},
-      {u"FiltLED_1", false, [](QStringView, QSize s) { return Led(s, LitColour(1), true); }},
-      {u"StripLed_", true, [](QStringView n, QSize s) { return StripPicture(n, s); }},
-      {u"EnvBkNew", false, [](QStringView, QSize s) { return EnvelopeGround(s); }},
-      {u"EnvNew", false, [](QStringView, QSize s) { return EnvelopeFrame(s); }},
-      {u"pxf_", true, [](QStringView n, QSize s) { return Title(s, TitleText(n)); }},
-      {u"ButtSlvL", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
-      {u"ButtSlvR", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
-      {u"ButtSlvL18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
-      {u"ButtSlvR18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
-      {u"ButtDjL", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
-      {u"ButtDjR", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
-      {u"msButtSlvL", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
-      {u"msButtSlvR", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
-      {u"msButtSlvL18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
-      {u"msButtSlvR18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
-      {u"Arrowleft", false, [](QStringView, QSize s) { return ArrowKey(s, 3); }},
-      {u"Arrowright", false, [](QStringView, QSize s) { return ArrowKey(s, 1); }},
-      {u"SliderVBlue", false, [](QStringView, QSize s) { return SliderTrack(s); }},
-      {u"ThumbBlue", false, [](QStringView, QSize s) { return SliderThumb(s); }},
-      {u"Top_Ver", false, [](QStringView, QSize s) { return ArrowKey(s, 0); }},
-      {u"Bottom_Ver", false, [](QStringView, QSize s) { return ArrowKey(s, 2); }},
-      {u"Left_Hor", false, [](QStringView, QSize s) { return ArrowKey(s, 3); }},
-      {u"right_Hor", false, [](QStringView, QSize s) { return ArrowKey(s, 1); }},
-      {u"Thumb_Ver", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
-      {u"Thumb_Hor", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
-      {u"Scroll_Slv_VT", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 0); }},
-      {u"Scroll_Slv_VB", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 2); }},
-      {u"Scroll_Slv_HL", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 3); }},
-      {u"Scroll_Slv_HR", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 1); }},
-      {u"Scroll_Slv_V", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
-      {u"Scroll_Slv_H", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
-      {u"SeqKeyImg", false, [](QStringView, QSize s) { return RollKeys(s); }},
-      {u"key_Su", false, [](QStringView, QSize s) { return BlackKey(s, false); }},
-      {u"key_Sd", false, [](QStringView, QSize s) { return BlackKey(s, true); }},
-      {u"key_", true,
-       [](QStringView n, QSize s) { return WhiteKey(s, n.at(4), n.endsWith(u'd')); }},
-      {u"keyG", true, [](QStringView n, QSize s) { return PickerHighlight(s, n.at(4)); }},
-      {u"OctaveLG127", false, [](QStringView, QSize s) { return PickerStrip(s); }},
-      {u"uOct127", false, [](QStringView, QSize s) { return Keyboard(s, 25.0 / 7, 2.4, 11, false); }},
-      {u"uOct127drk", false, [](QStringView, QSize s) { return Keyboard(s, 25.0 / 7, 2.4, 11, true); }},
-      {u"SideWood_L", false, [](QStringView, QSize s) { return Wood(s, 0x1234u, true); }},
-      {u"SideWood_R", false, [](QStringView, QSize s) { return Wood(s, 0x4321u, false); }},
-      {u"morphpic", false, [](QStringView, QSize s) { return PadGround(s); }},
-      {u"appSplash", false, [](QStringView, QSize s) { return Splash(s); }},
-      {u"appSplash_mask", false, [](QStringView, QSize s) { return SplashMask(s); }},
-  };
-  return families;
-}
+constexpr Family kFamilies[] = {
+    {u"MoLCD", false, [](QStringView, QSize s) { return Lcd(s); }},
+    {u"MoLCD_sm", false, [](QStringView, QSize s) { return Lcd(s); }},
+    {u"Plistrow", false, [](QStringView, QSize s) { return ListRow(s); }},
+    {u"LcdLogo", false, [](QStringView, QSize s) { return LcdLogoPicture(s); }},
+    {u"SendPh_up", false, [](QStringView, QSize s) { return SendMark(s); }},
+    {u"ParGBack", false, [](QStringView, QSize s) { return PanelTile(s); }},
+    {u"Img_Group_PX", false, [](QStringView, QSize s) { return PanelTile(s); }},
+    {u"Px_Label_Cnt", false, [](QStringView, QSize s) { return CaptionField(s); }},
+    {u"LabelBoxL", false, [](QStringView, QSize s) { return ValueBoxEnd(s, true); }},
+    {u"LabelBoxR", false, [](QStringView, QSize s) { return ValueBoxEnd(s, false); }},
+    {u"Kticks", false, [](QStringView, QSize s) { return TickScale(s, false); }},
+    {u"Kticks_m", false, [](QStringView, QSize s) { return TickScale(s, true); }},
+    {u"IledR01", false, [](QStringView, QSize s) { return Led(s, QColor(), true); }},
+    {u"IledR11", false, [](QStringView, QSize s) { return Led(s, LitColour(1), true); }},
+    {u"IledR21", false, [](QStringView, QSize s) { return Led(s, LitColour(2), true); }},
+    {u"LED_lphp0", false, [](QStringView, QSize s) { return Led(s, QColor(), false); }},
+    {u"LED_lphp1", false, [](QStringView, QSize s) { return Led(s, LitColour(0), false); }},
+    {u"LED_Rect0", false, [](QStringView, QSize s) { return Led(s, QColor(), false); }},
+    {u"LED_Rect1", false, [](QStringView, QSize s) { return Led(s, LitColour(1), false); }},
+    {u"LED_px_sqr_0", false, [](QStringView, QSize s) { return LampKey(s, QColor()); }},
+    {u"LED_px_sqr_1", false, [](QStringView, QSize s) { return LampKey(s, LitColour(0)); }},
+    {u"LED_px_rect_0", false, [](QStringView, QSize s) { return LampKey(s, QColor()); }},
+    {u"LED_px_rect_1", false, [](QStringView, QSize s) { return LampKey(s, LitColour(0)); }},
+    {u"LED_px_rect_2", false, [](QStringView, QSize s) { return LampKey(s, LitColour(2)); }},
+    {u"LED_Ch0", false, [](QStringView, QSize s) { return Led(s, QColor(), false); }},
+    {u"LED_Ch1", false, [](QStringView, QSize s) { return Led(s, LitColour(2), false); }},
+    {u"FiltLED_0", false, [](QStringView, QSize s) { return Led(s, QColor(), true); }},
+    {u"FiltLED_1", false, [](QStringView, QSize s) { return Led(s, LitColour(1), true); }},
+    {u"StripLed_", true, [](QStringView n, QSize s) { return StripPicture(n, s); }},
+    {u"EnvBkNew", false, [](QStringView, QSize s) { return EnvelopeGround(s); }},
+    {u"EnvNew", false, [](QStringView, QSize s) { return EnvelopeFrame(s); }},
+    {u"pxf_", true, [](QStringView n, QSize s) { return Title(s, TitleText(n)); }},
+    {u"ButtSlvL", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
+    {u"ButtSlvR", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
+    {u"ButtSlvL18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
+    {u"ButtSlvR18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
+    {u"ButtDjL", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
+    {u"ButtDjR", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
+    {u"msButtSlvL", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
+    {u"msButtSlvR", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
+    {u"msButtSlvL18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), true); }},
+    {u"msButtSlvR18", false, [](QStringView n, QSize s) { return SkinPiece(s, SkinFor(n), false); }},
+    {u"Arrowleft", false, [](QStringView, QSize s) { return ArrowKey(s, 3); }},
+    {u"Arrowright", false, [](QStringView, QSize s) { return ArrowKey(s, 1); }},
+    {u"SliderVBlue", false, [](QStringView, QSize s) { return SliderTrack(s); }},
+    {u"ThumbBlue", false, [](QStringView, QSize s) { return SliderThumb(s); }},
+    {u"Top_Ver", false, [](QStringView, QSize s) { return ArrowKey(s, 0); }},
+    {u"Bottom_Ver", false, [](QStringView, QSize s) { return ArrowKey(s, 2); }},
+    {u"Left_Hor", false, [](QStringView, QSize s) { return ArrowKey(s, 3); }},
+    {u"right_Hor", false, [](QStringView, QSize s) { return ArrowKey(s, 1); }},
+    {u"Thumb_Ver", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
+    {u"Thumb_Hor", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
+    {u"Scroll_Slv_VT", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 0); }},
+    {u"Scroll_Slv_VB", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 2); }},
+    {u"Scroll_Slv_HL", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 3); }},
+    {u"Scroll_Slv_HR", false, [](QStringView, QSize s) { return ArrowKeyPair(s, 1); }},
+    {u"Scroll_Slv_V", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
+    {u"Scroll_Slv_H", false, [](QStringView, QSize s) { return ScrollThumb(s); }},
+    {u"SeqKeyImg", false, [](QStringView, QSize s) { return RollKeys(s); }},
+    {u"key_Su", false, [](QStringView, QSize s) { return BlackKey(s, false); }},
+    {u"key_Sd", false, [](QStringView, QSize s) { return BlackKey(s, true); }},
+    {u"key_", true,
+     [](QStringView n, QSize s) { return WhiteKey(s, n.at(4), n.endsWith(u'd')); }},
+    {u"keyG", true, [](QStringView n, QSize s) { return PickerHighlight(s, n.at(4)); }},
+    {u"OctaveLG127", false, [](QStringView, QSize s) { return PickerStrip(s); }},
+    {u"uOct127", false, [](QStringView, QSize s) { return Keyboard(s, 25.0 / 7, 2.4, 11, false); }},
+    {u"uOct127drk", false, [](QStringView, QSize s) { return Keyboard(s, 25.0 / 7, 2.4, 11, true); }},
+    {u"SideWood_L", false, [](QStringView, QSize s) { return Wood(s, 0x1234u, true); }},
+    {u"SideWood_R", false, [](QStringView, QSize s) { return Wood(s, 0x4321u, false); }},
+    {u"morphpic", false, [](QStringView, QSize s) { return PadGround(s); }},
+    {u"appSplash", false, [](QStringView, QSize s) { return Splash(s); }},
+    {u"appSplash_mask", false, [](QStringView, QSize s) { return SplashMask(s); }},
+};
 
 }  // namespace
 
 QImage Draw(QStringView name, QSize size) {
   if (size.isEmpty()) return {};
   // Exact names first, then prefixes.
-  for (const Family& f : Families()) {
+  for (const Family& f : kFamilies) {
     if (!f.is_prefix && name == QStringView(f.prefix)) return f.draw(name, size);
   }
-  for (const Family& f : Families()) {
+  for (const Family& f : kFamilies) {
     if (f.is_prefix && name.startsWith(QStringView(f.prefix))) return f.draw(name, size);
   }
   return {};

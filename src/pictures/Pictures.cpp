@@ -1,6 +1,7 @@
 #include "pictures/Pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cassert>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 
 #include <QPainter>
 
+#include "format/SessionState.h"
 #include "pictures/PictureArt.h"
 
 namespace carvelle::Pictures {
@@ -199,11 +201,21 @@ struct EarlyDrawing {
   std::future<void> worker;
 };
 
-// Everything the pictures keep while the program runs, in one object.
+// Everything the pictures keep while the session runs, in one object: the
+// session's, reached only on the GUI thread; the worker is handed the
+// object it draws for.
 struct Registry {
-  // One slot per table entry, made once and never resized, so references
-  // handed out stay valid; an empty slot has not been drawn yet.
-  std::vector<QImage> cache = std::vector<QImage>(kPictureCount);
+  Registry() = default;
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+  // A drawing under way ends before anything it writes to goes.
+  ~Registry() {
+    if (early.worker.valid()) early.worker.wait();
+  }
+  // One slot per table entry, inside this object, so references handed out
+  // stay good for the session, renewals included (a renewed slot is empty
+  // until drawn again); an empty slot has not been drawn yet.
+  std::array<QImage, kPictureCount> cache;
   EarlyDrawing early;
   // How many pictures have been drawn, on either thread.
   std::atomic<int> drawn_count{0};
@@ -215,34 +227,27 @@ struct Registry {
   }();
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
-
-std::vector<QImage>& Cache() { return TheRegistry().cache; }
-EarlyDrawing& Early() { return TheRegistry().early; }
-const QImage& Null() { return TheRegistry().null; }
+Registry& TheRegistry() { return SessionState::Of<Registry>(); }
 
 // What PictureArt draws for table entry `index`. Safe on any thread.
-QImage DrawEntry(size_t index) {
+QImage DrawEntry(Registry& registry, size_t index) {
   const Entry& entry = kTable[index];
-  TheRegistry().drawn_count.fetch_add(1, std::memory_order_relaxed);
+  registry.drawn_count.fetch_add(1, std::memory_order_relaxed);
   return PictureArt::Draw(QStringView(entry.name), QSize(entry.width, entry.height));
 }
 
 // The worker: draws the queued entries in `order`, skipping any the GUI
 // thread claimed in the meantime.
-void DrawAhead(const std::vector<size_t>& order) {
+void DrawAhead(Registry& registry, const std::vector<size_t>& order) {
   using Step = EarlyDrawing::Step;
-  EarlyDrawing& early = Early();
+  EarlyDrawing& early = registry.early;
   for (const size_t index : order) {
     {
       std::lock_guard<std::mutex> lock(early.mutex);
       if (early.steps[index] != Step::kQueued) continue;
       early.steps[index] = Step::kDrawing;
     }
-    QImage picture = DrawEntry(index);
+    QImage picture = DrawEntry(registry, index);
     {
       std::lock_guard<std::mutex> lock(early.mutex);
       early.pictures[index] = std::move(picture);
@@ -255,9 +260,8 @@ void DrawAhead(const std::vector<size_t>& order) {
 // The picture the worker drew for entry `index`, waiting while it draws it;
 // nothing when the entry was not begun early or the worker has not reached
 // it yet (the entry is then taken off the worker's list).
-std::optional<QImage> TakeEarly(size_t index) {
+std::optional<QImage> TakeEarly(EarlyDrawing& early, size_t index) {
   using Step = EarlyDrawing::Step;
-  EarlyDrawing& early = Early();
   std::unique_lock<std::mutex> lock(early.mutex);
   early.drawn.wait(lock, [&] { return early.steps[index] != Step::kDrawing; });
   const Step step = std::exchange(early.steps[index], Step::kNone);
@@ -266,23 +270,26 @@ std::optional<QImage> TakeEarly(size_t index) {
 }
 
 // The picture in slot `index` of the table, drawn on first use.
-const QImage& At(size_t index) {
-  QImage& slot = Cache()[index];
+const QImage& At(Registry& registry, size_t index) {
+  QImage& slot = registry.cache[index];
   if (slot.isNull()) {
-    std::optional<QImage> early = TakeEarly(index);
-    QImage picture = early ? *std::move(early) : DrawEntry(index);
+    std::optional<QImage> early = TakeEarly(registry.early, index);
+    QImage picture = early ? *std::move(early) : DrawEntry(registry, index);
     // The tick scale carries its mask picture from the start.
-    if (index == SlotOf(u"Kticks")) picture = PictureArt::WithMask(picture, At(SlotOf(u"Kticks_m")));
+    if (index == SlotOf(u"Kticks")) picture = PictureArt::WithMask(picture, At(registry, SlotOf(u"Kticks_m")));
     slot = std::move(picture);
   }
   return slot;
 }
 
+const QImage& At(size_t index) { return At(TheRegistry(), index); }
+
 }  // namespace
 
 const QImage& Get(QStringView name) {
   const size_t index = IndexOf(name);
-  return index == kNotFound ? Null() : At(index);
+  Registry& registry = TheRegistry();
+  return index == kNotFound ? registry.null : At(registry, index);
 }
 
 const QStringList& Names() { return TheRegistry().names; }
@@ -306,21 +313,22 @@ int KnobFrameX(int frame) {
 
 void BeginDrawing(const QStringList& names) {
   using Step = EarlyDrawing::Step;
-  EarlyDrawing& early = Early();
+  Registry& registry = TheRegistry();
+  EarlyDrawing& early = registry.early;
   if (early.worker.valid() && early.worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   std::vector<size_t> order;
   {
     std::lock_guard<std::mutex> lock(early.mutex);
     for (const QString& name : names) {
       const size_t index = IndexOf(name);
-      if (index == kNotFound || !Cache()[index].isNull() || early.steps[index] != Step::kNone) continue;
+      if (index == kNotFound || !registry.cache[index].isNull() || early.steps[index] != Step::kNone) continue;
       early.steps[index] = Step::kQueued;
       order.push_back(index);
     }
   }
   if (order.empty()) return;
   try {
-    early.worker = std::async(std::launch::async, [order] { DrawAhead(order); });
+    early.worker = std::async(std::launch::async, [&registry, order] { DrawAhead(registry, order); });
   } catch (const std::system_error&) {
     // No thread to be had: each picture is drawn where it is first asked for.
     std::lock_guard<std::mutex> lock(early.mutex);
@@ -331,7 +339,7 @@ void BeginDrawing(const QStringList& names) {
 int DrawnCountForTesting() { return TheRegistry().drawn_count.load(std::memory_order_relaxed); }
 
 void FinishDrawing() {
-  EarlyDrawing& early = Early();
+  EarlyDrawing& early = TheRegistry().early;
   if (!early.worker.valid()) return;
   early.worker.wait();
   early.worker = std::future<void>();
@@ -339,10 +347,11 @@ void FinishDrawing() {
 
 void Reset() {
   FinishDrawing();
-  EarlyDrawing& early = Early();
+  Registry& registry = TheRegistry();
+  EarlyDrawing& early = registry.early;
   std::fill(early.steps.begin(), early.steps.end(), EarlyDrawing::Step::kNone);
   std::fill(early.pictures.begin(), early.pictures.end(), QImage());
-  for (QImage& slot : Cache()) slot = QImage();
+  for (QImage& slot : registry.cache) slot = QImage();
 }
 
 }  // namespace carvelle::Pictures
@@ -473,7 +482,4 @@ const QImage& morphpic() { return At(SlotOf(u"morphpic")); }
 const QImage& appSplash() { return At(SlotOf(u"appSplash")); }
 const QImage& appSplash_mask() { return At(SlotOf(u"appSplash_mask")); }
 
-const QCursor& MousePointer_Cross() {
-  static const QCursor cursor(Qt::CrossCursor);
-  return cursor;
-}
+QCursor MousePointer_Cross() { return QCursor(Qt::CrossCursor); }

@@ -22,9 +22,10 @@ class QPainter;
 // BeginDrawing runs ahead on a worker.
 namespace carvelle::Pictures {
 
-// The picture called `name` (for example "MoLCD"), drawn on first use.
-// An unknown name gives a null picture. The reference stays valid until
-// Reset() or the end of the program.
+// The picture called `name` (for example "MoLCD"), drawn on first use and
+// kept by the session. An unknown name gives a null picture. The reference
+// stays valid for the session; Reset() or a renewal of the session empties
+// the picture until it is asked for again.
 const QImage& Get(QStringView name);
 
 // Every picture name, in a fixed order.
@@ -39,7 +40,7 @@ QSize DesignSize(QStringView name);
 // for an unknown name.
 QString FileName(QStringView name);
 
-// The knob film (Additions_Module::KnobFilmImage, built at start-up from the
+// The knob film (Additions_Module::State().KnobFilmImage, built at start-up from the
 // basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
 // lowest value and frame 60 for the highest.
 inline constexpr int kKnobFrames = 61;
@@ -211,4 +212,4 @@ const QImage& appSplash_mask();
 
 // The cross-hair pointer over an editor group's corner, the key picker and
 // the intro panel's link.
-const QCursor& MousePointer_Cross();
+QCursor MousePointer_Cross();

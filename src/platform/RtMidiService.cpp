@@ -85,9 +85,10 @@ RtMidiService::~RtMidiService() {
 }
 
 QString RtMidiService::DisplayName(const QString& system_name) {
-  static const QRegularExpression kNumbers(QStringLiteral("\\s+\\d+:\\d+$"));
+  // Made at each call: names are asked for only when the ports are listed.
+  const QRegularExpression numbers(QStringLiteral("\\s+\\d+:\\d+$"));
   QString name = system_name;
-  name.remove(kNumbers);
+  name.remove(numbers);
   return name;
 }
 

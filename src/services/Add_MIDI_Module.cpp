@@ -27,11 +27,11 @@ void Request(bool& job, const char* action) {
 
 }  // namespace
 
-void req_DUMP_toCOPY() { Request(WRITE_ADD_toCOPY, "Copying the instrument's current program"); }
-void req_DUMP_toLIB() { Request(WRITE_ADD_toLIB, "Adding the instrument's current program to the library"); }
-void req_DUMP_toPHAN() { Request(WRITE_ADD_toPHAN, "Adding the instrument's current program to the phantom bank"); }
-void req_DUMP_toSAVE() { Request(WRITE_ADD_toSAVE, "Saving the instrument's current program"); }
-void req_DUMP_toWRITE() { Request(WRITE_ADD_toWRITE, "Writing the current program into the instrument"); }
+void req_DUMP_toCOPY() { Request(Jobs().WRITE_ADD_toCOPY, "Copying the instrument's current program"); }
+void req_DUMP_toLIB() { Request(Jobs().WRITE_ADD_toLIB, "Adding the instrument's current program to the library"); }
+void req_DUMP_toPHAN() { Request(Jobs().WRITE_ADD_toPHAN, "Adding the instrument's current program to the phantom bank"); }
+void req_DUMP_toSAVE() { Request(Jobs().WRITE_ADD_toSAVE, "Saving the instrument's current program"); }
+void req_DUMP_toWRITE() { Request(Jobs().WRITE_ADD_toWRITE, "Writing the current program into the instrument"); }
 
 void StartAnswerTimer() {
   if (AnswerTimerStarter()) AnswerTimerStarter()();
@@ -40,7 +40,7 @@ void StartAnswerTimer() {
 void SetAnswerTimerStarter(std::function<void()> start) { AnswerTimerStarter() = std::move(start); }
 
 void Reset() {
-  WRITE_ADD_toLIB = WRITE_ADD_toPHAN = WRITE_ADD_toWRITE = WRITE_ADD_toCOPY = WRITE_ADD_toSAVE = false;
+  Jobs() = EditBufferJobMarks{};
 }
 
 namespace {

@@ -8,15 +8,12 @@
 #include <array>
 #include <utility>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/Preferences_Module.h"
 #include "io/ResourceFiles.h"
 #include "services/Declaration_Module_Shell.h"
 
 namespace Additions_Module {
-
-QImage KnobFilmImage;
-bool QUITED = false;
 
 namespace {
 
@@ -49,8 +46,6 @@ std::array<Step, kQuitStepCount> BuiltInSteps() {
   return built_in;
 }
 
-std::array<Step, kQuitStepCount> steps = BuiltInSteps();
-QuitLinks links;
 
 bool DarkAppearance() {
   const QColor window = QGuiApplication::palette().color(QPalette::Window);
@@ -86,8 +81,9 @@ void CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column,
 // A blank, fully transparent film of the expected size, so that the knobs
 // still have something to cut frames from; fails with `why`.
 carvelle::Status BlankFilm(const QString& why) {
-  KnobFilmImage = QImage(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
-  KnobFilmImage.fill(Qt::transparent);
+  QImage& film = State().KnobFilmImage;
+  film = QImage(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
+  film.fill(Qt::transparent);
   return carvelle::Status::Error(why);
 }
 
@@ -125,7 +121,7 @@ carvelle::Status FilmFromPictures(carvelle::ResourceFiles::KnobPictures pictures
     }
   }
   if (!opaque) film = std::move(film).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  KnobFilmImage = std::move(film);
+  State().KnobFilmImage = std::move(film);
   return carvelle::Status::Ok();
 }
 
@@ -169,21 +165,22 @@ const char* QuitStepName(QuitStep step) {
   return "";
 }
 
-void SetQuitStep(QuitStep step, Step action) { steps[static_cast<int>(step)] = std::move(action); }
+void SetQuitStep(QuitStep step, Step action) { State().steps[static_cast<int>(step)] = std::move(action); }
 
-void SetQuitLinks(QuitLinks new_links) { links = std::move(new_links); }
+void SetQuitLinks(QuitLinks new_links) { State().links = std::move(new_links); }
 
 bool QuitApp() {
-  if (QUITED) return false;
-  if (links.confirm && !links.confirm()) return true;
-  QUITED = true;
+  Additions& s = State();
+  if (s.QUITED) return false;
+  if (s.links.confirm && !s.links.confirm()) return true;
+  s.QUITED = true;
 
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
-    if (!steps[i]) continue;
+    if (!s.steps[i]) continue;
     carvelle::Status status;
     try {
-      status = steps[i]();
+      status = s.steps[i]();
     } catch (...) {
       status = carvelle::Status::Error(QStringLiteral("unexpected error"));
     }
@@ -194,12 +191,12 @@ bool QuitApp() {
     }
   }
   if (failures.isEmpty()) return false;
-  if (!links.quit_despite || links.quit_despite(failures)) return false;
+  if (!s.links.quit_despite || s.links.quit_despite(failures)) return false;
 
   // The user stays to rescue what could not be saved: the next quit asks
   // and saves again.
-  QUITED = false;
-  if (links.reopen_midi) links.reopen_midi();
+  s.QUITED = false;
+  if (s.links.reopen_midi) s.links.reopen_midi();
   return true;
 }
 
@@ -216,15 +213,8 @@ void Top_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column
   CellText(g, row, selected_row, column, 0xFCD381);
 }
 
-void Reset() {
-  KnobFilmImage = QImage();
-  QUITED = false;
-  links = QuitLinks();
-  steps = BuiltInSteps();
-}
+Additions::Additions() : steps(BuiltInSteps()) {}
 
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
+Additions& State() { return carvelle::SessionState::Of<Additions>(); }
 
 }  // namespace Additions_Module

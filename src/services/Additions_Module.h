@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -16,13 +17,6 @@ class QPainter;
 // The knob film, the quit sequence and the cell colours of the offspring
 // lists.
 namespace Additions_Module {
-
-// Every knob position side by side, with transparency. Built at start-up.
-extern QImage KnobFilmImage;
-
-// True once the user has confirmed the quit; never cleared by a quit that
-// went through.
-extern bool QUITED;
 
 // Byte layout of the resource file that carries the knob film, and the
 // film's size (format/ResourceLayouts.h).
@@ -98,7 +92,20 @@ void Lib_CellBack(QPainter& g, const QRect& cell);
 void Kid_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
 void Top_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
 
-// Restores the start-up state, the built-in steps and empty links.
-void Reset();
+struct Additions {
+  // The built-in steps, empty links, no film, no quit.
+  Additions();
+  // Every knob position side by side, with transparency. Built at start-up.
+  QImage KnobFilmImage;
+  // True once the user has confirmed the quit; never cleared by a quit that
+  // went through.
+  bool QUITED = false;
+  // The quit steps, by QuitStep, and the links of the quit sequence.
+  std::array<Step, kQuitStepCount> steps;
+  QuitLinks links;
+};
+
+// This session's film and quit sequence.
+Additions& State();
 
 }  // namespace Additions_Module

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "format/DataFileNames.h"
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/Preferences_Module.h"
 #include "io/ResourceFiles.h"
@@ -16,10 +16,6 @@
 #include "model/Declarations.h"
 #include "services/Additions_Module.h"
 #include "services/Declaration_Module_Shell.h"
-
-int64_t App::DB_X = 0;
-int64_t App::DB_Y = 0;
-int64_t App::m_Ticks = 0;
 
 namespace {
 
@@ -36,7 +32,7 @@ App::Step BuiltInStep(StartStep step) {
   switch (step) {
     case StartStep::kWheelOption:
       return [] {
-        Preferences_Module::Pref_Control[0] = 1;  // scrolling down raises values
+        Preferences_Module::State().Pref_Control[0] = 1;  // scrolling down raises values
         return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
@@ -71,10 +67,8 @@ std::array<App::Step, App::kStartStepCount> BuiltInSteps() {
   return built_in;
 }
 
-std::array<App::Step, App::kStartStepCount> steps = BuiltInSteps();
-
 void Run(StartStep step, QStringList* problems) {
-  const App::Step& action = steps[static_cast<int>(step)];
+  const App::Step& action = App::State().steps[static_cast<int>(step)];
   if (!action) return;
   carvelle::Status status;
   try {
@@ -92,6 +86,10 @@ void Run(StartStep step, QStringList* problems) {
 int64_t NowTicks() { return QDateTime::currentMSecsSinceEpoch() * kTicksPerSecond / 1000; }
 
 }  // namespace
+
+App::RunState::RunState() : steps(BuiltInSteps()) {}
+
+App::RunState& App::State() { return carvelle::SessionState::Of<RunState>(); }
 
 const char* App::StartStepName(StartStep step) {
   switch (step) {
@@ -116,7 +114,7 @@ const char* App::StartStepName(StartStep step) {
 }
 
 void App::SetStartStep(StartStep step, Step action) {
-  steps[static_cast<int>(step)] = std::move(action);
+  State().steps[static_cast<int>(step)] = std::move(action);
 }
 
 QStringList App::Event_Open() {
@@ -189,24 +187,16 @@ carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteA
 bool App::is_DoubleClick(int64_t x, int64_t y) { return is_DoubleClickAt(x, y, NowTicks()); }
 
 bool App::is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
-  if (now_ticks - m_Ticks < kDoubleClickTicks && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y &&
-      y < DB_Y + 2) {
-    DB_X = -100;
-    DB_Y = -100;
-    m_Ticks = 0;
+  RunState& s = State();
+  if (now_ticks - s.m_Ticks < kDoubleClickTicks && s.DB_X - 2 < x && x < s.DB_X + 2 && s.DB_Y - 2 < y &&
+      y < s.DB_Y + 2) {
+    s.DB_X = -100;
+    s.DB_Y = -100;
+    s.m_Ticks = 0;
     return true;
   }
-  DB_X = x;
-  DB_Y = y;
-  m_Ticks = now_ticks;
+  s.DB_X = x;
+  s.DB_Y = y;
+  s.m_Ticks = now_ticks;
   return false;
 }
-
-void App::Reset() {
-  DB_X = DB_Y = m_Ticks = 0;
-  steps = BuiltInSteps();
-}
-
-namespace {
-const carvelle::ModuleState kState(&App::Reset);
-}  // namespace

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,8 +17,8 @@ class SavedContent;
 
 // The application object: start-up in its fixed order, the menu commands
 // of the application menu bar, the data-folder file helpers and the shared
-// double-click test. One per process; its state is static, reached as
-// App::X, and App::Reset() returns it to the start for tests.
+// double-click test. One per process; its state is the session's, reached
+// as App::State().X.
 //
 // Start-up creates objects that many subsystems own. Each step is a slot
 // that the program fills when it wires itself (the application shell,
@@ -39,12 +40,12 @@ class App {
     kSequencerDrawing,  // SeqX_Module::SEQ_EDIT
     kParameterTable,    // VerU_Module::Load_P6_Parameters
     kParameterQueue,    // the transport's received-parameter queue
-    kWheelOption,       // Preferences_Module::Pref_Control[0] = 1
+    kWheelOption,       // Preferences_Module::State().Pref_Control[0] = 1
     kReceiveType,       // Program_Module::Receive_TYPE = -1
     kKeyboardDefaults,  // velocity 100, octave offset 48
     kReadIni,           // zezid.ini
     kReadPreferences,   // carvpf.ini
-    kKnobFilm,          // Additions_Module::KnobFilmImage
+    kKnobFilm,          // Additions_Module::State().KnobFilmImage
     kEditBuffer,        // Declaration_Module::EVL_EDIT from the basic program
     kSequencerModel,    // Declaration_Module::EVL_SEQ
     kSysexHeader,       // Declarations::QHEAD = F0 01 30
@@ -100,10 +101,16 @@ class App {
   // The same test at a given tick count (for tests and callers that have one).
   static bool is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks);
 
-  static int64_t DB_X;
-  static int64_t DB_Y;
-  static int64_t m_Ticks;
-
-  // Restores the start-up state, the built-in steps and empty links.
-  static void Reset();
+  struct RunState {
+    // The built-in steps, no press remembered.
+    RunState();
+    // The double-click test's last press.
+    int64_t DB_X = 0;
+    int64_t DB_Y = 0;
+    int64_t m_Ticks = 0;
+    // The action of each start-up step, by StartStep.
+    std::array<Step, kStartStepCount> steps;
+  };
+  // This session's state.
+  static RunState& State();
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "format/DataFileNames.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/SavedContent.h"
 #include "model/CategoryNames.h"
@@ -13,7 +14,7 @@
 
 namespace Declarations {
 
-std::array<QString, carvelle::kIniCapacity> ssA;
+IniFileLines& Ini() { return carvelle::SessionState::Of<IniFileLines>(); }
 
 }  // namespace Declarations
 
@@ -27,33 +28,31 @@ constexpr int kMenuCategories = 30;
 constexpr int64_t kLastCategoryBank = 7;
 constexpr int64_t kLastProgram = 127;
 
-QHash<QString, std::function<void(int)>> category_receivers;
-SettingsLinks links;
-carvelle::IniValues own_ini;
-carvelle::MidiPortValues own_midi;
-// What the two settings files hold on the disk.
-carvelle::SavedContent ini_saved;
-carvelle::SavedContent midi_saved;
-
-carvelle::IniValues CollectIni() { return links.collect_ini ? links.collect_ini() : own_ini; }
+carvelle::IniValues CollectIni() {
+  const ShellState& shell = Shell();
+  return shell.links.collect_ini ? shell.links.collect_ini() : shell.own_ini;
+}
 
 void ApplyIni(const carvelle::IniValues& values) {
-  if (links.apply_ini) {
-    links.apply_ini(values);
+  ShellState& shell = Shell();
+  if (shell.links.apply_ini) {
+    shell.links.apply_ini(values);
   } else {
-    own_ini = values;
+    shell.own_ini = values;
   }
 }
 
 carvelle::MidiPortValues CollectMidi() {
-  return links.collect_midi ? links.collect_midi() : own_midi;
+  const ShellState& shell = Shell();
+  return shell.links.collect_midi ? shell.links.collect_midi() : shell.own_midi;
 }
 
 void ApplyMidi(const carvelle::MidiPortValues& values) {
-  if (links.apply_midi) {
-    links.apply_midi(values);
+  ShellState& shell = Shell();
+  if (shell.links.apply_midi) {
+    shell.links.apply_midi(values);
   } else {
-    own_midi = values;
+    shell.own_midi = values;
   }
 }
 
@@ -95,13 +94,13 @@ carvelle::Status ReadWriteSettings(const QString& mode, const QString& name, int
 
 carvelle::Status ReadWriteIni(const QString& mode) {
   const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
-    for (int i = 0; i < lines.size(); ++i) Declarations::ssA[i] = lines[i];
+    for (int i = 0; i < lines.size(); ++i) Declarations::Ini().ssA[i] = lines[i];
     // An over-long file keeps its raw lines but applies none of its values.
     if (result == carvelle::SettingsRead::kRead) ApplyIni(carvelle::IniValuesFromLines(lines));
   };
   return ReadWriteSettings(mode, INI_File_Name(), carvelle::kIniCapacity, apply,
-                           [] { return carvelle::IniLines(Declarations::ssA, CollectIni()); },
-                           &ini_saved);
+                           [] { return carvelle::IniLines(Declarations::Ini().ssA, CollectIni()); },
+                           &Shell().ini_saved);
 }
 
 carvelle::Status ReadWriteMIDI(const QString& mode) {
@@ -112,7 +111,7 @@ carvelle::Status ReadWriteMIDI(const QString& mode) {
     ApplyMidi(values);
   };
   return ReadWriteSettings(mode, MIDI_File_Name(), carvelle::kMidiPortCapacity, apply,
-                           [] { return carvelle::MidiPortLines(CollectMidi()); }, &midi_saved);
+                           [] { return carvelle::MidiPortLines(CollectMidi()); }, &Shell().midi_saved);
 }
 
 int64_t AssertSize(int64_t value, int64_t minimum, int64_t maximum) {
@@ -142,31 +141,24 @@ void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
     carvelle::TellIfNotWritten(FormatPrg(bank, program), QStringLiteral("the new category"));
     return;
   }
-  const auto receiver = category_receivers.constFind(code);
-  if (receiver != category_receivers.constEnd() && *receiver) (*receiver)(category);
+  const auto& receivers = Shell().category_receivers;
+  const auto receiver = receivers.constFind(code);
+  if (receiver != receivers.constEnd() && *receiver) (*receiver)(category);
 }
 
 void SetCategoryReceiver(const QString& code, std::function<void(int category)> receiver) {
   if (receiver) {
-    category_receivers.insert(code, std::move(receiver));
+    Shell().category_receivers.insert(code, std::move(receiver));
   } else {
-    category_receivers.remove(code);
+    Shell().category_receivers.remove(code);
   }
 }
 
-void SetSettingsLinks(SettingsLinks new_links) { links = std::move(new_links); }
+void SetSettingsLinks(SettingsLinks new_links) { Shell().links = std::move(new_links); }
 
-carvelle::IniValues& OwnIniValues() { return own_ini; }
-carvelle::MidiPortValues& OwnMidiPortValues() { return own_midi; }
+carvelle::IniValues& OwnIniValues() { return Shell().own_ini; }
+carvelle::MidiPortValues& OwnMidiPortValues() { return Shell().own_midi; }
 
-void ResetShell() {
-  category_receivers.clear();
-  links = SettingsLinks();
-  own_ini = carvelle::IniValues();
-  own_midi = carvelle::MidiPortValues();
-  ini_saved = carvelle::SavedContent();
-  midi_saved = carvelle::SavedContent();
-  Declarations::ssA = {};
-}
+ShellState& Shell() { return carvelle::SessionState::Of<ShellState>(); }
 
 }  // namespace Declaration_Module

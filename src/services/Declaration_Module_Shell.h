@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
@@ -69,15 +71,29 @@ void SetSettingsLinks(SettingsLinks links);
 carvelle::IniValues& OwnIniValues();
 carvelle::MidiPortValues& OwnMidiPortValues();
 
-// Restores the start-up values of this share and removes the links (tests).
-void ResetShell();
+struct ShellState {
+  // The dialogs registered for the category pop-up, by code.
+  QHash<QString, std::function<void(int)>> category_receivers;
+  SettingsLinks links;
+  carvelle::IniValues own_ini;
+  carvelle::MidiPortValues own_midi;
+  // What the two settings files hold on the disk.
+  carvelle::SavedContent ini_saved;
+  carvelle::SavedContent midi_saved;
+};
+// This session's share of the shell: no links, no receivers.
+ShellState& Shell();
 
 }  // namespace Declaration_Module
 
 namespace Declarations {
 
-// The INI file's lines as last read (101 entries); lines 0, 1 and 48 are
-// written back unchanged.
-extern std::array<QString, carvelle::kIniCapacity> ssA;
+struct IniFileLines {
+  // The INI file's lines as last read (101 entries); lines 0, 1 and 48 are
+  // written back unchanged.
+  std::array<QString, carvelle::kIniCapacity> ssA;
+};
+// This session's lines.
+IniFileLines& Ini();
 
 }  // namespace Declarations

@@ -1,11 +1,9 @@
 #include "services/EditBufferJobs.h"
 
+#include "format/SessionState.h"
+
 namespace Add_MIDI_Module {
 
-bool WRITE_ADD_toLIB = false;
-bool WRITE_ADD_toPHAN = false;
-bool WRITE_ADD_toWRITE = false;
-bool WRITE_ADD_toCOPY = false;
-bool WRITE_ADD_toSAVE = false;
+EditBufferJobMarks& Jobs() { return carvelle::SessionState::Of<EditBufferJobMarks>(); }
 
 }  // namespace Add_MIDI_Module

@@ -7,10 +7,15 @@
 // them, so the receive path needs nothing from the layers above it.
 namespace Add_MIDI_Module {
 
-extern bool WRITE_ADD_toLIB;    // add to the library
-extern bool WRITE_ADD_toPHAN;   // add to the current phantom bank
-extern bool WRITE_ADD_toWRITE;  // open the write dialog
-extern bool WRITE_ADD_toCOPY;   // copy to the library clipboard
-extern bool WRITE_ADD_toSAVE;   // save to a file
+struct EditBufferJobMarks {
+  bool WRITE_ADD_toLIB = false;    // add to the library
+  bool WRITE_ADD_toPHAN = false;   // add to the current phantom bank
+  bool WRITE_ADD_toWRITE = false;  // open the write dialog
+  bool WRITE_ADD_toCOPY = false;   // copy to the library clipboard
+  bool WRITE_ADD_toSAVE = false;   // save to a file
+};
+
+// This session's marks.
+EditBufferJobMarks& Jobs();
 
 }  // namespace Add_MIDI_Module

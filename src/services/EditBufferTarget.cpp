@@ -1,5 +1,6 @@
 #include "services/EditBufferTarget.h"
 
+#include "format/SessionState.h"
 #include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "format/ProgramFormat.h"
@@ -58,10 +59,7 @@ void EditBufferTarget::LoadStoredProgram(int bank, int program) {
   edit.Display_Sound();
 }
 
-EditBufferTarget& EditBufferTarget::Default() {
-  static EditBufferTarget target;
-  return target;
-}
+EditBufferTarget& EditBufferTarget::Default() { return SessionState::Of<EditBufferTarget>(); }
 
 void ConnectEditBuffer() { MIDI_IO::Get().SetReceivedChangeTarget(&EditBufferTarget::Default()); }
 

@@ -27,6 +27,7 @@ class EditBufferTarget : public ReceivedChangeTarget {
   // registers they are dropped.
   std::function<void(int n, int v)> main_parameter;
 
+  // The session's target, made on first use.
   static EditBufferTarget& Default();
 };
 

@@ -410,7 +410,7 @@ bool GeneratParClass::Morph_Function() {
       if (LAY_F[0]) interpolate(n, step);
       if (LAY_F[1]) interpolate(n + kLayerSize, step);
     }
-    MorpherModule::Morphers[static_cast<size_t>(step)] = MakeProgram(result);
+    MorpherModule::State().Morphers[static_cast<size_t>(step)] = MakeProgram(result);
   }
   return true;
 }
@@ -448,7 +448,7 @@ bool GeneratParClass::File_Load_Instance(int code) {
 
 std::optional<GeneratParClass::GraphColumns> GeneratParClass::MorphGraphColumns(int step) const {
   if (step < 0 || step > kLastStep) return std::nullopt;
-  const PX_program& shown = MorpherModule::Morphers[static_cast<size_t>(step)];
+  const PX_program& shown = MorpherModule::State().Morphers[static_cast<size_t>(step)];
   if (!MOM_PRG.OK() || !DAD_PRG.OK() || !shown.OK()) return std::nullopt;
   GraphColumns columns;
   for (int row = 0; row <= GenPar_Count; ++row) {

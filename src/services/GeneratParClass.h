@@ -86,7 +86,7 @@ class GeneratParClass {
   // ---- Morph series ----
   PX_program MOM_PRG;  // program A
   PX_program DAD_PRG;  // program B
-  // Replaces MorpherModule::Morphers(0..100) by the series from MOM_PRG to
+  // Replaces MorpherModule::State().Morphers(0..100) by the series from MOM_PRG to
   // DAD_PRG: step s holds trunc(a + (b - a) * s / 100) clamped to the
   // parameter's range, in the rows and layers that take part; every other
   // byte is program A's. Returns false and replaces nothing when either

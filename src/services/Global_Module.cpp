@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/ProgramFormat.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
@@ -11,11 +11,13 @@
 
 namespace Global_Module {
 
-std::array<int, kValues> MAIN_PAR{};
-
 namespace {
 
-carvelle::GlobalsPanel* g_panel = nullptr;
+// The panel that shows the values; none until it registers.
+struct PanelLink {
+  carvelle::GlobalsPanel* g_panel = nullptr;
+};
+PanelLink& S() { return carvelle::SessionState::Of<PanelLink>(); }
 
 // The instrument's alternative tunings, by the value of "Alt. Tunings".
 // DO NOT REORDER: the instrument selects a tuning by its place here.
@@ -101,8 +103,8 @@ int Main_Menu_Parameter(int kind, int xOffset, int third, int min, int max) {
   return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
-void SetPanel(carvelle::GlobalsPanel* panel) { g_panel = panel; }
-carvelle::GlobalsPanel* Panel() { return g_panel; }
+void SetPanel(carvelle::GlobalsPanel* panel) { S().g_panel = panel; }
+carvelle::GlobalsPanel* Panel() { return S().g_panel; }
 
 void FollowChannel(int value) {
   if (value < 0 || value > 16) return;
@@ -115,24 +117,18 @@ void Main_Dump(const QByteArray& message) {
   if (end > kHeader && static_cast<uint8_t>(message[end - 1]) == carvelle::kSysexEnd) --end;
   qsizetype count = end - kHeader;
   if (count > kValues) count = kValues;  // values past the last index are not the settings'
+  std::array<int, kValues>& values = State().MAIN_PAR;
   for (qsizetype i = 0; i < count; ++i) {
-    MAIN_PAR[static_cast<size_t>(i)] = static_cast<uint8_t>(message[kHeader + i]);
+    values[static_cast<size_t>(i)] = static_cast<uint8_t>(message[kHeader + i]);
   }
   if (count > kChannelIndex) {
-    const int channel = MAIN_PAR[kChannelIndex];
+    const int channel = values[kChannelIndex];
     FollowChannel(channel);
-    if (g_panel != nullptr) g_panel->ShowMidiChannel(channel);
+    if (carvelle::GlobalsPanel* panel = Panel()) panel->ShowMidiChannel(channel);
   }
-  if (g_panel != nullptr) g_panel->Display_Main();
+  if (carvelle::GlobalsPanel* panel = Panel()) panel->Display_Main();
 }
 
-void Reset() {
-  MAIN_PAR.fill(0);
-  g_panel = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
+ReceivedValues& State() { return carvelle::SessionState::Of<ReceivedValues>(); }
 
 }  // namespace Global_Module

@@ -14,7 +14,7 @@ class GlobalsPanel {
   // Shows `value` in the control of dump index `index` and redraws it;
   // sends nothing.
   virtual void Par_SetValue(int index, int value) = 0;
-  // Shows every value of Global_Module::MAIN_PAR (nothing before the panel
+  // Shows every value of Global_Module::State().MAIN_PAR (nothing before the panel
   // is built).
   virtual void Display_Main() = 0;
   // The MIDI setup window's channel selector shows `channel` (0 all
@@ -35,8 +35,12 @@ inline constexpr int kValues = 101;
 // Dump index of "MIDI Channel:".
 inline constexpr int kChannelIndex = 2;
 
-// The values last received from the instrument; 0 until a dump arrives.
-extern std::array<int, kValues> MAIN_PAR;
+struct ReceivedValues {
+  // The values last received from the instrument; 0 until a dump arrives.
+  std::array<int, kValues> MAIN_PAR{};
+};
+// This session's values.
+ReceivedValues& State();
 
 // The text of `value` for a value-text kind of the global table ("OFF",
 // "Channel 3", "Curve 8", "LPF Half" ...); the empty text for a value the
@@ -84,8 +88,5 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
 // the editor's current channel), then the editor sends on channel - 1
 // (channel 0 for all channels). MAIN_PAR shows it after the next dump.
 void SetMidiChan(int channel);
-
-// Zeroes MAIN_PAR and forgets the panel (for tests).
-void Reset();
 
 }  // namespace Global_Module

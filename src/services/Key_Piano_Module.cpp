@@ -1,6 +1,6 @@
 #include "services/Key_Piano_Module.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/SettingsFiles.h"
 #include "midi/MIDI_Module.h"
 #include "model/Command.h"
@@ -21,10 +21,12 @@ bool Send(carvelle::Command command) {
   return true;
 }
 
-std::function<void(const QString&)>& TextPopup() {
-  static std::function<void(const QString&)> show;
-  return show;
-}
+// Where ShowText shows its texts; nothing until start-up sets it.
+struct Popup {
+  std::function<void(const QString&)> show;
+};
+
+std::function<void(const QString&)>& TextPopup() { return carvelle::SessionState::Of<Popup>().show; }
 
 // The first byte of the key text, 0 for an empty text.
 char FirstByte(const QString& key) {
@@ -78,16 +80,5 @@ void ShowText(const QString& text) {
 }
 
 static_assert(kStartVelocity == carvelle::kDefaultVelocity);
-
-void Reset() {
-  MIDI_CH = 0;
-  MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
-  octave = kDefaultOctave;
-  Key_Play_Module::Reset();
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Key_Piano_Module

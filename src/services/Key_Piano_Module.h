@@ -40,7 +40,4 @@ bool CommandHeld(bool command);
 void SetTextPopup(std::function<void(const QString&)> show);
 void ShowText(const QString& text);
 
-// Restores the start-up values (for tests). Keeps the pop-up link.
-void Reset();
-
 }  // namespace Key_Piano_Module

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "midi/MIDI_Module.h"
 #include "model/KeyState.h"
 #include "services/Key_Piano_Module.h"
 #include "services/MIDI_IO.h"
 
 namespace Key_Play_Module {
-
-std::array<bool, kKeyCodes> NOTE_KEY{};
 
 namespace {
 
@@ -47,7 +45,10 @@ struct Sounding {
   int note = -1;
   int channel = -1;
 };
-std::array<Sounding, kKeyCodes> sounding{};
+struct SoundingNotes {
+  std::array<Sounding, kKeyCodes> sounding{};
+};
+SoundingNotes& S() { return carvelle::SessionState::Of<SoundingNotes>(); }
 
 const NoteKey* NoteKeyOfCharacter(char c) {
   for (const NoteKey& key : kNoteKeys) {
@@ -71,18 +72,18 @@ void ArmPoll() {
 }
 
 QString OctaveText() {
-  return QStringLiteral("Octave ") + QString::number(Key_Piano_Module::octave / kOctaveStep - 2);
+  return QStringLiteral("Octave ") + QString::number(Key_Piano_Module::Keyboard().octave / kOctaveStep - 2);
 }
 
 QString VelocityText() {
-  return QStringLiteral("Note Velocity: ") + QString::number(Key_Piano_Module::MIDIVolume);
+  return QStringLiteral("Note Velocity: ") + QString::number(Key_Piano_Module::Keyboard().MIDIVolume);
 }
 
 // Takes the press of an octave or velocity key once per hold: false on the
 // repeats of a held key.
 bool TakeStepKey(int code) {
-  if (NOTE_KEY[code]) return false;
-  NOTE_KEY[code] = true;
+  if (State().NOTE_KEY[code]) return false;
+  State().NOTE_KEY[code] = true;
   ArmPoll();
   return true;
 }
@@ -98,7 +99,7 @@ KeyPlay PlayNoteON(const QString& key) {
     return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
-    if (!NOTE_KEY[note_key->code]) Play_Key_Note_On(note_key->semitone, note_key->code);
+    if (!State().NOTE_KEY[note_key->code]) Play_Key_Note_On(note_key->semitone, note_key->code);
     return {.taken = true, .text = {}};
   }
   // The octave and velocity keys: each steps its value while it stays
@@ -111,11 +112,12 @@ KeyPlay PlayNoteON(const QString& key) {
     int limit;
     QString (*text)();
   };
+  Key_Piano_Module::KeyboardSettings& keyboard = Key_Piano_Module::Keyboard();
   const StepKey steps[] = {
-      {'o', kKeyOctaveDown, &Key_Piano_Module::octave, -kOctaveStep, 0, &OctaveText},
-      {'p', kKeyOctaveUp, &Key_Piano_Module::octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
-      {'u', kKeyVelocityDown, &Key_Piano_Module::MIDIVolume, -kVelocityStep, kLowestVelocityToLower, &VelocityText},
-      {'i', kKeyVelocityUp, &Key_Piano_Module::MIDIVolume, kVelocityStep, kHighestVelocityToRaise, &VelocityText},
+      {'o', kKeyOctaveDown, &keyboard.octave, -kOctaveStep, 0, &OctaveText},
+      {'p', kKeyOctaveUp, &keyboard.octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
+      {'u', kKeyVelocityDown, &keyboard.MIDIVolume, -kVelocityStep, kLowestVelocityToLower, &VelocityText},
+      {'i', kKeyVelocityUp, &keyboard.MIDIVolume, kVelocityStep, kHighestVelocityToRaise, &VelocityText},
   };
   for (const StepKey& step : steps) {
     if (c != step.key) continue;
@@ -129,33 +131,33 @@ KeyPlay PlayNoteON(const QString& key) {
 
 void PlayNoteOff(int code) {
   if (!ValidCode(code)) return;
-  NOTE_KEY[code] = false;
+  State().NOTE_KEY[code] = false;
   if (const NoteKey* note_key = NoteKeyOfCode(code)) Play_Key_Note_Off(note_key->semitone, code);
 }
 
 void Play_Key_Note_On(int semitone, int code) {
   if (!ValidCode(code)) return;
-  const int note = std::min(semitone + Key_Piano_Module::octave, kHighestNote);
-  const int channel = Key_Piano_Module::MIDI_CH;
-  MIDI_Module::ProgramTransport().SendPlayedNote(kNoteOn + channel, note,
-                                                 Key_Piano_Module::MIDIVolume);
-  NOTE_KEY[code] = true;
-  sounding[code] = {note, channel};
+  const Key_Piano_Module::KeyboardSettings& keyboard = Key_Piano_Module::Keyboard();
+  const int note = std::min(semitone + keyboard.octave, kHighestNote);
+  const int channel = keyboard.MIDI_CH;
+  MIDI_Module::ProgramTransport().SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
+  State().NOTE_KEY[code] = true;
+  S().sounding[code] = {note, channel};
   ArmPoll();
 }
 
 void Play_Key_Note_Off(int semitone, int code) {
   (void)semitone;  // the note is the one the note-on sent
   if (!ValidCode(code)) return;
-  const Sounding started = sounding[code];
+  const Sounding started = S().sounding[code];
   if (started.note < 0) return;
-  sounding[code] = Sounding();
+  S().sounding[code] = Sounding();
   MIDI_Module::ProgramTransport().SendPlayedNote(kNoteOff + started.channel, started.note,
-                                                 Key_Piano_Module::MIDIVolume);
+                                                 Key_Piano_Module::Keyboard().MIDIVolume);
 }
 
-int SoundingNote(int code) { return ValidCode(code) ? sounding[code].note : -1; }
-int SoundingChannel(int code) { return ValidCode(code) ? sounding[code].channel : -1; }
+int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : -1; }
+int SoundingChannel(int code) { return ValidCode(code) ? S().sounding[code].channel : -1; }
 
 bool PollKeys() {
   const carvelle::KeyState* state = carvelle::CurrentKeyState();
@@ -163,20 +165,13 @@ bool PollKeys() {
   for (int code = 0; code < kPolledCodes; ++code) {
     if (state != nullptr && state->IsKeyDown(code)) {
       any_held = true;
-    } else if (NOTE_KEY[code]) {
+    } else if (State().NOTE_KEY[code]) {
       PlayNoteOff(code);
     }
   }
   return any_held;
 }
 
-void Reset() {
-  NOTE_KEY.fill(false);
-  sounding.fill(Sounding());
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
+KeyMarks& State() { return carvelle::SessionState::Of<KeyMarks>(); }
 
 }  // namespace Key_Play_Module

@@ -16,9 +16,14 @@ namespace Key_Play_Module {
 
 inline constexpr int kKeyCodes = 257;
 
-// Per Mac key code: the key is held and its press was taken (a note was
-// started, or an octave or velocity step made).
-extern std::array<bool, kKeyCodes> NOTE_KEY;
+struct KeyMarks {
+  // Per Mac key code: the key is held and its press was taken (a note was
+  // started, or an octave or velocity step made).
+  std::array<bool, kKeyCodes> NOTE_KEY{};
+};
+
+// This session's key marks.
+KeyMarks& State();
 
 // What the player made of a key.
 struct KeyPlay {
@@ -50,8 +55,5 @@ int SoundingChannel(int code);
 // the notes of marked keys that are no longer held, and answers whether any
 // key at all was held (the poll stops when none was).
 bool PollKeys();
-
-// Forgets every mark and sounding note (for tests).
-void Reset();
 
 }  // namespace Key_Play_Module

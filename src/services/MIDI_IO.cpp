@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/ProgramFormat.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
@@ -20,7 +21,17 @@
 
 namespace {
 
-MIDI_IO* g_instance = nullptr;
+// The session's MIDI_IO, made by the first Get(); deleted when the session
+// ends or is renewed, which stops its timers.
+struct Instance {
+  Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  // Through QObject, whose destructor is public and virtual.
+  ~Instance() { delete static_cast<QObject*>(std::exchange(g_instance, nullptr)); }
+  MIDI_IO* g_instance = nullptr;
+};
+Instance& S() { return carvelle::SessionState::Of<Instance>(); }
 
 // NRPN numbers of the editor's own switches (not program parameters).
 constexpr int kNrpnSequencer = carvelle::kNrpnSequencerRun;
@@ -31,20 +42,12 @@ using carvelle::kNrpnIgnored;
 }  // namespace
 
 MIDI_IO& MIDI_IO::Get() {
-  if (g_instance == nullptr) g_instance = new MIDI_IO(QCoreApplication::instance());
-  return *g_instance;
+  Instance& instance = S();
+  if (instance.g_instance == nullptr) instance.g_instance = new MIDI_IO(QCoreApplication::instance());
+  return *instance.g_instance;
 }
 
-MIDI_IO* MIDI_IO::Existing() { return g_instance; }
-
-void MIDI_IO::Reset() {
-  delete g_instance;
-  g_instance = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&MIDI_IO::Reset);
-}  // namespace
+MIDI_IO* MIDI_IO::Existing() { return S().g_instance; }
 
 void MIDI_IO::ConnectReceivers(carvelle::Transport& transport) {
   using carvelle::Transport;
@@ -97,7 +100,9 @@ MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBuff
 }
 
 MIDI_IO::~MIDI_IO() {
-  if (g_instance == this) g_instance = nullptr;
+  // Deleted by its parent, the application, while the session still holds it.
+  Instance& instance = S();
+  if (instance.g_instance == this) instance.g_instance = nullptr;
 }
 
 void MIDI_IO::Changed() {
@@ -134,21 +139,21 @@ void MIDI_IO::SetOnLine() {
 bool MIDI_IO::DeviceList_Changed() const {
   carvelle::MidiService* service = carvelle::CurrentMidiService();
   if (service == nullptr) return false;
-  return service->InputPortNames().size() != MIDI_Module::MIDIPORT_IN_COUNT ||
-         service->OutputPortNames().size() != MIDI_Module::MIDIPORT_OUT_COUNT;
+  return service->InputPortNames().size() != MIDI_Module::Ports().MIDIPORT_IN_COUNT ||
+         service->OutputPortNames().size() != MIDI_Module::Ports().MIDIPORT_OUT_COUNT;
 }
 
 void MIDI_IO::SearchForIF_Action() {
   SearchForIF.stop();
   const QString wanted = QStringLiteral("zizirar i:zizirar i");
-  for (int k = 1; k <= MIDI_Module::MIDIPORT_IN_COUNT; ++k) {
-    if (MIDI_Module::MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
-    MIDI_Module::MIDI_IN_NUMBER = k - 1;
+  for (int k = 1; k <= MIDI_Module::Ports().MIDIPORT_IN_COUNT; ++k) {
+    if (MIDI_Module::Ports().MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
+    MIDI_Module::Ports().MIDI_IN_NUMBER = k - 1;
     Module_MIDI::MIDI_IN_ACTIVATE();
   }
-  for (int l = 1; l <= MIDI_Module::MIDIPORT_OUT_COUNT; ++l) {
-    if (MIDI_Module::MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
-    MIDI_Module::MIDI_OUT_NUMBER = l - 1;
+  for (int l = 1; l <= MIDI_Module::Ports().MIDIPORT_OUT_COUNT; ++l) {
+    if (MIDI_Module::Ports().MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
+    MIDI_Module::Ports().MIDI_OUT_NUMBER = l - 1;
     Module_MIDI::MIDI_OUT_ACTIVATE();
     Poll();
     return;
@@ -189,9 +194,9 @@ void MIDI_IO::DisplayDevices() {
       return s->OpenInputIndex(carvelle::PortRole::kKeyboard);
     });
     kbd_check = kbd_selection >= 0;
-    MIDI_Module::MIDI_IN_NUMBER = in_selection;
-    MIDI_Module::MIDI_OUT_NUMBER = out_selection;
-    MIDI_Module::MIDI_KBD_NUMBER = kbd_selection;
+    MIDI_Module::Ports().MIDI_IN_NUMBER = in_selection;
+    MIDI_Module::Ports().MIDI_OUT_NUMBER = out_selection;
+    MIDI_Module::Ports().MIDI_KBD_NUMBER = kbd_selection;
     Changed();
   }
   Poll();
@@ -218,11 +223,11 @@ void MIDI_IO::KeyboardListAction(int row) {
   }
   kbd_selection = row;
   if (kbd_check) {
-    MIDI_Module::MIDI_KBD_NUMBER = row;
+    MIDI_Module::Ports().MIDI_KBD_NUMBER = row;
     Module_MIDI::MIDI_KBD_ACTIVATE();
   } else {
     Module_MIDI::MIDI_KBD_DEACTIVATE();
-    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::Ports().MIDI_KBD_STRING.clear();
   }
   Changed();
 }
@@ -234,13 +239,13 @@ void MIDI_IO::KeyboardCheckClicked(bool on) {
     return;
   }
   if (on) {
-    MIDI_Module::MIDI_KBD_NUMBER = kbd_selection;
+    MIDI_Module::Ports().MIDI_KBD_NUMBER = kbd_selection;
     Module_MIDI::MIDI_KBD_ACTIVATE();
     carvelle::MidiService* service = carvelle::CurrentMidiService();
     kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
   } else {
     Module_MIDI::MIDI_KBD_DEACTIVATE();
-    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::Ports().MIDI_KBD_STRING.clear();
     kbd_check = false;
   }
   Changed();

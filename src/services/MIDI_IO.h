@@ -29,7 +29,8 @@ class MidiSetupView {
 // never dies with a window.
 //
 // Reached as MIDI_IO::Get(), created on first use as a child of the
-// application object. Not copyable.
+// application object and held by the session, which deletes it when it ends
+// or is renewed. Not copyable.
 class MIDI_IO : public QObject {
   Q_OBJECT
 
@@ -37,8 +38,6 @@ class MIDI_IO : public QObject {
   static MIDI_IO& Get();
   // The instance if one exists, else null; never creates one.
   static MIDI_IO* Existing();
-  // Destroys the instance; the next Get() makes a fresh one (for tests).
-  static void Reset();
 
   // Subscribes what the services do with received messages to `transport`:
   // SysEx goes to Ulm_MIDI_Module::MIDIExclRec, a queued NRPN arms the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiService.h"
 #include "model/Declarations.h"
@@ -13,8 +13,12 @@ namespace Module_MIDI {
 
 namespace {
 
-std::function<void()> g_read_port_file;
-std::function<void()> g_write_port_file;
+// How the MIDI port file is read and written; nothing until start-up sets it.
+struct PortFile {
+  std::function<void()> g_read_port_file;
+  std::function<void()> g_write_port_file;
+};
+PortFile& S() { return carvelle::SessionState::Of<PortFile>(); }
 
 using carvelle::CurrentMidiService;
 using carvelle::PortRole;
@@ -35,8 +39,8 @@ void ActivateInput(PortRole role, int number, QString& name) {
   carvelle::MidiService* service = CurrentMidiService();
   if (service == nullptr) return;
   service->CloseInput(role);
-  if (number >= MIDI_Module::MIDIPORT_IN_COUNT) return;
-  if (service->OpenInput(role, number)) name = MIDI_Module::MIDIPORT_IN_NAME[number + 1];
+  if (number >= MIDI_Module::Ports().MIDIPORT_IN_COUNT) return;
+  if (service->OpenInput(role, number)) name = MIDI_Module::Ports().MIDIPORT_IN_NAME[number + 1];
 }
 
 void CloseOutput() {
@@ -73,83 +77,85 @@ carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service) {
 
 void ListPorts() {
   carvelle::MidiService* service = CurrentMidiService();
-  StoreListing(service ? service->OutputPortNames() : QStringList(), MIDI_Module::MIDIPORT_OUT_NAME,
-               MIDI_Module::MIDIPORT_OUT_COUNT);
-  StoreListing(service ? service->InputPortNames() : QStringList(), MIDI_Module::MIDIPORT_IN_NAME,
-               MIDI_Module::MIDIPORT_IN_COUNT);
+  MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
+  StoreListing(service ? service->OutputPortNames() : QStringList(), ports.MIDIPORT_OUT_NAME, ports.MIDIPORT_OUT_COUNT);
+  StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT);
 }
 
 void MIDI_DEVICE_NAMES() {
-  using namespace MIDI_Module;
+  MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
   ListPorts();
-  MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
-  MIDI_IN_NUMBER = LastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_IN_STRING, -1);
-  MIDI_KBD_NUMBER = LastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_KBD_STRING, -1);
-  MIDI_OUT_NUMBER = LastMatch(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT, MIDI_OUT_STRING, -1);
+  ports.MIDI_IN_NUMBER = ports.MIDI_OUT_NUMBER = ports.MIDI_KBD_NUMBER = -1;
+  ports.MIDI_IN_NUMBER = LastMatch(ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT, ports.MIDI_IN_STRING, -1);
+  ports.MIDI_KBD_NUMBER = LastMatch(ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT, ports.MIDI_KBD_STRING, -1);
+  ports.MIDI_OUT_NUMBER = LastMatch(ports.MIDIPORT_OUT_NAME, ports.MIDIPORT_OUT_COUNT, ports.MIDI_OUT_STRING, -1);
   MIDI_OUT_ACTIVATE();
   MIDI_IN_ACTIVATE();
   MIDI_KBD_ACTIVATE();
 }
 
 void MIDI_OUT_ACTIVATE() {
-  const int number = MIDI_Module::MIDI_OUT_NUMBER;
+  MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
+  const int number = ports.MIDI_OUT_NUMBER;
   if (number < 0) return;
   carvelle::MidiService* service = CurrentMidiService();
   if (service == nullptr) return;
   service->CloseOutput();
-  if (number >= MIDI_Module::MIDIPORT_OUT_COUNT) return;
-  if (service->OpenOutput(number))
-    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[number + 1];
+  if (number >= ports.MIDIPORT_OUT_COUNT) return;
+  if (service->OpenOutput(number)) ports.MIDI_OUT_STRING = ports.MIDIPORT_OUT_NAME[number + 1];
 }
 
 void MIDI_IN_ACTIVATE() {
-  if (MIDI_Module::MIDI_IN_NUMBER < 0) return;
-  ActivateInput(PortRole::kInstrument, MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_IN_STRING);
+  MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
+  if (ports.MIDI_IN_NUMBER < 0) return;
+  ActivateInput(PortRole::kInstrument, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING);
 }
 
 void MIDI_KBD_ACTIVATE() {
-  if (MIDI_Module::MIDI_KBD_NUMBER < 0) return;
-  ActivateInput(PortRole::kKeyboard, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING);
+  MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
+  if (ports.MIDI_KBD_NUMBER < 0) return;
+  ActivateInput(PortRole::kKeyboard, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING);
 }
 
 void MIDI_KBD_DEACTIVATE() { CloseInput(PortRole::kKeyboard); }
 
 void REACTIVATE_MIDI(int in_number, int out_number) {
   if (in_number >= 0) {
-    MIDI_Module::MIDI_IN_NUMBER = in_number;
+    MIDI_Module::Ports().MIDI_IN_NUMBER = in_number;
     MIDI_IN_ACTIVATE();
   }
   if (out_number >= 0) {
-    MIDI_Module::MIDI_OUT_NUMBER = out_number;
+    MIDI_Module::Ports().MIDI_OUT_NUMBER = out_number;
     MIDI_OUT_ACTIVATE();
   }
   MIDI_IO::Poll();
 }
 
 void SetPortFile(std::function<void()> read, std::function<void()> write) {
-  g_read_port_file = std::move(read);
-  g_write_port_file = std::move(write);
+  PortFile& file = S();
+  file.g_read_port_file = std::move(read);
+  file.g_write_port_file = std::move(write);
 }
 
 void ReadPortFile() {
-  if (g_read_port_file) g_read_port_file();
+  if (const auto& read = S().g_read_port_file) read();
 }
 
 void WritePortFile() {
-  if (g_write_port_file) g_write_port_file();
+  if (const auto& write = S().g_write_port_file) write();
 }
 
 carvelle::MidiPortValues PortValues() {
   carvelle::MidiPortValues v;
-  v.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
-  v.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
-  v.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
-  v.midi_in_string = MIDI_Module::MIDI_IN_STRING;
-  v.midi_kbd_string = MIDI_Module::MIDI_KBD_STRING;
-  v.midi_out_string = MIDI_Module::MIDI_OUT_STRING;
+  v.midi_in_number = MIDI_Module::Ports().MIDI_IN_NUMBER;
+  v.midi_out_number = MIDI_Module::Ports().MIDI_OUT_NUMBER;
+  v.midi_kbd_number = MIDI_Module::Ports().MIDI_KBD_NUMBER;
+  v.midi_in_string = MIDI_Module::Ports().MIDI_IN_STRING;
+  v.midi_kbd_string = MIDI_Module::Ports().MIDI_KBD_STRING;
+  v.midi_out_string = MIDI_Module::Ports().MIDI_OUT_STRING;
   v.clock_on = MIDI_Module::ProgramTransport().options().pass_keyboard_clock;
-  v.real_tm_cnt = MIDI_Module::RealTmCnt;
-  v.vsysex_on = MIDI_Module::VsysexOn;
+  v.real_tm_cnt = MIDI_Module::Options().RealTmCnt;
+  v.vsysex_on = MIDI_Module::Options().VsysexOn;
   v.xp_on = Declarations::State().XP_ON;
   return v;
 }
@@ -159,15 +165,15 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   const auto to_int = [](int64_t n) {
     return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
   };
-  MIDI_Module::MIDI_IN_NUMBER = to_int(v.midi_in_number);
-  MIDI_Module::MIDI_OUT_NUMBER = to_int(v.midi_out_number);
-  MIDI_Module::MIDI_KBD_NUMBER = to_int(v.midi_kbd_number);
-  MIDI_Module::MIDI_IN_STRING = v.midi_in_string;
-  MIDI_Module::MIDI_KBD_STRING = v.midi_kbd_string;
-  MIDI_Module::MIDI_OUT_STRING = v.midi_out_string;
+  MIDI_Module::Ports().MIDI_IN_NUMBER = to_int(v.midi_in_number);
+  MIDI_Module::Ports().MIDI_OUT_NUMBER = to_int(v.midi_out_number);
+  MIDI_Module::Ports().MIDI_KBD_NUMBER = to_int(v.midi_kbd_number);
+  MIDI_Module::Ports().MIDI_IN_STRING = v.midi_in_string;
+  MIDI_Module::Ports().MIDI_KBD_STRING = v.midi_kbd_string;
+  MIDI_Module::Ports().MIDI_OUT_STRING = v.midi_out_string;
   MIDI_Module::ProgramTransport().SetPassKeyboardClock(v.clock_on);
-  MIDI_Module::RealTmCnt = v.real_tm_cnt;
-  MIDI_Module::VsysexOn = v.vsysex_on;
+  MIDI_Module::Options().RealTmCnt = v.real_tm_cnt;
+  MIDI_Module::Options().VsysexOn = v.vsysex_on;
   Declarations::State().XP_ON = v.xp_on;
 }
 
@@ -178,14 +184,5 @@ void CloseMidi() {
   CloseInput(PortRole::kInstrument);
   CloseInput(PortRole::kKeyboard);
 }
-
-void Reset() {
-  g_read_port_file = nullptr;
-  g_write_port_file = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Module_MIDI

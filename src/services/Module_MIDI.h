@@ -61,7 +61,4 @@ void ApplyPortValues(const carvelle::MidiPortValues& values);
 // and both inputs.
 void CloseMidi();
 
-// Forgets the registered port file (for tests).
-void Reset();
-
 }  // namespace Module_MIDI

@@ -10,9 +10,12 @@
 namespace MorpherModule {
 
 inline constexpr int kSlots = 128;
-extern std::array<PX_program, kSlots> Morphers;
 
-// Empties every slot (start-up state).
-void Reset();
+struct MorphSeries {
+  std::array<PX_program, kSlots> Morphers;
+};
+
+// This session's series.
+MorphSeries& State();
 
 }  // namespace MorpherModule

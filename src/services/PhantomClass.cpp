@@ -870,7 +870,7 @@ void PhantomClass::menu_ExportBank(int bank, const QString& factory_title) {
   Format_PhProgram_Bank(bank, true);
   QByteArray file;
   file.reserve(kSysexBankBytes);
-  for (const QByteArray& message : Ulm_Format::Q_BANK_SYX) file += message;
+  for (const QByteArray& message : Ulm_Format::State().Q_BANK_SYX) file += message;
   const carvelle::Status saved = File_Manager::File_Save_As(
       file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
       PX_FileTypes::Filter({&PX_FileTypes::RawSysex(), &PX_FileTypes::ProgramBank()}), name);
@@ -878,7 +878,7 @@ void PhantomClass::menu_ExportBank(int bank, const QString& factory_title) {
 }
 
 void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {
-  if (reset) Ulm_Format::Q_BANK_SYX.clear();
+  if (reset) Ulm_Format::State().Q_BANK_SYX.clear();
   for (int k = 0; k < kPrograms; ++k)
     Ulm_Format::Format_Program_Set(PHAN_P[static_cast<size_t>(k)], bank, k);
 }

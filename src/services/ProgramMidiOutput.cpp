@@ -1,5 +1,6 @@
 #include "services/ProgramMidiOutput.h"
 
+#include "format/SessionState.h"
 #include "midi/KeyboardSettings.h"
 #include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
@@ -25,16 +26,13 @@ class TransportOutput final : public MidiOutput {
   void StartSequencerCursor() override { MIDI_Module::Runner_START(); }
   void StopSequencerCursor() override { MIDI_Module::Runner_STOP(); }
   void ResetNrpnReceiver() override { MIDI_Module::ProgramTransport().ForgetNrpnNumber(); }
-  void SetSendChannel(int channel) override { Key_Piano_Module::MIDI_CH = channel; }
-  int SendChannel() const override { return Key_Piano_Module::MIDI_CH; }
+  void SetSendChannel(int channel) override { Key_Piano_Module::Keyboard().MIDI_CH = channel; }
+  int SendChannel() const override { return Key_Piano_Module::Keyboard().MIDI_CH; }
   bool InstrumentOnLine() const override { return MIDI_IO::InstrumentAnswers(); }
 };
 
 }  // namespace
 
-MidiOutput& ProgramMidiOutput() {
-  static TransportOutput output;
-  return output;
-}
+MidiOutput& ProgramMidiOutput() { return SessionState::Of<TransportOutput>(); }
 
 }  // namespace carvelle

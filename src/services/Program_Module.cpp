@@ -126,12 +126,12 @@ void Panel_Dump(const QByteArray& message) {
   if (bytes.size() != carvelle::kProgramSize) return;
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   (void)edit.SetData(bytes);
-  using namespace Add_MIDI_Module;
-  if (TakeJob(WRITE_ADD_toLIB) && g_target) g_target->AddToLibrary();
-  if (TakeJob(WRITE_ADD_toPHAN) && g_target) g_target->AddToPhantom();
-  if (TakeJob(WRITE_ADD_toWRITE) && g_target) g_target->OpenWriteDialog();
-  if (TakeJob(WRITE_ADD_toCOPY) && g_target) g_target->CopyToClipboard();
-  if (TakeJob(WRITE_ADD_toSAVE) && g_target) {
+  Add_MIDI_Module::EditBufferJobMarks& jobs = Add_MIDI_Module::Jobs();
+  if (TakeJob(jobs.WRITE_ADD_toLIB) && g_target) g_target->AddToLibrary();
+  if (TakeJob(jobs.WRITE_ADD_toPHAN) && g_target) g_target->AddToPhantom();
+  if (TakeJob(jobs.WRITE_ADD_toWRITE) && g_target) g_target->OpenWriteDialog();
+  if (TakeJob(jobs.WRITE_ADD_toCOPY) && g_target) g_target->CopyToClipboard();
+  if (TakeJob(jobs.WRITE_ADD_toSAVE) && g_target) {
     g_target->SaveToFile(ZZZZZ::Format_PX_Program_Edit(edit), edit.trimName());
   }
   edit.Display_Sound();

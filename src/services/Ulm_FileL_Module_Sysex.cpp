@@ -178,7 +178,7 @@ QByteArray ProgramBankFileText(int bank) {
   Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
-  for (const QByteArray& message : Ulm_Format::Q_BANK_SYX) text += message;
+  for (const QByteArray& message : Ulm_Format::State().Q_BANK_SYX) text += message;
   return text.size() == format::kProgramBankFileSize ? text : QByteArray();
 }
 

@@ -40,8 +40,8 @@ class OfflineActions : public ::testing::Test {
   ~OfflineActions() override { Add_MIDI_Module::SetAnswerTimerStarter(nullptr); }
 
   bool AnyEditBufferJob() const {
-    using namespace Add_MIDI_Module;
-    return WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toWRITE || WRITE_ADD_toCOPY || WRITE_ADD_toSAVE;
+    const Add_MIDI_Module::EditBufferJobMarks& jobs = Add_MIDI_Module::Jobs();
+    return jobs.WRITE_ADD_toLIB || jobs.WRITE_ADD_toPHAN || jobs.WRITE_ADD_toWRITE || jobs.WRITE_ADD_toCOPY || jobs.WRITE_ADD_toSAVE;
   }
 
   TransferRig rig_;
@@ -82,7 +82,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   rig_.asker.Forget();
   Add_MIDI_Module::req_DUMP_toLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_TRUE(Add_MIDI_Module::WRITE_ADD_toLIB);
+  EXPECT_TRUE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB);
   EXPECT_EQ(answer_timers_, 1);
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
 }

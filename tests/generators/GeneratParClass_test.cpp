@@ -29,14 +29,14 @@ class Generator : public testing::Test {
   void SetUp() override {
     VerU_Module::Load_P6_Parameters();
     Declaration_Module::State().MW_Kid.fill(PX_program{});
-    MorpherModule::Reset();
+    MorpherModule::State().Morphers.fill(PX_program{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
     ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][0].SetData(first));
     ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][1].SetData(second));
   }
   static uint8_t Kid(int child, int n) { return Declaration_Module::State().MW_Kid[static_cast<size_t>(child)].DATA[n]; }
-  static uint8_t Step(int step, int n) { return MorpherModule::Morphers[static_cast<size_t>(step)].DATA[n]; }
+  static uint8_t Step(int step, int n) { return MorpherModule::State().Morphers[static_cast<size_t>(step)].DATA[n]; }
   // The bytes the rows that take part name, in the included layers (16-bit
   // pairs aside).
   static std::set<int> Computed(const GeneratParClass& g) {
@@ -208,7 +208,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
     ASSERT_EQ(Step(0, n), static_cast<uint8_t>(first[n])) << n;
     ASSERT_EQ(Step(100, n), static_cast<uint8_t>(b)) << n;
   }
-  for (int slot = 101; slot < MorpherModule::kSlots; ++slot) EXPECT_FALSE(MorpherModule::Morphers[slot].OK());
+  for (int slot = 101; slot < MorpherModule::kSlots; ++slot) EXPECT_FALSE(MorpherModule::State().Morphers[slot].OK());
   EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
 }
 
@@ -259,7 +259,7 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.MOM_PRG.SetData(Bytes(1));
   gen.DAD_PRG = PX_program{};
   EXPECT_FALSE(gen.Morph_Function());
-  EXPECT_FALSE(MorpherModule::Morphers[0].OK());
+  EXPECT_FALSE(MorpherModule::State().Morphers[0].OK());
 }
 
 // ---- Settings files ----

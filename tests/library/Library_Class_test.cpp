@@ -399,7 +399,7 @@ class AutomaticCopy : public ::testing::Test {
   void TearDown() override {
     RemoveDataFiles();
     NewLibrary_Module::Reset();
-    Additions_Module::Reset();
+    Additions_Module::State() = Additions_Module::Additions{};
   }
   Library_Class& lib = NewLibrary_Module::PLIB;
 };

@@ -30,14 +30,14 @@ class BankSelection : public ::testing::Test {
     (void)Declaration_Module::State().PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
     Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     carvelle::ProgramViews::SetBankLists(&lists_);
-    Key_Piano_Module::MIDI_CH = 5;
+    Key_Piano_Module::Keyboard().MIDI_CH = 5;
     rig_.TakeSent();
   }
   ~BankSelection() override {
     carvelle::ProgramViews::SetBankLists(nullptr);
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Reset();
-    Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::Keyboard().MIDI_CH = 0;
   }
   MidiTestRig rig_;
   BankListsRecorder lists_;

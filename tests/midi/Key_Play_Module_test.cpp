@@ -79,13 +79,13 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
-    EXPECT_TRUE(Key_Play_Module::NOTE_KEY[c.code]);
+    EXPECT_TRUE(Key_Play_Module::State().NOTE_KEY[c.code]);
 
     Release(c.code);
     QByteArray off = Hex("80 00 64");
     off[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{off});
-    EXPECT_FALSE(Key_Play_Module::NOTE_KEY[c.code]);
+    EXPECT_FALSE(Key_Play_Module::State().NOTE_KEY[c.code]);
   }
 }
 
@@ -107,17 +107,17 @@ TEST_F(KeyPlayTest, ANoteEndsWhereItStartedWhateverTheOctaveOrChannelAtRelease) 
   Press(8, "c");       // 90 34 64
   Press(35, "p");      // octave 60
   Release(35);
-  Key_Piano_Module::MIDI_CH = 5;
+  Key_Piano_Module::Keyboard().MIDI_CH = 5;
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
-  EXPECT_EQ(Key_Piano_Module::octave, 60);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().octave, 60);
   Press(8, "c");  // the new octave and channel from now on
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("95 40 64"), Hex("85 40 64")}));
 }
 
 TEST_F(KeyPlayTest, TopOctaveNotesStopAt127) {
-  Key_Piano_Module::octave = 120;
+  Key_Piano_Module::Keyboard().octave = 120;
   Press(11, "b");
   Press(4, "h");
   Release(11);
@@ -149,31 +149,31 @@ TEST_F(KeyPlayTest, OctaveAndVelocityStepWithinTheirBoundsAndShowTheirTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.shown);
-    Key_Piano_Module::octave = c.octave_before;
-    Key_Piano_Module::MIDIVolume = c.velocity_before;
+    Key_Piano_Module::Keyboard().octave = c.octave_before;
+    Key_Piano_Module::Keyboard().MIDIVolume = c.velocity_before;
     texts.clear();
     EXPECT_TRUE(Press(c.code, c.text));
     EXPECT_FALSE(Key_Piano_Module::isShortcut(c.text, false));  // its repeat
-    EXPECT_EQ(Key_Piano_Module::octave, c.octave_after);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.velocity_after);
+    EXPECT_EQ(Key_Piano_Module::Keyboard().octave, c.octave_after);
+    EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, c.velocity_after);
     EXPECT_EQ(texts, std::vector<QString>{c.shown});
     Release(c.code);
   }
   EXPECT_TRUE(rig.TakeSent().empty());
 
   // Walking the velocity: 100 down to 0 in twenty steps, up to 125 in five.
-  Key_Piano_Module::MIDIVolume = 100;
+  Key_Piano_Module::Keyboard().MIDIVolume = 100;
   for (int i = 0; i < 25; ++i) {
     Press(32, "u");
     Release(32);
   }
-  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
-  Key_Piano_Module::MIDIVolume = 100;
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 0);
+  Key_Piano_Module::Keyboard().MIDIVolume = 100;
   for (int i = 0; i < 8; ++i) {
     Press(34, "i");
     Release(34);
   }
-  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 125);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 125);
 }
 
 TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {

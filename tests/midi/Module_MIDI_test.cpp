@@ -19,10 +19,10 @@ void Start(carvelle::LoopbackMidiService& service, const QString& in, const QStr
   carvelle_test::ResetMidiModules();
   Module_MIDI::SetPortFile(
       [&] {
-        MIDI_Module::MIDI_IN_STRING = in;
-        MIDI_Module::MIDI_OUT_STRING = out;
-        MIDI_Module::MIDI_KBD_STRING = kbd;
-        MIDI_Module::MIDI_IN_NUMBER = 7;  // indices from the file are not used
+        MIDI_Module::Ports().MIDI_IN_STRING = in;
+        MIDI_Module::Ports().MIDI_OUT_STRING = out;
+        MIDI_Module::Ports().MIDI_KBD_STRING = kbd;
+        MIDI_Module::Ports().MIDI_IN_NUMBER = 7;  // indices from the file are not used
       },
       nullptr);
   EXPECT_TRUE(Module_MIDI::MIDI_INITIALIZE(&service).ok());
@@ -49,9 +49,9 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
     Start(service, c.in, c.out, c.kbd);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.in_number);
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.out_number);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.kbd_number);
+    EXPECT_EQ(MIDI_Module::Ports().MIDI_IN_NUMBER, c.in_number);
+    EXPECT_EQ(MIDI_Module::Ports().MIDI_OUT_NUMBER, c.out_number);
+    EXPECT_EQ(MIDI_Module::Ports().MIDI_KBD_NUMBER, c.kbd_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);

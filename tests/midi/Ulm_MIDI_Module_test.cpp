@@ -95,14 +95,14 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
 }
 
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
-  Add_MIDI_Module::WRITE_ADD_toSAVE = true;
-  Add_MIDI_Module::WRITE_ADD_toLIB = true;
+  Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE = true;
+  Add_MIDI_Module::Jobs().WRITE_ADD_toLIB = true;
   Ulm_MIDI_Module::Dump_Request(6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
-  EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toSAVE);
-  EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toLIB);
+  EXPECT_FALSE(Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE);
+  EXPECT_FALSE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB);
 }
 
 TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
@@ -298,7 +298,7 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
-  Key_Piano_Module::MIDI_CH = 2;
+  Key_Piano_Module::Keyboard().MIDI_CH = 2;
   MIDI_Module::Send_NRPN(2436, 200);
   MIDI_Module::Send_CC(0xB2, 32, 4);
   MIDI_Module::Send_PR(0xC2, 9);

@@ -280,7 +280,7 @@ TEST(Pictures, ContactSheetForReview) {
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
   ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
-  const QImage& film = Additions_Module::KnobFilmImage;
+  const QImage& film = Additions_Module::State().KnobFilmImage;
 
   QImage sheet = Sheet(2400);
   int y = LayOut(sheet, [](const QImage& picture) {

@@ -159,7 +159,7 @@ TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
 
 TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
   ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
-  const QImage& film = Additions_Module::KnobFilmImage;
+  const QImage& film = Additions_Module::State().KnobFilmImage;
   ASSERT_EQ(film.size(), QSize(3651, 56));
   QImage previous;
   for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
@@ -232,7 +232,7 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
        "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
   };
   ASSERT_TRUE(Additions_Module::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
-  const QImage default_film = Additions_Module::KnobFilmImage;
+  const QImage default_film = Additions_Module::State().KnobFilmImage;
   for (const Case& c : cases) {
     // The knob pictures file is also read on a worker begun early; the
     // first thing that asks takes the read in, the problems list first.
@@ -258,23 +258,23 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       if (knobs) {
         // The knobs get the default film.
         EXPECT_TRUE(Additions_Module::BuildKnobFilmFromResource());
-        EXPECT_EQ(Additions_Module::KnobFilmImage, default_film);
+        EXPECT_EQ(Additions_Module::State().KnobFilmImage, default_film);
       }
     }
   }
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
 }
 
 TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
   ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
-  const QImage from_bytes = Additions_Module::KnobFilmImage;
+  const QImage from_bytes = Additions_Module::State().KnobFilmImage;
   carvelle::ResourceFiles::Reset();
   ASSERT_TRUE(Additions_Module::BuildKnobFilmFromResource());
-  const QImage at_once = Additions_Module::KnobFilmImage;
+  const QImage at_once = Additions_Module::State().KnobFilmImage;
   carvelle::ResourceFiles::Reset();
   carvelle::ResourceFiles::BeginReadingKnobPictures();
   ASSERT_TRUE(Additions_Module::BuildKnobFilmFromResource());
-  const QImage& early = Additions_Module::KnobFilmImage;
+  const QImage& early = Additions_Module::State().KnobFilmImage;
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(early, at_once);
@@ -282,7 +282,7 @@ TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecod
   // The checked pictures went into the film and the file was let go.
   EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures().colour.isNull());
   EXPECT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
 }
 
 TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {

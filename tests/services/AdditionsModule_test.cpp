@@ -41,7 +41,7 @@ TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
     QImage colour(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight, formats[i]);
     colour.fill(QColor(200, 10, 10));
     ASSERT_TRUE(Additions_Module::BuildKnobFilm(FilmResource(colour, mask)));
-    const QImage& film = Additions_Module::KnobFilmImage;
+    const QImage& film = Additions_Module::State().KnobFilmImage;
     EXPECT_EQ(film.size(), QSize(Additions_Module::kFilmWidth, 56));
     EXPECT_EQ(film.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
@@ -51,7 +51,7 @@ TEST(AdditionsModule, KnobFilmTakesItsTransparencyFromTheMask) {
     films[i] = film;
   }
   EXPECT_EQ(films[0], films[1]);
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
 }
 
 TEST(AdditionsModule, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
@@ -74,11 +74,11 @@ TEST(AdditionsModule, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
     const carvelle::Status built = Additions_Module::BuildKnobFilm(c.bytes);
     EXPECT_FALSE(built.ok());
     EXPECT_TRUE(built.reason().startsWith("knob pictures: ")) << built.reason().toStdString();
-    EXPECT_EQ(Additions_Module::KnobFilmImage.size(),
+    EXPECT_EQ(Additions_Module::State().KnobFilmImage.size(),
               QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
-    EXPECT_EQ(Additions_Module::KnobFilmImage.pixelColor(10, 10).alpha(), 0);
+    EXPECT_EQ(Additions_Module::State().KnobFilmImage.pixelColor(10, 10).alpha(), 0);
   }
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
 }
 
 }  // namespace

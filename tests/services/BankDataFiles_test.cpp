@@ -175,7 +175,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
 
   Ulm_FileL_Module::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
     EXPECT_EQ(DataFile(name).size(), 2097178) << name;
   }
@@ -338,7 +338,7 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
     const bool stay = Additions_Module::QuitApp();
     return QString(stay ? "stayed\n" : "quit\n") + failures.join("\n");
   });
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
 
   EXPECT_TRUE(listed.startsWith("quit\n")) << listed.toStdString();
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), old_file);

@@ -63,10 +63,10 @@ TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    App::Reset();
+    App::State() = App::RunState{};
     for (const Press& p : c.presses) EXPECT_EQ(App::is_DoubleClickAt(p.x, p.y, p.ticks), p.double_click);
   }
-  App::Reset();
+  App::State() = App::RunState{};
 }
 
 TEST(AppDataFolder, WholeFileReadsAndWrites) {
@@ -95,7 +95,8 @@ TEST(AppDataFolder, WholeFileReadsAndWrites) {
 namespace {
 
 TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
-  Declaration_Module::ResetShell();
+  Declaration_Module::Shell() = Declaration_Module::ShellState{};
+  Declarations::Ini() = Declarations::IniFileLines{};
   QList<int> renamed;
   Declaration_Module::SetCategoryReceiver("RN", [&](int category) { renamed.append(category); });
   {
@@ -121,7 +122,8 @@ TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(renamed, QList<int>{3});
   }
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
-  Declaration_Module::ResetShell();
+  Declaration_Module::Shell() = Declaration_Module::ShellState{};
+  Declarations::Ini() = Declarations::IniFileLines{};
 }
 
 }  // namespace

@@ -52,15 +52,15 @@ TEST(ZZZZZ, EditDumpIsHeaderPackedBodyAndEnd) {
 
 TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
-  Ulm_Format::Reset();
+  Ulm_Format::State() = Ulm_Format::ExportQueue{};
   PX_program single = Loaded(3);
   Ulm_Format::Format_Program_Set(single, 11, 5);
-  ASSERT_EQ(Ulm_Format::Q_BANK_SYX.size(), 1);
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX[0].size(), 4690);
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0B05"));
-  const QByteArray queued = Ulm_Format::Q_BANK_SYX[0];
+  ASSERT_EQ(Ulm_Format::State().Q_BANK_SYX.size(), 1);
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0].size(), 4690);
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0B05"));
+  const QByteArray queued = Ulm_Format::State().Q_BANK_SYX[0];
   single.DATA[0] ^= 0xFF;
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX[0], queued);
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0], queued);
 
   auto& banks = Declaration_Module::State().PX_PROG;
   for (int bank : {2, 9}) {
@@ -69,15 +69,15 @@ TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
     }
   }
   Ulm_Format::Format_Program_Bank(banks, 2, true);
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX.size(), 128);
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX.size(), 128);
   Ulm_Format::Format_Program_Bank(banks, 9, false);
-  ASSERT_EQ(Ulm_Format::Q_BANK_SYX.size(), 256);
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0200"));
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX[127].mid(4, 2), QByteArray::fromHex("027F"));
-  EXPECT_EQ(Ulm_Format::Q_BANK_SYX[128].mid(4, 2), QByteArray::fromHex("0900"));
-  EXPECT_EQ(Ulm_Zip::UnPackData(Ulm_Format::Q_BANK_SYX[200]), banks[9][72].getData());
+  ASSERT_EQ(Ulm_Format::State().Q_BANK_SYX.size(), 256);
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0200"));
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[127].mid(4, 2), QByteArray::fromHex("027F"));
+  EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[128].mid(4, 2), QByteArray::fromHex("0900"));
+  EXPECT_EQ(Ulm_Zip::UnPackData(Ulm_Format::State().Q_BANK_SYX[200]), banks[9][72].getData());
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
-  Ulm_Format::Reset();
+  Ulm_Format::State() = Ulm_Format::ExportQueue{};
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {

@@ -31,10 +31,11 @@ class SaveAtQuitAndStart : public ::testing::Test {
     ResetAll();
   }
   static void ResetAll() {
-    Additions_Module::Reset();
-    App::Reset();
-    Declaration_Module::ResetShell();
-    Preferences_Module::Reset();
+    Additions_Module::State() = Additions_Module::Additions{};
+    App::State() = App::RunState{};
+    Declaration_Module::Shell() = Declaration_Module::ShellState{};
+    Declarations::Ini() = Declarations::IniFileLines{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
   }
   static QString Config() { return NewRejModule::app_App_Path(); }
   static QString Data() { return NewRejModule::PREFER_FOLDER(); }
@@ -54,7 +55,7 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   }
   Declaration_Module::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
   Declaration_Module::OwnMidiPortValues().midi_in_string = "Synth In";
-  Preferences_Module::Pref_Control[20] = 4321;
+  Preferences_Module::State().Pref_Control[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     QStringList shown;

@@ -55,8 +55,9 @@ class SettingsFileTest : public ::testing::Test {
     for (const QString& name : {QString("zezid.ini"), QString("kvoulmpx.ini"), QString("carvpf.ini")}) {
       QFile::remove(Path(name));
     }
-    Declaration_Module::ResetShell();
-    Preferences_Module::Reset();
+    Declaration_Module::Shell() = Declaration_Module::ShellState{};
+    Declarations::Ini() = Declarations::IniFileLines{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
   }
   static QString Path(const QString& name) { return NewRejModule::app_App_Path() + name; }
 };
@@ -174,7 +175,8 @@ TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
   EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
   EXPECT_EQ(Lines(ReadRaw(Path("kvoulmpx.ini"))).size(), 10);
 
-  Declaration_Module::ResetShell();
+  Declaration_Module::Shell() = Declaration_Module::ShellState{};
+  Declarations::Ini() = Declarations::IniFileLines{};
   ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_string, "Port 7");
   EXPECT_TRUE(Declaration_Module::OwnMidiPortValues().vsysex_on);
@@ -210,7 +212,8 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::ResetShell();
+    Declaration_Module::Shell() = Declaration_Module::ShellState{};
+    Declarations::Ini() = Declarations::IniFileLines{};
     Declaration_Module::OwnMidiPortValues().clock_on = c.clock_before;
     WriteRaw(Path("kvoulmpx.ini"), c.file);
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
@@ -220,14 +223,16 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
     EXPECT_EQ(v.vsysex_on, c.vsysex);
     EXPECT_EQ(v.xp_on, c.xp);
   }
-  Declaration_Module::ResetShell();
+  Declaration_Module::Shell() = Declaration_Module::ShellState{};
+  Declarations::Ini() = Declarations::IniFileLines{};
   WriteRaw(Path("kvoulmpx.ini"), "1\n2\n3\nin\nkbd\nout\n");
   ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_number, 3);
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_string, "kbd");
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_out_string, "out");
 
-  Declaration_Module::ResetShell();
+  Declaration_Module::Shell() = Declaration_Module::ShellState{};
+  Declarations::Ini() = Declarations::IniFileLines{};
   WriteRaw(Path("kvoulmpx.ini"), NumberedLines(50, {{0, "7"}, {6, "on"}}));
   ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));  // too long: nothing set
   EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_number, 0);
@@ -235,7 +240,7 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
 }
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
-  using Preferences_Module::Pref_Control;
+  auto& Pref_Control = Preferences_Module::State().Pref_Control;
   // No file (a first start): the wheel turned up raises, knobs drag
   // vertically; nothing else changes.
   Pref_Control[0] = 1;
@@ -243,15 +248,15 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(Pref_Control[0], -1);
   EXPECT_EQ(Pref_Control[1], 1);
   EXPECT_EQ(Pref_Control[2], 0);
-  EXPECT_EQ(Preferences_Module::ED_WIN_W, 0);
+  EXPECT_EQ(Preferences_Module::State().ED_WIN_W, 0);
 
-  Preferences_Module::PrefColor[0] = "#FF0000 and some text";
-  Preferences_Module::PrefColor[5] = "5";
+  Preferences_Module::State().PrefColor[0] = "#FF0000 and some text";
+  Preferences_Module::State().PrefColor[5] = "5";
   Pref_Control[0] = -1;
   Pref_Control[1] = 2;
   Pref_Control[20] = 1234;
-  Preferences_Module::ED_WIN_L = -5;
-  Preferences_Module::ED_WIN_H = 800;
+  Preferences_Module::State().ED_WIN_L = -5;
+  Preferences_Module::State().ED_WIN_H = 800;
   ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
@@ -259,15 +264,15 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(lines[6], "-1");
   EXPECT_EQ(lines[30], "-5");
 
-  Preferences_Module::Reset();
+  Preferences_Module::State() = Preferences_Module::Preferences{};
   ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
-  EXPECT_EQ(Preferences_Module::PrefColor[0], "#FF0000 and some text");
-  EXPECT_EQ(Preferences_Module::PrefColor[5], "5");
+  EXPECT_EQ(Preferences_Module::State().PrefColor[0], "#FF0000 and some text");
+  EXPECT_EQ(Preferences_Module::State().PrefColor[5], "5");
   EXPECT_EQ(Pref_Control[0], -1);
   EXPECT_EQ(Pref_Control[1], 2);
   EXPECT_EQ(Pref_Control[20], 1234);
-  EXPECT_EQ(Preferences_Module::ED_WIN_L, -5);
-  EXPECT_EQ(Preferences_Module::ED_WIN_H, 800);
+  EXPECT_EQ(Preferences_Module::State().ED_WIN_L, -5);
+  EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 800);
 
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
@@ -275,7 +280,7 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
   EXPECT_EQ(Pref_Control[0], 0);
   EXPECT_EQ(Pref_Control[1], 1);
-  EXPECT_EQ(Preferences_Module::ED_WIN_H, 0);
+  EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 0);
 }
 
 TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
@@ -294,13 +299,13 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Preferences_Module::ED_WIN_W = c.saved_w;
-    Preferences_Module::ED_WIN_H = c.saved_h;
+    Preferences_Module::State().ED_WIN_W = c.saved_w;
+    Preferences_Module::State().ED_WIN_H = c.saved_h;
     QRect window(7, 9, 800, 600);
     Preferences_Module::set_EditXposition(&window, c.available);
     EXPECT_EQ(window, c.expected);
   }
-  Preferences_Module::Reset();
+  Preferences_Module::State() = Preferences_Module::Preferences{};
 }
 
 TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
@@ -363,7 +368,6 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
   };
   const auto ini = [] { return Declaration_Module::OwnIniValues(); };
   const auto ports = [] { return Declaration_Module::OwnMidiPortValues(); };
-  using Preferences_Module::Pref_Control;
   const Line lines[] = {
       {"ini input port", File::kIni, 2, -1, 65535, 0, [&] { return ini().midi_in_number; }},
       {"ini output port", File::kIni, 3, -1, 65535, 0, [&] { return ini().midi_out_number; }},
@@ -374,17 +378,17 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       {"port file output", File::kPorts, 1, -1, 65535, 0, [&] { return ports().midi_out_number; }},
       {"port file keyboard", File::kPorts, 2, -1, 65535, 0,
        [&] { return ports().midi_kbd_number; }},
-      {"wheel step", File::kPrefs, 6, -1, 1, 1, [] { return Pref_Control[0]; }},
-      {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0, [] { return Pref_Control[1]; }},
-      {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0, [] { return Pref_Control[20]; }},
+      {"wheel step", File::kPrefs, 6, -1, 1, 1, [] { return Preferences_Module::State().Pref_Control[0]; }},
+      {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0, [] { return Preferences_Module::State().Pref_Control[1]; }},
+      {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0, [] { return Preferences_Module::State().Pref_Control[20]; }},
       {"window left", File::kPrefs, 30, -16777215, 16777215, 0,
-       [] { return Preferences_Module::ED_WIN_L; }},
+       [] { return Preferences_Module::State().ED_WIN_L; }},
       {"window top", File::kPrefs, 31, -16777215, 16777215, 0,
-       [] { return Preferences_Module::ED_WIN_T; }},
+       [] { return Preferences_Module::State().ED_WIN_T; }},
       {"window width", File::kPrefs, 32, -16777215, 16777215, 0,
-       [] { return Preferences_Module::ED_WIN_W; }},
+       [] { return Preferences_Module::State().ED_WIN_W; }},
       {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
-       [] { return Preferences_Module::ED_WIN_H; }},
+       [] { return Preferences_Module::State().ED_WIN_H; }},
   };
   for (const Line& l : lines) {
     struct Value {

@@ -49,7 +49,7 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   ASSERT_TRUE(Ulm_FileL_Module::SnapShots_Modified);
   Ulm_FileL_Module::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
   const QByteArray stored = SnapFile();
   ASSERT_EQ(stored.size(), 12314);
   EXPECT_EQ(stored, kStart + PatternProgram(11) + PatternProgram(12) + PatternProgram(13) + kEnd);
@@ -73,14 +73,14 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
   ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
   Ulm_FileL_Module::SnapShots_Modified = true;
   Ulm_FileL_Module::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
   EXPECT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());

@@ -1,5 +1,6 @@
 #include "MidiTestRig.h"
 
+#include "StartupSeams.h"
 #include "format/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
@@ -18,6 +19,7 @@ namespace carvelle_test {
 void ResetMidiModules() {
   carvelle::ResetAllModules();
   carvelle::SetMidiService(nullptr);
+  InstallStartupSeams();
 }
 
 LightCounter::LightCounter() {
@@ -53,8 +55,8 @@ Announcements::Announcements() {
 // rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
-  MIDI_Module::MIDI_IN_STRING = kInstrumentPort;
-  MIDI_Module::MIDI_OUT_STRING = kInstrumentPort;
+  MIDI_Module::Ports().MIDI_IN_STRING = kInstrumentPort;
+  MIDI_Module::Ports().MIDI_OUT_STRING = kInstrumentPort;
   (void)Module_MIDI::MIDI_INITIALIZE(service_.get());
   MIDI_IO::Get().SearchForIF.stop();
   MIDI_IO::Get().SetReceivedChangeTarget(&changes_);
@@ -72,7 +74,7 @@ std::vector<QByteArray> MidiTestRig::TakeSent() {
 }
 
 void MidiTestRig::OpenKeyboard() {
-  MIDI_Module::MIDI_KBD_NUMBER = 1;
+  MIDI_Module::Ports().MIDI_KBD_NUMBER = 1;
   Module_MIDI::MIDI_KBD_ACTIVATE();
 }
 

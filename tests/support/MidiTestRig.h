@@ -109,7 +109,8 @@ class MidiTestRig {
   RoutingRecorder routing_;
 };
 
-// Brings every module to its start-up state and drops the MIDI service.
+// Brings every module to its start-up state, drops the MIDI service and
+// installs the runner's seams again (InstallStartupSeams).
 void ResetMidiModules();
 
 // Bytes from hex text ("B0 63 20").

@@ -9,4 +9,9 @@ namespace carvelle_test {
 // parameter table (carvelle::ParameterControls::Install).
 void InstallStartupSeams();
 
+// Installs the seams again at the start of every test, after the test
+// runner has renewed the session's objects (the transport among them, whose
+// connections go with it). Call after StartEachTestFromStartUpState.
+void InstallStartupSeamsBeforeEachTest();
+
 }  // namespace carvelle_test

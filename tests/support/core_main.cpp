@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
+  carvelle_test::InstallStartupSeamsBeforeEachTest();
   return RUN_ALL_TESTS();
 }

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   carvelle_test::InstallStartupSeams();
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
+  carvelle_test::InstallStartupSeamsBeforeEachTest();
   ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it
   return RUN_ALL_TESTS();
 }

@@ -83,22 +83,22 @@ void WireSettings() {
   Declaration_Module::SettingsLinks links;
   links.collect_ini = [] {
     carvelle::IniValues values = Declaration_Module::OwnIniValues();
-    values.midi_in_number = MIDI_Module::MIDI_IN_NUMBER;
-    values.midi_out_number = MIDI_Module::MIDI_OUT_NUMBER;
-    values.midi_kbd_number = MIDI_Module::MIDI_KBD_NUMBER;
-    values.midi_ch = Key_Piano_Module::MIDI_CH;
-    values.midi_volume = Key_Piano_Module::MIDIVolume;
+    values.midi_in_number = MIDI_Module::Ports().MIDI_IN_NUMBER;
+    values.midi_out_number = MIDI_Module::Ports().MIDI_OUT_NUMBER;
+    values.midi_kbd_number = MIDI_Module::Ports().MIDI_KBD_NUMBER;
+    values.midi_ch = Key_Piano_Module::Keyboard().MIDI_CH;
+    values.midi_volume = Key_Piano_Module::Keyboard().MIDIVolume;
     return values;
   };
   links.apply_ini = [](const carvelle::IniValues& values) {
     Declaration_Module::OwnIniValues() = values;
-    MIDI_Module::MIDI_IN_NUMBER = ToInt(values.midi_in_number);
-    MIDI_Module::MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
-    MIDI_Module::MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
+    MIDI_Module::Ports().MIDI_IN_NUMBER = ToInt(values.midi_in_number);
+    MIDI_Module::Ports().MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
+    MIDI_Module::Ports().MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
-    Key_Piano_Module::MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
+    Key_Piano_Module::Keyboard().MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
     // The settings reader has limited the velocity to 0..127.
-    Key_Piano_Module::MIDIVolume = ToInt(values.midi_volume);
+    Key_Piano_Module::Keyboard().MIDIVolume = ToInt(values.midi_volume);
   };
   links.collect_midi = Module_MIDI::PortValues;
   links.apply_midi = Module_MIDI::ApplyPortValues;
@@ -141,8 +141,8 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kKeyboardDefaults, [] {
-    Key_Piano_Module::MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
-    Key_Piano_Module::octave = Key_Piano_Module::kDefaultOctave;
+    Key_Piano_Module::Keyboard().MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    Key_Piano_Module::Keyboard().octave = Key_Piano_Module::kDefaultOctave;
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kReceiveType, [] {

@@ -343,10 +343,10 @@ void EditX::SetFullScreen(bool on) {
 
 void EditX::StoreBounds() const {
   const QRect bounds = geometry();
-  Preferences_Module::ED_WIN_L = bounds.left();
-  Preferences_Module::ED_WIN_T = bounds.top();
-  Preferences_Module::ED_WIN_W = bounds.width();
-  Preferences_Module::ED_WIN_H = bounds.height();
+  Preferences_Module::State().ED_WIN_L = bounds.left();
+  Preferences_Module::State().ED_WIN_T = bounds.top();
+  Preferences_Module::State().ED_WIN_W = bounds.width();
+  Preferences_Module::State().ED_WIN_H = bounds.height();
 }
 
 void EditX::setBounds(int left, int top, int width, int height) {
@@ -407,14 +407,14 @@ void EditX::Event_Activate() {
 }
 
 void EditX::TimerED_Action() {
-  if (Add_MIDI_Module::WRITE_ADD_toLIB || Add_MIDI_Module::WRITE_ADD_toPHAN ||
-      Add_MIDI_Module::WRITE_ADD_toCOPY) {
+  if (Add_MIDI_Module::Jobs().WRITE_ADD_toLIB || Add_MIDI_Module::Jobs().WRITE_ADD_toPHAN ||
+      Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (Add_MIDI_Module::WRITE_ADD_toSAVE || Add_MIDI_Module::WRITE_ADD_toWRITE) {
+  if (Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE || Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (Add_MIDI_Module::WRITE_ADD_toWRITE && write_dialog_) write_dialog_();
+  if (Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE && write_dialog_) write_dialog_();
   Add_MIDI_Module::Reset();
 }
 

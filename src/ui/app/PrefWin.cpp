@@ -68,7 +68,7 @@ PrefWin::PrefWin(QWidget* parent) : QWidget(parent, Qt::Window) {
 PrefWin* PrefWin::Open() { return &carvelle::SingleWindow<PrefWin>::Open([] { return new PrefWin; }); }
 
 void PrefWin::Event_Activate() {
-  using Preferences_Module::Pref_Control;
+  const auto& Pref_Control = Preferences_Module::State().Pref_Control;
   {
     const QSignalBlocker block0(boxes_[kWheelOption]);
     const QSignalBlocker block1(boxes_[kKnobOption]);
@@ -91,8 +91,8 @@ void PrefWin::ECcom_Change(int index) {
   const int row = boxes_[index]->currentIndex();
   if (row < 0) return;
   if (index == kWheelOption) {
-    Preferences_Module::Pref_Control[kWheelOption] = row == 0 ? 1 : -1;
+    Preferences_Module::State().Pref_Control[kWheelOption] = row == 0 ? 1 : -1;
   } else {
-    Preferences_Module::Pref_Control[index] = row;
+    Preferences_Module::State().Pref_Control[index] = row;
   }
 }

@@ -354,4 +354,4 @@ void SNAP::resizeEvent(QResizeEvent* event) {
   ResizeMe();
 }
 
-void SNAP::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }
+void SNAP::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }

@@ -85,7 +85,7 @@ void M_UP::Event_Open() {
   busy_ = false;
   messages_.clear();
   sent_ = 0;
-  if (MIDI_Module::SYSEXSTR.isEmpty()) {
+  if (MIDI_Module::Transfer().SYSEXSTR.isEmpty()) {
     Tell(QStringLiteral("Nothing loaded..."));
     done(QDialog::Rejected);
     return;
@@ -111,7 +111,7 @@ void M_UP::SendOS() {
   busy_ = true;
   // The bytes go out exactly as loaded, in order, one message per send, so
   // that no driver or interface splits, merges or drops part of one.
-  messages_ = carvelle::OsUpdateMessages(MIDI_Module::SYSEXSTR);
+  messages_ = carvelle::OsUpdateMessages(MIDI_Module::Transfer().SYSEXSTR);
   sent_ = 0;
   hold_bar_->setRange(0, static_cast<int>(messages_.size()));
   hold_bar_->setValue(0);
@@ -212,6 +212,6 @@ void ADOSUP::PushBut_Action() {
           .arg(name, QString::number(bytes.size()))
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
-  MIDI_Module::SYSEXSTR = bytes;
+  MIDI_Module::Transfer().SYSEXSTR = bytes;
   M_UP::Get().Event_Open();
 }

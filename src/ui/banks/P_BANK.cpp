@@ -439,7 +439,7 @@ void P_BANK::Event_Deactivate() {
 
 void P_BANK::closeEvent(QCloseEvent* event) {
   // The user's close only hides: the lists stay current while hidden.
-  if (carvelle::CloseOrHide(*this, *event, quitting_ || Additions_Module::QUITED)) {
+  if (carvelle::CloseOrHide(*this, *event, quitting_ || Additions_Module::State().QUITED)) {
     NewLibrary_Module::Win_Lib_prg = false;
   }
 }

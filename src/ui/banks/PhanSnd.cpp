@@ -149,4 +149,4 @@ void PhanSnd::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void PhanSnd::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }
+void PhanSnd::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }

@@ -247,7 +247,7 @@ void MorpherCont::qSv_Change() {
   if (scr_->Value == SlidTag || quiet_) return;
   const int64_t step = scr_->Value;
   if (step < 0 || step >= MorpherModule::kSlots ||
-      !MorpherModule::Morphers[static_cast<size_t>(step)].OK())
+      !MorpherModule::State().Morphers[static_cast<size_t>(step)].OK())
     return;
   {
     const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
@@ -256,7 +256,7 @@ void MorpherCont::qSv_Change() {
     // from before the morph.
     newUpdateModule::State().UNDO_PARAM.Add_Run(carvelle::EditCommand::kMorph);
     PX_program& edit = Declaration_Module::State().EVL_EDIT;
-    edit.CopyFrom(MorpherModule::Morphers[static_cast<size_t>(step)]);
+    edit.CopyFrom(MorpherModule::State().Morphers[static_cast<size_t>(step)]);
     edit.Send_Edit();
   }
   SlidTag = static_cast<int>(step);

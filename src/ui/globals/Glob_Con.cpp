@@ -136,7 +136,7 @@ void Glob_Con::Display_Main() {
 }
 
 void Glob_Con::ShowValues() {
-  for (int index : CntNo) Par_SetValue(index, Global_Module::MAIN_PAR[static_cast<size_t>(index)]);
+  for (int index : CntNo) Par_SetValue(index, Global_Module::State().MAIN_PAR[static_cast<size_t>(index)]);
 }
 
 void Glob_Con::InstrumentChecked() {
@@ -174,7 +174,7 @@ void Glob_Con::MAIN_Parameter(int nrpn, int value) {
     Global_Module::FollowChannel(value);
     ShowMidiChannel(value);
   }
-  Global_Module::MAIN_PAR[static_cast<size_t>(index)] = value;
+  Global_Module::State().MAIN_PAR[static_cast<size_t>(index)] = value;
   for (int listed : CntNo) {
     const VirMainCont* control = Control(listed);
     if (control != nullptr && control->NRPN == nrpn) {

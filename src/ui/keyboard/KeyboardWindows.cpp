@@ -14,7 +14,7 @@ namespace {
 VPiano* ExistingPiano() { return VPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
-  VPiano* piano = channel == Key_Piano_Module::MIDI_CH ? ExistingPiano() : nullptr;
+  VPiano* piano = channel == Key_Piano_Module::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {

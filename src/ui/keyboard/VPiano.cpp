@@ -141,11 +141,11 @@ VPiano::VPiano()
 VPiano::~VPiano() = default;
 
 void VPiano::ShowChannel() {
-  MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::MIDI_CH + 1));
+  MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::Keyboard().MIDI_CH + 1));
 }
 
 void VPiano::ShowVelocity() {
-  LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::MIDIVolume));
+  LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::Keyboard().MIDIVolume));
 }
 
 void VPiano::ShowOctave() {
@@ -163,40 +163,40 @@ void VPiano::NoteOFF(int note) {
 }
 
 void VPiano::FirePiano(int note, int velocity) {
-  if (note < 128) MIDI_Module::Send_CC(kNoteOn + Key_Piano_Module::MIDI_CH, note, velocity);
+  if (note < 128) MIDI_Module::Send_CC(kNoteOn + Key_Piano_Module::Keyboard().MIDI_CH, note, velocity);
 }
 
 void VPiano::GrandP_Key_ON(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  FirePiano(note, Key_Piano_Module::MIDIVolume);
-  Stat->setText(QStringLiteral("Play Chn: ") + QString::number(Key_Piano_Module::MIDI_CH + 1) +
+  FirePiano(note, Key_Piano_Module::Keyboard().MIDIVolume);
+  Stat->setText(QStringLiteral("Play Chn: ") + QString::number(Key_Piano_Module::Keyboard().MIDI_CH + 1) +
                 QStringLiteral(" Key: ") + CaptionModule::KeyListCol(note) + QStringLiteral(" Vel: ") +
-                QString::number(Key_Piano_Module::MIDIVolume));
+                QString::number(Key_Piano_Module::Keyboard().MIDIVolume));
 }
 
 void VPiano::GrandP_Key_OFF(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  MIDI_Module::Send_CC(kNoteOff + Key_Piano_Module::MIDI_CH, note, 0);
+  MIDI_Module::Send_CC(kNoteOff + Key_Piano_Module::Keyboard().MIDI_CH, note, 0);
 }
 
 void VPiano::ModC11_ValueChanged() {
   const int value = static_cast<int>(ModC11->Value);
   Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
-  MIDI_Module::Send_CC(kControlChange + Key_Piano_Module::MIDI_CH, kModulation, value);
+  MIDI_Module::Send_CC(kControlChange + Key_Piano_Module::Keyboard().MIDI_CH, kModulation, value);
 }
 
 void VPiano::WheelC11_ValueChanged() {
   const int value = static_cast<int>(WheelC11->Value);
   Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
-  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::MIDI_CH, 0, value);
+  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, value);
 }
 
 void VPiano::WheelC11_MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
   WheelC11->SetValue(kWheelCentre);
-  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::MIDI_CH, 0, kWheelCentre);
+  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, kWheelCentre);
 }
 
 void VPiano::OpenSlider(int mode) {
@@ -204,11 +204,11 @@ void VPiano::OpenSlider(int mode) {
   switch (mode) {
     case kChannel:
       Slid->setRange(0, 15);
-      Slid->setValue(Key_Piano_Module::MIDI_CH);
+      Slid->setValue(Key_Piano_Module::Keyboard().MIDI_CH);
       break;
     case kVelocity:
       Slid->setRange(0, 127);
-      Slid->setValue(Key_Piano_Module::MIDIVolume);
+      Slid->setValue(Key_Piano_Module::Keyboard().MIDIVolume);
       break;
     default:
       Slid->setRange(0, 6);
@@ -223,11 +223,11 @@ void VPiano::OpenSlider(int mode) {
 void VPiano::Slid_ValueChanged(int value) {
   switch (Adj) {
     case kChannel:
-      Key_Piano_Module::MIDI_CH = value;
+      Key_Piano_Module::Keyboard().MIDI_CH = value;
       MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
       break;
     case kVelocity:
-      Key_Piano_Module::MIDIVolume = value;
+      Key_Piano_Module::Keyboard().MIDIVolume = value;
       LabVol->setText(QStringLiteral("Vel.") + QString::number(value));
       break;
     case kOctaveMode:
@@ -263,7 +263,7 @@ void VPiano::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), QColor::fromRgb(kGround));
 }
 
-void VPiano::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::QUITED); }
+void VPiano::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }
 
 void VPiano::keyPressEvent(QKeyEvent* event) {
   (void)carvelle::HandToShortcuts(*event, true);

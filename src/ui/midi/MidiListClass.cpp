@@ -65,14 +65,14 @@ void MidiListClass::add_Row(const QString& name) {
 void MidiListClass::Set_Ports_In() {
   BLOCKED = true;
   clear();
-  for (int k = 1; k <= MIDI_Module::MIDIPORT_IN_COUNT; ++k) add_Row(MIDI_Module::MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= MIDI_Module::Ports().MIDIPORT_IN_COUNT; ++k) add_Row(MIDI_Module::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 
 void MidiListClass::Set_Ports_Out() {
   BLOCKED = true;
   clear();
-  for (int k = 1; k <= MIDI_Module::MIDIPORT_OUT_COUNT; ++k) add_Row(MIDI_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= MIDI_Module::Ports().MIDIPORT_OUT_COUNT; ++k) add_Row(MIDI_Module::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 

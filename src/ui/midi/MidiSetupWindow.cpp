@@ -48,7 +48,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MChannel = new MChannelClass(this);
   MChannel->setFixedSize(MChannel->sizeHint());
-  MChannel->SetChannel(Key_Piano_Module::MIDI_CH + 1);
+  MChannel->SetChannel(Key_Piano_Module::Keyboard().MIDI_CH + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);

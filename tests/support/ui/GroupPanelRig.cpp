@@ -18,7 +18,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   MIDI_Module::SetSequencerClockSource(&clock);
   ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), &cursor_connections_);
   Sample_Module::LoadSamples();
-  Preferences_Module::Pref_Control[0] = 1;  // one wheel step, as start-up sets it
+  Preferences_Module::State().Pref_Control[0] = 1;  // one wheel step, as start-up sets it
   (void)Additions_Module::BuildKnobFilm(basicres());
   host.resize(1100, 800);
   carvelle::ProgramViews::SetEditor(this);
@@ -42,7 +42,7 @@ GroupPanelRig::~GroupPanelRig() {
   MIDI_Module::SetSequencerClockSource(nullptr);
   SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
   Sample_Module::Reset();
-  Preferences_Module::Pref_Control[0] = 0;
+  Preferences_Module::State().Pref_Control[0] = 0;
 }
 
 Group_Class& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }

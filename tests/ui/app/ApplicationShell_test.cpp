@@ -78,19 +78,21 @@ int LineCount(const QString& path) {
 class ApplicationShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App::Reset();
-    Additions_Module::Reset();
-    Preferences_Module::Reset();
-    Declaration_Module::ResetShell();
+    App::State() = App::RunState{};
+    Additions_Module::State() = Additions_Module::Additions{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
+    Declaration_Module::Shell() = Declaration_Module::ShellState{};
+    Declarations::Ini() = Declarations::IniFileLines{};
     for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
       QFile::remove(SettingsPath(name));
     }
   }
   void TearDown() override {
-    App::Reset();
-    Additions_Module::Reset();
-    Preferences_Module::Reset();
-    Declaration_Module::ResetShell();
+    App::State() = App::RunState{};
+    Additions_Module::State() = Additions_Module::Additions{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
+    Declaration_Module::Shell() = Declaration_Module::ShellState{};
+    Declarations::Ini() = Declarations::IniFileLines{};
   }
 
   // Quits through the main window's close, as the user does; counts questions.
@@ -129,13 +131,13 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EditX* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);  // read after the built-in 1
-  EXPECT_EQ(Preferences_Module::Pref_Control[1], 2);
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);  // read after the built-in 1
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[1], 2);
   EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
-  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);  // the keyboard's velocity
-  EXPECT_EQ(Key_Piano_Module::octave, 48);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(Key_Piano_Module::Keyboard().octave, 48);
   EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.OK());
-  Key_Piano_Module::MIDIVolume = 77;  // the piano's slider, before quit
+  Key_Piano_Module::Keyboard().MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
   window->close();
@@ -147,7 +149,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   window->close();
   window->close();  // a second close after the confirmed quit asks nothing
   EXPECT_EQ(questions_, 2);  // the refused quit and the confirmed one
-  EXPECT_TRUE(Additions_Module::QUITED);
+  EXPECT_TRUE(Additions_Module::State().QUITED);
   EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
   EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
   EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
@@ -159,11 +161,11 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(settings[0], "kept");
   EXPECT_EQ(settings[29], "0");
   EXPECT_EQ(settings[32], "77");
-  Preferences_Module::Reset();
+  Preferences_Module::State() = Preferences_Module::Preferences{};
   ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
-  EXPECT_EQ(Preferences_Module::ED_WIN_W, 900);
-  EXPECT_EQ(Preferences_Module::ED_WIN_H, 650);
-  EXPECT_EQ(Preferences_Module::Pref_Control[0], -1);
+  EXPECT_EQ(Preferences_Module::State().ED_WIN_W, 900);
+  EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 650);
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
@@ -239,7 +241,7 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
             "basicres.dat: missing from the program; using the built-in default\n"
             "BasicProgramA.dat: missing from the program; using the built-in default\n"
             "zizirar_i_smp.dat: missing from the program; using the built-in default");
-  EXPECT_EQ(Additions_Module::KnobFilmImage.size(), QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
+  EXPECT_EQ(Additions_Module::State().KnobFilmImage.size(), QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
 }
 
 // The start draws the pictures its first frame needs on a worker; the
@@ -287,7 +289,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
                               "sound generator settings", "X-Y pad preset"}));
   EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
-  EXPECT_FALSE(Additions_Module::QUITED);
+  EXPECT_FALSE(Additions_Module::State().QUITED);
   EXPECT_EQ(midi_reopened_, 1);
 
   quit_despite_ = true;  // the next quit asks and saves again
@@ -295,7 +297,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   shell.MainWindow()->close();
   EXPECT_EQ(questions_, 2);
   EXPECT_EQ(ran.size(), Additions_Module::kQuitStepCount);
-  EXPECT_TRUE(Additions_Module::QUITED);
+  EXPECT_TRUE(Additions_Module::State().QUITED);
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
@@ -462,8 +464,8 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   file.close();
   EXPECT_EQ(written.size(), 2 * 524288 + 10 + 18 + 6);
 
-  App::Reset();
-  Additions_Module::Reset();
+  App::State() = App::RunState{};
+  Additions_Module::State() = Additions_Module::Additions{};
   FileH::PhC.Reset();
   ApplicationShell next;
   (void)next.Start();
@@ -515,14 +517,13 @@ constexpr const char* kWindowsWithFiles[] = {
 // program, quits.
 void RunOnce(const std::function<void()>& change) {
   carvelle::ResetAllModules();
-  Declaration_Module::ResetShell();
   ApplicationShell shell;
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change();
   Additions_Module::SetQuitLinks({});
   shell.MainWindow()->close();
-  ASSERT_TRUE(Additions_Module::QUITED);
+  ASSERT_TRUE(Additions_Module::State().QUITED);
 }
 
 // A quit with nothing changed writes no file, whatever windows were open;
@@ -585,7 +586,6 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   Library_Class& library = NewLibrary_Module::PLIB;
   {
     carvelle::ResetAllModules();
-    Declaration_Module::ResetShell();
     ApplicationShell shell;
     (void)shell.Start();
     EditX* window = shell.MainWindow();

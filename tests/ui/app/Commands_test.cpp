@@ -30,7 +30,7 @@ class RunningProgramCommands : public ::testing::Test {
     VPiano::Destroy();
     shell.Sequencer().Close();
     CloseDeferred();
-    App::Reset();
+    App::State() = App::RunState{};
   }
   static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The title of the open poly-sequencer window; empty when none is open.

@@ -81,8 +81,8 @@ class EditXFilesTest : public ::testing::Test {
     window.reset();
     QSnapShots::State() = QSnapShots::SnapshotList{};
     Add_MIDI_Module::Reset();
-    App::Reset();
-    Additions_Module::Reset();
+    App::State() = App::RunState{};
+    Additions_Module::State() = Additions_Module::Additions{};
     VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
@@ -179,12 +179,12 @@ TEST_F(EditXFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   const QByteArray dump = EditDumpOf(PatternProgram(81));
   const QString path = files.Path("saved.phtx_p");
   files.dialogs.answers = {path};
-  Add_MIDI_Module::WRITE_ADD_toSAVE = true;  // as Save Single Program leaves it
+  Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE = true;  // as Save Single Program leaves it
   Program_Module::Panel_Dump(dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
   EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.trimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);
-  EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toSAVE);
+  EXPECT_FALSE(Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE);
 }
 
 }  // namespace

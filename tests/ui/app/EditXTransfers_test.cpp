@@ -184,9 +184,9 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     std::vector<QByteArray> expected_dialogs;
     if (requests.contains(QLatin1Char('W'))) expected_dialogs.push_back(in_time ? InstrumentProgram() : EditorsOwn());
     EXPECT_EQ(w.write_dialogs, expected_dialogs);
-    EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toLIB || Add_MIDI_Module::WRITE_ADD_toPHAN ||
-                 Add_MIDI_Module::WRITE_ADD_toWRITE || Add_MIDI_Module::WRITE_ADD_toCOPY ||
-                 Add_MIDI_Module::WRITE_ADD_toSAVE);
+    EXPECT_FALSE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB || Add_MIDI_Module::Jobs().WRITE_ADD_toPHAN ||
+                 Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE || Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY ||
+                 Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE);
   }
 }
 
@@ -237,11 +237,11 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   w.rig.instrument.SetSilent(true);
   w.Trigger("EditWriteProgram");
-  EXPECT_TRUE(Add_MIDI_Module::WRITE_ADD_toWRITE);
+  EXPECT_TRUE(Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE);
   w.Trigger("ProgramSaveSingleProgram");
-  EXPECT_TRUE(Add_MIDI_Module::WRITE_ADD_toSAVE);
+  EXPECT_TRUE(Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE);
   w.Trigger("EditCopyProgram");  // the voice view is shown: the instrument's program
-  EXPECT_TRUE(Add_MIDI_Module::WRITE_ADD_toCOPY);
+  EXPECT_TRUE(Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 3);
   EXPECT_TRUE(w.window->TimerED().isActive());

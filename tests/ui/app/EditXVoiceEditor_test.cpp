@@ -53,16 +53,16 @@ class VoiceEditorWindow : public ::testing::Test {
   void SetUp() override {
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    Preferences_Module::Pref_Control[0] = 1;  // one wheel notch, one step
-    Preferences_Module::Pref_Control[1] = 1;  // knobs follow vertical drags
+    Preferences_Module::State().Pref_Control[0] = 1;  // one wheel notch, one step
+    Preferences_Module::State().Pref_Control[1] = 1;  // knobs follow vertical drags
     rig.SentNrpns();
   }
   void TearDown() override {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
-    Preferences_Module::Reset();
+    App::State() = App::RunState{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
   }
 
   Group_Class& Panel(int layer, int kind) {

@@ -63,8 +63,8 @@ class EditXTest : public ::testing::Test {
     window.reset();
     QSnapShots::State() = QSnapShots::SnapshotList{};
     Add_MIDI_Module::Reset();
-    App::Reset();
-    Additions_Module::Reset();
+    App::State() = App::RunState{};
+    Additions_Module::State() = Additions_Module::Additions{};
     VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
   // Shows the window with an editor area of `width` x `height`.
@@ -166,17 +166,17 @@ TEST_F(EditXTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     SCOPED_TRACE(testing::Message() << c.lib << c.phan << c.copy << c.save << c.write);
     messages.clear();
     dialogs = 0;
-    Add_MIDI_Module::WRITE_ADD_toLIB = c.lib;
-    Add_MIDI_Module::WRITE_ADD_toPHAN = c.phan;
-    Add_MIDI_Module::WRITE_ADD_toCOPY = c.copy;
-    Add_MIDI_Module::WRITE_ADD_toSAVE = c.save;
-    Add_MIDI_Module::WRITE_ADD_toWRITE = c.write;
+    Add_MIDI_Module::Jobs().WRITE_ADD_toLIB = c.lib;
+    Add_MIDI_Module::Jobs().WRITE_ADD_toPHAN = c.phan;
+    Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY = c.copy;
+    Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE = c.save;
+    Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE = c.write;
     window->TimerED_Action();
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
-    EXPECT_FALSE(Add_MIDI_Module::WRITE_ADD_toLIB || Add_MIDI_Module::WRITE_ADD_toPHAN ||
-                 Add_MIDI_Module::WRITE_ADD_toCOPY || Add_MIDI_Module::WRITE_ADD_toSAVE ||
-                 Add_MIDI_Module::WRITE_ADD_toWRITE);
+    EXPECT_FALSE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB || Add_MIDI_Module::Jobs().WRITE_ADD_toPHAN ||
+                 Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY || Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE ||
+                 Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE);
   }
   // A job request starts the main window's answer timer, which leaves room
   // for a whole edit-buffer dump over a slow link.

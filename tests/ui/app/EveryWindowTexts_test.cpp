@@ -319,7 +319,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     main_ = carvelle_test::StartRunningProgram(shell_);
     ASSERT_NE(main_, nullptr);
   }
-  void TearDown() override { App::Reset(); }
+  void TearDown() override { App::State() = App::RunState{}; }
 
   // The window a menu item opens: the top-level window that shows after it
   // and did not before.

@@ -19,16 +19,15 @@
 
 namespace {
 
-using Preferences_Module::Pref_Control;
 
 class PrefWinTest : public ::testing::Test {
  protected:
-  void SetUp() override { Preferences_Module::Reset(); }
-  void TearDown() override { Preferences_Module::Reset(); }
+  void SetUp() override { Preferences_Module::State() = Preferences_Module::Preferences{}; }
+  void TearDown() override { Preferences_Module::State() = Preferences_Module::Preferences{}; }
 };
 
 TEST_F(PrefWinTest, ShowsTheOptionsAndStoresEveryChoice) {
-  Pref_Control[0] = 1;  // as start-up leaves it without a preferences file
+  Preferences_Module::State().Pref_Control[0] = 1;  // as start-up leaves it without a preferences file
   PrefWin* window = PrefWin::Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->ECcom(0)->currentText(), "Scroll Down to Increase values");
@@ -39,17 +38,17 @@ TEST_F(PrefWinTest, ShowsTheOptionsAndStoresEveryChoice) {
 
   window->ECcom(0)->setCurrentIndex(1);
   window->ECcom(1)->setCurrentIndex(2);
-  EXPECT_EQ(Pref_Control[0], -1);
-  EXPECT_EQ(Pref_Control[1], 2);
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[1], 2);
 
   // Typed text that names no row changes nothing.
   QTest::keyClicks(window->ECcom(1)->lineEdit(), "diagonal");
   QTest::keyClick(window->ECcom(1)->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(Pref_Control[1], 2);
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[1], 2);
 
   QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
   QTest::qWait(0);
-  EXPECT_EQ(Pref_Control[0], -1);  // OK keeps every choice
+  EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);  // OK keeps every choice
 }
 
 // WCAG contrast ratio of two colours, 1..21.
@@ -106,13 +105,13 @@ TEST_F(PrefWinTest, ActivationReadsTheOptionsAsTheyAreNow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pref_Control[0] = c.wheel;
-    Pref_Control[1] = c.knob;
+    Preferences_Module::State().Pref_Control[0] = c.wheel;
+    Preferences_Module::State().Pref_Control[1] = c.knob;
     window.Event_Activate();
     EXPECT_EQ(window.ECcom(0)->currentText(), c.wheel_row);
     EXPECT_EQ(window.ECcom(1)->currentIndex(), c.knob_row);
-    EXPECT_EQ(Pref_Control[0], c.wheel_after);
-    EXPECT_EQ(Pref_Control[1], c.knob);
+    EXPECT_EQ(Preferences_Module::State().Pref_Control[0], c.wheel_after);
+    EXPECT_EQ(Preferences_Module::State().Pref_Control[1], c.knob);
   }
 }
 

@@ -125,7 +125,7 @@ class RecordedMidi : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
+    App::State() = App::RunState{};
     VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }

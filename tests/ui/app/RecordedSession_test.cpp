@@ -56,7 +56,6 @@ using carvelle_test::TriggerMenuItem;
 // act on it, quits as the user does (the question answered yes).
 void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
   carvelle::ResetAllModules();
-  Declaration_Module::ResetShell();
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;
@@ -66,9 +65,9 @@ void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
   rig.midi().service().DeliverPending();
   Additions_Module::SetQuitLinks({});
   window->close();
-  ASSERT_TRUE(Additions_Module::QUITED);
-  App::Reset();
-  Preferences_Module::Reset();
+  ASSERT_TRUE(Additions_Module::State().QUITED);
+  App::State() = App::RunState{};
+  Preferences_Module::State() = Preferences_Module::Preferences{};
 }
 
 // "<run> <name>: <size> <sha256>" for every file in both folders.
@@ -147,7 +146,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     PrefWin* preferences = PrefWin::Open();
     preferences->ECcom(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
-    ASSERT_EQ(Preferences_Module::Pref_Control[1], 1);
+    ASSERT_EQ(Preferences_Module::State().Pref_Control[1], 1);
   });
   lines << FolderLines(1, &files);
 

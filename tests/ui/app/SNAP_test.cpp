@@ -42,7 +42,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
   ApplicationShell shell;
   EditX* window = StartRunningProgram(shell);
-  Preferences_Module::Pref_Control[1] = 1;  // knobs follow the mouse vertically
+  Preferences_Module::State().Pref_Control[1] = 1;  // knobs follow the mouse vertically
 
   QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
   Group_Class* fx = window->EdP_A()->ParGroupA(8);
@@ -82,8 +82,8 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   Additions_Module::QuitLinks links;
   links.confirm = [] { return false; };
   Additions_Module::SetQuitLinks(links);
-  App::Reset();
-  Preferences_Module::Reset();
+  App::State() = App::RunState{};
+  Preferences_Module::State() = Preferences_Module::Preferences{};
 }
 
 TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
@@ -162,7 +162,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   Additions_Module::QuitLinks links;
   links.confirm = [] { return false; };
   Additions_Module::SetQuitLinks(links);
-  App::Reset();
+  App::State() = App::RunState{};
   QSnapShots::State() = QSnapShots::SnapshotList{};
   Ulm_FileL_Module::Reset();
 }

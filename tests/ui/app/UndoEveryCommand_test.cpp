@@ -131,8 +131,8 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
-    Preferences_Module::Reset();
+    App::State() = App::RunState{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
     VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 

@@ -95,7 +95,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
     }
   }
   EXPECT_TRUE(Sent().isEmpty());
-  EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
+  EXPECT_TRUE(MIDI_Module::Transfer().SYSEXSTR.isEmpty());
   // A cancelled dialog leaves the window as it was, too.
   QTest::mouseClick(loader.PushBut(), Qt::LeftButton);
   EXPECT_TRUE(loader.isVisible());
@@ -170,7 +170,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   sender.TimerE_Action();
   EXPECT_FALSE(sender.isVisible());
   EXPECT_FALSE(ADOSUP::Get().isVisible());
-  EXPECT_EQ(MIDI_Module::SYSEXSTR, file);  // kept after the update
+  EXPECT_EQ(MIDI_Module::Transfer().SYSEXSTR, file);  // kept after the update
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {

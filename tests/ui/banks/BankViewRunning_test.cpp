@@ -289,7 +289,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   Additions_Module::QuitLinks links;
   links.confirm = [] { return false; };
   Additions_Module::SetQuitLinks(links);
-  App::Reset();
+  App::State() = App::RunState{};
 }
 
 // The running program with the bank view shown, for the bar's buttons,
@@ -313,7 +313,7 @@ class RunningBankView : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
+    App::State() = App::RunState{};
   }
 
   EditBufferRig rig_;

@@ -144,8 +144,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          renames,
                          carvelle::WriteQueue().DATA_COUNT(),
                          NewLibrary_Module::PLIB.COPY_COUNT(),
-                         Add_MIDI_Module::WRITE_ADD_toCOPY,
-                         Add_MIDI_Module::WRITE_ADD_toSAVE,
+                         Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY,
+                         Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE,
                          Edit().getData()};
     EXPECT_EQ(left, c.expected);
   }

@@ -64,9 +64,9 @@ class PanelEditor : public carvelle::EditorView {
 class GroupPanels : public ::testing::Test {
  protected:
   void SetUp() override {
-    Preferences_Module::Pref_Control[0] = 1;  // one wheel notch, one step
-    Preferences_Module::Pref_Control[1] = 1;  // knobs follow vertical drags
-    if (Additions_Module::KnobFilmImage.isNull()) {
+    Preferences_Module::State().Pref_Control[0] = 1;  // one wheel notch, one step
+    Preferences_Module::State().Pref_Control[1] = 1;  // knobs follow vertical drags
+    if (Additions_Module::State().KnobFilmImage.isNull()) {
       ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
     }
   }

@@ -59,7 +59,7 @@ TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
   VerU_Module::Load_P6_Parameters();
-  MorpherModule::Reset();
+  MorpherModule::State().Morphers.fill(PX_program{});
   GeneratParClass gen;
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
   a[carvelle::kNameOffset] = 40;

@@ -81,8 +81,8 @@ class SoundToolWindows : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
-    Preferences_Module::Reset();
+    App::State() = App::RunState{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
     QFile::remove(PadFile());
     QDir().rmdir(PadFile());
   }
@@ -118,9 +118,9 @@ class SoundToolWindows : public ::testing::Test {
       return false;
     };
     Additions_Module::SetQuitLinks(links);
-    Additions_Module::QUITED = false;
+    Additions_Module::State().QUITED = false;
     (void)Additions_Module::QuitApp();
-    Additions_Module::QUITED = false;
+    Additions_Module::State().QUITED = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
   static int Edit(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }

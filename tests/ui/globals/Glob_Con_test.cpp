@@ -68,8 +68,8 @@ class GlobalView : public ::testing::Test {
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
     PGlobals_Module::ConstructMain();
-    Preferences_Module::Pref_Control[0] = 1;
-    Preferences_Module::Pref_Control[1] = 1;
+    Preferences_Module::State().Pref_Control[0] = 1;
+    Preferences_Module::State().Pref_Control[1] = 1;
     window = std::make_unique<EditX>();
     shell.ConnectMenuRequests(*window);
     MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
@@ -117,8 +117,8 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
   EXPECT_EQ(Control(2).xCaption, "Channel 1");
-  EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
-  EXPECT_EQ(Global_Module::MAIN_PAR[20], 20 % 17);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 0);
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const VirMainCont& field = Control(2);
   EXPECT_EQ(panel().BackGround.copy(field.Left, field.Top, field.Width, field.Height), field.ImageX);
@@ -178,30 +178,30 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
 TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
-  Global_Module::MAIN_PAR.fill(99);
+  Global_Module::State().MAIN_PAR.fill(99);
 
   // A dump of 40 values: no end byte stored at index 40, channel 16 followed.
   QByteArray dump = Hex("F0 01 30 0F");
   for (int i = 0; i < 40; ++i) dump.append(char(i == 2 ? 16 : i));
   instrument.SendRaw(dump + Hex("F7"));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Global_Module::MAIN_PAR[39], 39);
-  EXPECT_EQ(Global_Module::MAIN_PAR[40], 99);
-  EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[39], 39);
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[40], 99);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 15);
   EXPECT_EQ(Control(2).xCaption, "Channel 16");
 
   InstrumentSends(4122, 3);
-  EXPECT_EQ(Global_Module::MAIN_PAR[20], 3);
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[20], 3);
   EXPECT_EQ(Control(20).xCaption, "LPF Full");
   InstrumentSends(4124, 2);
-  EXPECT_EQ(Global_Module::MAIN_PAR[22], 2);
-  EXPECT_EQ(Global_Module::MAIN_PAR[23], 23);
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[22], 2);
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[23], 23);
   InstrumentSends(4123, 1);
   EXPECT_EQ(Control(23).xCaption, "Reverse");
   MidiSetupWindow setup;
   setup.show();
   InstrumentSends(4142, 0);
-  EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 0);
   EXPECT_EQ(setup.MChannel->Cap, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
@@ -211,7 +211,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();  // all values as the instrument has them
   instrument.ClearReceived();
-  Key_Piano_Module::MIDI_CH = 0;
+  Key_Piano_Module::Keyboard().MIDI_CH = 0;
 
   // A switch press toggles "Multi Mode" (350, 106); on its left column it
   // is no hit.
@@ -242,7 +242,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickPanel(340, 58);
   EXPECT_EQ(rig.midi().TakeSent(),
             (std::vector<QByteArray>{Hex("B0 63 20"), Hex("B0 62 2E"), Hex("B0 06 00"), Hex("B0 26 05")}));
-  EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 4);
   ClickPanel(355, 116);
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 

@@ -39,7 +39,7 @@ class KeyboardWindowsTest : public ::testing::Test {
  protected:
   KeyboardWindowsTest() {
     carvelle::InstallKeyboardWindows();
-    Key_Piano_Module::MIDI_CH = 1;
+    Key_Piano_Module::Keyboard().MIDI_CH = 1;
   }
   ~KeyboardWindowsTest() override { VPiano::Destroy(); }
 };

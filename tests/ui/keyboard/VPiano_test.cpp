@@ -144,7 +144,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   EXPECT_EQ(piano->Adj, 1);
   EXPECT_EQ(piano->Slid->maximum(), 15);
   piano->Slid->setValue(15);
-  EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 15);
   EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
 
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
@@ -158,10 +158,10 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   QTest::mouseClick(piano->LabVol, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(piano->Adj, 2);
   piano->Slid->setValue(0);
-  EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 0);
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
-  Key_Piano_Module::MIDIVolume = 105;
+  Key_Piano_Module::Keyboard().MIDIVolume = 105;
   piano->Event_Activate();
   EXPECT_EQ(piano->LabVol->text(), "Vel.105");
 
@@ -171,7 +171,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   piano->Slid->setValue(6);
   EXPECT_EQ(piano->Transp, 72);
   EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
-  Key_Piano_Module::MIDI_CH = 0;
+  Key_Piano_Module::Keyboard().MIDI_CH = 0;
 }
 
 TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {

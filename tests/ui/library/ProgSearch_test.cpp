@@ -41,13 +41,13 @@ class ProgramSearch : public ::testing::Test {
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
     Program_Module::Cur_SBn = 5;
     Program_Module::Cur_SPr = 77;
-    Key_Piano_Module::MIDI_CH = 2;
+    Key_Piano_Module::Keyboard().MIDI_CH = 2;
   }
   ~ProgramSearch() override {
     if (ProgSearch* open = ProgSearch::Current()) delete open;
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Program_Module::Reset();
-    Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::Keyboard().MIDI_CH = 0;
   }
 
   MidiTestRig rig_;

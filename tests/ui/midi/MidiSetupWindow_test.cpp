@@ -59,7 +59,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 
   ClickRow(window_->CB_OUT, 1);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
-  EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, kOther);
+  EXPECT_EQ(MIDI_Module::Ports().MIDI_OUT_STRING, kOther);
   EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
   EXPECT_EQ(window_->StatC->text(), "Not Connected");
 
@@ -169,8 +169,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   {
     // No service: nothing is listed.
     carvelle::SetMidiService(nullptr);
-    MIDI_Module::MIDIPORT_IN_COUNT = 0;
-    MIDI_Module::MIDIPORT_OUT_COUNT = 0;
+    MIDI_Module::Ports().MIDIPORT_IN_COUNT = 0;
+    MIDI_Module::Ports().MIDIPORT_OUT_COUNT = 0;
     MidiSetupWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -86,7 +86,7 @@ class RunningSequencer : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
+    App::State() = App::RunState{};
   }
   SeqGP* Open(const char* item) {
     window->Menu()->Item(item)->trigger();

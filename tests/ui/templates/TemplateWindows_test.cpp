@@ -74,8 +74,8 @@ class TemplateWindows : public ::testing::Test {
     RemoveLibraryFiles();
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    Preferences_Module::Pref_Control[0] = 1;
-    Preferences_Module::Pref_Control[1] = 1;
+    Preferences_Module::State().Pref_Control[0] = 1;
+    Preferences_Module::State().Pref_Control[1] = 1;
     rig.SentNrpns();
     rig.SentSysex();
   }
@@ -85,8 +85,8 @@ class TemplateWindows : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
-    App::Reset();
-    Preferences_Module::Reset();
+    App::State() = App::RunState{};
+    Preferences_Module::State() = Preferences_Module::Preferences{};
     RemoveLibraryFiles();
   }
   void Trigger(const char* item) {

@@ -71,7 +71,7 @@ void Wheel(QWidget& w, QPoint at, int angle_y) {
 class GridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App::Reset();
+    App::State() = App::RunState{};
     Bank_Module::Reset();
     Bank_Module::SetExchangeTimerStarter([] {});
   }
@@ -238,7 +238,7 @@ TEST_F(GridTest, RowPresses) {
   QSignalSpy changed(&grid, &KvoGridCont::ValueChanged);
   Press(grid, {50, 200});  // below the last row of a short list
   EXPECT_EQ(grid.Row, 4);
-  App::Reset();
+  App::State() = App::RunState{};
   Press(grid, {50, 30}, Qt::RightButton);  // contextual, style 1: selects
   EXPECT_EQ(grid.Row, 1);
   EXPECT_EQ(changed.count(), 2);
@@ -260,7 +260,7 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    App::Reset();
+    App::State() = App::RunState{};
     TestGrid grid;
     grid.Style = 0;
     grid.resize(300, 230);
@@ -375,7 +375,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   source.resize(300, 230);
   source.show();
   source.ResetTopIndex();
-  App::Reset();
+  App::State() = App::RunState{};
   Press(source, {50, 60}, Qt::LeftButton, Qt::ShiftModifier);
   DragTo(source, {60, 70});
   QDragEnterEvent enter_two(QPoint(40, 100), Qt::MoveAction, &mime,

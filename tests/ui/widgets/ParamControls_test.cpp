@@ -46,12 +46,12 @@ class ParamControls : public ::testing::Test {
   void SetUp() override {
     VerU_Module::Load_P6_Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
-    if (Additions_Module::KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
-    Preferences_Module::Pref_Control[0] = 1;
-    Preferences_Module::Pref_Control[1] = 1;
+    if (Additions_Module::State().KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
+    Preferences_Module::State().Pref_Control[0] = 1;
+    Preferences_Module::State().Pref_Control[1] = 1;
   }
   void TearDown() override {
-    Preferences_Module::Reset();
+    Preferences_Module::State() = Preferences_Module::Preferences{};
     VerU_Module::Reset();
   }
   carvelle_test::EditBufferRig rig_;

@@ -259,7 +259,7 @@ TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
 
 class ParameterPTest : public ::testing::Test {
  protected:
-  void TearDown() override { Preferences_Module::Pref_Control[0] = 0; }
+  void TearDown() override { Preferences_Module::State().Pref_Control[0] = 0; }
 };
 
 TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
@@ -298,7 +298,7 @@ TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
 }
 
 TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
-  Preferences_Module::Pref_Control[0] = -1;
+  Preferences_Module::State().Pref_Control[0] = -1;
   ParameterP knob;
   knob.CntType = 2;
   knob.Min = 0;
@@ -313,7 +313,7 @@ TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
   EXPECT_EQ(knob.Value, 0);
   EXPECT_EQ(changed.count(), 2);
 
-  Preferences_Module::Pref_Control[0] = 0;  // no direction chosen yet
+  Preferences_Module::State().Pref_Control[0] = 0;  // no direction chosen yet
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
@@ -333,7 +333,7 @@ TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
   for (const int64_t step : steps) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
-      Preferences_Module::Pref_Control[0] = step;
+      Preferences_Module::State().Pref_Control[0] = step;
       ParameterP knob;
       knob.CntType = 2;
       knob.Min = 0;

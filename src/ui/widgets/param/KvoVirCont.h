@@ -124,7 +124,7 @@ class KvoVirCont : public carvelle::VirtualControl {
   // A wheel notch: delta > 0 when the wheel turned toward the user
   // (scrolling down; a Qt host passes -angleDelta().y()), < 0 away from
   // the user; only the sign counts. Steps the value by the wheel option
-  // (Preferences_Module::Pref_Control[0]), so with the option 1 scrolling
+  // (Preferences_Module::State().Pref_Control[0]), so with the option 1 scrolling
   // down raises values. Answers false.
   bool MouseWheel(int delta);
   void MouseEnter();

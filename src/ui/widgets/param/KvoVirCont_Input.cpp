@@ -129,7 +129,7 @@ bool KvoVirCont::MouseDown(int x, int y) {
 void KvoVirCont::MouseDrag(int x, int y) {
   // The drag mode is read at every drag, so a change in the preferences is
   // in force at once.
-  if (DragCandidate(Preferences_Module::Pref_Control[1], x, y, PixelsPerStep(Max),
+  if (DragCandidate(Preferences_Module::State().Pref_Control[1], x, y, PixelsPerStep(Max),
                     kKnobCrossingRows)) {
     Send_Change();
   }
@@ -151,7 +151,7 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
 
 bool KvoVirCont::MouseWheel(int delta) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  if (WheelCandidate(delta, Preferences_Module::Pref_Control[0])) Send_Change();
+  if (WheelCandidate(delta, Preferences_Module::State().Pref_Control[0])) Send_Change();
   return false;
 }
 

@@ -20,7 +20,7 @@ namespace PGlobals_Module {
 
 // Creates a new control for every index 0..100 of Global_Module::MprV and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
-// 4102..4145). Draws and sends nothing; leaves Global_Module::MAIN_PAR
+// 4102..4145). Draws and sends nothing; leaves Global_Module::State().MAIN_PAR
 // alone. Called by the parameter controls each time the parameter table
 // is built.
 void ConstructMain();

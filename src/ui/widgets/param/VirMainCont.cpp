@@ -163,7 +163,7 @@ bool VirMainCont::MouseDown(int x, int y) {
 }
 
 void VirMainCont::MouseDrag(int x, int y) {
-  const int mode = static_cast<int>(Preferences_Module::Pref_Control[1]);
+  const int mode = static_cast<int>(Preferences_Module::State().Pref_Control[1]);
   if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) Send_Change();
 }
 
@@ -177,6 +177,6 @@ void VirMainCont::MouseUp(int x, int y) {
 }
 
 bool VirMainCont::MouseWheel(int delta) {
-  if (WheelCandidate(delta, Preferences_Module::Pref_Control[0])) Send_Change();
+  if (WheelCandidate(delta, Preferences_Module::State().Pref_Control[0])) Send_Change();
   return false;
 }

@@ -283,7 +283,7 @@ void VirtualControl::DrawFieldOver(QPainter& p, const QFont& font) const {
 void VirtualControl::DrawKnobOver(QPainter& p, const QFont& font) const {
   const int k = KnobIndex < 0 ? 0 : (KnobIndex > 60 ? 60 : KnobIndex);
   // The film is built at start-up; until then knobs show no frame.
-  p.drawImage(QPoint((Width - 50) / 2, 0), Additions_Module::KnobFilmImage,
+  p.drawImage(QPoint((Width - 50) / 2, 0), Additions_Module::State().KnobFilmImage,
               QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize,
                     Pictures::kKnobFrameSize));
   if (xCaption.isEmpty()) return;

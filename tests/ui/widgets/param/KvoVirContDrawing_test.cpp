@@ -66,7 +66,7 @@ std::unique_ptr<KvoVirCont> Control(int index, int kind, int left, int top, int 
 
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
-  if (Additions_Module::KnobFilmImage.isNull()) {
+  if (Additions_Module::State().KnobFilmImage.isNull()) {
     ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
   }
 }
@@ -89,7 +89,7 @@ QImage FrameOverBackground(int frame, int x) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, ParGBack(), x, 0, 56, 56);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(0, 0, Additions_Module::KnobFilmImage,
+  p.drawImage(0, 0, Additions_Module::State().KnobFilmImage,
               carvelle::Pictures::KnobFrameX(frame), 0, 56, 56);
   return expected;
 }

@@ -48,11 +48,11 @@ class KvoVirContInput : public ::testing::Test {
     // A fresh table: tests below redefine or move controls.
     VerU_Module::Load_P6_Parameters();
     carvelle::ProgramViews::SetEditor(&panels_);
-    Preferences_Module::Pref_Control[0] = 1;
-    Preferences_Module::Pref_Control[1] = 1;
+    Preferences_Module::State().Pref_Control[0] = 1;
+    Preferences_Module::State().Pref_Control[1] = 1;
   }
   void TearDown() override {
-    Preferences_Module::Reset();
+    Preferences_Module::State() = Preferences_Module::Preferences{};
     VerU_Module::Reset();
   }
   // Puts a value into the edit buffer the way a received program does.
@@ -89,7 +89,7 @@ TEST_F(KvoVirContInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
   knob.MouseUp(42, 20);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}, {140, 69}}));
   ASSERT_EQ(Undo().UndoCount(), 1) << "a run of changes to one knob is one step";
-  Preferences_Module::Pref_Control[1] = 2;  // vertical and horizontal
+  Preferences_Module::State().Pref_Control[1] = 2;  // vertical and horizontal
   Drag(140, {42, 30}, {{52, 26}});           // 4 up, 10 right: +2 +5
   EXPECT_EQ(Stored(140), 76);
   EXPECT_EQ(Undo().UndoCount(), 1);
@@ -126,7 +126,7 @@ TEST_F(KvoVirContInput, SixteenBitKnobSendsItsWholeValueAsOneNrpn) {
 }
 
 TEST_F(KvoVirContInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
-  Preferences_Module::Pref_Control[1] = 0;
+  Preferences_Module::State().Pref_Control[1] = 0;
   KvoVirCont& knob = Par(140);  // 85 wide: centre (42, 42)
   Show(140, 127);
   knob.chValue = 127;
@@ -145,7 +145,7 @@ TEST_F(KvoVirContInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
 TEST_F(KvoVirContInput, APressWithoutMovementKeepsTheValueInEveryMode) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    Preferences_Module::Pref_Control[1] = mode;
+    Preferences_Module::State().Pref_Control[1] = mode;
     Show(140, 0);
     // Upper right of the knob: far from 0 on the circle.
     Drag(140, {70, 12}, {{70, 12}, {71, 14}, {68, 11}});
@@ -154,7 +154,7 @@ TEST_F(KvoVirContInput, APressWithoutMovementKeepsTheValueInEveryMode) {
     EXPECT_EQ(Undo().UndoCount(), 0);
   }
   // A real move then acts from the press point.
-  Preferences_Module::Pref_Control[1] = 1;
+  Preferences_Module::State().Pref_Control[1] = 1;
   Drag(140, {70, 12}, {{70, 13}, {70, 2}});
   EXPECT_EQ(Stored(140), 5);
 }
@@ -268,12 +268,12 @@ TEST_F(KvoVirContInput, WheelStepsByThePreferenceWithinTheRange) {
       {0, 10, 120, 10}, {1, 127, 120, 127}, {1, 0, -5, 0},
   };
   for (const Case& c : cases) {
-    Preferences_Module::Pref_Control[0] = c.pref;
+    Preferences_Module::State().Pref_Control[0] = c.pref;
     Show(140, c.shown);
     EXPECT_FALSE(Par(140).MouseWheel(c.delta));
     EXPECT_EQ(Stored(140), c.stored) << "pref " << c.pref << " delta " << c.delta;
   }
-  Preferences_Module::Pref_Control[0] = 1;
+  Preferences_Module::State().Pref_Control[0] = 1;
   Show(408, 0);
   Par(408).MouseWheel(1);  // switches step too
   EXPECT_EQ(Stored(408), 1);
@@ -295,7 +295,7 @@ TEST_F(KvoVirContInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pref " << c.pref << " delta " << c.delta);
-    Preferences_Module::Pref_Control[0] = c.pref;
+    Preferences_Module::State().Pref_Control[0] = c.pref;
     Show(140, 64);  // "OSC 1 RATE", 0..127
     Par(140).MouseWheel(c.delta);
     EXPECT_EQ(Stored(140), c.stored);

@@ -13,10 +13,14 @@ namespace {
 class GlobalTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    Global_Module::Reset();
+    Forget();
     PGlobals_Module::ConstructMain();
   }
-  void TearDown() override { Global_Module::Reset(); }
+  void TearDown() override { Forget(); }
+  static void Forget() {
+    Global_Module::State() = Global_Module::ReceivedValues{};
+    Global_Module::SetPanel(nullptr);
+  }
 };
 
 TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {

@@ -35,8 +35,8 @@ class GlobalControl : public ::testing::Test {
     PGlobals_Module::ConstructMain();
     previous_ = &carvelle::Midi();
     carvelle::SetMidiOutput(&midi_);
-    Preferences_Module::Pref_Control[0] = 1;
-    Preferences_Module::Pref_Control[1] = 1;
+    Preferences_Module::State().Pref_Control[0] = 1;
+    Preferences_Module::State().Pref_Control[1] = 1;
   }
   void TearDown() override {
     carvelle::SetMidiOutput(previous_);
@@ -113,7 +113,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Preferences_Module::Pref_Control[1] = c.mode;
+    Preferences_Module::State().Pref_Control[1] = c.mode;
     VirMainCont& knob = Shown(c.index, c.start);
     ASSERT_TRUE(knob.MouseDown(20, 20));
     knob.MouseDrag(c.x, c.y);
@@ -129,7 +129,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
 }
 
 TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
-  Preferences_Module::Pref_Control[1] = 0;
+  Preferences_Module::State().Pref_Control[1] = 0;
   VirMainCont& coarse = Shown(0, 0);
   ASSERT_TRUE(coarse.MouseDown(32, 60));
   coarse.MouseDrag(33, 64);  // just right of straight down: 24, but the knob is at 0
@@ -151,7 +151,7 @@ TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   EXPECT_EQ(fine.xValue, 51);
   fine.MouseWheel(-120);
   EXPECT_EQ(fine.xValue, 50);
-  Preferences_Module::Pref_Control[0] = -1;
+  Preferences_Module::State().Pref_Control[0] = -1;
   fine.MouseWheel(120);
   EXPECT_EQ(fine.xValue, 49);
   fine.MouseWheel(0);
@@ -167,7 +167,7 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   channel.MouseUp(10, 5);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
-  EXPECT_EQ(Global_Module::MAIN_PAR[2], 0);  // edits do not pose as received values
+  EXPECT_EQ(Global_Module::State().MAIN_PAR[2], 0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
   const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
@@ -198,7 +198,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
                      {"channel out of range", 40, 17, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Global_Module::MAIN_PAR.fill(99);
+    Global_Module::State().MAIN_PAR.fill(99);
     midi_.channel = 7;
     QByteArray dump("\xF0\x01\x30\x0F", 4);
     for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
@@ -207,7 +207,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
     const int stored = std::min(c.values, 101);
     for (int i = 0; i < 101; ++i) {
       const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);
-      ASSERT_EQ(Global_Module::MAIN_PAR[static_cast<size_t>(i)], expected) << i;
+      ASSERT_EQ(Global_Module::State().MAIN_PAR[static_cast<size_t>(i)], expected) << i;
     }
     EXPECT_EQ(midi_.channel, c.expected_channel);
   }
