@@ -82,8 +82,9 @@ Panels& Shared() {
 // Two programs that differ in every byte, each inside its parameter's range.
 std::array<std::array<uint8_t, 4096>, 2> TwoPrograms() {
   std::array<std::array<uint8_t, 4096>, 2> programs{};
+  const auto& controls = VerU_Module::Drawn().ParV;
   for (int n = 0; n < 4096; ++n) {
-    const KvoVirCont& c = *VerU_Module::ParV[static_cast<size_t>(n)];
+    const KvoVirCont& c = *controls[static_cast<size_t>(n)];
     const int lo = std::max(c.Min, 0);
     const int hi = std::min(std::max(c.Max, lo + 1), 255);
     programs[0][static_cast<size_t>(n)] = static_cast<uint8_t>(lo);
@@ -117,7 +118,7 @@ BENCHMARK(BM_BlitAllPanelPictures)->Unit(benchmark::kMillisecond);
 void BM_ParSetValueWithRepaint(benchmark::State& state) {
   Panels& panels = Shared();
   Group_Class& lfo = *panels.panels[0][10];
-  const KvoVirCont& knob = *VerU_Module::ParV[253];
+  const KvoVirCont& knob = *VerU_Module::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int v = 0;

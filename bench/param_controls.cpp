@@ -35,9 +35,10 @@ static void BM_AllLayerAControlsShowAProgram(benchmark::State& state) {
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;
+  auto& controls = VerU_Module::Drawn().ParV;
   for (auto _ : state) {
     for (int n = 0; n < 2048; ++n) {
-      KvoVirCont& c = *VerU_Module::ParV[static_cast<size_t>(n)];
+      KvoVirCont& c = *controls[static_cast<size_t>(n)];
       c.setValueNS(v);
       c.GetImage(g);
     }

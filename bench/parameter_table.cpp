@@ -10,7 +10,7 @@ static void BM_LoadParameterTable(benchmark::State& state) {
   carvelle::ParameterControls::Install();
   for (auto _ : state) {
     VerU_Module::Load_P6_Parameters();
-    benchmark::DoNotOptimize(VerU_Module::ParV[4095].get());
+    benchmark::DoNotOptimize(VerU_Module::Drawn().ParV[4095].get());
   }
   VerU_Module::Reset();
 }

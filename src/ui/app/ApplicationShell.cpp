@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/ResourceFiles.h"
 #include "midi/MIDI_Module.h"
@@ -107,10 +108,10 @@ void WireSettings() {
 
 // What the last write of the MIDI port file reported; the transport calls
 // the writer itself while it closes.
-QString& PortFileError() {
-  static QString error;
-  return error;
-}
+struct PortFile {
+  QString error;
+};
+QString& PortFileError() { return carvelle::SessionState::Of<PortFile>().error; }
 
 void WireMidi() {
   Module_MIDI::SetPortFile(
@@ -156,8 +157,7 @@ void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    static const EditBufferSequencerClock clock;
-    MIDI_Module::SetSequencerClockSource(&clock);
+    MIDI_Module::SetSequencerClockSource(&carvelle::SessionState::Of<EditBufferSequencerClock>());
     // The sequencer panels' play-step cursors, for the whole run.
     ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), midi_owner);
     return carvelle::Status::Ok();

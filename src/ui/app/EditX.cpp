@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QtDebug>
 
+#include "format/SessionState.h"
 #include "io/Preferences_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
@@ -90,7 +91,11 @@ constexpr int kLastParameterGroup = 23;
 // Byte of the split point.
 constexpr int kSplitPoint = 409;
 
-EditX* g_instance = nullptr;
+// The main window while it lives.
+struct MainWindow {
+  EditX* g_instance = nullptr;
+};
+MainWindow& S() { return carvelle::SessionState::Of<MainWindow>(); }
 
 // Shows the editor's MIDI channel in the MIDI setup window while it is open.
 void ShowChannelInMidiSetup(int channel) {
@@ -147,7 +152,7 @@ EditX::EditX(QWidget* parent)
       wood_l_(new Wood_Class(area_)),
       wood_r_(new Wood_Class(area_)),
       intro_(nullptr) {
-  g_instance = this;
+  S().g_instance = this;
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
@@ -212,10 +217,10 @@ EditX::EditX(QWidget* parent)
 EditX::~EditX() {
   qApp->removeEventFilter(this);
   ForgetSeams();
-  if (g_instance == this) g_instance = nullptr;
+  if (S().g_instance == this) S().g_instance = nullptr;
 }
 
-EditX* EditX::Get() { return g_instance; }
+EditX* EditX::Get() { return S().g_instance; }
 
 void EditX::RegisterSeams() {
   VerU_FunctionsModule::SetHost(this);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -202,18 +203,14 @@ std::vector<Row> BuildRows() {
 
 }  // namespace
 
-const std::vector<Row>& MenuEdit::Rows() {
-  static const std::vector<Row> rows = BuildRows();
-  return rows;
-}
+std::vector<Row> MenuEdit::Rows() { return BuildRows(); }
 
 bool MenuEdit::SharedWithApplication(const QString& name) {
-  static const QStringList shared = {
-      QStringLiteral("EditUndo"),           QStringLiteral("EditRedo"),
-      QStringLiteral("ParametersSequencerA"), QStringLiteral("ParametersSequencerB"),
-      QStringLiteral("ParametersSequencerOnOff"), QStringLiteral("ParametersArpAOnOff"),
-      QStringLiteral("ParametersArpBOnOff")};
-  return shared.contains(name);
+  static constexpr std::array<const char*, 7> kShared = {
+      "EditUndo", "EditRedo", "ParametersSequencerA", "ParametersSequencerB",
+      "ParametersSequencerOnOff", "ParametersArpAOnOff", "ParametersArpBOnOff"};
+  return std::any_of(kShared.begin(), kShared.end(),
+                     [&name](const char* shared) { return name == QLatin1StringView(shared); });
 }
 
 MenuEdit::MenuEdit(QWidget* parent) : carvelle::TableMenuBar(Rows(), parent) {

@@ -13,7 +13,8 @@ class MenuEdit : public carvelle::TableMenuBar {
   Q_OBJECT
 
  public:
-  static const std::vector<Row>& Rows();
+  // The rows of the bar, built on each call.
+  static std::vector<Row> Rows();
 
   // The names of the seven commands that the application menu bar also
   // has; their shortcuts reach the program from every window.

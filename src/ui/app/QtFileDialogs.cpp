@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // The first extension of a filter entry such as "Zizirar I Banks (*.phtx_b
 // *.syx)": "phtx_b".
 QString FirstExtension(const QString& filter_entry) {
-  static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
+  const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
   const QRegularExpressionMatch match = pattern.match(filter_entry);
   return match.hasMatch() ? match.captured(1) : QString();
 }
@@ -64,8 +66,8 @@ QString QtFileDialogs::ChooseSaveFile(const Files_Module::DialogRequest& request
 }
 
 void QtFileDialogs::Install() {
-  static QtFileDialogs dialogs;
-  Files_Module::SetFileDialogs(&dialogs);
+  // It keeps nothing: the session's one stays good across renewals.
+  Files_Module::SetFileDialogs(&SessionState::Of<QtFileDialogs>());
 }
 
 }  // namespace carvelle

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
@@ -24,7 +25,11 @@
 
 namespace {
 
-SNAP* g_snap = nullptr;
+// The snapshot window while it lives.
+struct OpenWindow {
+  SNAP* g_snap = nullptr;
+};
+OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
 
 constexpr int kHeight = 389;
 constexpr int kMinHeight = 312;
@@ -48,9 +53,10 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 }  // namespace
 
-SNAP* SNAP::Get() { return g_snap; }
+SNAP* SNAP::Get() { return S().g_snap; }
 
 SNAP* SNAP::Show(QWidget* host) {
+  SNAP*& g_snap = S().g_snap;
   if (g_snap == nullptr) {
     g_snap = new SNAP(host);
     if (host != nullptr) g_snap->move(host->geometry().center() - g_snap->rect().center());
@@ -124,7 +130,7 @@ SNAP::~SNAP() {
   if (carvelle::ProgramList(carvelle::ProgramListKind::kSnapshots) == this) {
     carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
   }
-  if (g_snap == this) g_snap = nullptr;
+  if (S().g_snap == this) S().g_snap = nullptr;
 }
 
 void SNAP::Event_Open() {

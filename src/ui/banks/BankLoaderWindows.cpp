@@ -1,5 +1,6 @@
 #include "ui/banks/BankLoaderWindows.h"
 
+#include "format/SessionState.h"
 #include "services/ProgramLists.h"
 #include "services/Ulm_FileL_Module.h"
 #include "ui/banks/ADOSUP.h"
@@ -28,14 +29,16 @@ class LoaderOnDemand final : public BankLoader, public ProgramListLink {
   }
 };
 
-LoaderOnDemand loader_on_demand;
+// The one stand-in of the session; it keeps nothing, so a renewal leaves
+// the places it is installed in good.
+LoaderOnDemand& Loader() { return SessionState::Of<LoaderOnDemand>(); }
 
 }  // namespace
 
 void InstallBankLoaderWindows() {
   (void)M_REC::Get();
-  Ulm_FileL_Module::SetBankLoader(&loader_on_demand);
-  SetProgramList(ProgramListKind::kBankLoader, &loader_on_demand);
+  Ulm_FileL_Module::SetBankLoader(&Loader());
+  SetProgramList(ProgramListKind::kBankLoader, &Loader());
   Ulm_FileL_Module::SetOsUpdater([] { ADOSUP::Open(); });
 }
 

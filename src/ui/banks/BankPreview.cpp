@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
@@ -13,7 +14,11 @@
 
 namespace {
 
-BankPreview* g_open = nullptr;
+// The preview window while it lives.
+struct OpenWindow {
+  BankPreview* g_open = nullptr;
+};
+OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
 
 constexpr int kPrograms = 128;
 constexpr int kTextPoints = 12;
@@ -32,6 +37,7 @@ QFont TextFont(bool courier) {
 }  // namespace
 
 BankPreview* BankPreview::Get(QWidget* parent) {
+  BankPreview*& g_open = S().g_open;
   if (g_open == nullptr) g_open = new BankPreview(parent);
   return g_open;
 }
@@ -44,7 +50,7 @@ BankPreview* BankPreview::Show(QWidget* parent) {
   return window;
 }
 
-BankPreview* BankPreview::Current() { return g_open; }
+BankPreview* BankPreview::Current() { return S().g_open; }
 
 BankPreview::BankPreview(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -91,7 +97,7 @@ BankPreview::BankPreview(QWidget* parent)
 }
 
 BankPreview::~BankPreview() {
-  if (g_open == this) g_open = nullptr;
+  if (S().g_open == this) S().g_open = nullptr;
 }
 
 QString BankPreview::NameOfBank(int bank) {

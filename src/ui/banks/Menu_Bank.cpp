@@ -105,10 +105,7 @@ std::vector<Row> BuildRows() {
 
 }  // namespace
 
-const std::vector<Row>& Menu_Bank::Rows() {
-  static const std::vector<Row> rows = BuildRows();
-  return rows;
-}
+std::vector<Row> Menu_Bank::Rows() { return BuildRows(); }
 
 Menu_Bank::Menu_Bank(QWidget* parent) : carvelle::TableMenuBar(Rows(), parent) {
   setObjectName(QStringLiteral("Menu_Bank"));

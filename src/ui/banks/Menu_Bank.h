@@ -12,7 +12,8 @@ class Menu_Bank : public carvelle::TableMenuBar {
   Q_OBJECT
 
  public:
-  static const std::vector<Row>& Rows();
+  // The rows of the bar, built on each call.
+  static std::vector<Row> Rows();
 
   explicit Menu_Bank(QWidget* parent = nullptr);
 };

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
@@ -26,10 +27,11 @@ constexpr int kNameColumn = 1;
 constexpr int kCategoryColumn = 2;
 constexpr QRgb kHighlight = 0x0093D9;
 
-PhantomProgListClass::DragRunner& Runner() {
-  static PhantomProgListClass::DragRunner runner;
-  return runner;
-}
+// What runs a drag begun in a list (tests run it themselves); none: Qt's.
+struct Drags {
+  PhantomProgListClass::DragRunner runner;
+};
+PhantomProgListClass::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
 
 // Row colours, the highlight of the selected rows' number and name, the
 // column colours of the text and the send mark.

@@ -14,8 +14,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "format/ModuleState.h"
 #include "format/PX_FileTypes.h"
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/Question.h"
 #include "services/Declaration_Module_Shell.h"
@@ -30,16 +30,16 @@
 
 namespace {
 
-PstLoader* the_window = nullptr;
-
-// The window goes with the module reset, and with it the bank list and
-// programs it shows: the banks it staged are reset by Transmit_Support.
-void DestroyWindow() {
-  delete the_window;
-  the_window = nullptr;
-}
-
-const carvelle::ModuleState kState(&DestroyWindow);
+// The window goes with the session's renewal, and with it the bank list
+// and programs it shows: the banks it staged are reset by Transmit_Support.
+struct OpenWindow {
+  OpenWindow() = default;
+  OpenWindow(const OpenWindow&) = delete;
+  OpenWindow& operator=(const OpenWindow&) = delete;
+  ~OpenWindow() { delete the_window; }
+  PstLoader* the_window = nullptr;
+};
+OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
 
 // DO NOT CHANGE: one whole bank of program data.
 constexpr qsizetype kBankBytes = 128 * 4096;
@@ -52,7 +52,7 @@ constexpr int kListTop = 56;
 constexpr int kListBottomGap = 40;
 constexpr int kSendAllLeft = 392;
 
-const QString kEmptySlot = QStringLiteral("          empty");
+constexpr QLatin1StringView kEmptySlot("          empty");
 
 // The summary list: black cells; amber, cyan and light-blue columns, black
 // text on a selected row.
@@ -93,11 +93,12 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 }  // namespace
 
 PstLoader& PstLoader::Get() {
+  PstLoader*& the_window = S().the_window;
   if (the_window == nullptr) the_window = new PstLoader();
   return *the_window;
 }
 
-bool PstLoader::Exists() { return the_window != nullptr; }
+bool PstLoader::Exists() { return S().the_window != nullptr; }
 
 PstLoader::PstLoader(QWidget* parent)
     : QMainWindow(parent),
@@ -350,7 +351,7 @@ void PstLoader::display_Content(int bank) {
       // An empty slot shows only its mark.
       delete ldbank_->takeItem(p, 0);
       delete ldbank_->takeItem(p, 1);
-      SetCell(ldbank_, p, 2, kEmptySlot);
+      SetCell(ldbank_, p, 2, QString(kEmptySlot));
     }
   }
   ldbank_->show();

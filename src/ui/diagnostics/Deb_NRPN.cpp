@@ -34,8 +34,8 @@ QTableWidget* MakeList(QWidget* parent, int left) {
 }
 
 QString GlobalCaption(int index) {
-  if (index < 0 || index >= static_cast<int>(Global_Module::MprV.size())) return {};
-  const auto& control = Global_Module::MprV[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(Global_Module::Drawn().MprV.size())) return {};
+  const auto& control = Global_Module::Drawn().MprV[static_cast<size_t>(index)];
   return control ? control->Caption : QString();
 }
 

@@ -18,7 +18,7 @@ constexpr int kSequencerKind = 17;
 
 KvoVirCont* Control(int n) {
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  return VerU_Module::ParV[static_cast<size_t>(n)].get();
+  return VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
 }
 
 // The instrument display's wheel bands: category above y 44, sample select

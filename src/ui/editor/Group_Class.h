@@ -27,7 +27,7 @@ class ZoneKeyClass_V;
 //
 // The panel composes everything it shows into its own picture BUFF through
 // the painter bgh: the static ground, title and labels (DrawGround), then
-// the parameter controls of VerU_Module::ParV, which are no widgets and draw
+// the parameter controls of VerU_Module::Drawn().ParV, which are no widgets and draw
 // themselves into bgh at their own Left, Top. paintEvent copies BUFF (a
 // first paint before BUFF exists draws the same straight to the widget).
 // The mouse goes to the control under the pointer in coordinates relative

@@ -34,7 +34,7 @@ constexpr unsigned kBandColour = 0x373739;
 constexpr int kSplitWindowDx = 350;
 constexpr int kSplitWindowDy = 200;
 
-const KvoVirCont* Param(int n) { return VerU_Module::ParV[static_cast<size_t>(n)].get(); }
+const KvoVirCont* Param(int n) { return VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get(); }
 
 QFont TextFont(int size) {
   QFont font = carvelle::SystemFont(size);

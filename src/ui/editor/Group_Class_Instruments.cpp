@@ -78,7 +78,7 @@ class Instrument {
       : panel_(panel), base_(panel.GrpLayerInx * carvelle::kLayerParameterCount + offset) {}
 
   int N(int n) const { return base_ + n; }
-  KvoVirCont* P(int n) const { return VerU_Module::ParV[static_cast<size_t>(N(n))].get(); }
+  KvoVirCont* P(int n) const { return VerU_Module::Drawn().ParV[static_cast<size_t>(N(n))].get(); }
   int v(int n) const { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
   int w(int n) const { return Declaration_Module::State().EVL_EDIT.LM_get(N(n)); }
   // A switch byte above 0 is on.
@@ -230,7 +230,7 @@ void Group_Class::iSet_MinMax_2(bool paint) { NeedPicture(); Instrument(*this, k
 void Group_Class::EraseBackPar(int n, bool paint) {
   NeedPicture();
   if (n < 0 || n >= carvelle::kParameterCount || !bgh) return;
-  const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
+  const KvoVirCont* c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
   if (c == nullptr) return;
   bgh->drawImage(c->Left, c->Top, Img_Group_PX(), 0, 0, kTileWidth, c->Height);
   bgh->drawImage(c->Left + kTileWidth, c->Top, Img_Group_PX(), 0, 0, c->Width - kTileWidth, c->Height);

@@ -3,6 +3,7 @@
 // it is made.
 
 #include <QFontMetricsF>
+#include <QPoint>
 
 #include <cmath>
 
@@ -31,10 +32,10 @@ constexpr int kTile = 50;
 int Width(int kind) { return VerU_Module::Table().GrpWidth[static_cast<size_t>(kind)]; }
 int Height(int kind) { return VerU_Module::Table().GrpHeight[static_cast<size_t>(kind)]; }
 
-const KvoVirCont& Entry(int n) {
-  static const KvoVirCont kNone;
-  const auto& c = VerU_Module::ParV[static_cast<size_t>(n)];
-  return c ? *c : kNone;
+// Where the control of parameter n sits on its panel; (0, 0) without one.
+QPoint EntryAt(int n) {
+  const auto& c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)];
+  return c ? QPoint(c->Left, c->Top) : QPoint();
 }
 
 // Texts of the layouts: "Arial" maps to a face with Arial's metrics; sizes
@@ -59,8 +60,8 @@ void DrawText(QPainter& g, const QFont& font, unsigned colour, QPointF at, const
   g.drawText(at, text);
 }
 
-const QImage& TitlePicture(int kind) {
-  static const QImage kNone;
+// A copy shares the picture's data.
+QImage TitlePicture(int kind) {
   switch (kind) {
     case 1: return pxf_ins1();
     case 2: return pxf_ins2();
@@ -83,7 +84,7 @@ const QImage& TitlePicture(int kind) {
     case 20: return pxf_misc();
     case 21: return pxf_uni();
     case 22: return pxf_cntr();
-    default: return kNone;
+    default: return QImage();
   }
 }
 
@@ -209,10 +210,10 @@ void Group_Class::DrawGround() {
       DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
                GrpLayerInx != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
       // Both layers place the labels from the layer-A entries.
-      const int x = Entry(138).Left - 40;
+      const int x = EntryAt(138).x() - 40;
       const QFont shape = DefaultFont(11, false);
-      DrawText(*bgh, shape, kLabelColour, QPointF(x, Entry(139).Top + 38), QStringLiteral("SHAPE"));
-      DrawText(*bgh, shape, kLabelColour, QPointF(x, Entry(152).Top + 38), QStringLiteral("SHAPE"));
+      DrawText(*bgh, shape, kLabelColour, QPointF(x, EntryAt(139).y() + 38), QStringLiteral("SHAPE"));
+      DrawText(*bgh, shape, kLabelColour, QPointF(x, EntryAt(152).y() + 38), QStringLiteral("SHAPE"));
       return;
     }
     case 17: {
@@ -341,7 +342,7 @@ void Group_Class::DrawControllerGround() {
   const QFontMetricsF metrics(font);
   for (const Label& label : kLabels) {
     const QString text = QString::fromLatin1(label.text);
-    const int cx = Entry(label.parameter).Left + 45;
+    const int cx = EntryAt(label.parameter).x() + 45;
     const int tw = static_cast<int>(metrics.horizontalAdvance(text));
     DrawText(*bgh, font, kLabelColour, QPointF(cx - tw / 2.0, 40), text);
   }

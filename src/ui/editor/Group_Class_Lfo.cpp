@@ -24,7 +24,7 @@ constexpr int kTileWidth = 50;
 
 KvoVirCont* Param(int n) {
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  return VerU_Module::ParV[static_cast<size_t>(n)].get();
+  return VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
 }
 
 }  // namespace

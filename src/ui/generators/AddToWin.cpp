@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kLastNamedCategory = 30;
-const QString kReceiverCode = QStringLiteral("AP");
+QString ReceiverCode() { return QStringLiteral("AP"); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ AddToWin::AddToWin(QWidget* parent)
   categ1_->installEventFilter(this);
   connect(push_button1_, &QPushButton::clicked, this, [this] { close(); });
   connect(push_button2_, &QPushButton::clicked, this, [this] { OK(); });
-  Declaration_Module::SetCategoryReceiver(kReceiverCode, [this](int category) { SetCategory(category); });
+  Declaration_Module::SetCategoryReceiver(ReceiverCode(), [this](int category) { SetCategory(category); });
 }
 
 void AddToWin::AddToLib(const PX_program& program) {
@@ -83,7 +83,7 @@ void AddToWin::SetCategory(int category) {
   categ_->setText(carvelle::CategoryName(category));
 }
 
-void AddToWin::PopCatAP() { Declaration_Module::PopCatMenu(kReceiverCode, 0, 0); }
+void AddToWin::PopCatAP() { Declaration_Module::PopCatMenu(ReceiverCode(), 0, 0); }
 
 void AddToWin::OK() {
   if (!isVisible()) return;  // one entry per opening

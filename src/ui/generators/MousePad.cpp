@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
@@ -18,7 +19,12 @@ namespace {
 
 using TheWindow = carvelle::SingleWindow<MousePad>;
 
-bool closing = false;
+// Set while the window closes for good (the program ends); its close box
+// only hides it otherwise. The windows keep its address.
+struct Closing {
+  bool closing = false;
+};
+bool& ClosingForGood() { return carvelle::SessionState::Of<Closing>().closing; }
 
 carvelle::Status SaveAtQuit() {
   MousePad* window = MousePad::Existing();
@@ -29,7 +35,7 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad() : carvelle::ToolWindow(&closing) {
+MousePad::MousePad() : carvelle::ToolWindow(&ClosingForGood()) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
@@ -62,9 +68,9 @@ void MousePad::ShowFromMenu() {
 }
 
 void MousePad::CloseAll() {
-  closing = true;
+  ClosingForGood() = true;
   TheWindow::Destroy();
-  closing = false;
+  ClosingForGood() = false;
 }
 
 bool MousePad::File_Load_Pad() {

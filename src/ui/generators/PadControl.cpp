@@ -242,15 +242,16 @@ void PadControl::Pad_Drag(int x, int y) {
   const std::array<int, carvelle::PadMotion::kAxes> parameters = {
       presets_->Par_Pad_XA(), presets_->Par_Pad_XB(), presets_->Par_Pad_YA(), presets_->Par_Pad_YB()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
+  auto& controls = VerU_Module::Drawn().ParV;
   for (size_t k = 0; k < parameters.size(); ++k) {
     // The B axes take the maximum of the same parameter's layer-A control.
     const int p = parameters[k];
-    if (p >= 0 && p < carvelle::kLayerSize && VerU_Module::ParV[static_cast<size_t>(p)]) {
-      maxima[k] = VerU_Module::ParV[static_cast<size_t>(p)]->Max;
+    if (p >= 0 && p < carvelle::kLayerSize && controls[static_cast<size_t>(p)]) {
+      maxima[k] = controls[static_cast<size_t>(p)]->Max;
     }
   }
   for (const auto& send : tracker_.Drag(x, y, parameters, maxima)) {
-    if (auto& control = VerU_Module::ParV[static_cast<size_t>(send.parameter)]) control->setValueWS(send.value);
+    if (auto& control = controls[static_cast<size_t>(send.parameter)]) control->setValueWS(send.value);
   }
   if (moved) surface_->update();
 }

@@ -107,7 +107,7 @@ void OffspringList::wheelEvent(QWheelEvent* event) {
 namespace {
 
 constexpr int kKids = 128;
-const QString kProgramDrag = QStringLiteral("Obj_Program");
+constexpr QLatin1StringView kProgramDrag("Obj_Program");
 
 struct PickerButton {
   int index;
@@ -444,7 +444,7 @@ bool SndMutCont::DragRows(carvelle::OffspringList* list, bool from_top, int row,
     if (program != nullptr) library.drag_Add_Program(*program, false);
   }
   if (library.DRAG_COUNT() == 0) return false;
-  mime.setText(kProgramDrag);
+  mime.setText(QString(kProgramDrag));
   picture = carvelle::ProgramDragPicture(library.DRAG, row, width(), 20);
   return true;
 }

@@ -29,7 +29,7 @@ constexpr QRgb kCaptionColour = 0xFFFFFF;
 
 VirMainCont* Control(int index) {
   if (index < 0 || index >= Global_Module::kValues) return nullptr;
-  return Global_Module::MprV[static_cast<size_t>(index)].get();
+  return Global_Module::Drawn().MprV[static_cast<size_t>(index)].get();
 }
 
 void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {

@@ -13,7 +13,7 @@ class QPushButton;
 class QLabel;
 
 // The global view of the main window (GlbC): the instrument's global
-// settings as the drawn controls of Global_Module::MprV on a tiled panel,
+// settings as the drawn controls of Global_Module::Drawn().MprV on a tiled panel,
 // with the MASTER TUNING frame around the two tuning knobs and a caption
 // left of every value field and switch. It holds no values of its own: it
 // draws the controls, hands the mouse to the control under the pointer and
@@ -68,7 +68,7 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   void reDrawRect(int left, int top, int width, int height, bool erase);
   void setBounds(int left, int top, int width, int height);
 
-  // Index into Global_Module::MprV of the listed control strictly
+  // Index into Global_Module::Drawn().MprV of the listed control strictly
   // containing (x, y) (its left column and top row excluded), or -1.
   int FindControl(int x, int y) const;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QLabel>
 
+#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "services/LayerLibrary.h"
@@ -18,13 +19,18 @@ namespace {
 
 using TheWindow = carvelle::SingleWindow<Layer_Lib_Win>;
 
-bool closing = false;
+// Set while the window closes for good (the program ends); its close box
+// only hides it otherwise. The windows keep its address.
+struct Closing {
+  bool closing = false;
+};
+bool& ClosingForGood() { return carvelle::SessionState::Of<Closing>().closing; }
 
 constexpr int kSendGap = 30;
 
 }  // namespace
 
-Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&closing) {
+Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&ClosingForGood()) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -83,9 +89,9 @@ void Layer_Lib_Win::ShowFromMenu() {
 }
 
 void Layer_Lib_Win::CloseAll() {
-  closing = true;
+  ClosingForGood() = true;
   TheWindow::Destroy();
-  closing = false;
+  ClosingForGood() = false;
 }
 
 KvoBut* Layer_Lib_Win::ButSend(int index) const {

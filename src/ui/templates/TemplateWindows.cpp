@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <map>
 
+#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/Question.h"
@@ -41,8 +42,11 @@ std::map<int, QPointer<TemplateWindow>>& Windows() {
 }
 
 // Set while the windows close because the program ends: the close box
-// only hides them otherwise.
-bool closing_all = false;
+// only hides them otherwise. The windows keep its address.
+struct Closing {
+  bool closing_all = false;
+};
+bool& ClosingAll() { return carvelle::SessionState::Of<Closing>().closing_all; }
 
 KvoBut* Button(QWidget* parent, int left, int top, int width, const QString& caption, const QString& tip = {}) {
   auto* b = new KvoBut(parent);
@@ -54,7 +58,7 @@ KvoBut* Button(QWidget* parent, int left, int top, int width, const QString& cap
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&closing_all), layout_(layout) {
+TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&ClosingAll()), layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -191,10 +195,10 @@ carvelle::Status TemplateWindow::SaveAllLists() {
 }
 
 void TemplateWindow::CloseAll() {
-  closing_all = true;
+  ClosingAll() = true;
   for (auto& [code, window] : Windows()) delete window.data();
   Windows().clear();
-  closing_all = false;
+  ClosingAll() = false;
 }
 
 void TemplateWindow::ResizeMe() {
@@ -408,10 +412,13 @@ void Install() {
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
   }
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
-  static bool connected = false;
-  if (!connected && qApp != nullptr) {
-    connected = true;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+  // Once per application: the connection's context, a child of the
+  // application, says that it is made.
+  static constexpr QLatin1StringView kQuitHook("TemplateWindowsAtQuit");
+  if (qApp != nullptr && qApp->findChild<QObject*>(QString(kQuitHook), Qt::FindDirectChildrenOnly) == nullptr) {
+    auto* hook = new QObject(qApp);
+    hook->setObjectName(QString(kQuitHook));
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, hook, [] {
       TemplateWindow::CloseAll();
       Layer_Lib_Win::CloseAll();
     });

@@ -10,7 +10,7 @@
 namespace {
 
 // The list of mode "4": the User and Factory banks.
-const QString kUserAndFactory = QStringLiteral("4");
+constexpr QLatin1StringView kUserAndFactory("4");
 constexpr int kSearchedBanks = 8;
 constexpr int kAddressBank = 1000;  // address = bank * 1000 + slot
 

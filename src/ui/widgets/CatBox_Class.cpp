@@ -14,20 +14,20 @@ constexpr int kBaseline = 14;
 constexpr int kCaptionLeft = 6;
 constexpr int kTextPoints = 12;
 
-const QColor kLit = carvelle::Rgb(0x0078D7);
-const QColor kLitFrame = carvelle::Rgb(0x000000);
-const QColor kPlain = carvelle::Rgb(0x000000);
-const QColor kPlainFrame = carvelle::Rgb(0x2C2C2C);
-const QColor kCaption = carvelle::Rgb(0xFFFFFF);
-const QColor kHoverCaption = carvelle::Rgb(0xFFE9D2);
-const QColor kCount = carvelle::Rgb(0xFFFFFF);
+constexpr QRgb kLit = 0x0078D7;
+constexpr QRgb kLitFrame = 0x000000;
+constexpr QRgb kPlain = 0x000000;
+constexpr QRgb kPlainFrame = 0x2C2C2C;
+constexpr QRgb kCaption = 0xFFFFFF;
+constexpr QRgb kHoverCaption = 0xFFE9D2;
+constexpr QRgb kCount = 0xFFFFFF;
 
 bool CarriesText(const QMimeData* mime) { return mime != nullptr && mime->hasText(); }
 
 }  // namespace
 
 CatBox_Class::CatBox_Class(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index), textcolor(kCaption) {
+    : carvelle::CanvasControl(parent, index), textcolor(carvelle::Rgb(kCaption)) {
   resize(kWidth, kHeight);
 }
 
@@ -44,8 +44,8 @@ void CatBox_Class::DrawLab(QPainter& g) const {
   const bool lit = (getCurCat ? getCurCat() : 0) == Index();
   // The frame is drawn over the fill's edge pixels, as an outline of the
   // whole area.
-  g.fillRect(QRect(0, 0, kNameWidth, h), lit ? kLit : kPlain);
-  g.setPen(lit ? kLitFrame : kPlainFrame);
+  g.fillRect(QRect(0, 0, kNameWidth, h), carvelle::Rgb(lit ? kLit : kPlain));
+  g.setPen(carvelle::Rgb(lit ? kLitFrame : kPlainFrame));
   g.setBrush(Qt::NoBrush);
   g.drawRect(QRect(0, 0, kNameWidth - 1, h - 1));
   g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), getBackColor ? getBackColor() : QColor(Qt::black));
@@ -68,7 +68,7 @@ carvelle::DrawnTexts CatBox_Class::Texts() const {
   const double w = metrics.horizontalAdvance(count);
   return {
       {caption, font, textcolor, QPointF(kCaptionLeft, kBaseline), QRectF(kCaptionLeft, 0, kNameWidth - kCaptionLeft - 2, h)},
-      {count, font, kCount, QPointF(kNameWidth + static_cast<int>((kStripWidth - w) / 2), kBaseline),
+      {count, font, carvelle::Rgb(kCount), QPointF(kNameWidth + static_cast<int>((kStripWidth - w) / 2), kBaseline),
        QRectF(kNameWidth, 0, kStripWidth, h)},
   };
 }
@@ -108,11 +108,11 @@ void CatBox_Class::SetTextColour(QColor colour) {
 
 void CatBox_Class::enterEvent(QEnterEvent*) {
   if (MouseEnterCnt) MouseEnterCnt();
-  SetTextColour(kHoverCaption);
+  SetTextColour(carvelle::Rgb(kHoverCaption));
 }
 
 void CatBox_Class::leaveEvent(QEvent*) {
-  SetTextColour(kCaption);
+  SetTextColour(carvelle::Rgb(kCaption));
   if (Notify) Notify(QString());
 }
 

@@ -75,7 +75,10 @@ bool HandTextToShortcuts(QKeyEvent& event, bool with_undo) {
 }
 
 KeyStateWatcher& KeyStateWatcher::Install() {
-  static KeyStateWatcher* watcher = new KeyStateWatcher();
+  // The application owns the one watcher; the first call makes it.
+  KeyStateWatcher* watcher =
+      QCoreApplication::instance()->findChild<KeyStateWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+  if (watcher == nullptr) watcher = new KeyStateWatcher();
   SetKeyState(watcher);
   return *watcher;
 }

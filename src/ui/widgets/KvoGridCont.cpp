@@ -1,5 +1,7 @@
 #include "ui/widgets/KvoGridCont.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include <QDrag>
@@ -13,20 +15,25 @@ struct Layout {
   int64_t cols;
   int64_t rows;
   int64_t row_height;
-  std::vector<int64_t> widths, sizes, lefts, tops;
-  std::vector<QRgb> fore, fore_sel;
+  size_t columns;  // the entries of the arrays below that count
+  std::array<int64_t, 6> widths, sizes, lefts, tops;
+  std::array<QRgb, 6> fore, fore_sel;
 };
+
+std::vector<int64_t> Counted(const std::array<int64_t, 6>& values, size_t count) {
+  return {values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count)};
+}
 
 // DO NOT CHANGE without the hosts' layouts: they size themselves to these
 // rows.
-const Layout kLayouts[] = {
-    {5, 128, 46, {40, 140, 140, 20, 20, 20}, {12, 12, 11, 10, 10, 10},
+constexpr Layout kLayouts[] = {
+    {5, 128, 46, 6, {40, 140, 140, 20, 20, 20}, {12, 12, 11, 10, 10, 10},
      {6, 6, 116, 90, 130, 170}, {13, 27, 41, 13, 13, 13},
      {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0x009FEC, 0xE85757},
      {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0x009FEC, 0xE85757}},
-    {1, 127, 22, {40, 140}, {12, 12}, {4, 64}, {13, 13},
+    {1, 127, 22, 2, {40, 140}, {12, 12}, {4, 64}, {13, 13},
      {0xEFEFEF, 0xFFFFFF}, {0xFFFFFF, 0xFFFFFF}},
-    {1, 127, 22, {40, 140}, {12, 12}, {10, 140}, {13, 13},
+    {1, 127, 22, 2, {40, 140}, {12, 12}, {10, 140}, {13, 13},
      {0xEFEFEF, 0xEFEFEF}, {0xFFFFFF, 0xFFFFFF}},
 };
 
@@ -45,11 +52,11 @@ void KvoGridCont::Set_Style(int64_t style) {
   Cols = l.cols;
   Rows = l.rows;
   RowHeight = l.row_height;
-  setWidths(l.widths);
-  setTextSizes(l.sizes);
-  setTextLefts(l.lefts);
-  setTextTops(l.tops);
-  for (size_t c = 0; c < l.fore.size(); ++c) {
+  setWidths(Counted(l.widths, l.columns));
+  setTextSizes(Counted(l.sizes, l.columns));
+  setTextLefts(Counted(l.lefts, l.columns));
+  setTextTops(Counted(l.tops, l.columns));
+  for (size_t c = 0; c < l.columns; ++c) {
     setColors_Columns(static_cast<int>(c), carvelle::Rgb(l.fore[c]),
                       carvelle::Rgb(l.fore_sel[c]));
   }

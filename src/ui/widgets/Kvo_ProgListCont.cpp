@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QPainter>
 
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramRows.h"
 #include "services/NewLibrary_Module.h"
@@ -20,10 +21,11 @@ constexpr int64_t kNamesAndCategories = 32;
 constexpr int kZoneDepth = 20;
 constexpr int kZoneReach = 70;
 
-Kvo_ProgListCont::DragRunner& Runner() {
-  static Kvo_ProgListCont::DragRunner runner;
-  return runner;
-}
+// What runs a drag begun in a list (tests run it themselves); none: Qt's.
+struct Drags {
+  Kvo_ProgListCont::DragRunner runner;
+};
+Kvo_ProgListCont::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
 
 
 }  // namespace

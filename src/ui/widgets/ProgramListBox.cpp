@@ -10,14 +10,17 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 namespace {
 
-ProgramListBox::DragRunner& Runner() {
-  static ProgramListBox::DragRunner runner;
-  return runner;
-}
+// What runs a drag begun in a list (tests run it themselves); none: Qt's.
+struct Drags {
+  ProgramListBox::DragRunner runner;
+};
+ProgramListBox::DragRunner& Runner() { return SessionState::Of<Drags>().runner; }
 
 }  // namespace
 

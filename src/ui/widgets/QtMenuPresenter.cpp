@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 namespace {
@@ -55,8 +57,8 @@ void QtMenuPresenter::Fill(QMenu& menu, const MenuItem& root) {
 }
 
 void QtMenuPresenter::Install() {
-  static QtMenuPresenter presenter;
-  InstallMenuPresenter(&presenter);
+  // It keeps nothing: the session's one stays good across renewals.
+  InstallMenuPresenter(&SessionState::Of<QtMenuPresenter>());
 }
 
 }  // namespace carvelle

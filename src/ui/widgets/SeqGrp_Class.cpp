@@ -146,7 +146,7 @@ void SeqGrp_Class::ParamS_SetValueS() {
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = CntNo[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;
-    const KvoVirCont* def = VerU_Module::ParV[static_cast<size_t>(n)].get();
+    const KvoVirCont* def = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
     const bool pair = def != nullptr && def->is_MSB && n + 1 < carvelle::kProgramSize;
     const int value = pair ? edit.LM_get(n) : edit.DATA[static_cast<size_t>(n)];
     knobs_[i]->setValueNS(value);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "format/SessionState.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace carvelle {
@@ -43,10 +44,9 @@ class SessionDialog : public QDialog, public View {
   virtual void CloseAsked() = 0;
 
  private:
-  static ModalWait& Wait() {
-    static ModalWait wait;
-    return wait;
-  }
+  // One per kind of session dialog, kept by the session.
+  struct Waiting final : ModalWait {};
+  static ModalWait& Wait() { return SessionState::Of<Waiting>(); }
 
   bool closing_ = false;
 };

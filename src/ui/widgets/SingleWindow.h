@@ -75,14 +75,10 @@ class SingleWindow {
 };
 
 // Whether a dialog shown modally waits for its close (exec) or returns at once
-// (open). On at start-up and after every module reset; tests turn it off.
+// (open). On when made; a session keeps one per kind of dialog, so it is on
+// again at start-up and after every module reset; tests turn it off.
 class ModalWait {
  public:
-  ModalWait();
-  ~ModalWait();
-  ModalWait(const ModalWait&) = delete;
-  ModalWait& operator=(const ModalWait&) = delete;
-
   void Set(bool wait) { wait_ = wait; }
   void Show(QDialog& dialog) const;
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "format/SessionState.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/PX_program.h"
@@ -22,7 +23,11 @@
 
 namespace {
 
-renwin* g_open = nullptr;
+// The rename window while it lives.
+struct OpenWindow {
+  renwin* g_open = nullptr;
+};
+OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
 
 // The undo text of a rename of the edit buffer.
 // The fonts: the system font for the field and labels, Liberation Sans
@@ -51,11 +56,12 @@ bool DarkAppearance(const QWidget* widget) {
 }  // namespace
 
 renwin* renwin::Get() {
+  renwin*& g_open = S().g_open;
   if (g_open == nullptr) g_open = new renwin(nullptr);
   return g_open;
 }
 
-renwin* renwin::Current() { return g_open; }
+renwin* renwin::Current() { return S().g_open; }
 
 renwin::renwin(QWidget* parent)
     : QDialog(parent),
@@ -97,13 +103,13 @@ renwin::renwin(QWidget* parent)
 
 renwin::~renwin() {
   Declaration_Module::SetCategoryReceiver(QStringLiteral("RN"), nullptr);
-  if (g_open == this) g_open = nullptr;
+  if (S().g_open == this) S().g_open = nullptr;
 }
 
 void renwin::Set_Rename(const PX_program& program, int bank, int slot, const QString& code) {
   if (code == QLatin1String("BN") && Bank_Module::IsAddOnBank(bank)) {
     carvelle::Tell(Bank_Module::AddOnRefusal(QStringLiteral("renamed")));
-    if (g_open == this) g_open = nullptr;
+    if (S().g_open == this) S().g_open = nullptr;
     deleteLater();
     return;
   }

@@ -23,8 +23,8 @@ void ParamPanels::SetEnvelope(int layer, int group, EnvClass* graph) {
 }
 
 void ParamPanels::Panel::Par_SetValue(int n, int v, bool) {
-  if (n < 0 || n >= static_cast<int>(VerU_Module::ParV.size())) return;
-  if (KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
+  if (n < 0 || n >= static_cast<int>(VerU_Module::Drawn().ParV.size())) return;
+  if (KvoVirCont* c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
   if (owner->on_change) owner->on_change();
 }
 

@@ -75,7 +75,7 @@ class VoiceEditorWindow : public ::testing::Test {
     ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
   }
   static int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
-  static const KvoVirCont& Control(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
+  static const KvoVirCont& Control(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n)]; }
   static QPoint Centre(int n) {
     const KvoVirCont& c = Control(n);
     return {c.Left + c.Width / 2, c.Top + c.Height / 2};

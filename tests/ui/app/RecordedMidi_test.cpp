@@ -88,7 +88,7 @@ void ClickRow(QTableWidget* list, int row) {
 
 // A knob of the edit buffer set to `value` as its drag does.
 void Turn(int parameter, int value) {
-  KvoVirCont& knob = *VerU_Module::ParV[static_cast<size_t>(parameter)];
+  KvoVirCont& knob = *VerU_Module::Drawn().ParV[static_cast<size_t>(parameter)];
   knob.chValue = value;
   knob.Send_Change();
 }

@@ -92,7 +92,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   RunOnce([](EditX* window, MidiTestRig& midi) {
     // A knob turned: the edit buffer, kept in the settings.
-    KvoVirCont& knob = *VerU_Module::ParV[172];
+    KvoVirCont& knob = *VerU_Module::Drawn().ParV[172];
     knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
     knob.Send_Change();
     // The edit buffer stored and named in U2 slot 6.

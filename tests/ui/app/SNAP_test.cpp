@@ -50,7 +50,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   const KvoVirCont* knob = nullptr;
   int n = -1;
   for (int candidate : fx->CntNo) {
-    const KvoVirCont& c = *VerU_Module::ParV[static_cast<size_t>(candidate)];
+    const KvoVirCont& c = *VerU_Module::Drawn().ParV[static_cast<size_t>(candidate)];
     if (c.Visible && c.CntType == KvoVirCont::kKindKnob && c.Max - c.Min > 40) {
       knob = &c;
       n = candidate;

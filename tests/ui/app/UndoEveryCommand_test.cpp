@@ -186,11 +186,11 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
     case EditCommand::kParameter:
       return Row{pattern, nothing,
                  [] {
-                   KvoVirCont& knob = *VerU_Module::ParV[172];
+                   KvoVirCont& knob = *VerU_Module::Drawn().ParV[172];
                    knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
                    knob.Send_Change();
                  },
-                 VerU_Module::ParV[172]->Caption};
+                 VerU_Module::Drawn().ParV[172]->Caption};
     case EditCommand::kEnvelope: {
       QByteArray before = pattern;
       for (int n = 217; n <= 220; ++n) before[n] = 40;

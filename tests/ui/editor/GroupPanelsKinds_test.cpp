@@ -32,7 +32,7 @@ void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
   Byte(n + 1) = uint8_t(v % 256);
 }
-KvoVirCont& Control(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
+KvoVirCont& Control(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n)]; }
 QRgb Pixel(const Group_Class& panel, int x, int y) { return panel.BUFF.pixel(x, y) & 0xFFFFFF; }
 
 void Shot(const Group_Class& panel, const QString& name) {

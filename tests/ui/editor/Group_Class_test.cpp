@@ -232,8 +232,8 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
   Group_Class& lfo = editor.Panel(0, 10);
   // 252 FREQUENCY (90, 24) 82 x 65 lies over 257 SYNC FREQ (90, 24) 82 x 38;
   // both shown here, whatever the clock-sync switch says.
-  KvoVirCont& frequency = *VerU_Module::ParV[252];
-  KvoVirCont& synced = *VerU_Module::ParV[257];
+  KvoVirCont& frequency = *VerU_Module::Drawn().ParV[252];
+  KvoVirCont& synced = *VerU_Module::Drawn().ParV[257];
   const bool was_frequency = frequency.Visible;
   const bool was_synced = synced.Visible;
   frequency.Visible = true;
@@ -261,7 +261,7 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   // A contextual click on a knob opens the group menu, not the knob.
   EXPECT_FALSE(lfo.MouseDown(120, 120, true));
   EXPECT_EQ(menus.opened, QStringList{"Copy LFO 1"});
-  EXPECT_FALSE(VerU_Module::ParV[253]->DragOn);
+  EXPECT_FALSE(VerU_Module::Drawn().ParV[253]->DragOn);
 
   // The copy corner opens it too, except on kinds 19 and 24.
   menus.opened.clear();
@@ -280,11 +280,11 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   // and the release goes to it.
   EXPECT_TRUE(lfo.MouseDown(120, 120, false));  // AMOUNT
   EXPECT_EQ(lfo.CurControl, 253);
-  EXPECT_TRUE(VerU_Module::ParV[253]->DragOn);
+  EXPECT_TRUE(VerU_Module::Drawn().ParV[253]->DragOn);
   EXPECT_FALSE(lfo.MouseDown(340, 15, false));
   EXPECT_EQ(lfo.CurControl, 253);
   lfo.MouseUp(340, 15);
-  EXPECT_FALSE(VerU_Module::ParV[253]->DragOn);
+  EXPECT_FALSE(VerU_Module::Drawn().ParV[253]->DragOn);
 
   // A press on the envelope graph's handle starts a graph drag.
   Group_Class& amp = editor.Panel(0, 5);
@@ -315,7 +315,7 @@ TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
 TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   Group_Class& lfo = editor.Panel(0, 10);
   ASSERT_FALSE(lfo.isVisible);
-  const KvoVirCont& knob = *VerU_Module::ParV[253];
+  const KvoVirCont& knob = *VerU_Module::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 0);
   const QImage before = lfo.BUFF.copy(rect);
@@ -370,7 +370,7 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (int n = 0; n < 4096; ++n) {
-    const KvoVirCont* c = VerU_Module::ParV[static_cast<size_t>(n)].get();
+    const KvoVirCont* c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
@@ -410,7 +410,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  const KvoVirCont& knob = *VerU_Module::ParV[253];
+  const KvoVirCont& knob = *VerU_Module::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   const struct {
     const char* name;

@@ -98,7 +98,7 @@ class GlobalView : public ::testing::Test {
     rig.midi().service().DeliverPending();
     MIDI_IO::Get().PArMIDITimer_Action();
   }
-  static const VirMainCont& Control(int index) { return *Global_Module::MprV[static_cast<size_t>(index)]; }
+  static const VirMainCont& Control(int index) { return *Global_Module::Drawn().MprV[static_cast<size_t>(index)]; }
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell;

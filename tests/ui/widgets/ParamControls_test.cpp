@@ -26,7 +26,7 @@ namespace {
 
 using Nrpns = std::vector<std::pair<int, int>>;
 
-KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
+KvoVirCont& Par(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n)]; }
 int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's

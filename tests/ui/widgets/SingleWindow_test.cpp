@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST(SingleWindow, MakesOneWindowAndForgetsItOnceItIsGone) {
 }
 
 TEST(ModalWait, ReturnsAtOnceWhenOffAndWaitsAgainAfterAModuleReset) {
-  carvelle::ModalWait wait;
+  // As a session dialog keeps it: renewed in place by the reset.
+  carvelle::ModalWait& wait = carvelle::SessionState::Of<carvelle::ModalWait>();
   QDialog dialog;
   bool answered = false;
   const auto answer_soon = [&] {

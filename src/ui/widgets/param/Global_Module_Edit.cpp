@@ -12,7 +12,7 @@ namespace Global_Module {
 
 void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send) {
   VirMainCont* control = nullptr;
-  if (index >= 0 && index < kValues) control = MprV[static_cast<size_t>(index)].get();
+  if (index >= 0 && index < kValues) control = Drawn().MprV[static_cast<size_t>(index)].get();
   const int min = control != nullptr ? control->Min : 0;
   const int max = control != nullptr ? control->Max : 127;
   if (mode == 99) {

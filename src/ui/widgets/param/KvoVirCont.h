@@ -16,9 +16,9 @@ class QPainter;
 // forwards the mouse to it, in coordinates relative to (Left, Top).
 //
 // One object per program parameter is made from the parameter table's
-// definition (VerU_Module::ParD) and owned in VerU_Module::ParV (index =
+// definition (VerU_Module::ParD) and owned in VerU_Module::Drawn().ParV (index =
 // parameter number, ui/widgets/param/ParameterControls.h); the sequencer and
-// template knob groups own further objects in VerU_Module::GateV.
+// template knob groups own further objects in VerU_Module::Drawn().GateV.
 // Objects are identities, reached by pointer, and are not copied.
 //
 // The definition, the shown value, the gesture state and the drawing state

@@ -45,7 +45,7 @@ bool SyncsToClock(int type) { return type == 1 || type == 2; }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerOffset; }
 
-KvoVirCont* Control(int n) { return VerU_Module::ParV[static_cast<size_t>(n)].get(); }
+KvoVirCont* Control(int n) { return VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get(); }
 
 // Shows SYNC RATE in PARAM 1's place when synced, else PARAM 1. The control
 // made visible is repainted through the edit path; the other is hidden

@@ -3,6 +3,7 @@
 // look is drawn at every paint are drawn straight into the panel's picture.
 #include <QPainter>
 
+#include "format/SessionState.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/KvoVirCont.h"
 #include "ui/widgets/param/KvoVirContLayout.h"
@@ -193,9 +194,18 @@ void KvoVirCont::DrawBody(QPainter& p) const {
   }
 }
 
+namespace {
+
+// Where the panel ground picture reaches, looked up once per session.
+struct PanelGround {
+  QRect rect{QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack")};
+};
+
+}  // namespace
+
 bool KvoVirCont::DrawnWhole() const {
   // The panel ground is drawn only where the ground picture reaches.
-  static const QRect ground(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  const QRect& ground = carvelle::SessionState::Of<PanelGround>().rect;
   switch (CntType) {
     case kKindKnob:
       return ground.contains(QRect(0, 0, Width, Height));

@@ -14,7 +14,7 @@ namespace {
 carvelle::ParamDef* TableEntry(const KvoVirCont& control) {
   const int n = control.xIndex;
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  if (VerU_Module::ParV[static_cast<size_t>(n)].get() != &control) return nullptr;
+  if (VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get() != &control) return nullptr;
   return &VerU_Module::Table().ParD[static_cast<size_t>(n)];
 }
 

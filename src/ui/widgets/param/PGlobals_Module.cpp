@@ -4,12 +4,6 @@
 
 #include "format/ProgramFormat.h"
 
-namespace Global_Module {
-
-std::array<std::unique_ptr<VirMainCont>, 101> MprV;
-
-}  // namespace Global_Module
-
 namespace PGlobals_Module {
 
 namespace {
@@ -67,11 +61,11 @@ constexpr Row kSettings[] = {
 }  // namespace
 
 void ConstructMain() {
-  for (auto& control : Global_Module::MprV) control = std::make_unique<VirMainCont>();
+  auto& controls = Global_Module::Drawn().MprV;
+  for (auto& control : controls) control = std::make_unique<VirMainCont>();
   for (const Row& r : kSettings) {
-    Global_Module::MprV[r.index]->InitializeMe(r.index, kGlobalGroup, QString::fromLatin1(r.caption),
-                                               r.left, r.top, r.width, r.height, r.min, r.max,
-                                               r.kind, r.text, r.nrpn);
+    controls[r.index]->InitializeMe(r.index, kGlobalGroup, QString::fromLatin1(r.caption), r.left, r.top,
+                                    r.width, r.height, r.min, r.max, r.kind, r.text, r.nrpn);
   }
 }
 
@@ -83,7 +77,7 @@ int ReceivedIndex(int nrpn) {
 }
 
 void Reset() {
-  for (auto& control : Global_Module::MprV) control.reset();
+  for (auto& control : Global_Module::Drawn().MprV) control.reset();
 }
 
 }  // namespace PGlobals_Module

@@ -7,18 +7,24 @@
 
 namespace Global_Module {
 
-// One control per dump index, created by PGlobals_Module::ConstructMain
-// each time the parameter table is built and kept until quit; only the
-// settings the instrument has are defined (group 77), the others stay
-// empty and hidden.
-extern std::array<std::unique_ptr<VirMainCont>, 101> MprV;
+struct SettingControls {
+  // One control per dump index, created by PGlobals_Module::ConstructMain
+  // each time the parameter table is built and kept until quit; only the
+  // settings the instrument has are defined (group 77), the others stay
+  // empty and hidden.
+  std::array<std::unique_ptr<VirMainCont>, 101> MprV;
+};
+
+// The installed parameter controls' (carvelle::ParameterControls::Install,
+// defined there); without them, an empty set of the session's.
+SettingControls& Drawn();
 
 }  // namespace Global_Module
 
 // Builds the table of the instrument's global settings.
 namespace PGlobals_Module {
 
-// Creates a new control for every index 0..100 of Global_Module::MprV and
+// Creates a new control for every index 0..100 of Global_Module::Drawn().MprV and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
 // 4102..4145). Draws and sends nothing; leaves Global_Module::State().MAIN_PAR
 // alone. Called by the parameter controls each time the parameter table

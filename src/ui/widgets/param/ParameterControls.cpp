@@ -8,14 +8,16 @@
 #include <new>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+
 #include "format/MemoryPages.h"
+#include "format/SessionState.h"
 #include "model/VerU_Module.h"
 #include "ui/widgets/param/PGlobals_Module.h"
 
 namespace VerU_Module {
-
-std::array<ParameterControl, 4101> ParV;
-std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
 
 void ControlInBlock::operator()(KvoVirCont* control) const { std::destroy_at(control); }
 
@@ -24,8 +26,6 @@ void ControlInBlock::operator()(KvoVirCont* control) const { std::destroy_at(con
 namespace carvelle::ParameterControls {
 
 namespace {
-
-using VerU_Module::ParV;
 
 // The memory of the parameter controls: room for one control per
 // parameter, side by side, made once per run and used again by every build
@@ -84,35 +84,33 @@ class ControlBlock {
   std::future<void> pages_;
 };
 
-KvoVirCont* At(int n) {
-  if (n < 0 || n >= kParameterCount) return nullptr;
-  return ParV[static_cast<size_t>(n)].get();
-}
-
 class Controls final : public ParameterControlsView {
  public:
   // The controls end before the block that holds them.
   ~Controls() override {
-    for (auto& control : ParV) control.reset();
+    for (auto& control : drawn_.ParV) control.reset();
   }
 
   void Begin() { block_.Begin(); }
 
+  VerU_Module::DrawnControls& Drawn() { return drawn_; }
+  Global_Module::SettingControls& Settings() { return settings_; }
+
   void TableBuilt() override {
     // The controls of an earlier build leave their rooms first.
-    for (auto& control : ParV) control.reset();
+    for (auto& control : drawn_.ParV) control.reset();
     block_.Prepare();
     const auto& definitions = VerU_Module::Table().ParD;
     for (int n = 0; n < kParameterCount; ++n) {
       VerU_Module::ParameterControl control = block_.Make(n);
       control->Define(definitions[static_cast<size_t>(n)]);
-      ParV[static_cast<size_t>(n)] = std::move(control);
+      drawn_.ParV[static_cast<size_t>(n)] = std::move(control);
     }
     PGlobals_Module::ConstructMain();
   }
   void TableReset() override {
-    for (auto& control : ParV) control.reset();
-    for (auto& control : VerU_Module::GateV) control.reset();
+    for (auto& control : drawn_.ParV) control.reset();
+    for (auto& control : drawn_.GateV) control.reset();
     PGlobals_Module::Reset();
   }
   void ShowValue(int n, int v) override {
@@ -127,16 +125,66 @@ class Controls final : public ParameterControlsView {
   }
 
  private:
+  KvoVirCont* At(int n) const {
+    if (n < 0 || n >= kParameterCount) return nullptr;
+    return drawn_.ParV[static_cast<size_t>(n)].get();
+  }
+
   ControlBlock block_;
+  Global_Module::SettingControls settings_;
+  VerU_Module::DrawnControls drawn_;  // after the block: ends before it
 };
 
-Controls g_controls;
+// The installed controls belong to the application object: they outlive
+// every renewal of the session, and the application ends them. Found again
+// by their name.
+class Owner final : public QObject {
+ public:
+  explicit Owner(QObject* application) : QObject(application) { setObjectName(QString(kName)); }
+  // The table no longer reaches the controls once they are gone.
+  ~Owner() override {
+    if (&VerU_Module::Controls() == &controls) VerU_Module::SetParameterControls(nullptr);
+  }
+
+  static constexpr QLatin1StringView kName{"carvelle-parameter-controls"};
+  Controls controls;
+};
+
+Controls* Installed() { return dynamic_cast<Controls*>(&VerU_Module::Controls()); }
+
+// What Drawn() gives while no controls are installed: always empty.
+struct Uninstalled {
+  VerU_Module::DrawnControls drawn;
+  Global_Module::SettingControls settings;
+};
 
 }  // namespace
 
 void Install() {
-  VerU_Module::SetParameterControls(&g_controls);
-  g_controls.Begin();
+  QObject* application = QCoreApplication::instance();
+  Owner* owner = nullptr;
+  if (application != nullptr) {
+    owner = dynamic_cast<Owner*>(
+        application->findChild<QObject*>(QString(Owner::kName), Qt::FindDirectChildrenOnly));
+  }
+  // Without an application object the controls stay until the process ends.
+  if (owner == nullptr) owner = new Owner(application);
+  VerU_Module::SetParameterControls(&owner->controls);
+  owner->controls.Begin();
 }
 
 }  // namespace carvelle::ParameterControls
+
+VerU_Module::DrawnControls& VerU_Module::Drawn() {
+  if (carvelle::ParameterControls::Controls* controls = carvelle::ParameterControls::Installed()) {
+    return controls->Drawn();
+  }
+  return carvelle::SessionState::Of<carvelle::ParameterControls::Uninstalled>().drawn;
+}
+
+Global_Module::SettingControls& Global_Module::Drawn() {
+  if (carvelle::ParameterControls::Controls* controls = carvelle::ParameterControls::Installed()) {
+    return controls->Settings();
+  }
+  return carvelle::SessionState::Of<carvelle::ParameterControls::Uninstalled>().settings;
+}

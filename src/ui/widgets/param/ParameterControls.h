@@ -17,14 +17,21 @@ struct ControlInBlock {
 };
 using ParameterControl = std::unique_ptr<KvoVirCont, ControlInBlock>;
 
-// Entries 0..4095 hold the parameter controls, index = parameter number,
-// made when the table is built and kept until it is rebuilt or reset;
-// 4096..4100 stay empty.
-extern std::array<ParameterControl, 4101> ParV;
+struct DrawnControls {
+  // Entries 0..4095 hold the parameter controls, index = parameter number,
+  // made when the table is built and kept until it is rebuilt or reset;
+  // 4096..4100 stay empty.
+  std::array<ParameterControl, 4101> ParV;
 
-// The knobs of the sequencer and template knob groups, by the parameter
-// number they edit; empty after start-up, filled by those groups.
-extern std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+  // The knobs of the sequencer and template knob groups, by the parameter
+  // number they edit; empty after start-up, filled by those groups.
+  std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+};
+
+// The installed parameter controls' (carvelle::ParameterControls::Install),
+// which live as long as the application; without them, an empty set of
+// the session's. Take it once in a loop.
+DrawnControls& Drawn();
 
 }  // namespace VerU_Module
 
@@ -34,7 +41,8 @@ namespace carvelle::ParameterControls {
 // makes new controls in ParV and the global-setting controls, each reset
 // empties them, and values the model shows reach them. Start-up calls it
 // once, before the table is built; calling it again changes nothing. The
-// first call also begins making the memory that the table and the controls
+// controls belong to the application object and outlive every reset of
+// the modules, as the table they follow does. The first call also begins making the memory that the table and the controls
 // will fill present, on a worker, so that the build finds it ready.
 void Install();
 

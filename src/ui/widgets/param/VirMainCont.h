@@ -13,12 +13,12 @@ class QPainter;
 // controls). It is no widget: the panel copies its picture and forwards the
 // mouse to it.
 //
-// Owned by Global_Module::MprV (index = the setting's place in the
+// Owned by Global_Module::Drawn().MprV (index = the setting's place in the
 // instrument's global-parameters dump); created at start-up, never copied.
 // Every field starts at 0, false, empty or a null picture. The kinds it
 // draws and answers: 0 value field with menu, 1 LED switch, 3 knob, 4
 // slider (no setting uses it), 5 toggle area, 9 inert drag, 101 centred
-// switch. xIndex is the index in Global_Module::MprV and MAIN_PAR, Group
+// switch. xIndex is the index in Global_Module::Drawn().MprV and MAIN_PAR, Group
 // 77, Param the value-text kind of Global_Module::MainValDes.
 class VirMainCont : public carvelle::VirtualControl {
  public:

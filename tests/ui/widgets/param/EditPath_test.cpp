@@ -83,9 +83,9 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
 TEST(SetParamChange, ControlShowsTheNewValue) {
   EditBufferRig rig;
   Edit().SetParamChange_A(183, 3);
-  EXPECT_EQ(VerU_Module::ParV[183]->xValue, 3);
+  EXPECT_EQ(VerU_Module::Drawn().ParV[183]->xValue, 3);
   Edit().SetParamChange_B(2048 + 172, 10);
-  EXPECT_EQ(VerU_Module::ParV[2048 + 172]->xValue, 10);
+  EXPECT_EQ(VerU_Module::Drawn().ParV[2048 + 172]->xValue, 10);
 }
 
 TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
@@ -301,8 +301,8 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kArp, &arp);
   Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
   Edit().Display_Sound();
-  EXPECT_EQ(VerU_Module::ParV[172]->xValue, 200);
-  for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(VerU_Module::ParV[n]->xValue, Edit().DATA[n]);
+  EXPECT_EQ(VerU_Module::Drawn().ParV[172]->xValue, 200);
+  for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(VerU_Module::Drawn().ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-KvoVirCont& Par(int n) { return *VerU_Module::ParV[static_cast<size_t>(n)]; }
+KvoVirCont& Par(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n)]; }
 
 void Set(int n, int v) {
   if (n < 2048) {

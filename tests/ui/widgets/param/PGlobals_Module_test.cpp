@@ -27,9 +27,9 @@ TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
   std::set<int> defined;
   std::set<const VirMainCont*> objects;
   for (int i = 0; i <= 100; ++i) {
-    ASSERT_NE(Global_Module::MprV[i], nullptr) << i;
-    objects.insert(Global_Module::MprV[i].get());
-    if (Global_Module::MprV[i]->Group == 77) defined.insert(i);
+    ASSERT_NE(Global_Module::Drawn().MprV[i], nullptr) << i;
+    objects.insert(Global_Module::Drawn().MprV[i].get());
+    if (Global_Module::Drawn().MprV[i]->Group == 77) defined.insert(i);
   }
   EXPECT_EQ(objects.size(), 101u);
   std::set<int> want;
@@ -37,15 +37,15 @@ TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
     if (i != 11 && i != 12 && i != 13 && i != 14 && i != 21 && i != 26) want.insert(i);
   }
   EXPECT_EQ(defined, want);
-  EXPECT_FALSE(Global_Module::MprV[11]->Visible);
-  EXPECT_TRUE(Global_Module::MprV[11]->Caption.isEmpty());
+  EXPECT_FALSE(Global_Module::Drawn().MprV[11]->Visible);
+  EXPECT_TRUE(Global_Module::Drawn().MprV[11]->Caption.isEmpty());
 }
 
 // A setting sent under another setting's NRPN changes the wrong thing on
 // the instrument.
 TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
   std::set<int> seen;
-  for (const auto& control : Global_Module::MprV) {
+  for (const auto& control : Global_Module::Drawn().MprV) {
     if (control->Group != 77) continue;
     SCOPED_TRACE(control->Caption.toStdString());
     EXPECT_GE(control->NRPN, 4102);
@@ -58,7 +58,7 @@ TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
 // and on no other: the map is the table read backwards.
 TEST_F(GlobalTable, ReceivedNumbersMapOneToOneOntoTheTable) {
   std::set<int> indices;
-  for (const auto& control : Global_Module::MprV) {
+  for (const auto& control : Global_Module::Drawn().MprV) {
     if (control->Group != 77) continue;
     SCOPED_TRACE(control->Caption.toStdString());
     EXPECT_EQ(PGlobals_Module::ReceivedIndex(control->NRPN), control->xIndex);
@@ -148,8 +148,8 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
 }
 
 TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
-  const VirMainCont& coarse = *Global_Module::MprV[0];
-  const VirMainCont& fine = *Global_Module::MprV[1];
+  const VirMainCont& coarse = *Global_Module::Drawn().MprV[0];
+  const VirMainCont& fine = *Global_Module::Drawn().MprV[1];
   struct Frame {
     const VirMainCont* knob;
     int value, frame;
@@ -187,7 +187,7 @@ TEST_F(GlobalTable, SpotRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const VirMainCont& g = *Global_Module::MprV[c.index];
+    const VirMainCont& g = *Global_Module::Drawn().MprV[c.index];
     EXPECT_EQ(g.xIndex, c.index);
     EXPECT_EQ(g.Caption, c.caption);
     EXPECT_EQ(g.Left, c.left);
@@ -201,7 +201,7 @@ TEST_F(GlobalTable, SpotRows) {
     EXPECT_EQ(g.NRPN, c.nrpn);
     EXPECT_TRUE(g.Visible);
   }
-  EXPECT_EQ(Global_Module::MprV[0]->Range, 24);
+  EXPECT_EQ(Global_Module::Drawn().MprV[0]->Range, 24);
 }
 
 }  // namespace

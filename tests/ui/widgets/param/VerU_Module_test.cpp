@@ -23,20 +23,20 @@ class ParameterTable : public ::testing::Test {
   }
   void TearDown() override { VerU_Module::Reset(); }
 
-  static const KvoVirCont& P(int n) { return *VerU_Module::ParV[n]; }
+  static const KvoVirCont& P(int n) { return *VerU_Module::Drawn().ParV[n]; }
   // A layer-A row that a group builder defined (the category and the
   // name characters aside, every one of them has a group).
   static bool Defined(int n) { return P(n).Group != 0; }
 };
 
 TEST_F(ParameterTable, BuildCreatesEveryParameterAndNoMore) {
-  for (int n = 0; n < carvelle::kParameterCount; ++n) ASSERT_NE(VerU_Module::ParV[n], nullptr) << n;
-  EXPECT_EQ(VerU_Module::ParV[4096], nullptr);
-  EXPECT_EQ(VerU_Module::ParV[4100], nullptr);
-  for (const auto& gate : VerU_Module::GateV) EXPECT_EQ(gate, nullptr);
+  for (int n = 0; n < carvelle::kParameterCount; ++n) ASSERT_NE(VerU_Module::Drawn().ParV[n], nullptr) << n;
+  EXPECT_EQ(VerU_Module::Drawn().ParV[4096], nullptr);
+  EXPECT_EQ(VerU_Module::Drawn().ParV[4100], nullptr);
+  for (const auto& gate : VerU_Module::Drawn().GateV) EXPECT_EQ(gate, nullptr);
   // The build ends with the instrument's global settings.
-  ASSERT_NE(Global_Module::MprV[0], nullptr);
-  EXPECT_EQ(Global_Module::MprV[0]->Caption, "Coarse");
+  ASSERT_NE(Global_Module::Drawn().MprV[0], nullptr);
+  EXPECT_EQ(Global_Module::Drawn().MprV[0]->Caption, "Coarse");
 }
 
 TEST_F(ParameterTable, DefinesExactlyTheDocumentedLayerARows) {
@@ -385,20 +385,20 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   VerU_Par_Module::ConstructGroupLefts(7);
   const auto first_pamp = VerU_Module::Table().PAMP;
   // What a control shows and draws does not outlive the build.
-  KvoVirCont& shown = *VerU_Module::ParV[172];
+  KvoVirCont& shown = *VerU_Module::Drawn().ParV[172];
   shown.xValue = 99;
   shown.Caption = QStringLiteral("Changed");
   shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
   VerU_Module::Load_P6_Parameters();
   EXPECT_EQ(VerU_Module::Table().PAMP, first_pamp);
   EXPECT_EQ(VerU_Module::Table().GrpLeft[3], 280);  // page 1 again
-  EXPECT_EQ(VerU_Module::ParV[386]->Min, 30);
-  const KvoVirCont& rebuilt = *VerU_Module::ParV[172];
+  EXPECT_EQ(VerU_Module::Drawn().ParV[386]->Min, 30);
+  const KvoVirCont& rebuilt = *VerU_Module::Drawn().ParV[172];
   EXPECT_EQ(rebuilt.xValue, 0);
   EXPECT_EQ(rebuilt.Caption, VerU_Module::Table().ParD[172].Caption);
   EXPECT_FALSE(rebuilt.HasPicture());
   VerU_Module::Reset();
-  EXPECT_EQ(VerU_Module::ParV[0], nullptr);
+  EXPECT_EQ(VerU_Module::Drawn().ParV[0], nullptr);
   EXPECT_EQ(VerU_Module::Table().PAMP[1206], 0);
   EXPECT_TRUE(VerU_Module::Table().GrpName[1].isEmpty());
   EXPECT_EQ(VerU_Par_Module::State().OLED_Top, 10);

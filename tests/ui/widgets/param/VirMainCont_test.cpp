@@ -42,7 +42,7 @@ class GlobalControl : public ::testing::Test {
     carvelle::SetMidiOutput(previous_);
     PGlobals_Module::Reset();
   }
-  static VirMainCont& Control(int index) { return *Global_Module::MprV[static_cast<size_t>(index)]; }
+  static VirMainCont& Control(int index) { return *Global_Module::Drawn().MprV[static_cast<size_t>(index)]; }
   // Shows `value` as a received value would.
   static VirMainCont& Shown(int index, int value) {
     Control(index).setValue(value, false);
