@@ -62,7 +62,7 @@ class MorpherView : public ::testing::Test {
   MorpherView() {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
     QFile::remove(SettingsPath());
     window = std::make_unique<EditX>();
     window->show();

@@ -84,7 +84,7 @@ QString FactoryName(int index) {
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (!VerU_Module::ParV[0]) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }
