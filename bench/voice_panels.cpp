@@ -52,7 +52,7 @@ class Panels : public carvelle::EditorView {
 
 void StartEditor() {
   (void)Additions_Module::BuildKnobFilm(basicres());
-  if (!VerU_Module::Drawn().ParV[0]) VerU_Module::Load_P6_Parameters();
+  if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
   newUpdateModule::State().UNDO_PARAM.Constructor();
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   SeqX_Module::Constructor();

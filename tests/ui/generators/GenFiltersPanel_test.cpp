@@ -22,7 +22,7 @@ class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
     // The group names the box captions come from.
-    if (!VerU_Module::Drawn().ParV[0]) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));

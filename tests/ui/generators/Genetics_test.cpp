@@ -70,7 +70,7 @@ class GeneticsView : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (!VerU_Module::Drawn().ParV[0]) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
     window = std::make_unique<EditX>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -84,7 +84,7 @@ QString FactoryName(int index) {
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (!VerU_Module::Drawn().ParV[0]) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }
@@ -224,7 +224,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Pad(p)->Set_Preset(4);
   }
   EXPECT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::State() = Additions_Module::Additions{};
+  Additions_Module::Reset();
   for (const Panel& p : kPanels) {
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;
   }
