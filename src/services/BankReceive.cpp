@@ -1,5 +1,6 @@
 #include "services/BankReceive.h"
 
+#include "format/SessionState.h"
 #include "services/NewLibrary_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
@@ -21,10 +22,7 @@ constexpr int kAllAddOn = 23;
 const char* const ReceiveSession::kTimeoutQuestion =
     "Data not received or received incomplete - request again?";
 
-ReceiveSession& Receiver() {
-  static ReceiveSession session;
-  return session;
-}
+ReceiveSession& Receiver() { return SessionState::Of<ReceiveSession>(); }
 
 void ReceiveSession::SetView(ReceiveView* view) { view_ = view; }
 
@@ -169,16 +167,6 @@ void ReceiveSession::Close() {
   for (const int bank : touched_) NewLibrary_Module::UpdateProgramBanks(bank);
   touched_.clear();
   if (was_open && view_) view_->CloseWindow();
-}
-
-void ReceiveSession::Reset() {
-  view_ = nullptr;
-  open_ = asking_ = false;
-  pacing_ms_ = kInitialPacingMs;
-  fire_req_ = kProgramRequest;
-  fire_hh_ = fire_ll_ = 0;
-  sent_bank_ = -1;
-  touched_.clear();
 }
 
 }  // namespace carvelle

@@ -104,9 +104,6 @@ class ReceiveSession {
   int FireLL() const { return fire_ll_; }
   const std::set<int>& TouchedBanks() const { return touched_; }
 
-  // Forgets everything (tests); the view too.
-  void Reset();
-
  private:
   void SendPending();
 

@@ -44,7 +44,7 @@ struct ReceiveRouting : carvelle::DumpRoutingTarget {
 class BankReceive : public ::testing::Test {
  protected:
   BankReceive() {
-    carvelle::Receiver().Reset();
+    carvelle::Receiver() = carvelle::ReceiveSession{};
     carvelle::Receiver().SetView(&window_);
     Program_Module::SetDumpRoutingTarget(&routing_);
     window_.HScroll1()->setValue(1);
@@ -53,7 +53,7 @@ class BankReceive : public ::testing::Test {
     window_.Timer1().stop();
     window_.TimerREC().stop();
     window_.hide();
-    carvelle::Receiver().Reset();
+    carvelle::Receiver() = carvelle::ReceiveSession{};
   }
 
   // The program requests the instrument received since the last call.
