@@ -13,7 +13,7 @@ class TransmitView;
 // One bank of 128 programs on its way into the instrument: the programs,
 // the bank the object stands for and the destination of the write under
 // way. The bank commands build their own objects for every transfer; the
-// bank loader stages its banks in Transmit_Support::P5_Bank. Every program
+// bank loader stages its banks in Transmit_Support::State().P5_Bank. Every program
 // is a copy, never shared with the stored banks, the phantom banks or a
 // loaded file. Copyable (about half a megabyte).
 class BankClass {
@@ -37,7 +37,7 @@ class BankClass {
   // `flag` has no effect. Returns when the window has closed.
   void Send_Bank(int destination, bool flag);
   // Opens the transmit window (type 4) for the staged banks
-  // Transmit_Support::P5_Bank(sources[k]) into destinations[k]; a slot that
+  // Transmit_Support::State().P5_Bank(sources[k]) into destinations[k]; a slot that
   // holds no staged bank sends as an empty bank.
   // REQUIRES: sources.size() == destinations.size()
   void Send_Selected(const std::vector<int>& sources, const std::vector<int>& destinations,

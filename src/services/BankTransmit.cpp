@@ -132,7 +132,7 @@ void TransmitSession::PushClose_Action() {
   started_ = false;
   stopping_ = true;
   View().StopTimers();
-  View().ArmFireTimer(WinSend_supportModule::TimerSpoolPeriod);
+  View().ArmFireTimer(WinSend_supportModule::State().TimerSpoolPeriod);
 }
 
 void TransmitSession::TimerFireT_Action() {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "format/LibraryFormat.h"
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/PX_FileTypes.h"
 #include "format/ProgramFormat.h"
 #include "format/Ulm_Zip.h"
@@ -20,18 +20,22 @@ namespace {
 
 using carvelle::kCategoryByte;
 
-LibraryDisplay* display = nullptr;
+// The library window, once it registered.
+struct Window {
+  LibraryDisplay* display = nullptr;
+};
+Window& S() { return carvelle::SessionState::Of<Window>(); }
 
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
 
 void ShowCategories() {
-  if (display) display->DISPLAY_CATS();
+  if (S().display) S().display->DISPLAY_CATS();
 }
 
 void ShowCategoriesAndBank() {
-  if (display) {
-    display->DISPLAY_CATS();
-    display->DISPLAY_BANK();
+  if (S().display) {
+    S().display->DISPLAY_CATS();
+    S().display->DISPLAY_BANK();
   }
 }
 
@@ -50,8 +54,8 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 
 }  // namespace
 
-void SetDisplay(LibraryDisplay* new_display) { display = new_display; }
-LibraryDisplay* Display() { return display; }
+void SetDisplay(LibraryDisplay* new_display) { S().display = new_display; }
+LibraryDisplay* Display() { return S().display; }
 
 carvelle::Status Import_Data(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
@@ -177,11 +181,5 @@ carvelle::Status Drop_File_toLib(const QString& path, int, const QString&, int, 
   }
   return Import_Data(data, note);
 }
-
-void Reset() { display = nullptr; }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace LibraryImport

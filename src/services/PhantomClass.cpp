@@ -842,7 +842,7 @@ void PhantomClass::menu_MIDIDumpBanktoBank(int bank) {
              .arg(NewLibrary_Module::Bank_Name_Long(bank)));
     return;
   }
-  auto& slot = Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+  auto& slot = Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
   slot = std::make_unique<BankClass>(bank);
   slot->Write_Bank_Phantom(bank, false);
 }

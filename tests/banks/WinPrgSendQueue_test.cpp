@@ -175,9 +175,9 @@ TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
 TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
   for (auto [before, after] : {std::pair{0, 150}, std::pair{1000, 1000}, std::pair{10, 10}}) {
     TransferRig rig;
-    WinSend_supportModule::TimerSpoolPeriod = before;
+    WinSend_supportModule::State().TimerSpoolPeriod = before;
     WriteQueue().EXE_PasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
-    EXPECT_EQ(WinSend_supportModule::TimerSpoolPeriod, after);
+    EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, after);
     EXPECT_EQ(rig.queue_view.spool, after);
     WriteQueue().Transmit_Start_PRG();
     WriteQueue().TM_ValueChanged(33);

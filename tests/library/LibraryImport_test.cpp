@@ -42,7 +42,7 @@ class LibraryImportTest : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
   }
   void TearDown() override {
-    LibraryImport::Reset();
+    LibraryImport::SetDisplay(nullptr);
     NewLibrary_Module::Reset();
   }
   // An import whose outcome `message` shows as the user would see it: the

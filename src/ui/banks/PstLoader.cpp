@@ -76,7 +76,7 @@ class SummaryDelegate : public QStyledItemDelegate {
 
 BankClass* Staged(int bank) {
   if (bank < 0 || bank >= PstLoader::kBanks) return nullptr;
-  return Transmit_Support::P5_Bank[static_cast<size_t>(bank)].get();
+  return Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)].get();
 }
 
 using carvelle::Tell;

@@ -350,7 +350,7 @@ void Template_Instrum_Win::AfterUpdateControls() {
 std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int category, int sample) {
   std::array<QString, 3> lines;
   lines[0] = SampleClass::SampleGroup(group) + QStringLiteral("/") + SampleClass::CategoryNamesNum(category);
-  const auto samples = Sample_Module::SAMPLES;
+  const auto samples = Sample_Module::State().SAMPLES;
   if (samples) {
     const int offset = samples->Offset_Sample(group, category, sample);
     lines[1] = samples->SampleName_Line_A(offset);

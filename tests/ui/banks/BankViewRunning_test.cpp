@@ -387,7 +387,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
     EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
     if (staged) {
       EXPECT_EQ(loader.NoP(bank)->text(), "128");
-      EXPECT_EQ(Transmit_Support::P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
+      EXPECT_EQ(Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
                 QString("Dropped %1").arg(bank + 1));
     }
   }
