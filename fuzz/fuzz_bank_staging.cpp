@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int skipped = Transmit_Support::LoadSysexColection();
   std::map<std::pair<int, int>, QByteArray> expected;
   int placed = 0;
-  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
     const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
     if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
       continue;

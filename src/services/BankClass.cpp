@@ -96,7 +96,7 @@ void BankClass::Write_Banks_ADDON(bool flag) {
 }
 
 void BankClass::Write_Bank_Phantom(int bank, bool flag) {
-  const auto& phantom = FileH::PhC.PHAN_P;
+  const auto& phantom = FileH::Phantoms().PHAN_P;
   for (int k = 0; k < kPrograms; ++k) {
     PX_program& program = PRG[static_cast<size_t>(k)];
     if (phantom[static_cast<size_t>(k)].OK()) {

@@ -37,7 +37,7 @@ class BankClass {
   // `flag` has no effect. Returns when the window has closed.
   void Send_Bank(int destination, bool flag);
   // Opens the transmit window (type 4) for the staged banks
-  // Transmit_Support::State().P5_Bank(sources[k]) into destinations[k]; a slot that
+  // Transmit_Support::P5_Bank(sources[k]) into destinations[k]; a slot that
   // holds no staged bank sends as an empty bank.
   // REQUIRES: sources.size() == destinations.size()
   void Send_Selected(const std::vector<int>& sources, const std::vector<int>& destinations,
@@ -57,7 +57,7 @@ class BankClass {
   // The Add-on banks take no program dumps: this opens nothing and tells
   // the user so.
   void Write_Banks_ADDON(bool flag);
-  // Fills this object from the phantom bank on show (FileH::PhC.PHAN_P) and
+  // Fills this object from the phantom bank on show (FileH::Phantoms().PHAN_P) and
   // writes it into `bank`.
   void Write_Bank_Phantom(int bank, bool flag);
 

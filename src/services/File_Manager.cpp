@@ -44,13 +44,13 @@ QString LibraryFilter() { return PX_FileTypes::Filter({&PX_FileTypes::P6_Library
 void Chosen(const QString& path) {
   State().FILEMAN_FileName = path;
   Migration_Module::Default_Path() = path;
-  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  Ulm_FileL_Module::State().FILEMANFileName = QFileInfo(path).fileName();
 }
 
 // Tells the user why the chosen or dropped file was not loaded.
 void Refused(const QString& why) {
   carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
-                     .arg(Ulm_FileL_Module::FILEMANFileName, why));
+                     .arg(Ulm_FileL_Module::State().FILEMANFileName, why));
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
@@ -173,7 +173,7 @@ bool Load_Single_Bank_As(int bank, const QString&) {
     Refused(QStringLiteral("The bank loader is not available."));
     return false;
   }
-  loader->Load_BanksToBanks(joined, Ulm_FileL_Module::FILEMANFileName, bank);
+  loader->Load_BanksToBanks(joined, Ulm_FileL_Module::State().FILEMANFileName, bank);
   return true;
 }
 
@@ -201,7 +201,7 @@ bool Load_Snap_Shots(const QString&) {
 
 bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
-  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  Ulm_FileL_Module::State().FILEMANFileName = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
   if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {

@@ -43,7 +43,7 @@ void ShowCategoriesAndBank() {
 qsizetype RecordBytes() {
   qsizetype bytes = 0;
   for (int category = 0; category < Library_Class::kCategories; ++category) {
-    bytes += qsizetype{NewLibrary_Module::PLIB.getCatSize(category)} * Library_Class::ItemSize;
+    bytes += qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * Library_Class::ItemSize;
   }
   return bytes;
 }
@@ -59,7 +59,7 @@ LibraryDisplay* Display() { return S().display; }
 
 carvelle::Status Import_Data(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const carvelle::Status loaded = NewLibrary_Module::PLIB.file_Load(data, note);
+    const carvelle::Status loaded = NewLibrary_Module::State().PLIB.file_Load(data, note);
     if (loaded.ok()) ShowCategoriesAndBank();
     return loaded;
   }
@@ -88,7 +88,7 @@ carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* not
     return carvelle::Status::Error(
         QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
   QString refiled;
   if (category >= Library_Class::kCategories) {
@@ -113,7 +113,7 @@ carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note
 }
 
 carvelle::Status fun_New_Library() {
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   if (lib.hasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
@@ -164,7 +164,7 @@ carvelle::Status Load_LibraryPrg_Import_As(const QString&, QString* note) {
 }
 
 void fun_Delete_All() {
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   lib.Current_Cat = 0;
   lib.ClearAll();
   ShowCategories();

@@ -86,7 +86,7 @@ PX_program& Slot(int bank, int slot) {
 int LoadSysexColection() {
   const auto earlier = BeginStaging();
   int skipped = 0;
-  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
     // The bank and slot bytes index the staging: they are checked before
     // they are used. setSysexDat then accepts only a whole, well-formed
     // program dump (header, message number, data bytes, end byte) and

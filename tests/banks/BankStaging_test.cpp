@@ -48,7 +48,7 @@ class Staging : public ::testing::Test {
   Staging() { Transmit_Support::State() = Transmit_Support::StagingBanks{}; }
   ~Staging() override {
     Transmit_Support::State() = Transmit_Support::StagingBanks{};
-    Ulm_FileL_Module::SysexCol.clear();
+    Ulm_FileL_Module::State().SysexCol.clear();
   }
 };
 
@@ -77,17 +77,17 @@ TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ulm_FileL_Module::SysexCol = c.messages;
+    Ulm_FileL_Module::State().SysexCol = c.messages;
     EXPECT_EQ(Transmit_Support::LoadSysexColection(), c.skipped);
     EXPECT_EQ(Counts(), c.counts);
   }
-  Ulm_FileL_Module::SysexCol = user3;
+  Ulm_FileL_Module::State().SysexCol = user3;
   (void)Transmit_Support::LoadSysexColection();
   const BankClass& u3 = *Transmit_Support::State().P5_Bank[2];
   EXPECT_EQ(u3.PRG[5].getData(), Program(2, 5, 1));  // the later dump is kept
   EXPECT_EQ(u3.PRG[9].getData(), Program(2, 9));
   EXPECT_FALSE(u3.PRG[10].OK());
-  Ulm_FileL_Module::SysexCol = {Dump(8, 8)};
+  Ulm_FileL_Module::State().SysexCol = {Dump(8, 8)};
   (void)Transmit_Support::LoadSysexColection();
   EXPECT_EQ(Transmit_Support::State().P5_Bank[8]->PRG[8].getData(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.

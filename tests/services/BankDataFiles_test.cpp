@@ -22,6 +22,7 @@
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"
+#include "support/RenewState.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -257,7 +258,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
       Declaration_Module::Reset();
-      Ulm_FileL_Module::Reset();
+      carvelle_test::RenewState<Ulm_FileL_Module::FileLoads>();
       QStringList problems;
       if (early) {
         Ulm_FileL_Module::BeginBankFiles();
@@ -290,7 +291,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   // A reset or a new load while a load is under way waits for it first.
   Ulm_FileL_Module::BeginBankFiles();
   Ulm_FileL_Module::BeginBankFiles();
-  Ulm_FileL_Module::Reset();
+  carvelle_test::RenewState<Ulm_FileL_Module::FileLoads>();
   EXPECT_FALSE(Ulm_FileL_Module::BankFilesPending());
   EXPECT_TRUE(Ulm_FileL_Module::WaitForBankFiles().isEmpty());
 }

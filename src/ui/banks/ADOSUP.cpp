@@ -197,7 +197,7 @@ void ADOSUP::PushBut_Action() {
   Files_Module::State().FILEMANData = bytes;
   // Cancelled, or an empty file: the window stays for another choice.
   if (bytes.isEmpty()) return;
-  const QString name = Ulm_FileL_Module::FILEMANFileName;
+  const QString name = Ulm_FileL_Module::State().FILEMANFileName;
   // Nothing reaches the instrument's operating system unchecked.
   int messages = 0;
   const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);

@@ -415,7 +415,7 @@ void PstLoader::Send_All() {
 }
 
 void PstLoader::CopyFrom_Bank(int bank) {
-  NewLibrary_Module::PLIB.copy_Add_ProgramsFromPstLoader(bank);
+  NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromPstLoader(bank);
 }
 
 std::vector<PX_program> PstLoader::SelectedPrograms(int bank) {

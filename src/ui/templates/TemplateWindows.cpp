@@ -402,7 +402,7 @@ void Install() {
     link.save = [code] { return TemplateWindow::Get(code).tpGrid()->Save_Templates(); };
     link.load = [code](const QByteArray& data) {
       const carvelle::Status loaded =
-          TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::FILEMANFileName);
+          TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::State().FILEMANFileName);
       if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
