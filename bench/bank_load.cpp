@@ -79,7 +79,7 @@ void BM_StageSysexFileAndListOneBank(benchmark::State& state) {
   for (auto _ : state) {
     (void)Ulm_FileL_Module::LoadSysexFileToBanks(file);
     loader.button_Source(2);
-    benchmark::DoNotOptimize(Transmit_Support::P5_Bank[3]->NumberOfProg);
+    benchmark::DoNotOptimize(Transmit_Support::State().P5_Bank[3]->NumberOfProg);
   }
   const double load = (CpuSeconds() - start) / static_cast<double>(state.iterations());
   unpack = (unpack + UnpackSeconds(file, 50)) / 2;

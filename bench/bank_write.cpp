@@ -52,7 +52,7 @@ void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
   double worst = 0;
   size_t received = 0;
   for (auto _ : state) {
-    WinSend_supportModule::TimerSpoolPeriod = 10;
+    WinSend_supportModule::State().TimerSpoolPeriod = 10;
     BankClass bank(0);
     bank.Write_Bank(0, true);
     QElapsedTimer clock;

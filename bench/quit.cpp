@@ -39,8 +39,8 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
       Ulm_FileL_Module::PreSave_AddOn,
       [] { return Declaration_Module::ReadWriteIni("W"); },
       [] { return Preferences_Module::ReadWrite_PREF(false); },
-      [] { return NewLibrary_Module::PLIB.PreSave_Lib(); },
-      [] { return FileH::PhC.SaveAtQuit(); },
+      [] { return NewLibrary_Module::State().PLIB.PreSave_Lib(); },
+      [] { return FileH::Phantoms().SaveAtQuit(); },
   };
   return writes;
 }
@@ -88,7 +88,7 @@ double PlainWriteOfAll(const QStringList& paths, const QString& folder) {
 }
 
 void FillLibrary() {
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   lib.ClearAll();
   for (int k = 0; k < kLibraryPrograms; ++k) {
     QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
@@ -99,7 +99,7 @@ void FillLibrary() {
 // Every data file written once, as a first quit does; from then on the
 // program knows what each holds.
 void WriteEveryFile() {
-  (void)FileH::PhC.StartUp();
+  (void)FileH::Phantoms().StartUp();
   for (const auto& write : QuitWrites()) (void)write();
 }
 
@@ -134,7 +134,7 @@ void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
   QTemporaryDir plain;
   double quit = 0;

@@ -161,11 +161,11 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
     state.PauseTiming();
-    NewLibrary_Module::PLIB.WaitForLoad();
+    NewLibrary_Module::State().PLIB.WaitForLoad();
     library_in += Seconds(start);
     resident = ResidentMegabytes();
     // A process starts without the last run's library: it is let go of here.
-    NewLibrary_Module::PLIB.ClearAll();
+    NewLibrary_Module::State().PLIB.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
     Module_MIDI::CloseMidi();
     state.ResumeTiming();

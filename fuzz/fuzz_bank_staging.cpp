@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int skipped = Transmit_Support::LoadSysexColection();
   std::map<std::pair<int, int>, QByteArray> expected;
   int placed = 0;
-  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
     const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
     if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
       continue;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(placed + skipped == count, "placed and skipped messages do not add up");
   int counted = 0;
   for (int bank = 0; bank < 12; ++bank) {
-    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
     counted += staged.NumberOfProg;
     for (int slot = 0; slot < 128; ++slot) {
       const auto it = expected.find({bank, slot});
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   Check(counted == placed, "the counts differ from the placements");
-  Check(Transmit_Support::P5_Bank[12] == nullptr, "slot 12 was staged");
+  Check(Transmit_Support::State().P5_Bank[12] == nullptr, "slot 12 was staged");
 
   // Round trip: the staged programs written as a SysEx collection stage
   // again as the same programs.
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)Ulm_FileL_Module::SortSysexFile(written);
   Check(Transmit_Support::LoadSysexColection() == 0, "a written collection has messages it skips");
   for (const auto& [where, program_bytes] : expected) {
-    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(where.first)];
+    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(where.first)];
     Check(staged.PRG[static_cast<size_t>(where.second)].getData() == program_bytes,
           "a written program stages changed");
   }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int banks = static_cast<int>(bytes.size() / 0x80000);
   (void)Transmit_Support::LoadBankColection(bytes);
   for (int bank = 0; bank < 12; ++bank) {
-    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
     Check(staged.Bank_OK == (bank < banks), "a bank staged from a part of a bank");
     if (bank < banks) {
       Check(staged.PRG[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),

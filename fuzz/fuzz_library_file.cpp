@@ -15,6 +15,7 @@
 #include "services/NewLibrary_Module.h"
 #include "model/Question.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
-  NewLibrary_Module::Reset();
+  carvelle_test::Renew<NewLibrary_Module::Librarian>();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
   const carvelle::Status created = NewLibrary_Module::CreateLibrary();
-  const QByteArray taken = NewLibrary_Module::PLIB.file_Collect();
+  const QByteArray taken = NewLibrary_Module::State().PLIB.file_Collect();
   if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(NewRejModule::PREFER_FOLDER() + "proxlib.ini"), "a refused copy was left in place");
     QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
@@ -77,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the same result.
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
   (void)NewLibrary_Module::BeginLibrary();
-  NewLibrary_Module::PLIB.StartReading();
-  Check(NewLibrary_Module::PLIB.file_Collect() == taken, "the background load gave another library");
-  const carvelle::Status begun = NewLibrary_Module::PLIB.TakeLoadResult();
+  NewLibrary_Module::State().PLIB.StartReading();
+  Check(NewLibrary_Module::State().PLIB.file_Collect() == taken, "the background load gave another library");
+  const carvelle::Status begun = NewLibrary_Module::State().PLIB.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
   QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
 
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // Import tries every kind of data on the same bytes.
-  NewLibrary_Module::Reset();
+  carvelle_test::Renew<NewLibrary_Module::Librarian>();
   (void)LibraryImport::Import_Data(bytes, &note);
   return 0;
 }

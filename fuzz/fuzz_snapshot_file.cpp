@@ -14,6 +14,7 @@
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ std::vector<PX_program> g_list;
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
   link.AddSnapShot = [](const PX_program& program) {
-    if (!Ulm_FileL_Module::SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
+    if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
     g_list.push_back(program);
-    Ulm_FileL_Module::SnapShots_Modified = true;
+    Ulm_FileL_Module::State().SnapShots_Modified = true;
   };
   link.SnapPrgCount = [] { return static_cast<int>(g_list.size()); };
   link.SnapPrg = [](int i) -> const PX_program& { return g_list[static_cast<size_t>(i)]; };
@@ -52,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text = carvelle_fuzz::Bytes(data, size);
 
   // The import, after the stored file was looked for.
-  Ulm_FileL_Module::Reset();
+  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
-  Ulm_FileL_Module::SnapShots_PreLoaded = true;
+  Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
   g_list.clear();
   if (Ulm_FileL_Module::Load_Snap_File(text)) {
     Check(!g_list.empty(), "an accepted import added nothing");
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as the stored file.
-  Ulm_FileL_Module::Reset();
+  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", text);
@@ -81,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Round trip: any program bytes (the input cut into whole programs, at
   // most three) are written at quit and read back at the next start as the
   // same list.
-  Ulm_FileL_Module::Reset();
+  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
-  Ulm_FileL_Module::SnapShots_PreLoaded = true;
+  Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
   g_list.clear();
   std::vector<QByteArray> kept;
   for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_list.push_back(program);
   }
   const QByteArray written = Ulm_FileL_Module::SnapShotsText();
-  Ulm_FileL_Module::Reset();
+  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", written);

@@ -20,7 +20,7 @@ namespace {
 class Loader : public carvelle::BankLoader {
  public:
   void Load_BanksToBanks(const QByteArray&, const QString&, int) override {}
-  void Load_SysexToBanks(const QString&, int) override { messages = Ulm_FileL_Module::SysexCol; }
+  void Load_SysexToBanks(const QString&, int) override { messages = Ulm_FileL_Module::State().SysexCol; }
   QList<QByteArray> messages;
 };
 
@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size), 0, 4690);
 
   const int count = Ulm_FileL_Module::SortSysexFile(bytes);
-  Check(count == Ulm_FileL_Module::SysexCol.size(), "the count differs from the list");
-  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+  Check(count == Ulm_FileL_Module::State().SysexCol.size(), "the count differs from the list");
+  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
     Check(message.front() == '\xF0' && message.back() == '\xF7', "a message without its frame");
     Check(message.indexOf('\xF7') == message.size() - 1, "a message runs past its first F7");
   }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   programs[0] = "untouched";
   if (Ulm_FileL_Module::ReadBankFile(bytes, &programs).ok()) {
     for (int slot = 0; slot < 128; ++slot) {
-      const QByteArray& message = Ulm_FileL_Module::SysexCol[slot];
+      const QByteArray& message = Ulm_FileL_Module::State().SysexCol[slot];
       const QByteArray expected =
           message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
       Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");

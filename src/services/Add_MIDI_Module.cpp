@@ -1,5 +1,6 @@
 #include "services/Add_MIDI_Module.h"
 #include "format/ModuleState.h"
+#include "format/SessionState.h"
 
 #include "model/MidiOutput.h"
 #include "services/InstrumentCheck.h"
@@ -8,10 +9,11 @@ namespace Add_MIDI_Module {
 
 namespace {
 
-std::function<void()>& AnswerTimerStarter() {
-  static std::function<void()> start;
-  return start;
-}
+// The main window's answer timer, once it registered it.
+struct AnswerTimer {
+  std::function<void()> start;
+};
+AnswerTimer& S() { return carvelle::SessionState::Of<AnswerTimer>(); }
 
 // The instrument's answer to this request is an edit-buffer dump.
 constexpr int kEditBufferRequest = 6;
@@ -34,10 +36,10 @@ void req_DUMP_toSAVE() { Request(Jobs().WRITE_ADD_toSAVE, "Saving the instrument
 void req_DUMP_toWRITE() { Request(Jobs().WRITE_ADD_toWRITE, "Writing the current program into the instrument"); }
 
 void StartAnswerTimer() {
-  if (AnswerTimerStarter()) AnswerTimerStarter()();
+  if (const auto& start = S().start) start();
 }
 
-void SetAnswerTimerStarter(std::function<void()> start) { AnswerTimerStarter() = std::move(start); }
+void SetAnswerTimerStarter(std::function<void()> start) { S().start = std::move(start); }
 
 void Reset() {
   Jobs() = EditBufferJobMarks{};

@@ -41,7 +41,7 @@ class App {
     kParameterTable,    // VerU_Module::Load_P6_Parameters
     kParameterQueue,    // the transport's received-parameter queue
     kWheelOption,       // Preferences_Module::State().Pref_Control[0] = 1
-    kReceiveType,       // Program_Module::Receive_TYPE = -1
+    kReceiveType,       // Program_Module::State().Receive_TYPE = -1
     kKeyboardDefaults,  // velocity 100, octave offset 48
     kReadIni,           // zezid.ini
     kReadPreferences,   // carvpf.ini
@@ -49,8 +49,8 @@ class App {
     kEditBuffer,        // Declaration_Module::EVL_EDIT from the basic program
     kSequencerModel,    // Declaration_Module::EVL_SEQ
     kSysexHeader,       // Declarations::QHEAD = F0 01 30
-    kPhantomBanks,      // FileH::PhC
-    kLibrary,           // NewLibrary_Module::PLIB
+    kPhantomBanks,      // FileH::Phantoms()
+    kLibrary,           // NewLibrary_Module::State().PLIB
     kMidi,              // Module_MIDI::MIDI_INITIALIZE
   };
   static constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;

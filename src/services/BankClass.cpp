@@ -33,9 +33,9 @@ std::vector<BankClass> StagedBanks(const std::vector<int>& banks) {
   objects.reserve(banks.size());
   for (int bank : banks) {
     const bool staged = bank >= 0 && bank < Transmit_Support::kBankSlots &&
-                        Transmit_Support::P5_Bank[static_cast<size_t>(bank)] != nullptr;
+                        Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)] != nullptr;
     if (staged) {
-      objects.push_back(*Transmit_Support::P5_Bank[static_cast<size_t>(bank)]);
+      objects.push_back(*Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)]);
     } else {
       objects.emplace_back(bank);
     }
@@ -96,7 +96,7 @@ void BankClass::Write_Banks_ADDON(bool flag) {
 }
 
 void BankClass::Write_Bank_Phantom(int bank, bool flag) {
-  const auto& phantom = FileH::PhC.PHAN_P;
+  const auto& phantom = FileH::Phantoms().PHAN_P;
   for (int k = 0; k < kPrograms; ++k) {
     PX_program& program = PRG[static_cast<size_t>(k)];
     if (phantom[static_cast<size_t>(k)].OK()) {
@@ -132,7 +132,7 @@ void BankClass::Transmit_Prog(carvelle::TransmitView& view) {
   }
   // The bar counts programs handled, so the last one fills it (128 of 128).
   view.SetProgress(INCR + 1);
-  view.ArmFireTimer(WinSend_supportModule::TimerSpoolPeriod);
+  view.ArmFireTimer(WinSend_supportModule::State().TimerSpoolPeriod);
   ++INCR;
 }
 

@@ -13,7 +13,7 @@ class TransmitView;
 // One bank of 128 programs on its way into the instrument: the programs,
 // the bank the object stands for and the destination of the write under
 // way. The bank commands build their own objects for every transfer; the
-// bank loader stages its banks in Transmit_Support::P5_Bank. Every program
+// bank loader stages its banks in Transmit_Support::State().P5_Bank. Every program
 // is a copy, never shared with the stored banks, the phantom banks or a
 // loaded file. Copyable (about half a megabyte).
 class BankClass {
@@ -57,7 +57,7 @@ class BankClass {
   // The Add-on banks take no program dumps: this opens nothing and tells
   // the user so.
   void Write_Banks_ADDON(bool flag);
-  // Fills this object from the phantom bank on show (FileH::PhC.PHAN_P) and
+  // Fills this object from the phantom bank on show (FileH::Phantoms().PHAN_P) and
   // writes it into `bank`.
   void Write_Bank_Phantom(int bank, bool flag);
 

@@ -1,5 +1,6 @@
 #include "services/BankReceive.h"
 
+#include "format/SessionState.h"
 #include "services/NewLibrary_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
@@ -21,10 +22,7 @@ constexpr int kAllAddOn = 23;
 const char* const ReceiveSession::kTimeoutQuestion =
     "Data not received or received incomplete - request again?";
 
-ReceiveSession& Receiver() {
-  static ReceiveSession session;
-  return session;
-}
+ReceiveSession& Receiver() { return SessionState::Of<ReceiveSession>(); }
 
 void ReceiveSession::SetView(ReceiveView* view) { view_ = view; }
 
@@ -63,7 +61,7 @@ void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
   if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
-  Program_Module::Receive_TYPE = code;
+  Program_Module::State().Receive_TYPE = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code) || view_ == nullptr) return;
   if (!open_) {
@@ -81,7 +79,7 @@ void ReceiveSession::ShowMe(int code) {
 
 void ReceiveSession::Event_Activate() {
   if (Declaration_Module::State().TimeIntRP <= 0) Declaration_Module::State().TimeIntRP = 1;
-  const int code = Program_Module::Receive_TYPE;
+  const int code = Program_Module::State().Receive_TYPE;
   if (!KnownCode(code) || view_ == nullptr) return;
   view_->SetHeading(ActiveHeading(code));
   view_->SetSlider(Declaration_Module::State().TimeIntRP);
@@ -95,8 +93,8 @@ void ReceiveSession::HScroll1_ValueChanged(int value) {
 
 void ReceiveSession::StartCom_Action() {
   if (view_) view_->SetStatus(QStringLiteral("Check MIDI Communication"));
-  Program_Module::Receive_ON = true;
-  const int code = Program_Module::Receive_TYPE;
+  Program_Module::State().Receive_ON = true;
+  const int code = Program_Module::State().Receive_TYPE;
   if (!KnownCode(code)) return;
   if (view_) {
     view_->SetProgressMaximum(kPrograms);
@@ -137,18 +135,18 @@ void ReceiveSession::Fire_Req(int type, int bank, int program) {
 }
 
 void ReceiveSession::Timer1_Action() {
-  if (!open_ || !Program_Module::Receive_ON) return;
+  if (!open_ || !Program_Module::State().Receive_ON) return;
   SendPending();
 }
 
 void ReceiveSession::TimerREC_Action() {
   if (view_) view_->StopTimeout();
-  if (!open_ || !Program_Module::Receive_ON || asking_) return;
+  if (!open_ || !Program_Module::State().Receive_ON || asking_) return;
   asking_ = true;
   const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;
   // The receive may have ended or been closed while the question was open.
-  if (answer != Answer::kOk || !open_ || !Program_Module::Receive_ON) return;
+  if (answer != Answer::kOk || !open_ || !Program_Module::State().Receive_ON) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
   if (view_) view_->StopPacingTimer();
@@ -156,8 +154,8 @@ void ReceiveSession::TimerREC_Action() {
 }
 
 void ReceiveSession::Close() {
-  Program_Module::Receive_ON = false;
-  Program_Module::Receive_TYPE = 0;
+  Program_Module::State().Receive_ON = false;
+  Program_Module::State().Receive_TYPE = 0;
   if (view_) {
     view_->StopPacingTimer();
     view_->StopTimeout();
@@ -169,16 +167,6 @@ void ReceiveSession::Close() {
   for (const int bank : touched_) NewLibrary_Module::UpdateProgramBanks(bank);
   touched_.clear();
   if (was_open && view_) view_->CloseWindow();
-}
-
-void ReceiveSession::Reset() {
-  view_ = nullptr;
-  open_ = asking_ = false;
-  pacing_ms_ = kInitialPacingMs;
-  fire_req_ = kProgramRequest;
-  fire_hh_ = fire_ll_ = 0;
-  sent_bank_ = -1;
-  touched_.clear();
 }
 
 }  // namespace carvelle

@@ -69,7 +69,7 @@ class ReceiveSession {
   static QString ActiveHeading(int code);
   static QString RequestText(int code);
 
-  // Stores the receive code (Program_Module::Receive_TYPE) and, for a known
+  // Stores the receive code (Program_Module::State().Receive_TYPE) and, for a known
   // code, sets the heading, shows the window and runs the activation.
   // Without the instrument a known code opening the window is refused at
   // once with a message (carvelle::CheckInstrument) and nothing is stored.
@@ -103,9 +103,6 @@ class ReceiveSession {
   int FireHH() const { return fire_hh_; }
   int FireLL() const { return fire_ll_; }
   const std::set<int>& TouchedBanks() const { return touched_; }
-
-  // Forgets everything (tests); the view too.
-  void Reset();
 
  private:
   void SendPending();

@@ -132,7 +132,7 @@ void TransmitSession::PushClose_Action() {
   started_ = false;
   stopping_ = true;
   View().StopTimers();
-  View().ArmFireTimer(WinSend_supportModule::TimerSpoolPeriod);
+  View().ArmFireTimer(WinSend_supportModule::State().TimerSpoolPeriod);
 }
 
 void TransmitSession::TimerFireT_Action() {
@@ -164,8 +164,8 @@ void TransmitSession::Event_Open() {
 
 void TransmitSession::Event_Close() {
   for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
-  Program_Module::Receive_ON = false;
-  Program_Module::Receive_TYPE = 0;
+  Program_Module::State().Receive_ON = false;
+  Program_Module::State().Receive_TYPE = 0;
 }
 
 void TransmitSession::CloseNow() {

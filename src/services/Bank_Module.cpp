@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/ProgramFormat.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
@@ -18,25 +18,21 @@
 
 namespace Bank_Module {
 
-int64_t Exch_Bn_A = -1;
-int64_t Exch_Pr_A = 0;
-int64_t Exch_Bn_B = -1;
-int64_t Exch_Pr_B = 0;
-bool EXCH_ENA = false;
-PX_program EXCH_PROG_A;
-PX_program EXCH_PROG_B;
-bool dragprg_OBJ = false;
-bool drag_REPLACE = false;
-std::optional<DragItem> DPR;
+ExchangePair& Exchange() { return carvelle::SessionState::Of<ExchangePair>(); }
+ProgramDrag& Drag() { return carvelle::SessionState::Of<ProgramDrag>(); }
 
 namespace {
 
-std::function<void()> exchange_timer_starter;
-ProgramWriter program_writer;
+// The hooks the bank panel and tests install.
+struct Hooks {
+  std::function<void()> exchange_timer_starter;
+  ProgramWriter program_writer;
+};
+Hooks& S() { return carvelle::SessionState::Of<Hooks>(); }
 
 void Write(const PX_program& program, int64_t bank, int64_t slot) {
-  if (program_writer) {
-    program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
+  if (S().program_writer) {
+    S().program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
   ZZZZZ::Write_Or_Store_Program(program, static_cast<int>(bank), static_cast<int>(slot));
@@ -60,12 +56,12 @@ constexpr int kMenuCategories = 30;
 // Starts the guard on incoming messages: the bank panel's one-shot timer
 // (or, without a panel, a 500 ms single shot) ends it.
 void StartGuard() {
-  if (exchange_timer_starter) {
-    exchange_timer_starter();
+  if (S().exchange_timer_starter) {
+    S().exchange_timer_starter();
   } else if (QCoreApplication::instance() != nullptr) {
     QTimer::singleShot(500, &TimerEX_Action);
   }
-  EXCH_ENA = true;
+  Exchange().EXCH_ENA = true;
 }
 
 // Lists every User and Factory program that `wanted` accepts, bank by
@@ -87,30 +83,30 @@ void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
 }  // namespace
 
 void Exchange_SetSource_A(int64_t bank, int64_t slot) {
-  Exch_Bn_A = bank;
-  Exch_Pr_A = slot;
+  Exchange().Exch_Bn_A = bank;
+  Exchange().Exch_Pr_A = slot;
 }
 
 void Exchange_SetSource_B(int64_t bank, int64_t slot) {
-  Exch_Bn_B = bank;
-  Exch_Pr_B = slot;
+  Exchange().Exch_Bn_B = bank;
+  Exchange().Exch_Pr_B = slot;
 }
 
 bool is_Exchange_Ready() {
-  if (Exch_Bn_A < 0 || Exch_Bn_B < 0 || Exch_Pr_A < 0 || Exch_Pr_B < 0) {
+  if (Exchange().Exch_Bn_A < 0 || Exchange().Exch_Bn_B < 0 || Exchange().Exch_Pr_A < 0 || Exchange().Exch_Pr_B < 0) {
     return false;
   }
-  if (Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B) {
-    EXCH_ENA = false;
+  if (Exchange().Exch_Bn_A == Exchange().Exch_Bn_B && Exchange().Exch_Pr_A == Exchange().Exch_Pr_B) {
+    Exchange().EXCH_ENA = false;
     return false;
   }
-  return InStore(Exch_Bn_A, Exch_Pr_A) && InStore(Exch_Bn_B, Exch_Pr_B);
+  return InStore(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A) && InStore(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B);
 }
 
 QString ExchangeTwoProgNames() {
   if (!is_Exchange_Ready()) return QString();
-  return QStringLiteral("Exchange ") + Slot(Exch_Bn_A, Exch_Pr_A).trimName() +
-         QStringLiteral(" <-> ") + Slot(Exch_Bn_B, Exch_Pr_B).trimName();
+  return QStringLiteral("Exchange ") + Slot(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A).trimName() +
+         QStringLiteral(" <-> ") + Slot(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B).trimName();
 }
 
 namespace {
@@ -124,11 +120,11 @@ struct MarkedPair {
 // too, lies in an Add-On bank.
 std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
   if (!is_Exchange_Ready()) return std::nullopt;
-  if ((writes_a && IsAddOnBank(Exch_Bn_A)) || IsAddOnBank(Exch_Bn_B)) {
+  if ((writes_a && IsAddOnBank(Exchange().Exch_Bn_A)) || IsAddOnBank(Exchange().Exch_Bn_B)) {
     carvelle::Tell(AddOnRefusal(what));
     return std::nullopt;
   }
-  return MarkedPair{Exch_Bn_A, Exch_Pr_A, Exch_Bn_B, Exch_Pr_B};
+  return MarkedPair{Exchange().Exch_Bn_A, Exchange().Exch_Pr_A, Exchange().Exch_Bn_B, Exchange().Exch_Pr_B};
 }
 
 }  // namespace
@@ -137,19 +133,19 @@ void Exchange_Execute() {
   const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
   if (!pair) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
-  EXCH_PROG_A = PX_program();
-  EXCH_PROG_A.CopyFrom(Slot(bank_a, slot_a));
-  EXCH_PROG_B = PX_program();
-  EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
-  Slot(bank_a, slot_a).CopyFrom(EXCH_PROG_B);
-  Slot(bank_b, slot_b).CopyFrom(EXCH_PROG_A);
+  Exchange().EXCH_PROG_A = PX_program();
+  Exchange().EXCH_PROG_A.CopyFrom(Slot(bank_a, slot_a));
+  Exchange().EXCH_PROG_B = PX_program();
+  Exchange().EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
+  Slot(bank_a, slot_a).CopyFrom(Exchange().EXCH_PROG_B);
+  Slot(bank_b, slot_b).CopyFrom(Exchange().EXCH_PROG_A);
   StartGuard();
-  Write(EXCH_PROG_A, bank_b, slot_b);
-  Write(EXCH_PROG_B, bank_a, slot_a);
+  Write(Exchange().EXCH_PROG_A, bank_b, slot_b);
+  Write(Exchange().EXCH_PROG_B, bank_a, slot_a);
   carvelle::TellIfNotWritten(QStringLiteral("the banks"),
                              "the exchanged programs " + Declaration_Module::FormatPrg(bank_a, slot_a) + " and " +
                                  Declaration_Module::FormatPrg(bank_b, slot_b));
-  Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
+  Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
 }
 
 void replace_Execute() {
@@ -166,7 +162,7 @@ void replace_Execute() {
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
   carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank_b, slot_b),
                              "the program of " + Declaration_Module::FormatPrg(bank_a, slot_a));
-  Exch_Bn_A = Exch_Bn_B = Exch_Pr_A = Exch_Pr_B = -1;
+  Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
 }
 
 bool IsAddOnBank(int64_t bank) {
@@ -221,33 +217,14 @@ void Populate_FromKids(ProgramRowsTarget& grid) {
   grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
 }
 
-void TimerEX_Action() { EXCH_ENA = false; }
+void TimerEX_Action() { Exchange().EXCH_ENA = false; }
 
 void SetExchangeTimerStarter(std::function<void()> start) {
-  exchange_timer_starter = std::move(start);
+  S().exchange_timer_starter = std::move(start);
 }
 
 void SetProgramWriter(ProgramWriter writer) {
-  program_writer = std::move(writer);
+  S().program_writer = std::move(writer);
 }
-
-void Reset() {
-  Exch_Bn_A = -1;
-  Exch_Pr_A = 0;
-  Exch_Bn_B = -1;
-  Exch_Pr_B = 0;
-  EXCH_ENA = false;
-  EXCH_PROG_A = PX_program();
-  EXCH_PROG_B = PX_program();
-  dragprg_OBJ = false;
-  drag_REPLACE = false;
-  DPR.reset();
-  exchange_timer_starter = nullptr;
-  program_writer = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Bank_Module

@@ -27,23 +27,34 @@ struct DragItem {
 // The text of a program drag item.
 inline constexpr const char* kProgramDragText = "Obj_Bank";
 
-// Source slot A and target slot B: bank 0..11, slot 0..127; a negative
-// bank or slot names no slot.
-extern int64_t Exch_Bn_A;
-extern int64_t Exch_Pr_A;
-extern int64_t Exch_Bn_B;
-extern int64_t Exch_Pr_B;
-// While set, the next complete incoming SysEx message is dropped.
-extern bool EXCH_ENA;
-// Copies of A's and B's programs taken at the start of the last exchange.
-extern PX_program EXCH_PROG_A;
-extern PX_program EXCH_PROG_B;
-// A program drag started since the last press in a program list or grid.
-extern bool dragprg_OBJ;
-// The drag started as a replace drag.
-extern bool drag_REPLACE;
-// The program drag in flight, or none.
-extern std::optional<DragItem> DPR;
+// The exchange pair: source slot A and target slot B (bank 0..11, slot
+// 0..127; a negative bank or slot names no slot), and the guard on incoming
+// messages an exchange starts.
+struct ExchangePair {
+  int64_t Exch_Bn_A = -1;
+  int64_t Exch_Pr_A = 0;
+  int64_t Exch_Bn_B = -1;
+  int64_t Exch_Pr_B = 0;
+  // While set, the next complete incoming SysEx message is dropped.
+  bool EXCH_ENA = false;
+  // Copies of A's and B's programs taken at the start of the last exchange.
+  PX_program EXCH_PROG_A;
+  PX_program EXCH_PROG_B;
+};
+
+// The program drag the program lists and grids share.
+struct ProgramDrag {
+  // A program drag started since the last press in a program list or grid.
+  bool dragprg_OBJ = false;
+  // The drag started as a replace drag.
+  bool drag_REPLACE = false;
+  // The program drag in flight, or none.
+  std::optional<DragItem> DPR;
+};
+
+// This session's exchange pair and program drag.
+ExchangePair& Exchange();
+ProgramDrag& Drag();
 
 // Stores A (no check).
 void Exchange_SetSource_A(int64_t bank, int64_t slot);
@@ -114,8 +125,5 @@ void SetProgramWriter(ProgramWriter writer);
 // until one does, a 500 ms single shot of the module's own runs the tick.
 void SetExchangeTimerStarter(std::function<void()> start);
 void TimerEX_Action();
-
-// Restores the start-up state (for tests).
-void Reset();
 
 }  // namespace Bank_Module

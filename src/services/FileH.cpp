@@ -7,7 +7,7 @@
 namespace FileH {
 
 QString checkFileName(const QString& name) {
-  static const QString kUnsafe = QStringLiteral("/\\|.,:;");
+  constexpr QLatin1StringView kUnsafe("/\\|.,:;");
   QString safe = name;
   for (QChar& c : safe) {
     if (kUnsafe.contains(c)) c = QLatin1Char(' ');

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The phantom store, FileH::PhC.
+// The phantom store, FileH::Phantoms().
 #include "services/PhantomClass.h"
 
 // File services of the phantom banks that other subsystems share.

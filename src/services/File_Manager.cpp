@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/PX_FileTypes.h"
 #include "format/ProgramFormat.h"
 #include "io/SafeWrite.h"
@@ -20,7 +20,7 @@
 
 namespace File_Manager {
 
-QString FILEMAN_FileName;
+ChosenFile& State() { return carvelle::SessionState::Of<ChosenFile>(); }
 
 namespace {
 
@@ -42,15 +42,15 @@ QString BankFilter() {
 QString LibraryFilter() { return PX_FileTypes::Filter({&PX_FileTypes::P6_Library()}); }
 
 void Chosen(const QString& path) {
-  FILEMAN_FileName = path;
+  State().FILEMAN_FileName = path;
   Migration_Module::Default_Path() = path;
-  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  Ulm_FileL_Module::State().FILEMANFileName = QFileInfo(path).fileName();
 }
 
 // Tells the user why the chosen or dropped file was not loaded.
 void Refused(const QString& why) {
   carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
-                     .arg(Ulm_FileL_Module::FILEMANFileName, why));
+                     .arg(Ulm_FileL_Module::State().FILEMANFileName, why));
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
@@ -61,7 +61,7 @@ bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
     carvelle::Tell(read.reason());
     return false;
   }
-  if (FILEMAN_FileName.isEmpty()) return false;  // cancelled
+  if (State().FILEMAN_FileName.isEmpty()) return false;  // cancelled
   *data = std::move(bytes);
   return true;
 }
@@ -73,7 +73,7 @@ bool SaveChosen(const QByteArray& data, const QString& title, const QString& fil
     carvelle::Tell(saved.reason());
     return false;
   }
-  return !FILEMAN_FileName.isEmpty();  // empty: cancelled
+  return !State().FILEMAN_FileName.isEmpty();  // empty: cancelled
 }
 
 bool LoadProgram(bool to_slot, int bank, int prog) {
@@ -107,7 +107,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
 
 Files_Module::DialogRequest Request(const QString& title, const QString& filter,
                                     const QString& name) {
-  FILEMAN_FileName.clear();
+  State().FILEMAN_FileName.clear();
   Files_Module::DialogRequest request;
   request.title = title;
   request.filter = filter;
@@ -173,7 +173,7 @@ bool Load_Single_Bank_As(int bank, const QString&) {
     Refused(QStringLiteral("The bank loader is not available."));
     return false;
   }
-  loader->Load_BanksToBanks(joined, Ulm_FileL_Module::FILEMANFileName, bank);
+  loader->Load_BanksToBanks(joined, Ulm_FileL_Module::State().FILEMANFileName, bank);
   return true;
 }
 
@@ -201,7 +201,7 @@ bool Load_Snap_Shots(const QString&) {
 
 bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
-  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  Ulm_FileL_Module::State().FILEMANFileName = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
   if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
@@ -223,11 +223,5 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   if (!ok) Refused(error);
   return ok;
 }
-
-void Reset() { FILEMAN_FileName.clear(); }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace File_Manager

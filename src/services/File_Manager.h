@@ -14,9 +14,14 @@
 // runs on the GUI thread; the dialogs are modal.
 namespace File_Manager {
 
-// The native path chosen in the last dialog of this module; empty after a
-// cancel.
-extern QString FILEMAN_FileName;
+struct ChosenFile {
+  // The native path chosen in the last dialog of this module; empty after
+  // a cancel.
+  QString FILEMAN_FileName;
+};
+
+// This session's last choice.
+ChosenFile& State();
 
 // Open dialog starting at Migration_Module::Default_Path. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
@@ -60,8 +65,5 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 // Loads a dropped file by its kind. True when something was loaded; a
 // refused file is reported. `index` is not read.
 bool Drop_File(const QString& path, int index, const QString& kind, int bank);
-
-// Restores the start-up state (tests).
-void Reset();
 
 }  // namespace File_Manager

@@ -2,20 +2,24 @@
 
 #include <map>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/Question.h"
 #include "services/Migration_Module.h"
 #include "services/Ulm_FileL_Module.h"
 
 namespace Files_Module {
 
-QByteArray FILEMANData;
+LoadedUpdate& State() { return carvelle::SessionState::Of<LoadedUpdate>(); }
 
 namespace {
 
-FileDialogs* dialogs = nullptr;
-std::map<int, TemplateGridLink> grids;
-std::function<void(const QByteArray&)> library_import;
+// Who shows the file dialogs, and who takes each kind of loaded file.
+struct Receivers {
+  FileDialogs* dialogs = nullptr;
+  std::map<int, TemplateGridLink> grids;
+  std::function<void(const QByteArray&)> library_import;
+};
+Receivers& S() { return carvelle::SessionState::Of<Receivers>(); }
 
 bool IsTemplateKind(int kind) {
   switch (kind) {
@@ -33,35 +37,35 @@ bool IsTemplateKind(int kind) {
 
 }  // namespace
 
-void SetFileDialogs(FileDialogs* new_dialogs) { dialogs = new_dialogs; }
+void SetFileDialogs(FileDialogs* new_dialogs) { S().dialogs = new_dialogs; }
 
 QString ChooseOpenFile(const DialogRequest& request) {
-  return dialogs ? dialogs->ChooseOpenFile(request) : QString();
+  return S().dialogs ? S().dialogs->ChooseOpenFile(request) : QString();
 }
 
 QString ChooseSaveFile(const DialogRequest& request) {
-  return dialogs ? dialogs->ChooseSaveFile(request) : QString();
+  return S().dialogs ? S().dialogs->ChooseSaveFile(request) : QString();
 }
 
 void SetTemplateGrid(int kind, TemplateGridLink link) {
   if (!IsTemplateKind(kind)) return;
   if (link.save || link.load) {
-    grids[kind] = std::move(link);
+    S().grids[kind] = std::move(link);
   } else {
-    grids.erase(kind);
+    S().grids.erase(kind);
   }
 }
 
-bool HasTemplateGrid(int kind) { return grids.count(kind) > 0; }
+bool HasTemplateGrid(int kind) { return S().grids.count(kind) > 0; }
 
 QByteArray TemplateGridData(int kind) {
-  const auto grid = grids.find(kind);
-  if (grid == grids.end() || !grid->second.save) return QByteArray();
+  const auto grid = S().grids.find(kind);
+  if (grid == S().grids.end() || !grid->second.save) return QByteArray();
   return grid->second.save();
 }
 
 void SetLibrarySysexImport(std::function<void(const QByteArray&)> import) {
-  library_import = std::move(import);
+  S().library_import = std::move(import);
 }
 
 void F_SAVE(int kind, const QString&, int, const QString&) {
@@ -74,11 +78,11 @@ bool CanLoad(int kind, int option) {
   if (kind == kAllBanksData) return Ulm_FileL_Module::BankLoaderWindow() != nullptr;
   if (kind == kUserBanksSysex) {
     if (option == kOptionToBankLoader) return Ulm_FileL_Module::BankLoaderWindow() != nullptr;
-    if (option == kOptionToLibrary) return static_cast<bool>(library_import);
+    if (option == kOptionToLibrary) return static_cast<bool>(S().library_import);
     return false;
   }
-  const auto grid = grids.find(kind);
-  return grid != grids.end() && grid->second.load;
+  const auto grid = S().grids.find(kind);
+  return grid != S().grids.end() && grid->second.load;
 }
 
 void F_LOAD(int kind, const QString&, int option, int) {
@@ -93,22 +97,11 @@ void F_LOAD(int kind, const QString&, int option, int) {
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     loaded = Ulm_FileL_Module::LoadSysexFileToBanks(data);
   } else if (kind == kUserBanksSysex) {
-    library_import(data);
+    S().library_import(data);
   } else {
-    grids[kind].load(data);
+    S().grids[kind].load(data);
   }
   if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
-
-void Reset() {
-  FILEMANData.clear();
-  dialogs = nullptr;
-  grids.clear();
-  library_import = nullptr;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Files_Module

@@ -27,8 +27,13 @@ inline constexpr int kInstrumentTemplates = 27;
 inline constexpr int kOptionToBankLoader = 98;
 inline constexpr int kOptionToLibrary = 99;
 
-// The bytes of the OS update file the OS update window loaded last.
-extern QByteArray FILEMANData;
+struct LoadedUpdate {
+  // The bytes of the OS update file the OS update window loaded last.
+  QByteArray FILEMANData;
+};
+
+// This session's loaded update file.
+LoadedUpdate& State();
 
 // What a file dialog shows. `start_path` names the file (not the folder)
 // the dialog starts at; empty for the toolkit's default.
@@ -52,7 +57,6 @@ class FileDialogs {
 void SetFileDialogs(FileDialogs* dialogs);
 QString ChooseOpenFile(const DialogRequest& request);
 QString ChooseSaveFile(const DialogRequest& request);
-
 
 // A template window's list as a file: `save` gives the file text (empty
 // when the list is empty), `load` replaces the list from a file's text.
@@ -85,8 +89,5 @@ void F_LOAD(int kind, const QString& name = QString(), int option = 0, int extra
 
 // True when F_LOAD(kind, option) has a receiver (a menu item enables by it).
 bool CanLoad(int kind, int option = 0);
-
-// Restores the start-up state: no dialogs, grids or receivers (tests).
-void Reset();
 
 }  // namespace Files_Module

@@ -36,7 +36,7 @@ std::vector<Entry> CategoryEntries(int category) {
 MenuItem CategoryMenu() {
   MenuItem root;
   for (int c = 0; c < kMenuCategories; ++c) {
-    root.AddItem(NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(c)], c);
+    root.AddItem(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(c)], c);
   }
   return root;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "format/LibraryFormat.h"
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/PX_FileTypes.h"
 #include "format/ProgramFormat.h"
 #include "format/Ulm_Zip.h"
@@ -20,18 +20,22 @@ namespace {
 
 using carvelle::kCategoryByte;
 
-LibraryDisplay* display = nullptr;
+// The library window, once it registered.
+struct Window {
+  LibraryDisplay* display = nullptr;
+};
+Window& S() { return carvelle::SessionState::Of<Window>(); }
 
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
 
 void ShowCategories() {
-  if (display) display->DISPLAY_CATS();
+  if (S().display) S().display->DISPLAY_CATS();
 }
 
 void ShowCategoriesAndBank() {
-  if (display) {
-    display->DISPLAY_CATS();
-    display->DISPLAY_BANK();
+  if (S().display) {
+    S().display->DISPLAY_CATS();
+    S().display->DISPLAY_BANK();
   }
 }
 
@@ -39,7 +43,7 @@ void ShowCategoriesAndBank() {
 qsizetype RecordBytes() {
   qsizetype bytes = 0;
   for (int category = 0; category < Library_Class::kCategories; ++category) {
-    bytes += qsizetype{NewLibrary_Module::PLIB.getCatSize(category)} * Library_Class::ItemSize;
+    bytes += qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * Library_Class::ItemSize;
   }
   return bytes;
 }
@@ -50,12 +54,12 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 
 }  // namespace
 
-void SetDisplay(LibraryDisplay* new_display) { display = new_display; }
-LibraryDisplay* Display() { return display; }
+void SetDisplay(LibraryDisplay* new_display) { S().display = new_display; }
+LibraryDisplay* Display() { return S().display; }
 
 carvelle::Status Import_Data(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const carvelle::Status loaded = NewLibrary_Module::PLIB.file_Load(data, note);
+    const carvelle::Status loaded = NewLibrary_Module::State().PLIB.file_Load(data, note);
     if (loaded.ok()) ShowCategoriesAndBank();
     return loaded;
   }
@@ -84,7 +88,7 @@ carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* not
     return carvelle::Status::Error(
         QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
   QString refiled;
   if (category >= Library_Class::kCategories) {
@@ -109,7 +113,7 @@ carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note
 }
 
 carvelle::Status fun_New_Library() {
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   if (lib.hasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
@@ -160,7 +164,7 @@ carvelle::Status Load_LibraryPrg_Import_As(const QString&, QString* note) {
 }
 
 void fun_Delete_All() {
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   lib.Current_Cat = 0;
   lib.ClearAll();
   ShowCategories();
@@ -177,11 +181,5 @@ carvelle::Status Drop_File_toLib(const QString& path, int, const QString&, int, 
   }
   return Import_Data(data, note);
 }
-
-void Reset() { display = nullptr; }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace LibraryImport

@@ -67,7 +67,4 @@ void fun_Delete_All();
 carvelle::Status Drop_File_toLib(const QString& path, int action, const QString& kind, int bank,
                                  QString* note);
 
-// Restores the start-up state (tests).
-void Reset();
-
 }  // namespace LibraryImport

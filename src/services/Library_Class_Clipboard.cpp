@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "format/SessionState.h"
 #include "services/Add_MIDI_Module.h"
 #include "services/ProgramLists.h"
 #include "services/Program_Module.h"
@@ -13,15 +14,19 @@
 namespace carvelle {
 namespace {
 
-std::array<ProgramListLink*, kProgramListKinds> program_lists{};
+// The program lists that registered, by kind.
+struct ProgramLists {
+  std::array<ProgramListLink*, kProgramListKinds> program_lists{};
+};
+ProgramLists& S() { return SessionState::Of<ProgramLists>(); }
 
 }  // namespace
 
 void SetProgramList(ProgramListKind kind, ProgramListLink* list) {
-  program_lists[static_cast<size_t>(kind)] = list;
+  S().program_lists[static_cast<size_t>(kind)] = list;
 }
 
-ProgramListLink* ProgramList(ProgramListKind kind) { return program_lists[static_cast<size_t>(kind)]; }
+ProgramListLink* ProgramList(ProgramListKind kind) { return S().program_lists[static_cast<size_t>(kind)]; }
 
 }  // namespace carvelle
 

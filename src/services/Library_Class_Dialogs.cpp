@@ -19,7 +19,7 @@ carvelle::Status Library_Class::file_Save_Library_As(const QString& suggested_na
   const QString title = QString("Save %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
   const carvelle::Status saved =
       File_Manager::File_Save_As(image, title, PX_FileTypes::P6_Library().Filter(), suggested_name);
-  if (saved.ok() && written) *written = !File_Manager::FILEMAN_FileName.isEmpty();  // empty: cancelled
+  if (saved.ok() && written) *written = !File_Manager::State().FILEMAN_FileName.isEmpty();  // empty: cancelled
   return saved;
 }
 

@@ -32,14 +32,14 @@ void Library_Class::copy_PasteToBank(int bank, int slot) {
 namespace NewLibrary_Module {
 
 void EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2) {
-  carvelle::WriteQueue().EXE_PasteToProgramBank(bank, first, last, line1, line2, PLIB.COPY);
+  carvelle::WriteQueue().EXE_PasteToProgramBank(bank, first, last, line1, line2, State().PLIB.COPY);
 }
 
 void EXE_WriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                               const QString& line2, const std::vector<int>& indices) {
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
-  for (int index : indices) entries.push_back(PLIB.getItem(index, category));
+  for (int index : indices) entries.push_back(State().PLIB.getItem(index, category));
   carvelle::WriteQueue().EXE_WriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 

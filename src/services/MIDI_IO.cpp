@@ -57,11 +57,11 @@ void MIDI_IO::ConnectReceivers(carvelle::Transport& transport) {
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [] { Get().ArmParameterTimer(); });
   QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [](int bank) {
-    Program_Module::Cur_SBn = bank;
+    Program_Module::State().Cur_SBn = bank;
     Get().ArmParameterTimer();
   });
   QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [](int program) {
-    Program_Module::Cur_SPr = program;
+    Program_Module::State().Cur_SPr = program;
     Get().ArmParameterTimer();
   });
 }
@@ -78,7 +78,7 @@ bool MIDI_IO::InstrumentAnswers() {
 void MIDI_IO::Poll() {
   Get().SetOffLine();
   N_o_t_e_s::OnLine_test();
-  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
 void MIDI_IO::Show_MIDI_Setup() {
@@ -271,8 +271,8 @@ void MIDI_IO::PArMIDITimer_Action() {
     }
   }
   if (job == carvelle::ReceivedJob::kLoadSelectedProgram && target_ != nullptr) {
-    const int bank = Program_Module::Cur_SBn;
-    const int program = Program_Module::Cur_SPr;
+    const int bank = Program_Module::State().Cur_SBn;
+    const int program = Program_Module::State().Cur_SPr;
     // A selection naming no stored slot leaves the edit buffer alone.
     if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
       target_->LoadStoredProgram(bank, program);

@@ -42,7 +42,7 @@ class MIDI_IO : public QObject {
   // Subscribes what the services do with received messages to `transport`:
   // SysEx goes to Ulm_MIDI_Module::MIDIExclRec, a queued NRPN arms the
   // queue timer, a selected stored bank or program becomes
-  // Program_Module::Cur_SBn / Cur_SPr and arms the timer. Wiring again
+  // Program_Module::State().Cur_SBn / Cur_SPr and arms the timer. Wiring again
   // replaces the earlier connections.
   static void ConnectReceivers(carvelle::Transport& transport);
 

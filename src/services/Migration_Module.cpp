@@ -71,7 +71,7 @@ QByteArray Load_File_As(int kind, const QString& name) {
   request.suggested_name = name;
   const QString path = Files_Module::ChooseOpenFile(request);
   if (path.isEmpty()) return QByteArray();
-  Ulm_FileL_Module::FILEMANFileName = QFileInfo(path).fileName();
+  Ulm_FileL_Module::State().FILEMANFileName = QFileInfo(path).fileName();
   QByteArray data;
   if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
     carvelle::Tell(read.reason());

@@ -1,6 +1,6 @@
 #include "services/NewLibrary_Module.h"
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
@@ -16,9 +16,7 @@
 
 namespace NewLibrary_Module {
 
-Library_Class PLIB;
-int RowsHeight = 48;
-bool Win_Lib_prg = false;
+Librarian& State() { return carvelle::SessionState::Of<Librarian>(); }
 
 namespace {
 
@@ -34,11 +32,11 @@ constexpr int kBankSelectLsb = 32;
 constexpr int kProgramRequest = 5;
 
 void EmptyLibrary() {
-  PLIB.ClearAll();
-  for (int i = 0; i < Library_Class::kCategories; ++i) PLIB.Cat_Label[static_cast<size_t>(i)] = Default_Category(i);
-  PLIB.Current_Cat = 0;
-  PLIB.COPY.clear();
-  PLIB.DRAG.clear();
+  State().PLIB.ClearAll();
+  for (int i = 0; i < Library_Class::kCategories; ++i) State().PLIB.Cat_Label[static_cast<size_t>(i)] = Default_Category(i);
+  State().PLIB.Current_Cat = 0;
+  State().PLIB.COPY.clear();
+  State().PLIB.DRAG.clear();
 }
 
 }  // namespace
@@ -60,8 +58,8 @@ int RowHeightOfMode(int mode) {
 
 void SelectBankProgram(int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
-  Program_Module::Cur_SBn = bank;
-  Program_Module::Cur_SPr = slot;
+  Program_Module::State().Cur_SBn = bank;
+  Program_Module::State().Cur_SPr = slot;
   VerU_Module::Set_Sequencer_OnOff(0, 0, false);
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.CopyFrom(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
@@ -78,9 +76,9 @@ void SelectBankProgram(int bank, int slot, bool send) {
 void UpdateProgramBanks(int bank) { carvelle::ProgramViews::UpdateProgramBanks(bank); }
 
 void Change_List_View_Mode(int mode) {
-  RowsHeight = RowHeightOfMode(mode);
+  State().RowsHeight = RowHeightOfMode(mode);
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->Change_View(mode);
-  if (auto* manager = carvelle::ProgramViews::BankManagerLists(); manager != nullptr && Win_Lib_prg) {
+  if (auto* manager = carvelle::ProgramViews::BankManagerLists(); manager != nullptr && State().Win_Lib_prg) {
     manager->Change_View(mode);
   }
 }
@@ -99,7 +97,7 @@ void EmptyAndName() {
   EmptyLibrary();
   carvelle::SetCategoryNameSource([](int number) {
     if (number < 0 || number >= Library_Class::kCategories) return QString();
-    return PLIB.Cat_Label[static_cast<size_t>(number)];
+    return State().PLIB.Cat_Label[static_cast<size_t>(number)];
   });
 }
 
@@ -107,16 +105,16 @@ void EmptyAndName() {
 
 carvelle::Status CreateLibrary() {
   EmptyAndName();
-  return PLIB.PreLoad_Lib();
+  return State().PLIB.PreLoad_Lib();
 }
 
 carvelle::Status BeginLibrary() {
   EmptyAndName();
-  PLIB.BeginLoad();
+  State().PLIB.BeginLoad();
   return carvelle::Status::Ok();
 }
 
-carvelle::Status SaveLibrary() { return PLIB.PreSave_Lib(); }
+carvelle::Status SaveLibrary() { return State().PLIB.PreSave_Lib(); }
 
 void WireStartAndQuit() {
   App::SetStartStep(App::StartStep::kLibrary, BeginLibrary);
@@ -129,17 +127,5 @@ void WireStartAndQuit() {
     if (!message.isEmpty()) carvelle::Tell(message);
   });
 }
-
-void Reset() {
-  EmptyLibrary();
-  (void)PLIB.TakeLoadResult();
-  carvelle::SetCategoryNameSource(nullptr);
-  RowsHeight = kExpandedHeight;
-  Win_Lib_prg = false;
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace NewLibrary_Module

@@ -18,15 +18,20 @@ namespace NewLibrary_Module {
 // names.
 inline constexpr const char* SYNTH_NAME = carvelle::kSynthName;
 
-// The one program library. Start-up fills it (CreateLibrary), quit saves it
-// (SaveLibrary); it is never replaced.
-extern Library_Class PLIB;
+struct Librarian {
+  // The one program library. Start-up fills it (CreateLibrary), quit saves
+  // it (SaveLibrary); it is never replaced.
+  Library_Class PLIB;
+  // Row height of the current view mode of the program lists: 48 expanded,
+  // 20 names only, 32 names and categories. Not saved: every run starts at
+  // 48.
+  int RowsHeight = 48;
+  // True once the bank manager window exists (hiding it does not clear it).
+  bool Win_Lib_prg = false;
+};
 
-// Row height of the current view mode of the program lists: 48 expanded,
-// 20 names only, 32 names and categories. Not saved: every run starts at 48.
-extern int RowsHeight;
-// True once the bank manager window exists (hiding it does not clear it).
-extern bool Win_Lib_prg;
+// This session's library and list settings.
+Librarian& State();
 
 // The default name of library category n: 0 "- Not Assigned -" to 29
 // "Arpeggiator"; empty for any other number, 30 included.
@@ -122,9 +127,5 @@ carvelle::Status SaveLibrary();
 // Fills the library's start-up and quit steps and takes the librarian's
 // SysEx load of the file commands.
 void WireStartAndQuit();
-
-// Restores the start-up state (tests): an empty library with default names,
-// empty clipboard and drag list, row height 48.
-void Reset();
 
 }  // namespace NewLibrary_Module

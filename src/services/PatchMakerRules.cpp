@@ -109,7 +109,7 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
   if (category < 0) return std::nullopt;
   return ListFill{LayerLibrary::CategoryEntries(category),
                   QStringLiteral("Category ") +
-                      NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(category)] + QStringLiteral(":")};
+                      NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(category)] + QStringLiteral(":")};
 }
 
 int PatchMakerRules::PopulateCatMenu() {
@@ -154,7 +154,7 @@ bool PatchMakerRules::AddToLibrary() {
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.getData();
-  return NewLibrary_Module::PLIB.AddItem(record, category);
+  return NewLibrary_Module::State().PLIB.AddItem(record, category);
 }
 
 }  // namespace carvelle

@@ -11,7 +11,7 @@
 #include <span>
 #include <system_error>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/PX_FileTypes.h"
 #include "format/Ulm_Zip.h"
 #include "io/NewRejModule.h"
@@ -37,7 +37,7 @@
 
 namespace FileH {
 
-PhantomClass PhC;
+PhantomClass& Phantoms() { return carvelle::SessionState::Of<PhantomClass>(); }
 
 }  // namespace FileH
 
@@ -49,8 +49,6 @@ constexpr int kMarkerLength = 10;
 constexpr int kDumpBytes = PhantomClass::kSysexBankBytes / PhantomClass::kPrograms;  // 4690
 constexpr int kFirstAddOnBank = 8;
 
-const carvelle::ModuleState kState([] { FileH::PhC.Reset(); });
-
 QString Slot3(int slot) { return QStringLiteral("%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
 
 QStringList ProgramRow(int slot, const PX_program& program) {
@@ -61,14 +59,16 @@ using carvelle::Tell;
 
 QString CollectionFilter() { return PX_FileTypes::Filter({&PX_FileTypes::BankCollection()}); }
 
-const QByteArray& BasicProgramBytes() {
-  static const QByteArray bytes = [] {
+// The bytes of an initialised program, made once a session.
+struct BasicProgram {
+  QByteArray bytes = [] {
     PX_program basic;
     basic.INITIALIZE(BasicProgramA());
     return basic.getData();
   }();
-  return bytes;
-}
+};
+
+const QByteArray& BasicProgramBytes() { return carvelle::SessionState::Of<BasicProgram>().bytes; }
 
 // FirstMarker's answer when the device could not be read.
 constexpr qint64 kUnreadable = -2;
@@ -98,11 +98,11 @@ qint64 FirstMarker(QIODevice& device) {
 }
 
 // The factory programs of the shipped data, cut out once.
-const QByteArray& FactoryPayload() {
-  static const QByteArray payload =
-      Ulm_FileL_Module::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
-  return payload;
-}
+struct FactoryPrograms {
+  QByteArray payload = Ulm_FileL_Module::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
+};
+
+const QByteArray& FactoryPayload() { return carvelle::SessionState::Of<FactoryPrograms>().payload; }
 
 }  // namespace
 
@@ -567,10 +567,10 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
     Tell(QStringLiteral("Select destination."));
     return;
   }
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   if (kind == QLatin1String("Obj_Bank")) {
-    const int64_t bank = Bank_Module::Exch_Bn_A;
-    const int64_t slot = Bank_Module::Exch_Pr_A;
+    const int64_t bank = Bank_Module::Exchange().Exch_Bn_A;
+    const int64_t slot = Bank_Module::Exchange().Exch_Pr_A;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
       library.drag_Add_Program(
           Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
@@ -597,13 +597,13 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
 void PhantomClass::EXE_CopyFromPhantom() {
   const std::vector<int> rows = get_Selected();
   if (rows.empty()) return;
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   library.COPY.clear();
   for (int row : rows) library.copy_Add_OneProgram(PHAN_P[static_cast<size_t>(row)], false);
 }
 
 void PhantomClass::EXE_PasteToPhantom() {
-  const Library_Class& library = NewLibrary_Module::PLIB;
+  const Library_Class& library = NewLibrary_Module::State().PLIB;
   if (!ACTIVE || !assert_BP() || library.COPY_COUNT() == 0) return;
   const int s = phan_PROG;
   int pasted = 0;
@@ -638,7 +638,7 @@ void PhantomClass::EXE_renamePhantomRow(int row) {
 
 void PhantomClass::EXE_ChangeCategory() {
   if (!ACTIVE || !assert_BP()) return;
-  const int category = NewLibrary_Module::PLIB.pop_Category();
+  const int category = NewLibrary_Module::State().PLIB.pop_Category();
   if (category < 0) return;
   const int slot = phan_PROG;
   PHAN_P[static_cast<size_t>(slot)].SetCat(category);
@@ -654,7 +654,7 @@ std::vector<std::pair<QString, int>> PhantomClass::PROG_MenuItems() {
   const QString name = PHAN_P[static_cast<size_t>(phan_PROG)].trimName();
   const QString range = String_PhantomRange(rows.front(), rows.back());
   const bool several = rows.size() > 1;
-  const Library_Class& library = NewLibrary_Module::PLIB;
+  const Library_Class& library = NewLibrary_Module::State().PLIB;
   if (ACTIVE) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
   if (ACTIVE && library.COPY_COUNT() == 1)
@@ -842,7 +842,7 @@ void PhantomClass::menu_MIDIDumpBanktoBank(int bank) {
              .arg(NewLibrary_Module::Bank_Name_Long(bank)));
     return;
   }
-  auto& slot = Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+  auto& slot = Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
   slot = std::make_unique<BankClass>(bank);
   slot->Write_Bank_Phantom(bank, false);
 }
@@ -881,19 +881,4 @@ void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {
   if (reset) Ulm_Format::State().Q_BANK_SYX.clear();
   for (int k = 0; k < kPrograms; ++k)
     Ulm_Format::Format_Program_Set(PHAN_P[static_cast<size_t>(k)], bank, k);
-}
-
-void PhantomClass::Reset() {
-  EndStartRead();
-  BANKS.clear();
-  PHAN_P.Clear();
-  WRITE_TYPE = false;
-  ACTIVE = false;
-  phan_BANK = -1;
-  phan_PROG = -1;
-  LIST_BANK = nullptr;
-  LIST_PROG = nullptr;
-  disconnect(this, &PhantomClass::RenameRequested, nullptr, nullptr);
-  keep_file_ = false;
-  saved_.Forget();
 }

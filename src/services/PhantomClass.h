@@ -75,7 +75,7 @@ class ProgramsOnShow {
 // The editor-side program banks ("phantom" banks) kept on the computer: the
 // banks with their names and data, the bank on show, the selection that the
 // phantom banks window and the write dialog share, and the bank and program
-// commands of the phantom banks window. One object, FileH::PhC, alive until
+// commands of the phantom banks window. One object, FileH::Phantoms(), alive until
 // quit. It asks for the rename dialog with a signal that the main window
 // connects.
 class PhantomClass : public QObject {
@@ -244,10 +244,6 @@ class PhantomClass : public QObject {
   // The name an initialised program carries.
   static QString InitialisedName();
 
-  // Restores the start-up state (tests); the rename requests reach nobody
-  // until connected again.
-  void Reset();
-
  signals:
   // The rename dialog for phantom slot `slot`, modal: the program list row
   // is updated when the connected receivers return.
@@ -284,7 +280,7 @@ class PhantomClass : public QObject {
 
 namespace FileH {
 
-// The phantom store.
-extern PhantomClass PhC;
+// This session's phantom store.
+PhantomClass& Phantoms();
 
 }  // namespace FileH

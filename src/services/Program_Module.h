@@ -11,10 +11,15 @@ class DumpRoutingTarget;
 // the two program dumps the instrument sends.
 namespace Program_Module {
 
-extern int Cur_SBn;       // current bank, 0..11
-extern int Cur_SPr;       // current program, 0..127
-extern bool Receive_ON;   // true while a bank receive runs
-extern int Receive_TYPE;   // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
+struct ProgramSelection {
+  int Cur_SBn = 0;          // current bank, 0..11
+  int Cur_SPr = 0;          // current program, 0..127
+  bool Receive_ON = false;  // true while a bank receive runs
+  int Receive_TYPE = 0;     // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
+};
+
+// This session's current program and bank receive.
+ProgramSelection& State();
 
 // Pops up a menu of `items` at screen position (x, y) and waits: "-" adds a
 // separator, an empty text adds nothing but keeps its index. Returns the
@@ -46,8 +51,5 @@ void SetRequestedSlot(int bank, int program);
 // stay alive while registered.
 void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target);
 carvelle::DumpRoutingTarget* DumpTarget();
-
-// Restores the start-up values (for tests).
-void Reset();
 
 }  // namespace Program_Module

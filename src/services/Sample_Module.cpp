@@ -2,7 +2,7 @@
 
 #include <QtDebug>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
 #include "io/NewRejModule.h"
@@ -16,9 +16,14 @@ namespace layout = carvelle::resource_layout;
 
 namespace Sample_Module {
 
-std::shared_ptr<const SampleClass> SAMPLES;
+SampleList& State() { return carvelle::SessionState::Of<SampleList>(); }
 
 namespace {
+
+// What Samples() answers before the first load.
+struct EmptyTable {
+  const SampleClass table;
+};
 
 // DO NOT CHANGE: the instrument's number for the sample-names request.
 constexpr uint8_t kMsgSampleNamesRequest = 0x68;
@@ -31,8 +36,8 @@ void Store(const QString& name, const QByteArray& block) {
 }  // namespace
 
 const SampleClass& Samples() {
-  static const SampleClass empty;
-  return SAMPLES ? *SAMPLES : empty;
+  const SampleList& list = State();
+  return list.SAMPLES ? *list.SAMPLES : carvelle::SessionState::Of<EmptyTable>().table;
 }
 
 void LoadSamples() {
@@ -43,13 +48,13 @@ void LoadSamples() {
     // table empty and every lookup answers empty text.
     (void)table->LoadSampleData(zizirar_i_smp());
   }
-  SAMPLES = std::move(table);
+  State().SAMPLES = std::move(table);
 }
 
 carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleClass>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
-  SAMPLES = std::move(table);
+  State().SAMPLES = std::move(table);
   Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
   Store(Declaration_Module::Data_Sample_File(), message);
   return carvelle::Status::Ok();
@@ -61,13 +66,5 @@ void Request_Sample_Names() {
   request.append(static_cast<char>(carvelle::kSysexEnd));
   carvelle::Midi().SendSysex(request);
 }
-
-void Reset() {
-  SAMPLES.reset();
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Sample_Module

@@ -10,7 +10,12 @@
 // holds stays valid.
 namespace Sample_Module {
 
-extern std::shared_ptr<const SampleClass> SAMPLES;
+struct SampleList {
+  std::shared_ptr<const SampleClass> SAMPLES;
+};
+
+// This session's list.
+SampleList& State();
 
 // The current table, an empty one before the first load (never null).
 const SampleClass& Samples();
@@ -31,8 +36,5 @@ carvelle::Status SaveSamples(const QByteArray& message);
 
 // Asks the instrument for its sample list (F0 01 30 68 F7).
 void Request_Sample_Names();
-
-// Forgets the table (tests).
-void Reset();
 
 }  // namespace Sample_Module

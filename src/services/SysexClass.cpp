@@ -79,7 +79,7 @@ carvelle::Status SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString*
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   int refiled = 0;
   for (QByteArray& record : records) {
     int category = answer == carvelle::Answer::kNo ? lib.Current_Cat : static_cast<uint8_t>(record[kCategoryByte]);

@@ -61,12 +61,10 @@ void AppendProgram(TemplateStore& store, const PX_program& program) {
 
 }  // namespace
 
-const std::vector<int>& TemplateStore::Kinds() {
-  static const std::vector<int> codes = [] {
-    std::vector<int> v;
-    for (const KindInfo& kind : kKinds) v.push_back(kind.code);
-    return v;
-  }();
+std::array<int, TemplateStore::kKindCount> TemplateStore::Kinds() {
+  static_assert(kKinds.size() == kKindCount);
+  std::array<int, kKindCount> codes{};
+  for (size_t i = 0; i < kKinds.size(); ++i) codes[i] = kKinds[i].code;
   return codes;
 }
 

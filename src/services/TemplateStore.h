@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -51,7 +52,8 @@ class TemplateStore {
   static constexpr int kEditClearAll = 5;
 
   // The six codes in the order the windows are refreshed.
-  static const std::vector<int>& Kinds();
+  static constexpr size_t kKindCount = 6;
+  static std::array<int, kKindCount> Kinds();
 
   // Stores the kind code; nothing else. A code outside the six gives a list
   // without tags, file or title, which sends, saves and loads nothing.

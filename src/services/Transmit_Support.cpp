@@ -2,7 +2,7 @@
 
 #include <bitset>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "format/ProgramFormat.h"
 #include "format/Ulm_Zip.h"
 #include "model/BankNames.h"
@@ -10,7 +10,7 @@
 
 namespace Transmit_Support {
 
-std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
+StagingBanks& State() { return carvelle::SessionState::Of<StagingBanks>(); }
 
 QString get_BankDest_Format(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kName);
@@ -27,17 +27,9 @@ QString get_BankDest_Format_Ext(int bank) {
 namespace {
 
 // DO NOT CHANGE: the staging banks and a whole bank's bytes.
-constexpr int kStagingBanks = 12;
-constexpr int kPrograms = 128;
+constexpr int kPrograms = kStagingPrograms;
 constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
 constexpr qsizetype kProgramDumpSize = carvelle::kProgramDumpSize;
-
-// The staging bank objects this module built, and the programs the last
-// load placed in them (bit bank * 128 + slot). Only the loaders below
-// change the programs of these objects, so a program they did not place
-// holds nothing.
-std::array<const BankClass*, kStagingBanks> built{};
-std::bitset<size_t{kStagingBanks} * kPrograms> placed;
 
 // Starts a load: every slot 0..11 gets an empty bank object for its bank;
 // returns the programs the earlier load placed. The objects of an earlier
@@ -46,13 +38,14 @@ std::bitset<size_t{kStagingBanks} * kPrograms> placed;
 // the file); EndStaging empties the programs the new load did not place
 // again.
 std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
-  const auto earlier = placed;
-  placed.reset();
+  StagingBanks& staging = State();
+  const auto earlier = staging.placed;
+  staging.placed.reset();
   for (int i = 0; i < kStagingBanks; ++i) {
-    std::unique_ptr<BankClass>& slot = P5_Bank[static_cast<size_t>(i)];
-    if (slot == nullptr || slot.get() != built[static_cast<size_t>(i)]) {
+    std::unique_ptr<BankClass>& slot = staging.P5_Bank[static_cast<size_t>(i)];
+    if (slot == nullptr || slot.get() != staging.built[static_cast<size_t>(i)]) {
       slot = std::make_unique<BankClass>(i);
-      built[static_cast<size_t>(i)] = slot.get();
+      staging.built[static_cast<size_t>(i)] = slot.get();
       continue;
     }
     BankClass& bank = *slot;
@@ -66,24 +59,26 @@ std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
 }
 
 void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
-  const auto stale = earlier & ~placed;
+  StagingBanks& staging = State();
+  const auto stale = earlier & ~staging.placed;
   if (stale.none()) return;
   const PX_program empty;
   for (size_t k = 0; k < stale.size(); ++k) {
-    if (stale[k]) P5_Bank[k / kPrograms]->PRG[k % kPrograms] = empty;
+    if (stale[k]) staging.P5_Bank[k / kPrograms]->PRG[k % kPrograms] = empty;
   }
 }
 
 // Counts the program a loader has just put into the slot.
 void Placed(int bank, int slot) {
-  BankClass& staged = *P5_Bank[static_cast<size_t>(bank)];
+  StagingBanks& staging = State();
+  BankClass& staged = *staging.P5_Bank[static_cast<size_t>(bank)];
   staged.Bank_OK = true;
   ++staged.NumberOfProg;
-  placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
+  staging.placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
 }
 
 PX_program& Slot(int bank, int slot) {
-  return P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
+  return State().P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ PX_program& Slot(int bank, int slot) {
 int LoadSysexColection() {
   const auto earlier = BeginStaging();
   int skipped = 0;
-  for (const QByteArray& message : Ulm_FileL_Module::SysexCol) {
+  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
     // The bank and slot bytes index the staging: they are checked before
     // they are used. setSysexDat then accepts only a whole, well-formed
     // program dump (header, message number, data bytes, end byte) and
@@ -133,15 +128,5 @@ int LoadBankColection(const QByteArray& data, int first_slot) {
   EndStaging(earlier);
   return skipped;
 }
-
-void Reset() {
-  for (auto& slot : P5_Bank) slot.reset();
-  built.fill(nullptr);
-  placed.reset();
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Transmit_Support

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <memory>
 
 #include "services/BankClass.h"
@@ -15,7 +16,22 @@ namespace Transmit_Support {
 // Slot 12 is never filled. Bank writes of the editor's banks never touch
 // these: each transfer builds bank objects of its own.
 inline constexpr int kBankSlots = 13;
-extern std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
+// The banks the loaders below stage in, 0..11, of 128 programs each.
+inline constexpr int kStagingBanks = 12;
+inline constexpr int kStagingPrograms = 128;
+
+struct StagingBanks {
+  std::array<std::unique_ptr<BankClass>, kBankSlots> P5_Bank;
+  // The loaders' own: the staging bank objects they built, and the
+  // programs the last load placed in them (bit bank * 128 + slot). Only
+  // the loaders change the programs of these objects, so a program they
+  // did not place holds nothing.
+  std::array<const BankClass*, kStagingBanks> built{};
+  std::bitset<size_t{kStagingBanks} * kStagingPrograms> placed;
+};
+
+// This session's staging.
+StagingBanks& State();
 
 // "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Addon 1"..; a
 // negative bank gives the User form, a bank above 11 the Add-on form.
@@ -32,7 +48,7 @@ QString get_BankDest_Format_Ext(int bank);
 // the previous load's, emptied in place; an object put into a slot from
 // outside is replaced.
 //
-// The program dumps in Ulm_FileL_Module::SysexCol, each into the slot its
+// The program dumps in Ulm_FileL_Module::State().SysexCol, each into the slot its
 // own bank and program bytes name; a later dump for a slot replaces the
 // earlier one. Only well-formed program dumps (4690 bytes, F0 01 30 02,
 // data below 0x80, F7) for bank 0..11 and slot 0..127 are placed. Returns
@@ -43,8 +59,5 @@ int LoadSysexColection();
 // ignored. Banks that would go beyond slot 11 are not placed; returns how
 // many. REQUIRES: 0 <= first_slot <= 11
 int LoadBankColection(const QByteArray& data, int first_slot = 0);
-
-// Empties every slot (tests).
-void Reset();
 
 }  // namespace Transmit_Support

@@ -13,7 +13,7 @@
 
 #include "format/FileFormats.h"
 #include "format/MemoryPages.h"
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/ProgramFiles.h"
 #include "io/ResourceFiles.h"
@@ -28,25 +28,13 @@
 
 namespace Ulm_FileL_Module {
 
-QString FILEMANFileName;
-QList<QByteArray> SysexCol;
-
 namespace {
 
 namespace layout = carvelle::resource_layout;
 
-carvelle::BankLoader* bank_loader = nullptr;
-std::function<void()> os_updater;
-
 // The three stored bank files, in the order of their banks.
 enum class BankFile : int { kUser = 0, kFactory = 1, kAddOn = 2 };
 constexpr int kBankFiles = 3;
-
-// A stored file that was refused at start-up and could not be moved aside:
-// it is kept as the user left it, so its quit-time write must not replace it.
-std::array<bool, kBankFiles> kept_file = {};
-// What each stored file holds on the disk.
-std::array<carvelle::SavedContent, kBankFiles> saved_file;
 
 // What the start-up load found of one stored file.
 struct StoredFileRead {
@@ -63,8 +51,39 @@ struct BankFilesLoad {
   std::future<StoredFileReads> result;  // valid once a worker reads
 };
 
-// The start-up load of the stored files while it runs on a worker.
-std::unique_ptr<BankFilesLoad> bank_files;
+}  // namespace
+
+struct FileLoads::Own {
+  ~Own() {
+    // A load under way writes the banks when it is taken in: it ends (and
+    // is dropped) before anything else goes.
+    if (bank_files && bank_files->result.valid()) bank_files->result.wait();
+  }
+
+  carvelle::BankLoader* bank_loader = nullptr;
+  std::function<void()> os_updater;
+  // A stored file that was refused at start-up and could not be moved
+  // aside: it is kept as the user left it, so its quit-time write must not
+  // replace it.
+  std::array<bool, kBankFiles> kept_file = {};
+  // What each stored file holds on the disk.
+  std::array<carvelle::SavedContent, kBankFiles> saved_file;
+  // The start-up load of the stored files while it runs on a worker.
+  std::unique_ptr<BankFilesLoad> bank_files;
+  // The snapshot list the snapshots window registered.
+  carvelle::SnapshotList snapshot_list;
+  // A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
+  bool kept_snapshot_file = false;
+};
+
+FileLoads::FileLoads() : own(std::make_unique<Own>()) {}
+FileLoads::~FileLoads() = default;
+
+FileLoads& State() { return carvelle::SessionState::Of<FileLoads>(); }
+
+namespace {
+
+FileLoads::Own& S() { return *State().own; }
 
 int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInFile; }
 
@@ -250,7 +269,7 @@ carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
 }
 
 carvelle::Status PreSave(BankFile file) {
-  if (kept_file[static_cast<size_t>(file)]) {
+  if (S().kept_file[static_cast<size_t>(file)]) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read at start-up and could not be moved aside, so it was "
                        "left as it is.")
@@ -258,7 +277,7 @@ carvelle::Status PreSave(BankFile file) {
   }
   return carvelle::SafeWrite::WriteChanged(NewRejModule::PREFER_FOLDER() + FileName(file),
                                            BankFileText(FirstBank(file)),
-                                           &saved_file[static_cast<size_t>(file)]);
+                                           &S().saved_file[static_cast<size_t>(file)]);
 }
 
 }  // namespace
@@ -425,7 +444,7 @@ QStringList TakeStoredFiles(StoredFileReads& reads) {
       why = QStringLiteral("%1: empty or unreadable").arg(name);
     }
     if (ok) {
-      if (read.exists) saved_file[static_cast<size_t>(file)] = read.saved;
+      if (read.exists) S().saved_file[static_cast<size_t>(file)] = read.saved;
       continue;
     }
     const QString replaced = file == BankFile::kAddOn
@@ -435,7 +454,7 @@ QStringList TakeStoredFiles(StoredFileReads& reads) {
     if (NewRejModule::SetAside(name, &kept_as)) {
       problems << QStringLiteral("%1. The file was kept as %2 and %3.").arg(why, kept_as, replaced);
     } else {
-      kept_file[static_cast<size_t>(file)] = true;
+      S().kept_file[static_cast<size_t>(file)] = true;
       problems << QStringLiteral("%1. %2, and the file could not be moved aside: it will not be "
                                  "overwritten.")
                       .arg(why, replaced.left(1).toUpper() + replaced.mid(1));
@@ -446,8 +465,8 @@ QStringList TakeStoredFiles(StoredFileReads& reads) {
 
 // Waits for a load under way to end, without taking it in.
 void EndBankFiles() {
-  if (bank_files && bank_files->result.valid()) bank_files->result.wait();
-  bank_files.reset();
+  if (S().bank_files && S().bank_files->result.valid()) S().bank_files->result.wait();
+  S().bank_files.reset();
 }
 
 }  // namespace
@@ -461,15 +480,15 @@ void BeginBankFiles() {
   } catch (const std::system_error&) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
-  bank_files = std::move(load);
+  S().bank_files = std::move(load);
 }
 
-bool BankFilesPending() { return bank_files != nullptr; }
+bool BankFilesPending() { return S().bank_files != nullptr; }
 
 QStringList WaitForBankFiles() {
-  if (!bank_files) return {};
+  if (!S().bank_files) return {};
   // Taken first, so that what the take-in calls finds no load under way.
-  const std::unique_ptr<BankFilesLoad> load = std::move(bank_files);
+  const std::unique_ptr<BankFilesLoad> load = std::move(S().bank_files);
   std::optional<StoredFileReads> reads;
   if (load->result.valid()) {
     try {
@@ -498,7 +517,7 @@ void InstallQuitSteps() {
   Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSave_Factory);
   Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSave_AddOn);
   Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [] {
-    return SnapShots_Modified ? PreSave_SnapShots() : carvelle::Status::Ok();
+    return State().SnapShots_Modified ? PreSave_SnapShots() : carvelle::Status::Ok();
   });
 }
 
@@ -506,68 +525,54 @@ carvelle::Status Load_Synth_All(const QByteArray& file_text) {
   qsizetype offset = 0;
   const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
   if (!found.ok()) return found;
-  if (!bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
+  if (!S().bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   // The four banks are handed over where they stand in the file.
-  bank_loader->Load_BanksToBanks(
+  S().bank_loader->Load_BanksToBanks(
       QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
-      FILEMANFileName, -1);
+      State().FILEMANFileName, -1);
   return carvelle::Status::Ok();
 }
 
-void SetBankLoader(carvelle::BankLoader* loader) { bank_loader = loader; }
-carvelle::BankLoader* BankLoaderWindow() { return bank_loader; }
+void SetBankLoader(carvelle::BankLoader* loader) { S().bank_loader = loader; }
+carvelle::BankLoader* BankLoaderWindow() { return S().bank_loader; }
 
 void OSUPDATER() {
-  if (os_updater) os_updater();
+  if (S().os_updater) S().os_updater();
 }
 
-void SetOsUpdater(std::function<void()> open_window) { os_updater = std::move(open_window); }
+void SetOsUpdater(std::function<void()> open_window) { S().os_updater = std::move(open_window); }
 
 // ---- The stored snapshot list ----
 
-bool SnapShots_PreLoaded = false;
-bool SnapShots_Modified = false;
-
 namespace {
-
-carvelle::SnapshotList snapshot_list;
-// A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
-bool kept_snapshot_file = false;
 
 // Adds the records of `records` (back to back) one by one through the list.
 void AddRecords(const QByteArray& records) {
-  if (!snapshot_list.AddSnapShot) return;
+  if (!S().snapshot_list.AddSnapShot) return;
   PX_program work;
   for (qsizetype at = 0; at + carvelle::kProgramSize <= records.size(); at += carvelle::kProgramSize) {
     work.SetData(records.mid(at, carvelle::kProgramSize));
-    snapshot_list.AddSnapShot(work);
+    S().snapshot_list.AddSnapShot(work);
   }
 }
 
-int ListCount() { return snapshot_list.SnapPrgCount ? snapshot_list.SnapPrgCount() : 0; }
-
-void ResetSnapshots() {
-  SnapShots_PreLoaded = false;
-  SnapShots_Modified = false;
-  snapshot_list = carvelle::SnapshotList();
-  kept_snapshot_file = false;
-}
+int ListCount() { return S().snapshot_list.SnapPrgCount ? S().snapshot_list.SnapPrgCount() : 0; }
 
 }  // namespace
 
-void SetSnapshotList(carvelle::SnapshotList list) { snapshot_list = std::move(list); }
+void SetSnapshotList(carvelle::SnapshotList list) { S().snapshot_list = std::move(list); }
 
 QByteArray SnapShotsText() {
   const int count = ListCount();
   QList<QByteArray> records;
   records.reserve(count);
-  for (int i = 0; i < count; ++i) records.append(snapshot_list.SnapPrg(i).getData());
+  for (int i = 0; i < count; ++i) records.append(S().snapshot_list.SnapPrg(i).getData());
   return carvelle::SnapshotFile::Text(records);
 }
 
 carvelle::Status PreLoad_SnapShots() {
   using carvelle::Status;
-  if (SnapShots_PreLoaded) return Status::Ok();
+  if (State().SnapShots_PreLoaded) return Status::Ok();
   const QString name = carvelle::SnapshotFile::StoredName();
   const QByteArray text = NewRejModule::Load_PREFER(name);
   if (text.isEmpty()) return Status::Ok();  // none stored yet: looked for again at the next need
@@ -578,16 +583,16 @@ carvelle::Status PreLoad_SnapShots() {
   if (read.ok() && records.isEmpty()) return Status::Ok();
 
   // Set before the additions, so that they do not start another load.
-  SnapShots_PreLoaded = true;
+  State().SnapShots_PreLoaded = true;
   AddRecords(records);
   if (read.ok()) {
-    SnapShots_Modified = false;
+    State().SnapShots_Modified = false;
     return Status::Ok();
   }
 
   const int recovered = static_cast<int>(records.size() / carvelle::kProgramSize);
   // The next quit writes a fresh file in place of the damaged one.
-  SnapShots_Modified = true;
+  State().SnapShots_Modified = true;
   QString kept_as;
   if (NewRejModule::SetAside(name, &kept_as)) {
     return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "
@@ -595,7 +600,7 @@ carvelle::Status PreLoad_SnapShots() {
                              .arg(read.reason(), kept_as)
                              .arg(recovered));
   }
-  kept_snapshot_file = true;
+  S().kept_snapshot_file = true;
   return Status::Error(QStringLiteral("%1. %2 whole snapshots were recovered; the file could not "
                                       "be moved aside and will not be overwritten.")
                            .arg(read.reason())
@@ -604,7 +609,7 @@ carvelle::Status PreLoad_SnapShots() {
 
 carvelle::Status PreSave_SnapShots() {
   const QString name = carvelle::SnapshotFile::StoredName();
-  if (kept_snapshot_file) {
+  if (S().kept_snapshot_file) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(name));
@@ -619,21 +624,5 @@ carvelle::Status Load_Snap_File(const QByteArray& file_text) {
   AddRecords(records);
   return carvelle::Status::Ok();
 }
-
-void Reset() {
-  // A load under way writes the banks: it ends before anything is reset.
-  EndBankFiles();
-  FILEMANFileName.clear();
-  SysexCol.clear();
-  bank_loader = nullptr;
-  os_updater = nullptr;
-  kept_file = {};
-  saved_file = {};
-  ResetSnapshots();
-}
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Ulm_FileL_Module

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "io/SavedContent.h"
@@ -30,7 +31,7 @@ class BankLoader {
   // staged and `bank` 0..11 that bank is preselected as the destination;
   // -1 preselects none.
   virtual void Load_BanksToBanks(const QByteArray& data, const QString& status, int bank) = 0;
-  // Files the messages of Ulm_FileL_Module::SysexCol into staging banks by
+  // Files the messages of Ulm_FileL_Module::State().SysexCol into staging banks by
   // their own bank and slot bytes. Every message there is a well-formed
   // program dump (F0 01 30 02, bank 0..11, slot 0..127, data below 0x80,
   // F7), so the bytes can be used as indices without a further check.
@@ -40,7 +41,7 @@ class BankLoader {
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
   // Appends a copy of the program (preloading the stored file first while
-  // Ulm_FileL_Module::SnapShots_PreLoaded is false) and marks the list
+  // Ulm_FileL_Module::State().SnapShots_PreLoaded is false) and marks the list
   // changed (SnapShots_Modified).
   std::function<void(const PX_program&)> AddSnapShot;
   std::function<int()> SnapPrgCount;
@@ -58,22 +59,39 @@ struct SnapshotList {
 // and changes the edit buffer, the stored banks or the snapshots only once
 // everything was accepted. A refused input leaves them as they were and the
 // reader returns false with a message naming the file kind and the numbers.
-// Module state is reset by Reset() (tests).
 namespace Ulm_FileL_Module {
 
-// The title the bank loader shows for a file handed to it: the chosen
-// file's name, set by the dialogs and drops before they hand a file on.
-extern QString FILEMANFileName;
-// The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
-// file order; LoadSysexFileToBanks keeps only the program dumps it accepts,
-// as views into the loaded file's bytes that stay valid until its next call:
-// copy an entry's bytes (QByteArray(e.constData(), e.size())) to keep them longer.
-extern QList<QByteArray> SysexCol;
-// The stored snapshot file was read in this run (never cleared).
-extern bool SnapShots_PreLoaded;
-// The snapshot list gained programs since the stored file was read; quit
-// writes "pxsnap.ini" only when set.
-extern bool SnapShots_Modified;
+struct FileLoads {
+  FileLoads();
+  // Waits for a load of the stored bank files under way, which would write
+  // the banks, without taking it in.
+  ~FileLoads();
+  FileLoads(const FileLoads&) = delete;
+  FileLoads& operator=(const FileLoads&) = delete;
+
+  // The title the bank loader shows for a file handed to it: the chosen
+  // file's name, set by the dialogs and drops before they hand a file on.
+  QString FILEMANFileName;
+  // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
+  // file order; LoadSysexFileToBanks keeps only the program dumps it
+  // accepts, as views into the loaded file's bytes that stay valid until
+  // its next call: copy an entry's bytes (QByteArray(e.constData(),
+  // e.size())) to keep them longer.
+  QList<QByteArray> SysexCol;
+  // The stored snapshot file was read in this run (never cleared).
+  bool SnapShots_PreLoaded = false;
+  // The snapshot list gained programs since the stored file was read; quit
+  // writes "pxsnap.ini" only when set.
+  bool SnapShots_Modified = false;
+
+  // What the readers and writers below keep for themselves (the windows
+  // they reach, what the stored files hold, a load under way).
+  struct Own;
+  const std::unique_ptr<Own> own;
+};
+
+// This session's file state.
+FileLoads& State();
 
 // ---- Tagged payloads ----
 
@@ -141,7 +159,7 @@ QStringList PreLoad_BankFiles();
 // thread, waits for the worker (or reads the files itself when none could
 // be started), gives the other banks their fallback, tells the bank lists,
 // moves refused files aside and returns what PreLoad_BankFiles would have;
-// nothing when no load is under way. Reset() waits for a load under way.
+// nothing when no load is under way. A renewed FileLoads waits for a load under way.
 void BeginBankFiles();
 bool BankFilesPending();
 QStringList WaitForBankFiles();
@@ -243,9 +261,5 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nu
 // Migration_Module::Load_File_As. Nothing while no window is registered.
 void OSUPDATER();
 void SetOsUpdater(std::function<void()> open_window);
-
-// Restores the start-up state: flags clear, lists empty, no loader, no
-// snapshot list, no kept files (tests).
-void Reset();
 
 }  // namespace Ulm_FileL_Module

@@ -1,6 +1,7 @@
 // The SysEx side of Ulm_FileL_Module: the split of a file into messages,
 // single program files, program bank files and the all-banks SysEx file.
 #include "format/FileFormats.h"
+#include "format/SessionState.h"
 #include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "services/Declaration_Module_Shell.h"
@@ -15,6 +16,12 @@ namespace Ulm_FileL_Module {
 namespace {
 
 namespace format = carvelle::file_format;
+
+// The file the dumps of the last LoadSysexFileToBanks point into.
+struct SharedFile {
+  QByteArray kept;
+};
+SharedFile& S() { return carvelle::SessionState::Of<SharedFile>(); }
 
 // Whether `message`, F0 ... F7 with data bytes only between, is a program
 // dump this editor can file by its bank and slot bytes: its length, header
@@ -78,16 +85,17 @@ bool NextMessage(const QByteArray& bytes, qsizetype position, Message* message) 
 }  // namespace
 
 int SortSysexFile(const QByteArray& bytes) {
-  SysexCol.clear();
+  QList<QByteArray>& collection = State().SysexCol;
+  collection.clear();
   // Each search starts where the last message ended, so the split reads
   // every byte once. Without an F0, or without an F7 after one, no message
   // can follow: the split ends there.
   Message message;
   for (qsizetype position = 0; NextMessage(bytes, position, &message);
        position = message.end + 1) {
-    SysexCol.append(bytes.mid(message.start, message.end - message.start + 1));
+    collection.append(bytes.mid(message.start, message.end - message.start + 1));
   }
-  return static_cast<int>(SysexCol.size());
+  return static_cast<int>(collection.size());
 }
 
 carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
@@ -156,8 +164,9 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
                              .arg(format::kDoubleBankFileMessages));
   }
   std::array<QByteArray, 128> read;
+  const QList<QByteArray>& collection = State().SysexCol;
   for (int slot = 0; slot < format::kBankFileMessages; ++slot) {
-    const QByteArray& message = SysexCol[slot];
+    const QByteArray& message = collection[slot];
     // Messages of other lengths (an edit-buffer dump, a foreign message)
     // leave their slot as it is; the position alone names the slot.
     if (message.size() != carvelle::kProgramDumpSize) continue;
@@ -198,12 +207,12 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   // The split of SortSysexFile, keeping only the fileable program dumps.
   // A message with a byte of 0x80 or above between F0 and F7 is no dump;
   // one with data bytes only needs no second pass over them.
-  SysexCol.clear();
+  State().SysexCol.clear();
   // The dumps share the file's bytes instead of copying them: the file is
   // kept (a shared copy, no byte copied) until the next such load, which
   // clears SysexCol above before it lets the old file go. Bytes the caller
   // only lent (fromRawData) are copied once, as they may not outlive the call.
-  static QByteArray kept;
+  QByteArray& kept = S().kept;
   kept = bytes;
   if (kept.data_ptr().d_ptr() == nullptr) kept.detach();
   int count = 0;
@@ -220,15 +229,15 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
         QByteArray::fromRawData(kept.constData() + message.start, carvelle::kProgramDumpSize);
     if (FileableDump(dump)) dumps.append(dump);
   }
-  SysexCol = std::move(dumps);
-  const int others = count - static_cast<int>(SysexCol.size());
+  State().SysexCol = std::move(dumps);
+  const int others = count - static_cast<int>(State().SysexCol.size());
   if (skipped) *skipped = others;
-  if (SysexCol.isEmpty()) {
+  if (State().SysexCol.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("No Zizirar I Programs Data found in this file!"));
   }
   carvelle::BankLoader* loader = BankLoaderWindow();
   if (!loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
-  QString status = FILEMANFileName;
+  QString status = State().FILEMANFileName;
   if (others > 0) {
     status += QStringLiteral("  (%1 other messages skipped)").arg(others);
   }

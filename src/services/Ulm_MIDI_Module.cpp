@@ -44,10 +44,10 @@ void MIDIExclRec(const QByteArray& message) {
   const uint8_t number = static_cast<uint8_t>(message[3]);
   const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
-  if (Bank_Module::EXCH_ENA) {
+  if (Bank_Module::Exchange().EXCH_ENA) {
     // Right after an exchange or a replacement the next complete message,
     // whatever its kind, is the instrument's echo of the write: dropped.
-    Bank_Module::EXCH_ENA = false;
+    Bank_Module::Exchange().EXCH_ENA = false;
     return;
   }
   carvelle::DumpRoutingTarget* target = Program_Module::DumpTarget();

@@ -150,8 +150,8 @@ void ProgramWriteQueue::Transmit_Start_PRG() {
     Transmit_Stop_Prg();
     return;
   }
-  View().SetSpoolPeriod(WinSend_supportModule::TimerSpoolPeriod);
-  View().ArmTimer(WinSend_supportModule::TimerSpoolPeriod);
+  View().SetSpoolPeriod(WinSend_supportModule::State().TimerSpoolPeriod);
+  View().ArmTimer(WinSend_supportModule::State().TimerSpoolPeriod);
   timer_armed_ = true;
 }
 
@@ -173,7 +173,7 @@ void ProgramWriteQueue::Transmit_Continue_PRG() {
   View().SetLabelB(QString());
   View().AddListRow(status);
   ++incr_;
-  View().ArmTimer(WinSend_supportModule::TimerSpoolPeriod);
+  View().ArmTimer(WinSend_supportModule::State().TimerSpoolPeriod);
   timer_armed_ = true;
 }
 

@@ -1,28 +1,19 @@
 #include "services/WinSend_supportModule.h"
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 
 namespace WinSend_supportModule {
 
-namespace {
-constexpr int kStartPeriodMs = 10;
-}
-
-int TimerSpoolPeriod = kStartPeriodMs;
+SpoolPace& State() { return carvelle::SessionState::Of<SpoolPace>(); }
 
 int SetSpoolPeriod(int ms) {
-  TimerSpoolPeriod = ms;
+  State().TimerSpoolPeriod = ms;
   return ms;
 }
 
 int SpoolPeriodWithin(int min, int max, int fallback) {
-  if (TimerSpoolPeriod < min || TimerSpoolPeriod > max) TimerSpoolPeriod = fallback;
-  return TimerSpoolPeriod;
+  int& period = State().TimerSpoolPeriod;
+  if (period < min || period > max) period = fallback;
+  return period;
 }
-
-void Reset() { TimerSpoolPeriod = kStartPeriodMs; }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace WinSend_supportModule

@@ -5,15 +5,16 @@
 // set it. It lasts for the run and is never saved.
 namespace WinSend_supportModule {
 
-// Milliseconds; 10 at start.
-extern int TimerSpoolPeriod;
+struct SpoolPace {
+  int TimerSpoolPeriod = 10;  // milliseconds
+};
+
+// This session's pause.
+SpoolPace& State();
 
 // Sets the period; answers it.
 int SetSpoolPeriod(int ms);
 // The period as a window opens: one outside min..max becomes `fallback`.
 int SpoolPeriodWithin(int min, int max, int fallback);
-
-// Restores the start-up value (for tests).
-void Reset();
 
 }  // namespace WinSend_supportModule

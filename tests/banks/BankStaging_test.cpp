@@ -28,12 +28,12 @@ QByteArray Dump(int bank, int slot, int version = 0) {
 std::vector<int> Counts() {
   std::vector<int> counts;
   for (int bank = 0; bank < 12; ++bank) {
-    const BankClass& staged = *Transmit_Support::P5_Bank[static_cast<size_t>(bank)];
+    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
     EXPECT_EQ(staged.Bank_OK, staged.NumberOfProg > 0) << bank;
     EXPECT_EQ(staged.bank_Index, bank);
     counts.push_back(staged.NumberOfProg);
   }
-  EXPECT_EQ(Transmit_Support::P5_Bank[12], nullptr);
+  EXPECT_EQ(Transmit_Support::State().P5_Bank[12], nullptr);
   return counts;
 }
 
@@ -45,10 +45,10 @@ std::vector<int> Only(int bank, int count) {
 
 class Staging : public ::testing::Test {
  protected:
-  Staging() { Transmit_Support::Reset(); }
+  Staging() { Transmit_Support::State() = Transmit_Support::StagingBanks{}; }
   ~Staging() override {
-    Transmit_Support::Reset();
-    Ulm_FileL_Module::SysexCol.clear();
+    Transmit_Support::State() = Transmit_Support::StagingBanks{};
+    Ulm_FileL_Module::State().SysexCol.clear();
   }
 };
 
@@ -77,21 +77,21 @@ TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ulm_FileL_Module::SysexCol = c.messages;
+    Ulm_FileL_Module::State().SysexCol = c.messages;
     EXPECT_EQ(Transmit_Support::LoadSysexColection(), c.skipped);
     EXPECT_EQ(Counts(), c.counts);
   }
-  Ulm_FileL_Module::SysexCol = user3;
+  Ulm_FileL_Module::State().SysexCol = user3;
   (void)Transmit_Support::LoadSysexColection();
-  const BankClass& u3 = *Transmit_Support::P5_Bank[2];
+  const BankClass& u3 = *Transmit_Support::State().P5_Bank[2];
   EXPECT_EQ(u3.PRG[5].getData(), Program(2, 5, 1));  // the later dump is kept
   EXPECT_EQ(u3.PRG[9].getData(), Program(2, 9));
   EXPECT_FALSE(u3.PRG[10].OK());
-  Ulm_FileL_Module::SysexCol = {Dump(8, 8)};
+  Ulm_FileL_Module::State().SysexCol = {Dump(8, 8)};
   (void)Transmit_Support::LoadSysexColection();
-  EXPECT_EQ(Transmit_Support::P5_Bank[8]->PRG[8].getData(), Program(8, 8));
+  EXPECT_EQ(Transmit_Support::State().P5_Bank[8]->PRG[8].getData(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.
-  const PX_program& was_u3 = Transmit_Support::P5_Bank[2]->PRG[5];
+  const PX_program& was_u3 = Transmit_Support::State().P5_Bank[2]->PRG[5];
   EXPECT_FALSE(was_u3.OK());
   EXPECT_EQ(was_u3.getData(), QByteArray(4096, '\0'));
 }
@@ -103,12 +103,12 @@ TEST_F(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
 
   EXPECT_EQ(Transmit_Support::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
   EXPECT_EQ(Counts(), Only(0, 128));
-  EXPECT_EQ(Transmit_Support::P5_Bank[0]->PRG[127].getData(), Program(5, 127));
+  EXPECT_EQ(Transmit_Support::State().P5_Bank[0]->PRG[127].getData(), Program(5, 127));
 
   // Less than a bank stages nothing, and the earlier staging is gone.
   EXPECT_EQ(Transmit_Support::LoadBankColection(bank.left(0x7FFFF)), 0);
   EXPECT_EQ(Counts(), std::vector<int>(12, 0));
-  EXPECT_FALSE(Transmit_Support::P5_Bank[0]->PRG[127].OK());
+  EXPECT_FALSE(Transmit_Support::State().P5_Bank[0]->PRG[127].OK());
 
   // Four banks proposed for the Factory banks stand at F-1..F-4; banks with
   // no place beyond the twelfth are counted, not staged.
@@ -129,9 +129,9 @@ TEST_F(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   carvelle::Transmitter().StartCom_Action();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
-  ASSERT_NE(Transmit_Support::P5_Bank[0], nullptr);
-  EXPECT_EQ(Transmit_Support::P5_Bank[0]->NumberOfProg, 128);
-  EXPECT_EQ(Transmit_Support::P5_Bank[0]->PRG[9].getData(), Program(3, 9));
+  ASSERT_NE(Transmit_Support::State().P5_Bank[0], nullptr);
+  EXPECT_EQ(Transmit_Support::State().P5_Bank[0]->NumberOfProg, 128);
+  EXPECT_EQ(Transmit_Support::State().P5_Bank[0]->PRG[9].getData(), Program(3, 9));
 }
 
 }  // namespace

@@ -184,12 +184,12 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
 TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   auto staged = std::make_unique<BankClass>(1);
   (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
-  Transmit_Support::P5_Bank[1] = std::move(staged);
+  Transmit_Support::State().P5_Bank[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::Menu_Transmit_Bank(1);
   Transmitter().PushClose_Action();
-  ASSERT_NE(Transmit_Support::P5_Bank[1], nullptr);
-  EXPECT_EQ(Transmit_Support::P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
+  ASSERT_NE(Transmit_Support::State().P5_Bank[1], nullptr);
+  EXPECT_EQ(Transmit_Support::State().P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
   BankClass(1).Send_Selected({1}, {4}, true);
@@ -217,9 +217,9 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   for (const Case& c : {Case{150, 100}, Case{10, 10}, Case{0, 0}, Case{-5, 100}}) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
-    WinSend_supportModule::TimerSpoolPeriod = c.before;
+    WinSend_supportModule::State().TimerSpoolPeriod = c.before;
     Window_Menus::Menu_Transmit_All_user();
-    EXPECT_EQ(WinSend_supportModule::TimerSpoolPeriod, c.after);
+    EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
     Transmitter().PushClose_Action();
   }

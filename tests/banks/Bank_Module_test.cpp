@@ -21,7 +21,8 @@ struct Written {
 class BankModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Bank_Module::Reset();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Bank_Module::SetExchangeTimerStarter([] {});
     Bank_Module::SetProgramWriter(
@@ -30,7 +31,10 @@ class BankModuleTest : public ::testing::Test {
         });
   }
   void TearDown() override {
-    Bank_Module::Reset();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetExchangeTimerStarter(nullptr);
+    Bank_Module::SetProgramWriter(nullptr);
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
   }
 
@@ -62,13 +66,13 @@ TEST_F(BankModuleTest, ReadinessNeedsTwoDifferentNamedSlots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Bank_Module::EXCH_ENA = true;
+    Bank_Module::Exchange().EXCH_ENA = true;
     Bank_Module::Exchange_SetSource_A(c.bank_a, c.slot_a);
     Bank_Module::Exchange_SetSource_B(c.bank_b, c.slot_b);
     EXPECT_EQ(Bank_Module::is_Exchange_Ready(), c.ready);
   }
   // The same slot twice also ends the guard on incoming messages.
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
 }
 
 TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
@@ -83,13 +87,13 @@ TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   Bank_Module::Exchange_Execute();
   EXPECT_EQ(NameAt(0, 4), "Deep Bass");
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
-  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_TRUE(Bank_Module::Exchange().EXCH_ENA);
   EXPECT_EQ(timer_starts, 1);
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
-  EXPECT_EQ(Bank_Module::Exch_Pr_B, -1);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_B, -1);
   EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "");
   Bank_Module::TimerEX_Action();  // the timer's tick ends the guard
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
   // Target slot first, each with the other's former program.
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},
                                            {0, 4, "Deep Bass"}}));
@@ -124,8 +128,8 @@ TEST_F(BankModuleTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
     EXPECT_TRUE(asker.asked[0].text.startsWith("Programs of the Add-On banks cannot be"));
     EXPECT_EQ(NameAt(1, 0), "User One");
     EXPECT_EQ(NameAt(9, 3), "Add On");
-    EXPECT_FALSE(Bank_Module::EXCH_ENA);
-    EXPECT_EQ(Bank_Module::Exch_Bn_A, c.bank_a);  // the pair stays named
+    EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
+    EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, c.bank_a);  // the pair stays named
     EXPECT_TRUE(written.empty());
   }
   // An Add-on program may replace a User slot: only the User slot changes.
@@ -147,15 +151,15 @@ TEST_F(BankModuleTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYes) {
   EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
                              {"Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
-  EXPECT_EQ(Bank_Module::Exch_Bn_B, 5);
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 5);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
 
   Bank_Module::replace_Execute();
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_EQ(NameAt(0, 4), "Glass Pad");
-  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_TRUE(Bank_Module::Exchange().EXCH_ENA);
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"}}));
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);
   ASSERT_GE(asker.asked.size(), 2u);
   EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
 }
@@ -224,8 +228,8 @@ TEST_F(BankModuleTest, PairNotReadyChangesNothing) {
   Bank_Module::Exchange_SetSource_A(0, 1);
   Bank_Module::Exchange_Execute();
   EXPECT_EQ(NameAt(0, 1), "Keep");
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, 0);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 0);
   EXPECT_TRUE(written.empty());
 }
 

@@ -74,7 +74,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
   EXPECT_EQ(answer_timers_, 0);
-  EXPECT_EQ(Program_Module::Receive_TYPE, 0) << "no receive is marked";
+  EXPECT_EQ(Program_Module::State().Receive_TYPE, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
   // Once the instrument answers a check, the same action goes ahead.
@@ -137,10 +137,10 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     for (int k = 0; k < 3; ++k) {
       PX_program program;
       (void)program.SetData(TransferRig::EditorProgram(10, k));
-      NewLibrary_Module::PLIB.drag_Add_Program(program, k == 0);
+      NewLibrary_Module::State().PLIB.drag_Add_Program(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)NewLibrary_Module::PLIB.drag_ToBankProgram("Obj_Library", 6, 20);
+    (void)NewLibrary_Module::State().PLIB.drag_ToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
     ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());

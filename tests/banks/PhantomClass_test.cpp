@@ -6,6 +6,7 @@
 
 #include "services/FileH.h"
 #include "model/Declaration_Module.h"
+#include "support/FreshState.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -33,10 +34,10 @@ QByteArray BankOf(int seed) {
 class PhantomStore : public ::testing::Test {
  protected:
   PhantomStore() {
-    FileH::PhC.BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    FileH::Phantoms().BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
     (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(6, 6));
   }
-  PhantomClass& store() { return FileH::PhC; }
+  PhantomClass& store() { return FileH::Phantoms(); }
   TransferRig rig_;
   FakeList banks_, programs_;
 };
@@ -90,10 +91,10 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
 TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   store().ACTIVE = true;
   rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kOk};
-  FileH::PhC.BANKS.clear();
+  FileH::Phantoms().BANKS.clear();
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
-  FileH::PhC.BANKS = {{"Pads", BankOf(0)}};
+  FileH::Phantoms().BANKS = {{"Pads", BankOf(0)}};
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
@@ -109,7 +110,7 @@ TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
 
   store().populate(&banks_, &programs_);
   EXPECT_EQ(store().collectPhantomBank(), BankOf(0));
-  store().Reset();
+  carvelle_test::Renew<PhantomClass>();
   EXPECT_EQ(store().PHAN_P.size(), 128u);
   EXPECT_EQ(store().collectPhantomBank(), blank_bank);
   for (size_t slot : {size_t{0}, size_t{127}}) EXPECT_FALSE(store().PHAN_P[slot].OK()) << slot;

@@ -15,6 +15,7 @@
 #include "io/NewRejModule.h"
 #include "model/PX_program.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class PhantomFile : public ::testing::Test {
     QFile::remove(PhantomClass::Path_PhantomData());
   }
   ~PhantomFile() override { QFile::remove(PhantomClass::Path_PhantomData()); }
-  static PhantomClass& store() { return FileH::PhC; }
+  static PhantomClass& store() { return FileH::Phantoms(); }
   QString Write(const QByteArray& bytes) const {
     const QString path = dir_.filePath("c.phtx_banks");
     QFile file(path);
@@ -260,7 +261,7 @@ TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
   // A reset while the read runs drops it; the next start reads the file
   // (the one bank the last quit wrote).
   store().BeginStartUp();
-  store().Reset();
+  carvelle_test::Renew<PhantomClass>();
   EXPECT_TRUE(store().BANKS.empty());
   ASSERT_TRUE(store().StartUp().ok());
   EXPECT_EQ(NamesOf(store().BANKS), "INITIAL PROGRAMS|");

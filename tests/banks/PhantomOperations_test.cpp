@@ -56,8 +56,8 @@ class PhantomOps : public ::testing::Test {
     store().populate(&banks_, &programs_);
   }
   ~PhantomOps() override { Files_Module::SetFileDialogs(nullptr); }
-  static PhantomClass& store() { return FileH::PhC; }
-  static Library_Class& library() { return NewLibrary_Module::PLIB; }
+  static PhantomClass& store() { return FileH::Phantoms(); }
+  static Library_Class& library() { return NewLibrary_Module::State().PLIB; }
   void SelectBank(int bank) {
     banks_.SelectRow(bank);
     store().Select_Bank();
@@ -134,8 +134,8 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
 
   // One instrument-bank program onto slot 9; No keeps everything.
   SelectRows({9});
-  Bank_Module::Exch_Bn_A = 1;
-  Bank_Module::Exch_Pr_A = 4;
+  Bank_Module::Exchange().Exch_Bn_A = 1;
+  Bank_Module::Exchange().Exch_Pr_A = 4;
   rig_.asker.Forget();
   rig_.asker.answers = {carvelle::Answer::kNo};
   store().EXE_drag_ToPhantom("Obj_Bank");

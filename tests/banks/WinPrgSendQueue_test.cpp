@@ -126,13 +126,13 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
 
 TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
   TransferRig rig;
-  Program_Module::Cur_SBn = 3;
+  Program_Module::State().Cur_SBn = 3;
   WriteQueue().EXE_PasteToProgramBank(3, 7, 8, "a", "b", Clipboard(2));
   WriteQueue().Transmit_Start_PRG();
   rig.midi.Receive({Hex("B0 20 05")});
-  EXPECT_EQ(Program_Module::Cur_SBn, 5);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 5);
   rig.midi.Receive({Hex("B0 20 64")});  // bank 100: no such bank
-  EXPECT_EQ(Program_Module::Cur_SBn, 5);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 5);
   rig.RunQueue();
   EXPECT_EQ(rig.Stored(3, 8), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(5, 8), TransferRig::EditorProgram(5, 8));
@@ -141,9 +141,9 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
 
 TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
-  Program_Module::Cur_SBn = 0;
-  NewLibrary_Module::PLIB.COPY = Clipboard(5);
-  NewLibrary_Module::PLIB.copy_PasteToBank(5, 126);
+  Program_Module::State().Cur_SBn = 0;
+  NewLibrary_Module::State().PLIB.COPY = Clipboard(5);
+  NewLibrary_Module::State().PLIB.copy_PasteToBank(5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
   ASSERT_EQ(WriteQueue().DATA_COUNT(), 2);
@@ -153,8 +153,8 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   EXPECT_EQ(rig.Stored(5, 127), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
-  NewLibrary_Module::PLIB.COPY = Clipboard(1);
-  NewLibrary_Module::PLIB.copy_PasteToBank(2, 0);
+  NewLibrary_Module::State().PLIB.COPY = Clipboard(1);
+  NewLibrary_Module::State().PLIB.copy_PasteToBank(2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
   WriteQueue().PushCAN_Action();
@@ -175,9 +175,9 @@ TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
 TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
   for (auto [before, after] : {std::pair{0, 150}, std::pair{1000, 1000}, std::pair{10, 10}}) {
     TransferRig rig;
-    WinSend_supportModule::TimerSpoolPeriod = before;
+    WinSend_supportModule::State().TimerSpoolPeriod = before;
     WriteQueue().EXE_PasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
-    EXPECT_EQ(WinSend_supportModule::TimerSpoolPeriod, after);
+    EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, after);
     EXPECT_EQ(rig.queue_view.spool, after);
     WriteQueue().Transmit_Start_PRG();
     WriteQueue().TM_ValueChanged(33);

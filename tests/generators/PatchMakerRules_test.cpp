@@ -178,10 +178,10 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
     Declaration_Module::State().EVL_EDIT.DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(c.category);
-    const int before = NewLibrary_Module::PLIB.getCatSize(c.filed);
+    const int before = NewLibrary_Module::State().PLIB.getCatSize(c.filed);
     ASSERT_TRUE(PatchMakerRules::AddToLibrary());
-    ASSERT_EQ(NewLibrary_Module::PLIB.getCatSize(c.filed), before + 1);
-    EXPECT_EQ(NewLibrary_Module::PLIB.get_Cat(c.filed, before), c.filed);
+    ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(c.filed), before + 1);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Cat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
   }
   EXPECT_TRUE(rig.SentSysex().empty());
@@ -204,7 +204,7 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 
   const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return 12; });
   ASSERT_TRUE(category);
-  EXPECT_EQ(category->label, "Category " + NewLibrary_Module::PLIB.Cat_Label[12] + ":");
+  EXPECT_EQ(category->label, "Category " + NewLibrary_Module::State().PLIB.Cat_Label[12] + ":");
   std::vector<PatchMakerRules::Entry> twelve;
   for (const auto& e : category->entries) {
     if (e.first == 3 || e.first == 6 || e.first == 9) twelve.push_back(e);

@@ -119,7 +119,7 @@ TEST(SampleModule, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne) 
   ASSERT_TRUE(NewRejModule::Save_PREFER(file, damaged).ok());
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), zizirar_i_smp());
-  Sample_Module::Reset();
+  Sample_Module::State() = Sample_Module::SampleList{};
 }
 
 TEST(SampleClass, OffsetsCountsAndTextsOfALaterGroup) {
@@ -154,7 +154,7 @@ class ReceivedSamples : public ::testing::Test {
     Sample_Module::LoadSamples();
     ASSERT_EQ(Sample_Module::Samples().DATA(), old_list_);
   }
-  void TearDown() override { Sample_Module::Reset(); }
+  void TearDown() override { Sample_Module::State() = Sample_Module::SampleList{}; }
   void ExpectUnchanged() const {
     EXPECT_EQ(Sample_Module::Samples().DATA(), old_list_);
     EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), old_list_);

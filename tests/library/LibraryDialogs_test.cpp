@@ -5,6 +5,7 @@
 #include "services/ZZZZZ.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -14,11 +15,11 @@ using carvelle_test::FileRig;
 class LibraryDialogs : public ::testing::Test {
  protected:
   LibraryDialogs() {
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     // Questions answer from the rig's script alone: none left is Cancel.
     rig.asker.standing.reset();
   }
-  ~LibraryDialogs() override { NewLibrary_Module::Reset(); }
+  ~LibraryDialogs() override { carvelle_test::Renew<NewLibrary_Module::Librarian>(); }
 
   void AddProgram(int category) {
     QByteArray record = carvelle_test::PatternProgram(static_cast<uint32_t>(category));
@@ -26,7 +27,7 @@ class LibraryDialogs : public ::testing::Test {
   }
 
   FileRig rig;
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   QString message;
 };
 
@@ -54,7 +55,7 @@ TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
 TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   AddProgram(4);
   const QByteArray image = lib.file_Collect();
-  NewLibrary_Module::Reset();
+  carvelle_test::Renew<NewLibrary_Module::Librarian>();
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
   message = "stale";
@@ -84,7 +85,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     AddProgram(7);
     lib.Cat_Label[7] = "Kept name";
     lib.Current_Cat = 7;

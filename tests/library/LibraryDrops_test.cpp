@@ -7,6 +7,7 @@
 #include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -23,7 +24,7 @@ PX_program Named(const QString& name, uint32_t seed) {
 class DropOnBankSlots : public ::testing::Test {
  protected:
   DropOnBankSlots() {
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     for (int bank : {0, 2, 9}) {
       for (int slot = 0; slot < 128; ++slot) {
         Declaration_Module::State().PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
@@ -35,7 +36,7 @@ class DropOnBankSlots : public ::testing::Test {
   }
   ~DropOnBankSlots() override {
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
   }
   // Program dumps sent since the last call (the transport slices them).
   int Dumps() {
@@ -48,7 +49,7 @@ class DropOnBankSlots : public ::testing::Test {
   }
 
   MidiTestRig rig_;
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   carvelle_test::ScriptedAsker asker;
 };
 

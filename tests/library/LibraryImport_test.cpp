@@ -9,6 +9,7 @@
 #include "services/SysexClass.h"
 #include "services/ZZZZZ.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -37,13 +38,13 @@ struct DisplayCounter : LibraryImport::LibraryDisplay {
 class LibraryImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     LibraryImport::SetDisplay(&display);
     asker.standing = carvelle::Answer::kOk;
   }
   void TearDown() override {
-    LibraryImport::Reset();
-    NewLibrary_Module::Reset();
+    LibraryImport::SetDisplay(nullptr);
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
   }
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
@@ -58,7 +59,7 @@ class LibraryImportTest : public ::testing::Test {
     return total;
   }
 
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
   DisplayCounter display;
   carvelle_test::ScriptedAsker asker;
   QString note;
@@ -77,7 +78,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     ASSERT_TRUE(Import(c.data)) << message.toStdString();
     EXPECT_EQ(lib.getItem(0, 9), p.getData());
     EXPECT_EQ(lib.Current_Cat, 9);  // the list follows the new program
@@ -98,14 +99,14 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   EXPECT_EQ(lib.getCatSize(0), 5);  // programs 0, 31, 62, 93, 124
   EXPECT_EQ(lib.getItem(1, 0), Program(31, 0).getData());
 
-  NewLibrary_Module::Reset();
+  carvelle_test::Renew<NewLibrary_Module::Librarian>();
   lib.Current_Cat = 12;
   asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.getCatSize(12), 128);
   EXPECT_EQ(static_cast<uint8_t>(lib.getItem(127, 12)[413]), 12);
 
-  NewLibrary_Module::Reset();
+  carvelle_test::Renew<NewLibrary_Module::Librarian>();
   asker.standing = carvelle::Answer::kCancel;
   note = "stale";
   EXPECT_TRUE(Import(bank).ok());  // a cancel is no failure ...

@@ -12,6 +12,7 @@
 #include "services/Additions_Module.h"
 #include "model/CategoryNames.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 
 namespace {
 
@@ -394,14 +395,14 @@ class AutomaticCopy : public ::testing::Test {
  protected:
   void SetUp() override {
     RemoveDataFiles();
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
   }
   void TearDown() override {
     RemoveDataFiles();
-    NewLibrary_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     Additions_Module::State() = Additions_Module::Additions{};
   }
-  Library_Class& lib = NewLibrary_Module::PLIB;
+  Library_Class& lib = NewLibrary_Module::State().PLIB;
 };
 
 TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {

@@ -36,7 +36,9 @@ class BankSelection : public ::testing::Test {
   ~BankSelection() override {
     carvelle::ProgramViews::SetBankLists(nullptr);
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::Reset();
+    Program_Module::State() = Program_Module::ProgramSelection{};
+    Program_Module::SetDumpRoutingTarget(nullptr);
+    Program_Module::SetRequestedSlot(-1, -1);
     Key_Piano_Module::Keyboard().MIDI_CH = 0;
   }
   MidiTestRig rig_;
@@ -48,8 +50,8 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
   const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   NewLibrary_Module::SelectBankProgram(3, 9, true);
-  EXPECT_EQ(Program_Module::Cur_SBn, 3);
-  EXPECT_EQ(Program_Module::Cur_SPr, 9);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 3);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 9);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
   EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
   EXPECT_EQ(rig_.TakeSent(),
@@ -58,14 +60,14 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
 
 TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
   NewLibrary_Module::SelectBankProgram(3, 9, false);
-  EXPECT_EQ(Program_Module::Cur_SPr, 9);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
   const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
     NewLibrary_Module::SelectBankProgram(bank, slot, true);
   }
-  EXPECT_EQ(Program_Module::Cur_SBn, 3);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 3);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit);
   EXPECT_TRUE(rig_.TakeSent().empty());
   EXPECT_EQ(lists_.calls.size(), 1u);

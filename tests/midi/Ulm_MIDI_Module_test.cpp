@@ -87,8 +87,8 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
   EXPECT_EQ(Edit(), expected);
   EXPECT_EQ(Slot(2, 17), expected);
-  EXPECT_EQ(Program_Module::Cur_SBn, 2);
-  EXPECT_EQ(Program_Module::Cur_SPr, 17);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 2);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 17);
   EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
@@ -115,8 +115,8 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   } receiver;
   Program_Module::SetDumpRoutingTarget(&receiver);
   instrument_.SetPacketSizes({256});
-  Program_Module::Receive_ON = true;
-  Program_Module::Receive_TYPE = 3;  // bank U3
+  Program_Module::State().Receive_ON = true;
+  Program_Module::State().Receive_TYPE = 3;  // bank U3
   Ulm_MIDI_Module::Dump_Request(5, 2, 0);
   Deliver();
   for (int p = 0; p < 128; ++p) {
@@ -138,8 +138,8 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type * 100 + c.bank);
     rig_.routing().calls.clear();
-    Program_Module::Receive_ON = true;
-    Program_Module::Receive_TYPE = c.type;
+    Program_Module::State().Receive_ON = true;
+    Program_Module::State().Receive_TYPE = c.type;
     Ulm_MIDI_Module::Dump_Request(5, c.bank, 127);
     Deliver();
     EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
@@ -170,23 +170,23 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::Cur_SBn = 0;
+    Program_Module::State().Cur_SBn = 0;
     (void)Declaration_Module::State().EVL_EDIT.SetData(before_edit);
     for (int p = 0; p < 3; ++p) (void)Declaration_Module::State().PX_PROG[1][p].SetData(before_edit);
     rig_.routing().calls.clear();
-    Program_Module::Receive_ON = c.receive;
-    Program_Module::Receive_TYPE = c.receive ? 2 : 0;
+    Program_Module::State().Receive_ON = c.receive;
+    Program_Module::State().Receive_TYPE = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
     Ulm_MIDI_Module::Dump_Request(c.request, 1, 1);
     Deliver();
     EXPECT_EQ(Edit(), before_edit);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
-    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(Program_Module::State().Cur_SBn, 0);
     EXPECT_TRUE(rig_.routing().calls.empty());
     EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
-    if (c.receive) Program_Module::Receive_ON = false;
+    if (c.receive) Program_Module::State().Receive_ON = false;
     Ulm_MIDI_Module::Dump_Request(5, 1, 2);
     Deliver();
     EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));
@@ -282,19 +282,19 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
-  Bank_Module::EXCH_ENA = true;
+  Bank_Module::Exchange().EXCH_ENA = true;
   Ulm_MIDI_Module::MIDIExclRec(edit);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
   Ulm_MIDI_Module::MIDIExclRec(program);
   EXPECT_TRUE(Declaration_Module::State().PX_PROG[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.routing().calls.clear();
-  Bank_Module::EXCH_ENA = true;
+  Bank_Module::Exchange().EXCH_ENA = true;
   Ulm_MIDI_Module::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.routing().calls.empty());
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {

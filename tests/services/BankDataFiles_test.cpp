@@ -23,6 +23,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -258,7 +259,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
       carvelle_test::Renew<Declaration_Module::SharedObjects>();
-      Ulm_FileL_Module::Reset();
+      carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
       QStringList problems;
       if (early) {
         Ulm_FileL_Module::BeginBankFiles();
@@ -291,7 +292,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   // A reset or a new load while a load is under way waits for it first.
   Ulm_FileL_Module::BeginBankFiles();
   Ulm_FileL_Module::BeginBankFiles();
-  Ulm_FileL_Module::Reset();
+  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
   EXPECT_FALSE(Ulm_FileL_Module::BankFilesPending());
   EXPECT_TRUE(Ulm_FileL_Module::WaitForBankFiles().isEmpty());
 }

@@ -34,14 +34,14 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
   EXPECT_EQ(Migration_Module::Default_Path(), path);
-  EXPECT_EQ(File_Manager::FILEMAN_FileName, path);
+  EXPECT_EQ(File_Manager::State().FILEMAN_FileName, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
   EXPECT_FALSE(File_Manager::Save_Single_Program_As(PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
-  EXPECT_TRUE(File_Manager::FILEMAN_FileName.isEmpty());
+  EXPECT_TRUE(File_Manager::State().FILEMAN_FileName.isEmpty());
   EXPECT_EQ(Migration_Module::Default_Path(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
 }

@@ -125,9 +125,9 @@ TEST(BasicProgramFile, SaveWritesTheProgramsBytesToTheDataFolder) {
 TEST(SysexSplit, MessagesAndTheBytesAroundThem) {
   const QByteArray bytes = Hex("0102F00102F7AAF0F003F7F0BBF7F01122");
   ASSERT_EQ(Ulm_FileL_Module::SortSysexFile(bytes), 3);
-  EXPECT_EQ(Ulm_FileL_Module::SysexCol[0], Hex("F00102F7"));
-  EXPECT_EQ(Ulm_FileL_Module::SysexCol[1], Hex("F0F003F7"));  // an inner F0 stays inside
-  EXPECT_EQ(Ulm_FileL_Module::SysexCol[2], Hex("F0BBF7"));
+  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[0], Hex("F00102F7"));
+  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[1], Hex("F0F003F7"));  // an inner F0 stays inside
+  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[2], Hex("F0BBF7"));
   EXPECT_EQ(Ulm_FileL_Module::SortSysexFile(QByteArray(3000000, 'x')), 0);
   EXPECT_EQ(Ulm_FileL_Module::SortSysexFile(Hex("F0") + QByteArray(3000000, 'x')), 0);
 }
@@ -226,7 +226,7 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
                           high_data + EditDumpOf(PatternProgram(3));
   int skipped = -1;
   rig.loader.status.clear();
-  Ulm_FileL_Module::FILEMANFileName = "mixed.syx";
+  Ulm_FileL_Module::State().FILEMANFileName = "mixed.syx";
   ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, &skipped));
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
@@ -249,6 +249,6 @@ TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
         QByteArray::fromRawData(lender.constData(), lender.size())));
     lender.fill('\0');
   }
-  ASSERT_EQ(Ulm_FileL_Module::SysexCol.size(), 1);
-  EXPECT_EQ(Ulm_FileL_Module::SysexCol[0], good);
+  ASSERT_EQ(Ulm_FileL_Module::State().SysexCol.size(), 1);
+  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[0], good);
 }

@@ -37,8 +37,8 @@ std::vector<QByteArray> ListBytes(const FileRig& rig) {
 // A new run: the flags and the list start again, the stored file stays.
 void Restart(FileRig& rig) {
   rig.snapshots.programs.clear();
-  Ulm_FileL_Module::SnapShots_PreLoaded = false;
-  Ulm_FileL_Module::SnapShots_Modified = false;
+  Ulm_FileL_Module::State().SnapShots_PreLoaded = false;
+  Ulm_FileL_Module::State().SnapShots_Modified = false;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Restart(FileRig& rig) {
 TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
-  ASSERT_TRUE(Ulm_FileL_Module::SnapShots_Modified);
+  ASSERT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);
   Ulm_FileL_Module::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
@@ -62,7 +62,7 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   Restart(rig);
   ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
   EXPECT_EQ(rig.snapshots.programs.size(), 3u);
-  EXPECT_FALSE(Ulm_FileL_Module::SnapShots_Modified);
+  EXPECT_FALSE(Ulm_FileL_Module::State().SnapShots_Modified);
   EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
 }
 
@@ -77,7 +77,7 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
-  Ulm_FileL_Module::SnapShots_Modified = true;
+  Ulm_FileL_Module::State().SnapShots_Modified = true;
   Ulm_FileL_Module::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
@@ -112,9 +112,9 @@ TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
   EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
   EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
-  EXPECT_TRUE(Ulm_FileL_Module::SnapShots_PreLoaded);
+  EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_PreLoaded);
   // The next quit writes a fresh file; the damaged one is kept for the user.
-  EXPECT_TRUE(Ulm_FileL_Module::SnapShots_Modified);
+  EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);
   QFile aside(NewRejModule::PREFER_FOLDER() + "pxsnap.ini.damaged");
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), damaged);

@@ -37,11 +37,11 @@ carvelle::SnapshotList SnapshotListStub::Link() {
 }
 
 void SnapshotListStub::Add(const PX_program& program) {
-  if (!Ulm_FileL_Module::SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
+  if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
   PX_program copy;
   copy.CopyFrom(program);
   programs.push_back(copy);
-  Ulm_FileL_Module::SnapShots_Modified = true;
+  Ulm_FileL_Module::State().SnapShots_Modified = true;
 }
 
 void RecordingBankLoader::Load_BanksToBanks(const QByteArray& new_data, const QString& new_status,
@@ -53,7 +53,7 @@ void RecordingBankLoader::Load_BanksToBanks(const QByteArray& new_data, const QS
 }
 
 void RecordingBankLoader::Load_SysexToBanks(const QString& new_status, int new_bank) {
-  sysex = Ulm_FileL_Module::SysexCol;
+  sysex = Ulm_FileL_Module::State().SysexCol;
   status = new_status;
   bank = new_bank;
   ++calls;

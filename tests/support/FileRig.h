@@ -47,7 +47,7 @@ class RecordingBankLoader : public carvelle::BankLoader {
   void Load_SysexToBanks(const QString& status, int bank) override;
 
   QByteArray data;
-  QList<QByteArray> sysex;  // Ulm_FileL_Module::SysexCol when called
+  QList<QByteArray> sysex;  // Ulm_FileL_Module::State().SysexCol when called
   QString status;
   int bank = -2;
   int calls = 0;

@@ -128,8 +128,8 @@ void WireMidi() {
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
 void WirePhantomBanks() {
-  App::SetStartStep(StartStep::kPhantomBanks, [] { return FileH::PhC.StartUp(); });
-  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return FileH::PhC.SaveAtQuit(); });
+  App::SetStartStep(StartStep::kPhantomBanks, [] { return FileH::Phantoms().StartUp(); });
+  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return FileH::Phantoms().SaveAtQuit(); });
 }
 
 void WireStartSteps(QObject* midi_owner) {
@@ -147,7 +147,7 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kReceiveType, [] {
-    Program_Module::Receive_TYPE = -1;
+    Program_Module::State().Receive_TYPE = -1;
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kMidi, [midi_owner] {
@@ -204,7 +204,7 @@ void WireSnapshots() {
       EditX::Get()->ShowMessage(loaded.reason());
     }
   };
-  links.changed = [] { Ulm_FileL_Module::SnapShots_Modified = true; };
+  links.changed = [] { Ulm_FileL_Module::State().SnapShots_Modified = true; };
   links.save_file = [] { (void)File_Manager::Save_Snap_Shots(); };
   links.load_file = [] { (void)File_Manager::Load_Snap_Shots(); };
   QSnapShots::SetFileLinks(std::move(links));
@@ -282,7 +282,7 @@ QStringList ApplicationShell::Start() {
   // before the taking in below reads them.
   Ulm_FileL_Module::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
-  FileH::PhC.BeginStartUp();
+  FileH::Phantoms().BeginStartUp();
   problems << App::Event_Open();
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditX>();
@@ -303,7 +303,7 @@ QStringList ApplicationShell::Start() {
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
   // built): its problem goes with the others.
-  const carvelle::Status library = NewLibrary_Module::PLIB.TakeLoadResult();
+  const carvelle::Status library = NewLibrary_Module::State().PLIB.TakeLoadResult();
   if (!library.ok()) {
     problems << QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), library.reason());
   }
@@ -311,7 +311,7 @@ QStringList ApplicationShell::Start() {
 }
 
 void ApplicationShell::FollowLibraryLoad() {
-  if (!NewLibrary_Module::PLIB.LoadPending()) return;
+  if (!NewLibrary_Module::State().PLIB.LoadPending()) return;
   constexpr int kTickMs = 50;
   library_line_ = new QLabel(window_.get());
   library_line_->setObjectName(QStringLiteral("LibraryLoadLine"));
@@ -322,12 +322,12 @@ void ApplicationShell::FollowLibraryLoad() {
   library_watch_.start();
   ShowLibraryLoad();
   // The file is read once the window is on screen, not while it is built.
-  QTimer::singleShot(0, window_.get(), [] { NewLibrary_Module::PLIB.StartReading(); });
+  QTimer::singleShot(0, window_.get(), [] { NewLibrary_Module::State().PLIB.StartReading(); });
 }
 
 void ApplicationShell::ShowLibraryLoad() {
   if (library_line_ == nullptr) return;
-  library_line_->setText(QString("Loading the library... %1%").arg(NewLibrary_Module::PLIB.LoadPercent()));
+  library_line_->setText(QString("Loading the library... %1%").arg(NewLibrary_Module::State().PLIB.LoadPercent()));
   library_line_->adjustSize();
   library_line_->move(0, window_->height() - library_line_->height());
   library_line_->show();
@@ -335,7 +335,7 @@ void ApplicationShell::ShowLibraryLoad() {
 }
 
 void ApplicationShell::LibraryLoadTick() {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   if (library.LoadPending() && !library.LoadReady()) {
     ShowLibraryLoad();
     return;

@@ -236,7 +236,7 @@ void EditX::RegisterSeams() {
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
-  connect(&FileH::PhC, &PhantomClass::RenameRequested, this,
+  connect(&FileH::Phantoms(), &PhantomClass::RenameRequested, this,
           [](int slot) { renwin::Get()->Set_RenamePhan(slot); });
 
   // The group panels' displays open the rename dialog on the edit buffer,
@@ -436,14 +436,14 @@ void EditX::AddToLibrary() {
 
 void EditX::AddToPhantom() {
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  (void)FileH::PhC.EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
+  (void)FileH::Phantoms().EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
 }
 
 void EditX::OpenWriteDialog() {
   if (write_dialog_) write_dialog_();
 }
 
-void EditX::CopyToClipboard() { NewLibrary_Module::PLIB.copy_Add_OneProgram(Declaration_Module::State().EVL_EDIT, true); }
+void EditX::CopyToClipboard() { NewLibrary_Module::State().PLIB.copy_Add_OneProgram(Declaration_Module::State().EVL_EDIT, true); }
 
 void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
   (void)File_Manager::Save_Single_Program_As(dump, name);
@@ -470,7 +470,7 @@ void EditX::InitializeGlobals() { glbc_->InitializeGlobals(); }
 bool EditX::ShowGlobalWarning() { return GlbWarning::Ask(this); }
 
 void EditX::RequestGlobals() {
-  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
 // Views and pages.
@@ -620,7 +620,7 @@ void EditX::Voice_Display() {
   EditACon::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   EditACon::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
   lcd_a->set_LCD(edit.trimName(), edit.Category(),
-                 Declaration_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
+                 Declaration_Module::FormatPrg(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr));
   lcd_b->set_LCD(edit.LayerNameB(), QString(), QString());
   for (EditACon* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {

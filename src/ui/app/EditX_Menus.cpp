@@ -63,7 +63,7 @@ void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCom
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand({command, Program_Module::Cur_SBn, Program_Module::Cur_SPr});
+  carvelle::RunProgramCommand({command, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr});
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void EditX::AddDeveloperMenu() {
   // current slot: the offsets the edits changed in the message.
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
     DebCompB::Get();
-    PX_program stored = Declaration_Module::State().PX_PROG[Program_Module::Cur_SBn][Program_Module::Cur_SPr];
+    PX_program stored = Declaration_Module::State().PX_PROG[Program_Module::State().Cur_SBn][Program_Module::State().Cur_SPr];
     stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::State().EVL_EDIT));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));

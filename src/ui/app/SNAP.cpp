@@ -295,7 +295,7 @@ void SNAP::ContextMenu() {
   // through the rename dialog.
   const bool valid = QSnapShots::IsValid(CurSnap);
   const QString label = valid ? QStringLiteral(" ") + QSnapShots::Label(CurSnap) : QString();
-  const Library_Class& library = NewLibrary_Module::PLIB;
+  const Library_Class& library = NewLibrary_Module::State().PLIB;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
   menu.AddItem(library.COPY_COUNT() > 0 ? QStringLiteral("Paste ") + library.Copy_RangeString(true)
@@ -308,9 +308,9 @@ void SNAP::ContextMenu() {
 
 void SNAP::ContextMenu_Choice(int tag) {
   if (tag == kCopy && QSnapShots::IsValid(CurSnap)) {
-    NewLibrary_Module::PLIB.copy_Add_ProgramsFromSnap();
+    NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromSnap();
   } else if (tag == kPaste) {
-    NewLibrary_Module::PLIB.copy_PasteToSnaps();
+    NewLibrary_Module::State().PLIB.copy_PasteToSnaps();
   } else if (tag == kRename && QSnapShots::IsValid(CurSnap)) {
     const int snap = CurSnap;
     renwin::Get()->Set_Rename(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));

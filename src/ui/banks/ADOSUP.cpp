@@ -125,7 +125,7 @@ void M_UP::SendNextMessage() {
     MIDI_Module::Send_sysex(messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
-    timer_send_.start(WinSend_supportModule::TimerSpoolPeriod);
+    timer_send_.start(WinSend_supportModule::State().TimerSpoolPeriod);
     return;
   }
   messages_.clear();
@@ -194,10 +194,10 @@ QByteArray ADOSUP::OpenUpdate() {
 
 void ADOSUP::PushBut_Action() {
   const QByteArray bytes = OpenUpdate();
-  Files_Module::FILEMANData = bytes;
+  Files_Module::State().FILEMANData = bytes;
   // Cancelled, or an empty file: the window stays for another choice.
   if (bytes.isEmpty()) return;
-  const QString name = Ulm_FileL_Module::FILEMANFileName;
+  const QString name = Ulm_FileL_Module::State().FILEMANFileName;
   // Nothing reaches the instrument's operating system unchecked.
   int messages = 0;
   const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);

@@ -60,7 +60,7 @@ CatBankCont::CatBankCont(QWidget* parent)
     auto* button = new KvoBut(this, i);
     button->setBounds(kGridLeft + kCategoryPitchX * (i % 3), kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), KvoBut::kRaiseChanged, 203);
-    button->SetCaption(NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(i)]);
+    button->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]);
     connect(button, &KvoBut::Changed, this, [this, i] { ButC_Changed(i); });
     category_buttons_[static_cast<size_t>(i)] = button;
   }

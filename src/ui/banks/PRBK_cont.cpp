@@ -185,5 +185,5 @@ void PRBK_cont::Change_View(int mode) {
 
 void PRBK_cont::CategoryRenamed(int category) {
   if (category < 0 || category >= CatBankCont::kCategoryButtons) return;
-  cat_bank_->ButC(category)->SetCaption(NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(category)]);
+  cat_bank_->ButC(category)->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(category)]);
 }

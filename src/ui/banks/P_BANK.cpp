@@ -51,7 +51,7 @@ namespace {
 
 // Sends a program command on the current bank slot.
 void SendToCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::SendCommand(carvelle::ProgramRequest{command, Program_Module::Cur_SBn, Program_Module::Cur_SPr});
+  carvelle::SendCommand(carvelle::ProgramRequest{command, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr});
 }
 
 // Colours of the window.
@@ -189,7 +189,7 @@ P_BANK::P_BANK() : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new 
 
 P_BANK::~P_BANK() {
   carvelle::SingleWindow<P_BANK>::Forget(this);
-  NewLibrary_Module::Win_Lib_prg = false;
+  NewLibrary_Module::State().Win_Lib_prg = false;
 }
 
 // Controls.
@@ -257,17 +257,17 @@ void P_BANK::_CreateControls0() {
   but_lib_import_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(but_bank_load_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLib_Load_Bank(Program_Module::Cur_SBn); });
-  connect(but_bank_save_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLib_Save_Bank(Program_Module::Cur_SBn); });
+  connect(but_bank_load_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLib_Load_Bank(Program_Module::State().Cur_SBn); });
+  connect(but_bank_save_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLib_Save_Bank(Program_Module::State().Cur_SBn); });
   connect(but_bank_rec_, &KvoBut::Changed, this,
-          [] { NewLibrary_Module::ProgLib_Receive_Bank(Program_Module::Cur_SBn); });
+          [] { NewLibrary_Module::ProgLib_Receive_Bank(Program_Module::State().Cur_SBn); });
   connect(but_bank_tran_, &KvoBut::Changed, this,
-          [] { (void)NewLibrary_Module::ProgLib_Transmit_Bank(Program_Module::Cur_SBn); });
+          [] { (void)NewLibrary_Module::ProgLib_Transmit_Bank(Program_Module::State().Cur_SBn); });
   connect(push_ed_b_, &KvoBut::Changed, this, &P_BANK::PushEdB_Changed);
   connect(push_ed_l_, &KvoBut::Changed, this, &P_BANK::PushEdL_Changed);
   connect(but_lib_add_cur_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toLIB(); });
   connect(but_lib_save_, &KvoBut::Changed, this, [] {
-    const carvelle::Status saved = NewLibrary_Module::PLIB.file_Save_Library_As(QString());
+    const carvelle::Status saved = NewLibrary_Module::State().PLIB.file_Save_Library_As(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(but_lib_new_, &KvoBut::Changed, this, [this] { lib_grid_->fun_New_Library(); });
@@ -384,7 +384,7 @@ void P_BANK::Event_Open() {
   SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
   SetMenuText("File_SaveAll", QStringLiteral("Save All ") + name + QStringLiteral(" Data"));
   SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
-  NewLibrary_Module::Win_Lib_prg = true;
+  NewLibrary_Module::State().Win_Lib_prg = true;
 
   const int arrows = prg_grid_->x() + prg_grid_->width() + kArrowGap;
   but_arrow_to_lib_->move(arrows, but_arrow_to_lib_->y());
@@ -426,7 +426,7 @@ void P_BANK::Event_Activate() {
     // Shows the current program again without selecting it anew.
     const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
-    prg_grid_->SetListIndex(Program_Module::Cur_SPr);
+    prg_grid_->SetListIndex(Program_Module::State().Cur_SPr);
   }
   setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -440,7 +440,7 @@ void P_BANK::Event_Deactivate() {
 void P_BANK::closeEvent(QCloseEvent* event) {
   // The user's close only hides: the lists stay current while hidden.
   if (carvelle::CloseOrHide(*this, *event, quitting_ || Additions_Module::State().QUITED)) {
-    NewLibrary_Module::Win_Lib_prg = false;
+    NewLibrary_Module::State().Win_Lib_prg = false;
   }
 }
 
@@ -478,7 +478,7 @@ void P_BANK::SetMenuText(const char* name, const QString& text) {
 }
 
 void P_BANK::DISPLAY_BANK() {
-  const QString name = NewLibrary_Module::Bank_Name_Long(Program_Module::Cur_SBn);
+  const QString name = NewLibrary_Module::Bank_Name_Long(Program_Module::State().Cur_SBn);
   prg_grid_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
@@ -488,7 +488,7 @@ void P_BANK::DISPLAY_BANK() {
 }
 
 void P_BANK::DISPLAY_CATS() {
-  const Library_Class& library = NewLibrary_Module::PLIB;
+  const Library_Class& library = NewLibrary_Module::State().PLIB;
   lib_grid_->fun_DisplayCat(library.Current_Cat);
   cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
   for (CatBox_Class* box : cat_box_) {
@@ -503,7 +503,7 @@ void P_BANK::ShowMe() {
 }
 
 void P_BANK::ButB_Changed(int i) {
-  Program_Module::Cur_SBn = i;
+  Program_Module::State().Cur_SBn = i;
   DISPLAY_BANK();
 }
 
@@ -566,7 +566,7 @@ void P_BANK::CopyFromTopToLib() {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   const int count = std::min(Declaration_Module::State().TopKidsCount, static_cast<int>(Declaration_Module::State().TopKids.size()));
   for (int i = 0; i < count; ++i) {
     QByteArray record = Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData();
@@ -579,8 +579,8 @@ void P_BANK::CopyFromTopToLib() {
 bool P_BANK::Bank_Warning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
-      return File_Manager::Save_Single_Bank_As(Program_Module::Cur_SBn,
-                                               NewLibrary_Module::SavedBankName(Program_Module::Cur_SBn));
+      return File_Manager::Save_Single_Bank_As(Program_Module::State().Cur_SBn,
+                                               NewLibrary_Module::SavedBankName(Program_Module::State().Cur_SBn));
     case carvelle::Answer::kNo: return true;
     default: return false;
   }
@@ -589,14 +589,14 @@ bool P_BANK::Bank_Warning(carvelle::Answer answer) {
 // Category boxes.
 
 QString P_BANK::CatBox_GetCaption(int i) const {
-  return NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
+  return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
 QString P_BANK::CatBox_getNumOfItems(int i) const {
   return lib_grid_->fun_getCatSizeString(i);
 }
 
-int P_BANK::CatBox_getCurCat() const { return NewLibrary_Module::PLIB.Current_Cat; }
+int P_BANK::CatBox_getCurCat() const { return NewLibrary_Module::State().PLIB.Current_Cat; }
 
 void P_BANK::CatBox_MouseDown_Name(int i) {
   if (!lib_grid_->isEnabled()) return;
@@ -611,7 +611,7 @@ void P_BANK::CatBox_MouseDown_NUM(int i) {
 }
 
 void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   const QString name = CatBox_GetCaption(i);
   const QString default_name = NewLibrary_Module::Default_Category(i);
   enum Choice { kPaste, kClear, kRename, kReset };
@@ -702,7 +702,7 @@ void P_BANK::WireCatBox(CatBox_Class* box, int i) {
 void P_BANK::CatText_Show() {
   if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
   const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
-  cat_text_->setText(NewLibrary_Module::PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
+  cat_text_->setText(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
   cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
   cat_text_->selectAll();
   cat_text_->show();
@@ -718,7 +718,7 @@ void P_BANK::CatText_Hide() {
 
 void P_BANK::RenameCategory(const QString& name, int category) {
   QString why;
-  if (!NewLibrary_Module::PLIB.SetCategoryName(category, name, &why)) {
+  if (!NewLibrary_Module::State().PLIB.SetCategoryName(category, name, &why)) {
     if (!why.isEmpty()) Tell(why);
     return;
   }
@@ -735,7 +735,7 @@ void P_BANK::Bank_NewBank() {
                                                      NewLibrary_Module::SYNTH_NAME + QStringLiteral("  Bank?"),
                                                  carvelle::Choices::kCancelOkNo});
   if (!Bank_Warning(answer)) return;
-  const int bank = Program_Module::Cur_SBn;
+  const int bank = Program_Module::State().Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
@@ -745,8 +745,8 @@ void P_BANK::Bank_NewBank() {
 }
 
 void P_BANK::Bank_Initialize() {
-  const int bank = Program_Module::Cur_SBn;
-  const int slot = Program_Module::Cur_SPr;
+  const int bank = Program_Module::State().Cur_SBn;
+  const int slot = Program_Module::State().Cur_SPr;
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (Bank_Module::IsAddOnBank(bank)) {
     Tell(QStringLiteral("The Add-On banks take no program dumps: ") + NewLibrary_Module::Bank_Name_Long(bank) +
@@ -788,8 +788,7 @@ void P_BANK::RunCommand(const QString& name) {
 
 void P_BANK::AddMenuHandlers() {
   Menu_Bank* m = menu_;
-  using NewLibrary_Module::PLIB;
-  const auto bank = [] { return Program_Module::Cur_SBn; };
+  const auto bank = [] { return Program_Module::State().Cur_SBn; };
 
   m->SetHandler("File_LoadAll", [] { NewLibrary_Module::ProgLib_Load_ALL_Data(); });
   m->SetHandler("File_SaveAll", [] { NewLibrary_Module::ProgLib_Save_All_Data(); });
@@ -814,7 +813,7 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("Bank_Search", [this] { ProgSearch::Show(this); });
 
   m->SetHandler("Librarian_Copy", [this] { lib_grid_->fun_CopyProgramsFromLib(); });
-  m->SetHandler("Librarian_Paste", [this] { lib_grid_->fun_Add_FromCopyToLib(PLIB.Current_Cat); });
+  m->SetHandler("Librarian_Paste", [this] { lib_grid_->fun_Add_FromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat); });
   m->SetHandler("Librarian_Cut", [this] { Librarian_Cut(); });
   m->SetHandler("Librarian_Delete", [this] { lib_grid_->fun_DeleteSelected(); });
   m->SetHandler("Librarian_EditProgramFromLib", [this] {
@@ -826,7 +825,7 @@ void P_BANK::AddMenuHandlers() {
   m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->Load_LibraryPrg_Import_As(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->fun_Add_BankToLib(); });
   m->SetHandler("Librarian_Save", [] {
-    const carvelle::Status saved = PLIB.file_Save_Library_As(QString());
+    const carvelle::Status saved = NewLibrary_Module::State().PLIB.file_Save_Library_As(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });

@@ -29,7 +29,7 @@ class ManagerListsLink;
 //
 // At most one exists. It is created on first request and shows itself; a
 // close by the user only hides it, so its lists, bank, selection and
-// switches survive until the program quits (NewLibrary_Module::Win_Lib_prg
+// switches survive until the program quits (NewLibrary_Module::State().Win_Lib_prg
 // stays true meanwhile). Positions are those of the window's body below
 // the menu bar, and its height is the body's.
 class P_BANK : public QMainWindow {
@@ -58,7 +58,7 @@ class P_BANK : public QMainWindow {
 
   ~P_BANK() override;
 
-  // Shows the current bank (Program_Module::Cur_SBn): the bank list
+  // Shows the current bank (Program_Module::State().Cur_SBn): the bank list
   // repaints and five menu items take the bank's long name. Changes
   // neither the current program nor the selection.
   void DISPLAY_BANK();

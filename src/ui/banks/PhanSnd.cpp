@@ -74,7 +74,7 @@ PhanSnd::PhanSnd() : menu_(new Menu_Phantom(this)), pcon_(nullptr) {
 }
 
 void PhanSnd::AddMenuHandlers() {
-  PhantomClass& store = FileH::PhC;
+  PhantomClass& store = FileH::Phantoms();
   Menu_Phantom& m = *menu_;
   m.SetHandler("EditAddCurrentProgram", [&store] { store.menu_EditAddCurrentProgram(); });
   m.SetHandler("EditAddIntializedbank", [&store] { store.menu_EditAddIntializedbank(); });
@@ -100,7 +100,7 @@ void PhanSnd::ResizeMe() {
 }
 
 void PhanSnd::PCON_Switch_Panels() {
-  const bool phantom_view = FileH::PhC.ACTIVE;
+  const bool phantom_view = FileH::Phantoms().ACTIVE;
   for (const char* name : kPhantomOnlyItems) {
     if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setVisible(phantom_view);
   }
@@ -116,7 +116,7 @@ void PhanSnd::Event_Open() {
 }
 
 void PhanSnd::Event_Activate() {
-  PhantomClass& store = FileH::PhC;
+  PhantomClass& store = FileH::Phantoms();
   // The write dialog may have bound its own lists and refilled the working
   // copies: take them back in both views, so that every command acts on
   // the programs this window shows.

@@ -86,7 +86,7 @@ PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(par
   setDropIndicatorShown(false);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != kNameColumn) return;
-    FileH::PhC.EXE_renamePhantomRow(Lastrow);
+    FileH::Phantoms().EXE_renamePhantomRow(Lastrow);
     const QSignalBlocker block(this);
     if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
       cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -100,7 +100,7 @@ bool PhantomProgListClass::Event_CellClick(int row, int column) {
       row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
-  PhantomClass& store = FileH::PhC;
+  PhantomClass& store = FileH::Phantoms();
   if (row >= static_cast<int>(store.PHAN_P.size())) return false;
   if (column == kNameColumn) {
     store.phan_PROG = row;
@@ -125,7 +125,7 @@ void PhantomProgListClass::mousePressEvent(QMouseEvent* event) {
     const int selected = SelectedRow();
     if (selected >= 0 && selected < rowCount()) {
       const QPoint screen = viewport()->mapToGlobal(at);
-      FileH::PhC.construct_PROG_Popmenu(screen.x(), screen.y());
+      FileH::Phantoms().construct_PROG_Popmenu(screen.x(), screen.y());
     }
     return;
   }
@@ -143,8 +143,8 @@ void PhantomProgListClass::mousePressEvent(QMouseEvent* event) {
 
 void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event) {
   const int row = SelectedRow();
-  if (row < 0 || row >= static_cast<int>(FileH::PhC.PHAN_P.size()) ||
-      !FileH::PhC.PHAN_P[static_cast<size_t>(row)].OK()) {
+  if (row < 0 || row >= static_cast<int>(FileH::Phantoms().PHAN_P.size()) ||
+      !FileH::Phantoms().PHAN_P[static_cast<size_t>(row)].OK()) {
     return;
   }
   Lastrow = row;
@@ -161,9 +161,9 @@ void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event) {
 void PhantomProgListClass::startDrag(Qt::DropActions) { (void)Event_DragRow(); }
 
 bool PhantomProgListClass::Event_DragRow() {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   library.DRAG.clear();
-  const auto& programs = FileH::PhC.PHAN_P;
+  const auto& programs = FileH::Phantoms().PHAN_P;
   for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {
     if (IsRowSelected(row)) library.drag_Add_Program(programs[static_cast<size_t>(row)], false);
   }
@@ -209,5 +209,5 @@ void PhantomProgListClass::dropEvent(QDropEvent* event) {
     Dragging = false;
     return;
   }
-  FileH::PhC.EXE_drag_ToPhantom(event->mimeData()->text());
+  FileH::Phantoms().EXE_drag_ToPhantom(event->mimeData()->text());
 }

@@ -107,16 +107,16 @@ Phantom_control::Phantom_control(QWidget* parent)
 
   connect(but_phantom_, &KvoBut::Changed, this, [this] { SwitchPhan(true); });
   connect(but_factory_, &KvoBut::Changed, this, [this] { SwitchPhan(false); });
-  connect(but_edit_, &KvoBut::Changed, this, [] { FileH::PhC.Send_and_edit(); });
-  connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::PhC.Select_Bank(); });
+  connect(but_edit_, &KvoBut::Changed, this, [] { FileH::Phantoms().Send_and_edit(); });
+  connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::Phantoms().Select_Bank(); });
   connect(fac_list_, &PhantomListBox::Change, this,
-          [this] { FileH::PhC.Change_FactoryList(fac_list_->SelectedRow()); });
+          [this] { FileH::Phantoms().Change_FactoryList(fac_list_->SelectedRow()); });
   connect(combo_prog_, &PhantomProgListClass::updateStatus, this,
           [this](const QString& text) { Combo_Prog_updateStatus(text); });
   FacList_Open();
 }
 
-Phantom_control::~Phantom_control() { FileH::PhC.Unbind(combo_bank_, combo_prog_); }
+Phantom_control::~Phantom_control() { FileH::Phantoms().Unbind(combo_bank_, combo_prog_); }
 
 void Phantom_control::FacList_Open() {
   fac_list_->ClearRows();
@@ -126,13 +126,13 @@ void Phantom_control::FacList_Open() {
 }
 
 void Phantom_control::Event_Open() {
-  FileH::PhC.populate(combo_bank_, combo_prog_);
+  FileH::Phantoms().populate(combo_bank_, combo_prog_);
   SwitchPhan(true);
   ResizeMe();
 }
 
 void Phantom_control::SwitchPhan(bool phantom_view) {
-  PhantomClass& store = FileH::PhC;
+  PhantomClass& store = FileH::Phantoms();
   store.ACTIVE = phantom_view;
   combo_prog_->move(10, combo_prog_->y());
   const int under_label = label_b_->y() + label_b_->height();

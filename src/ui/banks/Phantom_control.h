@@ -10,9 +10,9 @@ class PhantomProgListClass;
 class QLabel;
 
 // The phantom banks panel: a bank list above a program list of 128 rows,
-// in one of two views (the phantom banks of FileH::PhC, or the four factory
+// in one of two views (the phantom banks of FileH::Phantoms(), or the four factory
 // banks), three buttons along the top and a status line. The view is kept
-// in FileH::PhC.ACTIVE.
+// in FileH::Phantoms().ACTIVE.
 class Phantom_control : public QWidget {
   Q_OBJECT
 

@@ -55,8 +55,8 @@ void SendBasicProgram() {
 }
 
 void SendCurrentSlot() {
-  if (!IsStoredSlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr)) return;
-  const PX_program& current = Stored(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  if (!IsStoredSlot(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr)) return;
+  const PX_program& current = Stored(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
   if (current.OK()) Declaration_Module::State().EVL_EDIT.Send_Edit_Program(current, true);
 }
 
@@ -67,16 +67,16 @@ void RunProgramCommand(const ProgramRequest& request) {
   const int slot = request.slot;
   switch (request.command) {
     case ProgramCommand::kCopySlot:
-      if (IsStoredSlot(bank, slot)) NewLibrary_Module::PLIB.copy_Add_OneProgram(Stored(bank, slot), true);
+      if (IsStoredSlot(bank, slot)) NewLibrary_Module::State().PLIB.copy_Add_OneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
-      NewLibrary_Module::PLIB.copy_Add_EditProgram();
+      NewLibrary_Module::State().PLIB.copy_Add_EditProgram();
       return;
     case ProgramCommand::kPasteToEditBuffer:
-      NewLibrary_Module::PLIB.copy_PasteToEdit();
+      NewLibrary_Module::State().PLIB.copy_PasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      NewLibrary_Module::PLIB.copy_PasteToBank(bank, slot);
+      NewLibrary_Module::State().PLIB.copy_PasteToBank(bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(bank, slot);

@@ -25,7 +25,7 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
-  const Library_Class& library = NewLibrary_Module::PLIB;
+  const Library_Class& library = NewLibrary_Module::State().PLIB;
   MenuItem menu;
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first

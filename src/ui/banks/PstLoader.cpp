@@ -76,7 +76,7 @@ class SummaryDelegate : public QStyledItemDelegate {
 
 BankClass* Staged(int bank) {
   if (bank < 0 || bank >= PstLoader::kBanks) return nullptr;
-  return Transmit_Support::P5_Bank[static_cast<size_t>(bank)].get();
+  return Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)].get();
 }
 
 using carvelle::Tell;
@@ -416,7 +416,7 @@ void PstLoader::Send_All() {
 }
 
 void PstLoader::CopyFrom_Bank(int bank) {
-  NewLibrary_Module::PLIB.copy_Add_ProgramsFromPstLoader(bank);
+  NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromPstLoader(bank);
 }
 
 std::vector<PX_program> PstLoader::SelectedPrograms(int bank) {

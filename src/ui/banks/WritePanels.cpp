@@ -141,7 +141,7 @@ void WriteProgContainer::Combo_BNK_Change() {
     SetRowCells(combo_prg_, slot,
                 {Declaration_Module::FormatPrg(bank, slot), program.Name(), program.Category()});
   }
-  const int current = Program_Module::Cur_SPr;
+  const int current = Program_Module::State().Cur_SPr;
   if (current >= 0 && current < kSlots) {
     combo_prg_->selectRow(current);
     combo_prg_->scrollToItem(combo_prg_->item(current, 0));
@@ -195,12 +195,12 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   SetColumns(combo_prog_, {38, 200});
   combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
   combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::PhC.Select_Bank(); });
-  connect(combo_prog_, &PhantomListBox::Change, this, [this] { FileH::PhC.phan_PROG = combo_prog_->SelectedRow(); });
+  connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::Phantoms().Select_Bank(); });
+  connect(combo_prog_, &PhantomListBox::Change, this, [this] { FileH::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
   resizeMe();
 }
 
-bool WritePhantomContainer::action() { return FileH::PhC.EXE_AddCurrentProg(sper_->text(), categX, false); }
+bool WritePhantomContainer::action() { return FileH::Phantoms().EXE_AddCurrentProg(sper_->text(), categX, false); }
 
 void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }
 

@@ -66,13 +66,13 @@ writesnd::writesnd(QWidget* parent)
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
   connect(oks_, &QPushButton::clicked, this, [this] { oks_Action(); });
   connect(this, &QDialog::finished, this, [this] {
-    FileH::PhC.Unbind(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
+    FileH::Phantoms().Unbind(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
   });
-  set_Type(FileH::PhC.WRITE_TYPE);
+  set_Type(FileH::Phantoms().WRITE_TYPE);
 }
 
 void writesnd::set_Type(bool phantom) {
-  FileH::PhC.WRITE_TYPE = phantom;
+  FileH::Phantoms().WRITE_TYPE = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                          : QStringLiteral("Write Program to ") + NewLibrary_Module::SYNTH_NAME);
   write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
@@ -96,22 +96,22 @@ void writesnd::Refill() {
     write_prog_->SetCategory(category);
     write_phan_->SetCategory(category);
   });
-  set_Type(FileH::PhC.WRITE_TYPE);
-  FileH::PhC.populate(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
+  set_Type(FileH::Phantoms().WRITE_TYPE);
+  FileH::Phantoms().populate(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
     panel->sper()->setText(edit.trimName());
     panel->SetCategory(edit.Cat());
   }
-  write_prog_->Preselect(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  write_prog_->Preselect(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
 void writesnd::oks_Action() {
-  if (!FileH::PhC.WRITE_TYPE) {
+  if (!FileH::Phantoms().WRITE_TYPE) {
     if (write_prog_->Action()) accept();
     return;
   }
-  bool& active = FileH::PhC.ACTIVE;
+  bool& active = FileH::Phantoms().ACTIVE;
   const bool was_active = active;
   active = true;
   const bool ok = write_phan_->action();

@@ -27,7 +27,7 @@ class writesnd : public QDialog {
   static void Open();
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
-  // and remembers the choice (FileH::PhC.WRITE_TYPE).
+  // and remembers the choice (FileH::Phantoms().WRITE_TYPE).
   void set_Type(bool phantom);
   // Fits both panels to the dialog's height.
   void ResizeMe();

@@ -90,7 +90,7 @@ void AddToWin::OK() {
   atl_.SetNameA(e_text_->text());
   atl_.SetCat(categ_x_);
   QByteArray record = atl_.getData();
-  if (NewLibrary_Module::PLIB.AddItem(record, categ_x_)) NewLibrary_Module::PLIB.Current_Cat = categ_x_;
+  if (NewLibrary_Module::State().PLIB.AddItem(record, categ_x_)) NewLibrary_Module::State().PLIB.Current_Cat = categ_x_;
   // The library list lives in the bank manager, which opens to show it.
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
   close();

@@ -431,7 +431,7 @@ std::vector<PX_program> SndMutCont::SelectedPrograms(int /*bank*/) {
 bool SndMutCont::DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
                           QImage& picture) {
   if (from_top) TopList_Dragging = true;
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   library.DRAG.clear();
   for (int i : list->SelectedRows()) {
     const PX_program* program = nullptr;
@@ -456,7 +456,7 @@ void SndMutCont::TopList_DropObject(const QMimeData& mime) {
   }
   if (mime.text() == kProgramDrag) {
     // A copy: adding does not change the drag list.
-    const std::vector<PX_program> dragged = NewLibrary_Module::PLIB.DRAG;
+    const std::vector<PX_program> dragged = NewLibrary_Module::State().PLIB.DRAG;
     for (const PX_program& program : dragged) (void)AddToTopOf(program);
   }
   top_ls_->SetMax();

@@ -141,7 +141,7 @@ void Glob_Con::ShowValues() {
 
 void Glob_Con::InstrumentChecked() {
   if (received_ || !MIDI_Module::ProgramTransport().instrument_online()) return;
-  Ulm_MIDI_Module::Dump_Request(14, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+  Ulm_MIDI_Module::Dump_Request(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
 void Glob_Con::Par_SetValue(int index, int value) {

@@ -16,7 +16,7 @@ class SeqGrp_Class;
 // category and sample that one instrument of one layer plays. It shows the
 // instrument's choice on an imitation of the instrument's display, lists
 // the samples of the chosen group and category from the sample table
-// (Sample_Module::SAMPLES), writes every choice into the edit buffer as a
+// (Sample_Module::State().SAMPLES), writes every choice into the edit buffer as a
 // parameter change (one undo step each, sent as NRPN), asks the instrument
 // for its sample list, and shows the instrument's level, boost and pan
 // knobs.

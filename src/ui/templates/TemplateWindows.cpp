@@ -354,7 +354,7 @@ void Template_Instrum_Win::AfterUpdateControls() {
 std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int category, int sample) {
   std::array<QString, 3> lines;
   lines[0] = SampleClass::SampleGroup(group) + QStringLiteral("/") + SampleClass::CategoryNamesNum(category);
-  const auto samples = Sample_Module::SAMPLES;
+  const auto samples = Sample_Module::State().SAMPLES;
   if (samples) {
     const int offset = samples->Offset_Sample(group, category, sample);
     lines[1] = samples->SampleName_Line_A(offset);
@@ -406,7 +406,7 @@ void Install() {
     link.save = [code] { return TemplateWindow::Get(code).tpGrid()->Save_Templates(); };
     link.load = [code](const QByteArray& data) {
       const carvelle::Status loaded =
-          TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::FILEMANFileName);
+          TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::State().FILEMANFileName);
       if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));

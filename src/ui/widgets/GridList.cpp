@@ -321,8 +321,8 @@ bool GridList::IsProgramDrag(const QMimeData* mime) {
 
 QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
   Bank_Module::Exchange_SetSource_A(bank, row);
-  Bank_Module::DPR.reset();
-  Bank_Module::DPR = Bank_Module::DragItem{QString::fromLatin1(Bank_Module::kProgramDragText), picture,
+  Bank_Module::Drag().DPR.reset();
+  Bank_Module::Drag().DPR = Bank_Module::DragItem{QString::fromLatin1(Bank_Module::kProgramDragText), picture,
                                            QRect(x, y, picture.width(), picture.height())};
   auto* drag = new QDrag(this);
   auto* mime = new QMimeData;

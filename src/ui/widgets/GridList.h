@@ -144,7 +144,7 @@ class GridList : public CanvasControl {
   bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
 
   // Program drags between lists and grids: a text item "Obj_Bank" with a
-  // picture of the row (Bank_Module::DPR). MakeProgramDrag makes (bank,
+  // picture of the row (Bank_Module::Drag().DPR). MakeProgramDrag makes (bank,
   // row) the exchange source, replaces any earlier drag item and returns
   // the drag for the caller to run. While such an item is over this list
   // the row under the pointer (this list's index as its bank) becomes the

@@ -112,7 +112,7 @@ bool KvoGridCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
 }
 
 void KvoGridCont::Event_MouseUp(int, int) {
-  if (Style == 0 && !Bank_Module::dragprg_OBJ) {
+  if (Style == 0 && !Bank_Module::Drag().dragprg_OBJ) {
     Bank_Module::Exchange_SetSource_A(Index(), Row);
   }
 }
@@ -134,7 +134,7 @@ void KvoGridCont::RunDrag(QDrag* drag) {
 }
 
 void KvoGridCont::Bank_Drag_End() {
-  if (!Bank_Module::DPR) return;
+  if (!Bank_Module::Drag().DPR) return;
   Bank_Module::Exchange_Execute();
-  Bank_Module::DPR.reset();
+  Bank_Module::Drag().DPR.reset();
 }

@@ -150,18 +150,18 @@ bool Kvo_ProgListCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
   const Qt::KeyboardModifier replace_key = Qt::AltModifier;
   // Each selecting press decides afresh: a replace drag that ended outside
   // every list must not turn the next exchange drag into a replacement.
-  Bank_Module::drag_REPLACE = false;
+  Bank_Module::Drag().drag_REPLACE = false;
   if (keys & Qt::ShiftModifier) {
     drag_OBJ = true;
   } else if (keys & replace_key) {
     drag_OBJ = true;
-    Bank_Module::drag_REPLACE = true;
+    Bank_Module::Drag().drag_REPLACE = true;
   }
   return true;
 }
 
 void Kvo_ProgListCont::Event_MouseUp(int, int) {
-  if (!Bank_Module::dragprg_OBJ) Bank_Module::Exchange_SetSource_A(Index(), Row);
+  if (!Bank_Module::Drag().dragprg_OBJ) Bank_Module::Exchange_SetSource_A(Index(), Row);
 }
 
 void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) {
@@ -175,12 +175,12 @@ void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) 
 }
 
 void Kvo_ProgListCont::Bank_Drag_End() {
-  if (!Bank_Module::DPR) return;
-  if (Bank_Module::drag_REPLACE) {
-    Bank_Module::drag_REPLACE = false;
+  if (!Bank_Module::Drag().DPR) return;
+  if (Bank_Module::Drag().drag_REPLACE) {
+    Bank_Module::Drag().drag_REPLACE = false;
     Bank_Module::replace_Execute();
   } else {
     Bank_Module::Exchange_Execute();
   }
-  Bank_Module::DPR.reset();
+  Bank_Module::Drag().DPR.reset();
 }

@@ -22,7 +22,6 @@
 #include "services/Program_Module.h"
 #include "ui/widgets/renwin.h"
 
-using NewLibrary_Module::PLIB;
 
 namespace {
 
@@ -45,22 +44,22 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), PX_FileTypes::P6_Library()) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
 }
 
 void ListBox_ProgLib_Class::showEvent(QShowEvent* event) {
   carvelle::ProgramListBox::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
   if (OpenMe) OpenMe();
 }
 
 // ---- Display ----
 
 void ListBox_ProgLib_Class::fun_DisplayCat(int category) {
-  PLIB.Current_Cat = category;
-  SetRowCount(PLIB.getCatSize(category));
+  NewLibrary_Module::State().PLIB.Current_Cat = category;
+  SetRowCount(NewLibrary_Module::State().PLIB.getCatSize(category));
   setVisible(ListCount() > 0);
   setHeight();
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -80,12 +79,12 @@ void ListBox_ProgLib_Class::setHeight() {
 }
 
 QString ListBox_ProgLib_Class::fun_getCatSizeString(int category) const {
-  const int n = PLIB.getCatSize(category);
+  const int n = NewLibrary_Module::State().PLIB.getCatSize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
 
 void ListBox_ProgLib_Class::Select_CurCat(int category) {
-  PLIB.Current_Cat = category;
+  NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
   scrollToTop();
 }
@@ -100,7 +99,7 @@ void ListBox_ProgLib_Class::RefreshMe() {
 
 void ListBox_ProgLib_Class::Audition(int row) {
   PX_program program;
-  if (!program.SetData(PLIB.getItem(row, PLIB.Current_Cat))) return;
+  if (!program.SetData(NewLibrary_Module::State().PLIB.getItem(row, NewLibrary_Module::State().PLIB.Current_Cat))) return;
   const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   program.Send_Edit_Program(program, Miscellinous::LIVEEDIT);
@@ -125,7 +124,7 @@ void ListBox_ProgLib_Class::Action() {
   SEND(ListIndex());
 }
 
-void ListBox_ProgLib_Class::SEND(int row) { PLIB.SEND_Item(row, PLIB.Current_Cat); }
+void ListBox_ProgLib_Class::SEND(int row) { NewLibrary_Module::State().PLIB.SEND_Item(row, NewLibrary_Module::State().PLIB.Current_Cat); }
 
 // ---- Rows ----
 
@@ -133,7 +132,7 @@ bool ListBox_ProgLib_Class::Assert() const { return ListCount() > 0 && ListIndex
 
 bool ListBox_ProgLib_Class::notAsserted(int row) const { return row < 0 || ListCount() == 0 || row > ListCount() - 1; }
 
-QString ListBox_ProgLib_Class::get_Name(int row) const { return PLIB.get_Name(PLIB.Current_Cat, row); }
+QString ListBox_ProgLib_Class::get_Name(int row) const { return NewLibrary_Module::State().PLIB.get_Name(NewLibrary_Module::State().PLIB.Current_Cat, row); }
 
 QString ListBox_ProgLib_Class::Label(int row) const { return QString::number(row + 1) + "  " + get_Name(row); }
 
@@ -149,16 +148,16 @@ bool ListBox_ProgLib_Class::InSendArea(int width, int h, int x, int y) {
 
 void ListBox_ProgLib_Class::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
   const QSize size = cell.size();
-  const int category = PLIB.Current_Cat;
+  const int category = NewLibrary_Module::State().PLIB.Current_Cat;
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      PLIB.ROW_BOX_exp(selected, category, row, g, size);
+      NewLibrary_Module::State().PLIB.ROW_BOX_exp(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameOnly:
-      PLIB.ROW_BOX_nn(selected, category, row, g, size);
+      NewLibrary_Module::State().PLIB.ROW_BOX_nn(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      PLIB.ROW_BOX_ncat(selected, category, row, g, size);
+      NewLibrary_Module::State().PLIB.ROW_BOX_ncat(selected, category, row, g, size);
       break;
   }
   if (Auto()) return;
@@ -201,7 +200,7 @@ bool ListBox_ProgLib_Class::Event_CellClick(int row, int x, int y) {
 void ListBox_ProgLib_Class::AddSelectionToDrag() {
   PX_program working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(PLIB.getItem(r, PLIB.Current_Cat))) PLIB.drag_Add_Program(working, false);
+    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(r, NewLibrary_Module::State().PLIB.Current_Cat))) NewLibrary_Module::State().PLIB.drag_Add_Program(working, false);
   }
 }
 
@@ -209,7 +208,7 @@ void ListBox_ProgLib_Class::DropFile(const QString& path, Qt::DropAction action)
   Drop_File_toLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
 }
 
-void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToLib(PLIB.Current_Cat); }
+void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat); }
 
 // ---- Commands ----
 
@@ -226,7 +225,7 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
   const QString label =
       rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
   texts[kMenuCopy] = "Copy: " + label;
-  if (PLIB.COPY_COUNT() >= 1) texts[kMenuPaste] = "Paste: " + PLIB.Copy_RangeString(true);
+  if (NewLibrary_Module::State().PLIB.COPY_COUNT() >= 1) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true);
   texts[kMenuCut] = "Cut: " + label;
   texts[kMenuDelete] = "Delete: " + label;
   texts[kMenuRename] = "Rename: " + label;
@@ -237,7 +236,7 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
       fun_CopyProgramsFromLib();
       break;
     case kMenuPaste:
-      fun_Add_FromCopyToLib(PLIB.Current_Cat);
+      fun_Add_FromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
       break;
     case kMenuCut:
       fun_CopyProgramsFromLib();
@@ -259,54 +258,54 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
 
 void ListBox_ProgLib_Class::RenameItem() {
   if (!Assert()) return;
-  renwin::Get()->Set_RenameLib(PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
+  renwin::Get()->Set_RenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
 }
 
 void ListBox_ProgLib_Class::fun_CopyProgramsFromLib() {
   if (ListIndex() < 0) return;
-  PLIB.COPY.clear();
-  PLIB.copy_Add_ProgramsFromLib(SelectedRows(), PLIB.Current_Cat, true);
+  NewLibrary_Module::State().PLIB.COPY.clear();
+  NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromLib(SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
 }
 
 void ListBox_ProgLib_Class::fun_DeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  PLIB.DeleteItemS(rows, PLIB.Current_Cat);
+  NewLibrary_Module::State().PLIB.DeleteItemS(rows, NewLibrary_Module::State().PLIB.Current_Cat);
   RaiseChangeCategory();
 }
 
 void ListBox_ProgLib_Class::fun_DeleteCurrentCat() {
   SetRowCount(0);
-  PLIB.ClearCat(PLIB.Current_Cat);
+  NewLibrary_Module::State().PLIB.ClearCat(NewLibrary_Module::State().PLIB.Current_Cat);
   RaiseChangeCategory();
 }
 
 void ListBox_ProgLib_Class::fun_Delete_All() {
-  PLIB.Current_Cat = 0;
-  PLIB.ClearAll();
+  NewLibrary_Module::State().PLIB.Current_Cat = 0;
+  NewLibrary_Module::State().PLIB.ClearAll();
   RaiseChangeCategory();
 }
 
 void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(int target) {
-  const int current = PLIB.Current_Cat;
+  const int current = NewLibrary_Module::State().PLIB.Current_Cat;
   if (target == current || target < 0 || target >= Library_Class::kCategories) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   std::vector<QByteArray> moved;
   for (const int row : rows) {
-    QByteArray record = PLIB.getItem(row, current);
+    QByteArray record = NewLibrary_Module::State().PLIB.getItem(row, current);
     if (!record.isEmpty()) moved.push_back(std::move(record));
   }
-  PLIB.DeleteItemS(rows, current);
+  NewLibrary_Module::State().PLIB.DeleteItemS(rows, current);
   // AddItem files each under the target, byte 413 included.
-  for (QByteArray& record : moved) (void)PLIB.AddItem(record, target);
-  if (rows.size() == 1) PLIB.Current_Cat = target;
+  for (QByteArray& record : moved) (void)NewLibrary_Module::State().PLIB.AddItem(record, target);
+  if (rows.size() == 1) NewLibrary_Module::State().PLIB.Current_Cat = target;
   RaiseChangeCategory();
 }
 
 void ListBox_ProgLib_Class::fun_Add_Program(QByteArray record, int category) {
-  if (!PLIB.AddItem(record, category)) return;
-  PLIB.Current_Cat = category;
+  if (!NewLibrary_Module::State().PLIB.AddItem(record, category)) return;
+  NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
@@ -314,7 +313,7 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const std::vector<PX_program>&
   if (programs.empty()) return;
   for (const PX_program& program : programs) {
     QByteArray data = program.getData();
-    (void)PLIB.AddItem(data, category);
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
   }
   RaiseChangeCategory();
 }
@@ -329,23 +328,23 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const std::vector<int>
     // under category 0.
     int target = category >= 0 ? category : stored.Cat();
     if (target >= Library_Class::kCategories) target = 0;
-    (void)PLIB.AddItem(data, target);
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, target);
   }
-  if (bank_slots.size() == 1 && category >= 0) PLIB.Current_Cat = category;
+  if (bank_slots.size() == 1 && category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
 void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(int category) {
-  for (const PX_program& program : PLIB.COPY) {
+  for (const PX_program& program : NewLibrary_Module::State().PLIB.COPY) {
     QByteArray data = program.getData();
-    (void)PLIB.AddItem(data, category);
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
   }
   RaiseChangeCategory();
 }
 
 void ListBox_ProgLib_Class::fun_Add_FromDragToLib(int category) {
-  PLIB.drag_ToLib(category);
-  if (category >= 0) PLIB.Current_Cat = category;
+  NewLibrary_Module::State().PLIB.drag_ToLib(category);
+  if (category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
@@ -353,13 +352,13 @@ bool ListBox_ProgLib_Class::fun_Add_BankToLib() {
   const carvelle::Answer answer = carvelle::Ask(
       {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
-  const int bank = std::clamp(Program_Module::Cur_SBn, 0, carvelle::kBankCount - 1);
+  const int bank = std::clamp(Program_Module::State().Cur_SBn, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= Library_Class::kCategories) target = 0;
-    (void)PLIB.AddItem(data, target);
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, target);
   }
   RaiseChangeCategory();
   return true;
@@ -369,7 +368,7 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
   const int s = getCurProgram ? getCurProgram() : 0;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
-  const int bank = Program_Module::Cur_SBn;
+  const int bank = Program_Module::State().Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   const int last = std::min(s + static_cast<int>(rows.size()) - 1, kLastSlot);
   QString line1;
@@ -385,7 +384,7 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
     line2 = Declaration_Module::FormatPrg(bank, s) + "  . . . " + Declaration_Module::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  NewLibrary_Module::EXE_WriteProgramsFromLib(bank, s, last, PLIB.Current_Cat, line1, line2, rows);
+  NewLibrary_Module::EXE_WriteProgramsFromLib(bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
 }
 
 // ---- Files ----

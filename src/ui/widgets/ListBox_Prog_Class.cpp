@@ -19,7 +19,6 @@
 #include "services/Window_Menus.h"
 #include "ui/widgets/renwin.h"
 
-using NewLibrary_Module::PLIB;
 
 namespace {
 
@@ -36,12 +35,12 @@ PX_program& Stored(int bank, int slot) {
 
 ListBox_Prog_Class::ListBox_Prog_Class(QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), PX_FileTypes::ProgramBank()) {
-  SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
   SetRowCount(kRows);
 }
 
 int ListBox_Prog_Class::ShownBank() {
-  const int bank = Program_Module::Cur_SBn;
+  const int bank = Program_Module::State().Cur_SBn;
   return bank >= 0 && bank < carvelle::kBankCount ? bank : 0;
 }
 
@@ -54,7 +53,7 @@ void ListBox_Prog_Class::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   if (OpenMe) OpenMe();
-  SetDefaultRowHeight(NewLibrary_Module::RowsHeight);
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
   SetRowCount(kRows);
 }
 
@@ -62,7 +61,7 @@ void ListBox_Prog_Class::Action(int slot) {
   if (slot < 0 || slot >= kRows || ListCount() == 0 ||
       carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
     return;
-  Program_Module::Cur_SPr = slot;
+  Program_Module::State().Cur_SPr = slot;
   const int bank = ShownBank();
   if (!Auto()) {
     NewLibrary_Module::SelectBankProgram(bank, slot, true);
@@ -121,14 +120,14 @@ bool ListBox_Prog_Class::Event_MouseDown(int x, int y, bool contextual) {
 bool ListBox_Prog_Class::PopUp(int x, int y) {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return false;
-  if (ListIndex() != Program_Module::Cur_SPr) Action(ListIndex());
+  if (ListIndex() != Program_Module::State().Cur_SPr) Action(ListIndex());
   const int bank = ShownBank();
   QStringList texts;
   for (int i = 0; i < kMenuTexts; ++i) texts.append(QString());
   if (rows.size() == 1) {
-    const QString label = Label(bank, Program_Module::Cur_SPr);
+    const QString label = Label(bank, Program_Module::State().Cur_SPr);
     texts[kMenuCopy] = "Copy: " + label;
-    if (PLIB.COPY_COUNT() > 0) texts[kMenuPaste] = "Paste: " + PLIB.Copy_RangeString(true);
+    if (NewLibrary_Module::State().PLIB.COPY_COUNT() > 0) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true);
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
@@ -156,21 +155,21 @@ bool ListBox_Prog_Class::PopUp(int x, int y) {
 }
 
 void ListBox_Prog_Class::EXE_CopyFromBank() {
-  PLIB.COPY.clear();
+  NewLibrary_Module::State().PLIB.COPY.clear();
   const int bank = ShownBank();
-  for (const int row : SelectedRows()) PLIB.copy_Add_OneProgram(Stored(bank, row), false);
+  for (const int row : SelectedRows()) NewLibrary_Module::State().PLIB.copy_Add_OneProgram(Stored(bank, row), false);
 }
 
 void ListBox_Prog_Class::EXE_PasteToBank() {
   if (ListIndex() < 0) return;
-  PLIB.copy_PasteToBank(ShownBank(), ListIndex());
+  NewLibrary_Module::State().PLIB.copy_PasteToBank(ShownBank(), ListIndex());
 }
 
 void ListBox_Prog_Class::EXE_RenameProgram() {
   if (ListCount() == 0 || ListIndex() < 0) return;
-  if (ListIndex() != Program_Module::Cur_SPr) Action(ListIndex());
+  if (ListIndex() != Program_Module::State().Cur_SPr) Action(ListIndex());
   const int bank = ShownBank();
-  const int slot = Program_Module::Cur_SPr;
+  const int slot = Program_Module::State().Cur_SPr;
   if (slot < 0 || slot >= kRows) return;
   renwin::Get()->Set_Rename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
 }
@@ -196,7 +195,7 @@ void ListBox_Prog_Class::EXE_InitializeInBank() {
 
 void ListBox_Prog_Class::AddSelectionToDrag() {
   const int bank = ShownBank();
-  for (const int r : SelectedRows()) PLIB.drag_Add_Program(Stored(bank, r), false);
+  for (const int r : SelectedRows()) NewLibrary_Module::State().PLIB.drag_Add_Program(Stored(bank, r), false);
 }
 
 void ListBox_Prog_Class::DropFile(const QString& path, Qt::DropAction action) {
@@ -206,7 +205,7 @@ void ListBox_Prog_Class::DropFile(const QString& path, Qt::DropAction action) {
 
 void ListBox_Prog_Class::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = PLIB.drag_ToBankProgram(mime.text(), bank, Program_Module::Cur_SPr);
+  const QString refused = NewLibrary_Module::State().PLIB.drag_ToBankProgram(mime.text(), bank, Program_Module::State().Cur_SPr);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   NewLibrary_Module::UpdateProgramBanks(bank);
 }

@@ -17,11 +17,11 @@ ManagerListsLink::~ManagerListsLink() {
 }
 
 void ManagerListsLink::UpdateProgramBanks(int) {
-  if (NewLibrary_Module::Win_Lib_prg) bank_list_->RefreshMe();
+  if (NewLibrary_Module::State().Win_Lib_prg) bank_list_->RefreshMe();
 }
 
 void ManagerListsLink::Change_View(int mode) {
-  if (!NewLibrary_Module::Win_Lib_prg) return;
+  if (!NewLibrary_Module::State().Win_Lib_prg) return;
   const int row_height = NewLibrary_Module::RowHeightOfMode(mode);
   bank_list_->SetDefaultRowHeight(row_height);
   library_list_->SetDefaultRowHeight(row_height);

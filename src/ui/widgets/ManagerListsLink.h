@@ -13,9 +13,9 @@ namespace carvelle {
 // it lives it is the bank manager's bank-list view
 // (ProgramViews::BankManagerLists). Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
-// (NewLibrary_Module::RowsHeight), then `display_cats` (the window's
+// (NewLibrary_Module::State().RowsHeight), then `display_cats` (the window's
 // DISPLAY_CATS) shows the library's current category again. Both act only
-// while NewLibrary_Module::Win_Lib_prg is True. The lists must outlive the
+// while NewLibrary_Module::State().Win_Lib_prg is True. The lists must outlive the
 // link.
 class ManagerListsLink : public BankListsView {
  public:

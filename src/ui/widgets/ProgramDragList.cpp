@@ -12,7 +12,6 @@
 
 namespace carvelle {
 
-using NewLibrary_Module::PLIB;
 
 ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
                                  const PX_FileTypes::FileType& files)
@@ -26,11 +25,11 @@ int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
 
 bool ProgramDragList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
   Dragging = true;
-  PLIB.DRAG.clear();
+  NewLibrary_Module::State().PLIB.DRAG.clear();
   AddSelectionToDrag();
-  if (PLIB.DRAG_COUNT() == 0) return false;
+  if (NewLibrary_Module::State().PLIB.DRAG_COUNT() == 0) return false;
   mime.setText(drag_text_);
-  picture = carvelle::ProgramDragPicture(PLIB.DRAG, row, width(), DefaultRowHeight());
+  picture = carvelle::ProgramDragPicture(NewLibrary_Module::State().PLIB.DRAG, row, width(), DefaultRowHeight());
   return true;
 }
 

@@ -40,7 +40,7 @@ void ProgramGrid::paintEvent(QPaintEvent*) {
 bool ProgramGrid::Event_MouseDown(int x, int y) {
   drag_On = false;
   drag_OBJ = false;
-  Bank_Module::dragprg_OBJ = false;
+  Bank_Module::Drag().dragprg_OBJ = false;
   if (x < width() - kDoubleClickEdge && App::is_DoubleClick(x, y)) {
     emit mouse_DoubleClick();
     return false;
@@ -69,7 +69,7 @@ void ProgramGrid::Event_MouseDrag(int x, int y) {
     return;
   }
   if (!drag_OBJ) return;
-  Bank_Module::dragprg_OBJ = true;
+  Bank_Module::Drag().dragprg_OBJ = true;
   drag_OBJ = false;  // one program drag per press
   Bank_Drag_start(x, y, Index(), Row);
 }

@@ -134,7 +134,7 @@ void renwin::Set_RenameLib(int category, int index, const QString& code) {
   BankX = category;
   ProgX = index;
   categX = category;
-  EText->setText(NewLibrary_Module::PLIB.get_Name(category, index).trimmed());
+  EText->setText(NewLibrary_Module::State().PLIB.get_Name(category, index).trimmed());
   Categ1->hide();
   Categ->hide();
   ShowModal();
@@ -143,7 +143,7 @@ void renwin::Set_RenameLib(int category, int index, const QString& code) {
 void renwin::Set_RenamePhan(int slot) {
   Typex = QStringLiteral("PHAN");
   ProgX = slot;
-  const auto& programs = FileH::PhC.PHAN_P;
+  const auto& programs = FileH::Phantoms().PHAN_P;
   if (slot >= 0 && static_cast<size_t>(slot) < programs.size()) {
     categX = programs[static_cast<size_t>(slot)].Cat();
     EText->setText(programs[static_cast<size_t>(slot)].trimName());
@@ -175,7 +175,7 @@ void renwin::PushButton2_Action() {
       carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
     }
   } else if (Typex == QLatin1String("LL")) {
-    NewLibrary_Module::PLIB.set_Name(BankX, ProgX, name);
+    NewLibrary_Module::State().PLIB.set_Name(BankX, ProgX, name);
     if (LibraryImport::LibraryDisplay* display = LibraryImport::Display()) display->DISPLAY_CATS();
   } else if (Typex == QLatin1String("SN")) {
     QSnapShots::Rename(ProgX, name);
@@ -189,7 +189,7 @@ void renwin::PushButton2_Action() {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
   } else if (Typex == QLatin1String("PHAN")) {
     // The phantom store writes the renamed program into its bank.
-    auto& programs = FileH::PhC.PHAN_P;
+    auto& programs = FileH::Phantoms().PHAN_P;
     if (ProgX >= 0 && static_cast<size_t>(ProgX) < programs.size()) {
       programs[static_cast<size_t>(ProgX)].SetNameA(QString::fromUtf8(PhantomClass::NameBytes(name)));
     }

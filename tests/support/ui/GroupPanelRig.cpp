@@ -41,7 +41,7 @@ GroupPanelRig::~GroupPanelRig() {
   carvelle::ProgramViews::SetEditor(nullptr);
   MIDI_Module::SetSequencerClockSource(nullptr);
   SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
-  Sample_Module::Reset();
+  Sample_Module::State() = Sample_Module::SampleList{};
   Preferences_Module::State().Pref_Control[0] = 0;
 }
 

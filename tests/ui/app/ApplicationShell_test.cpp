@@ -36,6 +36,7 @@
 #include "services/TemplateStore.h"
 #include "services/Ulm_FileL_Module.h"
 #include "support/PageLayout.h"
+#include "support/FreshState.h"
 #include "ui/app/EditX.h"
 #include "ui/app/IntroCon.h"
 #include "ui/app/MenuEdit.h"
@@ -439,9 +440,9 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   {
     ApplicationShell shell;
     (void)shell.Start();
-    ASSERT_EQ(FileH::PhC.BANKS.size(), 1u);
-    EXPECT_EQ(FileH::PhC.BANKS[0].name, "INITIAL PROGRAMS");
-    FileH::PhC.BANKS.push_back({"Caf\xe9", bank});
+    ASSERT_EQ(FileH::Phantoms().BANKS.size(), 1u);
+    EXPECT_EQ(FileH::Phantoms().BANKS[0].name, "INITIAL PROGRAMS");
+    FileH::Phantoms().BANKS.push_back({"Caf\xe9", bank});
 
     // A folder in the file's place: the write fails and says so.
     ASSERT_TRUE(QDir().mkpath(path));
@@ -466,13 +467,13 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
 
   App::State() = App::RunState{};
   Additions_Module::State() = Additions_Module::Additions{};
-  FileH::PhC.Reset();
+  carvelle_test::Renew<PhantomClass>();
   ApplicationShell next;
   (void)next.Start();
-  ASSERT_EQ(FileH::PhC.BANKS.size(), 2u);
-  EXPECT_EQ(FileH::PhC.BANKS[1].name, "Caf\xe9");
-  EXPECT_EQ(FileH::PhC.BANKS[1].data, bank);
-  ASSERT_TRUE(FileH::PhC.PreSave_PHANTOM(path + ".again").ok());
+  ASSERT_EQ(FileH::Phantoms().BANKS.size(), 2u);
+  EXPECT_EQ(FileH::Phantoms().BANKS[1].name, "Caf\xe9");
+  EXPECT_EQ(FileH::Phantoms().BANKS[1].data, bank);
+  ASSERT_TRUE(FileH::Phantoms().PreSave_PHANTOM(path + ".again").ok());
   QFile again(path + ".again");
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
   EXPECT_EQ(again.readAll(), written);
@@ -548,7 +549,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   RunOnce([] {
     Declaration_Module::State().PX_PROG[1][5].SetNameA("Changed here");
     QByteArray record = Declaration_Module::State().PX_PROG[1][5].getData();
-    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
+    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 3));
     TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->add_Current();
   });
   std::map<std::string, std::string> changed = FileStamps();
@@ -583,7 +584,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
   const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
   WriteFile(path, stored.file_Collect());
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   {
     carvelle::ResetAllModules();
     ApplicationShell shell;

@@ -21,6 +21,7 @@
 #include "services/Program_Module.h"
 #include "services/WinPrgSendQueue.h"
 #include "support/FileRig.h"
+#include "support/FreshState.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditX.h"
 #include "ui/app/MenuEdit.h"
@@ -82,8 +83,8 @@ class WindowWithInstrument {
   void StartAfresh() {
     window->TimerED().stop();
     Add_MIDI_Module::Reset();
-    NewLibrary_Module::Reset();
-    FileH::PhC.Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    carvelle_test::Renew<PhantomClass>();
     rig.instrument.SetSilent(false);
     rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();
@@ -91,13 +92,13 @@ class WindowWithInstrument {
     (void)Declaration_Module::State().EVL_EDIT.SetData(EditorsOwn());
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
-    FileH::PhC.BANKS = {{"Pads", phantom_bank}};
-    FileH::PhC.populate(&phantom_banks, &phantom_programs);
-    FileH::PhC.ACTIVE = true;
-    FileH::PhC.phan_PROG = 2;
+    FileH::Phantoms().BANKS = {{"Pads", phantom_bank}};
+    FileH::Phantoms().populate(&phantom_banks, &phantom_programs);
+    FileH::Phantoms().ACTIVE = true;
+    FileH::Phantoms().phan_PROG = 2;
     PX_program before;
     (void)before.SetData(ClipboardBefore());
-    NewLibrary_Module::PLIB.copy_Add_OneProgram(before, true);
+    NewLibrary_Module::State().PLIB.copy_Add_OneProgram(before, true);
     dialogs.saved.clear();
     messages.clear();
     write_dialogs.clear();
@@ -112,7 +113,7 @@ class WindowWithInstrument {
     rig.instrument.ClearReceived();
     return requests;
   }
-  QByteArray PhantomSlot() const { return FileH::PhC.BANKS[0].data.mid(2 * 4096, 4096); }
+  QByteArray PhantomSlot() const { return FileH::Phantoms().BANKS[0].data.mid(2 * 4096, 4096); }
   void Trigger(const char* item) { window->Menu()->Item(QString::fromLatin1(item))->trigger(); }
 
   TransferRig rig;
@@ -151,7 +152,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
         case 'L': Add_MIDI_Module::req_DUMP_toLIB(); break;
         case 'P': Add_MIDI_Module::req_DUMP_toPHAN(); break;
         case 'W': Add_MIDI_Module::req_DUMP_toWRITE(); break;
-        case 'C': NewLibrary_Module::PLIB.copy_Add_EditProgram(); break;
+        case 'C': NewLibrary_Module::State().PLIB.copy_Add_EditProgram(); break;
         case 'S': Add_MIDI_Module::req_DUMP_toSAVE(); break;
       }
     }
@@ -172,11 +173,11 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
     EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
-    EXPECT_EQ(NewLibrary_Module::PLIB.getCatSize(5), served('L') ? 1 : 0);
-    if (served('L')) EXPECT_EQ(NewLibrary_Module::PLIB.getItem(0, 5), InstrumentProgram());
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), served('L') ? 1 : 0);
+    if (served('L')) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
-    ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
-    EXPECT_EQ(NewLibrary_Module::PLIB.COPY[0].getData(), served('C') ? InstrumentProgram() : ClipboardBefore());
+    ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
     if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
     // The write dialog opens on what the instrument sent, or after the
@@ -195,17 +196,17 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
   P_BANK* manager = P_BANK::AccessAndShow();
-  NewLibrary_Module::PLIB.Current_Cat = 2;
+  NewLibrary_Module::State().PLIB.Current_Cat = 2;
   manager->DISPLAY_CATS();
   QTest::mouseClick(manager->findChild<KvoBut*>("but_Lib_AddCur"), Qt::LeftButton, {}, QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
   w.window->TimerED().stop();
-  ASSERT_EQ(NewLibrary_Module::PLIB.getCatSize(5), 1);
-  EXPECT_EQ(NewLibrary_Module::PLIB.getItem(0, 5), InstrumentProgram());
-  EXPECT_EQ(NewLibrary_Module::PLIB.Current_Cat, 5);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5);
   EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
-  EXPECT_EQ(manager->CurCLab()->text(), NewLibrary_Module::PLIB.Cat_Label[5]);
+  EXPECT_EQ(manager->CurCLab()->text(), NewLibrary_Module::State().PLIB.Cat_Label[5]);
   EXPECT_TRUE(w.messages.isEmpty());
   P_BANK::Destroy();
 }
@@ -217,8 +218,8 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.midi.service().DeliverPending();
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
-  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
-  EXPECT_EQ(NewLibrary_Module::PLIB.COPY[0].getData(), InstrumentProgram());
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), InstrumentProgram());
   w.window->TimerED_Action();
   EXPECT_TRUE(w.messages.isEmpty());
 }
@@ -250,17 +251,19 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.
   VerU_FunctionsModule::State().Display_Type = 1;
-  Program_Module::Cur_SBn = 4;
-  Program_Module::Cur_SPr = 9;
+  Program_Module::State().Cur_SBn = 4;
+  Program_Module::State().Cur_SPr = 9;
   // The bank view loaded the shipped banks when the window opened.
   ASSERT_TRUE(Declaration_Module::State().PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
   VerU_FunctionsModule::State().Display_Type = 2;
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
-  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
-  EXPECT_EQ(NewLibrary_Module::PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
-  Program_Module::Reset();
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
+  Program_Module::State() = Program_Module::ProgramSelection{};
+  Program_Module::SetDumpRoutingTarget(nullptr);
+  Program_Module::SetRequestedSlot(-1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.
   M_TRN::SetWaitForClose(false);

@@ -504,7 +504,7 @@ TEST_F(EditXTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 // missing, and a hidden one stays hidden.
 TEST_F(EditXTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(P_BANK::Get(), nullptr);
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   Declaration_Module::State().EVL_EDIT.SetCat(12);
   const int before = library.getCatSize(12);

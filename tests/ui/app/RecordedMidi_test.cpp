@@ -109,7 +109,7 @@ class RecordedMidi : public ::testing::Test {
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
-    if (Program_Module::Receive_ON) carvelle::Receiver().Close();
+    if (Program_Module::State().Receive_ON) carvelle::Receiver().Close();
     M_TRN::Get().hide();
     M_REC::Get().Timer1().stop();
     M_REC::Get().TimerREC().stop();

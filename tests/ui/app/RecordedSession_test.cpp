@@ -104,14 +104,14 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     Declaration_Module::State().PX_PROG[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
     QByteArray record = slot.getData();
-    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 3));
-    ASSERT_TRUE(NewLibrary_Module::PLIB.SetCategoryName(4, "Recorded Pads"));
+    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 3));
+    ASSERT_TRUE(NewLibrary_Module::State().PLIB.SetCategoryName(4, "Recorded Pads"));
     // A snapshot of the edit buffer.
     TriggerMenuItem(window, "SnapShotAddSnapshot");
     // A phantom bank filled from U1.
     QByteArray bank;
     for (int p = 0; p < 128; ++p) bank += Declaration_Module::State().PX_PROG[0][static_cast<size_t>(p)].getData();
-    FileH::PhC.BANKS.push_back({"Recorded Bank", bank});
+    FileH::Phantoms().BANKS.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
         {"TemplatesPolySequencerTemplates", carvelle::TemplateStore::kPoly},
@@ -153,7 +153,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditX*, MidiTestRig&) {
     QByteArray record = Declaration_Module::State().PX_PROG[0][9].getData();
-    ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 4));
+    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 4));
   });
   lines << FolderLines(2, &files);
   carvelle_test::EmptySettingsAndDataFolders();

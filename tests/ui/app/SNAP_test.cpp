@@ -18,6 +18,7 @@
 #include "services/Ulm_FileL_Module.h"
 #include "services/ZZZZZ.h"
 #include "support/EditBufferRig.h"
+#include "support/FreshState.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -100,7 +101,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   }
   ASSERT_EQ(QSnapShots::State().SnapPrgCount, 3);
-  EXPECT_TRUE(Ulm_FileL_Module::SnapShots_Modified);  // the quit writes the list
+  EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);  // the quit writes the list
   edit.SetNameA("Edited since");
 
   window->Menu()->Item("SnapShotViewSnapShots")->trigger();
@@ -141,14 +142,14 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   auto* editor = grid->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  Ulm_FileL_Module::SnapShots_Modified = false;
+  Ulm_FileL_Module::State().SnapShots_Modified = false;
   QTest::keyClicks(editor, "Twenty five characters!!!");
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the list commits the edit queued
   EXPECT_EQ(QSnapShots::State().SnapPrg[0].Name(), "Twenty five characte");
   EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
   EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
-  EXPECT_TRUE(Ulm_FileL_Module::SnapShots_Modified);  // a rename is written at quit too
+  EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);  // a rename is written at quit too
 
   // Closed with its close box it hides; added snapshots still get rows.
   snap->close();
@@ -164,7 +165,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   Additions_Module::SetQuitLinks(links);
   App::State() = App::RunState{};
   QSnapShots::State() = QSnapShots::SnapshotList{};
-  Ulm_FileL_Module::Reset();
+  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   M_UP& sender = M_UP::Get();
   ASSERT_TRUE(sender.isVisible());
   EXPECT_EQ(sender.Stat()->text(), "---");
-  EXPECT_EQ(Files_Module::FILEMANData, file);
+  EXPECT_EQ(Files_Module::State().FILEMANData, file);
   Shot(sender, "M_UP");
   QTest::mouseClick(sender.StartCom(), Qt::LeftButton);
   EXPECT_FALSE(sender.StartCom()->isEnabled());
@@ -142,7 +142,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
     SCOPED_TRACE(m);
     if (m > 0) {
       ASSERT_TRUE(sender.TimerSend().isActive());
-      EXPECT_EQ(sender.TimerSend().interval(), WinSend_supportModule::TimerSpoolPeriod);
+      EXPECT_EQ(sender.TimerSend().interval(), WinSend_supportModule::State().TimerSpoolPeriod);
       sender.TimerSend().stop();
       sender.SendNextMessage();
     }

@@ -159,7 +159,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 2}}));
   ASSERT_FALSE(instrument.SysexReceived().empty());
   EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
-  EXPECT_EQ(Program_Module::Cur_SPr, 2);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 2);
   EXPECT_EQ(u1->Row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][2].getData(),
@@ -185,7 +185,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][5].getData(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
-  EXPECT_TRUE(Bank_Module::EXCH_ENA);
+  EXPECT_TRUE(Bank_Module::Exchange().EXCH_ENA);
   EXPECT_TRUE(holder->TimerEX().isActive());
   EXPECT_EQ(holder->TimerEX().interval(), 500);
   const auto dumps = Dumps(SysexSent(rig));
@@ -196,14 +196,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::State().PX_PROG[1][7]));
   EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::State().PX_PROG[0][5]));
-  EXPECT_FALSE(Bank_Module::EXCH_ENA);
+  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
 
   // The guard drops the next message of any kind: an edit-buffer dump
   // that comes first cannot leave it armed for a later program dump.
   Bank_Module::Exchange_SetSource_A(4, 0);
   Bank_Module::Exchange_SetSource_B(4, 1);
   Bank_Module::Exchange_Execute();
-  ASSERT_TRUE(Bank_Module::EXCH_ENA);
+  ASSERT_TRUE(Bank_Module::Exchange().EXCH_ENA);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
   const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
@@ -233,7 +233,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::State().PX_PROG[2][4]));
-  EXPECT_FALSE(Bank_Module::drag_REPLACE);
+  EXPECT_FALSE(Bank_Module::Drag().drag_REPLACE);
   Kvo_ProgListCont::SetDragRunner(nullptr);
   holder->TimerEX_Action();
 
@@ -387,7 +387,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
     EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
     if (staged) {
       EXPECT_EQ(loader.NoP(bank)->text(), "128");
-      EXPECT_EQ(Transmit_Support::P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
+      EXPECT_EQ(Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
                 QString("Dropped %1").arg(bank + 1));
     }
   }
@@ -437,7 +437,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   const QByteArray copied = Declaration_Module::State().PX_PROG[0][2].getData();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
-  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
   const QString target_name = Declaration_Module::State().PX_PROG[1][4].trimName();
 
   QString question;

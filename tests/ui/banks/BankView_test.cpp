@@ -32,6 +32,7 @@
 #include "support/EditBufferRig.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
@@ -76,8 +77,11 @@ void Fill(int bank, int slot, const QString& name, int category = 0) {
 class BankView : public ::testing::Test {
  protected:
   void SetUp() override {
-    NewLibrary_Module::Reset();
-    Bank_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetExchangeTimerStarter(nullptr);
+    Bank_Module::SetProgramWriter(nullptr);
     // The program commands of the slot menus run as in the program.
     carvelle::SetCommandHandler(carvelle::RunProgramCommands);
     for (int bank = 0; bank < 12; ++bank) {
@@ -98,10 +102,15 @@ class BankView : public ::testing::Test {
     carvelle::InstallMenuPresenter(nullptr);
     carvelle::SetCommandHandler(nullptr);
     delete bar_;
-    Bank_Module::Reset();
-    NewLibrary_Module::Reset();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetExchangeTimerStarter(nullptr);
+    Bank_Module::SetProgramWriter(nullptr);
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::Reset();
+    Program_Module::State() = Program_Module::ProgramSelection{};
+    Program_Module::SetDumpRoutingTarget(nullptr);
+    Program_Module::SetRequestedSlot(-1, -1);
   }
 
   EditBufferRig rig_;
@@ -204,12 +213,12 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   list->Change_View(1);
   (void)rig_.midi().TakeSent();
   QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 2 * 20 + 5));
-  EXPECT_EQ(Program_Module::Cur_SBn, 1);
-  EXPECT_EQ(Program_Module::Cur_SPr, 0);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 1);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 0);
   EXPECT_EQ(rig_.midi().TakeSent(), (std::vector<QByteArray>{carvelle_test::Hex("B0 20 01"), carvelle_test::Hex("C0 00"),
                                                               carvelle_test::Hex("F0 01 30 05 01 00 F7")}));
   // The category list takes no part in exchanges.
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);
   host_.hide();
 }
 
@@ -220,25 +229,25 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   Fill(0, 9, "Nine", 0);
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
-  EXPECT_EQ(Bank_Module::Exch_Bn_B, 0);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 0);
 
   menu_.shown = 0;
   carvelle::PopUpProgramSlotMenu("Add", 9, 1);
   EXPECT_EQ(menu_.shown, 0);
-  EXPECT_EQ(Bank_Module::Exch_Bn_B, 0);  // the target stays
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   menu_.choice = -1;
-  ASSERT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 1);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
   Bank_Module::Exchange_SetSource_A(2, 3);  // the last program clicked
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
-  NewLibrary_Module::PLIB.COPY[0].SetNameA("");
+  NewLibrary_Module::State().PLIB.COPY[0].SetNameA("");
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
@@ -350,7 +359,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
   // "LL": the library entry's name, nothing sent.
   QByteArray record = slot.getData();
-  ASSERT_TRUE(NewLibrary_Module::PLIB.AddItem(record, 2));
+  ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 2));
   WhileRenaming(
       [](renwin* r) {
         EXPECT_TRUE(r->Categ->isHidden());
@@ -358,7 +367,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
       [&] { renwin::Get()->Set_RenameLib(2, 0, "LL"); });
-  EXPECT_EQ(NewLibrary_Module::PLIB.get_Name(2, 0).trimmed(), "Library One");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(2, 0).trimmed(), "Library One");
   EXPECT_TRUE(rig_.SentSysex().empty());
 }
 

@@ -44,7 +44,7 @@ struct ReceiveRouting : carvelle::DumpRoutingTarget {
 class BankReceive : public ::testing::Test {
  protected:
   BankReceive() {
-    carvelle::Receiver().Reset();
+    carvelle::Receiver() = carvelle::ReceiveSession{};
     carvelle::Receiver().SetView(&window_);
     Program_Module::SetDumpRoutingTarget(&routing_);
     window_.HScroll1()->setValue(1);
@@ -53,7 +53,7 @@ class BankReceive : public ::testing::Test {
     window_.Timer1().stop();
     window_.TimerREC().stop();
     window_.hide();
-    carvelle::Receiver().Reset();
+    carvelle::Receiver() = carvelle::ReceiveSession{};
   }
 
   // The program requests the instrument received since the last call.
@@ -94,13 +94,13 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   M_REC::ShowMe(1);
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.SType()->text(), "Receive Program Bank User 1");
-  EXPECT_EQ(Program_Module::Receive_TYPE, 1);
+  EXPECT_EQ(Program_Module::State().Receive_TYPE, 1);
   window_.HScroll1()->setValue(25);
   EXPECT_EQ(window_.SSPanel1()->text(), "250 mS");
   EXPECT_EQ(Declaration_Module::State().TimeIntRP, 25);
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
-  EXPECT_TRUE(Program_Module::Receive_ON);
+  EXPECT_TRUE(Program_Module::State().Receive_ON);
   EXPECT_EQ(window_.Stat()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
@@ -116,8 +116,8 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   Drive();
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(Program_Module::Receive_ON);
-  EXPECT_EQ(Program_Module::Receive_TYPE, 0);
+  EXPECT_FALSE(Program_Module::State().Receive_ON);
+  EXPECT_EQ(Program_Module::State().Receive_TYPE, 0);
   Requests expected;
   for (int slot = 1; slot < 128; ++slot) expected.emplace_back(0, slot);
   EXPECT_EQ(TakeRequests(), expected);
@@ -215,7 +215,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(window_.isVisible());
-  EXPECT_TRUE(Program_Module::Receive_ON);
+  EXPECT_TRUE(Program_Module::State().Receive_ON);
 
   // Start begins again from the first program of the first bank.
   rig_.instrument.SetSilent(false);
@@ -224,8 +224,8 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   rig_.refreshes.banks.clear();
   QTest::keyClick(&window_, Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(Program_Module::Receive_ON);
-  EXPECT_EQ(Program_Module::Receive_TYPE, 0);
+  EXPECT_FALSE(Program_Module::State().Receive_ON);
+  EXPECT_EQ(Program_Module::State().Receive_TYPE, 0);
   EXPECT_EQ(rig_.refreshes.banks, std::vector<int>{8});
   EXPECT_EQ(rig_.Stored(8, 2), rig_.Instrument(8, 2));
   // Nothing more goes out after closing, not even a dump still on its way.

@@ -33,7 +33,6 @@ namespace {
 
 using carvelle_test::TransferRig;
 using carvelle_test::WithByte;
-using NewLibrary_Module::PLIB;
 
 QByteArray Record(int seed, const QString& name) {
   PX_program p;
@@ -47,11 +46,11 @@ class ManagerLists : public ::testing::Test {
   ManagerLists() {
     for (int i = 0; i < 4; ++i) {
       QByteArray record = Record(300 + i, QString("Lib %1").arg(i));
-      EXPECT_TRUE(PLIB.AddItem(record, 5));
+      EXPECT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 5));
     }
-    PLIB.Current_Cat = 5;
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = 0;
+    NewLibrary_Module::State().PLIB.Current_Cat = 5;
+    Program_Module::State().Cur_SBn = 0;
+    Program_Module::State().Cur_SPr = 0;
     window_ = P_BANK::AccessAndShow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
     // In front, as the window system would bring it: the lists take clicks.
@@ -86,7 +85,7 @@ class ManagerLists : public ::testing::Test {
 TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().ListCount(), 4);
   EXPECT_EQ(Bank().ListCount(), 128);
-  EXPECT_EQ(window_->CurCLab()->text(), PLIB.Cat_Label[5]);
+  EXPECT_EQ(window_->CurCLab()->text(), NewLibrary_Module::State().PLIB.Cat_Label[5]);
   // The library list fits its rows within the window: 4 x 48 + 4.
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
@@ -100,17 +99,17 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   // A click on a box's name shows its category; on its count it becomes
   // the move target.
   QTest::mouseClick(window_->CatBox(9), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-  EXPECT_EQ(PLIB.Current_Cat, 9);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 9);
   EXPECT_TRUE(Library().isHidden()) << "category 9 is empty";
   QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
   EXPECT_EQ(Library().ListCount(), 4);
   QTest::mouseClick(window_->CatBox(12), Qt::LeftButton, Qt::NoModifier, QPoint(190, 10));
   EXPECT_EQ(Library().Cur_MoveTo, 12);
-  EXPECT_EQ(PLIB.Current_Cat, 5);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5);
 
   // Coming to the front selects the current program without a word to
   // the instrument.
-  Program_Module::Cur_SPr = 6;
+  Program_Module::State().Cur_SPr = 6;
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(window_, &activate);
   EXPECT_EQ(Bank().get_Selected(), std::vector<int>{6});
@@ -118,16 +117,16 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
 }
 
 TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
-  const QByteArray moved[] = {PLIB.getItem(1, 5), PLIB.getItem(3, 5)};
+  const QByteArray moved[] = {NewLibrary_Module::State().PLIB.getItem(1, 5), NewLibrary_Module::State().PLIB.getItem(3, 5)};
   Click(Library(), 1);
   Click(Library(), 3, Qt::ControlModifier);
   carvelle::ProgramListBox::SetDragRunner([this](carvelle::ProgramListBox&, QDrag* drag) {
     carvelle_test::DropMime(window_->CatBox(8), drag->mimeData());
   });
   carvelle_test::DragFrom(Library(), At(Library(), 3));
-  ASSERT_EQ(PLIB.getCatSize(8), 2);
-  EXPECT_EQ(PLIB.getItem(0, 8), WithByte(moved[0], 413, 8));
-  EXPECT_EQ(PLIB.getItem(1, 8), WithByte(moved[1], 413, 8));
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(8), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 8), WithByte(moved[0], 413, 8));
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(1, 8), WithByte(moved[1], 413, 8));
   EXPECT_EQ(Library().ListCount(), 2) << "the window showed category 5 again";
   EXPECT_EQ(window_->CatBox_getNumOfItems(8), "(2)");
 }
@@ -147,8 +146,8 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.chosen.size() << " " << (c.answer ? static_cast<int>(*c.answer) : -1));
-    PLIB.ClearCat(0);
-    PLIB.ClearCat(4);
+    NewLibrary_Module::State().PLIB.ClearCat(0);
+    NewLibrary_Module::State().PLIB.ClearCat(4);
     rig_.asker.Forget();
     if (c.answer) rig_.asker.answers = {*c.answer};
     {
@@ -159,8 +158,8 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     }
     QWidget* arrow = window_->findChild<QWidget*>("but_ARROW_toLib");
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(PLIB.getCatSize(0), c.in_cat0);
-    EXPECT_EQ(PLIB.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(0), c.in_cat0);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(4), c.in_cat4);
     EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
@@ -179,24 +178,24 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    PLIB.ClearCat(5);
+    NewLibrary_Module::State().PLIB.ClearCat(5);
     for (int i = 0; i < 4; ++i) {
       QByteArray record = Record(400 + i, "Again");
-      (void)PLIB.AddItem(record, 5);
+      (void)NewLibrary_Module::State().PLIB.AddItem(record, 5);
     }
-    PLIB.COPY.clear();
+    NewLibrary_Module::State().PLIB.COPY.clear();
     window_->DISPLAY_CATS();
     Click(Library(), 0);
     Click(Library(), 2, Qt::ControlModifier);
     window_->RunCommand(c.command);
-    EXPECT_EQ(PLIB.COPY_COUNT(), c.copied);
-    EXPECT_EQ(PLIB.getCatSize(5), c.left_in_5);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), c.copied);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), c.left_in_5);
     EXPECT_EQ(Library().ListCount(), c.left_in_5);
   }
   // Paste adds the clipboard to the shown category.
-  PLIB.COPY.assign(2, Declaration_Module::State().PX_PROG[0][3]);
+  NewLibrary_Module::State().PLIB.COPY.assign(2, Declaration_Module::State().PX_PROG[0][3]);
   window_->RunCommand("Librarian_Paste");
-  EXPECT_EQ(PLIB.getCatSize(5), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 2);
   EXPECT_EQ(Library().ListCount(), 2);
 }
 
@@ -211,8 +210,8 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   }
   window_->RunCommand("Librarian_EditProgramFromLib");
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(PLIB.getItem(2, 5))));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PLIB.getItem(2, 5));
+  EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(NewLibrary_Module::State().PLIB.getItem(2, 5))));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), NewLibrary_Module::State().PLIB.getItem(2, 5));
 }
 
 TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
@@ -223,20 +222,20 @@ TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
   };
   // An Add-on bank takes no program dumps: refused with a word, nothing
   // sent, no transmit window.
-  Program_Module::Cur_SBn = 9;
+  Program_Module::State().Cur_SBn = 9;
   click("but_Bank_TRAN");
   const QStringList told = rig_.asker.Texts();  // the rig's asker, made last, hears every question
   ASSERT_EQ(told.size(), 1);
   EXPECT_TRUE(told[0].contains("cannot be transmitted")) << told[0].toStdString();
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_TRUE(Sent().isEmpty());
-  Program_Module::Cur_SBn = 2;
+  Program_Module::State().Cur_SBn = 2;
   click("but_Bank_TRAN");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
 
   // Saving suggests the instrument's name and the bank's short name.
   for (const auto& [bank, name] : {std::pair{0, "Zizirar I Bank U1"}, std::pair{5, "Zizirar I Bank F2"}}) {
-    Program_Module::Cur_SBn = bank;
+    Program_Module::State().Cur_SBn = bank;
     click("but_Bank_SAVE");
     ASSERT_FALSE(files_.dialogs.saved.empty());
     EXPECT_EQ(files_.dialogs.saved.back().suggested_name, name);

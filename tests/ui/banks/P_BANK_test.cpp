@@ -106,7 +106,7 @@ class BankManager : public ::testing::Test {
   // Adds the rig's programs (bank, first..first + count - 1) to `category`
   // and shows that category.
   void FillCategory(int category, int bank, int first, int count) {
-    Library_Class& library = NewLibrary_Module::PLIB;
+    Library_Class& library = NewLibrary_Module::State().PLIB;
     for (int i = 0; i < count; ++i) {
       QByteArray record = TransferRig::EditorProgram(bank, first + i);
       (void)library.AddItem(record, category);
@@ -123,7 +123,7 @@ class BankManager : public ::testing::Test {
 
 TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   EXPECT_EQ(window_->windowTitle(), "Program Bank Manager");
-  EXPECT_TRUE(NewLibrary_Module::Win_Lib_prg);
+  EXPECT_TRUE(NewLibrary_Module::State().Win_Lib_prg);
   EXPECT_EQ(window_->Body()->size(), QSize(1025, 794));
   struct Place {
     const char* name;
@@ -168,10 +168,10 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
 }
 
 TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
-  Program_Module::Cur_SPr = 17;
+  Program_Module::State().Cur_SPr = 17;
   QTest::mouseClick(window_->ButB(5), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Program_Module::Cur_SBn, 5);
-  EXPECT_EQ(Program_Module::Cur_SPr, 17);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 5);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 17);
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 2");
   EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank Factory 2");
   EXPECT_EQ(Caption("MIDI_ReceiveUserBank"), "Receive Bank Factory 2");
@@ -187,12 +187,12 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   QTest::mouseClick(window_->ButB(6), Qt::LeftButton, {}, QPoint(20, 9));
   QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
   ASSERT_TRUE(window_->AutoLAA()->Value);
-  Program_Module::Cur_SPr = 12;
+  Program_Module::State().Cur_SPr = 12;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {12});
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(P_BANK::Get(), window_);
-  EXPECT_TRUE(NewLibrary_Module::Win_Lib_prg);
+  EXPECT_TRUE(NewLibrary_Module::State().Win_Lib_prg);
 
   // A request that only needs the window leaves the hidden one hidden.
   EXPECT_EQ(P_BANK::Access(), window_);
@@ -279,9 +279,9 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
 
   // Cmd+C copies the selected bank slots, the same letter with Shift and
   // Option the selected library entries.
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   FillCategory(6, 2, 40, 3);
-  Program_Module::Cur_SBn = 1;
+  Program_Module::State().Cur_SBn = 1;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {3, 4});
@@ -316,7 +316,7 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::FileRig::FillBank(2, 7);
-    Program_Module::Cur_SBn = 2;
+    Program_Module::State().Cur_SBn = 2;
     const QByteArray before = Bank(2);
     files_.dialogs.saved.clear();
     files_.dialogs.answers = {c.save_confirmed ? files_.Path("u3.phtx_b") : QString()};
@@ -334,8 +334,8 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
 }
 
 TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
-  Program_Module::Cur_SBn = 9;
-  Program_Module::Cur_SPr = 4;
+  Program_Module::State().Cur_SBn = 9;
+  Program_Module::State().Cur_SPr = 4;
   const QByteArray add_on = Bank(9);
   rig_.asker.answers = {carvelle::Answer::kOk};
   window_->RunCommand("Bank_Initialize");
@@ -343,7 +343,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_EQ(rig_.asker.Texts().front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
 
-  Program_Module::Cur_SBn = 1;
+  Program_Module::State().Cur_SBn = 1;
   const QByteArray user = Bank(1);
   window_->RunCommand("Bank_Initialize");
   rig_.midi.service().DeliverPending();
@@ -393,17 +393,17 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
     Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
   Declaration_Module::State().TopKidsCount = 4;
-  NewLibrary_Module::PLIB.Current_Cat = 5;
+  NewLibrary_Module::State().PLIB.Current_Cat = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
-  EXPECT_EQ(NewLibrary_Module::PLIB.getCatSize(5), 4);
-  EXPECT_EQ(NewLibrary_Module::PLIB.get_Name(5, 3).trimmed(), "Kid 3");
-  EXPECT_EQ(NewLibrary_Module::PLIB.get_Cat(5, 0), 5);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 4);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(5, 3).trimmed(), "Kid 3");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Cat(5, 0), 5);
   EXPECT_EQ(window_->CurCLab()->text(), "Leads");
 }
 
 TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   QByteArray record = TransferRig::EditorProgram(0, 0);
   (void)library.AddItem(record, 1);
   (void)library.SetCategoryName(2, "Hammond");
@@ -444,7 +444,7 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
 }
 
 TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   library.Current_Cat = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
   window_->CatBox_PopUp_Name(3, 10, 10);
@@ -468,8 +468,8 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
 // without sending anything, except the one activation that ends a
 // question of the factory-bank replacement.
 TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) {
-  Program_Module::Cur_SBn = 2;
-  Program_Module::Cur_SPr = 9;
+  Program_Module::State().Cur_SBn = 2;
+  Program_Module::State().Cur_SPr = 9;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
   rig_.midi.service().DeliverPending();
   rig_.midi.TakeSent();
@@ -479,7 +479,7 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
   EXPECT_TRUE(window_->PrgGrid()->get_Selected().empty());
   Activate();
   EXPECT_EQ(window_->PrgGrid()->get_Selected(), std::vector<int>{9});
-  EXPECT_EQ(Program_Module::Cur_SPr, 9);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 9);
   rig_.midi.service().DeliverPending();
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
 }
@@ -488,8 +488,8 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
 // a question; several after one, by their own categories (OK), all into
 // category 0 (NO) or not at all (Cancel).
 TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
-  Library_Class& library = NewLibrary_Module::PLIB;
-  Program_Module::Cur_SBn = 3;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
+  Program_Module::State().Cur_SBn = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
     Declaration_Module::State().PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
@@ -533,8 +533,8 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
 }
 
 TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
-  Library_Class& library = NewLibrary_Module::PLIB;
-  Program_Module::Cur_SBn = 1;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
+  Program_Module::State().Cur_SBn = 1;
   library.Current_Cat = 2;
   window_->DISPLAY_CATS();
   ListBox_Prog_Class& bank = *window_->PrgGrid();
@@ -590,7 +590,7 @@ struct RenamedCategories : carvelle::BankListsView {
 TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBytes) {
   RenamedCategories main_view;
   carvelle::ProgramViews::SetBankLists(&main_view);
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   library.Current_Cat = 3;
   window_->DISPLAY_CATS();
   QLineEdit* field = window_->CatText();
@@ -646,7 +646,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
 // its count strip ends a rename and sets the move target. So clicking the
 // name of the box being renamed keeps the rename open.
 TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   library.Current_Cat = 1;
   window_->DISPLAY_CATS();
   ListBox_ProgLib_Class& list = *window_->LibGrid();
@@ -690,8 +690,8 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
   using carvelle::ProgramRequest;
   std::vector<carvelle::CommandMessage> sent;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { sent.push_back(message); });
-  Program_Module::Cur_SBn = 2;
-  Program_Module::Cur_SPr = 17;
+  Program_Module::State().Cur_SBn = 2;
+  Program_Module::State().Cur_SPr = 17;
   const std::pair<const char*, carvelle::CommandMessage> items[] = {
       {"File_ProgramBanks", Command::kShowBankView},
       {"File_PhantomProgramBanks", Command::kShowPhantomBanks},
@@ -710,8 +710,8 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
     window_->RunCommand(item);
     EXPECT_EQ(sent, std::vector<carvelle::CommandMessage>{command});
   }
-  Program_Module::Cur_SBn = 0;
-  Program_Module::Cur_SPr = 0;
+  Program_Module::State().Cur_SBn = 0;
+  Program_Module::State().Cur_SPr = 0;
 }
 
 TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
@@ -739,8 +739,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-  Program_Module::Cur_SBn = 1;
-  Program_Module::Cur_SPr = 6;
+  Program_Module::State().Cur_SBn = 1;
+  Program_Module::State().Cur_SPr = 6;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
@@ -749,7 +749,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
-  Library_Class& library = NewLibrary_Module::PLIB;
+  Library_Class& library = NewLibrary_Module::State().PLIB;
   FillCategory(11, 0, 60, 4);
   // Cut without a selection does nothing.
   library.COPY.clear();
@@ -776,8 +776,8 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
 // Pictures of the window with a filled bank and category in each view.
 TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   FillCategory(5, 1, 0, 6);
-  Program_Module::Cur_SBn = 1;
-  Program_Module::Cur_SPr = 2;
+  Program_Module::State().Cur_SBn = 1;
+  Program_Module::State().Cur_SPr = 2;
   window_->DISPLAY_BANK();
   window_->DISPLAY_CATS();
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {2});
@@ -801,7 +801,7 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
 // clipboard's programs are not written into them.
 TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   FillCategory(4, 2, 20, 2);
-  Program_Module::Cur_SBn = 10;
+  Program_Module::State().Cur_SBn = 10;
   const QByteArray add_on = Bank(10);
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
   carvelle_test::SelectQuietly(*window_->LibGrid(), {0, 1});
@@ -815,7 +815,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
 
   // The same arrow into a User bank opens the write of both entries from
   // the selected slot on.
-  Program_Module::Cur_SBn = 0;
+  Program_Module::State().Cur_SBn = 0;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
   EXPECT_EQ(rig_.queue_view.shows, 1);
@@ -826,7 +826,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
 // dialog leaves the bank and the library as they were.
 TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
   FillCategory(3, 1, 0, 2);
-  Program_Module::Cur_SBn = 1;
+  Program_Module::State().Cur_SBn = 1;
   struct Case {
     const char* button;
     size_t open_dialogs, save_dialogs;
@@ -840,7 +840,7 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
       {"but_Lib_IMPORT", 1, 0, {}},
   };
   const QByteArray bank = Bank(1);
-  const auto library = [] { return NewLibrary_Module::PLIB.file_Collect(); };
+  const auto library = [] { return NewLibrary_Module::State().PLIB.file_Collect(); };
   const QByteArray before = library();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -862,8 +862,8 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
 // Option the selected library entry; without a selection nothing opens.
 TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   FillCategory(4, 2, 30, 2);
-  Program_Module::Cur_SBn = 0;
-  Program_Module::Cur_SPr = 6;
+  Program_Module::State().Cur_SBn = 0;
+  Program_Module::State().Cur_SPr = 6;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   // Answers the dialog once it is open: `name` and OK; without a name it
@@ -905,7 +905,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Library Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(NewLibrary_Module::PLIB.get_Name(4, 1).trimmed(), "Library Lead");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(4, 1).trimmed(), "Library Lead");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ QByteArray BankOf(int bank) {
 class PhanSndTest : public ::testing::Test {
  protected:
   PhanSndTest() {
-    FileH::PhC.BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    FileH::Phantoms().BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
     main_ = std::make_unique<EditX>();
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
   ASSERT_NE(window_, nullptr);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
-  EXPECT_TRUE(FileH::PhC.ACTIVE);
+  EXPECT_TRUE(FileH::Phantoms().ACTIVE);
   EXPECT_EQ(panel()->Combo_Bank()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
@@ -101,19 +101,19 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
                                 "EditAddCurrentProgram",
                                 "EditAddIntializedbank"};
   QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_FALSE(FileH::PhC.ACTIVE);
+  EXPECT_FALSE(FileH::Phantoms().ACTIVE);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
   for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
     EXPECT_TRUE(Item(name)->isVisible()) << name;
   }
   EXPECT_TRUE(panel()->FacList()->isVisible());
   EXPECT_FALSE(panel()->Combo_Bank()->isVisible());
-  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0));
+  EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), PhantomClass::FactoryBank(0));
   Shot("phantom-banks-factory-view");
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
   for (const char* name : phantom_only) EXPECT_TRUE(Item(name)->isVisible()) << name;
-  EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), BankOf(0));
 
   // "Close" hides; the menu item brings the same window back.
   Item("FileClose")->trigger();
@@ -148,7 +148,7 @@ TEST_F(PhanSndTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the editor commits on the next turn
   PX_program stored;
-  ASSERT_TRUE(stored.SetData(FileH::PhC.get_prgData(0, 3)));
+  ASSERT_TRUE(stored.SetData(FileH::Phantoms().get_prgData(0, 3)));
   EXPECT_EQ(stored.trimName(), "Shiny Lead");
   EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
 
@@ -163,7 +163,7 @@ TEST_F(PhanSndTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClicks(bank_editor, "Bright");
   QTest::keyClick(bank_editor, Qt::Key_Return);
   QCoreApplication::processEvents();
-  EXPECT_EQ(FileH::PhC.BANKS[1].name, "Bright");
+  EXPECT_EQ(FileH::Phantoms().BANKS[1].name, "Bright");
 }
 
 // Drops `mime` on the list as the platform would: an enter, then the drop.
@@ -177,7 +177,7 @@ bool DropOn(QWidget* viewport, const QMimeData* mime) {
 }
 
 TEST_F(PhanSndTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
-  const QByteArray before = FileH::PhC.BANKS[0].data;
+  const QByteArray before = FileH::Phantoms().BANKS[0].data;
   programs()->SelectRow(2);
   programs()->AddToSelection(3);
   bool dropped = false;
@@ -186,8 +186,8 @@ TEST_F(PhanSndTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
   });
   ASSERT_TRUE(programs()->Event_DragRow());
   EXPECT_TRUE(dropped);
-  EXPECT_EQ(NewLibrary_Module::PLIB.DRAG_COUNT(), 2);
-  EXPECT_EQ(FileH::PhC.BANKS[0].data, before);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.DRAG_COUNT(), 2);
+  EXPECT_EQ(FileH::Phantoms().BANKS[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->Dragging);
 
@@ -200,24 +200,24 @@ TEST_F(PhanSndTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
   mime.setText("Obj_Program");
   EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
-  EXPECT_EQ(FileH::PhC.get_prgData(0, 10), TransferRig::EditorProgram(0, 2));
-  EXPECT_EQ(FileH::PhC.get_prgData(0, 11), TransferRig::EditorProgram(0, 3));
+  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 10), TransferRig::EditorProgram(0, 2));
+  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 11), TransferRig::EditorProgram(0, 3));
 }
 
 TEST_F(PhanSndTest, CopyAndPasteFromTheMenu) {
   programs()->SelectRow(6);
   programs()->AddToSelection(7);
   Item("EditCopyX")->trigger();
-  EXPECT_EQ(NewLibrary_Module::PLIB.COPY_COUNT(), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 2);
   QTest::mouseClick(
       panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
       panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
-  EXPECT_EQ(FileH::PhC.phan_BANK, 1);
+  EXPECT_EQ(FileH::Phantoms().phan_BANK, 1);
   programs()->SelectRow(0);
   Item("EditPaste")->trigger();
-  EXPECT_EQ(FileH::PhC.get_prgData(1, 0), TransferRig::EditorProgram(0, 6));
-  EXPECT_EQ(FileH::PhC.get_prgData(1, 1), TransferRig::EditorProgram(0, 7));
-  EXPECT_EQ(FileH::PhC.get_prgData(1, 2), TransferRig::EditorProgram(1, 2));
+  EXPECT_EQ(FileH::Phantoms().get_prgData(1, 0), TransferRig::EditorProgram(0, 6));
+  EXPECT_EQ(FileH::Phantoms().get_prgData(1, 1), TransferRig::EditorProgram(0, 7));
+  EXPECT_EQ(FileH::Phantoms().get_prgData(1, 2), TransferRig::EditorProgram(1, 2));
   EXPECT_TRUE(programs()->IsRowSelected(1));
   EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
 }
@@ -246,19 +246,19 @@ TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
   QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
   // The write dialog binds its own lists and shows a phantom bank.
   carvelle_test::FakePhantomList other_banks, other_programs;
-  FileH::PhC.populate(&other_banks, &other_programs);
-  ASSERT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+  FileH::Phantoms().populate(&other_banks, &other_programs);
+  ASSERT_EQ(FileH::Phantoms().collectPhantomBank(), BankOf(0));
   window_->Event_Activate();
-  EXPECT_EQ(FileH::PhC.LIST_PROG, programs());
-  EXPECT_EQ(FileH::PhC.collectPhantomBank(), PhantomClass::FactoryBank(0))
+  EXPECT_EQ(FileH::Phantoms().LIST_PROG, programs());
+  EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), PhantomClass::FactoryBank(0))
       << "the send mark sends what shows";
-  EXPECT_EQ(programs()->CellText(0, 1), FileH::PhC.PHAN_P[0].trimName());
+  EXPECT_EQ(programs()->CellText(0, 1), FileH::Phantoms().PHAN_P[0].trimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
-  FileH::PhC.populate(&other_banks, &other_programs);
+  FileH::Phantoms().populate(&other_banks, &other_programs);
   window_->Event_Activate();
-  EXPECT_EQ(FileH::PhC.LIST_BANK, panel()->Combo_Bank());
-  EXPECT_EQ(FileH::PhC.collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(FileH::Phantoms().LIST_BANK, panel()->Combo_Bank());
+  EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), BankOf(0));
 }
 
 }  // namespace
@@ -276,21 +276,21 @@ TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   PX_program basic;
   basic.INITIALIZE(BasicProgramA());
-  EXPECT_EQ(FileH::PhC.get_prgData(0, 3), basic.getData());
-  EXPECT_EQ(FileH::PhC.get_prgData(0, 4), basic.getData());
-  EXPECT_EQ(FileH::PhC.get_prgData(0, 5), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 3), basic.getData());
+  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 4), basic.getData());
+  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 5), TransferRig::EditorProgram(0, 5));
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
-  menus.pick = {NewLibrary_Module::PLIB.Cat_Label[7]};
+  menus.pick = {NewLibrary_Module::State().PLIB.Cat_Label[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
-  EXPECT_EQ(static_cast<uint8_t>(FileH::PhC.get_prgData(0, 8)[413]), 7);
+  EXPECT_EQ(static_cast<uint8_t>(FileH::Phantoms().get_prgData(0, 8)[413]), 7);
   EXPECT_EQ(programs()->SelectedRow(), 8);
 
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), FileH::PhC.get_prgData(0, 8));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), FileH::Phantoms().get_prgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

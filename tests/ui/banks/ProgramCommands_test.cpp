@@ -89,8 +89,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   files.asker.standing.reset();  // every question is declined
   Declaration_Module::State().PX_PROG[1][3].SetData(PatternProgram(13));
   Declaration_Module::State().PX_PROG[5][5].SetData(PatternProgram(55));
-  Program_Module::Cur_SBn = 5;
-  Program_Module::Cur_SPr = 5;
+  Program_Module::State().Cur_SBn = 5;
+  Program_Module::State().Cur_SPr = 5;
   const QByteArray edit = PatternProgram(7);
   PX_program basic;
   basic.INITIALIZE(BasicProgramA());
@@ -119,8 +119,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
     Edit().SetData(edit);
-    NewLibrary_Module::PLIB.COPY.clear();
-    if (c.with_clipboard) NewLibrary_Module::PLIB.COPY.push_back(clipped);
+    NewLibrary_Module::State().PLIB.COPY.clear();
+    if (c.with_clipboard) NewLibrary_Module::State().PLIB.COPY.push_back(clipped);
     files.dialogs.saved.clear();
     files.dialogs.opened.clear();
     files.asker.Forget();
@@ -143,7 +143,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.asker.asked.size()),
                          renames,
                          carvelle::WriteQueue().DATA_COUNT(),
-                         NewLibrary_Module::PLIB.COPY_COUNT(),
+                         NewLibrary_Module::State().PLIB.COPY_COUNT(),
                          Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY,
                          Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE,
                          Edit().getData()};
@@ -155,17 +155,17 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SendCommand(Command::kAddSnapshot);
   EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);
   carvelle::SetCommandHandler(nullptr);
-  NewLibrary_Module::PLIB.COPY.clear();
+  NewLibrary_Module::State().PLIB.COPY.clear();
   Add_MIDI_Module::Reset();
   carvelle::WriteQueue().Reset();
-  Program_Module::Cur_SBn = 0;
-  Program_Module::Cur_SPr = 0;
+  Program_Module::State().Cur_SBn = 0;
+  Program_Module::State().Cur_SPr = 0;
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   Declaration_Module::State().PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
-  Program_Module::Cur_SBn = 5;
-  Program_Module::Cur_SPr = 5;
+  Program_Module::State().Cur_SBn = 5;
+  Program_Module::State().Cur_SPr = 5;
   carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand({ProgramCommand::kSendBasicProgram});
@@ -173,8 +173,8 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Ulm_Zip::UnPackData(sent[1]), Edit().getData());
-  Program_Module::Cur_SBn = 0;
-  Program_Module::Cur_SPr = 0;
+  Program_Module::State().Cur_SBn = 0;
+  Program_Module::State().Cur_SPr = 0;
 }
 
 TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {

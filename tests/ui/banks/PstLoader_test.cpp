@@ -76,7 +76,7 @@ class BankLoaderWindow : public ::testing::Test {
     carvelle::InstallMenuPresenter(nullptr);
     window_.close();
     M_TRN::Get().hide();
-    NewLibrary_Module::PLIB.COPY.clear();
+    NewLibrary_Module::State().PLIB.COPY.clear();
   }
 
   // A .syx file of bank U1's 128 dumps, loaded through the loader's menu.
@@ -194,7 +194,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   menu_.answer = 0;
   RightClickRow(7);
   EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
-  auto& clipboard = NewLibrary_Module::PLIB.COPY;
+  auto& clipboard = NewLibrary_Module::State().PLIB.COPY;
   ASSERT_EQ(clipboard.size(), 3u);
   EXPECT_EQ(clipboard[0].getData(), TransferRig::Bytes(LoaderProgram(3)));
   EXPECT_EQ(clipboard[1].getData(), TransferRig::Bytes(LoaderProgram(7)));
@@ -237,7 +237,7 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
 }
 
 TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
-  Ulm_FileL_Module::SysexCol = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
+  Ulm_FileL_Module::State().SysexCol = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
                                 SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
   window_.Load_SysexToBanks("mixed.syx", -1);
   EXPECT_TRUE(window_.PushL(8)->isVisible());
@@ -254,7 +254,7 @@ TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
   QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
   window_.LDbank()->selectRow(4);
   window_.LDbank()->scrollToBottom();
-  Ulm_FileL_Module::SysexCol = {SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
+  Ulm_FileL_Module::State().SysexCol = {SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
   window_.Load_SysexToBanks("one.syx", -1);
   QTest::mouseClick(window_.PushL(5), Qt::LeftButton);
 

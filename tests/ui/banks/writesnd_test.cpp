@@ -50,15 +50,17 @@ class WriteDialog : public ::testing::Test {
  protected:
   WriteDialog() {
     (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
-    Program_Module::Cur_SBn = 1;
-    Program_Module::Cur_SPr = 3;
+    Program_Module::State().Cur_SBn = 1;
+    Program_Module::State().Cur_SPr = 3;
     carvelle::InstallMenuPresenter(&menu_);
     dialog_.set_Type(false);
   }
   ~WriteDialog() override {
     dialog_.hide();
     carvelle::InstallMenuPresenter(nullptr);
-    Program_Module::Reset();
+    Program_Module::State() = Program_Module::ProgramSelection{};
+    Program_Module::SetDumpRoutingTarget(nullptr);
+    Program_Module::SetRequestedSlot(-1, -1);
   }
   TransferRig rig_;
   CategoryPick menu_;
@@ -99,8 +101,8 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(edit.Cat(), 7);
   EXPECT_EQ(rig_.Instrument(4, 5), edit.getData());
   EXPECT_EQ(rig_.Stored(4, 5), edit.getData());
-  EXPECT_EQ(Program_Module::Cur_SBn, 4);
-  EXPECT_EQ(Program_Module::Cur_SPr, 5);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 4);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 5);
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
@@ -114,7 +116,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), TransferRig::EditorProgram(11, 11));
   dialog_.hide();
 
-  Program_Module::Cur_SBn = 9;  // an Add-on bank is current: nothing preselected
+  Program_Module::State().Cur_SBn = 9;  // an Add-on bank is current: nothing preselected
   writesnd::Open();
   EXPECT_EQ(SelectedRow(dialog_.WriteProg()->Combo_BNK()), -1);
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
@@ -160,7 +162,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
 TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
-  FileH::PhC.BANKS = {{"Pads", bank}, {"Leads", bank}};
+  FileH::Phantoms().BANKS = {{"Pads", bank}, {"Leads", bank}};
   writesnd::Open();
   QTest::mouseClick(dialog_.But_PHANTOM(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
@@ -173,25 +175,25 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
   ClickRow(panel.Combo_Bank(), 1);
   ClickRow(panel.Combo_Prog(), 9);
-  EXPECT_EQ(FileH::PhC.phan_BANK, 1);
-  EXPECT_EQ(FileH::PhC.phan_PROG, 9);
+  EXPECT_EQ(FileH::Phantoms().phan_BANK, 1);
+  EXPECT_EQ(FileH::Phantoms().phan_PROG, 9);
   panel.sper()->setText("Night Pad");
   Shot(dialog_, "writesnd_phantom");
   rig_.asker.answers = {carvelle::Answer::kYes};
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
-  EXPECT_EQ(FileH::PhC.BANKS[1].data.mid(9 * 4096, 4096), Declaration_Module::State().EVL_EDIT.getData());
-  EXPECT_EQ(FileH::PhC.BANKS[0].data, bank);
+  EXPECT_EQ(FileH::Phantoms().BANKS[1].data.mid(9 * 4096, 4096), Declaration_Module::State().EVL_EDIT.getData());
+  EXPECT_EQ(FileH::Phantoms().BANKS[0].data, bank);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Night Pad");
-  EXPECT_FALSE(FileH::PhC.ACTIVE);
+  EXPECT_FALSE(FileH::Phantoms().ACTIVE);
   EXPECT_TRUE(rig_.TakeWrites().empty());
-  EXPECT_EQ(Program_Module::Cur_SBn, 1);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   writesnd::Open();  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
-  FileH::PhC.WRITE_TYPE = false;
+  FileH::Phantoms().WRITE_TYPE = false;
 }
 
 }  // namespace

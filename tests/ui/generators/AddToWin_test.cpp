@@ -34,7 +34,7 @@ class CategoryPick : public carvelle::MenuPresenter {
 class AddToWinTest : public testing::Test {
  protected:
   void SetUp() override {
-    NewLibrary_Module::PLIB.ClearAll();
+    NewLibrary_Module::State().PLIB.ClearAll();
     PX_program& edit = Declaration_Module::State().EVL_EDIT;
     edit.INITIALIZE(BasicProgramA());
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
@@ -48,10 +48,10 @@ class AddToWinTest : public testing::Test {
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
   }
-  static int Count(int category) { return NewLibrary_Module::PLIB.getCatSize(category); }
+  static int Count(int category) { return NewLibrary_Module::State().PLIB.getCatSize(category); }
   static PX_program Entry(int category, int index) {
     PX_program program;
-    program.SetData(NewLibrary_Module::PLIB.getItem(index, category));
+    program.SetData(NewLibrary_Module::State().PLIB.getItem(index, category));
     return program;
   }
 };
@@ -80,7 +80,7 @@ TEST_F(AddToWinTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   ASSERT_EQ(Count(5), 1);
   EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(Entry(5, 0).Cat(), 5);
-  EXPECT_EQ(NewLibrary_Module::PLIB.Current_Cat, 5);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.Cat(), 3);  // the edit buffer keeps its own
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Warm Pad");
 }

@@ -39,14 +39,16 @@ class ProgramSearch : public ::testing::Test {
     Name(0, 4, "Warm Pad");
     Name(2, 9, "Warm Pad");   // the same name later in bank order
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
-    Program_Module::Cur_SBn = 5;
-    Program_Module::Cur_SPr = 77;
+    Program_Module::State().Cur_SBn = 5;
+    Program_Module::State().Cur_SPr = 77;
     Key_Piano_Module::Keyboard().MIDI_CH = 2;
   }
   ~ProgramSearch() override {
     if (ProgSearch* open = ProgSearch::Current()) delete open;
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::Reset();
+    Program_Module::State() = Program_Module::ProgramSelection{};
+    Program_Module::SetDumpRoutingTarget(nullptr);
+    Program_Module::SetRequestedSlot(-1, -1);
     Key_Piano_Module::Keyboard().MIDI_CH = 0;
   }
 
@@ -63,12 +65,12 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_EQ(box->itemText(0), "B0 S0");
   EXPECT_EQ(box->itemText(1023), "B7 S127");
   EXPECT_EQ(box->FindSelected("add-on only"), -1);
-  EXPECT_EQ(Program_Module::Cur_SBn, 5);  // opening selects nothing
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 5);  // opening selects nothing
   rig_.TakeSent();
 
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
-  EXPECT_EQ(Program_Module::Cur_SBn, 0);
-  EXPECT_EQ(Program_Module::Cur_SPr, 4);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 0);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 4);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Declaration_Module::State().PX_PROG[0][4].getData());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
@@ -84,7 +86,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_FALSE(search->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ProgSearch::Current(), nullptr);
-  EXPECT_EQ(Program_Module::Cur_SPr, 4);  // the found program stays current
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 4);  // the found program stays current
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
@@ -101,8 +103,8 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   Name(1, 0, "Warm");
   search = ProgSearch::Show();
   QTest::keyClicks(search->SearchBox_prg->lineEdit(), "warm");
-  EXPECT_EQ(Program_Module::Cur_SBn, 1);
-  EXPECT_EQ(Program_Module::Cur_SPr, 0);
+  EXPECT_EQ(Program_Module::State().Cur_SBn, 1);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 0);
 }
 
 TEST(BrelSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {

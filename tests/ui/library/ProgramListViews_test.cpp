@@ -21,18 +21,26 @@ namespace {
 class ListViews : public ::testing::Test {
  protected:
   void SetUp() override {
-    NewLibrary_Module::Reset();
-    Bank_Module::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetExchangeTimerStarter(nullptr);
+    Bank_Module::SetProgramWriter(nullptr);
     host_.resize(1024, 700);
     bar_ = new PRBK_cont(&host_);
     host_.show();  // the lists take their rows when they open
   }
   void TearDown() override {
     delete bar_;
-    Bank_Module::Reset();
-    NewLibrary_Module::Reset();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetExchangeTimerStarter(nullptr);
+    Bank_Module::SetProgramWriter(nullptr);
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::Reset();
+    Program_Module::State() = Program_Module::ProgramSelection{};
+    Program_Module::SetDumpRoutingTarget(nullptr);
+    Program_Module::SetRequestedSlot(-1, -1);
   }
   Kvo_ProgListCont* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }
 
@@ -48,7 +56,7 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     NewLibrary_Module::Change_List_View_Mode(c.mode);
-    EXPECT_EQ(NewLibrary_Module::RowsHeight, c.row_height);
+    EXPECT_EQ(NewLibrary_Module::State().RowsHeight, c.row_height);
     for (int i = 0; i < 12; ++i) {
       EXPECT_EQ(Bank(i)->Style, c.mode) << i;
       EXPECT_EQ(Bank(i)->RowHeight, c.row_height) << i;

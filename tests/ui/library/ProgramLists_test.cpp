@@ -38,7 +38,6 @@ namespace {
 
 using carvelle_test::TransferRig;
 using carvelle_test::WithByte;
-using NewLibrary_Module::PLIB;
 
 constexpr int kWindowHeight = 600;
 constexpr int kListTop = 70;
@@ -54,7 +53,7 @@ QByteArray Record(int seed, const QString& name) {
 void Fill(int category, int count) {
   for (int i = 0; i < count; ++i) {
     QByteArray record = Record(100 + category * 50 + i, QString("Cat%1 Rec%2").arg(category).arg(i));
-    ASSERT_TRUE(PLIB.AddItem(record, category));
+    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, category));
   }
 }
 
@@ -93,9 +92,9 @@ class Manager : public QWidget {
       auto* box = new CatBox_Class(this, i);
       box->move(250, kListTop + 17 * i);
       box->resize(CatBox_Class::kWidth, 17);
-      box->GetCaption = [i] { return PLIB.Cat_Label[static_cast<size_t>(i)]; };
+      box->GetCaption = [i] { return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]; };
       box->getNumOfItems = [this, i] { return library->fun_getCatSizeString(i); };
-      box->getCurCat = [] { return PLIB.Current_Cat; };
+      box->getCurCat = [] { return NewLibrary_Module::State().PLIB.Current_Cat; };
       box->getBackColor = [] { return QColor(0x28, 0x28, 0x28); };
       box->DropObject = [this, i](const QString& kind) {
         if (kind == "Obj_Program") library->fun_Add_FromDragToLib(i);
@@ -114,7 +113,7 @@ class Manager : public QWidget {
     link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DISPLAY_CATS(); });
   }
   void DISPLAY_CATS() {
-    library->fun_DisplayCat(PLIB.Current_Cat);
+    library->fun_DisplayCat(NewLibrary_Module::State().PLIB.Current_Cat);
     for (CatBox_Class* box : boxes) box->refreshMe();
   }
   // The library list's viewport point of row `row` at x.
@@ -134,11 +133,11 @@ class Manager : public QWidget {
 class ProgramLists : public ::testing::Test {
  protected:
   ProgramLists() {
-    PLIB.Current_Cat = 5;
+    NewLibrary_Module::State().PLIB.Current_Cat = 5;
     Fill(5, 4);
     Fill(7, 2);
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = 0;
+    Program_Module::State().Cur_SBn = 0;
+    Program_Module::State().Cur_SPr = 0;
     manager_ = std::make_unique<Manager>();
     manager_->DISPLAY_CATS();
     manager_->show();
@@ -164,7 +163,7 @@ class ProgramLists : public ::testing::Test {
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
-    Program_Module::Cur_SPr = slot;
+    Program_Module::State().Cur_SPr = slot;
   }
   ListBox_Prog_Class& Bank() { return *manager_->bank; }
 
@@ -190,10 +189,10 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     int records, row_height, height;
     bool scroll_bar;
   } const cases[] = {{5, 20, 104, false}, {30, 20, 510, true}, {9, 48, 436, false}, {11, 48, 510, true}};
-  NewLibrary_Module::Win_Lib_prg = true;
+  NewLibrary_Module::State().Win_Lib_prg = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.records);
-    PLIB.ClearCat(9);
+    NewLibrary_Module::State().PLIB.ClearCat(9);
     Fill(9, c.records);
     NewLibrary_Module::Change_List_View_Mode(c.row_height == 20 ? 1 : 0);
     Library().fun_DisplayCat(9);
@@ -226,8 +225,8 @@ TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
 }
 
 TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection) {
-  const QByteArray second = PLIB.getItem(1, 5);
-  const QByteArray third = PLIB.getItem(2, 5);
+  const QByteArray second = NewLibrary_Module::State().PLIB.getItem(1, 5);
+  const QByteArray third = NewLibrary_Module::State().PLIB.getItem(2, 5);
   // Beside the mark a click only selects.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 240, 10));
   EXPECT_EQ(Library().get_Selected(), std::vector<int>{1});
@@ -254,7 +253,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
 }
 
 TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
-  const QByteArray rows[] = {PLIB.getItem(0, 5), PLIB.getItem(2, 5), PLIB.getItem(3, 5)};
+  const QByteArray rows[] = {NewLibrary_Module::State().PLIB.getItem(0, 5), NewLibrary_Module::State().PLIB.getItem(2, 5), NewLibrary_Module::State().PLIB.getItem(3, 5)};
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(2, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(3, 100, 10));
@@ -262,31 +261,31 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QString kind;
   carvelle::ProgramListBox::SetDragRunner([&](carvelle::ProgramListBox&, QDrag* drag) {
     kind = drag->mimeData()->text();
-    EXPECT_EQ(PLIB.DRAG_COUNT(), 3);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.DRAG_COUNT(), 3);
     DropMime(manager_->boxes[7], drag->mimeData());
   });
   DragFrom(Library(), manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(kind, "Obj_Library");
   EXPECT_FALSE(Library().Dragging) << "the drag ended on the box";
-  ASSERT_EQ(PLIB.getCatSize(5), 1);
-  ASSERT_EQ(PLIB.getCatSize(7), 5);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(PLIB.getItem(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
-  EXPECT_EQ(PLIB.Current_Cat, 5) << "several moved records leave the category shown";
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 1);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(7), 5);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5) << "several moved records leave the category shown";
 
   // The next drop on the library list is taken: bank programs dragged
   // there land in the shown category.
   QuietBankSlot(4);
   DropOn(Library().viewport());
   DragFrom(Bank(), QPoint(50, 4 * 48 + 10));
-  EXPECT_EQ(PLIB.getCatSize(5), 2);
-  EXPECT_EQ(PLIB.getItem(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
 }
 
 TEST_F(ProgramLists, OwnRowsDroppedBackChangeNothing) {
   Library().SetListIndex(1);
   DropOn(Library().viewport());
   DragFrom(Library(), manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(PLIB.getCatSize(5), 4);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 4);
   QuietBankSlot(3);
   const QByteArray before = rig_.Stored(0, 0);
   DropOn(Bank().viewport());
@@ -299,7 +298,7 @@ TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQ
   QuietBankSlot(10);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
-  const QByteArray records[] = {PLIB.getItem(2, 5), PLIB.getItem(3, 5)};
+  const QByteArray records[] = {NewLibrary_Module::State().PLIB.getItem(2, 5), NewLibrary_Module::State().PLIB.getItem(3, 5)};
   rig_.asker.answers = {carvelle::Answer::kOk};
   DropOn(Bank().viewport());
   DragFrom(Library(), manager_->LibraryPoint(3, 100, 10));
@@ -326,10 +325,10 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   auto library_file = std::make_unique<QMimeData>();
   library_file->setUrls({QUrl::fromLocalFile(folder.filePath("two.phtx_l"))});
   DropMime(Library().viewport(), library_file.get());
-  EXPECT_EQ(PLIB.getCatSize(11), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(11), 2);
 
   // A bank file of 128 program dumps replaces the shown bank.
-  Program_Module::Cur_SBn = 2;
+  Program_Module::State().Cur_SBn = 2;
   QByteArray bank_file;
   for (int slot = 0; slot < 128; ++slot) bank_file += carvelle_test::ProgramDumpOf(Record(slot, "Bank file"), 2, slot);
   {
@@ -347,7 +346,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
 
 TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   ChoosingMenus menus;
-  const QString third = "3  " + PLIB.get_Name(5, 2);
+  const QString third = "3  " + NewLibrary_Module::State().PLIB.get_Name(5, 2);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(menus.shown, (QStringList{"Copy: " + third, "Cut: " + third, "Delete: " + third, "Rename: " + third,
@@ -359,15 +358,15 @@ TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(3, 100, 10));
-  const QString range = "1  " + PLIB.get_Name(5, 0) + " ... 4  " + PLIB.get_Name(5, 3);
+  const QString range = "1  " + NewLibrary_Module::State().PLIB.get_Name(5, 0) + " ... 4  " + NewLibrary_Module::State().PLIB.get_Name(5, 3);
   EXPECT_EQ(menus.shown.value(0), "Copy: " + range);
-  ASSERT_EQ(PLIB.COPY_COUNT(), 4);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 4);
 
   menus.choose = "Delete";
   Library().SetListIndex(1);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + PLIB.Copy_RangeString(true));
-  EXPECT_EQ(PLIB.getCatSize(5), 3);
+  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true));
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 3);
   EXPECT_EQ(Library().ListCount(), 3) << "the host showed the category again";
 
   menus.choose = "Select All";
@@ -395,7 +394,7 @@ TEST_F(ProgramLists, DoubleClicksRename) {
   Library().SetListIndex(1);
   rename_to("Library Lead");
   QTest::mouseDClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(PLIB.get_Name(5, 1), "Library Lead        ");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(5, 1), "Library Lead        ");
 
   QuietBankSlot(6);
   rename_to("Bank Lead");
@@ -413,27 +412,27 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
   } const cases[] = {{{1}, 7}, {{0, 2}, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows.size());
-    PLIB.ClearCat(5);
-    PLIB.ClearCat(7);
+    NewLibrary_Module::State().PLIB.ClearCat(5);
+    NewLibrary_Module::State().PLIB.ClearCat(7);
     Fill(5, 4);
     Fill(7, 2);
     manager_->library->fun_DisplayCat(5);
     std::vector<QByteArray> moved;
-    for (const int row : c.rows) moved.push_back(PLIB.getItem(row, 5));
+    for (const int row : c.rows) moved.push_back(NewLibrary_Module::State().PLIB.getItem(row, 5));
     for (const int row : c.rows) {
       QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(row, 100, 10));
     }
     ASSERT_EQ(Library().get_Selected(), c.rows);
     Library().fun_MoveFromCurCatToOtherCat(7);
-    EXPECT_EQ(PLIB.getCatSize(5), 4 - static_cast<int>(c.rows.size()));
-    ASSERT_EQ(PLIB.getCatSize(7), 2 + static_cast<int>(c.rows.size()));
-    for (size_t k = 0; k < moved.size(); ++k) EXPECT_EQ(PLIB.getItem(2 + static_cast<int>(k), 7), WithByte(moved[k], 413, 7));
-    EXPECT_EQ(PLIB.Current_Cat, c.shown_after);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 4 - static_cast<int>(c.rows.size()));
+    ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(7), 2 + static_cast<int>(c.rows.size()));
+    for (size_t k = 0; k < moved.size(); ++k) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(2 + static_cast<int>(k), 7), WithByte(moved[k], 413, 7));
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, c.shown_after);
   }
   // Onto the shown category: nothing, not even a redisplay.
   const int changes = manager_->category_changes;
   Library().SetListIndex(0);
-  Library().fun_MoveFromCurCatToOtherCat(PLIB.Current_Cat);
+  Library().fun_MoveFromCurCatToOtherCat(NewLibrary_Module::State().PLIB.Current_Cat);
   EXPECT_EQ(manager_->category_changes, changes);
 }
 
@@ -448,11 +447,11 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
                      {carvelle::Answer::kCancel, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.answer));
-    PLIB.ClearAll();
+    NewLibrary_Module::State().PLIB.ClearAll();
     rig_.asker.answers = {c.answer};
     EXPECT_EQ(Library().fun_Add_BankToLib(), c.added);
-    EXPECT_EQ(PLIB.getCatSize(0), c.in_cat0) << "a category the library has not goes to 0";
-    EXPECT_EQ(PLIB.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(0), c.in_cat0) << "a category the library has not goes to 0";
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(4), c.in_cat4);
   }
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][0].Cat(), 4) << "the bank keeps its categories";
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
@@ -478,7 +477,7 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     EXPECT_EQ(carvelle::WriteQueue().DATA_COUNT(), c.entries);
     carvelle::WriteQueue().Transmit_Start_PRG();
     rig_.RunQueue();
-    for (int k = 0; k < c.entries; ++k) EXPECT_EQ(rig_.Stored(0, c.slot + k), PLIB.getItem(k, 5)) << k;
+    for (int k = 0; k < c.entries; ++k) EXPECT_EQ(rig_.Stored(0, c.slot + k), NewLibrary_Module::State().PLIB.getItem(k, 5)) << k;
   }
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
@@ -490,34 +489,34 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
 TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
   const int changes = manager_->category_changes;
   Library().fun_Add_Program(QByteArray(4688, 1), 9);
-  EXPECT_EQ(PLIB.getCatSize(9), 0);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(9), 0);
   EXPECT_EQ(manager_->category_changes, changes);
   QByteArray record = Record(3, "Whole");
   Library().fun_Add_Program(record, 9);
-  EXPECT_EQ(PLIB.getCatSize(9), 1);
-  EXPECT_EQ(PLIB.Current_Cat, 9);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(9), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 9);
   EXPECT_EQ(Library().ListCount(), 1) << "the list shows the category that received it";
 }
 
 // ---- Bank list ----
 
 TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
-  Program_Module::Cur_SBn = 3;
+  Program_Module::State().Cur_SBn = 3;
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
-  EXPECT_EQ(Program_Module::Cur_SPr, 2);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), rig_.Stored(3, 2));
 
   manager_->use_loaded_data = true;
   const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   QTest::keyClick(&Bank(), Qt::Key_Down);
-  EXPECT_EQ(Program_Module::Cur_SPr, 3);
+  EXPECT_EQ(Program_Module::State().Cur_SPr, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit) << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.
-  Program_Module::Cur_SBn = 100;
+  Program_Module::State().Cur_SBn = 100;
   manager_->use_loaded_data = false;
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 00 C0 04 F0 01 30 05 00 04 F7"));
@@ -536,13 +535,13 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
   ASSERT_EQ(menus.shown.size(), 2);
   EXPECT_TRUE(menus.shown[0].startsWith("Copy: ")) << menus.shown[0].toStdString();
   EXPECT_TRUE(menus.shown[1].startsWith("Initialize: "));
-  ASSERT_EQ(PLIB.COPY_COUNT(), 3);
-  EXPECT_EQ(PLIB.COPY[2].getData(), rig_.Stored(0, 6));
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 3);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[2].getData(), rig_.Stored(0, 6));
 
   menus.choose = "Initialize";
   QuietBankSlot(9);
   QTest::mouseClick(Bank().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 9 * 48 + 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + PLIB.Copy_RangeString(true));
+  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true));
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig_.queue_view.label_b, "U1  P10 Ed 0 9 in the Bank?");
 }
@@ -551,9 +550,9 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
 
 TEST_F(ProgramLists, ViewModesReachTheManagerListsOnlyOnceItExists) {
   NewLibrary_Module::Change_List_View_Mode(7);
-  EXPECT_EQ(NewLibrary_Module::RowsHeight, 32);
+  EXPECT_EQ(NewLibrary_Module::State().RowsHeight, 32);
   EXPECT_EQ(Bank().DefaultRowHeight(), 48) << "the window does not exist yet";
-  NewLibrary_Module::Win_Lib_prg = true;
+  NewLibrary_Module::State().Win_Lib_prg = true;
   NewLibrary_Module::Change_List_View_Mode(7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
@@ -581,7 +580,7 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
 
   const QString shots = carvelle_test::ShotsFolder();
   if (shots.isEmpty()) return;
-  NewLibrary_Module::Win_Lib_prg = true;
+  NewLibrary_Module::State().Win_Lib_prg = true;
   const char* names[] = {"expanded", "names", "categories"};
   for (int mode = 0; mode < 3; ++mode) {
     NewLibrary_Module::Change_List_View_Mode(mode);
@@ -696,9 +695,9 @@ TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
     bool replace;
   } const cases[] = {{Qt::ShiftModifier, false}, {replace_key, true}, {Qt::NoModifier, false}};
   for (const Case& c : cases) {
-    Bank_Module::drag_REPLACE = true;
+    Bank_Module::Drag().drag_REPLACE = true;
     QTest::mouseClick(&list, Qt::LeftButton, c.keys, QPoint(50, 60));
-    EXPECT_EQ(Bank_Module::drag_REPLACE, c.replace);
+    EXPECT_EQ(Bank_Module::Drag().drag_REPLACE, c.replace);
   }
 }
 

@@ -72,10 +72,17 @@ class GridTest : public ::testing::Test {
  protected:
   void SetUp() override {
     App::State() = App::RunState{};
-    Bank_Module::Reset();
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetProgramWriter(nullptr);
     Bank_Module::SetExchangeTimerStarter([] {});
   }
-  void TearDown() override { Bank_Module::Reset(); }
+  void TearDown() override {
+    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
+    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
+    Bank_Module::SetExchangeTimerStarter(nullptr);
+    Bank_Module::SetProgramWriter(nullptr);
+  }
 };
 
 TEST_F(GridTest, ScrollRangeFollowsRowsAndHeight) {
@@ -313,8 +320,8 @@ TEST_F(GridTest, ReleaseAfterAModifierPressMarksTheExchangeSource) {
   Press(grid, {50, 50}, Qt::LeftButton, Qt::ShiftModifier);
   Release(grid, {50, 50});
   EXPECT_EQ(grid.drags, 0);
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, 3);
-  EXPECT_EQ(Bank_Module::Exch_Pr_A, 1);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 3);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_A, 1);
 }
 
 TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
@@ -327,14 +334,14 @@ TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
   DragTo(grid, {60, 110});
   DragTo(grid, {70, 120});
   EXPECT_EQ(grid.drags, 1);
-  EXPECT_TRUE(Bank_Module::dragprg_OBJ);
-  ASSERT_TRUE(Bank_Module::DPR.has_value());
-  EXPECT_EQ(Bank_Module::DPR->text, "Obj_Bank");
-  EXPECT_EQ(Bank_Module::DPR->image.size(), QSize(280, 46));
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, 2);
-  EXPECT_EQ(Bank_Module::Exch_Pr_A, 2);
+  EXPECT_TRUE(Bank_Module::Drag().dragprg_OBJ);
+  ASSERT_TRUE(Bank_Module::Drag().DPR.has_value());
+  EXPECT_EQ(Bank_Module::Drag().DPR->text, "Obj_Bank");
+  EXPECT_EQ(Bank_Module::Drag().DPR->image.size(), QSize(280, 46));
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 2);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_A, 2);
   Release(grid, {70, 120});
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, 2);  // a drag does not re-mark on release
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 2);  // a drag does not re-mark on release
 }
 
 TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
@@ -346,7 +353,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   // A drag from a grid outside any control array names no bank: the drop
   // changes nothing but the drag is cleared.
   Bank_Module::Exchange_SetSource_A(-1, 4);
-  Bank_Module::DPR = Bank_Module::DragItem{"Obj_Bank", QImage(), QRect()};
+  Bank_Module::Drag().DPR = Bank_Module::DragItem{"Obj_Bank", QImage(), QRect()};
   QMimeData mime;
   mime.setText("Obj_Bank");
   QDragEnterEvent enter(QPoint(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
@@ -356,13 +363,13 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &move);
   EXPECT_TRUE(move.isAccepted());
-  EXPECT_EQ(Bank_Module::Exch_Bn_B, 5);
-  EXPECT_EQ(Bank_Module::Exch_Pr_B, 2);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 5);
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_B, 2);
   QDropEvent drop(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                   Qt::NoModifier);
   QApplication::sendEvent(&target, &drop);
-  EXPECT_FALSE(Bank_Module::DPR.has_value());
-  EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);  // not exchanged: A kept as it was
+  EXPECT_FALSE(Bank_Module::Drag().DPR.has_value());
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);  // not exchanged: A kept as it was
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
@@ -387,7 +394,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QApplication::sendEvent(&target, &drop_two);
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][1].trimName(), "To");
   EXPECT_EQ(Declaration_Module::State().PX_PROG[5][2].trimName(), "From");
-  EXPECT_FALSE(Bank_Module::DPR.has_value());
+  EXPECT_FALSE(Bank_Module::Drag().DPR.has_value());
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
 
   // Other texts are ignored.
@@ -396,7 +403,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDragMoveEvent foreign(QPoint(40, 150), Qt::MoveAction, &other,
                          Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &foreign);
-  EXPECT_EQ(Bank_Module::Exch_Pr_B, -1);  // still as the exchange left it
+  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_B, -1);  // still as the exchange left it
 }
 
 // Drawing: which rows are asked for, and what shows below the last row.
