@@ -9,13 +9,13 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
+#include "model/Question.h"
 #include "services/LibraryImport.h"
 #include "services/Library_Class.h"
 #include "services/NewLibrary_Module.h"
-#include "model/Question.h"
 #include "support/ProgramBytes.h"
-#include "support/FreshState.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
-  carvelle_test::Renew<NewLibrary_Module::Librarian>();
+  carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
   const carvelle::Status created = NewLibrary_Module::CreateLibrary();
   const QByteArray taken = NewLibrary_Module::State().PLIB.file_Collect();
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // Import tries every kind of data on the same bytes.
-  carvelle_test::Renew<NewLibrary_Module::Librarian>();
+  carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
   (void)LibraryImport::Import_Data(bytes, &note);
   return 0;
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
-#include "services/Ulm_FileL_Module.h"
 #include "model/PX_program.h"
 #include "model/VerU_Module.h"
+#include "services/Ulm_FileL_Module.h"
 #include "support/ProgramBytes.h"
-#include "support/FreshState.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text = carvelle_fuzz::Bytes(data, size);
 
   // The import, after the stored file was looked for.
-  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
+  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
   g_list.clear();
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as the stored file.
-  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
+  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", text);
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Round trip: any program bytes (the input cut into whole programs, at
   // most three) are written at quit and read back at the next start as the
   // same list.
-  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
+  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
   g_list.clear();
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_list.push_back(program);
   }
   const QByteArray written = Ulm_FileL_Module::SnapShotsText();
-  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
+  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", written);

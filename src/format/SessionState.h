@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,15 @@ class SessionState {
   template <class T>
   static T& Of() {
     return *static_cast<T*>(Current().Find(&kKey<T>, &Make<T>));
+  }
+
+  // Brings the current session's T back to its start-up state in place,
+  // leaving every other object as it is.
+  template <class T>
+  static void Renew() {
+    T& object = Of<T>();
+    object.~T();
+    new (&object) T();
   }
 
   // Brings every object of the current session back to its start-up state

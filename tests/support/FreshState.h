@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
 
@@ -14,9 +12,7 @@ namespace carvelle_test {
 // stack (the stored banks).
 template <class T>
 void Renew() {
-  T& object = carvelle::SessionState::Of<T>();
-  std::destroy_at(&object);
-  std::construct_at(&object);
+  carvelle::SessionState::Renew<T>();
   RestoreRunSeams();
 }
 
