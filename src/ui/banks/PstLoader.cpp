@@ -14,8 +14,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "format/ModuleState.h"
 #include "format/PX_FileTypes.h"
-#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/Question.h"
 #include "services/Declaration_Module_Shell.h"
@@ -30,16 +30,16 @@
 
 namespace {
 
-// The window goes with the session's renewal, and with it the bank list
-// and programs it shows: the banks it staged are reset by Transmit_Support.
-struct OpenWindow {
-  OpenWindow() = default;
-  OpenWindow(const OpenWindow&) = delete;
-  OpenWindow& operator=(const OpenWindow&) = delete;
-  ~OpenWindow() { delete the_window; }
-  PstLoader* the_window = nullptr;
-};
-OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
+PstLoader* the_window = nullptr;
+
+// The window goes with the module reset, and with it the bank list and
+// programs it shows: the banks it staged are reset by Transmit_Support.
+void DestroyWindow() {
+  delete the_window;
+  the_window = nullptr;
+}
+
+const carvelle::ModuleState kState(&DestroyWindow);
 
 // DO NOT CHANGE: one whole bank of program data.
 constexpr qsizetype kBankBytes = 128 * 4096;
@@ -93,12 +93,11 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 }  // namespace
 
 PstLoader& PstLoader::Get() {
-  PstLoader*& the_window = S().the_window;
   if (the_window == nullptr) the_window = new PstLoader();
   return *the_window;
 }
 
-bool PstLoader::Exists() { return S().the_window != nullptr; }
+bool PstLoader::Exists() { return the_window != nullptr; }
 
 PstLoader::PstLoader(QWidget* parent)
     : QMainWindow(parent),

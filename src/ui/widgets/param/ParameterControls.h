@@ -42,8 +42,9 @@ namespace carvelle::ParameterControls {
 // empties them, and values the model shows reach them. Start-up calls it
 // once, before the table is built; calling it again changes nothing. The
 // controls belong to the application object and outlive every reset of
-// the modules, as the table they follow does. The first call also begins making the memory that the table and the controls
-// will fill present, on a worker, so that the build finds it ready.
+// the modules, as the table they follow does. The first call also begins
+// making the memory that the table and the controls will fill present, on
+// a worker, so that the build finds it ready.
 void Install();
 
 }  // namespace carvelle::ParameterControls
