@@ -28,8 +28,11 @@ SessionState::~SessionState() {
 SessionState& SessionState::Current() {
   if (g_current == nullptr) {
     // Reached before main() made the run's session or after it ended (the
-    // destructor of a static): one set of objects serves that time.
-    static SessionState outside;
+    // application object ending its children, the destructor of a static):
+    // one set of objects serves that time. It is never destroyed, so it is
+    // still there for whatever ends last.
+    static SessionState* const outside = new SessionState;
+    if (g_current == nullptr) g_current = outside;
   }
   return *g_current;
 }

@@ -1,7 +1,6 @@
 #include "services/Add_MIDI_Module.h"
-#include "format/ModuleState.h"
-#include "format/SessionState.h"
 
+#include "format/SessionState.h"
 #include "model/MidiOutput.h"
 #include "services/InstrumentCheck.h"
 
@@ -44,9 +43,5 @@ void SetAnswerTimerStarter(std::function<void()> start) { S().start = std::move(
 void Reset() {
   Jobs() = EditBufferJobMarks{};
 }
-
-namespace {
-const carvelle::ModuleState kState(&Reset);
-}  // namespace
 
 }  // namespace Add_MIDI_Module

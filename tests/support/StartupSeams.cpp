@@ -1,7 +1,5 @@
 #include "StartupSeams.h"
 
-#include "TestEnvironment.h"
-
 #include "midi/MIDI_Module.h"
 #include "services/MIDI_IO.h"
 #include "services/ProgramMidiOutput.h"
@@ -9,7 +7,7 @@
 namespace carvelle_test {
 
 void InstallStartupSeams() {
-  KeepRunSeam([] { carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput()); });
+  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
 }
 

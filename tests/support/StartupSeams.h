@@ -7,11 +7,8 @@ namespace carvelle_test {
 // the model sends through the MIDI transport, the services act on what it
 // receives. The GUI runner also makes the parameter controls follow the
 // parameter table (carvelle::ParameterControls::Install).
+// Installing again changes nothing; the runners keep it as a run seam
+// (carvelle_test::KeepRunSeam), so it is back after every module reset.
 void InstallStartupSeams();
-
-// Installs the seams again at the start of every test, after the test
-// runner has renewed the session's objects (the transport among them, whose
-// connections go with it). Call after StartEachTestFromStartUpState.
-void InstallStartupSeamsBeforeEachTest();
 
 }  // namespace carvelle_test

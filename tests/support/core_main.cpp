@@ -19,9 +19,8 @@ int main(int argc, char** argv) {
   carvelle_test::StartRunSeams();
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
   carvelle_test::KeepRunSeam([&session] { Declaration_Module::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
-  carvelle_test::InstallStartupSeams();
+  carvelle_test::KeepRunSeam(&carvelle_test::InstallStartupSeams);
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
-  carvelle_test::InstallStartupSeamsBeforeEachTest();
   return RUN_ALL_TESTS();
 }

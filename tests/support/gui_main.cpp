@@ -45,10 +45,9 @@ int main(int argc, char** argv) {
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
   carvelle_test::KeepRunSeam([&session] { Declaration_Module::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
   carvelle_test::KeepRunSeam([] { carvelle::ParameterControls::Install(); });
-  carvelle_test::InstallStartupSeams();
+  carvelle_test::KeepRunSeam(&carvelle_test::InstallStartupSeams);
   ::testing::InitGoogleTest(&argc, argv);
   carvelle_test::StartEachTestFromStartUpState();
-  carvelle_test::InstallStartupSeamsBeforeEachTest();
   ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it
   return RUN_ALL_TESTS();
 }

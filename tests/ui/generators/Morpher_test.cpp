@@ -110,7 +110,7 @@ class MorpherView : public ::testing::Test {
     Click(grid,
           QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
   }
-  QByteArray Step(int s) const { return MorpherModule::Morphers[static_cast<size_t>(s)].getData(); }
+  QByteArray Step(int s) const { return MorpherModule::State().Morphers[static_cast<size_t>(s)].getData(); }
 
   TransferRig rig;
   std::unique_ptr<EditX> window;
@@ -133,7 +133,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   EXPECT_EQ(M().mLabelT()->text(), Declaration_Module::FormatPrg(4, 50) + "  " + a.trimName());
   EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
   EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), a.getData());
-  EXPECT_TRUE(MorpherModule::Morphers[41].OK());
+  EXPECT_TRUE(MorpherModule::State().Morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
   EXPECT_TRUE(M().GFT()->Filter().Mark(59));
   EXPECT_TRUE(M().GFT()->Filter().Mark(60));
@@ -294,7 +294,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
   VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
   window = std::make_unique<EditX>();
   window->show();
   ShowMorpher();

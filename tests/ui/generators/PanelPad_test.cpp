@@ -224,7 +224,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Pad(p)->Set_Preset(4);
   }
   EXPECT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::Reset();
+  Additions_Module::State() = Additions_Module::Additions{};
   for (const Panel& p : kPanels) {
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;
   }

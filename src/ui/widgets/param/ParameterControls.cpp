@@ -152,6 +152,11 @@ class Owner final : public QObject {
 
 Controls* Installed() { return dynamic_cast<Controls*>(&VerU_Module::Controls()); }
 
+// The controls installed while there is no application object.
+struct Unowned {
+  std::unique_ptr<Owner> owner;
+};
+
 // What Drawn() gives while no controls are installed: always empty.
 struct Uninstalled {
   VerU_Module::DrawnControls drawn;
@@ -167,8 +172,16 @@ void Install() {
     owner = dynamic_cast<Owner*>(
         application->findChild<QObject*>(QString(Owner::kName), Qt::FindDirectChildrenOnly));
   }
-  // Without an application object the controls stay until the process ends.
-  if (owner == nullptr) owner = new Owner(application);
+  if (owner == nullptr) {
+    if (application != nullptr) {
+      owner = new Owner(application);
+    } else {
+      // Without an application object the session keeps them.
+      std::unique_ptr<Owner>& kept = SessionState::Of<Unowned>().owner;
+      if (kept == nullptr) kept = std::make_unique<Owner>(nullptr);
+      owner = kept.get();
+    }
+  }
   VerU_Module::SetParameterControls(&owner->controls);
   owner->controls.Begin();
 }
