@@ -21,6 +21,7 @@ constexpr int kArpOn = 388;
 constexpr int kUnison = 358;
 constexpr int kFx1Type = 183;
 constexpr int kFx2Type = 193;
+constexpr int kBpm = 386;
 
 enum class Kind { kNameOnly, kNameAndCategory, kExpanded };
 
@@ -42,6 +43,9 @@ PX_program Program() {
   p.DATA[kUnison] = 0;
   p.DATA[kFx1Type] = 1;
   p.DATA[kFx2Type] = 2;
+  // The shipped basic program's tempo, also where this runner has only the
+  // built-in stand-in (which leaves it 0).
+  p.DATA[kBpm] = 120;
   return p;
 }
 
@@ -253,9 +257,9 @@ TEST(ProgramRows, StatusLineFollowsTheRightMargin) {
   for (const int tempo : {60, 120, 200}) {
     SCOPED_TRACE(tempo);
     PX_program fast = plain;
-    fast.DATA[386] = static_cast<uint8_t>(tempo);
+    fast.DATA[kBpm] = static_cast<uint8_t>(tempo);
     PX_program unison_fast = unison;
-    unison_fast.DATA[386] = static_cast<uint8_t>(tempo);
+    unison_fast.DATA[kBpm] = static_cast<uint8_t>(tempo);
     const QRect uni = Difference(Render(fast, row), Render(unison_fast, row));
     const carvelle::DrawnTexts texts = carvelle::BankRowTexts(fast, carvelle::RowStyle::kExpanded, false, 0, 4, QSize(400, 48));
     const auto tempo_text = std::find_if(texts.begin(), texts.end(),
