@@ -32,10 +32,10 @@
 #include "support/EditBufferRig.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
-#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/BankViewState.h"
 #include "ui/banks/BankLista_cont.h"
 #include "ui/banks/BankPreview.h"
 #include "ui/banks/CatBankCont.h"
@@ -102,15 +102,7 @@ class BankView : public ::testing::Test {
     carvelle::InstallMenuPresenter(nullptr);
     carvelle::SetCommandHandler(nullptr);
     delete bar_;
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetExchangeTimerStarter(nullptr);
-    Bank_Module::SetProgramWriter(nullptr);
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::State() = Program_Module::ProgramSelection{};
-    Program_Module::SetDumpRoutingTarget(nullptr);
-    Program_Module::SetRequestedSlot(-1, -1);
+    carvelle_test::RenewBankViewState();
   }
 
   EditBufferRig rig_;

@@ -11,6 +11,7 @@
 #include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/FreshState.h"
+#include "support/ui/BankViewState.h"
 #include "ui/banks/BankLista_cont.h"
 #include "ui/banks/CatBankCont.h"
 #include "ui/banks/PRBK_cont.h"
@@ -32,15 +33,7 @@ class ListViews : public ::testing::Test {
   }
   void TearDown() override {
     delete bar_;
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetExchangeTimerStarter(nullptr);
-    Bank_Module::SetProgramWriter(nullptr);
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::State() = Program_Module::ProgramSelection{};
-    Program_Module::SetDumpRoutingTarget(nullptr);
-    Program_Module::SetRequestedSlot(-1, -1);
+    carvelle_test::RenewBankViewState();
   }
   Kvo_ProgListCont* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }
 
