@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "midi/MIDI_Module.h"
 #include "platform/LoopbackMidiService.h"
 #include "services/Additions_Module.h"
@@ -61,7 +61,8 @@ long PeakResidentKib() {
 
 int LaunchEditor(int argc, char* argv[], bool quit) {
   CarvelleApplication app(argc, argv);
-  carvelle::ResetAllModules();
+  // As the program's main() does.
+  const carvelle::SessionState state;
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
