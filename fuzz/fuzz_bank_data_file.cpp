@@ -14,12 +14,12 @@
 
 #include <cstring>
 
-#include "services/Ulm_FileL_Module.h"
+#include "format/ResourceLayouts.h"
+#include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
 #include "resources/DefaultResources.h"
-#include "io/ResourceFiles.h"
-#include "format/ResourceLayouts.h"
+#include "services/Ulm_FileL_Module.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QBuffer device;
   device.setData(text);
   device.open(QIODevice::ReadOnly);
-  const std::optional<carvelle::SavedContent::Print> print = Ulm_FileL_Module::ReadBankFileInSteps(device, 0);
+  const std::optional<carvelle::SavedContent::Print> print = Ulm_FileL_Module::ReadBankFileInSteps(device, 0, Declaration_Module::State().PX_PROG);
   const bool read_in_steps = print.has_value();
   if (read_in_steps) {
     Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");

@@ -1,5 +1,6 @@
 #include "format/SessionState.h"
 
+#include <cassert>
 #include <cstddef>
 
 namespace carvelle {
@@ -38,6 +39,7 @@ SessionState& SessionState::Current() {
 }
 
 void* SessionState::Find(const void* key, Object (*make)()) {
+  assert(std::this_thread::get_id() == thread_ && "a session's objects are reached from another thread");
   const auto found = by_key_.find(key);
   if (found != by_key_.end()) return found->second;
   const Object made = make();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <new>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +83,9 @@ class SessionState {
   std::vector<Object> objects_;  // in the order they were made
   std::unordered_map<const void*, void*> by_key_;
   SessionState* previous_;
+  // The objects are not locked: only the thread that made the session
+  // reaches them. A worker is handed what it works on.
+  std::thread::id thread_ = std::this_thread::get_id();
 };
 
 }  // namespace carvelle

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "model/MenuItem.h"
@@ -15,6 +18,43 @@ namespace Declaration_Module {
 inline constexpr int kBankRows = 13;
 inline constexpr int kBankColumns = 129;
 
+// The stored copy of the instrument's banks, about 7 MB. They are made on
+// first use, by whichever thread reaches them first: at start-up that is
+// the worker that reads the bank files, so the window's thread never waits
+// for their pages. Reaching them is safe from that worker and the GUI
+// thread; what they hold is not locked.
+class ProgramBanks {
+ public:
+  using Row = std::array<PX_program, kBankColumns>;
+  using Rows = std::array<Row, kBankRows>;
+
+  ProgramBanks() = default;
+  ProgramBanks(const ProgramBanks&) = delete;
+  ProgramBanks& operator=(const ProgramBanks&) = delete;
+
+  Rows& rows() { return Made(); }
+  const Rows& rows() const { return Made(); }
+  operator Rows&() { return Made(); }
+  operator const Rows&() const { return Made(); }
+
+  Row& operator[](std::size_t row) { return Made()[row]; }
+  const Row& operator[](std::size_t row) const { return Made()[row]; }
+  static constexpr std::size_t size() { return kBankRows; }
+  Row* begin() { return Made().data(); }
+  Row* end() { return Made().data() + kBankRows; }
+  const Row* begin() const { return Made().data(); }
+  const Row* end() const { return Made().data() + kBankRows; }
+
+ private:
+  struct Unmake {
+    void operator()(Rows* rows) const;
+  };
+  Rows& Made() const;
+
+  mutable std::once_flag made_;
+  mutable std::unique_ptr<Rows, Unmake> rows_;
+};
+
 struct SharedObjects {
   // The edit buffer: the program the main window shows and the destination
   // of every parameter change. Unloaded at first; start-up loads the basic
@@ -24,7 +64,7 @@ struct SharedObjects {
   // The stored copy of the instrument's banks: row = bank 0..11 (User 0..3,
   // Factory 4..7, Add-on 8..11), column = program 0..127. Row 12 holds the
   // genetics offspring copies for listing; column 128 is never used.
-  std::array<std::array<PX_program, kBankColumns>, kBankRows> PX_PROG;
+  ProgramBanks PX_PROG;
 
   // The layer clipboard: empty (no data) until a layer is copied.
   VoiceClass COPY_LAYER;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "format/FileFormats.h"
-#include "format/MemoryPages.h"
 #include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/ProgramFiles.h"
@@ -31,6 +30,7 @@ namespace Ulm_FileL_Module {
 namespace {
 
 namespace layout = carvelle::resource_layout;
+using Banks = Declaration_Module::ProgramBanks;
 
 // The three stored bank files, in the order of their banks.
 enum class BankFile : int { kUser = 0, kFactory = 1, kAddOn = 2 };
@@ -149,21 +149,21 @@ QByteArray BankFileText(int first_bank) {
   return text;
 }
 
-// Gives one stored program the 4096 bytes at `data`; only the program
-// bytes come from a file. Filled in place, as this runs for 1,536 programs
-// at every start.
-void FillProgram(int bank, int slot, const char* data) {
-  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+// Gives one stored program of `banks` the 4096 bytes at `data`; only the
+// program bytes come from a file. Filled in place, as this runs for 1,536
+// programs at every start.
+void FillProgram(Banks& banks, int bank, int slot, const char* data) {
+  banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
       QByteArray::fromRawData(data, carvelle::kProgramSize));
 }
 
 // Fills four banks from the payload at `offset` of `text`, which the caller
 // found whole. The bank lists are not told.
-void FillFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
+void FillFourBanks(Banks& banks, int first_bank, const QByteArray& text, qsizetype offset) {
   const char* data = text.constData() + offset;
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot, data += carvelle::kProgramSize) {
-      FillProgram(bank, slot, data);
+      FillProgram(banks, bank, slot, data);
     }
   }
 }
@@ -178,7 +178,7 @@ void TellBankLists(int first_bank) {
 // comes in pieces of any size.
 class BankFiller {
  public:
-  explicit BankFiller(int first_bank) : first_bank_(first_bank) {}
+  BankFiller(Banks& banks, int first_bank) : banks_(banks), first_bank_(first_bank) {}
 
   void Add(const char* data, qsizetype size) {
     while (size > 0) {
@@ -204,10 +204,12 @@ class BankFiller {
  private:
   void Put(const char* program) {
     if (next_ >= layout::kBanksInFile * layout::kProgramsInBank) return;
-    FillProgram(first_bank_ + next_ / layout::kProgramsInBank, next_ % layout::kProgramsInBank, program);
+    FillProgram(banks_, first_bank_ + next_ / layout::kProgramsInBank, next_ % layout::kProgramsInBank,
+                program);
     ++next_;
   }
 
+  Banks& banks_;
   int first_bank_;
   int next_ = 0;  // the next program of the four banks, 0..511
   std::array<char, carvelle::kProgramSize> program_{};
@@ -217,7 +219,7 @@ class BankFiller {
 // Fills four banks from the payload at `offset` of `text` and tells the
 // bank lists.
 void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
-  FillFourBanks(first_bank, text, offset);
+  FillFourBanks(Declaration_Module::State().PX_PROG, first_bank, text, offset);
   TellBankLists(first_bank);
 }
 
@@ -311,7 +313,8 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
         QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    FillProgram(bank, slot, data.constData() + qsizetype{slot} * carvelle::kProgramSize);
+    FillProgram(Declaration_Module::State().PX_PROG, bank, slot,
+                data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
   carvelle::ProgramViews::UpdateProgramBanks(bank);
   return Status::Ok();
@@ -329,7 +332,8 @@ carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
   return PreLoad(BankFile::kAddOn, file_text);
 }
 
-std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank) {
+std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank,
+                                                                 Declaration_Module::ProgramBanks& banks) {
   constexpr qsizetype kStep = 64 * 1024;  // a multiple of the fingerprint's block
   constexpr qsizetype kPayloadEnd = layout::kBankMarkerLength + layout::kBankPayloadSize;
   if (file.size() < layout::kBankFileSize) {
@@ -337,7 +341,7 @@ std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file
   }
   std::vector<char> step(static_cast<size_t>(kStep));
   std::array<char, layout::kBankMarkerLength> end_tag{};
-  BankFiller filler(first_bank);
+  BankFiller filler(banks, first_bank);
   carvelle::SavedContent::PrintInSteps print;
   qsizetype at = 0;  // where `step` starts in the file
   for (;;) {
@@ -370,21 +374,13 @@ std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file
 
 namespace {
 
-// The bank load writes every program of the banks it loads: their pages
-// are made in one call per bank instead of one page fault each.
-void PopulateLoadedBanks() {
-  for (int bank = 0; bank < kBankFiles * layout::kBanksInFile; ++bank) {
-    const auto& programs = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
-    carvelle::MakePagesPresent(programs.data(), sizeof(programs[0]) * layout::kProgramsInBank);
-  }
-}
-
 // DO NOT REORDER: the bank lists load the factory file first.
 constexpr std::array<BankFile, kBankFiles> kLoadOrder = {BankFile::kFactory, BankFile::kUser, BankFile::kAddOn};
 
-// Reads one stored file of `folder` and fills its banks when it is accepted.
-// Touches nothing but those banks, so that it can run on a worker thread.
-StoredFileRead ReadStoredFile(BankFile file, const QString& folder) {
+// Reads one stored file of `folder` and fills its banks of `banks` when it
+// is accepted. Touches nothing but those banks, so that it can run on a
+// worker thread.
+StoredFileRead ReadStoredFile(BankFile file, const QString& folder, Banks& banks) {
   StoredFileRead read;
   const QString name = FileName(file);
   const QString path = folder + name;
@@ -393,7 +389,7 @@ StoredFileRead ReadStoredFile(BankFile file, const QString& folder) {
   if (read.exists) {
     QFile device(path);
     const std::optional<carvelle::SavedContent::Print> print =
-        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? ReadBankFileInSteps(device, first)
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? ReadBankFileInSteps(device, first, banks)
                                                                  : std::nullopt;
     if (print) {
       read.empty = false;
@@ -410,17 +406,16 @@ StoredFileRead ReadStoredFile(BankFile file, const QString& folder) {
   qsizetype offset = 0;
   read.accepted = BankPayload(text, name, &offset);
   if (read.accepted.ok()) {
-    FillFourBanks(first, text, offset);
+    FillFourBanks(banks, first, text, offset);
     read.filled = true;
     if (read.exists) read.saved.Note(path, text);
   }
   return read;
 }
 
-StoredFileReads ReadStoredFiles(const QString& folder) {
-  PopulateLoadedBanks();
+StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
   StoredFileReads reads;
-  for (BankFile file : kLoadOrder) reads[static_cast<size_t>(file)] = ReadStoredFile(file, folder);
+  for (BankFile file : kLoadOrder) reads[static_cast<size_t>(file)] = ReadStoredFile(file, folder, banks);
   return reads;
 }
 
@@ -476,7 +471,11 @@ void BeginBankFiles() {
   auto load = std::make_unique<BankFilesLoad>();
   load->folder = NewRejModule::PREFER_FOLDER();
   try {
-    load->result = std::async(std::launch::async, [folder = load->folder] { return ReadStoredFiles(folder); });
+    // The worker is handed the banks, not the session: it makes them, off
+    // this thread, and fills them.
+    load->result = std::async(std::launch::async, [folder = load->folder, banks = &Declaration_Module::State().PX_PROG] {
+      return ReadStoredFiles(folder, *banks);
+    });
   } catch (const std::system_error&) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
@@ -497,13 +496,13 @@ QStringList WaitForBankFiles() {
       // The worker gave up part-way: the files are read again here.
     }
   }
-  if (!reads) reads = ReadStoredFiles(load->folder);
+  if (!reads) reads = ReadStoredFiles(load->folder, Declaration_Module::State().PX_PROG);
   return TakeStoredFiles(*reads);
 }
 
 QStringList PreLoad_BankFiles() {
   EndBankFiles();
-  StoredFileReads reads = ReadStoredFiles(NewRejModule::PREFER_FOLDER());
+  StoredFileReads reads = ReadStoredFiles(NewRejModule::PREFER_FOLDER(), Declaration_Module::State().PX_PROG);
   return TakeStoredFiles(reads);
 }
 

@@ -11,8 +11,9 @@
 #include <memory>
 #include <optional>
 
-#include "io/SavedContent.h"
 #include "format/Status.h"
+#include "io/SavedContent.h"
+#include "model/Declaration_Module.h"
 
 class PX_program;
 
@@ -135,13 +136,15 @@ carvelle::Status PreLoad_Factory(const QByteArray& file_text);
 carvelle::Status PreLoad_AddOn(const QByteArray& file_text);
 
 // Reads a stored bank file from `file` (open for reading) in steps of
-// 64 KiB, putting its programs into the four banks from `first_bank` and
+// 64 KiB, putting its programs into the four banks of `banks` from
+// `first_bank` and
 // fingerprinting it on the way, so that no copy of the whole file is made.
 // Answers the fingerprint of the whole file when the whole-text check would
 // accept it; nothing when the file must be read whole to tell (it does not
 // begin with the start tag, is short, a read failed or the end tag is not
 // right after the payload). The banks may then hold part of the file.
-std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank);
+std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank,
+                                                                 Declaration_Module::ProgramBanks& banks);
 
 // Reads the three stored files from the data folder and loads them in the
 // order Factory, User, Add-on. A stored file that is refused is moved aside
