@@ -16,10 +16,12 @@ SessionState::SessionState() : previous_(g_current) { g_current = this; }
 
 SessionState::~SessionState() {
   // Last made, first gone; an object whose destructor reaches for another
-  // module's state may make it here, and it goes too.
+  // module's state finds it when it was made earlier, and is handed a new
+  // one, which goes too, when that is gone already.
   while (!objects_.empty()) {
     const Object last = objects_.back();
     objects_.pop_back();
+    by_key_.erase(last.key);
     last.destroy(last.object);
   }
   by_key_.clear();

@@ -58,6 +58,7 @@ class SessionState {
 
  private:
   struct Object {
+    const void* key;
     void* object;
     void (*destroy)(void*);
     void (*renew)(void*);
@@ -69,7 +70,7 @@ class SessionState {
 
   template <class T>
   static Object Make() {
-    return {new T(), [](void* p) { delete static_cast<T*>(p); },
+    return {&kKey<T>, new T(), [](void* p) { delete static_cast<T*>(p); },
             [](void* p) {
               T* object = static_cast<T*>(p);
               object->~T();

@@ -59,6 +59,10 @@ class ReceiveSession {
 
   // The view; nullptr shows nothing. Must stay alive while set.
   void SetView(ReceiveView* view);
+  // Lets go of `view` when it is the one set (it is going).
+  void ForgetView(const ReceiveView* view) {
+    if (view_ == view) view_ = nullptr;
+  }
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);

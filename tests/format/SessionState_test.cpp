@@ -58,6 +58,21 @@ TEST(SessionState, ObjectsGoLastMadeFirstAndMayReachOthersAsTheyGo) {
   EXPECT_EQ(GoneLog(), (std::vector<std::string>{"second made", "first made"}));
 }
 
+// Reads, while it goes, an object that may have gone before it.
+struct ReadsCounterWhenGone {
+  ~ReadsCounterWhenGone() { GoneLog().push_back("found " + std::to_string(SessionState::Of<Counter>().value)); }
+};
+
+TEST(SessionState, AnObjectReachingForOneAlreadyGoneIsHandedAFreshOne) {
+  GoneLog().clear();
+  {
+    SessionState session;
+    SessionState::Of<ReadsCounterWhenGone>();
+    SessionState::Of<Counter>().value = 5;  // made later, so gone first
+  }
+  EXPECT_EQ(GoneLog(), (std::vector<std::string>{"found 7"}));
+}
+
 TEST(SessionState, ModuleResetRenewsObjectsInPlace) {
   SessionState session;
   Counter& counter = SessionState::Of<Counter>();

@@ -18,11 +18,7 @@ using carvelle::Tell;
 
 // ---- M_UP ----
 
-M_UP& M_UP::Get() {
-  static M_UP* window = nullptr;
-  if (window == nullptr) window = new M_UP();
-  return *window;
-}
+M_UP& M_UP::Get() { return carvelle::SingleWindow<M_UP>::Get([] { return new M_UP(); }); }
 
 M_UP::M_UP(QWidget* parent)
     : QDialog(parent),

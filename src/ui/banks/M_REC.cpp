@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "format/ModuleState.h"
 #include "midi/N_o_t_e_s.h"
 #include "ui/widgets/SingleWindow.h"
 
@@ -16,13 +15,6 @@ namespace {
 
 // DO NOT CHANGE: a program dump's length, which the reply time-out allows for.
 constexpr int kProgramDumpBytes = 4690;
-
-// The window goes with the module reset, which also lets go of the receive's
-// view: a window kept from before would never be its view again.
-const carvelle::ModuleState kState([] {
-  carvelle::Receiver().SetView(nullptr);
-  carvelle::SingleWindow<M_REC>::Destroy();
-});
 
 }  // namespace
 
@@ -35,6 +27,8 @@ void M_REC::ShowMe(int code) {
   (void)Get();
   carvelle::Receiver().ShowMe(code);
 }
+
+M_REC::~M_REC() { carvelle::Receiver().ForgetView(this); }
 
 M_REC::M_REC(QWidget* parent)
     : QDialog(parent),

@@ -22,6 +22,7 @@ class M_REC : public QDialog, public carvelle::ReceiveView {
   static M_REC& Get();
   // Opens the window for a receive code (carvelle::ReceiveSession::ShowMe).
   static void ShowMe(int code);
+  ~M_REC() override;
 
   // carvelle::ReceiveView
   void SetHeading(const QString& text) override;

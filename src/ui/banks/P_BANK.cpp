@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "format/ModuleState.h"
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
@@ -126,10 +125,6 @@ Label_Class* NewLabel(QWidget* body, const char* name, QRect at, const QFont& fo
 }
 
 using carvelle::Tell;
-
-void ResetWindow() { P_BANK::Destroy(); }
-
-const carvelle::ModuleState kState(&ResetWindow);
 
 }  // namespace
 

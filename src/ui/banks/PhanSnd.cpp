@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "format/ModuleState.h"
 #include "services/Add_MIDI_Module.h"
 #include "services/Additions_Module.h"
 #include "services/FileH.h"
@@ -19,8 +18,6 @@
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
-
-const carvelle::ModuleState kState([] { PhanSnd::Destroy(); });
 
 // In the order they are shown or hidden.
 constexpr const char* kPhantomOnlyItems[] = {"EditPaste",

@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "format/ModuleState.h"
 #include "format/PX_FileTypes.h"
 #include "model/Declaration_Module.h"
 #include "model/Question.h"
@@ -27,19 +26,9 @@
 #include "services/Transmit_Support.h"
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/List_BoxClass.h"
+#include "ui/widgets/SingleWindow.h"
 
 namespace {
-
-PstLoader* the_window = nullptr;
-
-// The window goes with the module reset, and with it the bank list and
-// programs it shows: the banks it staged are reset by Transmit_Support.
-void DestroyWindow() {
-  delete the_window;
-  the_window = nullptr;
-}
-
-const carvelle::ModuleState kState(&DestroyWindow);
 
 // DO NOT CHANGE: one whole bank of program data.
 constexpr qsizetype kBankBytes = 128 * 4096;
@@ -93,11 +82,10 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 }  // namespace
 
 PstLoader& PstLoader::Get() {
-  if (the_window == nullptr) the_window = new PstLoader();
-  return *the_window;
+  return carvelle::SingleWindow<PstLoader>::Get([] { return new PstLoader(); });
 }
 
-bool PstLoader::Exists() { return the_window != nullptr; }
+bool PstLoader::Exists() { return carvelle::SingleWindow<PstLoader>::Existing() != nullptr; }
 
 PstLoader::PstLoader(QWidget* parent)
     : QMainWindow(parent),

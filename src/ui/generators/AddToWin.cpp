@@ -10,6 +10,7 @@
 #include "services/Declaration_Module_Shell.h"
 #include "services/NewLibrary_Module.h"
 #include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/SingleWindow.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ QString ReceiverCode() { return QStringLiteral("AP"); }
 }  // namespace
 
 AddToWin& AddToWin::Get() {
-  static AddToWin* window = nullptr;
-  if (window == nullptr) window = new AddToWin();
-  return *window;
+  return carvelle::SingleWindow<AddToWin>::Get([] { return new AddToWin(); });
 }
 
 AddToWin::AddToWin(QWidget* parent)

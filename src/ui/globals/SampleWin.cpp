@@ -19,6 +19,7 @@
 #include "ui/widgets/KvoGridCont.h"
 #include "ui/widgets/Label_Class.h"
 #include "ui/widgets/SeqGrp_Class.h"
+#include "ui/widgets/SingleWindow.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ constexpr int kLayerOffset = 2048;
 constexpr int kGroupParameter[] = {34, 99};
 constexpr int kSampleParameter[] = {35, 100};
 constexpr int kCategoryParameter[] = {36, 101};
-
-QPointer<SampleWin>& Instance() {
-  static QPointer<SampleWin> window;
-  return window;
-}
 
 const SampleClass& Table() { return Sample_Module::Samples(); }
 
@@ -69,14 +65,10 @@ KvoBut* MakeButton(QWidget* parent, QRect at, int index = -1) {
 
 }  // namespace
 
-SampleWin* SampleWin::Existing() { return Instance().data(); }
+SampleWin* SampleWin::Existing() { return carvelle::SingleWindow<SampleWin>::Existing(); }
 
 SampleWin* SampleWin::Get() {
-  if (Instance().isNull()) {
-    Instance() = new SampleWin;
-    Instance()->show();
-  }
-  return Instance().data();
+  return &carvelle::SingleWindow<SampleWin>::Get([] { return new SampleWin; }, [](SampleWin& window) { window.show(); });
 }
 
 void SampleWin::Open(int layer, int instrument) {
@@ -153,7 +145,7 @@ SampleWin::~SampleWin() = default;
 void SampleWin::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closed is gone: the next opening makes a fresh window.
-  Instance() = nullptr;
+  carvelle::SingleWindow<SampleWin>::Forget(this);
 }
 
 void SampleWin::ShowSam(int layer, int instrument) {

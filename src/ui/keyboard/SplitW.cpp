@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "format/ModuleState.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
 #include "model/ValueTexts.h"
@@ -31,10 +30,6 @@ constexpr int kSplitPoint = 409;
 constexpr int kHighestSplit = 120;
 constexpr int kChangeKind = 1;
 constexpr int kMenuKind = 12;
-
-// The window goes with the module reset: a hidden window kept from before
-// would stand for the one the next opening makes.
-const carvelle::ModuleState kState([] { carvelle::SingleWindow<SplitW>::Destroy(); });
 
 }  // namespace
 

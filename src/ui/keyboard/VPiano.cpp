@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "format/ModuleState.h"
 #include "midi/MIDI_Module.h"
 #include "model/CaptionModule.h"
 #include "services/Additions_Module.h"
@@ -41,10 +40,6 @@ constexpr int kPitchBend = 0xE0;
 constexpr int kModulation = 1;
 constexpr int kWheelCentre = 64;
 constexpr int kHighestNote = 127;
-
-// The window goes with the module reset, which also clears the flag that
-// says it is open: a window kept from before would show with the flag off.
-const carvelle::ModuleState kState([] { carvelle::SingleWindow<VPiano>::Destroy(); });
 
 enum Mode { kNothing = 0, kChannel = 1, kVelocity = 2, kOctaveMode = 3 };
 

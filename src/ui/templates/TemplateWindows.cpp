@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <map>
+#include <utility>
 
 #include "format/SessionState.h"
 #include "model/BankNames.h"
@@ -36,10 +37,14 @@ constexpr int kButtonHeight = 18;
 constexpr int kSendGap = 10;
 constexpr QRgb kEmptyListFrame = 0x7C7C7C;
 
-std::map<int, QPointer<TemplateWindow>>& Windows() {
-  static std::map<int, QPointer<TemplateWindow>> windows;
-  return windows;
-}
+// The session's template windows by list code; they go with it.
+struct OpenWindows {
+  std::map<int, QPointer<TemplateWindow>> by_code;
+  ~OpenWindows() {
+    for (auto& [code, window] : std::exchange(by_code, {})) delete window.data();
+  }
+};
+std::map<int, QPointer<TemplateWindow>>& Windows() { return carvelle::SessionState::Of<OpenWindows>().by_code; }
 
 // Set while the windows close because the program ends: the close box
 // only hides them otherwise. The windows keep its address.
@@ -196,8 +201,7 @@ carvelle::Status TemplateWindow::SaveAllLists() {
 
 void TemplateWindow::CloseAll() {
   ClosingAll() = true;
-  for (auto& [code, window] : Windows()) delete window.data();
-  Windows().clear();
+  for (auto& [code, window] : std::exchange(Windows(), {})) delete window.data();
   ClosingAll() = false;
 }
 

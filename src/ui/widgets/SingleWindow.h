@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+
+#include "format/SessionState.h"
 
 class QDialog;
 class QWidget;
@@ -10,8 +13,9 @@ namespace carvelle {
 // Shows, raises and activates `window`.
 void BringToFront(QWidget& window);
 
-// The one window of class T the program keeps: a guarded pointer that empties
-// itself when the window is deleted. Each accessor of T passes what makes the
+// The one window of class T the session keeps: a guarded pointer that
+// empties itself when the window is deleted. The session deletes the window
+// when it ends or is renewed. Each accessor of T passes what makes the
 // window (T's constructors may stay private to T) and what its first opening
 // does.
 template <class T>
@@ -60,18 +64,22 @@ class SingleWindow {
   }
 
   // Deletes the window, when there is one.
-  static void Destroy() {
-    // Through QObject's public destructor: T's own may be private.
-    QObject* window = Slot().data();
-    delete window;
-    Slot() = nullptr;
-  }
+  static void Destroy() { Kept::Delete(Slot()); }
 
  private:
-  static QPointer<T>& Slot() {
-    static QPointer<T> window;
-    return window;
-  }
+  struct Kept {
+    QPointer<T> window;
+    ~Kept() { Delete(window); }
+    // Through QObject's public destructor: T's own may be private. The slot
+    // is empty before the window goes, for what its destructor calls.
+    static void Delete(QPointer<T>& slot) {
+      QObject* window = slot.data();
+      slot.clear();
+      delete window;
+    }
+  };
+
+  static QPointer<T>& Slot() { return SessionState::Of<Kept>().window; }
 };
 
 // Whether a dialog shown modally waits for its close (exec) or returns at once
