@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "services/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -33,7 +33,7 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 
 void BM_ReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
-  carvelle::ResetAllModules();  // a transport that has received nothing
+  carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
   for (auto _ : state) {
     for (const QByteArray& packet : packets) MIDI_Module::SysexFilter(packet);

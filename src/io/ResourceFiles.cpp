@@ -11,6 +11,7 @@
 
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
+#include "format/SessionState.h"
 
 namespace carvelle::ResourceFiles {
 
@@ -37,10 +38,7 @@ struct State {
   std::future<Read> knob_read;
 };
 
-State& TheState() {
-  static State state;
-  return state;
-}
+State& TheState() { return SessionState::Of<State>(); }
 
 QString KnobPicturesFile() { return QStringLiteral("basicres.dat"); }
 

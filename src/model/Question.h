@@ -54,7 +54,7 @@ Answer Ask(const Question& question);
 void Tell(const QString& text);
 
 // Shows the question and returns the answer. Installed by the running
-// program's windows and by tests; nullptr removes it. The module reset
+// program's windows and by tests; nullptr removes it. Renewing the session
 // removes it as well: the windows install it again when they are made.
 using Asker = std::function<Answer(const Question& question)>;
 void SetAsker(Asker asker);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/SessionState.h"
+
 namespace carvelle {
 
 // The view a module reports to: the window that registered, or while none
@@ -9,12 +11,11 @@ class ViewSlot {
  public:
   void Set(View* view) { view_ = view; }
 
-  // The registered view, else the one instance of `NoView`, a View whose
-  // calls do nothing.
+  // The registered view, else the session's `NoView`, a View whose calls
+  // do nothing.
   template <class NoView>
   View& Or() const {
-    static NoView none;
-    return view_ != nullptr ? *view_ : none;
+    return view_ != nullptr ? *view_ : SessionState::Of<NoView>();
   }
 
  private:

@@ -36,7 +36,7 @@ class OfflineActions : public ::testing::Test {
     rig_.InstrumentOffLine();
     Add_MIDI_Module::SetAnswerTimerStarter([this] { ++answer_timers_; });
   }
-  // The starter outlives the module reset: it must not outlive the test.
+  // The starter outlives the session's renewal: it must not outlive the test.
   ~OfflineActions() override { Add_MIDI_Module::SetAnswerTimerStarter(nullptr); }
 
   bool AnyEditBufferJob() const {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "format/ModuleState.h"
 
 namespace {
 
@@ -73,12 +72,12 @@ TEST(SessionState, AnObjectReachingForOneAlreadyGoneIsHandedAFreshOne) {
   EXPECT_EQ(GoneLog(), (std::vector<std::string>{"found 7"}));
 }
 
-TEST(SessionState, ModuleResetRenewsObjectsInPlace) {
+TEST(SessionState, RenewingRenewsObjectsInPlace) {
   SessionState session;
   Counter& counter = SessionState::Of<Counter>();
   counter.value = 99;
   counter.names.push_back("second");
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   EXPECT_EQ(&SessionState::Of<Counter>(), &counter);  // references held stay good
   EXPECT_EQ(counter.value, 7);
   EXPECT_EQ(counter.names, std::vector<std::string>{"first"});

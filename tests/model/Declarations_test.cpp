@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 
 TEST(Declarations, ResetRestoresHeader) {
   Declarations::State().QHEAD.clear();
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   EXPECT_EQ(Declarations::State().QHEAD, QByteArray::fromHex("F00130"));
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST(Question, AskReturnsTheAskersAnswerOrNothingWithoutOne) {
 TEST(Question, ModuleResetForgetsTheAsker) {
   int asked = 0;
   carvelle::SetAsker([&](const Question&) { return ++asked, Answer::kOk; });
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   EXPECT_EQ(carvelle::Ask({"Replace?", Choices::kCancelOk}), Answer::kCancel);
   EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kNo);
   EXPECT_EQ(asked, 0);

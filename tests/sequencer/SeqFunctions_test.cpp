@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
 #include "model/PolySeqClass.h"
@@ -50,7 +50,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
   EXPECT_NE(a, PolySeq_Functions_Module::RandomizeSteps(63, 12));
   PolySeq_Functions_Module::SeedRandom(5);
   EXPECT_EQ(a, PolySeq_Functions_Module::RandomizeSteps(63, 12));
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   EXPECT_NE(PolySeq_Functions_Module::RandomizeSteps(63, 12), PolySeq_Functions_Module::RandomizeSteps(63, 12));
 }
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/ResourceFiles.h"
 #include "model/MenuItem.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "model/Declaration_Module.h"
 #include "services/File_Manager.h"
@@ -82,7 +82,7 @@ FileRig::FileRig() {
 }
 
 FileRig::~FileRig() {
-  carvelle::ResetAllModules();  // drops the seams that point into this rig
+  carvelle::SessionState::RenewCurrent();  // drops the seams that point into this rig
   RemoveStoredDataFiles();
 }
 

@@ -1,7 +1,7 @@
 #include "MidiTestRig.h"
 
 #include "StartupSeams.h"
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "midi/MIDI_Module.h"
 #include "midi/N_o_t_e_s.h"
 #include "model/Declaration_Module.h"
@@ -17,7 +17,7 @@
 namespace carvelle_test {
 
 void ResetMidiModules() {
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   carvelle::SetMidiService(nullptr);
   InstallStartupSeams();
 }

@@ -8,7 +8,7 @@ namespace carvelle_test {
 // receives. The GUI runner also makes the parameter controls follow the
 // parameter table (carvelle::ParameterControls::Install).
 // Installing again changes nothing; the runners keep it as a run seam
-// (carvelle_test::KeepRunSeam), so it is back after every module reset.
+// (carvelle_test::KeepRunSeam), so it is back after every renewal of the session.
 void InstallStartupSeams();
 
 }  // namespace carvelle_test

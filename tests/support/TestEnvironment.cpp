@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "format/ModuleState.h"
 #include "format/SessionState.h"
 
 namespace carvelle_test {
@@ -72,7 +71,7 @@ class ModuleResets : public ::testing::EmptyTestEventListener {
 
  private:
   static void StartFresh() {
-    carvelle::ResetAllModules();
+    carvelle::SessionState::RenewCurrent();
     EmptyStoreFolders();
   }
 };

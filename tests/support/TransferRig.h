@@ -61,7 +61,7 @@ struct BankRefreshes : carvelle::BankListsView {
   void UpdateProgramBanks(int bank) override { banks.push_back(bank); }
 };
 
-// The MIDI rig with the simulated instrument on-line, every transfer module reset,
+// The MIDI rig with the simulated instrument on-line, every transfer module renewed,
 // the stored banks 0..11 filled with EditorProgram (the instrument holds
 // different programs), fake views registered for the transmit window and
 // the write queue, and scripted answers for the questions. Everything is

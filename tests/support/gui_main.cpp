@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   const carvelle::SessionState state;  // the run's; each test makes its own on top
   carvelle_test::StartRunSeams();
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
+  carvelle_test::KeepRunSeam([] { (void)carvelle::ResourceFiles::UseBuiltInData(carvelle::DefaultResources::BuiltIn()); });
   carvelle_test::KeepRunSeam([&session] { Declaration_Module::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
   carvelle_test::KeepRunSeam([] { carvelle::ParameterControls::Install(); });
   carvelle_test::KeepRunSeam(&carvelle_test::InstallStartupSeams);

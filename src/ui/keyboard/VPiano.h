@@ -16,9 +16,9 @@ class QSlider;
 // and of notes arriving on MIDI_CH light up.
 //
 // One instance, created on first use and hidden, not destroyed, when the
-// user closes it; it is closed only at quit and by the module reset. Code
-// outside the window reaches it through Existing(), so that lighting a key
-// never creates the window.
+// user closes it; it is closed only at quit and when the session ends or
+// is renewed. Code outside the window reaches it through Existing(), so
+// that lighting a key never creates the window.
 class VPiano : public QWidget {
   Q_OBJECT
 

@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/Preferences_Module.h"
 #include "io/ResourceFiles.h"
@@ -517,7 +517,7 @@ constexpr const char* kWindowsWithFiles[] = {
 // Starts, opens every window with a file, lets `change` act on the running
 // program, quits.
 void RunOnce(const std::function<void()>& change) {
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   ApplicationShell shell;
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
@@ -586,7 +586,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   WriteFile(path, stored.file_Collect());
   Library_Class& library = NewLibrary_Module::State().PLIB;
   {
-    carvelle::ResetAllModules();
+    carvelle::SessionState::RenewCurrent();
     ApplicationShell shell;
     (void)shell.Start();
     EditX* window = shell.MainWindow();

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "format/ModuleState.h"
+#include "format/SessionState.h"
 #include "io/NewRejModule.h"
 #include "io/Preferences_Module.h"
 #include "model/Declaration_Module.h"
@@ -55,7 +55,7 @@ using carvelle_test::TriggerMenuItem;
 // Starts the running program over the simulated instrument, lets `changes`
 // act on it, quits as the user does (the question answered yes).
 void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;

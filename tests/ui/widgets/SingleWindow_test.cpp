@@ -4,9 +4,10 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
-#include "format/ModuleState.h"
 #include "format/SessionState.h"
 #include "ui/widgets/ToolWindow.h"
 
@@ -62,11 +63,41 @@ TEST(ModalWait, ReturnsAtOnceWhenOffAndWaitsAgainAfterAModuleReset) {
   EXPECT_TRUE(dialog.isVisible());
   dialog.hide();
 
-  carvelle::ResetAllModules();
+  carvelle::SessionState::RenewCurrent();
   answer_soon();
   wait.Show(dialog);
   EXPECT_TRUE(answered);  // exec(): back only once answered
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// A window that says when it goes and which window its slot then holds.
+class GoneProbe : public QWidget {
+ public:
+  explicit GoneProbe(std::vector<bool>* slot_empty_when_gone) : log_(slot_empty_when_gone) {}
+  ~GoneProbe() override { log_->push_back(carvelle::SingleWindow<GoneProbe>::Existing() == nullptr); }
+
+ private:
+  std::vector<bool>* log_;
+};
+
+TEST(SingleWindow, GoesWithItsSessionAndIsNotSeenByTheNext) {
+  using Slot = carvelle::SingleWindow<GoneProbe>;
+  std::vector<bool> gone;  // one entry per window gone: its slot was empty
+  {
+    const carvelle::SessionState session;
+    QPointer<GoneProbe> window = &Slot::Get([&gone] { return new GoneProbe(&gone); });
+    {
+      const carvelle::SessionState inner;
+      EXPECT_EQ(Slot::Existing(), nullptr);  // a session of its own, its own windows
+    }
+    EXPECT_EQ(Slot::Existing(), window.data());
+    carvelle::SessionState::RenewCurrent();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Slot::Existing(), nullptr);
+    Slot::Get([&gone] { return new GoneProbe(&gone); });
+  }
+  EXPECT_EQ(gone, (std::vector<bool>{true, true}));
+  EXPECT_EQ(Slot::Existing(), nullptr);
 }
 
 TEST(CloseOrHide, HidesUnlessQuitting) {
