@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -61,19 +62,22 @@ void PrepareIsolatedEnvironment() {
 
 namespace {
 
-class ModuleResets : public ::testing::EmptyTestEventListener {
+// Gives each test a session of its own, made before the test's fixture
+// and gone (with every window the test left) after it.
+class FreshSessions : public ::testing::EmptyTestEventListener {
  public:
-  // Runs before the test's fixture is made and after it is gone. The
-  // session's objects are renewed in place, not made anew: windows a test
-  // leaves open (hidden) still point at them.
-  void OnTestStart(const ::testing::TestInfo&) override { StartFresh(); }
-  void OnTestEnd(const ::testing::TestInfo&) override { StartFresh(); }
-
- private:
-  static void StartFresh() {
-    carvelle::SessionState::RenewCurrent();
+  void OnTestStart(const ::testing::TestInfo&) override {
+    EmptyStoreFolders();
+    session_ = std::make_unique<carvelle::SessionState>();
+    StartRunSeams();
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    session_.reset();
     EmptyStoreFolders();
   }
+
+ private:
+  std::unique_ptr<carvelle::SessionState> session_;
 };
 
 }  // namespace
@@ -85,11 +89,20 @@ std::vector<std::function<void()>>& RunSeams() {
   return seams;
 }
 
-// The first object of the run's session. The session renews its objects
-// last made first, so this one is renewed after every module's state and
-// puts the run's seams back into the fresh state.
+// Set while a session's anchor is first made: the seams go in once it is
+// kept, so that what they make comes after it.
+bool& MakingAnchor() {
+  static bool making = false;
+  return making;
+}
+
+// The first object of each session. The session renews its objects last
+// made first, so this one is renewed after every module's state and puts
+// the run's seams back into the fresh state.
 struct RunSeamsAnchor {
-  RunSeamsAnchor() { RestoreRunSeams(); }
+  RunSeamsAnchor() {
+    if (!MakingAnchor()) RestoreRunSeams();
+  }
 };
 
 }  // namespace
@@ -98,7 +111,12 @@ void RestoreRunSeams() {
   for (const auto& install : RunSeams()) install();
 }
 
-void StartRunSeams() { (void)carvelle::SessionState::Of<RunSeamsAnchor>(); }
+void StartRunSeams() {
+  MakingAnchor() = true;
+  (void)carvelle::SessionState::Of<RunSeamsAnchor>();
+  MakingAnchor() = false;
+  RestoreRunSeams();
+}
 
 void KeepRunSeam(std::function<void()> install) {
   install();
@@ -106,7 +124,7 @@ void KeepRunSeam(std::function<void()> install) {
 }
 
 void StartEachTestFromStartUpState() {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new ModuleResets);  // gtest owns it
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSessions);  // gtest owns it
 }
 
 QString ShotsFolder() {

@@ -11,18 +11,18 @@ namespace carvelle_test {
 // created. The folders live until the process ends.
 void PrepareIsolatedEnvironment();
 
-// Brings the session's objects to their start-up state
-// (carvelle::SessionState::RenewCurrent) before each test and again after it, so that no test depends on what an
-// earlier one left behind. Call after InitGoogleTest.
+// Gives each test a SessionState of its own, made before its fixture and
+// gone after it (with every window the test left), so that no test depends
+// on what an earlier one left behind. Call after InitGoogleTest.
 void StartEachTestFromStartUpState();
 
 // What a runner installs once for its whole run into module state (the
 // edit buffer's announcer of its carvelle::Session, the MIDI output, the
-// parameter controls) and renewing the session would otherwise drop with
-// that state. StartRunSeams() goes right after the run's SessionState is made,
-// before anything reaches into the session; KeepRunSeam() then runs
-// `install` now and again after every carvelle::SessionState::RenewCurrent()
-// of the run's session, mid-test ones included.
+// parameter controls) and a new or renewed session would otherwise lack.
+// StartRunSeams() goes right after a SessionState is made, before anything
+// reaches into it (the runner's, and each test's); KeepRunSeam() runs
+// `install` now, and again in every session made after and after every
+// carvelle::SessionState::RenewCurrent(), mid-test ones included.
 void StartRunSeams();
 void KeepRunSeam(std::function<void()> install);
 // Runs every kept seam's install again (after a test renewed one module).
