@@ -43,16 +43,7 @@ std::vector<int> Only(int bank, int count) {
   return counts;
 }
 
-class Staging : public ::testing::Test {
- protected:
-  Staging() { Transmit_Support::State() = Transmit_Support::StagingBanks{}; }
-  ~Staging() override {
-    Transmit_Support::State() = Transmit_Support::StagingBanks{};
-    Ulm_FileL_Module::State().SysexCol.clear();
-  }
-};
-
-TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
+TEST(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   struct Case {
     const char* name;
     QList<QByteArray> messages;
@@ -96,7 +87,7 @@ TEST_F(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   EXPECT_EQ(was_u3.getData(), QByteArray(4096, '\0'));
 }
 
-TEST_F(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
+TEST(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += Program(5, slot);
   ASSERT_EQ(bank.size(), 0x80000);
@@ -119,7 +110,7 @@ TEST_F(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128, 128}));
 }
 
-TEST_F(Staging, ABankWriteLeavesTheStagedBanksAlone) {
+TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   TransferRig rig;
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);

@@ -6,7 +6,6 @@
 
 #include "model/Declaration_Module.h"
 #include "io/ResourceFiles.h"
-#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -21,22 +20,14 @@ struct Written {
 class BankModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
     Bank_Module::SetExchangeTimerStarter([] {});
     Bank_Module::SetProgramWriter(
         [this](const PX_program& program, int bank, int slot) {
           written.push_back({bank, slot, program.trimName()});
         });
   }
-  void TearDown() override {
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetExchangeTimerStarter(nullptr);
-    Bank_Module::SetProgramWriter(nullptr);
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
-  }
+  // The writer points into this fixture: drop it before the fixture goes.
+  void TearDown() override { Bank_Module::SetProgramWriter(nullptr); }
 
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {

@@ -154,7 +154,6 @@ class ReceivedSamples : public ::testing::Test {
     Sample_Module::LoadSamples();
     ASSERT_EQ(Sample_Module::Samples().DATA(), old_list_);
   }
-  void TearDown() override { Sample_Module::State() = Sample_Module::SampleList{}; }
   void ExpectUnchanged() const {
     EXPECT_EQ(Sample_Module::Samples().DATA(), old_list_);
     EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), old_list_);

@@ -15,11 +15,9 @@ using carvelle_test::FileRig;
 class LibraryDialogs : public ::testing::Test {
  protected:
   LibraryDialogs() {
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     // Questions answer from the rig's script alone: none left is Cancel.
     rig.asker.standing.reset();
   }
-  ~LibraryDialogs() override { carvelle_test::Renew<NewLibrary_Module::Librarian>(); }
 
   void AddProgram(int category) {
     QByteArray record = carvelle_test::PatternProgram(static_cast<uint32_t>(category));

@@ -4,10 +4,8 @@
 #include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "services/ZZZZZ.h"
-#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
-#include "support/FreshState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -24,7 +22,6 @@ PX_program Named(const QString& name, uint32_t seed) {
 class DropOnBankSlots : public ::testing::Test {
  protected:
   DropOnBankSlots() {
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     for (int bank : {0, 2, 9}) {
       for (int slot = 0; slot < 128; ++slot) {
         Declaration_Module::State().PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
@@ -33,10 +30,6 @@ class DropOnBankSlots : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     MIDI_IO::Get().SetOnLine();  // the drops write into the instrument
     rig_.TakeSent();
-  }
-  ~DropOnBankSlots() override {
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
   }
   // Program dumps sent since the last call (the transport slices them).
   int Dumps() {

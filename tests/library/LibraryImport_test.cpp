@@ -38,14 +38,10 @@ struct DisplayCounter : LibraryImport::LibraryDisplay {
 class LibraryImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
     LibraryImport::SetDisplay(&display);
     asker.standing = carvelle::Answer::kOk;
   }
-  void TearDown() override {
-    LibraryImport::SetDisplay(nullptr);
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-  }
+  void TearDown() override { LibraryImport::SetDisplay(nullptr); }
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
   carvelle::Status Import(const QByteArray& data) { return Shown(LibraryImport::Import_Data(data, &note)); }

@@ -12,7 +12,6 @@
 #include "services/Additions_Module.h"
 #include "model/CategoryNames.h"
 #include "support/ProgramBytes.h"
-#include "support/FreshState.h"
 
 namespace {
 
@@ -393,15 +392,8 @@ TEST(LibraryFile, CutBetweenTagsNeedsBothInOrder) {
 
 class AutomaticCopy : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RemoveDataFiles();
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-  }
-  void TearDown() override {
-    RemoveDataFiles();
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-    Additions_Module::State() = Additions_Module::Additions{};
-  }
+  void SetUp() override { RemoveDataFiles(); }
+  void TearDown() override { RemoveDataFiles(); }
   Library_Class& lib = NewLibrary_Module::State().PLIB;
 };
 

@@ -9,7 +9,6 @@
 #include "model/ProgramViews.h"
 #include "services/Program_Module.h"
 #include "io/ResourceFiles.h"
-#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 
@@ -35,11 +34,6 @@ class BankSelection : public ::testing::Test {
   }
   ~BankSelection() override {
     carvelle::ProgramViews::SetBankLists(nullptr);
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::State() = Program_Module::ProgramSelection{};
-    Program_Module::SetDumpRoutingTarget(nullptr);
-    Program_Module::SetRequestedSlot(-1, -1);
-    Key_Piano_Module::Keyboard().MIDI_CH = 0;
   }
   MidiTestRig rig_;
   BankListsRecorder lists_;

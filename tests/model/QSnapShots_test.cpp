@@ -18,7 +18,6 @@ PX_program Named(uint32_t seed, const QString& name) {
 class QSnapShotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSnapShots::State() = QSnapShots::SnapshotList{};
     QSnapShots::FileLinks links;
     // The file side as it behaves: reads once, adds each stored program.
     links.preload = [this] {
@@ -31,6 +30,7 @@ class QSnapShotsTest : public ::testing::Test {
     links.changed = [this] { ++changes; };
     QSnapShots::SetFileLinks(links);
   }
+  // Drops the links, which point into this fixture, before it goes.
   void TearDown() override { QSnapShots::State() = QSnapShots::SnapshotList{}; }
 
   std::vector<PX_program> stored;

@@ -78,11 +78,8 @@ class RecordingHost : public carvelle::EditorViewsHost {
 
 class ViewSwitch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
-    VerU_Module::Switches() = VerU_Module::SyncSwitches{};
-    VerU_FunctionsModule::SetHost(&host);
-  }
+  void SetUp() override { VerU_FunctionsModule::SetHost(&host); }
+  // Lets go of the host before the fixture's host goes.
   void TearDown() override { VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{}; }
 
   RecordingHost host;

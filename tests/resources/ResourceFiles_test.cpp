@@ -25,7 +25,8 @@ using carvelle::ResourceFiles::Problems;
 
 class ResourceFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { carvelle::ResourceFiles::Reset(); }
+  // Waits for a knob-picture read still running in the test's folder
+  // before the folder goes.
   void TearDown() override { carvelle::ResourceFiles::Reset(); }
 
   // Serves the files from a folder of the test's own.

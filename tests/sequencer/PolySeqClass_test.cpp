@@ -10,17 +10,10 @@ namespace {
 
 constexpr int kLayerB = 2048;
 
-// A clean edit buffer and a new drawing model over it.
+// A new drawing model over the session's unloaded (all-zero) edit buffer.
 class SequencerModel : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
-    SeqX_Module::Constructor();
-  }
-  void TearDown() override {
-    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
-    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
-  }
+  void SetUp() override { SeqX_Module::Constructor(); }
   PolySeqClass& model() { return *SeqX_Module::State().SEQ_EDIT; }
   static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.

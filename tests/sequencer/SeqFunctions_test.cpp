@@ -74,10 +74,6 @@ class SequencerFunctions : public ::testing::Test {
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
-  void TearDown() override {
-    Declaration_Module::Reset_EVL_SEQ();
-    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
-  }
   SeqPolyClass& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
   static QByteArray Bytes() {
     const auto& d = Declaration_Module::State().EVL_EDIT.DATA;

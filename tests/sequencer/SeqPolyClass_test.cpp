@@ -34,11 +34,7 @@ class SequencerSteps : public ::testing::Test {
     carvelle::ProgramViews::SetSequencerWindow(&window);
     (void)rig.SentNrpns();
   }
-  void TearDown() override {
-    carvelle::ProgramViews::SetSequencerWindow(nullptr);
-    Declaration_Module::Reset_EVL_SEQ();
-    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
-  }
+  void TearDown() override { carvelle::ProgramViews::SetSequencerWindow(nullptr); }
   SeqPolyClass& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
   static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
   static std::vector<uint8_t> Bytes() {

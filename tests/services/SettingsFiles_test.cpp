@@ -48,16 +48,14 @@ QList<QByteArray> Lines(const QByteArray& text) {
   return lines;
 }
 
-// Each test starts with no settings files and the start-up values.
+// Each test starts with no settings files (and, as every test, the
+// start-up values).
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const QString& name : {QString("zezid.ini"), QString("kvoulmpx.ini"), QString("carvpf.ini")}) {
       QFile::remove(Path(name));
     }
-    Declaration_Module::Shell() = Declaration_Module::ShellState{};
-    Declarations::Ini() = Declarations::IniFileLines{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
   }
   static QString Path(const QString& name) { return NewRejModule::app_App_Path() + name; }
 };

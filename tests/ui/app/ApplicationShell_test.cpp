@@ -79,22 +79,12 @@ int LineCount(const QString& path) {
 class ApplicationShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App::State() = App::RunState{};
-    Additions_Module::State() = Additions_Module::Additions{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
-    Declaration_Module::Shell() = Declaration_Module::ShellState{};
-    Declarations::Ini() = Declarations::IniFileLines{};
     for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
       QFile::remove(SettingsPath(name));
     }
   }
-  void TearDown() override {
-    App::State() = App::RunState{};
-    Additions_Module::State() = Additions_Module::Additions{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
-    Declaration_Module::Shell() = Declaration_Module::ShellState{};
-    Declarations::Ini() = Declarations::IniFileLines{};
-  }
+  // The quit links AnswerQuit gives point into this fixture: drop them before it goes.
+  void TearDown() override { Additions_Module::State() = Additions_Module::Additions{}; }
 
   // Quits through the main window's close, as the user does; counts questions.
   void AnswerQuit(bool yes) {

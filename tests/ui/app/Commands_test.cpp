@@ -30,6 +30,7 @@ class RunningProgramCommands : public ::testing::Test {
     VPiano::Destroy();
     shell.Sequencer().Close();
     CloseDeferred();
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     App::State() = App::RunState{};
   }
   static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -12,9 +12,7 @@
 #include "format/Ulm_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/QSnapShots.h"
-#include "model/VerU_FunctionsModule.h"
 #include "services/Add_MIDI_Module.h"
-#include "services/Additions_Module.h"
 #include "services/App.h"
 #include "services/Files_Module.h"
 #include "services/Program_Module.h"
@@ -68,6 +66,7 @@ bool DropOn(QWidget* target, const QList<QUrl>& urls, const QString& text = QStr
 class EditXFilesTest : public ::testing::Test {
  protected:
   EditXFilesTest() {
+    // Unwires the snapshot list from its file, which the shell wired.
     QSnapShots::State() = QSnapShots::SnapshotList{};
     // The shell installs the real dialogs and message boxes: the rig's
     // scripted ones take their place again.
@@ -79,11 +78,8 @@ class EditXFilesTest : public ::testing::Test {
   }
   ~EditXFilesTest() override {
     window.reset();
-    QSnapShots::State() = QSnapShots::SnapshotList{};
-    Add_MIDI_Module::Reset();
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     App::State() = App::RunState{};
-    Additions_Module::State() = Additions_Module::Additions{};
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
   FileRig files;

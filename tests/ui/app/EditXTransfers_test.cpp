@@ -75,8 +75,6 @@ class WindowWithInstrument {
   ~WindowWithInstrument() {
     window.reset();
     Files_Module::SetFileDialogs(nullptr);
-    Add_MIDI_Module::Reset();
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 
   // Everything a case looks at back to the start; the window stays.

@@ -53,6 +53,7 @@ void Activate(EditX& window) {
 class EditXTest : public ::testing::Test {
  protected:
   EditXTest() {
+    // Unwires the snapshot list from its file, which the shell wired.
     QSnapShots::State() = QSnapShots::SnapshotList{};
     window = std::make_unique<EditX>();
     shell.ConnectMenuRequests(*window);
@@ -61,11 +62,8 @@ class EditXTest : public ::testing::Test {
   }
   ~EditXTest() override {
     window.reset();
-    QSnapShots::State() = QSnapShots::SnapshotList{};
-    Add_MIDI_Module::Reset();
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     App::State() = App::RunState{};
-    Additions_Module::State() = Additions_Module::Additions{};
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
   // Shows the window with an editor area of `width` x `height`.
   void ShowArea(int width, int height) {

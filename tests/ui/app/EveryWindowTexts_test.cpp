@@ -319,6 +319,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     main_ = carvelle_test::StartRunningProgram(shell_);
     ASSERT_NE(main_, nullptr);
   }
+  // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
   void TearDown() override { App::State() = App::RunState{}; }
 
   // The window a menu item opens: the top-level window that shows after it

@@ -19,14 +19,7 @@
 
 namespace {
 
-
-class PrefWinTest : public ::testing::Test {
- protected:
-  void SetUp() override { Preferences_Module::State() = Preferences_Module::Preferences{}; }
-  void TearDown() override { Preferences_Module::State() = Preferences_Module::Preferences{}; }
-};
-
-TEST_F(PrefWinTest, ShowsTheOptionsAndStoresEveryChoice) {
+TEST(PrefWinTest, ShowsTheOptionsAndStoresEveryChoice) {
   Preferences_Module::State().Pref_Control[0] = 1;  // as start-up leaves it without a preferences file
   PrefWin* window = PrefWin::Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -61,7 +54,7 @@ double Contrast(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST_F(PrefWinTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
+TEST(PrefWinTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
   const QPalette look = CarvelleApplication::DarkPalette();
   const struct {
     const char* name;
@@ -89,7 +82,7 @@ TEST_F(PrefWinTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
   EXPECT_EQ(QColor(shot.pixel(1, shot.height() - 2)), look.color(QPalette::Window));
 }
 
-TEST_F(PrefWinTest, ActivationReadsTheOptionsAsTheyAreNow) {
+TEST(PrefWinTest, ActivationReadsTheOptionsAsTheyAreNow) {
   PrefWin window;
   struct Case {
     const char* name;

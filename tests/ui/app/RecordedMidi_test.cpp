@@ -125,6 +125,8 @@ class RecordedMidi : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
+    // The start steps hold the shell's MIDI owner and the editor area its
+    // main window: let go of them before the shell goes.
     App::State() = App::RunState{};
     VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-#include "io/Preferences_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditCommand.h"
 #include "model/PolySeq_Functions_Module.h"
@@ -131,8 +130,9 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
+    // The start steps hold the shell's MIDI owner and the editor area its
+    // main window: let go of them before the shell goes.
     App::State() = App::RunState{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
     VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
 

@@ -313,6 +313,7 @@ class RunningBankView : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     App::State() = App::RunState{};
   }
 

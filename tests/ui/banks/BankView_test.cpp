@@ -30,7 +30,6 @@
 #include "services/NewLibrary_Module.h"
 #include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
-#include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
@@ -77,11 +76,6 @@ void Fill(int bank, int slot, const QString& name, int category = 0) {
 class BankView : public ::testing::Test {
  protected:
   void SetUp() override {
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetExchangeTimerStarter(nullptr);
-    Bank_Module::SetProgramWriter(nullptr);
     // The program commands of the slot menus run as in the program.
     carvelle::SetCommandHandler(carvelle::RunProgramCommands);
     for (int bank = 0; bank < 12; ++bank) {

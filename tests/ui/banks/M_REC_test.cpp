@@ -44,7 +44,6 @@ struct ReceiveRouting : carvelle::DumpRoutingTarget {
 class BankReceive : public ::testing::Test {
  protected:
   BankReceive() {
-    carvelle::Receiver() = carvelle::ReceiveSession{};
     carvelle::Receiver().SetView(&window_);
     Program_Module::SetDumpRoutingTarget(&routing_);
     window_.HScroll1()->setValue(1);

@@ -52,9 +52,7 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 
 class ProgramCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { QSnapShots::State() = QSnapShots::SnapshotList{}; }
   void TearDown() override {
-    QSnapShots::State() = QSnapShots::SnapshotList{};
     carvelle::SetCommandHandler(nullptr);
     carvelle::InstallMenuPresenter(nullptr);
   }

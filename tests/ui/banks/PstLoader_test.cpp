@@ -76,7 +76,6 @@ class BankLoaderWindow : public ::testing::Test {
     carvelle::InstallMenuPresenter(nullptr);
     window_.close();
     M_TRN::Get().hide();
-    NewLibrary_Module::State().PLIB.COPY.clear();
   }
 
   // A .syx file of bank U1's 128 dumps, loaded through the loader's menu.

@@ -58,9 +58,6 @@ class WriteDialog : public ::testing::Test {
   ~WriteDialog() override {
     dialog_.hide();
     carvelle::InstallMenuPresenter(nullptr);
-    Program_Module::State() = Program_Module::ProgramSelection{};
-    Program_Module::SetDumpRoutingTarget(nullptr);
-    Program_Module::SetRequestedSlot(-1, -1);
   }
   TransferRig rig_;
   CategoryPick menu_;

@@ -81,7 +81,6 @@ class GeneticsView : public ::testing::Test {
   ~GeneticsView() override {
     carvelle::ProgramListBox::SetDragRunner(nullptr);
     window.reset();
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
   }
   void Deliver() { rig.midi.service().DeliverPending(); }
   int TakeDumps() {

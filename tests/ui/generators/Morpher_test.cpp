@@ -73,7 +73,6 @@ class MorpherView : public ::testing::Test {
   }
   ~MorpherView() override {
     window.reset();
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     QFile::remove(SettingsPath());
   }
 

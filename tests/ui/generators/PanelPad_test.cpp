@@ -90,7 +90,6 @@ class PanelPad : public ::testing::Test {
   }
   ~PanelPad() override {
     window.reset();
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
     VerU_Module::set_PAD_SYNC(false);
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
   }

@@ -14,7 +14,6 @@
 
 #include "format/ProgramFormat.h"
 #include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/VerU_Module.h"
@@ -81,8 +80,8 @@ class SoundToolWindows : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     App::State() = App::RunState{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
     QFile::remove(PadFile());
     QDir().rmdir(PadFile());
   }

@@ -11,7 +11,6 @@
 #include "services/Key_Piano_Module.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Program_Module.h"
-#include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
@@ -45,11 +44,6 @@ class ProgramSearch : public ::testing::Test {
   }
   ~ProgramSearch() override {
     if (ProgSearch* open = ProgSearch::Current()) delete open;
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    Program_Module::State() = Program_Module::ProgramSelection{};
-    Program_Module::SetDumpRoutingTarget(nullptr);
-    Program_Module::SetRequestedSlot(-1, -1);
-    Key_Piano_Module::Keyboard().MIDI_CH = 0;
   }
 
   MidiTestRig rig_;

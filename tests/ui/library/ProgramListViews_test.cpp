@@ -6,11 +6,9 @@
 #include <QWidget>
 
 #include "model/Declaration_Module.h"
-#include "services/Bank_Module.h"
 #include "services/NewLibrary_Module.h"
 #include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
-#include "support/FreshState.h"
 #include "support/ui/BankViewState.h"
 #include "ui/banks/BankLista_cont.h"
 #include "ui/banks/CatBankCont.h"
@@ -22,11 +20,6 @@ namespace {
 class ListViews : public ::testing::Test {
  protected:
   void SetUp() override {
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetExchangeTimerStarter(nullptr);
-    Bank_Module::SetProgramWriter(nullptr);
     host_.resize(1024, 700);
     bar_ = new PRBK_cont(&host_);
     host_.show();  // the lists take their rows when they open

@@ -135,7 +135,6 @@ class SequencerParts : public ::testing::Test {
   void SetUp() override {
     SeqX_Module::Constructor();
     Declaration_Module::Make_EVL_SEQ();
-    Sequen_Module::State() = Sequen_Module::EditorSelection{};
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
         Byte(SeqPolyClass::Offset_NOTE(0, t) + s) = 60;
@@ -143,11 +142,6 @@ class SequencerParts : public ::testing::Test {
       }
     }
     (void)rig.SentNrpns();
-  }
-  void TearDown() override {
-    Sequen_Module::State() = Sequen_Module::EditorSelection{};
-    Declaration_Module::Reset_EVL_SEQ();
-    SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
   }
   static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
   // A note of `track` from `root`, tied over `tied` more steps.

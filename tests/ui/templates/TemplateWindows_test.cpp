@@ -85,8 +85,8 @@ class TemplateWindows : public ::testing::Test {
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     App::State() = App::RunState{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
     RemoveLibraryFiles();
   }
   void Trigger(const char* item) {

@@ -70,19 +70,7 @@ void Wheel(QWidget& w, QPoint at, int angle_y) {
 
 class GridTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    App::State() = App::RunState{};
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetProgramWriter(nullptr);
-    Bank_Module::SetExchangeTimerStarter([] {});
-  }
-  void TearDown() override {
-    Bank_Module::Exchange() = Bank_Module::ExchangePair{};
-    Bank_Module::Drag() = Bank_Module::ProgramDrag{};
-    Bank_Module::SetExchangeTimerStarter(nullptr);
-    Bank_Module::SetProgramWriter(nullptr);
-  }
+  void SetUp() override { Bank_Module::SetExchangeTimerStarter([] {}); }
 };
 
 TEST_F(GridTest, ScrollRangeFollowsRowsAndHeight) {

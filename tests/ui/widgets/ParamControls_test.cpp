@@ -50,10 +50,7 @@ class ParamControls : public ::testing::Test {
     Preferences_Module::State().Pref_Control[0] = 1;
     Preferences_Module::State().Pref_Control[1] = 1;
   }
-  void TearDown() override {
-    Preferences_Module::State() = Preferences_Module::Preferences{};
-    VerU_Module::Reset();
-  }
+  void TearDown() override { VerU_Module::Reset(); }
   carvelle_test::EditBufferRig rig_;
   carvelle_test::ParamPanels panels_;
 };

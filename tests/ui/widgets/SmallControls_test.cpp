@@ -22,7 +22,6 @@
 #include "ui/widgets/MSButton.h"
 #include "ui/widgets/ParameterP.h"
 #include "ui/widgets/SimpleLabel.h"
-#include "support/FreshState.h"
 
 namespace {
 
@@ -351,12 +350,7 @@ TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
   }
 }
 
-class GroupPrgTest : public ::testing::Test {
- protected:
-  void TearDown() override { carvelle_test::Renew<Declaration_Module::SharedObjects>(); }
-};
-
-TEST_F(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
+TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   const std::tuple<int, int, const char*> cases[] = {
       {0, 0, "U1  P1"}, {0, 3, "U1  P4"}, {1, 5, "U2  P6"}, {4, 10, "F1  P11"}, {11, 127, "A4  P128"}};
   GroupPrgClass row;
@@ -370,7 +364,7 @@ TEST_F(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   }
 }
 
-TEST_F(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
+TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
   GroupPrgClass row;
   row.resize(160, 22);
   row.SelectItem(2, 127, false, false);
@@ -392,7 +386,7 @@ TEST_F(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
   EXPECT_EQ(row.gBank, 0);
 }
 
-TEST_F(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
+TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
   Declaration_Module::State().PX_PROG[3][7].SetNameA("  Glass Pad ");
   GroupPrgClass row;
   row.resize(160, 22);

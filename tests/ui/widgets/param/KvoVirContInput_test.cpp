@@ -51,10 +51,7 @@ class KvoVirContInput : public ::testing::Test {
     Preferences_Module::State().Pref_Control[0] = 1;
     Preferences_Module::State().Pref_Control[1] = 1;
   }
-  void TearDown() override {
-    Preferences_Module::State() = Preferences_Module::Preferences{};
-    VerU_Module::Reset();
-  }
+  void TearDown() override { VerU_Module::Reset(); }
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {

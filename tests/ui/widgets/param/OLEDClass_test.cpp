@@ -19,11 +19,7 @@ class RecordingHost : public OLEDClass::Observer {
 
 class OLEDClassTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VerU_Par_Module::State() = VerU_Par_Module::DisplayOrigin{};
-    display_.SetObserver(&host_);
-  }
-  void TearDown() override { VerU_Par_Module::State() = VerU_Par_Module::DisplayOrigin{}; }
+  void SetUp() override { display_.SetObserver(&host_); }
 
   // Whether the display's picture differs from its background anywhere in
   // `area`, that is, whether text was drawn there.

@@ -12,15 +12,7 @@ namespace {
 
 class GlobalTable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Forget();
-    PGlobals_Module::ConstructMain();
-  }
-  void TearDown() override { Forget(); }
-  static void Forget() {
-    Global_Module::State() = Global_Module::ReceivedValues{};
-    Global_Module::SetPanel(nullptr);
-  }
+  void SetUp() override { PGlobals_Module::ConstructMain(); }
 };
 
 TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {

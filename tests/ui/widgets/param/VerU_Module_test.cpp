@@ -17,11 +17,7 @@ constexpr int kCategory = 413;
 
 class ParameterTable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VerU_Module::Reset();
-    VerU_Module::Load_P6_Parameters();
-  }
-  void TearDown() override { VerU_Module::Reset(); }
+  void SetUp() override { VerU_Module::Load_P6_Parameters(); }
 
   static const KvoVirCont& P(int n) { return *VerU_Module::Drawn().ParV[n]; }
   // A layer-A row that a group builder defined (the category and the
