@@ -40,11 +40,14 @@ constexpr QRgb kEmptyListFrame = 0x7C7C7C;
 // The session's template windows by list code; they go with it.
 struct OpenWindows {
   std::map<int, QPointer<TemplateWindow>> by_code;
-  ~OpenWindows() {
+  ~OpenWindows() { DeleteAll(); }
+  // Empties the map before the windows go, for what their destructors call.
+  void DeleteAll() {
     for (auto& [code, window] : std::exchange(by_code, {})) delete window.data();
   }
 };
-std::map<int, QPointer<TemplateWindow>>& Windows() { return carvelle::SessionState::Of<OpenWindows>().by_code; }
+OpenWindows& Kept() { return carvelle::SessionState::Of<OpenWindows>(); }
+std::map<int, QPointer<TemplateWindow>>& Windows() { return Kept().by_code; }
 
 // Set while the windows close because the program ends: the close box
 // only hides them otherwise. The windows keep its address.
@@ -201,7 +204,7 @@ carvelle::Status TemplateWindow::SaveAllLists() {
 
 void TemplateWindow::CloseAll() {
   ClosingAll() = true;
-  for (auto& [code, window] : std::exchange(Windows(), {})) delete window.data();
+  Kept().DeleteAll();
   ClosingAll() = false;
 }
 
