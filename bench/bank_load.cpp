@@ -35,7 +35,7 @@ const QByteArray& SysexFile() {
         for (int i = 0; i < 4096; ++i)
           data[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
         (void)program.SetData(data);
-        bytes += program.Format_Program_ROM(bank, slot);
+        bytes += program.FormatProgramRom(bank, slot);
       }
     }
     return bytes;
@@ -60,15 +60,15 @@ double UnpackSeconds(const QByteArray& file, int rounds) {
   return (CpuSeconds() - start) / rounds;
 }
 
-void BM_UnpackDumpsAlone(benchmark::State& state) {
+void BmUnpackDumpsAlone(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   for (auto _ : state) UnpackDumps(file);
   state.SetBytesProcessed(state.iterations() * file.size());
 }
-BENCHMARK(BM_UnpackDumpsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmUnpackDumpsAlone)->Unit(benchmark::kMillisecond);
 
-void BM_StageSysexFileAndListOneBank(benchmark::State& state) {
+void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   PstLoader& loader = PstLoader::Get();
@@ -78,7 +78,7 @@ void BM_StageSysexFileAndListOneBank(benchmark::State& state) {
   const double start = CpuSeconds();
   for (auto _ : state) {
     (void)Ulm_FileL_Module::LoadSysexFileToBanks(file);
-    loader.button_Source(2);
+    loader.ButtonSource(2);
     benchmark::DoNotOptimize(Transmit_Support::State().P5_Bank[3]->NumberOfProg);
   }
   const double load = (CpuSeconds() - start) / static_cast<double>(state.iterations());
@@ -86,6 +86,6 @@ void BM_StageSysexFileAndListOneBank(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * file.size());
   state.counters["x_unpack"] = load / unpack;
 }
-BENCHMARK(BM_StageSysexFileAndListOneBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmStageSysexFileAndListOneBank)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 struct View {
   View() {
     (void)Additions_Module::BuildKnobFilm(basicres());
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
@@ -51,7 +51,7 @@ View& TheView() {
   return *view;
 }
 
-void BM_RepaintTwelveLists(benchmark::State& state) {
+void BmRepaintTwelveLists(benchmark::State& state) {
   View& view = TheView();
   QImage target(3000, 416, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -60,9 +60,9 @@ void BM_RepaintTwelveLists(benchmark::State& state) {
     benchmark::DoNotOptimize(target.constBits());
   }
 }
-BENCHMARK(BM_RepaintTwelveLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRepaintTwelveLists)->Unit(benchmark::kMillisecond);
 
-void BM_ArrowKeyStep(benchmark::State& state) {
+void BmArrowKeyStep(benchmark::State& state) {
   View& view = TheView();
   Kvo_ProgListCont* list = view.holder->PBGrid(4);
   list->ListIndex(0);
@@ -75,6 +75,6 @@ void BM_ArrowKeyStep(benchmark::State& state) {
     benchmark::DoNotOptimize(Declaration_Module::State().EVL_EDIT.DATA[0]);
   }
 }
-BENCHMARK(BM_ArrowKeyStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmArrowKeyStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,7 +37,7 @@ QApplication& App() {
   return app;
 }
 
-void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
+void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   App();
   carvelle_test::MidiTestRig rig;
   carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
@@ -54,7 +54,7 @@ void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
   for (auto _ : state) {
     WinSend_supportModule::State().TimerSpoolPeriod = 10;
     BankClass bank(0);
-    bank.Write_Bank(0, true);
+    bank.WriteBank(0, true);
     QElapsedTimer clock;
     clock.start();
     window.StartCom()->click();
@@ -64,7 +64,7 @@ void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     state.SetIterationTime(seconds);
     worst = std::max(worst, seconds / kIdealSeconds);
-    carvelle::Transmitter().PushClose_Action();
+    carvelle::Transmitter().PushCloseAction();
     while (carvelle::Transmitter().IsOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     received = instrument.SysexReceived().size();
     instrument.ClearReceived();
@@ -74,6 +74,6 @@ void BM_WriteBankAtSpoolPeriod(benchmark::State& state) {
   state.counters["dumps_received"] = static_cast<double>(received);
   carvelle::Transmitter().SetView(nullptr);
 }
-BENCHMARK(BM_WriteBankAtSpoolPeriod)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmWriteBankAtSpoolPeriod)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

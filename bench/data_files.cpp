@@ -25,53 +25,53 @@ void WriteStoredFiles() {
       Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(program);
     }
   }
-  (void)Ulm_FileL_Module::PreSave_User();
-  (void)Ulm_FileL_Module::PreSave_Factory();
-  (void)Ulm_FileL_Module::PreSave_AddOn();
+  (void)Ulm_FileL_Module::PreSaveUser();
+  (void)Ulm_FileL_Module::PreSaveFactory();
+  (void)Ulm_FileL_Module::PreSaveAddOn();
 }
 
 const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
 
-void BM_ReadThreeBankFiles(benchmark::State& state) {
+void BmReadThreeBankFiles(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   for (auto _ : state) {
-    for (const QString& name : kFiles) benchmark::DoNotOptimize(NewRejModule::Load_PREFER(name));
+    for (const QString& name : kFiles) benchmark::DoNotOptimize(NewRejModule::LoadPrefer(name));
   }
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
-BENCHMARK(BM_ReadThreeBankFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmReadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
-void BM_PreLoadThreeBankFiles(benchmark::State& state) {
+void BmPreLoadThreeBankFiles(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::PreLoad_BankFiles());
+  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::PreLoadBankFiles());
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
-BENCHMARK(BM_PreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
-void BM_SplitAllBanksSysexFile(benchmark::State& state) {
+void BmSplitAllBanksSysexFile(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   const QByteArray file = Ulm_FileL_Module::SaveAllBanksasSysexFile();
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
   state.SetBytesProcessed(state.iterations() * file.size());
 }
-BENCHMARK(BM_SplitAllBanksSysexFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmSplitAllBanksSysexFile)->Unit(benchmark::kMillisecond);
 
-void BM_SplitFileWithoutF0(benchmark::State& state) {
+void BmSplitFileWithoutF0(benchmark::State& state) {
   const QByteArray file(3 * 1024 * 1024, 'x');
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
   state.SetBytesProcessed(state.iterations() * file.size());
 }
-BENCHMARK(BM_SplitFileWithoutF0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmSplitFileWithoutF0)->Unit(benchmark::kMillisecond);
 
-void BM_SplitFileWithAnOpenF0(benchmark::State& state) {
+void BmSplitFileWithAnOpenF0(benchmark::State& state) {
   QByteArray file(3 * 1024 * 1024, 'x');
   file[0] = '\xF0';
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
   state.SetBytesProcessed(state.iterations() * file.size());
 }
-BENCHMARK(BM_SplitFileWithAnOpenF0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmSplitFileWithAnOpenF0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

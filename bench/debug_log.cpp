@@ -24,9 +24,9 @@ void LogLines(benchmark::State& state, int already) {
   state.SetItemsProcessed(state.iterations() * 100);
 }
 
-void BM_LogLinesIntoAnEmptyLog(benchmark::State& state) { LogLines(state, 0); }
-void BM_LogLinesAfter10000(benchmark::State& state) { LogLines(state, 10000); }
-BENCHMARK(BM_LogLinesIntoAnEmptyLog)->Unit(benchmark::kMicrosecond)->Iterations(5);
-BENCHMARK(BM_LogLinesAfter10000)->Unit(benchmark::kMicrosecond)->Iterations(5);
+void BmLogLinesIntoAnEmptyLog(benchmark::State& state) { LogLines(state, 0); }
+void BmLogLinesAfter10000(benchmark::State& state) { LogLines(state, 10000); }
+BENCHMARK(BmLogLinesIntoAnEmptyLog)->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BmLogLinesAfter10000)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace {
 
 void StoredBanks() {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   std::mt19937 random(7);
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
@@ -29,7 +29,7 @@ void StoredBanks() {
   }
 }
 
-void BM_MorphSliderStep(benchmark::State& state) {
+void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
   MorpherCont morpher;
   morpher.OpenMe();
@@ -39,9 +39,9 @@ void BM_MorphSliderStep(benchmark::State& state) {
     morpher.SCR()->SetPosition(value);
   }
 }
-BENCHMARK(BM_MorphSliderStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
-void BM_TopOffspringAppends(benchmark::State& state) {
+void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   SndMutCont panel;
   const PX_program& program = Declaration_Module::State().PX_PROG[0][0];
@@ -53,6 +53,6 @@ void BM_TopOffspringAppends(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * SndMutCont::kTopLimit,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TopOffspringAppends)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BmTopOffspringAppends)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

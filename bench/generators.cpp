@@ -19,43 +19,43 @@
 namespace {
 
 void Parents(GeneratParClass& generator) {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   std::mt19937 random(11);
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
     Declaration_Module::State().PX_PROG[0][slot].SetData(bytes);
   }
-  generator.set_LayerFilter(0, true);
-  generator.set_LayerFilter(1, true);
+  generator.SetLayerFilter(0, true);
+  generator.SetLayerFilter(1, true);
   generator.MOM_PRG = Declaration_Module::State().PX_PROG[0][0];
   generator.DAD_PRG = Declaration_Module::State().PX_PROG[0][1];
 }
 
-void BM_Breed128Children(benchmark::State& state) {
+void BmBreed128Children(benchmark::State& state) {
   GeneratParClass generator;
   Parents(generator);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(generator.Generate_px(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
+    benchmark::DoNotOptimize(generator.GeneratePx(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
   }
 }
-BENCHMARK(BM_Breed128Children)->Arg(GeneratParClass::kModeMix)->Arg(GeneratParClass::kModeMorph)
+BENCHMARK(BmBreed128Children)->Arg(GeneratParClass::kModeMix)->Arg(GeneratParClass::kModeMorph)
     ->Arg(GeneratParClass::kModeRandom)->Unit(benchmark::kMicrosecond);
 
-void BM_MorphSeriesWithGraph(benchmark::State& state) {
+void BmMorphSeriesWithGraph(benchmark::State& state) {
   GeneratParClass generator;
   Parents(generator);
   carvelle::MorphGraph graph(0, 0, 607, 130);
   QImage back(607, 130, QImage::Format_ARGB32);
   for (auto _ : state) {
-    generator.Morph_Function();
+    generator.MorphFunction();
     const auto columns = generator.MorphGraphColumns(50);
     QPainter g(&back);
     if (columns) graph.Draw(g, *columns);
     benchmark::DoNotOptimize(back);
   }
 }
-BENCHMARK(BM_MorphSeriesWithGraph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmMorphSeriesWithGraph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -26,7 +26,7 @@ QApplication& App() {
   return app;
 }
 
-void BM_DisplayMainOfTheGlobalSettings(benchmark::State& state) {
+void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
   (void)Additions_Module::BuildKnobFilm(basicres());
   PGlobals_Module::ConstructMain();
@@ -38,12 +38,12 @@ void BM_DisplayMainOfTheGlobalSettings(benchmark::State& state) {
     for (size_t i = 0; i < Global_Module::State().MAIN_PAR.size(); ++i) {
       Global_Module::State().MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
     }
-    panel.Display_Main();
+    panel.DisplayMain();
     ++shift;
   }
   state.SetItemsProcessed(state.iterations() * 27);
 }
-BENCHMARK(BM_DisplayMainOfTheGlobalSettings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDisplayMainOfTheGlobalSettings)->Unit(benchmark::kMicrosecond);
 
 // A list of 16,000 records spread over the first groups' categories.
 QByteArray LargeSampleList() {
@@ -60,7 +60,7 @@ QByteArray LargeSampleList() {
   return list;
 }
 
-void BM_LoadSampleList16000(benchmark::State& state) {
+void BmLoadSampleList16000(benchmark::State& state) {
   const QByteArray list = LargeSampleList();
   for (auto _ : state) {
     SampleClass table;
@@ -68,9 +68,9 @@ void BM_LoadSampleList16000(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * list.size());
 }
-BENCHMARK(BM_LoadSampleList16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmLoadSampleList16000)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
+void BmPlainCopyOfTheSameBytes(benchmark::State& state) {
   const QByteArray list = LargeSampleList();
   for (auto _ : state) {
     QByteArray copy(list.constData(), list.size());
@@ -78,6 +78,6 @@ void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * list.size());
 }
-BENCHMARK(BM_PlainCopyOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmPlainCopyOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

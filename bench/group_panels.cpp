@@ -29,7 +29,7 @@ class Panels : public carvelle::EditorView {
     host = std::make_unique<QWidget>();
     (void)Additions_Module::BuildKnobFilm(basicres());
     carvelle::ParameterControls::Install();  // the table makes its controls through it
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
@@ -46,9 +46,9 @@ class Panels : public carvelle::EditorView {
   }
   ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
 
-  void Voice_Display() override {
+  void VoiceDisplay() override {
     for (auto& layer : panels) {
-      for (int kind = 1; kind <= 24; ++kind) layer[kind]->ParamS_SetGroup();
+      for (int kind = 1; kind <= 24; ++kind) layer[kind]->ParamSSetGroup();
     }
   }
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
@@ -93,7 +93,7 @@ std::array<std::array<uint8_t, 4096>, 2> TwoPrograms() {
   return programs;
 }
 
-void BM_ShowProgramOnAllPanels(benchmark::State& state) {
+void BmShowProgramOnAllPanels(benchmark::State& state) {
   Panels& panels = Shared();
   const auto programs = TwoPrograms();
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
@@ -105,17 +105,17 @@ void BM_ShowProgramOnAllPanels(benchmark::State& state) {
     i ^= 1;
   }
 }
-BENCHMARK(BM_ShowProgramOnAllPanels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmShowProgramOnAllPanels)->Unit(benchmark::kMillisecond);
 
-void BM_BlitAllPanelPictures(benchmark::State& state) {
+void BmBlitAllPanelPictures(benchmark::State& state) {
   Panels& panels = Shared();
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) panels.PaintAll(window);
 }
-BENCHMARK(BM_BlitAllPanelPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBlitAllPanelPictures)->Unit(benchmark::kMillisecond);
 
 // One knob value shown and its rectangle copied to the screen picture.
-void BM_ParSetValueWithRepaint(benchmark::State& state) {
+void BmParSetValueWithRepaint(benchmark::State& state) {
   Panels& panels = Shared();
   Group_Class& lfo = *panels.panels[0][10];
   const KvoVirCont& knob = *VerU_Module::Drawn().ParV[253];
@@ -123,12 +123,12 @@ void BM_ParSetValueWithRepaint(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int v = 0;
   for (auto _ : state) {
-    lfo.Par_SetValue(253, v, true);
+    lfo.ParSetValue(253, v, true);
     QPainter p(&window);
     p.drawImage(rect.topLeft(), lfo.BUFF, rect);
     v = (v + 1) % 255;
   }
 }
-BENCHMARK(BM_ParSetValueWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmParSetValueWithRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

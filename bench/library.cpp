@@ -26,22 +26,22 @@ const QByteArray& BigImage() {
       QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
       (void)lib.AddItem(record, k % Library_Class::kCategories);
     }
-    return lib.file_Collect();
+    return lib.FileCollect();
   }();
   return image;
 }
 
-void BM_FileLoad(benchmark::State& state) {
+void BmFileLoad(benchmark::State& state) {
   const QByteArray& image = BigImage();
   for (auto _ : state) {
     Library_Class lib;
-    benchmark::DoNotOptimize(lib.file_Load(image));
+    benchmark::DoNotOptimize(lib.FileLoad(image));
   }
   state.SetBytesProcessed(state.iterations() * image.size());
 }
-BENCHMARK(BM_FileLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmFileLoad)->Unit(benchmark::kMillisecond);
 
-void BM_PlainCopyOfTheImage(benchmark::State& state) {
+void BmPlainCopyOfTheImage(benchmark::State& state) {
   const QByteArray& image = BigImage();
   for (auto _ : state) {
     QByteArray copy(image.constData(), image.size());
@@ -49,19 +49,19 @@ void BM_PlainCopyOfTheImage(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * image.size());
 }
-BENCHMARK(BM_PlainCopyOfTheImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlainCopyOfTheImage)->Unit(benchmark::kMillisecond);
 
-void BM_CollectAndAtomicWrite(benchmark::State& state) {
+void BmCollectAndAtomicWrite(benchmark::State& state) {
   Library_Class lib;
-  (void)lib.file_Load(BigImage());
+  (void)lib.FileLoad(BigImage());
   QTemporaryDir folder;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(carvelle::SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.file_Collect()));
+    benchmark::DoNotOptimize(carvelle::SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.FileCollect()));
   }
 }
-BENCHMARK(BM_CollectAndAtomicWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmCollectAndAtomicWrite)->Unit(benchmark::kMillisecond);
 
-void BM_PlainWrite(benchmark::State& state) {
+void BmPlainWrite(benchmark::State& state) {
   const QByteArray& image = BigImage();
   QTemporaryDir folder;
   for (auto _ : state) {
@@ -70,12 +70,12 @@ void BM_PlainWrite(benchmark::State& state) {
     benchmark::DoNotOptimize(file.write(image));
   }
 }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlainWrite)->Unit(benchmark::kMillisecond);
 
 // One program deleted from a category of 10,000 at the first, middle or
 // last place (the argument), then put back outside the timing. The goal is
 // at most 1 ms: "x_goal" is the mean time over 1 ms.
-void BM_DeleteOneFromACategoryOf10000(benchmark::State& state) {
+void BmDeleteOneFromACategoryOf10000(benchmark::State& state) {
   Library_Class lib;
   for (int k = 0; k < kPrograms; ++k) {
     QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
@@ -95,7 +95,7 @@ void BM_DeleteOneFromACategoryOf10000(benchmark::State& state) {
   constexpr double kGoalSeconds = 0.001;
   state.counters["x_goal"] = total / static_cast<double>(state.iterations()) / kGoalSeconds;
 }
-BENCHMARK(BM_DeleteOneFromACategoryOf10000)
+BENCHMARK(BmDeleteOneFromACategoryOf10000)
     ->Arg(0)
     ->Arg(kPrograms / 2)
     ->Arg(kPrograms - 1)
@@ -108,14 +108,14 @@ QStringList Names() {
   return names;
 }
 
-void BM_FindWholeName(benchmark::State& state) {
+void BmFindWholeName(benchmark::State& state) {
   const QStringList names = Names();
   const QString wanted = "PROGRAM 9999 NAME";  // the last one, other letter case
   for (auto _ : state) benchmark::DoNotOptimize(NewLibrary_Module::FindWholeName(names, wanted));
 }
-BENCHMARK(BM_FindWholeName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmFindWholeName)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainCaseInsensitiveLoop(benchmark::State& state) {
+void BmPlainCaseInsensitiveLoop(benchmark::State& state) {
   const QStringList names = Names();
   const QString wanted = "PROGRAM 9999 NAME";
   for (auto _ : state) {
@@ -126,6 +126,6 @@ void BM_PlainCaseInsensitiveLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK(BM_PlainCaseInsensitiveLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmPlainCaseInsensitiveLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -31,7 +31,7 @@ std::vector<QByteArray> BankPackets(int packet_size) {
   return packets;
 }
 
-void BM_ReceiveBankOfProgramDumps(benchmark::State& state) {
+void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
   MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
@@ -45,6 +45,6 @@ void BM_ReceiveBankOfProgramDumps(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * 128,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
-BENCHMARK(BM_ReceiveBankOfProgramDumps)->Arg(3)->Arg(64)->Arg(256)->Arg(4690)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmReceiveBankOfProgramDumps)->Arg(3)->Arg(64)->Arg(256)->Arg(4690)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.
-static void BM_KnobShowsValue(benchmark::State& state) {
+static void BmKnobShowsValue(benchmark::State& state) {
   (void)Additions_Module::BuildKnobFilm(basicres());
   KvoVirCont knob;
   knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, KvoVirCont::kKindKnob, 0, 140);
@@ -25,13 +25,13 @@ static void BM_KnobShowsValue(benchmark::State& state) {
     v = (v + 1) & 127;
   }
 }
-BENCHMARK(BM_KnobShowsValue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 
 // A whole page shown anew: every layer-A control repaints its value and is
 // copied into its panel's buffer (a received program, a page switch).
-static void BM_AllLayerAControlsShowAProgram(benchmark::State& state) {
+static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
   (void)Additions_Module::BuildKnobFilm(basicres());
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;
@@ -47,7 +47,7 @@ static void BM_AllLayerAControlsShowAProgram(benchmark::State& state) {
   g.end();
   VerU_Module::Reset();
 }
-BENCHMARK(BM_AllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmAllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,12 +6,12 @@
 // The parameter table is built inside start-up, before the main window
 // opens; this measures that build with the controls made from it (aim:
 // well under 2 ms).
-static void BM_LoadParameterTable(benchmark::State& state) {
+static void BmLoadParameterTable(benchmark::State& state) {
   carvelle::ParameterControls::Install();
   for (auto _ : state) {
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     benchmark::DoNotOptimize(VerU_Module::Drawn().ParV[4095].get());
   }
   VerU_Module::Reset();
 }
-BENCHMARK(BM_LoadParameterTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmLoadParameterTable)->Unit(benchmark::kMicrosecond);

@@ -37,23 +37,23 @@ PhantomClass& Collection() {
 
 const QByteArray& FileBytes() {
   static const QByteArray bytes = [] {
-    if (!Collection().PreSave_PHANTOM(PathOf("seed.phtx_banks")).ok()) return QByteArray();
+    if (!Collection().PreSavePhantom(PathOf("seed.phtx_banks")).ok()) return QByteArray();
     QFile file(PathOf("seed.phtx_banks"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
   return bytes;
 }
 
-void BM_SaveCollection(benchmark::State& state) {
+void BmSaveCollection(benchmark::State& state) {
   PhantomClass& store = Collection();
   for (auto _ : state) {
-    if (!store.PreSave_PHANTOM(PathOf("saved.phtx_banks")).ok()) state.SkipWithError("not written");
+    if (!store.PreSavePhantom(PathOf("saved.phtx_banks")).ok()) state.SkipWithError("not written");
   }
   state.SetBytesProcessed(state.iterations() * FileBytes().size());
 }
-BENCHMARK(BM_SaveCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmSaveCollection)->Unit(benchmark::kMillisecond);
 
-void BM_PlainWrite(benchmark::State& state) {
+void BmPlainWrite(benchmark::State& state) {
   const QByteArray& bytes = FileBytes();
   for (auto _ : state) {
     QFile file(PathOf("plain.phtx_banks"));
@@ -62,21 +62,21 @@ void BM_PlainWrite(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlainWrite)->Unit(benchmark::kMillisecond);
 
-void BM_LoadCollection(benchmark::State& state) {
+void BmLoadCollection(benchmark::State& state) {
   (void)FileBytes();
   for (auto _ : state) {
     PhantomClass store;
-    if (!store.PreLoad_PHANTOM(PathOf("seed.phtx_banks")).ok() || store.BANKS.size() != kBanks) {
+    if (!store.PreLoadPhantom(PathOf("seed.phtx_banks")).ok() || store.BANKS.size() != kBanks) {
       state.SkipWithError("not read");
     }
   }
   state.SetBytesProcessed(state.iterations() * FileBytes().size());
 }
-BENCHMARK(BM_LoadCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmLoadCollection)->Unit(benchmark::kMillisecond);
 
-void BM_PlainRead(benchmark::State& state) {
+void BmPlainRead(benchmark::State& state) {
   (void)FileBytes();
   for (auto _ : state) {
     QFile file(PathOf("seed.phtx_banks"));
@@ -85,6 +85,6 @@ void BM_PlainRead(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * FileBytes().size());
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlainRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

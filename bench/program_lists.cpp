@@ -1,5 +1,5 @@
 // The library list over a category of 10,000 records: showing the category
-// (fun_DisplayCat), and scrolling one page down and repainting that page,
+// (FunDisplayCat), and scrolling one page down and repainting that page,
 // grabbed offscreen, beside drawing one pre-rendered picture of the same
 // page. A frame at 60 Hz is 16 ms; the ratios say how far each stays below
 // it and what the rows cost beyond a plain picture.
@@ -47,7 +47,7 @@ struct Lists {
     list = new ListBox_ProgLib_Class(host.get());
     list->getParentHeight = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
-    list->fun_DisplayCat(kCategory);
+    list->FunDisplayCat(kCategory);
     host->show();
   }
   std::unique_ptr<QWidget> host;
@@ -65,14 +65,14 @@ Lists& TheLists() {
   return lists;
 }
 
-void BM_DisplayCategory(benchmark::State& state) {
+void BmDisplayCategory(benchmark::State& state) {
   Lists& lists = TheLists();
-  for (auto _ : state) lists.list->fun_DisplayCat(kCategory);
+  for (auto _ : state) lists.list->FunDisplayCat(kCategory);
   state.counters["frame_share"] = FrameShare(state);
 }
-BENCHMARK(BM_DisplayCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmDisplayCategory)->Unit(benchmark::kMillisecond);
 
-void BM_ScrollOnePageAndRepaint(benchmark::State& state) {
+void BmScrollOnePageAndRepaint(benchmark::State& state) {
   Lists& lists = TheLists();
   QScrollBar* bar = lists.list->verticalScrollBar();
   QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -85,10 +85,10 @@ void BM_ScrollOnePageAndRepaint(benchmark::State& state) {
   }
   state.counters["frame_share"] = FrameShare(state);
 }
-BENCHMARK(BM_ScrollOnePageAndRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmScrollOnePageAndRepaint)->Unit(benchmark::kMillisecond);
 
 // The floor: one picture of the same page drawn as it is.
-void BM_DrawPrerenderedPage(benchmark::State& state) {
+void BmDrawPrerenderedPage(benchmark::State& state) {
   Lists& lists = TheLists();
   const QImage page = lists.list->viewport()->grab().toImage();
   QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -100,6 +100,6 @@ void BM_DrawPrerenderedPage(benchmark::State& state) {
   }
   state.counters["frame_share"] = FrameShare(state);
 }
-BENCHMARK(BM_DrawPrerenderedPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmDrawPrerenderedPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,28 +26,28 @@ QByteArray Program(uint32_t seed) {
 
 // The plain copy a single program is measured against: a fresh byte string
 // holding the same 4096 bytes, as PackData and UnPackData return one.
-void BM_CopyProgram(benchmark::State& state) {
+void BmCopyProgram(benchmark::State& state) {
   const QByteArray source = Program(1);
   for (auto _ : state) benchmark::DoNotOptimize(QByteArray(source.constData(), source.size()));
   state.SetBytesProcessed(state.iterations() * source.size());
 }
-BENCHMARK(BM_CopyProgram);
+BENCHMARK(BmCopyProgram);
 
-void BM_PackProgram(benchmark::State& state) {
+void BmPackProgram(benchmark::State& state) {
   const QByteArray source = Program(2);
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_Zip::PackData(source));
   state.SetBytesProcessed(state.iterations() * source.size());
 }
-BENCHMARK(BM_PackProgram);
+BENCHMARK(BmPackProgram);
 
-void BM_UnpackEditDump(benchmark::State& state) {
+void BmUnpackEditDump(benchmark::State& state) {
   PX_program program;
   program.SetData(Program(3));
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(program);
+  const QByteArray dump = ZZZZZ::FormatPxProgramEdit(program);
   for (auto _ : state) benchmark::DoNotOptimize(Ulm_Zip::UnPackData(dump));
   state.SetBytesProcessed(state.iterations() * 4096);
 }
-BENCHMARK(BM_UnpackEditDump);
+BENCHMARK(BmUnpackEditDump);
 
 // A whole bank: 128 programs into the export queue, and back.
 void FillBank(int bank) {
@@ -58,7 +58,7 @@ void FillBank(int bank) {
 
 // The plain copy a queue of dumps is measured against: 128 fresh byte
 // strings of dump size in a fresh queue.
-void BM_CopyBankQueue(benchmark::State& state) {
+void BmCopyBankQueue(benchmark::State& state) {
   const QByteArray source = Program(4).repeated(2).left(4690);
   QList<QByteArray> queue;
   for (auto _ : state) {
@@ -68,21 +68,21 @@ void BM_CopyBankQueue(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
-BENCHMARK(BM_CopyBankQueue);
+BENCHMARK(BmCopyBankQueue);
 
-void BM_PackBankQueue(benchmark::State& state) {
+void BmPackBankQueue(benchmark::State& state) {
   FillBank(0);
   for (auto _ : state) {
-    Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, 0, true);
+    Ulm_Format::FormatProgramBank(Declaration_Module::State().PX_PROG, 0, true);
     benchmark::DoNotOptimize(Ulm_Format::State().Q_BANK_SYX.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
-BENCHMARK(BM_PackBankQueue);
+BENCHMARK(BmPackBankQueue);
 
-void BM_UnpackBankQueue(benchmark::State& state) {
+void BmUnpackBankQueue(benchmark::State& state) {
   FillBank(0);
-  Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, 0, true);
+  Ulm_Format::FormatProgramBank(Declaration_Module::State().PX_PROG, 0, true);
   for (auto _ : state) {
     for (const QByteArray& dump : Ulm_Format::State().Q_BANK_SYX) {
       benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[1][0].setSysexDat(dump));
@@ -90,6 +90,6 @@ void BM_UnpackBankQueue(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
-BENCHMARK(BM_UnpackBankQueue);
+BENCHMARK(BmUnpackBankQueue);
 
 }  // namespace

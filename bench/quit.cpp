@@ -34,12 +34,12 @@ constexpr int kLibraryPrograms = 10000;
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
   static const std::vector<std::function<carvelle::Status()>> writes = {
       [] { return Declaration_Module::ReadWriteMIDI("W"); },
-      Ulm_FileL_Module::PreSave_User,
-      Ulm_FileL_Module::PreSave_Factory,
-      Ulm_FileL_Module::PreSave_AddOn,
+      Ulm_FileL_Module::PreSaveUser,
+      Ulm_FileL_Module::PreSaveFactory,
+      Ulm_FileL_Module::PreSaveAddOn,
       [] { return Declaration_Module::ReadWriteIni("W"); },
-      [] { return Preferences_Module::ReadWrite_PREF(false); },
-      [] { return NewLibrary_Module::State().PLIB.PreSave_Lib(); },
+      [] { return Preferences_Module::ReadWritePref(false); },
+      [] { return NewLibrary_Module::State().PLIB.PreSaveLib(); },
       [] { return FileH::Phantoms().SaveAtQuit(); },
   };
   return writes;
@@ -47,7 +47,7 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
 
 QStringList DataFiles() {
   QStringList paths;
-  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) paths << file.absoluteFilePath();
   }
   return paths;
@@ -103,7 +103,7 @@ void WriteEveryFile() {
   for (const auto& write : QuitWrites()) (void)write();
 }
 
-void BM_QuitWithNothingChanged(benchmark::State& state) {
+void BmQuitWithNothingChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteEveryFile();
   const QStringList paths = DataFiles();
@@ -128,23 +128,23 @@ void BM_QuitWithNothingChanged(benchmark::State& state) {
   state.counters["x_plain"] = quit / reference;
   state.counters["files_written"] = static_cast<double>(written) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_QuitWithNothingChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmQuitWithNothingChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
+void BmQuitWithTheLibraryChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
   Library_Class& lib = NewLibrary_Module::State().PLIB;
-  const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
+  const QString path = NewRejModule::PreferFolder() + "proxlib.ini";
   QTemporaryDir plain;
   double quit = 0;
   double reference = 0;
   int name = 0;
   for (auto _ : state) {
-    lib.set_Name(5, 7, QString("Changed %1").arg(name++));
+    lib.SetName(5, 7, QString("Changed %1").arg(name++));
     QElapsedTimer timer;
     timer.start();
-    benchmark::DoNotOptimize(lib.PreSave_Lib());
+    benchmark::DoNotOptimize(lib.PreSaveLib());
     const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     state.SetIterationTime(seconds);
     quit += seconds;
@@ -155,6 +155,6 @@ void BM_QuitWithTheLibraryChanged(benchmark::State& state) {
   state.counters["x_plain"] = quit / reference;
   lib.ClearAll();
 }
-BENCHMARK(BM_QuitWithTheLibraryChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmQuitWithTheLibraryChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,39 +23,39 @@ void EnsureApplication() {
   }
 }
 
-void BM_PictureAccessorCached(benchmark::State& state) {
+void BmPictureAccessorCached(benchmark::State& state) {
   EnsureApplication();
   MoLCD();
   for (auto _ : state) benchmark::DoNotOptimize(&ParGBack());
 }
-BENCHMARK(BM_PictureAccessorCached);
+BENCHMARK(BmPictureAccessorCached);
 
-void BM_PictureByNameCached(benchmark::State& state) {
+void BmPictureByNameCached(benchmark::State& state) {
   EnsureApplication();
   carvelle::Pictures::Get(u"uOct127drk");
   for (auto _ : state) benchmark::DoNotOptimize(&carvelle::Pictures::Get(u"uOct127drk"));
 }
-BENCHMARK(BM_PictureByNameCached);
+BENCHMARK(BmPictureByNameCached);
 
-void BM_DrawEveryPicture(benchmark::State& state) {
+void BmDrawEveryPicture(benchmark::State& state) {
   EnsureApplication();
   for (auto _ : state) {
     carvelle::Pictures::Reset();
     for (const QString& name : carvelle::Pictures::Names()) benchmark::DoNotOptimize(&carvelle::Pictures::Get(name));
   }
 }
-BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmDrawEveryPicture)->Unit(benchmark::kMillisecond);
 
-void BM_PaintExpandedRow(benchmark::State& state) {
+void BmPaintExpandedRow(benchmark::State& state) {
   EnsureApplication();
   PX_program program;
   program.INITIALIZE(BasicProgramA());
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);
-    program.ROW_DRAW_exp(false, 0, 4, g, row.size(), 0);
+    program.RowDrawExp(false, 0, 4, g, row.size(), 0);
   }
 }
-BENCHMARK(BM_PaintExpandedRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmPaintExpandedRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

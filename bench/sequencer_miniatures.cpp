@@ -3,7 +3,7 @@
 // - the voice editor's miniatures: both layers' surfaces painted as
 //   378 x 250 views (the floor: the 384 x 640 surface background). Aim:
 //   both under 2 ms, an eighth of a 16 ms frame.
-// - the sequencer editor's redraw of one track (Update_Poly: length bar,
+// - the sequencer editor's redraw of one track (UpdatePoly: length bar,
 //   velocity lane, every column and note of the piano roll) in an editor
 //   1800 pixels wide (the floor: its 1704 x 433 note surface). Aim: under
 //   4 ms, a quarter of a 16 ms frame.
@@ -37,7 +37,7 @@ void FullSequence() {
   }
 }
 
-void BM_BothMiniatures(benchmark::State& state) {
+void BmBothMiniatures(benchmark::State& state) {
   FullSequence();
   SeqX_Module::Constructor();
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
@@ -49,33 +49,33 @@ void BM_BothMiniatures(benchmark::State& state) {
   }
   SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
 }
-BENCHMARK(BM_BothMiniatures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmBothMiniatures)->Unit(benchmark::kMicrosecond);
 
-void BM_UpdatePoly(benchmark::State& state) {
+void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
   SeqX_Module::Constructor();
-  Declaration_Module::Make_EVL_SEQ();
+  Declaration_Module::MakeEvlSeq();
   {
     SeqEditCon editor;
     editor.resize(1800, 700);
     editor.Open();
-    editor.Sequencer_SetValue_PS(0);
+    editor.SequencerSetValuePs(0);
     editor.ScrollSurf(40);
     for (auto _ : state) {
-      editor.Update_Poly(0, 0);
-      benchmark::DoNotOptimize(editor.SqS_Surf()->Picture().constBits());
+      editor.UpdatePoly(0, 0);
+      benchmark::DoNotOptimize(editor.SqSSurf()->Picture().constBits());
     }
-    state.counters["surface_width"] = editor.SqS_Surf()->width();
-    state.counters["surface_height"] = editor.SqS_Surf()->height();
+    state.counters["surface_width"] = editor.SqSSurf()->width();
+    state.counters["surface_height"] = editor.SqSSurf()->height();
   }
-  Declaration_Module::Reset_EVL_SEQ();
+  Declaration_Module::ResetEvlSeq();
   SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
 }
-BENCHMARK(BM_UpdatePoly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmUpdatePoly)->Unit(benchmark::kMicrosecond);
 
 // The floor: one copy of a picture of the given width and height, what each
 // render starts with.
-void BM_BackgroundCopy(benchmark::State& state) {
+void BmBackgroundCopy(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -89,6 +89,6 @@ void BM_BackgroundCopy(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.constBits());
   }
 }
-BENCHMARK(BM_BackgroundCopy)->Args({384, 640})->Args({1704, 433})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmBackgroundCopy)->Args({384, 640})->Args({1704, 433})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

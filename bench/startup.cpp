@@ -97,7 +97,7 @@ double ResidentMegabytes() {
   return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void BM_BareMainWindow(benchmark::State& state) {
+void BmBareMainWindow(benchmark::State& state) {
   Application();
   double total = 0;
   for (auto _ : state) {
@@ -113,12 +113,12 @@ void BM_BareMainWindow(benchmark::State& state) {
   bare_seconds = total / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareMainWindow)->Unit(benchmark::kMillisecond);
 
 // A library of `programs` programs as the automatic copy in the data
 // folder; none removes it.
 void PutLibrary(int programs) {
-  const QString path = NewRejModule::PREFER_FOLDER() + QStringLiteral("proxlib.ini");
+  const QString path = NewRejModule::PreferFolder() + QStringLiteral("proxlib.ini");
   if (programs == 0) {
     QFile::remove(path);
     return;
@@ -128,7 +128,7 @@ void PutLibrary(int programs) {
     QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
     (void)lib.AddItem(record, k % Library_Class::kCategories);
   }
-  (void)carvelle::SafeWrite::WriteFile(path, lib.file_Collect());
+  (void)carvelle::SafeWrite::WriteFile(path, lib.FileCollect());
 }
 
 const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
@@ -138,7 +138,7 @@ void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& s
   App::SetStartStep(App::StartStep::kMidi, [&service] {
     MIDI_Module::Ports().MIDI_IN_STRING = kPort;
     MIDI_Module::Ports().MIDI_OUT_STRING = kPort;
-    (void)Module_MIDI::MIDI_INITIALIZE(&service);
+    (void)Module_MIDI::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });
   (void)shell.Start();
@@ -184,11 +184,11 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   PutLibrary(0);
 }
 
-void BM_StartUpToShownEditor(benchmark::State& state) { StartUpToShownEditor(state, 0); }
-BENCHMARK(BM_StartUpToShownEditor)->Unit(benchmark::kMillisecond);
+void BmStartUpToShownEditor(benchmark::State& state) { StartUpToShownEditor(state, 0); }
+BENCHMARK(BmStartUpToShownEditor)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpWithALibraryOf10000(benchmark::State& state) { StartUpToShownEditor(state, 10000); }
-BENCHMARK(BM_StartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
+void BmStartUpWithALibraryOf10000(benchmark::State& state) { StartUpToShownEditor(state, 10000); }
+BENCHMARK(BmStartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 
 // The voice editor's redisplay after a page switch: the switch and the
 // main window painted, on a freshly started editor. The first switch to
@@ -197,7 +197,7 @@ BENCHMARK(BM_StartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 // mean). A frame at 60 Hz is 16 ms. "first_pN_cpu_ms" is the thread's
 // processor time of the first switch, which a busy machine does not
 // inflate.
-void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
+void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
@@ -223,7 +223,7 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
       for (int i = 0; i < 3; ++i) {
         const double cpu_start = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
-        window.Groups_Changed(kPages[i]);
+        window.GroupsChanged(kPages[i]);
         benchmark::DoNotOptimize(window.grab().cacheKey());
         const double seconds = Seconds(start);
         if (round == 0) {
@@ -249,7 +249,7 @@ void BM_RedisplayAfterPageSwitch(benchmark::State& state) {
   state.counters["later_max_ms"] = later_max * 1000;
   App::State() = App::RunState{};
 }
-BENCHMARK(BM_RedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BmRedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Runs the launch program ("bare" or "editor") once and waits for its end;
 // `seconds` takes the time from its start to the line it prints at its
@@ -317,10 +317,10 @@ void LaunchBenchmark(benchmark::State& state, const char* kind) {
   if (bare_launch_megabytes > 0) state.counters["x_bare_MB"] = peak_megabytes / bare_launch_megabytes;
 }
 
-void BM_LaunchBareMainWindow(benchmark::State& state) { LaunchBenchmark(state, "bare"); }
-BENCHMARK(BM_LaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BmLaunchBareMainWindow(benchmark::State& state) { LaunchBenchmark(state, "bare"); }
+BENCHMARK(BmLaunchBareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_LaunchEditor(benchmark::State& state) { LaunchBenchmark(state, "editor"); }
-BENCHMARK(BM_LaunchEditor)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BmLaunchEditor(benchmark::State& state) { LaunchBenchmark(state, "editor"); }
+BENCHMARK(BmLaunchEditor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

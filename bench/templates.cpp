@@ -34,7 +34,7 @@ QApplication& App() {
   return app;
 }
 
-void BM_TenBankLoadsSavedAndReadBack(benchmark::State& state) {
+void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
   App();
   for (int bank = 0; bank < 8; ++bank) {
     for (PX_program& p : Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)]) {
@@ -45,19 +45,19 @@ void BM_TenBankLoadsSavedAndReadBack(benchmark::State& state) {
     TemplateStore store;
     store.InitializeMe(TemplateStore::kLayer);
     for (int load = 0; load < 10; ++load) store.PopMenuLoad(TemplateStore::kLoadFirstBank + load % 8);
-    if (!store.PreSave_Lib().ok()) state.SkipWithError("library file not written");
+    if (!store.PreSaveLib().ok()) state.SkipWithError("library file not written");
     TemplateStore back;
     back.InitializeMe(TemplateStore::kLayer);
-    if (!back.PreLoad_Lib().ok() || back.OBJ_count() != 2560) state.SkipWithError("library file not read back");
+    if (!back.PreLoadLib().ok() || back.ObjCount() != 2560) state.SkipWithError("library file not read back");
   }
 }
-BENCHMARK(BM_TenBankLoadsSavedAndReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmTenBankLoadsSavedAndReadBack)->Unit(benchmark::kMillisecond);
 
-void BM_PaintTwentyRows(benchmark::State& state) {
+void BmPaintTwentyRows(benchmark::State& state) {
   App();
   TemplateGrid grid;
   grid.InitializeMe(TemplateStore::kFilter);
-  for (int i = 0; i < 40; ++i) grid.store().Seq_Temp_Add(QByteArray(2048, static_cast<char>(40 + i)));
+  for (int i = 0; i < 40; ++i) grid.store().SeqTempAdd(QByteArray(2048, static_cast<char>(40 + i)));
   grid.resize(321, 20 * 46);
   grid.setVisible();
   QImage target(grid.size(), QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +66,7 @@ void BM_PaintTwentyRows(benchmark::State& state) {
     benchmark::DoNotOptimize(target.constBits());
   }
 }
-BENCHMARK(BM_PaintTwentyRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPaintTwentyRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

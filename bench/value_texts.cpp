@@ -7,7 +7,7 @@
 
 namespace {
 
-void BM_SndValDesAcrossKinds(benchmark::State& state) {
+void BmSndValDesAcrossKinds(benchmark::State& state) {
   const int kinds[] = {0, 5, 7, 13, 21, 83, 217, 420};
   int value = 0;
   for (auto _ : state) {
@@ -16,16 +16,16 @@ void BM_SndValDesAcrossKinds(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 8);
 }
-BENCHMARK(BM_SndValDesAcrossKinds);
+BENCHMARK(BmSndValDesAcrossKinds);
 
-void BM_BuildLongestValueMenu(benchmark::State& state) {
+void BmBuildLongestValueMenu(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(carvelle::ValueTextMenu(13));
 }
-BENCHMARK(BM_BuildLongestValueMenu);
+BENCHMARK(BmBuildLongestValueMenu);
 
-void BM_BuildDestinationMenu(benchmark::State& state) {
+void BmBuildDestinationMenu(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(carvelle::DestinationMenu());
 }
-BENCHMARK(BM_BuildDestinationMenu);
+BENCHMARK(BmBuildDestinationMenu);
 
 }  // namespace

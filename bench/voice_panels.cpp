@@ -39,7 +39,7 @@ class Panels : public carvelle::EditorView {
     carvelle::ProgramViews::SetEditor(this);
   }
   ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
-  void Voice_Display() override {}
+  void VoiceDisplay() override {}
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
     return group == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
   }
@@ -52,7 +52,7 @@ class Panels : public carvelle::EditorView {
 
 void StartEditor() {
   (void)Additions_Module::BuildKnobFilm(basicres());
-  if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
+  if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
   newUpdateModule::State().UNDO_PARAM.Constructor();
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   SeqX_Module::Constructor();
@@ -62,7 +62,7 @@ void StartEditor() {
 
 // A press on the amplifier's attack handle, then drag steps one pixel
 // apart, back and forth: each changes the attack by one.
-static void BM_EnvelopeDragStep(benchmark::State& state) {
+static void BmEnvelopeDragStep(benchmark::State& state) {
   StartEditor();
   Panels panels(5);
   Group_Class& panel = panels.panel(0);
@@ -79,10 +79,10 @@ static void BM_EnvelopeDragStep(benchmark::State& state) {
   }
   panel.MouseUp(x + dx, y);
 }
-BENCHMARK(BM_EnvelopeDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmEnvelopeDragStep)->Unit(benchmark::kMicrosecond);
 
 // Clocks at one clock a step, so that every clock moves the cursor.
-static void BM_ClockMovesTheCursor(benchmark::State& state) {
+static void BmClockMovesTheCursor(benchmark::State& state) {
   StartEditor();
   Panels panels(17);
   static const EditBufferSequencerClock clock;
@@ -93,12 +93,12 @@ static void BM_ClockMovesTheCursor(benchmark::State& state) {
   Declaration_Module::State().EVL_EDIT.DATA[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) Declaration_Module::State().EVL_EDIT.DATA[503 + s] |= 0x80;
   SeqX_Module::State().SEQ_EDIT->SequencerLen(0, 0);
-  MIDI_Module::Runner_START();
-  for (auto _ : state) MIDI_Module::Runner_RUN_A();
+  MIDI_Module::RunnerStart();
+  for (auto _ : state) MIDI_Module::RunnerRunA();
   MIDI_Module::Runner_STOP();
   MIDI_Module::SetSequencerClockSource(nullptr);
 }
-BENCHMARK(BM_ClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

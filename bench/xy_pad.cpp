@@ -18,21 +18,21 @@
 // layer B): four parameter changes, each with its undo step, its edit-buffer
 // write and its NRPN to the loopback instrument. The goal is under 1 ms
 // (1/16 of a 16 ms frame).
-static void BM_PadDragFourAxes(benchmark::State& state) {
+static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   carvelle::EditBuffer edit_buffer;
   Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   PadControl pad(nullptr, carvelle::PadKind::kMousePad);
-  pad.Set_Preset(3);
+  pad.SetPreset(3);
   int x = 0;
   int step = 1;
   for (auto _ : state) {
     // A diagonal sweep: every event changes every axis's value.
-    pad.Pad_Drag(x, 170 - x);
+    pad.PadDrag(x, 170 - x);
     if (x + step < 0 || x + step > 170) step = -step;
     x += step;
     if (x % 64 == 0) rig.TakeSent();
@@ -40,4 +40,4 @@ static void BM_PadDragFourAxes(benchmark::State& state) {
   rig.TakeSent();
   Declaration_Module::State().EVL_EDIT.SetChanges(nullptr);
 }
-BENCHMARK(BM_PadDragFourAxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmPadDragFourAxes)->Unit(benchmark::kMicrosecond);

@@ -28,8 +28,8 @@ namespace layout = carvelle::resource_layout;
 class Loader : public carvelle::BankLoader {
  public:
   // The bytes may be a view into the opened text, which outlives the check.
-  void Load_BanksToBanks(const QByteArray& bytes, const QString&, int) override { data = bytes; }
-  void Load_SysexToBanks(const QString&, int) override {}
+  void LoadBanksToBanks(const QByteArray& bytes, const QString&, int) override { data = bytes; }
+  void LoadSysexToBanks(const QString&, int) override {}
   QByteArray data;
 };
 
@@ -49,7 +49,7 @@ QByteArray AfterStartTag(const QByteArray& text, qsizetype length) {
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   Ulm_FileL_Module::SetBankLoader(&g_loader);
 }
 
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the stored banks hold: the payload the last input left.
   static QByteArray stored = Ulm_FileL_Module::FormatUser();
   g_loader.data.clear();
-  const bool handed = Ulm_FileL_Module::Load_Synth_All(text).ok();
+  const bool handed = Ulm_FileL_Module::LoadSynthAll(text).ok();
   Check(BanksHold(stored.constData()), "an opened file changed the banks");
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the reader in steps did not put the payload into the banks");
   }
 
-  const bool accepted = Ulm_FileL_Module::PreLoad_User(text).ok();
+  const bool accepted = Ulm_FileL_Module::PreLoadUser(text).ok();
   Check(!read_in_steps || accepted, "the reader in steps took a file the whole-text load refuses");
   if (accepted) {
     if (!text.isEmpty()) {
@@ -135,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Round trip: what quit writes loads back as the same banks (a file
       // that is already the written form was just read).
       static QByteArray written;
-      Ulm_FileL_Module::Save_Synth_All_Banks(&written);
+      Ulm_FileL_Module::SaveSynthAllBanks(&written);
       if (written != text) {
-        Check(Ulm_FileL_Module::PreLoad_User(written).ok(), "a written file is refused");
+        Check(Ulm_FileL_Module::PreLoadUser(written).ok(), "a written file is refused");
         Check(BanksHold(payload.constData()), "a written file reads back changed");
       }
       Keep(&stored, payload.constData());  // the text goes

@@ -16,16 +16,16 @@
 
 namespace carvelle_fuzz {
 
-void Setup() { VerU_Module::Load_P6_Parameters(); }
+void Setup() { VerU_Module::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   PX_program program;
   QByteArray dumps;
   for (int slot = 0; slot < 16; ++slot) {
     program.SetData(carvelle_test::PatternProgram(slot));
-    dumps += program.Format_Program_ROM(slot % 8, slot);
+    dumps += program.FormatProgramRom(slot % 8, slot);
   }
-  QByteArray edit = program.Format_Program_ROM(2, 3);
+  QByteArray edit = program.FormatProgramRom(2, 3);
   edit[4] = 0x0C;  // a bank the staging has no place for
   return {dumps, dumps + edit, QByteArray::fromHex("F00130020000F7")};
 }
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [where, program_bytes] : expected) {
     PX_program program;
     program.SetData(program_bytes);
-    written += program.Format_Program_ROM(where.first, where.second);
+    written += program.FormatProgramRom(where.first, where.second);
   }
   (void)Ulm_FileL_Module::SortSysexFile(written);
   Check(Transmit_Support::LoadSysexColection() == 0, "a written collection has messages it skips");

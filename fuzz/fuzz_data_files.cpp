@@ -34,7 +34,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   // The basic program's ranges come from the parameter table.
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   // A file that fails its check is replaced by the program's own data.
   (void)resources::UseBuiltInData(carvelle::DefaultResources::BuiltIn());
   g_files = {

@@ -1,4 +1,4 @@
-// The instrument's global-parameters dump, as Global_Module::Main_Dump
+// The instrument's global-parameters dump, as Global_Module::MainDump
 // takes it. Invariants: the values after the header, without the closing
 // F7 and at most 101 of them, land in MAIN_PAR in order; the rest keep
 // their values; the editor's channel stays a channel.
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   Global_Module::State().MAIN_PAR.fill(-1);
-  Global_Module::Main_Dump(bytes);
+  Global_Module::MainDump(bytes);
   qsizetype end = bytes.size();
   if (end > 4 && static_cast<uint8_t>(bytes[end - 1]) == 0xF7) --end;
   const qsizetype count = end > 4 ? std::min<qsizetype>(end - 4, 101) : 0;

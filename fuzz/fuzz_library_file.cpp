@@ -36,13 +36,13 @@ void Setup() {
 
 std::vector<QByteArray> Seeds() {
   Library_Class lib;
-  std::vector<QByteArray> seeds{lib.file_Collect()};
+  std::vector<QByteArray> seeds{lib.FileCollect()};
   for (uint32_t seed = 1; seed <= 3; ++seed) {
     QByteArray record = carvelle_test::PatternProgram(seed);
     (void)lib.AddItem(record, static_cast<int>(seed * 7 % Library_Class::kCategories));
   }
   lib.Cat_Label[5] = "Renamed";
-  seeds.push_back(lib.file_Collect());
+  seeds.push_back(lib.FileCollect());
   return seeds;
 }
 
@@ -55,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Library_Class lib;
   QByteArray record = carvelle_test::FilledProgram(0x11);
   (void)lib.AddItem(record, 3);
-  const QByteArray before = lib.file_Collect();
+  const QByteArray before = lib.FileCollect();
   QString note;
-  const carvelle::Status loaded = lib.file_Load(bytes, &note);
+  const carvelle::Status loaded = lib.FileLoad(bytes, &note);
   if (!loaded.ok()) {
-    Check(lib.file_Collect() == before, "a refused image changed the library");
+    Check(lib.FileCollect() == before, "a refused image changed the library");
     Check(loaded.reason_given(), "a refused image gave no reason");
   } else {
     Check(Records(lib) > 1, "an accepted image added no record");
@@ -67,22 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
   carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
-  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
+  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "proxlib.ini", bytes);
   const carvelle::Status created = NewLibrary_Module::CreateLibrary();
-  const QByteArray taken = NewLibrary_Module::State().PLIB.file_Collect();
+  const QByteArray taken = NewLibrary_Module::State().PLIB.FileCollect();
   if (!created.ok() && !created.reason().contains("category number")) {
-    Check(!QFile::exists(NewRejModule::PREFER_FOLDER() + "proxlib.ini"), "a refused copy was left in place");
-    QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
+    Check(!QFile::exists(NewRejModule::PreferFolder() + "proxlib.ini"), "a refused copy was left in place");
+    QFile::remove(NewRejModule::PreferFolder() + "proxlib.ini.damaged");
   }
   // The same copy read on a worker at start-up gives the same library and
   // the same result.
-  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "proxlib.ini", bytes);
+  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "proxlib.ini", bytes);
   (void)NewLibrary_Module::BeginLibrary();
   NewLibrary_Module::State().PLIB.StartReading();
-  Check(NewLibrary_Module::State().PLIB.file_Collect() == taken, "the background load gave another library");
+  Check(NewLibrary_Module::State().PLIB.FileCollect() == taken, "the background load gave another library");
   const carvelle::Status begun = NewLibrary_Module::State().PLIB.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
-  QFile::remove(NewRejModule::PREFER_FOLDER() + "proxlib.ini.damaged");
+  QFile::remove(NewRejModule::PreferFolder() + "proxlib.ini.damaged");
 
   // Round trip: any program bytes filed in the library (the input cut into
   // whole programs, at most three) and a category name typed from its last
@@ -96,14 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)source.SetCategoryName(static_cast<int>(bytes.size() % Library_Class::kCategories),
                                QString::fromUtf8(bytes.right(24)));
   if (Records(source) > 0) {
-    const QByteArray image = source.file_Collect();
+    const QByteArray image = source.FileCollect();
     Library_Class copy;
-    Check(copy.file_Load(image).ok(), "a written library does not read back");
-    Check(copy.file_Collect() == image, "a written library reads back changed");
+    Check(copy.FileLoad(image).ok(), "a written library does not read back");
+    Check(copy.FileCollect() == image, "a written library reads back changed");
   }
 
   // Import tries every kind of data on the same bytes.
   carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
-  (void)LibraryImport::Import_Data(bytes, &note);
+  (void)LibraryImport::ImportData(bytes, &note);
   return 0;
 }

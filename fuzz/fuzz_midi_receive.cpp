@@ -90,7 +90,7 @@ std::vector<QByteArray> Packets(const QByteArray& stream, int size) {
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   carvelle_test::MidiTestRig rig;
   Prepare();
   g_edit_before = Data(Declaration_Module::State().EVL_EDIT);
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_test::MidiTestRig rig;
   Prepare();
   rig.Receive(Packets(stream, packet_size));
-  MIDI_IO::Get().PArMIDITimer_Action();
+  MIDI_IO::Get().PArMIDITimerAction();
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);

@@ -10,14 +10,14 @@
 
 namespace carvelle_fuzz {
 
-void Setup() { VerU_Module::Load_P6_Parameters(); }
+void Setup() { VerU_Module::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   PadPresetClass presets;
   std::vector<QByteArray> seeds;
   for (int i = 0; i <= presets.Size(); ++i) {
-    presets.set_CurPad(i);
-    seeds.push_back(presets.Pad_Collect());
+    presets.SetCurPad(i);
+    seeds.push_back(presets.PadCollect());
   }
   seeds.push_back(QByteArray(100, '\0'));
   seeds.push_back(seeds[0].left(99));
@@ -31,32 +31,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray block = carvelle_fuzz::Bytes(data, size);
   static PadPresetClass presets;
-  presets.PST_Clear();
+  presets.PstClear();
   presets.Factory();
-  presets.set_CurPad(0);
+  presets.SetCurPad(0);
 
-  const bool accepted = presets.Pad_Add(block);
+  const bool accepted = presets.PadAdd(block);
   Check(accepted == (block.size() >= PadPresetClass::kRecordSize), "a block was taken or refused by its size wrongly");
   if (!accepted) {
     Check(presets.Size() == 5 && presets.Cur_Pad == 0, "a short block changed the presets");
     return 0;
   }
   Check(presets.Size() == 6 && presets.Cur_Pad == 6, "an accepted block did not become the current preset");
-  for (int row : {presets.get_Pad_XA(), presets.get_Pad_XB(), presets.get_Pad_YA(), presets.get_Pad_YB()}) {
+  for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
     Check(row >= -1 && row <= PadPresetClass::kLargestRow, "a row outside -1..10000");
   }
-  for (int p : {presets.Par_Pad_XA(), presets.Par_Pad_XB(), presets.Par_Pad_YA(), presets.Par_Pad_YB()}) {
+  for (int p : {presets.ParPadXa(), presets.ParPadXb(), presets.ParPadYa(), presets.ParPadYb()}) {
     Check(p >= -1 && p < 2048, "an axis drives no layer-A parameter");
   }
-  const QByteArray record = presets.Pad_Collect();
+  const QByteArray record = presets.PadCollect();
   Check(record.size() == PadPresetClass::kRecordSize, "a record is not 100 bytes");
-  Check(presets.Pad_Apply(record, 0), "a written record was refused");
+  Check(presets.PadApply(record, 0), "a written record was refused");
   Check(presets.PST_Name[0] == presets.PST_Name[6] && presets.PST_XA[0] == presets.PST_XA[6] &&
             presets.PST_XB[0] == presets.PST_XB[6] && presets.PST_YA[0] == presets.PST_YA[6] &&
             presets.PST_YB[0] == presets.PST_YB[6],
         "a written record reads back as another preset");
   presets.DropUnknownRows(6);
-  for (int row : {presets.get_Pad_XA(), presets.get_Pad_XB(), presets.get_Pad_YA(), presets.get_Pad_YB()}) {
+  for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
     Check(row >= -1 && row <= presets.LastRow(), "an unknown row survived");
   }
   (void)PadPresetClass::LooksLikeRecord(block);

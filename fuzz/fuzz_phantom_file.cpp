@@ -34,7 +34,7 @@ const QByteArray& SysexBank() {
     PX_program program;
     for (int s = 0; s < 128; ++s) {
       program.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(s + 1)));
-      made += program.Format_Program_ROM(0, s);
+      made += program.FormatProgramRom(0, s);
     }
     return made;
   }();
@@ -43,7 +43,7 @@ const QByteArray& SysexBank() {
 
 }  // namespace
 
-void Setup() { VerU_Module::Load_P6_Parameters(); }
+void Setup() { VerU_Module::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"),
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One store for every input: a new one makes its 128 programs each time.
     static PhantomClass store;
     store.BANKS = read;
-    const QString path = NewRejModule::PREFER_FOLDER() + "fuzz.phtx_banks";
-    Check(store.PreSave_PHANTOM(path).ok(), "an accepted collection was not written");
+    const QString path = NewRejModule::PreferFolder() + "fuzz.phtx_banks";
+    Check(store.PreSavePhantom(path).ok(), "an accepted collection was not written");
     store.BANKS.clear();
     std::vector<Bank> again;
     QFile written(path);

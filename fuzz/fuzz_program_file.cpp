@@ -16,7 +16,7 @@
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
 }
 
@@ -25,8 +25,8 @@ std::vector<QByteArray> Seeds() {
   PX_program program;
   program.SetData(record);
   return {record, QByteArray(1, '\0') + record, carvelle_test::EditDumpOf(record),
-          QByteArray(1, '\0') + carvelle_test::EditDumpOf(record), program.Format_Program_ROM(3, 9),
-          QByteArray(1, '\xF0') + program.Format_Program_ROM(3, 9)};
+          QByteArray(1, '\0') + carvelle_test::EditDumpOf(record), program.FormatProgramRom(3, 9),
+          QByteArray(1, '\xF0') + program.FormatProgramRom(3, 9)};
 }
 
 }  // namespace carvelle_fuzz
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // dump, reads back the same.
     PX_program program;
     program.SetData(record);
-    for (const QByteArray& saved : {program.getData(), ZZZZZ::Format_PX_Program_Edit(program)}) {
+    for (const QByteArray& saved : {program.getData(), ZZZZZ::FormatPxProgramEdit(program)}) {
       QByteArray again;
       Check(Ulm_FileL_Module::ReadProgramFile(saved, &again).ok() && again == record,
             "a written program reads back changed");
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
-  if (!Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).ok()) {
+  if (!Ulm_FileL_Module::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
     Check(Declaration_Module::State().EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
   }
   return 0;

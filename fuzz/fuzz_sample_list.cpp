@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   const QByteArray before = Sample_Module::Samples().DATA();
-  const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
+  const QByteArray stored = NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile());
   const carvelle::Status saved = Sample_Module::SaveSamples(bytes);
   if (!saved.ok()) {
     Check(saved.reason_given(), "a refusal without a reason");
     Check(Sample_Module::Samples().DATA() == before, "a refused list changed the table");
-    Check(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()) == stored,
+    Check(NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile()) == stored,
           "a refused list changed the stored file");
     return 0;
   }
@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(table.DATA() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {
     for (int c = -1; c <= 18; ++c) {
-      const int count = table.get_Cat_Count(g, c);
+      const int count = table.GetCatCount(g, c);
       for (int n : {0, count - 1, count, 16383}) {
-        const int offset = table.Offset_Sample(g, c, n);
+        const int offset = table.OffsetSample(g, c, n);
         Check(offset == -1 || (offset >= 1398 && offset + 64 < bytes.size()), "a record outside the list");
-        (void)table.SampleName_oneLine(g, c, n);
+        (void)table.SampleNameOneLine(g, c, n);
       }
     }
   }

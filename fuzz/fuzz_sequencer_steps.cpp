@@ -18,7 +18,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   SeqX_Module::Constructor();
-  Declaration_Module::Make_EVL_SEQ();
+  Declaration_Module::MakeEvlSeq();
 }
 
 std::vector<QByteArray> Seeds() {
@@ -46,17 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int length = seq.SequencerLen(layer, t);
     Check(length >= -1 && length <= 63, "a length outside -1..63");
   }
-  seq.Fun_set_Range_L(layer, at(0));
-  seq.Fun_set_Range_R(layer, at(1));
+  seq.FunSetRangeL(layer, at(0));
+  seq.FunSetRangeR(layer, at(1));
   Check(seq.SeqFunStart >= -1 && seq.SeqFunStart <= seq.SeqFunEnd && seq.SeqFunEnd <= 63, "a range out of order");
 
   const QByteArray before(reinterpret_cast<const char*>(edit.data()), 4096);
-  seq.PS_ApplyTranspose(layer, track, 12);
-  seq.PS_ApplyRiffSeqence(layer, track, {0, 7, -12, 19});
-  seq.PS_ApplyCycle_Left(layer, track);
-  seq.PS_ApplyCycle_Right(layer, track);
-  seq.PS_ApplyShift_Right(layer, track);
-  seq.PS_ApplyResetTrack(layer, track);
+  seq.PsApplyTranspose(layer, track, 12);
+  seq.PsApplyRiffSeqence(layer, track, {0, 7, -12, 19});
+  seq.PsApplyCycleLeft(layer, track);
+  seq.PsApplyCycleRight(layer, track);
+  seq.PsApplyShiftRight(layer, track);
+  seq.PsApplyResetTrack(layer, track);
   const int first = SeqStepLayout::NoteOffset(layer, track);
   for (int i = 0; i < 4096; ++i) {
     if (i >= first && i < first + SeqStepLayout::kTrackStride) continue;

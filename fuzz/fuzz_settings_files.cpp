@@ -18,9 +18,9 @@ enum class Kind { kIni, kPorts, kPrefs };
 
 QString Path(Kind kind) {
   switch (kind) {
-    case Kind::kIni: return NewRejModule::app_App_Path() + Declaration_Module::INI_File_Name();
-    case Kind::kPorts: return NewRejModule::app_App_Path() + Declaration_Module::MIDI_File_Name();
-    case Kind::kPrefs: return NewRejModule::app_App_Path() + Declaration_Module::PREF_File_Name();
+    case Kind::kIni: return NewRejModule::AppAppPath() + Declaration_Module::IniFileName();
+    case Kind::kPorts: return NewRejModule::AppAppPath() + Declaration_Module::MidiFileName();
+    case Kind::kPrefs: return NewRejModule::AppAppPath() + Declaration_Module::PrefFileName();
   }
   return QString();
 }
@@ -33,7 +33,7 @@ void Read(Kind kind) {
   switch (kind) {
     case Kind::kIni: (void)Declaration_Module::ReadWriteIni("R"); break;
     case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("R"); break;
-    case Kind::kPrefs: (void)Preferences_Module::ReadWrite_PREF(true); break;
+    case Kind::kPrefs: (void)Preferences_Module::ReadWritePref(true); break;
   }
 }
 
@@ -66,7 +66,7 @@ void Use(Kind kind) {
                            "wheel step out of range");
       for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
         QRect window(7, 9, 800, 600);
-        Preferences_Module::set_EditXposition(&window, screen);
+        Preferences_Module::SetEditXposition(&window, screen);
       }
       break;
     }
@@ -77,7 +77,7 @@ QByteArray Write(Kind kind) {
   switch (kind) {
     case Kind::kIni: (void)Declaration_Module::ReadWriteIni("W"); break;
     case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("W"); break;
-    case Kind::kPrefs: (void)Preferences_Module::ReadWrite_PREF(false); break;
+    case Kind::kPrefs: (void)Preferences_Module::ReadWritePref(false); break;
   }
   return carvelle_fuzz::ReadRaw(Path(kind));
 }

@@ -23,7 +23,7 @@ std::vector<PX_program> g_list;
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
   link.AddSnapShot = [](const PX_program& program) {
-    if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
+    if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoadSnapShots();
     g_list.push_back(program);
     Ulm_FileL_Module::State().SnapShots_Modified = true;
   };
@@ -36,7 +36,7 @@ carvelle::SnapshotList Link() {
 
 namespace carvelle_fuzz {
 
-void Setup() { VerU_Module::Load_P6_Parameters(); }
+void Setup() { VerU_Module::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   const QByteArray start = "PX______Libr>";
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ulm_FileL_Module::SetSnapshotList(Link());
   Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
   g_list.clear();
-  if (Ulm_FileL_Module::Load_Snap_File(text)) {
+  if (Ulm_FileL_Module::LoadSnapFile(text)) {
     Check(!g_list.empty(), "an accepted import added nothing");
     QByteArray records;
     for (const PX_program& p : g_list) records += p.getData();
@@ -71,13 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
-  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", text);
-  (void)Ulm_FileL_Module::PreLoad_SnapShots();
+  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "pxsnap.ini", text);
+  (void)Ulm_FileL_Module::PreLoadSnapShots();
   for (const PX_program& p : g_list) Check(p.OK(), "a snapshot without a whole program");
   Check(Ulm_FileL_Module::SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
         "the list does not save as whole records");
   // A damaged file was moved aside; the next input starts without it.
-  QFile::remove(NewRejModule::PREFER_FOLDER() + "pxsnap.ini.damaged");
+  QFile::remove(NewRejModule::PreferFolder() + "pxsnap.ini.damaged");
 
   // Round trip: any program bytes (the input cut into whole programs, at
   // most three) are written at quit and read back at the next start as the
@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
   Ulm_FileL_Module::SetSnapshotList(Link());
   g_list.clear();
-  carvelle_fuzz::WriteRaw(NewRejModule::PREFER_FOLDER() + "pxsnap.ini", written);
-  Check(Ulm_FileL_Module::PreLoad_SnapShots().ok(), "a written list does not read back");
+  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "pxsnap.ini", written);
+  Check(Ulm_FileL_Module::PreLoadSnapShots().ok(), "a written list does not read back");
   Check(g_list.size() == kept.size(), "a written list reads back with another length");
   for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].getData() == kept[i], "a snapshot changed");
   return 0;

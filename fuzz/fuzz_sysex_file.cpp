@@ -19,8 +19,8 @@ namespace {
 
 class Loader : public carvelle::BankLoader {
  public:
-  void Load_BanksToBanks(const QByteArray&, const QString&, int) override {}
-  void Load_SysexToBanks(const QString&, int) override { messages = Ulm_FileL_Module::State().SysexCol; }
+  void LoadBanksToBanks(const QByteArray&, const QString&, int) override {}
+  void LoadSysexToBanks(const QString&, int) override { messages = Ulm_FileL_Module::State().SysexCol; }
   QList<QByteArray> messages;
 };
 
@@ -31,7 +31,7 @@ Loader g_loader;
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   Ulm_FileL_Module::SetBankLoader(&g_loader);
 }
 
@@ -57,7 +57,7 @@ const QByteArray& Fixture() {
     for (int slot = 0; slot < 128; ++slot) {
       if (slot < kDumpsInFixture) {
         program.SetData(carvelle_test::PatternProgram(slot));
-        made += program.Format_Program_ROM(4, slot);
+        made += program.FormatProgramRom(4, slot);
       } else {
         made += kSkippedSlot;
       }
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       PX_program program;
       program.SetData(read);
-      written += program.Format_Program_ROM(4, slot);
+      written += program.FormatProgramRom(4, slot);
     }
     std::array<QByteArray, 128> again;
     Check(Ulm_FileL_Module::ReadBankFile(written, &again).ok(), "a written bank file is refused");

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TemplateStore store;
   store.InitializeMe(TemplateStore::kPoly);
-  store.Seq_Temp_Add(carvelle_test::PatternProgram(3).left(2048));
+  store.SeqTempAdd(carvelle_test::PatternProgram(3).left(2048));
   const QByteArray before = store.FileImage();
-  if (store.Load_Templates(text, "input").ok()) {
+  if (store.LoadTemplates(text, "input").ok()) {
     if (text.size() == 26) {
       Check(store.FileImage() == before, "a file without records changed the list");
     } else {
@@ -43,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(store.FileImage() == before, "a refused file changed the list");
   }
 
-  const QString library = NewRejModule::PREFER_FOLDER() + "pxseqpolylib.ini";
+  const QString library = NewRejModule::PreferFolder() + "pxseqpolylib.ini";
   carvelle_fuzz::WriteRaw(library, text);
   TemplateStore opened;
   opened.InitializeMe(TemplateStore::kPoly);
-  if (!opened.PreLoad_Lib().ok()) {
-    Check(opened.OBJ_count() == 0, "a refused library file filled the list");
+  if (!opened.PreLoadLib().ok()) {
+    Check(opened.ObjCount() == 0, "a refused library file filled the list");
     Check(!QFile::exists(library), "a refused library file was left in place");
   }
   QFile::remove(library);

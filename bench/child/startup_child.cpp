@@ -70,7 +70,7 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   App::SetStartStep(App::StartStep::kMidi, [&service, port] {
     MIDI_Module::Ports().MIDI_IN_STRING = port;
     MIDI_Module::Ports().MIDI_OUT_STRING = port;
-    (void)Module_MIDI::MIDI_INITIALIZE(&service);
+    (void)Module_MIDI::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });
   (void)shell.Start();

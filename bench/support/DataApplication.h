@@ -22,7 +22,7 @@ inline void EnsureDataApplication() {
   qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
   static QApplication app(argc, argv);
   QApplication::setApplicationName("Carvelle");
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
 }
 
 }  // namespace carvelle_bench

@@ -44,18 +44,18 @@ bool FileType::Accepts(const QString& path) const {
 
 const std::array<FileType, kTypeCount>& All() { return kTypes; }
 
-const FileType& P6_SingleProgram() { return kTypes[0]; }
-const FileType& P6_MainSettings() { return kTypes[1]; }
+const FileType& P6SingleProgram() { return kTypes[0]; }
+const FileType& P6MainSettings() { return kTypes[1]; }
 const FileType& ProgramBank() { return kTypes[2]; }
-const FileType& P6_Library() { return kTypes[3]; }
+const FileType& P6Library() { return kTypes[3]; }
 const FileType& RawSysex() { return kTypes[4]; }
-const FileType& P6_AllData() { return kTypes[5]; }
-const FileType& P6_SequencerTemplatesPoly() { return kTypes[6]; }
-const FileType& P6_FilterTemplates() { return kTypes[7]; }
-const FileType& P6_ArpTemplates() { return kTypes[8]; }
-const FileType& P6_LayerTemplates() { return kTypes[9]; }
-const FileType& P6_SequencerTemplatesGated() { return kTypes[10]; }
-const FileType& P6_FXTemplates() { return kTypes[11]; }
+const FileType& P6AllData() { return kTypes[5]; }
+const FileType& P6SequencerTemplatesPoly() { return kTypes[6]; }
+const FileType& P6FilterTemplates() { return kTypes[7]; }
+const FileType& P6ArpTemplates() { return kTypes[8]; }
+const FileType& P6LayerTemplates() { return kTypes[9]; }
+const FileType& P6SequencerTemplatesGated() { return kTypes[10]; }
+const FileType& P6FXTemplates() { return kTypes[11]; }
 const FileType& RozovurXInstrumentTemplates() { return kTypes[12]; }
 const FileType& BankCollection() { return kTypes[13]; }
 const FileType& RozovurXBanks() { return kTypes[14]; }

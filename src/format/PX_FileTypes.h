@@ -35,18 +35,18 @@ struct FileType {
 inline constexpr int kTypeCount = 15;
 const std::array<FileType, kTypeCount>& All();
 
-const FileType& P6_SingleProgram();
-const FileType& P6_MainSettings();
+const FileType& P6SingleProgram();
+const FileType& P6MainSettings();
 const FileType& ProgramBank();
-const FileType& P6_Library();
+const FileType& P6Library();
 const FileType& RawSysex();
-const FileType& P6_AllData();
-const FileType& P6_SequencerTemplatesPoly();
-const FileType& P6_FilterTemplates();
-const FileType& P6_ArpTemplates();
-const FileType& P6_LayerTemplates();
-const FileType& P6_SequencerTemplatesGated();
-const FileType& P6_FXTemplates();
+const FileType& P6AllData();
+const FileType& P6SequencerTemplatesPoly();
+const FileType& P6FilterTemplates();
+const FileType& P6ArpTemplates();
+const FileType& P6LayerTemplates();
+const FileType& P6SequencerTemplatesGated();
+const FileType& P6FXTemplates();
 const FileType& RozovurXInstrumentTemplates();
 const FileType& BankCollection();
 const FileType& RozovurXBanks();

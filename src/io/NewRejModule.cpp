@@ -21,30 +21,30 @@ QString Made(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
-QString FILE_SEP() { return QStringLiteral("/"); }
+QString FileSep() { return QStringLiteral("/"); }
 
-QString app_App_Path() { return Made(QStandardPaths::AppConfigLocation) + FILE_SEP(); }
+QString AppAppPath() { return Made(QStandardPaths::AppConfigLocation) + FileSep(); }
 
-QString app_Pref_Path() {
+QString AppPrefPath() {
   QDir parent(Made(QStandardPaths::AppDataLocation));
   parent.cdUp();
-  return parent.absolutePath() + FILE_SEP();
+  return parent.absolutePath() + FileSep();
 }
 
-QString PREFER_FOLDER() { return Made(QStandardPaths::AppDataLocation) + FILE_SEP(); }
+QString PreferFolder() { return Made(QStandardPaths::AppDataLocation) + FileSep(); }
 
-carvelle::Status Save_PREFER(const QString& name, const QByteArray& block) {
-  return carvelle::SafeWrite::WriteFile(PREFER_FOLDER() + name, block);
+carvelle::Status SavePrefer(const QString& name, const QByteArray& block) {
+  return carvelle::SafeWrite::WriteFile(PreferFolder() + name, block);
 }
 
-QByteArray Load_PREFER(const QString& name) {
+QByteArray LoadPrefer(const QString& name) {
   QByteArray data;
-  if (!carvelle::SafeWrite::ReadFile(PREFER_FOLDER() + name, &data).ok()) return QByteArray();
+  if (!carvelle::SafeWrite::ReadFile(PreferFolder() + name, &data).ok()) return QByteArray();
   return data;
 }
 
 carvelle::Status SetAside(const QString& name, QString* kept_as) {
-  const QString path = PREFER_FOLDER() + name;
+  const QString path = PreferFolder() + name;
   if (!QFile::exists(path)) {
     return carvelle::Status::Error(QStringLiteral("There is no file %1 to set aside.").arg(path));
   }

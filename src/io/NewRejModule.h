@@ -13,26 +13,26 @@
 namespace NewRejModule {
 
 // "/": the separator every folder path below ends with.
-QString FILE_SEP();
+QString FileSep();
 
 // The folder of the three settings files (zezid.ini, kvoulmpx.ini,
 // carvpf.ini), ending with "/". This is the user's configuration folder
 // for the program: the folder of the executable is often not writable.
-QString app_App_Path();
+QString AppAppPath();
 
 // The user's folder that holds the data folder, ending with "/".
-QString app_Pref_Path();
+QString AppPrefPath();
 
 // The data folder ("Carvelle" in the user's data folder), ending with "/".
-QString PREFER_FOLDER();
+QString PreferFolder();
 
 // Writes `block` as the data-folder file `name`, creating the folder when
 // missing. The old file is replaced only once the new one is complete.
 // On failure the old file is untouched.
-carvelle::Status Save_PREFER(const QString& name, const QByteArray& block);
+carvelle::Status SavePrefer(const QString& name, const QByteArray& block);
 
 // The whole data-folder file `name`; empty when missing, empty or unreadable.
-QByteArray Load_PREFER(const QString& name);
+QByteArray LoadPrefer(const QString& name);
 
 // Moves the data-folder file `name` aside as "<name>.damaged" (or
 // "<name>.damaged-2", -3, ... when such a file is already there), so that a

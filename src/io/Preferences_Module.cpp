@@ -29,11 +29,11 @@ int DefaultWidth(int available_width) {
   return available_width <= kNarrowWidth ? kNarrowWidth : kWideWidth;
 }
 
-QString Path() { return NewRejModule::app_App_Path() + kFileName; }
+QString Path() { return NewRejModule::AppAppPath() + kFileName; }
 
 }  // namespace
 
-carvelle::Status ReadWrite_PREF(bool read) {
+carvelle::Status ReadWritePref(bool read) {
   using carvelle::PreferenceValues;
   Preferences& prefs = State();
   static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Preferences::Pref_Control)>);
@@ -68,7 +68,7 @@ carvelle::Status ReadWrite_PREF(bool read) {
   return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
 }
 
-void set_EditXposition(QRect* window, const QSize& available) {
+void SetEditXposition(QRect* window, const QSize& available) {
   const int64_t w = State().ED_WIN_W;
   const int64_t h = State().ED_WIN_H;
   if (w < kUsableSide || h < kUsableSide) {

@@ -32,7 +32,7 @@ struct Preferences {
   int64_t ED_WIN_W = 0;
   int64_t ED_WIN_H = 0;
 
-  // What carvpf.ini holds on the disk; ReadWrite_PREF keeps it.
+  // What carvpf.ini holds on the disk; ReadWritePref keeps it.
   carvelle::SavedContent saved;
 };
 
@@ -44,13 +44,13 @@ Preferences& State();
 // changes nothing else; a file
 // that cannot be read changes nothing and fails with the reason. read ==
 // false writes the 34 lines; on failure the old file stays.
-carvelle::Status ReadWrite_PREF(bool read);
+carvelle::Status ReadWritePref(bool read);
 
 // Sizes and places the main window from ED_WIN_W and ED_WIN_H on a screen
 // whose free area (without menu bar and dock) is `available`. *window holds
 // the window's current geometry and receives the new one; only the parts
 // the saved size allows are changed.
-void set_EditXposition(QRect* window, const QSize& available);
+void SetEditXposition(QRect* window, const QSize& available);
 
 // Whether ED_WIN_W and ED_WIN_H hold a usable saved size (neither under
 // 500); without one the window opens at its first-start place.

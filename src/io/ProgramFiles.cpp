@@ -10,7 +10,7 @@
 namespace carvelle {
 
 Status SaveProgramFile(const PX_program& program) {
-  return SafeWrite::WriteFile(NewRejModule::PREFER_FOLDER() + QString::fromLatin1(DataFileNames::kBasicProgram),
+  return SafeWrite::WriteFile(NewRejModule::PreferFolder() + QString::fromLatin1(DataFileNames::kBasicProgram),
                               program.getData());
 }
 

@@ -7,19 +7,19 @@ namespace Ulm_Format {
 
 ExportQueue& State() { return carvelle::SessionState::Of<ExportQueue>(); }
 
-void Format_Program_Set(const PX_program& program, int bank, int prog) {
+void FormatProgramSet(const PX_program& program, int bank, int prog) {
   if (!program.OK()) return;
-  State().Q_BANK_SYX.append(program.Format_Program_ROM(bank, prog));
+  State().Q_BANK_SYX.append(program.FormatProgramRom(bank, prog));
 }
 
-void Format_Program_Bank(
+void FormatProgramBank(
     const std::array<std::array<PX_program, Declaration_Module::kBankColumns>,
                      Declaration_Module::kBankRows>& programs,
     int bank, bool reset) {
   Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
   if (reset) State().Q_BANK_SYX.clear();
   for (int i = 0; i < carvelle::kProgramsPerBank; ++i) {
-    Format_Program_Set(programs[static_cast<size_t>(bank)][static_cast<size_t>(i)], bank, i);
+    FormatProgramSet(programs[static_cast<size_t>(bank)][static_cast<size_t>(i)], bank, i);
   }
 }
 

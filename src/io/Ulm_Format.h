@@ -24,11 +24,11 @@ ExportQueue& State();
 // Bank and slot are written as given (masked to 7 bits, so the message
 // stays valid SysEx); the message is built at once, so later changes of the
 // program do not reach the queue. A program never loaded adds nothing.
-void Format_Program_Set(const PX_program& program, int bank, int prog);
+void FormatProgramSet(const PX_program& program, int bank, int prog);
 
 // Queues the 128 programs of `bank` of `programs` in ascending order; with
 // `reset` the queue is emptied first. REQUIRES: 0 <= bank < 13.
-void Format_Program_Bank(
+void FormatProgramBank(
     const std::array<std::array<PX_program, Declaration_Module::kBankColumns>,
                      Declaration_Module::kBankRows>& programs,
     int bank, bool reset);

@@ -12,7 +12,7 @@ void SendEditBufferChanges(EditBuffer& buffer) {
                    });
   QObject::connect(&buffer, &EditBuffer::ProgramReplaced, &buffer,
                    [](const QByteArray& dump, ChangeOrigin origin) {
-                     if (origin == ChangeOrigin::kEditor) MIDI_Module::Send_sysexEB(dump);
+                     if (origin == ChangeOrigin::kEditor) MIDI_Module::SendSysexEB(dump);
                    });
 }
 

@@ -22,23 +22,23 @@ carvelle::Transport& ProgramTransport() { return carvelle::SessionState::Of<carv
 
 // ---- Sending ----
 
-void Send_CC(int status, int data1, int data2) {
+void SendCc(int status, int data1, int data2) {
   ProgramTransport().SendControlChange(status, data1, data2);
 }
 
 void Send_NRPN(int n, int v) { ProgramTransport().SendNrpn(Key_Piano_Module::Keyboard().MIDI_CH, n, v); }
 
-void Send_PR(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
+void SendPr(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
 
 void Send_sysex(std::span<const uint8_t> message) { ProgramTransport().SendSysex(message); }
 
 void Send_sysex(const QByteArray& message) { Send_sysex(Bytes(message)); }
 
-void Send_sysexEB(std::span<const uint8_t> message) {
+void SendSysexEB(std::span<const uint8_t> message) {
   ProgramTransport().SendEditBufferDump(message, Ports().MIDI_OUT_STRING);
 }
 
-void Send_sysexEB(const QByteArray& message) { Send_sysexEB(Bytes(message)); }
+void SendSysexEB(const QByteArray& message) { SendSysexEB(Bytes(message)); }
 
 // ---- Receiving ----
 
@@ -50,10 +50,10 @@ void SysexFilter(const QByteArray& packet) { SysexFilter(Bytes(packet)); }
 
 // ---- MIDI-clock followers ----
 
-void Runner_START() { ProgramTransport().StartClockFollowers(); }
+void RunnerStart() { ProgramTransport().StartClockFollowers(); }
 void Runner_STOP() { ProgramTransport().StopClockFollowers(); }
-void Runner_RUN_A() { ProgramTransport().FollowClock(0); }
-void Runner_RUN_B() { ProgramTransport().FollowClock(1); }
+void RunnerRunA() { ProgramTransport().FollowClock(0); }
+void RunnerRunB() { ProgramTransport().FollowClock(1); }
 
 void SetSequencerClockSource(const carvelle::SequencerClockSource* source) {
   ProgramTransport().SetSequencerClockSource(source);

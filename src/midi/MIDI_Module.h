@@ -67,21 +67,21 @@ carvelle::Transport& ProgramTransport();
 // in 0..16383.
 
 // Sends the three-byte message `status data1 data2`.
-void Send_CC(int status, int data1, int data2);
+void SendCc(int status, int data1, int data2);
 // Sends parameter `n` = `v` as CC 99 (n div 128), CC 98 (n mod 128), CC 6
 // (v div 128), CC 38 (v mod 128) on the current channel. Does not look at the
 // origin of the change; callers do.
 void Send_NRPN(int n, int v);
 // Sends the two-byte message `status program`.
-void Send_PR(int status, int program);
+void SendPr(int status, int program);
 // Sends a complete SysEx message (requests, program dumps, the sample-name
 // request, the OS update) in packets of 256 bytes.
 void Send_sysex(std::span<const uint8_t> message);
 void Send_sysex(const QByteArray& message);
 // Sends an edit-buffer dump: under 50 bytes whole, else packets of 3 bytes,
 // or 12 when MIDI_OUT_STRING begins with "re" (any case).
-void Send_sysexEB(std::span<const uint8_t> message);
-void Send_sysexEB(const QByteArray& message);
+void SendSysexEB(std::span<const uint8_t> message);
+void SendSysexEB(const QByteArray& message);
 
 // ---- Receiving ----
 // Hands one packet to ProgramTransport() as received from the instrument's
@@ -94,10 +94,10 @@ void SysexFilter(const QByteArray& packet);
 // ---- MIDI-clock followers ----
 // The followers of ProgramTransport(): start, stop, one clock for layer A,
 // one for layer B.
-void Runner_START();
+void RunnerStart();
 void Runner_STOP();
-void Runner_RUN_A();
-void Runner_RUN_B();
+void RunnerRunA();
+void RunnerRunB();
 
 // What the followers read each clock. Without one they never arm. The
 // source must stay alive while set; pass nullptr to unset.

@@ -4,7 +4,7 @@
 
 namespace N_o_t_e_s {
 
-void OnLine_test(int expected_reply_bytes) {
+void OnLineTest(int expected_reply_bytes) {
   MIDI_Module::ProgramTransport().StartOnlineCheck(carvelle::ReplyTimeoutMs(expected_reply_bytes));
 }
 

@@ -11,7 +11,7 @@ namespace N_o_t_e_s {
 // period leaves room for it to arrive over a slow link (see
 // carvelle::ReplyTimeoutMs). The default is the short global-parameters
 // answer, for which the period is 500 ms.
-void OnLine_test(int expected_reply_bytes = 0);
+void OnLineTest(int expected_reply_bytes = 0);
 
 }  // namespace N_o_t_e_s
 

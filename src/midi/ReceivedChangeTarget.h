@@ -17,16 +17,16 @@ class ReceivedChangeTarget {
     (void)index, (void)min, (void)max;
     return false;
   }
-  virtual void SetParamChange_A(int index, int value) { (void)index, (void)value; }
-  virtual void SetParamChange_B(int index, int value) { (void)index, (void)value; }
+  virtual void SetParamChangeA(int index, int value) { (void)index, (void)value; }
+  virtual void SetParamChangeB(int index, int value) { (void)index, (void)value; }
   // Switches the edited layer (0 A, 1 B) without sending.
-  virtual void Set_Current_Layer(int layer) { (void)layer; }
+  virtual void SetCurrentLayer(int layer) { (void)layer; }
   // Switches the sequencer of `layer` without sending.
-  virtual void Set_Sequencer_OnOff(int layer, bool on) { (void)layer, (void)on; }
+  virtual void SetSequencerOnOff(int layer, bool on) { (void)layer, (void)on; }
   // The unison-mode maximum (8 or 16), which its value texts depend on.
   virtual void SetUnisonMaximum(int maximum) { (void)maximum; }
   // A received global-settings NRPN (4096 and up).
-  virtual void MAIN_Parameter(int n, int v) { (void)n, (void)v; }
+  virtual void MainParameter(int n, int v) { (void)n, (void)v; }
   // The edit buffer copies stored program (bank 0..11, program 0..127) and
   // shows it.
   virtual void LoadStoredProgram(int bank, int program) { (void)bank, (void)program; }

@@ -13,11 +13,11 @@ class SequencerClockSource {
   // Index of the last step of `layer`'s sequence, from 0.
   virtual int SeqLen(int layer) const = 0;
   // The layer being edited, 0 or 1.
-  virtual int EditB_ON() const = 0;
+  virtual int EditBOn() const = 0;
   // Both layers have the same tempo and clock divide.
-  virtual bool is_BPM_and_ClkDiv_the_same() const = 0;
+  virtual bool IsBpmAndClkDivTheSame() const = 0;
   // A/B mode: 0 normal, 1 split, 2 stack.
-  virtual int get_ABmode() const = 0;
+  virtual int GetABmode() const = 0;
 };
 
 }  // namespace carvelle

@@ -294,11 +294,11 @@ void Transport::StartClockFollowers() {
   a.clocks = b.clocks = 0;
   a.running = b.running = false;
   if (clock_source_ == nullptr) return;
-  if (clock_source_->is_BPM_and_ClkDiv_the_same()) {
+  if (clock_source_->IsBpmAndClkDivTheSame()) {
     a.running = b.running = true;
-  } else if (clock_source_->EditB_ON() == 0) {
+  } else if (clock_source_->EditBOn() == 0) {
     a.running = true;
-  } else if (clock_source_->get_ABmode() != 0) {
+  } else if (clock_source_->GetABmode() != 0) {
     a.running = true;
   } else {
     b.running = true;

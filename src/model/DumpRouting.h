@@ -34,7 +34,7 @@ class DumpRoutingTarget {
   virtual void SaveToFile(const QByteArray& dump, const QString& name) { (void)dump, (void)name; }
 
   // A global-parameters dump, checked for length and markers.
-  virtual void Main_Dump(const QByteArray& message) { (void)message; }
+  virtual void MainDump(const QByteArray& message) { (void)message; }
   // A sample-names dump, checked for length and markers.
   virtual void SaveSamples(const QByteArray& message) { (void)message; }
 };

@@ -20,7 +20,7 @@ class MidiOutput {
   virtual void SendControlChange(int status, int data1, int data2) { (void)status, (void)data1, (void)data2; }
   virtual void SendProgramChange(int status, int program) { (void)status, (void)program; }
   // Asks the instrument for a dump: 5 program `program` of `bank`, 6 the
-  // edit buffer, 14 the global parameters (Ulm_MIDI_Module::Dump_Request).
+  // edit buffer, 14 the global parameters (Ulm_MIDI_Module::DumpRequest).
   virtual void RequestDump(int type, int bank, int program) { (void)type, (void)bank, (void)program; }
   // The sequencer's play-step cursor follows the MIDI clock, or stops.
   virtual void StartSequencerCursor() {}

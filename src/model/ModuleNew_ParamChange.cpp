@@ -23,9 +23,9 @@ constexpr int kArpB = carvelle::kLayerSize + carvelle::kArpSwitchByte;
 
 void Store(int n, int value) {
   if (n < carvelle::kLayerSize) {
-    Declaration_Module::State().EVL_EDIT.SetParamChange_A(n, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, value);
   } else {
-    Declaration_Module::State().EVL_EDIT.SetParamChange_B(n, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, value);
   }
 }
 
@@ -54,14 +54,14 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
     value = VerU_Module::Menu_Parameter(menu_kind, 0, shown, def.Min, def.Max);
     if (value < 0) return;
   }
-  if (n == kArpA && value > 0) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
-  if (n == kArpB && value > 0) VerU_Module::Set_Sequencer_OnOff(1, 0, false);
+  if (n == kArpA && value > 0) VerU_Module::SetSequencerOnOff(0, 0, false);
+  if (n == kArpB && value > 0) VerU_Module::SetSequencerOnOff(1, 0, false);
 
   const bool sync = VerU_Module::Switches().PAR_SYNC || VerU_Module::Switches().PadLayer_SYNC;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
-    Declaration_Module::State().EVL_EDIT.SetParamChange_A(a, value);
-    Declaration_Module::State().EVL_EDIT.SetParamChange_B(a + carvelle::kLayerSize, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChangeA(a, value);
+    Declaration_Module::State().EVL_EDIT.SetParamChangeB(a + carvelle::kLayerSize, value);
   } else {
     Store(n, value);
   }

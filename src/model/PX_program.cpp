@@ -112,12 +112,12 @@ bool PX_program::CompareNAME(const QByteArray& block) const {
   return std::memcmp(block.constData() + kNameOffset, DATA.data() + kNameOffset, kNameLength) == 0;
 }
 
-int PX_program::LM_get(int n) const {
+int PX_program::LmGet(int n) const {
   Q_ASSERT(n >= 0 && n + 1 < kProgramSize);
   return DATA[static_cast<size_t>(n)] * 256 + DATA[static_cast<size_t>(n + 1)];
 }
 
-void PX_program::LM_set(int n, int v) {
+void PX_program::LmSet(int n, int v) {
   Q_ASSERT(n >= 0 && n + 1 < kProgramSize);
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v / 256);
   DATA[static_cast<size_t>(n + 1)] = static_cast<uint8_t>(v - (v / 256) * 256);
@@ -130,40 +130,40 @@ void PX_program::setBNPR(int bank, int slot) {
 
 // Field readers.
 
-int PX_program::get_BPM(int layer) const { return LayerByte(layer, kBpm); }
-int PX_program::get_ClockDiv(int layer) const { return LayerByte(layer, kClockDivide); }
+int PX_program::GetBpm(int layer) const { return LayerByte(layer, kBpm); }
+int PX_program::GetClockDiv(int layer) const { return LayerByte(layer, kClockDivide); }
 int PX_program::getClockDiv(int layer) const { return LayerByte(layer, kClockDivide); }
-int PX_program::get_CutOff(int layer) const { return LayerByte(layer, 172); }
-int PX_program::get_Resonance(int layer) const { return LayerByte(layer, 173); }
-int PX_program::get_FX_1_Mix(int layer) const { return LayerByte(layer, 184); }
-int PX_program::get_FX_2_Mix(int layer) const { return LayerByte(layer, 194); }
-int PX_program::get_Level_VCA(int layer) const { return LayerByte(layer, 181); }
-int PX_program::get_Level_Osc_1(int layer) const { return LayerByte(layer, 137); }
-int PX_program::get_Level_Osc_2(int layer) const { return LayerByte(layer, 150); }
-int PX_program::get_Level_Inst_1(int layer) const { return LayerByte(layer, 2); }
-int PX_program::get_Level_Inst_2(int layer) const { return LayerByte(layer, 67); }
-int PX_program::get_Instrument_Group_A(int layer) const { return LayerByte(layer, 34); }
-int PX_program::get_Instrument_Sample_A(int layer) const { return LayerByte(layer, 35); }
-int PX_program::get_Instrument_Category_A(int layer) const { return LayerByte(layer, 36); }
-int PX_program::get_Instrument_Group_B(int layer) const { return LayerByte(layer, 99); }
-int PX_program::get_Instrument_Sample_B(int layer) const { return LayerByte(layer, 100); }
-int PX_program::get_Instrument_Category_B(int layer) const { return LayerByte(layer, 101); }
-bool PX_program::iGet_Instrument_LoopState_1(int layer) const { return LayerByte(layer, 5) > 0; }
-bool PX_program::iGet_Instrument_LoopState_2(int layer) const { return LayerByte(layer, 70) > 0; }
-bool PX_program::iGet_Instrument_Stretch_1(int layer) const { return LayerByte(layer, 18) > 0; }
-bool PX_program::iGet_Instrument_Stretch_2(int layer) const { return LayerByte(layer, 83) > 0; }
-bool PX_program::iGet_Instrument_FixVel_1(int layer) const { return LayerByte(layer, 21) > 0; }
-bool PX_program::iGet_Instrument_FixVel_2(int layer) const { return LayerByte(layer, 86) > 0; }
-bool PX_program::iGet_Instrument_xfade_1(int layer) const { return LayerByte(layer, 30) > 0; }
-bool PX_program::iGet_Instrument_xfade_2(int layer) const { return LayerByte(layer, 95) > 0; }
-bool PX_program::is_Unison(int layer) const { return LayerByte(layer, 358) > 0; }
+int PX_program::GetCutOff(int layer) const { return LayerByte(layer, 172); }
+int PX_program::GetResonance(int layer) const { return LayerByte(layer, 173); }
+int PX_program::GetFx1Mix(int layer) const { return LayerByte(layer, 184); }
+int PX_program::GetFx2Mix(int layer) const { return LayerByte(layer, 194); }
+int PX_program::GetLevelVca(int layer) const { return LayerByte(layer, 181); }
+int PX_program::GetLevelOsc1(int layer) const { return LayerByte(layer, 137); }
+int PX_program::GetLevelOsc2(int layer) const { return LayerByte(layer, 150); }
+int PX_program::GetLevelInst1(int layer) const { return LayerByte(layer, 2); }
+int PX_program::GetLevelInst2(int layer) const { return LayerByte(layer, 67); }
+int PX_program::GetInstrumentGroupA(int layer) const { return LayerByte(layer, 34); }
+int PX_program::GetInstrumentSampleA(int layer) const { return LayerByte(layer, 35); }
+int PX_program::GetInstrumentCategoryA(int layer) const { return LayerByte(layer, 36); }
+int PX_program::GetInstrumentGroupB(int layer) const { return LayerByte(layer, 99); }
+int PX_program::GetInstrumentSampleB(int layer) const { return LayerByte(layer, 100); }
+int PX_program::GetInstrumentCategoryB(int layer) const { return LayerByte(layer, 101); }
+bool PX_program::IGetInstrumentLoopState1(int layer) const { return LayerByte(layer, 5) > 0; }
+bool PX_program::IGetInstrumentLoopState2(int layer) const { return LayerByte(layer, 70) > 0; }
+bool PX_program::IGetInstrumentStretch1(int layer) const { return LayerByte(layer, 18) > 0; }
+bool PX_program::IGetInstrumentStretch2(int layer) const { return LayerByte(layer, 83) > 0; }
+bool PX_program::IGetInstrumentFixVel1(int layer) const { return LayerByte(layer, 21) > 0; }
+bool PX_program::IGetInstrumentFixVel2(int layer) const { return LayerByte(layer, 86) > 0; }
+bool PX_program::IGetInstrumentXfade1(int layer) const { return LayerByte(layer, 30) > 0; }
+bool PX_program::IGetInstrumentXfade2(int layer) const { return LayerByte(layer, 95) > 0; }
+bool PX_program::IsUnison(int layer) const { return LayerByte(layer, 358) > 0; }
 
-bool PX_program::Arp_A_ON() const { return LayerByte(0, carvelle::kArpSwitchByte) > 0; }
-bool PX_program::Arp_B_ON() const { return LayerByte(1, carvelle::kArpSwitchByte) > 0; }
-int PX_program::get_ABmode() const { return DATA[kAbMode]; }
-bool PX_program::is_BPM_the_same() const { return LayerByte(0, kBpm) == LayerByte(1, kBpm); }
-bool PX_program::is_BPM_and_ClkDiv_the_same() const {
-  return is_BPM_the_same() && LayerByte(0, kClockDivide) == LayerByte(1, kClockDivide);
+bool PX_program::ArpAOn() const { return LayerByte(0, carvelle::kArpSwitchByte) > 0; }
+bool PX_program::ArpBOn() const { return LayerByte(1, carvelle::kArpSwitchByte) > 0; }
+int PX_program::GetABmode() const { return DATA[kAbMode]; }
+bool PX_program::IsBpmTheSame() const { return LayerByte(0, kBpm) == LayerByte(1, kBpm); }
+bool PX_program::IsBpmAndClkDivTheSame() const {
+  return IsBpmTheSame() && LayerByte(0, kClockDivide) == LayerByte(1, kClockDivide);
 }
 
 int PX_program::getClockDivider(int layer) const {
@@ -185,18 +185,18 @@ int PX_program::getClockDivider(int layer) const {
 
 // Text readers.
 
-QString PX_program::Arp_Tempo() const { return QString::number(DATA[kBpm]) + QStringLiteral(" BPM"); }
-QString PX_program::is_BPM() const { return QStringLiteral("BPM ") + QString::number(DATA[kBpm]); }
+QString PX_program::ArpTempo() const { return QString::number(DATA[kBpm]) + QStringLiteral(" BPM"); }
+QString PX_program::IsBpm() const { return QStringLiteral("BPM ") + QString::number(DATA[kBpm]); }
 
-QString PX_program::Prop_AB() const {
+QString PX_program::PropAb() const {
   const size_t mode = DATA[kAbMode];
   if (mode >= carvelle::kAbModes.size()) return QString();
   return QString::fromLatin1(carvelle::kAbModes[mode].row_text);
 }
 
-QString PX_program::Prop_Arp() const {
-  const bool a = Arp_A_ON();
-  const bool b = Arp_B_ON();
+QString PX_program::PropArp() const {
+  const bool a = ArpAOn();
+  const bool b = ArpBOn();
   if (a && b) return QStringLiteral(" (A . A)");
   if (a) return QStringLiteral(" (A . )");
   if (b) return QStringLiteral(" (  . A)");
@@ -205,7 +205,7 @@ QString PX_program::Prop_Arp() const {
 
 // SysEx forms.
 
-QByteArray PX_program::Format_Program_ROM(int bank, int slot) const {
+QByteArray PX_program::FormatProgramRom(int bank, int slot) const {
   // Built in place: header, number, bank, slot, packed body, end.
   Q_ASSERT(Declarations::State().QHEAD.size() == carvelle::kSysexHeaderSize);
   QByteArray message(carvelle::kProgramDumpSize, Qt::Uninitialized);
@@ -220,7 +220,7 @@ QByteArray PX_program::Format_Program_ROM(int bank, int slot) const {
   return message;
 }
 
-QByteArray PX_program::Format_Edit_Dump() const {
+QByteArray PX_program::FormatEditDump() const {
   if (!OK()) return QByteArray();
   // Built in place: header, number, packed body, end.
   QByteArray message(carvelle::kEditDumpSize, Qt::Uninitialized);

@@ -30,7 +30,7 @@ class VoiceClass;
 //
 // A new record holds 4096 zero bytes and is not OK() until one of the
 // loading operations (INITIALIZE, CopyFrom, SetData, CopyFromStr,
-// setSysexDat, Send_UNDO) has given it a program.
+// setSysexDat, SendUndo) has given it a program.
 class PX_program {
  public:
   // The program bytes. Always exactly 4096; loaders refuse any other size.
@@ -40,7 +40,7 @@ class PX_program {
   int PR = 0;          // slot 0..127 last given to setBNPR
   // Meaningful on the edit buffer only.
   int SequencerState = 0;  // sequencer play state last set, 0 off
-  int EditB_ON = 0;        // layer being edited, 0 = A, 1 = B
+  int EditBOn = 0;        // layer being edited, 0 = A, 1 = B
 
   // Identity and data.
 
@@ -88,9 +88,9 @@ class PX_program {
 
   // 16-bit pairs: byte n is the high byte, n + 1 the low byte.
   // REQUIRES: 0 <= n <= 4094.
-  int LM_get(int n) const;
+  int LmGet(int n) const;
   // Stores v div 256 and v mod 256 (v: 0..65535).
-  void LM_set(int n, int v);
+  void LmSet(int n, int v);
 
   void setBNPR(int bank, int slot);
   // Loads `block` (as SetData) and hands `reference` and this program's
@@ -98,46 +98,46 @@ class PX_program {
   void TestData(const QByteArray& block, const QByteArray& reference);
 
   // Field readers (layer 0 = A, other = B).
-  int get_BPM(int layer) const;          // 386
-  int get_ClockDiv(int layer) const;     // 387
+  int GetBpm(int layer) const;          // 386
+  int GetClockDiv(int layer) const;     // 387
   int getClockDiv(int layer) const;      // 387
-  int get_CutOff(int layer) const;       // 172
-  int get_Resonance(int layer) const;    // 173
-  int get_FX_1_Mix(int layer) const;     // 184
-  int get_FX_2_Mix(int layer) const;     // 194
-  int get_Level_VCA(int layer) const;    // 181
-  int get_Level_Osc_1(int layer) const;  // 137
-  int get_Level_Osc_2(int layer) const;  // 150
-  int get_Level_Inst_1(int layer) const;  // 2
-  int get_Level_Inst_2(int layer) const;  // 67
-  int get_Instrument_Group_A(int layer) const;     // 34
-  int get_Instrument_Sample_A(int layer) const;    // 35
-  int get_Instrument_Category_A(int layer) const;  // 36
-  int get_Instrument_Group_B(int layer) const;     // 99
-  int get_Instrument_Sample_B(int layer) const;    // 100
-  int get_Instrument_Category_B(int layer) const;  // 101
-  bool iGet_Instrument_LoopState_1(int layer) const;  // 5
-  bool iGet_Instrument_LoopState_2(int layer) const;  // 70
-  bool iGet_Instrument_Stretch_1(int layer) const;    // 18
-  bool iGet_Instrument_Stretch_2(int layer) const;    // 83
-  bool iGet_Instrument_FixVel_1(int layer) const;     // 21
-  bool iGet_Instrument_FixVel_2(int layer) const;     // 86
-  bool iGet_Instrument_xfade_1(int layer) const;      // 30
-  bool iGet_Instrument_xfade_2(int layer) const;      // 95
-  bool is_Unison(int layer) const;                    // 358
+  int GetCutOff(int layer) const;       // 172
+  int GetResonance(int layer) const;    // 173
+  int GetFx1Mix(int layer) const;     // 184
+  int GetFx2Mix(int layer) const;     // 194
+  int GetLevelVca(int layer) const;    // 181
+  int GetLevelOsc1(int layer) const;  // 137
+  int GetLevelOsc2(int layer) const;  // 150
+  int GetLevelInst1(int layer) const;  // 2
+  int GetLevelInst2(int layer) const;  // 67
+  int GetInstrumentGroupA(int layer) const;     // 34
+  int GetInstrumentSampleA(int layer) const;    // 35
+  int GetInstrumentCategoryA(int layer) const;  // 36
+  int GetInstrumentGroupB(int layer) const;     // 99
+  int GetInstrumentSampleB(int layer) const;    // 100
+  int GetInstrumentCategoryB(int layer) const;  // 101
+  bool IGetInstrumentLoopState1(int layer) const;  // 5
+  bool IGetInstrumentLoopState2(int layer) const;  // 70
+  bool IGetInstrumentStretch1(int layer) const;    // 18
+  bool IGetInstrumentStretch2(int layer) const;    // 83
+  bool IGetInstrumentFixVel1(int layer) const;     // 21
+  bool IGetInstrumentFixVel2(int layer) const;     // 86
+  bool IGetInstrumentXfade1(int layer) const;      // 30
+  bool IGetInstrumentXfade2(int layer) const;      // 95
+  bool IsUnison(int layer) const;                    // 358
 
   // Program-wide readers.
-  bool Arp_A_ON() const;  // byte 388 above 0
-  bool Arp_B_ON() const;  // byte 2436 above 0
-  int get_ABmode() const;  // byte 407
-  bool is_BPM_the_same() const;             // 386 == 2434
-  bool is_BPM_and_ClkDiv_the_same() const;  // and 387 == 2435
+  bool ArpAOn() const;  // byte 388 above 0
+  bool ArpBOn() const;  // byte 2436 above 0
+  int GetABmode() const;  // byte 407
+  bool IsBpmTheSame() const;             // 386 == 2434
+  bool IsBpmAndClkDivTheSame() const;  // and 387 == 2435
   // MIDI clock ticks per sequencer step for the layer's clock divide.
   int getClockDivider(int layer) const;
 
   // Sets the layer's arpeggiator byte (388, or 2436 for layer > 0) to 1
   // when `on` is not 0, else 0; with `apply` it then goes through
-  // SetParamChange_A / _B so that its side effects run.
+  // SetParamChangeA / _B so that its side effects run.
   void SetArp(int layer, int on, bool apply);
 
   // Single-parameter changes of the edit buffer (PX_program_Edit.cpp). Each
@@ -149,23 +149,23 @@ class PX_program {
   // outside the parameter's range (as a received 14-bit NRPN value can be)
   // is limited to it: 0..999 for a 16-bit pair.
   // REQUIRES: 0 <= n <= 2047 for _A, 2048 <= n <= 4095 for _B.
-  void SetParamChange_A(int n, int v);
-  void SetParamChange_B(int n, int v);
+  void SetParamChangeA(int n, int v);
+  void SetParamChangeB(int n, int v);
   // The change path of both: `layer` 0 (A) or 1 (B), `n` the byte of the
   // whole program.
   void SetParamChange(int layer, int n, int v);
-  void Set_Envelopes_A(int n, int v);
-  void Set_Envelopes_B(int n, int v);
-  void set_LFO_1_sync(int layer);
-  void set_LFO_2_sync(int layer);
-  void set_LFO_3_sync(int layer);
-  void set_LFO_4_sync(int layer);
-  void Set_Instrument_A_1(int n, int v);
-  void Set_Instrument_A_2(int n, int v);
-  void Set_Instrument_B_1(int n, int v);
-  void Set_Instrument_B_2(int n, int v);
+  void SetEnvelopesA(int n, int v);
+  void SetEnvelopesB(int n, int v);
+  void SetLfo1Sync(int layer);
+  void SetLfo2Sync(int layer);
+  void SetLfo3Sync(int layer);
+  void SetLfo4Sync(int layer);
+  void SetInstrumentA1(int n, int v);
+  void SetInstrumentA2(int n, int v);
+  void SetInstrumentB1(int n, int v);
+  void SetInstrumentB2(int n, int v);
   // Shows the 16-bit value stored at n, n + 1 in its group panel.
-  void Set_MSBLSB_Param(int n);
+  void SetMsblsbParam(int n);
 
   // Shows this program (the edit buffer) in every registered view: the
   // parameter table takes every byte unchanged, then the editor, the
@@ -175,8 +175,8 @@ class PX_program {
   // the refresh.
   void Display_Sound();
   // Redraws the instrument display of instrument 1 / 2 of the layer.
-  void Instrument_LCD_1(int layer);
-  void Instrument_LCD_2(int layer);
+  void InstrumentLcd1(int layer);
+  void InstrumentLcd2(int layer);
   // Stores the sample choice bytes of instrument 1 / 2 of the layer, then
   // redraws its display.
   void set_Instrument_LCD_1(int layer, int group, int sample, int category);
@@ -189,60 +189,60 @@ class PX_program {
   // Puts the image of `layer` into Declaration_Module::COPY_LAYER.
   void CopyLayer(int layer);
   // The 2048-byte image of a layer.
-  QByteArray Export_Layer(int layer) const;
+  QByteArray ExportLayer(int layer) const;
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted; with
   // `send` (on the edit buffer) as the undo step " Import Layer" and sent.
   // Any other length (an empty clipboard) changes and sends nothing.
   void Import_Layer(int layer, const QByteArray& image, bool send);
   // As Import_Layer with the source's layer; with `send` (on the edit
   // buffer) as the undo step "Import Layer", and sent.
-  void Import_Layer_from_Program(int layer, int source_layer, const PX_program& source, bool send);
+  void ImportLayerFromProgram(int layer, int source_layer, const PX_program& source, bool send);
   // Copies a layer of `source` through the layer filter of the destination:
   // never bytes 407 and 409 nor the category; into layer A not the name.
-  void Fun_SetLayer(int layer, int source_layer, const PX_program& source);
+  void FunSetLayer(int layer, int source_layer, const PX_program& source);
   // Copies the bytes of one group (1..24 but the program-wide groups 19
   // and 20 which move their own bytes, 25 the sequencer area, 104 the four
   // LFOs) from a layer of `source` into a layer of this program.
-  void Fun_SetGroup(int layer, int source_layer, int group, const PX_program& source);
+  void FunSetGroup(int layer, int source_layer, int group, const PX_program& source);
   // Copies both layers of `source` but the sequencer groups (17, 29);
   // nothing without a source.
-  void Get_Layer_From(const PX_program* source);
+  void GetLayerFrom(const PX_program* source);
   // Writes one group of a template into a layer; nothing for a template
   // without data.
-  void Fun_SetGroup_fromVoice(int layer, int group, const VoiceClass& voice);
-  // Writes a whole template through the layer filter of Fun_SetLayer.
-  void Fun_SetLayer_fromVoice(int layer, const VoiceClass& voice);
+  void FunSetGroupFromVoice(int layer, int group, const VoiceClass& voice);
+  // Writes a whole template through the layer filter of FunSetLayer.
+  void FunSetLayerFromVoice(int layer, const VoiceClass& voice);
 
   // Group copy and paste of a group panel's context menu.
 
   // False for groups 19 and 24, which have no menu.
-  bool Group_FilterCopyOK(int group) const;
+  bool GroupFilterCopyOK(int group) const;
   // Opens the group menu at the mouse pointer (Copy, Paste, layer sync) and
   // carries out the choice.
-  void Group_PopParMenu(int layer, int group, int x, int y);
+  void GroupPopParMenu(int layer, int group, int x, int y);
   // Copies the group's bytes of the layer into the group clipboard.
   void Group_Copy(int layer, int group);
   // Writes the clipboard's copy of the group into the layer and sends the
   // edit buffer with one undo step; nothing while the slot is empty.
-  void Group_Paste(int layer, int group);
+  void GroupPaste(int layer, int group);
 
   // Text readers.
-  QString Arp_Tempo() const;     // "120 BPM"
-  QString is_BPM() const;        // "BPM 120"
-  QString Arp_ClockDiv() const;  // " : " + clock divide text
-  QString Arp_Mode() const;      // "Mode: " + arpeggiator mode text
-  QString Prop_AB() const;       // "A | B" (split), "A+B" (stack) or empty
-  QString Prop_Arp() const;      // " (A . A)", " (A . )", " (  . A)" or empty
+  QString ArpTempo() const;     // "120 BPM"
+  QString IsBpm() const;        // "BPM 120"
+  QString ArpClockDiv() const;  // " : " + clock divide text
+  QString ArpMode() const;      // "Mode: " + arpeggiator mode text
+  QString PropAb() const;       // "A | B" (split), "A+B" (stack) or empty
+  QString PropArp() const;      // " (A . A)", " (A . )", " (  . A)" or empty
 
   // SysEx forms and sending.
 
   // The program dump (message 02) of this program for any bank and slot
   // (the bytes are written as given, masked to 7 bits).
-  QByteArray Format_Program_ROM(int bank, int slot) const;
+  QByteArray FormatProgramRom(int bank, int slot) const;
   // The edit-buffer dump (message 03) of this program: F0 01 30 03 <4683
   // packed bytes> F7, 4688 bytes. Empty for a program that was never loaded,
   // so that no empty dump reaches the instrument.
-  QByteArray Format_Edit_Dump() const;
+  QByteArray FormatEditDump() const;
   // Loads this program from a whole program dump or edit-buffer dump.
   // Returns false and changes nothing when the message is no well-formed
   // dump (carvelle::CheckDump).
@@ -257,38 +257,38 @@ class PX_program {
   // editor's ProgramReplaced); with `copy` it also becomes the editor's
   // edit buffer and is shown everywhere. Resets the undo history. The
   // object it is called on plays no part.
-  void Send_Edit_Program(const PX_program& program, bool copy);
+  void SendEditProgram(const PX_program& program, bool copy);
   // Sends this program (the edit buffer) after a bulk change: shows it
   // everywhere, sends the edit-buffer dump. Records no undo step: the
   // command recorded its step before it changed a byte (see BulkEdit).
-  void Send_Edit();
+  void SendEdit();
   // A command's bulk change of the edit buffer as one undo step: records
-  // the step (UndoClass::Add_mParams with `command` and `description`)
+  // the step (UndoClass::AddMParams with `command` and `description`)
   // while the bytes are still those before, runs `change`, then shows and
-  // sends the result (Send_Edit). REQUIRES: called on the edit buffer.
+  // sends the result (SendEdit). REQUIRES: called on the edit buffer.
   void BulkEdit(carvelle::EditCommand command, const QString& description, const std::function<void()>& change);
   // Makes `block` this program's bytes (4096 bytes; anything else is
   // refused), shows and sends it. Used by undo and redo.
-  void Send_UNDO(const QByteArray& block);
+  void SendUndo(const QByteArray& block);
 
   // Program rows of the program lists (PX_program_rows.cpp). Each paints
   // one row of the program through `g`, whose origin is the row's top-left
   // corner; `row` is the row's size. bank and program feed only the number
   // label, which is left out for a bank below 0. Only layer A is shown.
-  //   ROW_DRAW_nn: number and name (rows 20 high).
-  //   ROW_DRAW_ncat: number, name and category (rows 32 high).
-  //   ROW_DRAW_exp: number, name, category and a status line of effects,
+  //   RowDrawNn: number and name (rows 20 high).
+  //   RowDrawNcat: number, name and category (rows 32 high).
+  //   RowDrawExp: number, name, category and a status line of effects,
   //   arpeggiator, unison and tempo (rows 48 high), placed from the right
   //   edge less `right_margin` pixels.
-  void ROW_DRAW_nn(bool selected, int bank, int program, QPainter& g, QSize row) const;
-  void ROW_DRAW_ncat(bool selected, int bank, int program, QPainter& g, QSize row) const;
-  void ROW_DRAW_exp(bool selected, int bank, int program, QPainter& g, QSize row,
+  void RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const;
+  void RowDrawNcat(bool selected, int bank, int program, QPainter& g, QSize row) const;
+  void RowDrawExp(bool selected, int bank, int program, QPainter& g, QSize row,
                     int right_margin) const;
   // The picture that follows the mouse when the program is dragged: a new
   // 32-bit picture of width x height holding the row, never selected; the
   // row kind follows the height (20 name only, 32 with category, any other
   // expanded with no right margin).
-  QImage Drag_Program(int bank, int program, int width, int height) const;
+  QImage DragProgram(int bank, int program, int width, int height) const;
 
  private:
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted.

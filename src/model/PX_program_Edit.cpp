@@ -47,12 +47,12 @@ void SetControl(int n, int v) {
 
 // Parameter changes.
 
-void PX_program::SetParamChange_A(int n, int v) {
+void PX_program::SetParamChangeA(int n, int v) {
   Q_ASSERT(n >= 0 && n < kLayerSize);
   SetParamChange(0, n, v);
 }
 
-void PX_program::SetParamChange_B(int n, int v) {
+void PX_program::SetParamChangeB(int n, int v) {
   Q_ASSERT(n >= kLayerSize && n < carvelle::kProgramSize);
   SetParamChange(1, n, v);
 }
@@ -64,33 +64,33 @@ void PX_program::SetParamChange(int layer, int n, int v) {
   int& current_group = a ? ModuleNew::State().CurParNoA : ModuleNew::State().CurParNoB;
   current_group = GroupOf(n);
   const int group = current_group;
-  if (group == 1) return a ? Set_Instrument_A_1(n, v) : Set_Instrument_B_1(n, v);
-  if (group == 2) return a ? Set_Instrument_A_2(n, v) : Set_Instrument_B_2(n, v);
-  if (Def(n).is_ENV) a ? Set_Envelopes_A(n, v) : Set_Envelopes_B(n, v);
+  if (group == 1) return a ? SetInstrumentA1(n, v) : SetInstrumentB1(n, v);
+  if (group == 2) return a ? SetInstrumentA2(n, v) : SetInstrumentB2(n, v);
+  if (Def(n).is_ENV) a ? SetEnvelopesA(n, v) : SetEnvelopesB(n, v);
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // A-B mode, 16 voices and split point are layer A bytes that belong to the
   // display panel.
   if (a && local == 409) {
     if (auto* lcd = Panel(0, kDisplayGroup)) {
-      lcd->Par_SetValue(409, v, true);
-      lcd->ZoneS_SetValue(0, v);
+      lcd->ParSetValue(409, v, true);
+      lcd->ZoneSSetValue(0, v);
     }
     return;
   }
   if (a && (local == 407 || local == 408)) {
-    if (auto* lcd = Panel(0, kDisplayGroup)) lcd->Par_SetValue(n, v, true);
+    if (auto* lcd = Panel(0, kDisplayGroup)) lcd->ParSetValue(n, v, true);
     return;
   }
   // Switching an arpeggiator on switches the sequencer off.
-  if (local == carvelle::kArpSwitchByte && v >= 1) VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  if (local == carvelle::kArpSwitchByte && v >= 1) VerU_Module::SetSequencerOnOff(0, 0, false);
   SetControl(n, v);
   if (group >= 1 && group <= 23) {
-    if (auto* panel = Panel(layer, group)) panel->Par_SetValue(n, v, true);
+    if (auto* panel = Panel(layer, group)) panel->ParSetValue(n, v, true);
   }
-  if (local == kFirstLfoSync) set_LFO_1_sync(layer);
-  if (local == kFirstLfoSync + kLfoStride) set_LFO_2_sync(layer);
-  if (local == kFirstLfoSync + 2 * kLfoStride) set_LFO_3_sync(layer);
-  if (local == kFirstLfoSync + 3 * kLfoStride) set_LFO_4_sync(layer);
+  if (local == kFirstLfoSync) SetLfo1Sync(layer);
+  if (local == kFirstLfoSync + kLfoStride) SetLfo2Sync(layer);
+  if (local == kFirstLfoSync + 2 * kLfoStride) SetLfo3Sync(layer);
+  if (local == kFirstLfoSync + 3 * kLfoStride) SetLfo4Sync(layer);
 }
 
 namespace {
@@ -111,29 +111,29 @@ bool EnvelopeStage(int local, int* panel, int* point) {
 
 void SetLfoSync(int layer, int k) {
   const int sync = kFirstLfoSync + kLfoStride * (k - 1) + (layer == 0 ? 0 : kLayerSize);
-  if (auto* panel = Panel(layer, 9 + k)) panel->Set_LFO(sync, true);
+  if (auto* panel = Panel(layer, 9 + k)) panel->SetLfo(sync, true);
 }
 
 }  // namespace
 
-void PX_program::Set_Envelopes_A(int n, int v) {
+void PX_program::SetEnvelopesA(int n, int v) {
   int group = 0;
   int point = 0;
   if (!EnvelopeStage(n, &group, &point)) return;
-  if (auto* panel = Panel(0, group)) panel->Envelope_SetValue(point, v);
+  if (auto* panel = Panel(0, group)) panel->EnvelopeSetValue(point, v);
 }
 
-void PX_program::Set_Envelopes_B(int n, int v) {
+void PX_program::SetEnvelopesB(int n, int v) {
   int group = 0;
   int point = 0;
   if (!EnvelopeStage(n - kLayerSize, &group, &point)) return;
-  if (auto* panel = Panel(1, group)) panel->Envelope_SetValue(point, v);
+  if (auto* panel = Panel(1, group)) panel->EnvelopeSetValue(point, v);
 }
 
-void PX_program::set_LFO_1_sync(int layer) { SetLfoSync(layer, 1); }
-void PX_program::set_LFO_2_sync(int layer) { SetLfoSync(layer, 2); }
-void PX_program::set_LFO_3_sync(int layer) { SetLfoSync(layer, 3); }
-void PX_program::set_LFO_4_sync(int layer) { SetLfoSync(layer, 4); }
+void PX_program::SetLfo1Sync(int layer) { SetLfoSync(layer, 1); }
+void PX_program::SetLfo2Sync(int layer) { SetLfoSync(layer, 2); }
+void PX_program::SetLfo3Sync(int layer) { SetLfoSync(layer, 3); }
+void PX_program::SetLfo4Sync(int layer) { SetLfoSync(layer, 4); }
 
 // Instrument groups.
 
@@ -159,20 +159,20 @@ int InstrumentBase(int layer, int instrument) {
 
 }  // namespace
 
-void PX_program::Set_Instrument_A_1(int n, int v) { SetInstrument(0, 1, n, v); }
-void PX_program::Set_Instrument_A_2(int n, int v) { SetInstrument(0, 2, n, v); }
-void PX_program::Set_Instrument_B_1(int n, int v) { SetInstrument(1, 1, n, v); }
-void PX_program::Set_Instrument_B_2(int n, int v) { SetInstrument(1, 2, n, v); }
+void PX_program::SetInstrumentA1(int n, int v) { SetInstrument(0, 1, n, v); }
+void PX_program::SetInstrumentA2(int n, int v) { SetInstrument(0, 2, n, v); }
+void PX_program::SetInstrumentB1(int n, int v) { SetInstrument(1, 1, n, v); }
+void PX_program::SetInstrumentB2(int n, int v) { SetInstrument(1, 2, n, v); }
 
 void PX_program::SetInstrument(int layer, int instrument, int n, int v) {
   const int base = InstrumentBase(layer, instrument);
   carvelle::GroupPanelView* panel = Panel(layer, instrument);
   const bool first = instrument == 1;
   if (Def(n).is_MSB) {
-    LM_set(n, v);
-    Set_MSBLSB_Param(n);
+    LmSet(n, v);
+    SetMsblsbParam(n);
     if ((n == base + kStart || n == base + kEnd) && panel) {
-      first ? panel->iSet_MinMax_1(true) : panel->iSet_MinMax_2(true);
+      first ? panel->ISetMinMax1(true) : panel->ISetMinMax2(true);
     }
     return;
   }
@@ -195,23 +195,23 @@ void PX_program::SetInstrument(int layer, int instrument, int n, int v) {
   };
   using View = carvelle::GroupPanelView;
   static constexpr Drawn kDrawn[] = {
-      {kLoop, &View::iSet_SampleLoopState_1, &View::iSet_SampleLoopState_2},
-      {kLoopMode, &View::iSet_SampleLoopState_1, &View::iSet_SampleLoopState_2},
-      {kFixedVelocity, &View::iSet_FixVel_1, &View::iSet_FixVel_2},
-      {kStretch, &View::iSet_Stretch_1, &View::iSet_Stretch_2},
-      {kCrossfade, &View::iSet_xFade_1, &View::iSet_xFade_2},
+      {kLoop, &View::ISetSampleLoopState1, &View::ISetSampleLoopState2},
+      {kLoopMode, &View::ISetSampleLoopState1, &View::ISetSampleLoopState2},
+      {kFixedVelocity, &View::ISetFixVel1, &View::ISetFixVel2},
+      {kStretch, &View::ISetStretch1, &View::ISetStretch2},
+      {kCrossfade, &View::ISetXFade1, &View::ISetXFade2},
   };
   for (const Drawn& drawn : kDrawn) {
     if (n - base != drawn.byte) continue;
     (panel->*(first ? drawn.first : drawn.second))(true);
     return;
   }
-  panel->Par_SetValue(n, v, true);
+  panel->ParSetValue(n, v, true);
 }
 
-void PX_program::Set_MSBLSB_Param(int n) {
-  const int value = LM_get(n);
-  if (auto* panel = Panel(n < kLayerSize ? 0 : 1, GroupOf(n))) panel->Par_SetValue(n, value, true);
+void PX_program::SetMsblsbParam(int n) {
+  const int value = LmGet(n);
+  if (auto* panel = Panel(n < kLayerSize ? 0 : 1, GroupOf(n))) panel->ParSetValue(n, value, true);
 }
 
 void PX_program::SetArp(int layer, int on, bool apply) {
@@ -220,9 +220,9 @@ void PX_program::SetArp(int layer, int on, bool apply) {
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(value);
   if (!apply) return;
   if (layer > 0) {
-    SetParamChange_B(n, value);
+    SetParamChangeB(n, value);
   } else {
-    SetParamChange_A(n, value);
+    SetParamChangeA(n, value);
   }
 }
 
@@ -234,25 +234,25 @@ void PX_program::Display_Sound() {
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
     VerU_Module::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
   }
-  if (auto* editor = carvelle::ProgramViews::Editor()) editor->Voice_Display();
-  if (auto* sequencer = carvelle::ProgramViews::SequencerWindow()) sequencer->Sequencer_SetValue_All();
+  if (auto* editor = carvelle::ProgramViews::Editor()) editor->VoiceDisplay();
+  if (auto* sequencer = carvelle::ProgramViews::SequencerWindow()) sequencer->SequencerSetValueAll();
   for (int k = 0; k < carvelle::kTemplateKinds; ++k) {
     const auto kind = static_cast<carvelle::TemplateKind>(k);
     if (auto* window = carvelle::ProgramViews::TemplateWindow(kind)) window->UpdateControls();
   }
 }
 
-void PX_program::Instrument_LCD_1(int layer) {
+void PX_program::InstrumentLcd1(int layer) {
   if (auto* panel = Panel(layer, 1)) {
-    panel->draw_Instrument_LCD(get_Instrument_Group_A(layer), get_Instrument_Category_A(layer),
-                               get_Instrument_Sample_A(layer));
+    panel->DrawInstrumentLcd(GetInstrumentGroupA(layer), GetInstrumentCategoryA(layer),
+                               GetInstrumentSampleA(layer));
   }
 }
 
-void PX_program::Instrument_LCD_2(int layer) {
+void PX_program::InstrumentLcd2(int layer) {
   if (auto* panel = Panel(layer, 2)) {
-    panel->draw_Instrument_LCD(get_Instrument_Group_B(layer), get_Instrument_Category_B(layer),
-                               get_Instrument_Sample_B(layer));
+    panel->DrawInstrumentLcd(GetInstrumentGroupB(layer), GetInstrumentCategoryB(layer),
+                               GetInstrumentSampleB(layer));
   }
 }
 
@@ -261,7 +261,7 @@ void PX_program::set_Instrument_LCD_1(int layer, int group, int sample, int cate
   DATA[static_cast<size_t>(base + kSampleCategory)] = static_cast<uint8_t>(category);
   DATA[static_cast<size_t>(base + kSample)] = static_cast<uint8_t>(sample);
   DATA[static_cast<size_t>(base + kSampleGroup)] = static_cast<uint8_t>(group);
-  Instrument_LCD_1(layer);
+  InstrumentLcd1(layer);
 }
 
 void PX_program::set_Instrument_LCD_2(int layer, int group, int sample, int category) {
@@ -269,7 +269,7 @@ void PX_program::set_Instrument_LCD_2(int layer, int group, int sample, int cate
   DATA[static_cast<size_t>(base + kSampleCategory)] = static_cast<uint8_t>(category);
   DATA[static_cast<size_t>(base + kSample)] = static_cast<uint8_t>(sample);
   DATA[static_cast<size_t>(base + kSampleGroup)] = static_cast<uint8_t>(group);
-  Instrument_LCD_2(layer);
+  InstrumentLcd2(layer);
 }
 
 // Whole-program sends. A program that never held a program formats to an
@@ -286,8 +286,8 @@ void AnnounceEditProgram(const QByteArray& dump) {
 
 }  // namespace
 
-void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
-  const QByteArray dump = program.Format_Edit_Dump();
+void PX_program::SendEditProgram(const PX_program& program, bool copy) {
+  const QByteArray dump = program.FormatEditDump();
   if (dump.isEmpty()) return;
   newUpdateModule::State().UNDO_PARAM.ResetTotal();
   if (copy) {
@@ -297,8 +297,8 @@ void PX_program::Send_Edit_Program(const PX_program& program, bool copy) {
   AnnounceEditProgram(dump);
 }
 
-void PX_program::Send_Edit() {
-  const QByteArray dump = Format_Edit_Dump();
+void PX_program::SendEdit() {
+  const QByteArray dump = FormatEditDump();
   if (dump.isEmpty()) return;
   Display_Sound();
   AnnounceEditProgram(dump);
@@ -307,31 +307,31 @@ void PX_program::Send_Edit() {
 void PX_program::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
   Q_ASSERT(this == &Declaration_Module::State().EVL_EDIT);
-  newUpdateModule::State().UNDO_PARAM.Add_mParams(command, description);
+  newUpdateModule::State().UNDO_PARAM.AddMParams(command, description);
   change();
-  Send_Edit();
+  SendEdit();
 }
 
-void PX_program::Send_UNDO(const QByteArray& block) {
+void PX_program::SendUndo(const QByteArray& block) {
   if (!SetData(block)) return;
-  const QByteArray dump = Format_Edit_Dump();
+  const QByteArray dump = FormatEditDump();
   Display_Sound();
   AnnounceEditProgram(dump);
 }
 
 void PX_program::TestData(const QByteArray& block, const QByteArray& reference) {
   (void)SetData(block);
-  const QByteArray dump = Format_Edit_Dump();
+  const QByteArray dump = FormatEditDump();
   if (auto* view = carvelle::ProgramViews::DumpCompare()) {
     view->CompareMEM(reference);
     view->CompareMEM(dump);
   }
 }
 
-QString PX_program::Arp_ClockDiv() const {
+QString PX_program::ArpClockDiv() const {
   return QStringLiteral(" : ") + VerU_Module::SndValDes(5, DATA[387]);
 }
 
-QString PX_program::Arp_Mode() const {
+QString PX_program::ArpMode() const {
   return QStringLiteral("Mode: ") + VerU_Module::SndValDes(2, DATA[389]);
 }

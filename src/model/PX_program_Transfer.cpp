@@ -1,6 +1,6 @@
 // Moving layers and groups between programs, templates into programs, and
 // the group copy and paste of the group panels' context menu. These only
-// change bytes; the caller (or Send_Edit) shows and sends.
+// change bytes; the caller (or SendEdit) shows and sends.
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
 #include "model/PX_program.h"
@@ -32,7 +32,7 @@ constexpr int kSplitByte = 409;
 
 constexpr int kSequencerFirst = 439;
 constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
-constexpr int kGroupScanEnd = 406;    // Fun_SetGroup looks at 0..406
+constexpr int kGroupScanEnd = 406;    // FunSetGroup looks at 0..406
 
 int GroupOf(int n) {
   return VerU_Module::Table().ParD[static_cast<size_t>(n)].Group;
@@ -57,11 +57,11 @@ const QString& GroupName(int group) { return VerU_Module::Table().GrpName[static
 void PX_program::CopyLayer(int layer) {
   Q_ASSERT(layer == 0 || layer == 1);
   VoiceClass voice;
-  voice.SetData(Export_Layer(layer));
+  voice.SetData(ExportLayer(layer));
   Declaration_Module::State().COPY_LAYER = voice;
 }
 
-QByteArray PX_program::Export_Layer(int layer) const {
+QByteArray PX_program::ExportLayer(int layer) const {
   return QByteArray(reinterpret_cast<const char*>(DATA.data()) + Offset(layer), kLayerSize);
 }
 
@@ -75,9 +75,9 @@ void PX_program::Import_Layer(int layer, const QByteArray& image, bool send) {
   }
 }
 
-void PX_program::Import_Layer_from_Program(int layer, int source_layer, const PX_program& source,
+void PX_program::ImportLayerFromProgram(int layer, int source_layer, const PX_program& source,
                                            bool send) {
-  const QByteArray image = source.Export_Layer(source_layer);
+  const QByteArray image = source.ExportLayer(source_layer);
   const auto write = [&] { WriteLayerImage(layer, image); };
   if (send) {
     BulkEdit(carvelle::EditCommand::kImportLayer, QString(), write);
@@ -93,7 +93,7 @@ void PX_program::WriteLayerImage(int layer, const QByteArray& image) {
   }
 }
 
-void PX_program::Fun_SetLayer(int layer, int source_layer, const PX_program& source) {
+void PX_program::FunSetLayer(int layer, int source_layer, const PX_program& source) {
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   for (int n = 0; n < kLayerSize; ++n) {
@@ -103,7 +103,7 @@ void PX_program::Fun_SetLayer(int layer, int source_layer, const PX_program& sou
   }
 }
 
-void PX_program::Fun_SetGroup(int layer, int source_layer, int group, const PX_program& source) {
+void PX_program::FunSetGroup(int layer, int source_layer, int group, const PX_program& source) {
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   auto move = [&](int n) {
@@ -138,7 +138,7 @@ void PX_program::Fun_SetGroup(int layer, int source_layer, int group, const PX_p
   }
 }
 
-void PX_program::Get_Layer_From(const PX_program* source) {
+void PX_program::GetLayerFrom(const PX_program* source) {
   if (source == nullptr) return;
   for (int n = 0; n < carvelle::kProgramSize; ++n) {
     const int group = GroupOf(n);
@@ -148,7 +148,7 @@ void PX_program::Get_Layer_From(const PX_program* source) {
   }
 }
 
-void PX_program::Fun_SetGroup_fromVoice(int layer, int group, const VoiceClass& voice) {
+void PX_program::FunSetGroupFromVoice(int layer, int group, const VoiceClass& voice) {
   const QByteArray image = voice.getData();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
@@ -231,7 +231,7 @@ void PX_program::Fun_SetGroup_fromVoice(int layer, int group, const VoiceClass& 
   }
 }
 
-void PX_program::Fun_SetLayer_fromVoice(int layer, const VoiceClass& voice) {
+void PX_program::FunSetLayerFromVoice(int layer, const VoiceClass& voice) {
   const QByteArray image = voice.getData();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
@@ -254,13 +254,13 @@ constexpr int kTagSync = 3;
 
 }  // namespace
 
-bool PX_program::Group_FilterCopyOK(int group) const {
+bool PX_program::GroupFilterCopyOK(int group) const {
   return group != kGroupAbMode && group != kGroupDisplay;
 }
 
-void PX_program::Group_PopParMenu(int layer, int group, int /*x*/, int /*y*/) {
+void PX_program::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) {
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  if (!Group_FilterCopyOK(group)) return;
+  if (!GroupFilterCopyOK(group)) return;
   carvelle::MenuItem& menu = Declaration_Module::State().BaseMenu;
   menu.AddItem(QStringLiteral("Copy ") + GroupName(group), kTagCopy);
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
@@ -277,10 +277,10 @@ void PX_program::Group_PopParMenu(int layer, int group, int /*x*/, int /*y*/) {
       Group_Copy(layer, group);
       break;
     case kTagPaste:
-      Group_Paste(layer, group);
+      GroupPaste(layer, group);
       break;
     case kTagSync:
-      VerU_Module::set_PAR_SYNC(!VerU_Module::Switches().PAR_SYNC);
+      VerU_Module::SetParSync(!VerU_Module::Switches().PAR_SYNC);
       break;
     default:
       break;
@@ -307,7 +307,7 @@ void PX_program::Group_Copy(int layer, int group) {
   VerU_FunctionsModule::State().GroupCopy[static_cast<size_t>(CopySlot(group))] = copy;
 }
 
-void PX_program::Group_Paste(int layer, int group) {
+void PX_program::GroupPaste(int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
   const auto& slot = VerU_FunctionsModule::State().GroupCopy[static_cast<size_t>(CopySlot(group))];
   if (!slot.has_value()) return;

@@ -110,7 +110,7 @@ void AddMarks(std::span<const uint8_t> record, bool selected, int right, int row
   const QFont font = SystemFont(kMarkPoints);
   const auto fx = [&](int byte) {
     const int value = ByteAt(record, byte);
-    return value < 0 ? QString() : Miscellinous::ValDes_small_FX(value);
+    return value < 0 ? QString() : Miscellinous::ValDesSmallFx(value);
   };
   const int tempo = ByteAt(record, kTempo);
   struct Mark {
@@ -196,7 +196,7 @@ void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selec
   if (selected) {
     g.fillRect(QRect(0, 0, w, h), kSelectedBackground);
   } else {
-    const QImage& display = style == RowStyle::kNameOnly ? MoLCD_sm() : MoLCD();
+    const QImage& display = style == RowStyle::kNameOnly ? MoLCDSm() : MoLCD();
     // A row taller than the picture stretches the whole picture.
     const int source_height = std::min(h, display.height());
     g.drawImage(QRectF(0, 0, w, h), display, QRectF(0, 0, kDisplayWidth, source_height));
@@ -213,17 +213,17 @@ void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selec
 
 }  // namespace carvelle
 
-void PX_program::ROW_DRAW_nn(bool selected, int bank, int program, QPainter& g, QSize row) const {
+void PX_program::RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const {
   carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kNameOnly, selected, BankLabels(*this, bank, program, 0), g,
                             row);
 }
 
-void PX_program::ROW_DRAW_ncat(bool selected, int bank, int program, QPainter& g, QSize row) const {
+void PX_program::RowDrawNcat(bool selected, int bank, int program, QPainter& g, QSize row) const {
   carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kNameAndCategory, selected,
                             BankLabels(*this, bank, program, 0), g, row);
 }
 
-void PX_program::ROW_DRAW_exp(bool selected, int bank, int program, QPainter& g, QSize row,
+void PX_program::RowDrawExp(bool selected, int bank, int program, QPainter& g, QSize row,
                               int right_margin) const {
   carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kExpanded, selected,
                             BankLabels(*this, bank, program, right_margin), g, row);
@@ -234,17 +234,17 @@ carvelle::DrawnTexts carvelle::BankRowTexts(const PX_program& program, RowStyle 
   return ProgramRowTexts(program.DATA, style, selected, BankLabels(program, bank, slot, right_margin), row);
 }
 
-QImage PX_program::Drag_Program(int bank, int program, int width, int height) const {
+QImage PX_program::DragProgram(int bank, int program, int width, int height) const {
   QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter g(&picture);
   const QSize row(width, height);
   if (height == 20) {
-    ROW_DRAW_nn(false, bank, program, g, row);
+    RowDrawNn(false, bank, program, g, row);
   } else if (height == 32) {
-    ROW_DRAW_ncat(false, bank, program, g, row);
+    RowDrawNcat(false, bank, program, g, row);
   } else {
-    ROW_DRAW_exp(false, bank, program, g, row, 0);
+    RowDrawExp(false, bank, program, g, row, 0);
   }
   return picture;
 }

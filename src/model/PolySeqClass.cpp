@@ -20,40 +20,40 @@ PolySeqClass::PolySeqClass() {
   Seq_S[0] = std::make_unique<SeqSurf_Class>(*this, 0);
   Seq_S[1] = std::make_unique<SeqSurf_Class>(*this, 1);
   N_Height = 22;
-  Scale_Vertical(2);
+  ScaleVertical(2);
 }
 
-int PolySeqClass::getData_U8(int offset) const { return Declaration_Module::State().EVL_EDIT.DATA.at(offset); }
+int PolySeqClass::GetDataU8(int offset) const { return Declaration_Module::State().EVL_EDIT.DATA.at(offset); }
 
-int PolySeqClass::Offset_NOTE(int layer, int track) { return SeqStepLayout::NoteOffset(layer, track); }
+int PolySeqClass::OffsetNote(int layer, int track) { return SeqStepLayout::NoteOffset(layer, track); }
 
-int PolySeqClass::Offset_VEL(int layer, int track) { return SeqStepLayout::VelocityOffset(layer, track); }
+int PolySeqClass::OffsetVel(int layer, int track) { return SeqStepLayout::VelocityOffset(layer, track); }
 
-int PolySeqClass::get_Value_Note(int layer, int track, int step) const {
-  return getData_U8(Offset_NOTE(layer, track) + step) % kFlag;
+int PolySeqClass::GetValueNote(int layer, int track, int step) const {
+  return GetDataU8(OffsetNote(layer, track) + step) % kFlag;
 }
 
-int PolySeqClass::get_Value_Vel(int layer, int track, int step) const {
-  return getData_U8(Offset_VEL(layer, track) + step) % kFlag;
+int PolySeqClass::GetValueVel(int layer, int track, int step) const {
+  return GetDataU8(OffsetVel(layer, track) + step) % kFlag;
 }
 
-int PolySeqClass::get_Value_Tie(int layer, int track, int step) const {
-  return getData_U8(Offset_NOTE(layer, track) + step) >= kFlag ? 1 : 0;
+int PolySeqClass::GetValueTie(int layer, int track, int step) const {
+  return GetDataU8(OffsetNote(layer, track) + step) >= kFlag ? 1 : 0;
 }
 
-bool PolySeqClass::is_Tie(int layer, int track, int step) const { return get_Value_Tie(layer, track, step) > 0; }
+bool PolySeqClass::IsTie(int layer, int track, int step) const { return GetValueTie(layer, track, step) > 0; }
 
-int PolySeqClass::get_NoteLength(int layer, int track, int step) const {
+int PolySeqClass::GetNoteLength(int layer, int track, int step) const {
   int count = 0;
-  while (step + count <= kSteps - 2 && get_Value_Tie(layer, track, step + count + 1) == 1) ++count;
+  while (step + count <= kSteps - 2 && GetValueTie(layer, track, step + count + 1) == 1) ++count;
   return count;
 }
 
 int PolySeqClass::SequencerLen(int layer, int track) {
-  const int first = Offset_VEL(layer, track);
+  const int first = OffsetVel(layer, track);
   int last = kSteps - 1;
   for (int step = 0; step < kSteps; ++step) {
-    if (getData_U8(first + step) < kFlag) {
+    if (GetDataU8(first + step) < kFlag) {
       last = step - 1;
       break;
     }
@@ -62,15 +62,15 @@ int PolySeqClass::SequencerLen(int layer, int track) {
   return last;
 }
 
-bool PolySeqClass::is_Note(int layer, int track, int step) {
-  return step <= SequencerLen(layer, 0) && get_Value_Vel(layer, track, step) > 0;
+bool PolySeqClass::IsNote(int layer, int track, int step) {
+  return step <= SequencerLen(layer, 0) && GetValueVel(layer, track, step) > 0;
 }
 
-void PolySeqClass::Scale_Vertical(int zoom) {
+void PolySeqClass::ScaleVertical(int zoom) {
   if (zoom >= 0 && zoom <= 9) N_Height = 22 - 2 * zoom;
 }
 
-void PolySeqClass::Play_Note_ON(int note, int velocity) {
+void PolySeqClass::PlayNoteOn(int note, int velocity) {
   if (!PlayNotes_Enabled || note <= 1 || note > 127) return;
   if (NotesPlayed[static_cast<size_t>(note)]) return;
   Play_Note_OFF();
@@ -88,11 +88,11 @@ void PolySeqClass::Play_Note_OFF() {
   }
 }
 
-void PolySeqClass::fun_ResetTrack(int layer, int track, int first, int last) {
+void PolySeqClass::FunResetTrack(int layer, int track, int first, int last) {
   assert(track >= 0 && track < kTracks);
   auto& data = Declaration_Module::State().EVL_EDIT.DATA;
-  const int notes = Offset_NOTE(layer, track);
-  const int velocities = Offset_VEL(layer, track);
+  const int notes = OffsetNote(layer, track);
+  const int velocities = OffsetVel(layer, track);
   auto reset = [&](int step, int velocity_byte) {
     if (step < 0 || step >= kSteps) return;
     data[static_cast<size_t>(notes + step)] = kResetNote;
@@ -110,8 +110,8 @@ void PolySeqClass::fun_ResetTrack(int layer, int track, int first, int last) {
   for (int step = first; step <= last; ++step) reset(step, 0);
 }
 
-void PolySeqClass::fun_ResetAllTracks(int layer) {
-  for (int track = 0; track < kTracks; ++track) fun_ResetTrack(layer, track, 0, kSteps - 1);
+void PolySeqClass::FunResetAllTracks(int layer) {
+  for (int track = 0; track < kTracks; ++track) FunResetTrack(layer, track, 0, kSteps - 1);
 }
 
 namespace SeqX_Module {

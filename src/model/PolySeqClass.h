@@ -23,42 +23,42 @@ class PolySeqClass {
   PolySeqClass& operator=(const PolySeqClass&) = delete;
 
   // The edit buffer's byte at `offset` (0..4095), 0..255.
-  int getData_U8(int offset) const;
+  int GetDataU8(int offset) const;
 
   // Offsets of step 0's note and velocity bytes; every layer above 0 is B.
-  static int Offset_NOTE(int layer, int track);
-  static int Offset_VEL(int layer, int track);
+  static int OffsetNote(int layer, int track);
+  static int OffsetVel(int layer, int track);
 
   // Readers. REQUIRES: layer 0 or 1, 0 <= track <= 5, 0 <= step <= 63.
-  int get_Value_Note(int layer, int track, int step) const;  // note, tie bit dropped
-  int get_Value_Vel(int layer, int track, int step) const;   // velocity, flag dropped
-  int get_Value_Tie(int layer, int track, int step) const;   // 1 when tied
-  bool is_Tie(int layer, int track, int step) const;
+  int GetValueNote(int layer, int track, int step) const;  // note, tie bit dropped
+  int GetValueVel(int layer, int track, int step) const;   // velocity, flag dropped
+  int GetValueTie(int layer, int track, int step) const;   // 1 when tied
+  bool IsTie(int layer, int track, int step) const;
   // Steps after `step` whose tie bit is set, up to step 63.
-  int get_NoteLength(int layer, int track, int step) const;
+  int GetNoteLength(int layer, int track, int step) const;
   // Last step of the leading run of flagged velocity bytes of the track:
   // 0..63, -1 when step 0 carries no flag. Also kept as the layer's length
   // (SeqLen_A for layer 0, SeqLen_B otherwise).
   int SequencerLen(int layer, int track);
   // Inside the sequence (through SequencerLen of track 0) with a velocity.
-  bool is_Note(int layer, int track, int step);
+  bool IsNote(int layer, int track, int step);
   // The length last kept for the layer, without reading the edit buffer.
-  int get_SequenceLen(int layer) const { return layer != 0 ? SeqLen_B : SeqLen_A; }
+  int GetSequenceLen(int layer) const { return layer != 0 ? SeqLen_B : SeqLen_A; }
 
   // The layer's drawing surface (0 A, any other B).
   SeqSurf_Class& Surface(int layer) { return *Seq_S[layer != 0 ? 1 : 0]; }
 
   // Vertical zoom 0..9: N_Height = 22 - 2 zoom; other values change nothing.
-  void Scale_Vertical(int zoom);
+  void ScaleVertical(int zoom);
   // The highest first visible step and note row of the piano roll.
-  int Max_HOR() const { return kSteps - CS_Width / N_Width; }
-  int Max_VER() const { return 128 - CS_Height / N_Height; }
+  int MaxHor() const { return kSteps - CS_Width / N_Width; }
+  int MaxVer() const { return 128 - CS_Height / N_Height; }
 
   // Sounds one preview note while a note is dragged: nothing when the
   // preview is off, for notes 0 and 1, or when that note already sounds;
   // otherwise the sounding one is silenced first. Notes go out on the
   // editor's channel, read at each message.
-  void Play_Note_ON(int note, int velocity);
+  void PlayNoteOn(int note, int velocity);
   // Sends a note-off for every preview note still sounding, in note order.
   // Pending note-offs always go out, also after the preview was switched
   // off, so no note is left hanging.
@@ -69,9 +69,9 @@ class PolySeqClass {
   // byte 128) and the later ones note 60, velocity byte 0; tracks 1..5 get
   // note 60, velocity byte 0. The length never changes. Edit buffer only.
   // REQUIRES: 0 <= track <= 5; steps outside 0..63 are left out.
-  void fun_ResetTrack(int layer, int track, int first, int last);
-  // fun_ResetTrack over steps 0..63 of the six tracks.
-  void fun_ResetAllTracks(int layer);
+  void FunResetTrack(int layer, int track, int first, int last);
+  // FunResetTrack over steps 0..63 of the six tracks.
+  void FunResetAllTracks(int layer);
 
   std::array<bool, 128> NotesPlayed{};
   int CS_Width = 946;

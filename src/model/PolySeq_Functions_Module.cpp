@@ -123,37 +123,37 @@ bool ApplyFunction(int layer, const QString& name) {
 
   std::function<void(int)> apply;
   if (name == QLatin1String("Transpose Up")) {
-    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, 1); };
+    apply = [&](int t) { model->PsApplyTranspose(layer, t, 1); };
   } else if (name == QLatin1String("Transpose Dn")) {
-    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, -1); };
+    apply = [&](int t) { model->PsApplyTranspose(layer, t, -1); };
   } else if (name == QLatin1String("Transpose Oct. Up")) {
-    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, 12); };
+    apply = [&](int t) { model->PsApplyTranspose(layer, t, 12); };
   } else if (name == QLatin1String("Transpose Oct. Dn")) {
-    apply = [&](int t) { model->PS_ApplyTranspose(layer, t, -12); };
+    apply = [&](int t) { model->PsApplyTranspose(layer, t, -12); };
   } else if (name == QLatin1String("Randomize")) {
     // A list of its own for every track.
     apply = [&](int t) {
-      model->PS_ApplySteps(layer, t, RandomizeSteps(model->SeqFunEnd - model->SeqFunStart, 12));
+      model->PsApplySteps(layer, t, RandomizeSteps(model->SeqFunEnd - model->SeqFunStart, 12));
     };
   } else if (name == QLatin1String("Cycle Left") || name == QLatin1String("Shift Left")) {
-    apply = [&](int t) { model->PS_ApplyCycle_Left(layer, t); };
+    apply = [&](int t) { model->PsApplyCycleLeft(layer, t); };
   } else if (name == QLatin1String("Cycle Right")) {
-    apply = [&](int t) { model->PS_ApplyCycle_Right(layer, t); };
+    apply = [&](int t) { model->PsApplyCycleRight(layer, t); };
   } else if (name == QLatin1String("Shift Right")) {
-    apply = [&](int t) { model->PS_ApplyShift_Right(layer, t); };
+    apply = [&](int t) { model->PsApplyShiftRight(layer, t); };
   } else if (name == QLatin1String("Reset Track")) {
-    apply = [&](int t) { model->PS_ApplyResetTrack(layer, t); };
+    apply = [&](int t) { model->PsApplyResetTrack(layer, t); };
   }
   if (!apply || !AnyTrackChosen(*model)) return false;
 
   OnChosenTracks(*model, carvelle::EditCommand::kSequencerFunction, name, apply);
   // Each bound is read just before its own call.
   if (name == QLatin1String("Shift Left")) {
-    model->Fun_set_Range_L(layer, model->SeqFunStart - 1);
-    model->Fun_set_Range_R(layer, model->SeqFunEnd - 1);
+    model->FunSetRangeL(layer, model->SeqFunStart - 1);
+    model->FunSetRangeR(layer, model->SeqFunEnd - 1);
   } else if (name == QLatin1String("Shift Right")) {
-    model->Fun_set_Range_L(layer, model->SeqFunStart + 1);
-    model->Fun_set_Range_R(layer, model->SeqFunEnd + 1);
+    model->FunSetRangeL(layer, model->SeqFunStart + 1);
+    model->FunSetRangeR(layer, model->SeqFunEnd + 1);
   }
   return true;
 }
@@ -163,7 +163,7 @@ bool ApplyRiff(int layer, const QString& name) {
   if (model == nullptr || !AnyTrackChosen(*model)) return false;
   const std::vector<int> intervals = MakeChord(name);
   OnChosenTracks(*model, carvelle::EditCommand::kRiffs, QString(),
-                 [&](int t) { model->PS_ApplyRiffSeqence(layer, t, intervals); });
+                 [&](int t) { model->PsApplyRiffSeqence(layer, t, intervals); });
   return true;
 }
 

@@ -20,7 +20,7 @@ namespace carvelle {
 DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
                            QSize row);
 
-// The texts of `program`'s row in a bank list (PX_program::ROW_DRAW_nn,
+// The texts of `program`'s row in a bank list (PX_program::RowDrawNn,
 // _ncat and _exp); a bank below 0 shows no number.
 DrawnTexts BankRowTexts(const PX_program& program, RowStyle style, bool selected, int bank, int slot, QSize row,
                         int right_margin = 0);

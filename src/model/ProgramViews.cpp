@@ -6,24 +6,24 @@
 
 namespace carvelle {
 
-void GroupPanelView::Par_SetValue(int, int, bool) {}
-void GroupPanelView::Envelope_SetValue(int, int) {}
-void GroupPanelView::Set_LFO(int, bool) {}
-void GroupPanelView::ZoneS_SetValue(int, int) {}
-void GroupPanelView::draw_Instrument_LCD(int, int, int) {}
-void GroupPanelView::iSet_MinMax_1(bool) {}
-void GroupPanelView::iSet_MinMax_2(bool) {}
-void GroupPanelView::iSet_SampleLoopState_1(bool) {}
-void GroupPanelView::iSet_SampleLoopState_2(bool) {}
-void GroupPanelView::iSet_Stretch_1(bool) {}
-void GroupPanelView::iSet_Stretch_2(bool) {}
-void GroupPanelView::iSet_FixVel_1(bool) {}
-void GroupPanelView::iSet_FixVel_2(bool) {}
-void GroupPanelView::iSet_xFade_1(bool) {}
-void GroupPanelView::iSet_xFade_2(bool) {}
-void GroupPanelView::SeqPolyBut_Set(int) {}
-void GroupPanelView::sControl_SetValue(int) {}
-void GroupPanelView::Sync_setValue(bool) {}
+void GroupPanelView::ParSetValue(int, int, bool) {}
+void GroupPanelView::EnvelopeSetValue(int, int) {}
+void GroupPanelView::SetLfo(int, bool) {}
+void GroupPanelView::ZoneSSetValue(int, int) {}
+void GroupPanelView::DrawInstrumentLcd(int, int, int) {}
+void GroupPanelView::ISetMinMax1(bool) {}
+void GroupPanelView::ISetMinMax2(bool) {}
+void GroupPanelView::ISetSampleLoopState1(bool) {}
+void GroupPanelView::ISetSampleLoopState2(bool) {}
+void GroupPanelView::ISetStretch1(bool) {}
+void GroupPanelView::ISetStretch2(bool) {}
+void GroupPanelView::ISetFixVel1(bool) {}
+void GroupPanelView::ISetFixVel2(bool) {}
+void GroupPanelView::ISetXFade1(bool) {}
+void GroupPanelView::ISetXFade2(bool) {}
+void GroupPanelView::SeqPolyButSet(int) {}
+void GroupPanelView::SControlSetValue(int) {}
+void GroupPanelView::SyncSetValue(bool) {}
 
 namespace ProgramViews {
 namespace {

@@ -21,34 +21,34 @@ class GroupPanelView {
   virtual ~GroupPanelView() = default;
 
   // Shows parameter n (panel's layer numbering, 0..4095) with value v.
-  virtual void Par_SetValue(int n, int v, bool redraw);
+  virtual void ParSetValue(int n, int v, bool redraw);
   // Moves envelope point 0 attack, 1 decay, 2 sustain, 3 release.
-  virtual void Envelope_SetValue(int point, int v);
+  virtual void EnvelopeSetValue(int point, int v);
   // Shows the free or synced rate knob of the LFO whose clock-sync
   // parameter is `sync_parameter`.
-  virtual void Set_LFO(int sync_parameter, bool redraw);
+  virtual void SetLfo(int sync_parameter, bool redraw);
   // The display panel's key zone, keys left..right.
-  virtual void ZoneS_SetValue(int left_key, int right_key);
+  virtual void ZoneSSetValue(int left_key, int right_key);
   // The instrument display of an instrument panel.
-  virtual void draw_Instrument_LCD(int group, int category, int sample);
+  virtual void DrawInstrumentLcd(int group, int category, int sample);
   // Instrument panel refreshes (names ending in 1: instrument 1).
-  virtual void iSet_MinMax_1(bool redraw);
-  virtual void iSet_MinMax_2(bool redraw);
-  virtual void iSet_SampleLoopState_1(bool redraw);
-  virtual void iSet_SampleLoopState_2(bool redraw);
-  virtual void iSet_Stretch_1(bool redraw);
-  virtual void iSet_Stretch_2(bool redraw);
-  virtual void iSet_FixVel_1(bool redraw);
-  virtual void iSet_FixVel_2(bool redraw);
-  virtual void iSet_xFade_1(bool redraw);
-  virtual void iSet_xFade_2(bool redraw);
+  virtual void ISetMinMax1(bool redraw);
+  virtual void ISetMinMax2(bool redraw);
+  virtual void ISetSampleLoopState1(bool redraw);
+  virtual void ISetSampleLoopState2(bool redraw);
+  virtual void ISetStretch1(bool redraw);
+  virtual void ISetStretch2(bool redraw);
+  virtual void ISetFixVel1(bool redraw);
+  virtual void ISetFixVel2(bool redraw);
+  virtual void ISetXFade1(bool redraw);
+  virtual void ISetXFade2(bool redraw);
   // The sequencer panel's on/off button: 1 when `state` is not 0.
-  virtual void SeqPolyBut_Set(int state);
+  virtual void SeqPolyButSet(int state);
   // The display panel's layer switch.
-  virtual void sControl_SetValue(int layer);
+  virtual void SControlSetValue(int layer);
   // The display panel's layer-sync lamp, from VerU_Module::PAR_SYNC;
   // `refresh_now` asks for an immediate repaint.
-  virtual void Sync_setValue(bool refresh_now);
+  virtual void SyncSetValue(bool refresh_now);
 };
 
 // The main window's voice editor.
@@ -56,7 +56,7 @@ class EditorView {
  public:
   virtual ~EditorView() = default;
   // Redraws both layers from the parameter table and the edit buffer.
-  virtual void Voice_Display() = 0;
+  virtual void VoiceDisplay() = 0;
   // The panel of group 1..24 of layer 0 (A) or 1 (B); nullptr when there
   // is none. The pointer is used at once, never kept.
   virtual GroupPanelView* ParGroupA(int layer, int group) = 0;
@@ -66,7 +66,7 @@ class EditorView {
 class SequencerWindowView {
  public:
   virtual ~SequencerWindowView() = default;
-  virtual void Sequencer_SetValue_All() = 0;
+  virtual void SequencerSetValueAll() = 0;
   // The functions' step range changed: the note surface marks the range
   // SeqFunStart..SeqFunEnd of the sequencer model and is rebuilt.
   virtual void MarkStepRange() {}
@@ -98,8 +98,8 @@ class PadSyncView {
 class UndoMenuView {
  public:
   virtual ~UndoMenuView() = default;
-  virtual void SetMenu_Undo(const QString& caption) = 0;
-  virtual void SetMenu_Redo(const QString& caption) = 0;
+  virtual void SetMenuUndo(const QString& caption) = 0;
+  virtual void SetMenuRedo(const QString& caption) = 0;
 };
 
 // The dump-comparison window: shows successive blocks side by side.
@@ -119,7 +119,7 @@ class BankListsView {
   virtual void SelectProgram(int bank, int slot) { (void)bank, (void)slot; }
   // Every program list takes view mode `mode` (0 expanded, 1 names only,
   // any other names and categories).
-  virtual void Change_View(int mode) { (void)mode; }
+  virtual void ChangeView(int mode) { (void)mode; }
   // The library gave category `category` a new name: captions that show
   // it take it again.
   virtual void CategoryRenamed(int category) { (void)category; }
@@ -154,7 +154,7 @@ void SetBankLists(BankListsView* view);
 BankListsView* BankLists();
 // The bank manager window's lists, registered while that window exists.
 // They hear every stored-bank change; view modes reach them through
-// NewLibrary_Module::Change_List_View_Mode.
+// NewLibrary_Module::ChangeListViewMode.
 void SetBankManagerLists(BankListsView* view);
 BankListsView* BankManagerLists();
 // Stored programs of `bank` changed: every registered bank-list view

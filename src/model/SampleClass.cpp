@@ -81,12 +81,12 @@ carvelle::Status SampleClass::LoadSampleData(const QByteArray& block) {
   return carvelle::Status::Ok();
 }
 
-int SampleClass::get_Cat_Count(int group, int category) const {
+int SampleClass::GetCatCount(int group, int category) const {
   if (group < 0 || group >= kGroups || category < 0 || category >= kCategories) return 0;
   return SAMinCAT[group * kCategories + category];
 }
 
-int SampleClass::Offset_Sample(int group, int category, int sample) const {
+int SampleClass::OffsetSample(int group, int category, int sample) const {
   if (group < 0 || group >= kGroups || category < 0 || category >= kCategories || sample < 0) return -1;
   const qsizetype offset =
       (qsizetype(sample) + SAM_start[group * kCategories + category]) * layout::kSampleRecordSize +
@@ -101,45 +101,45 @@ QString SampleClass::Line(qsizetype from) const {
   return QString::fromLatin1(data_.mid(from, layout::kSampleLineLength));
 }
 
-QString SampleClass::SampleName_Line_A(int offset) const { return Line(offset); }
+QString SampleClass::SampleNameLineA(int offset) const { return Line(offset); }
 
-QString SampleClass::SampleName_Line_B(int offset) const {
+QString SampleClass::SampleNameLineB(int offset) const {
   return QStringLiteral("  ") + (offset < 0 ? QString() : Line(qsizetype(offset) + layout::kSampleLineBOffset));
 }
 
-QString SampleClass::get_Cat_Count_Str(int group, int category) const {
-  const int count = get_Cat_Count(group, category);
+QString SampleClass::GetCatCountStr(int group, int category) const {
+  const int count = GetCatCount(group, category);
   return count >= 2 ? QString::number(count) : QStringLiteral("0");
 }
 
-int SampleClass::get_TotalinGroup(int group) const {
+int SampleClass::GetTotalinGroup(int group) const {
   int total = 0;
-  for (int c = 0; c < kCategories; ++c) total += get_Cat_Count(group, c);
+  for (int c = 0; c < kCategories; ++c) total += GetCatCount(group, c);
   return total;
 }
 
-QString SampleClass::ValDes_SampleName(int sample) {
+QString SampleClass::ValDesSampleName(int sample) {
   return QStringLiteral("Sample ") + QString::number(sample + 1);
 }
 
-QString SampleClass::get_SampleName_Line_A(int group, int category, int sample) const {
-  return SampleName_Line_A(Offset_Sample(group, category, sample));
+QString SampleClass::GetSampleNameLineA(int group, int category, int sample) const {
+  return SampleNameLineA(OffsetSample(group, category, sample));
 }
 
-QString SampleClass::get_SampleName_Line_B(int group, int category, int sample) const {
-  return SampleName_Line_B(Offset_Sample(group, category, sample));
+QString SampleClass::GetSampleNameLineB(int group, int category, int sample) const {
+  return SampleNameLineB(OffsetSample(group, category, sample));
 }
 
-QString SampleClass::SampleName_oneLine(int group, int category, int sample) const {
-  const int offset = Offset_Sample(group, category, sample);
+QString SampleClass::SampleNameOneLine(int group, int category, int sample) const {
+  const int offset = OffsetSample(group, category, sample);
   if (offset < 0) return {};
   return Line(offset) + QStringLiteral("  ") + Line(qsizetype(offset) + layout::kSampleLineBOffset);
 }
 
-QString SampleClass::SampleName_oneLine_X(int record) const {
+QString SampleClass::SampleNameOneLineX(int record) const {
   if (record < 0) return {};
   const qsizetype offset = layout::kSampleRecordsOffset + qsizetype(record) * layout::kSampleRecordSize;
-  // As Offset_Sample: the whole record must lie before the closing F7.
+  // As OffsetSample: the whole record must lie before the closing F7.
   if (offset + layout::kSampleRecordSize >= data_.size()) return {};
   return Line(offset) + QStringLiteral("  ") + Line(offset + layout::kSampleLineBOffset);
 }

@@ -42,36 +42,36 @@ class SampleClass {
   static carvelle::Status CheckSampleData(const QByteArray& block);
 
   // Samples of (group, category); 0 outside the table.
-  int get_Cat_Count(int group, int category) const;
+  int GetCatCount(int group, int category) const;
   // Byte offset in DATA of the 64-byte record of sample `sample` of
   // (group, category): (sample + start(group, category)) x 64 + 1398.
   // -1 when group, category or sample lies outside the table or the record
   // does not end before the message's F7. A sample number past its
   // category's count names a later record, as on the instrument.
-  int Offset_Sample(int group, int category, int sample) const;
+  int OffsetSample(int group, int category, int sample) const;
   // The first name line of the record at `offset`: its 21 bytes as stored,
   // cut at the end of the data; empty for a negative offset.
-  QString SampleName_Line_A(int offset) const;
+  QString SampleNameLineA(int offset) const;
   // Two blanks, then the 21 bytes at offset + 22 (the second name line).
-  QString SampleName_Line_B(int offset) const;
+  QString SampleNameLineB(int offset) const;
 
   // The count as the category buttons show it: "0" for 0 and 1 (the
   // instrument keeps one placeholder record in a category it calls empty),
   // the number from 2 up.
-  QString get_Cat_Count_Str(int group, int category) const;
+  QString GetCatCountStr(int group, int category) const;
   // Samples of all 17 categories of `group`; 0 outside the table.
-  int get_TotalinGroup(int group) const;
+  int GetTotalinGroup(int group) const;
   // "Sample " + (sample + 1).
-  static QString ValDes_SampleName(int sample);
+  static QString ValDesSampleName(int sample);
   // The two name lines of a sample by (group, category, sample), and both
   // joined by two blanks on one line; empty text (line B: two blanks)
-  // where Offset_Sample finds no record.
-  QString get_SampleName_Line_A(int group, int category, int sample) const;
-  QString get_SampleName_Line_B(int group, int category, int sample) const;
-  QString SampleName_oneLine(int group, int category, int sample) const;
+  // where OffsetSample finds no record.
+  QString GetSampleNameLineA(int group, int category, int sample) const;
+  QString GetSampleNameLineB(int group, int category, int sample) const;
+  QString SampleNameOneLine(int group, int category, int sample) const;
   // The two lines of record k (0, 1, ... over the whole list), joined by
   // two blanks; empty where the record lies past the data.
-  QString SampleName_oneLine_X(int record) const;
+  QString SampleNameOneLineX(int record) const;
   // A report of the table: for every group its name, and for each of its
   // categories the first record and the count.
   QString Analize() const;

@@ -30,137 +30,137 @@ void SeqPolyClass::Store(int offset, int value) {
 
 void SeqPolyClass::Send(int offset) { ModuleNew::SendParamChange(1, offset, 0, offset, Byte(offset), true); }
 
-int SeqPolyClass::Offset_NOTE(int layer, int track) { return NoteOffset(layer, track); }
+int SeqPolyClass::OffsetNote(int layer, int track) { return NoteOffset(layer, track); }
 
-int SeqPolyClass::Offset_VEL(int layer, int track) { return VelocityOffset(layer, track); }
+int SeqPolyClass::OffsetVel(int layer, int track) { return VelocityOffset(layer, track); }
 
 int SeqPolyClass::SequencerLen(int layer, int track) const {
   assert(track >= 0 && track < kTracks);
-  const int first = Offset_VEL(layer, track);
+  const int first = OffsetVel(layer, track);
   for (int step = 0; step < kSteps; ++step) {
     if (Byte(first + step) < kLengthFlag) return step - 1;
   }
   return kSteps - 1;
 }
 
-bool SeqPolyClass::is_Note(int layer, int track, int step) const {
-  return step <= SequencerLen(layer, 0) && get_Value_Vel(layer, track, step) > 0;
+bool SeqPolyClass::IsNote(int layer, int track, int step) const {
+  return step <= SequencerLen(layer, 0) && GetValueVel(layer, track, step) > 0;
 }
 
-int SeqPolyClass::get_Value_Vel(int layer, int track, int step) const {
+int SeqPolyClass::GetValueVel(int layer, int track, int step) const {
   assert(ValidStep(track, step));
-  return Byte(Offset_VEL(layer, track) + step) & kValueMask;
+  return Byte(OffsetVel(layer, track) + step) & kValueMask;
 }
 
-int SeqPolyClass::get_Value_Note(int layer, int track, int step) const {
+int SeqPolyClass::GetValueNote(int layer, int track, int step) const {
   assert(ValidStep(track, step));
-  return Byte(Offset_NOTE(layer, track) + step) & kValueMask;
+  return Byte(OffsetNote(layer, track) + step) & kValueMask;
 }
 
-int SeqPolyClass::get_Value_Tie(int layer, int track, int step) const {
+int SeqPolyClass::GetValueTie(int layer, int track, int step) const {
   assert(ValidStep(track, step));
-  return Byte(Offset_NOTE(layer, track) + step) >= kTieBit ? 1 : 0;
+  return Byte(OffsetNote(layer, track) + step) >= kTieBit ? 1 : 0;
 }
 
-bool SeqPolyClass::is_Tie(int layer, int track, int step) const { return get_Value_Tie(layer, track, step) > 0; }
+bool SeqPolyClass::IsTie(int layer, int track, int step) const { return GetValueTie(layer, track, step) > 0; }
 
-void SeqPolyClass::set_Value_TIE(int layer, int track, int step, int tie) {
-  const int note = get_Value_Note(layer, track, step);
-  Store(Offset_NOTE(layer, track) + step, tie != 0 ? note + kTieBit : note);
+void SeqPolyClass::SetValueTie(int layer, int track, int step, int tie) {
+  const int note = GetValueNote(layer, track, step);
+  Store(OffsetNote(layer, track) + step, tie != 0 ? note + kTieBit : note);
 }
 
-int SeqPolyClass::find_TieRoot(int layer, int track, int step) const {
+int SeqPolyClass::FindTieRoot(int layer, int track, int step) const {
   int root = step - 1;
-  for (int walked = 0; root > 0 && walked < kSteps && is_Tie(layer, track, root); ++walked) --root;
+  for (int walked = 0; root > 0 && walked < kSteps && IsTie(layer, track, root); ++walked) --root;
   return root < 0 ? 0 : root;
 }
 
-int SeqPolyClass::get_NoteLength(int layer, int track, int step) const {
+int SeqPolyClass::GetNoteLength(int layer, int track, int step) const {
   int count = 0;
-  while (step + count <= kSteps - 2 && get_Value_Tie(layer, track, step + count + 1) == 1) ++count;
+  while (step + count <= kSteps - 2 && GetValueTie(layer, track, step + count + 1) == 1) ++count;
   return count;
 }
 
-void SeqPolyClass::set_Value_Note(int layer, int track, int step, int note) {
+void SeqPolyClass::SetValueNote(int layer, int track, int step, int note) {
   assert(ValidStep(track, step) && ValidValue(note));
-  const int offset = Offset_NOTE(layer, track) + step;
+  const int offset = OffsetNote(layer, track) + step;
   Store(offset, (Byte(offset) & kTieBit) | (note & kValueMask));
 }
 
-void SeqPolyClass::set_Value_Vel(int layer, int track, int step, int velocity) {
+void SeqPolyClass::SetValueVel(int layer, int track, int step, int velocity) {
   assert(ValidStep(track, step) && ValidValue(velocity));
-  const int offset = Offset_VEL(layer, track) + step;
+  const int offset = OffsetVel(layer, track) + step;
   Store(offset, (Byte(offset) & kLengthFlag) | (velocity & kValueMask));
 }
 
-void SeqPolyClass::set_Value_Note_New(int layer, int track, int step, int note) {
+void SeqPolyClass::SetValueNoteNew(int layer, int track, int step, int note) {
   assert(ValidStep(track, step) && ValidValue(note));
-  Store(Offset_NOTE(layer, track) + step, note & kValueMask);
+  Store(OffsetNote(layer, track) + step, note & kValueMask);
 }
 
-void SeqPolyClass::set_Value_Vel_New(int layer, int track, int step, int velocity) {
+void SeqPolyClass::SetValueVelNew(int layer, int track, int step, int velocity) {
   assert(ValidStep(track, step) && ValidValue(velocity));
-  Store(Offset_VEL(layer, track) + step, (velocity & kValueMask) | kLengthFlag);
+  Store(OffsetVel(layer, track) + step, (velocity & kValueMask) | kLengthFlag);
 }
 
-void SeqPolyClass::set_Value_HiVel(int layer, int track, int step, bool flag, bool send) {
+void SeqPolyClass::SetValueHiVel(int layer, int track, int step, bool flag, bool send) {
   assert(ValidStep(track, step));
-  const int offset = Offset_VEL(layer, track) + step;
+  const int offset = OffsetVel(layer, track) + step;
   Store(offset, (Byte(offset) & kValueMask) | (flag ? kLengthFlag : 0));
   if (send) Send(offset);
 }
 
-void SeqPolyClass::Send_Sequencer_Velocity(int layer, int track, int step, int velocity) {
-  set_Value_Vel(layer, track, step, velocity);
-  Send(Offset_VEL(layer, track) + step);
+void SeqPolyClass::SendSequencerVelocity(int layer, int track, int step, int velocity) {
+  SetValueVel(layer, track, step, velocity);
+  Send(OffsetVel(layer, track) + step);
 }
 
-void SeqPolyClass::Send_Sequencer_Delete_Note(int layer, int track, int step, int velocity) {
-  Send_Sequencer_Velocity(layer, track, step, velocity);
+void SeqPolyClass::SendSequencerDeleteNote(int layer, int track, int step, int velocity) {
+  SendSequencerVelocity(layer, track, step, velocity);
 }
 
-void SeqPolyClass::Note_xDelete(int layer, int track, int step) { Send_Sequencer_Delete_Note(layer, track, step, 0); }
+void SeqPolyClass::NoteXDelete(int layer, int track, int step) { SendSequencerDeleteNote(layer, track, step, 0); }
 
-void SeqPolyClass::Send_Sequencer_Tie(int layer, int track, int step, int tie) {
-  set_Value_TIE(layer, track, step, tie);
-  Send(Offset_NOTE(layer, track) + step);
+void SeqPolyClass::SendSequencerTie(int layer, int track, int step, int tie) {
+  SetValueTie(layer, track, step, tie);
+  Send(OffsetNote(layer, track) + step);
 }
 
-void SeqPolyClass::Send_Sequencer_Note(int layer, int track, int step, int note) {
-  set_Value_Note(layer, track, step, note);
+void SeqPolyClass::SendSequencerNote(int layer, int track, int step, int note) {
+  SetValueNote(layer, track, step, note);
   // The stored byte: on a root step it is the note number; on a tied step
   // the tie bit goes along, so the instrument and the edit buffer agree.
-  Send(Offset_NOTE(layer, track) + step);
+  Send(OffsetNote(layer, track) + step);
 }
 
-void SeqPolyClass::Send_Sequencer_Length(int layer, int lastStep) {
+void SeqPolyClass::SendSequencerLength(int layer, int lastStep) {
   assert(lastStep >= -1 && lastStep < kSteps);
-  const int first = Offset_VEL(layer, 0);
+  const int first = OffsetVel(layer, 0);
   for (int step = 0; step < kSteps; ++step) {
-    const int velocity = get_Value_Vel(layer, 0, step);
+    const int velocity = GetValueVel(layer, 0, step);
     Store(first + step, lastStep >= step ? velocity + kLengthFlag : velocity);
     Send(first + step);
   }
   if (PolySeqClass* drawing = SeqX_Module::State().SEQ_EDIT.get()) (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
 }
 
-void SeqPolyClass::Note_xCreate(int layer, int track, int step, int note) {
-  set_Value_Note_New(layer, track, step, note);
-  Send(Offset_NOTE(layer, track) + step);
-  mNoteVelocity = get_Value_Vel(layer, track, step);
+void SeqPolyClass::NoteXCreate(int layer, int track, int step, int note) {
+  SetValueNoteNew(layer, track, step, note);
+  Send(OffsetNote(layer, track) + step);
+  mNoteVelocity = GetValueVel(layer, track, step);
   if (mNoteVelocity <= 0) mNoteVelocity = kDefaultVelocity;
-  set_Value_Vel_New(layer, track, step, mNoteVelocity);
-  Send(Offset_VEL(layer, track) + step);
+  SetValueVelNew(layer, track, step, mNoteVelocity);
+  Send(OffsetVel(layer, track) + step);
 }
 
-QString SeqPolyClass::test_seq_VEL(int layer, int track, int step) const {
+QString SeqPolyClass::TestSeqVel(int layer, int track, int step) const {
   assert(ValidStep(track, step));
-  return QString::number(Byte(Offset_VEL(layer, track) + step));
+  return QString::number(Byte(OffsetVel(layer, track) + step));
 }
 
-QString SeqPolyClass::test_seq_NOTE(int layer, int track, int step) const {
+QString SeqPolyClass::TestSeqNote(int layer, int track, int step) const {
   assert(ValidStep(track, step));
-  return QString::number(Byte(Offset_NOTE(layer, track) + step));
+  return QString::number(Byte(OffsetNote(layer, track) + step));
 }
 
 // --- the step range ---
@@ -173,13 +173,13 @@ int SeqPolyClass::RangeStep(int layer, int step) const {
   return std::min(std::clamp(step, 0, kSteps - 1), SequencerLen(layer, 0));
 }
 
-void SeqPolyClass::Fun_set_Range_R(int layer, int step) {
+void SeqPolyClass::FunSetRangeR(int layer, int step) {
   SeqFunEnd = RangeStep(layer, step);
   if (SeqFunEnd < SeqFunStart) SeqFunStart = SeqFunEnd;
   MarkRange();
 }
 
-void SeqPolyClass::Fun_set_Range_L(int layer, int step) {
+void SeqPolyClass::FunSetRangeL(int layer, int step) {
   SeqFunStart = RangeStep(layer, step);
   if (SeqFunEnd < SeqFunStart) SeqFunEnd = SeqFunStart;
   MarkRange();
@@ -201,52 +201,52 @@ Range StepRange(int start, int end) { return Range{start, end > kSteps - 1 ? kSt
 
 }  // namespace
 
-void SeqPolyClass::PS_ApplyTranspose(int layer, int track, int amount) {
+void SeqPolyClass::PsApplyTranspose(int layer, int track, int amount) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty()) return;
   for (int step = range.first; step <= range.last; ++step) {
-    if (!is_Note(layer, track, step) || is_Tie(layer, track, step)) continue;
-    int note = get_Value_Note(layer, track, step) + amount;
+    if (!IsNote(layer, track, step) || IsTie(layer, track, step)) continue;
+    int note = GetValueNote(layer, track, step) + amount;
     if (note > kHighestPatternNote) note -= 12;
     if (note < 0) note += 12;
     // Amounts beyond an octave (no caller passes one) stay within 7 bits.
     note = std::clamp(note, 0, kValueMask);
-    set_Value_Note(layer, track, step, note);
+    SetValueNote(layer, track, step, note);
   }
 }
 
 void SeqPolyClass::ApplyPattern(int layer, int track, const std::vector<int>& intervals) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty()) return;
-  const int base = get_Value_Note(layer, track, range.first);
+  const int base = GetValueNote(layer, track, range.first);
   size_t k = 0;
   for (int step = range.first; step <= range.last; ++step) {
     const int entry = intervals.empty() ? 0 : intervals[k % intervals.size()];
     int note = base + entry;
     if (note > kHighestPatternNote) note = base;
     if (note < 0) note = 0;
-    if (is_Note(layer, track, step)) {
-      if (is_Tie(layer, track, step)) continue;  // a tied step takes no entry
-      set_Value_Note(layer, track, step, note);
-      int velocity = get_Value_Vel(layer, track, step);
+    if (IsNote(layer, track, step)) {
+      if (IsTie(layer, track, step)) continue;  // a tied step takes no entry
+      SetValueNote(layer, track, step, note);
+      int velocity = GetValueVel(layer, track, step);
       if (velocity == 0) velocity = kDefaultVelocity;
-      set_Value_Vel(layer, track, step, velocity);
+      SetValueVel(layer, track, step, velocity);
     } else {
-      set_Value_Note(layer, track, step, note);
-      int velocity = get_Value_Vel(layer, track, step);
+      SetValueNote(layer, track, step, note);
+      int velocity = GetValueVel(layer, track, step);
       if (velocity == 0) velocity = kDefaultVelocity;
-      set_Value_HiVel(layer, track, step, true, false);
-      set_Value_Vel(layer, track, step, velocity);
+      SetValueHiVel(layer, track, step, true, false);
+      SetValueVel(layer, track, step, velocity);
     }
     ++k;
   }
 }
 
-void SeqPolyClass::PS_ApplyRiffSeqence(int layer, int track, const std::vector<int>& intervals) {
+void SeqPolyClass::PsApplyRiffSeqence(int layer, int track, const std::vector<int>& intervals) {
   ApplyPattern(layer, track, intervals);
 }
 
-void SeqPolyClass::PS_ApplySteps(int layer, int track, const std::vector<int>& offsets) {
+void SeqPolyClass::PsApplySteps(int layer, int track, const std::vector<int>& offsets) {
   ApplyPattern(layer, track, offsets);
 }
 
@@ -292,7 +292,7 @@ void MoveRight(int layer, int track, const Range& range, int last_moved) {
 
 }  // namespace
 
-void SeqPolyClass::PS_ApplyCycle_Left(int layer, int track) {
+void SeqPolyClass::PsApplyCycleLeft(int layer, int track) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty()) return;
   const TrackBytes bytes = ReadTrack(layer, track);
@@ -301,23 +301,23 @@ void SeqPolyClass::PS_ApplyCycle_Left(int layer, int track) {
   if (range.first == 0) UntieStepZero(layer, track);
 }
 
-void SeqPolyClass::PS_ApplyCycle_Right(int layer, int track) {
+void SeqPolyClass::PsApplyCycleRight(int layer, int track) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty() || range.first == kSteps - 1) return;
   MoveRight(layer, track, range, range.last - 1);
 }
 
-void SeqPolyClass::PS_ApplyShift_Right(int layer, int track) {
+void SeqPolyClass::PsApplyShiftRight(int layer, int track) {
   const Range range = StepRange(SeqFunStart, SeqFunEnd);
   if (range.empty() || range.first == kSteps - 1) return;
   MoveRight(layer, track, range, range.last == kSteps - 1 ? kSteps - 2 : range.last);
 }
 
-void SeqPolyClass::PS_ApplyResetTrack(int layer, int track) {
-  if (PolySeqClass* drawing = SeqX_Module::State().SEQ_EDIT.get()) drawing->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+void SeqPolyClass::PsApplyResetTrack(int layer, int track) {
+  if (PolySeqClass* drawing = SeqX_Module::State().SEQ_EDIT.get()) drawing->FunResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 
-QByteArray SeqPolyClass::PS_CopyFromTrack(int layer, int track) const {
+QByteArray SeqPolyClass::PsCopyFromTrack(int layer, int track) const {
   assert(track >= 0 && track < kTracks);
   const TrackBytes bytes = ReadTrack(layer, track);
   QByteArray image;
@@ -326,12 +326,12 @@ QByteArray SeqPolyClass::PS_CopyFromTrack(int layer, int track) const {
   return image;
 }
 
-void SeqPolyClass::PS_PasteToTrack(int layer, int track, const QByteArray& image) {
+void SeqPolyClass::PsPasteToTrack(int layer, int track, const QByteArray& image) {
   assert(track >= 0 && track < kTracks);
   if (image.size() != kTrackStride) return;
   for (int step = 0; step < kSteps; ++step) {
-    Store(Offset_NOTE(layer, track) + step, static_cast<uint8_t>(image[step]));
-    Store(Offset_VEL(layer, track) + step, static_cast<uint8_t>(image[kSteps + step]));
+    Store(OffsetNote(layer, track) + step, static_cast<uint8_t>(image[step]));
+    Store(OffsetVel(layer, track) + step, static_cast<uint8_t>(image[kSteps + step]));
   }
 }
 
@@ -339,8 +339,8 @@ namespace Declaration_Module {
 
 SequencerModel& Sequencer() { return carvelle::SessionState::Of<SequencerModel>(); }
 
-void Make_EVL_SEQ() { Sequencer().EVL_SEQ = std::make_unique<SeqPolyClass>(); }
+void MakeEvlSeq() { Sequencer().EVL_SEQ = std::make_unique<SeqPolyClass>(); }
 
-void Reset_EVL_SEQ() { Sequencer().EVL_SEQ.reset(); }
+void ResetEvlSeq() { Sequencer().EVL_SEQ.reset(); }
 
 }  // namespace Declaration_Module

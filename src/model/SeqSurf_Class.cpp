@@ -86,17 +86,17 @@ void NoteSmClass::setNote(PolySeqClass& model) {
   noteValue = 0;
   const int last = model.SequencerLen(LAYER, 0);
   if (STP > last) return;
-  if (model.is_Tie(LAYER, TRACK, STP)) return;  // drawn as part of the bar before it
+  if (model.IsTie(LAYER, TRACK, STP)) return;  // drawn as part of the bar before it
   uWIDTH = 1;
-  if (STP < 63 && model.is_Tie(LAYER, TRACK, STP + 1)) uWIDTH += model.get_NoteLength(LAYER, TRACK, STP);
-  noteValue = model.get_Value_Note(LAYER, TRACK, STP);
-  Velocity = model.get_Value_Vel(LAYER, TRACK, STP);
+  if (STP < 63 && model.IsTie(LAYER, TRACK, STP + 1)) uWIDTH += model.GetNoteLength(LAYER, TRACK, STP);
+  noteValue = model.GetValueNote(LAYER, TRACK, STP);
+  Velocity = model.GetValueVel(LAYER, TRACK, STP);
   ON = Velocity > 0;
 }
 
-void NoteSmClass::DrawMe_SM(QPainter& g, const PolySeqClass& model) {
+void NoteSmClass::DrawMeSm(QPainter& g, const PolySeqClass& model) {
   if (!ON) return;
-  noteValue = model.get_Value_Note(LAYER, TRACK, STP);
+  noteValue = model.GetValueNote(LAYER, TRACK, STP);
   g.fillRect(SeqSurf_Class::kStepWidth * STP, RowY(noteValue), SeqSurf_Class::kStepWidth * uWIDTH,
              SeqSurf_Class::kNoteHeight, QColor::fromRgb(kBar));
 }
@@ -117,7 +117,7 @@ void SeqSurf_Class::SETNOTES(int last) {
   }
 }
 
-int SeqSurf_Class::Center_it(int last) {
+int SeqSurf_Class::CenterIt(int last) {
   SETNOTES(last);
   int top = 1;
   for (int step = 0; step <= last && step < 64; ++step) {
@@ -136,9 +136,9 @@ void SeqSurf_Class::RENDER() {
   p.drawImage(0, 0, Ground());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const int last = model_.SequencerLen(LAYER, 0);
-  Most_Top_Note = Center_it(last);
+  Most_Top_Note = CenterIt(last);
   for (int step = 0; step <= last; ++step) {
-    for (int track = 0; track < 6; ++track) Cell(track, step).DrawMe_SM(p, model_);
+    for (int track = 0; track < 6; ++track) Cell(track, step).DrawMeSm(p, model_);
   }
   const QImage& shade = Shade();
   for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, shade);

@@ -16,7 +16,7 @@ class NoteSmClass {
   // after it.
   void setNote(PolySeqClass& model);
   // The note's bar, 6 pixels a step and 5 a note, when ON.
-  void DrawMe_SM(QPainter& g, const PolySeqClass& model);
+  void DrawMeSm(QPainter& g, const PolySeqClass& model);
 
   int Velocity = 0;
   int noteValue = 0;
@@ -48,7 +48,7 @@ class SeqSurf_Class {
 
   // Reads the cells of steps 0..last and answers the highest sounding
   // note among them, at least 1.
-  int Center_it(int last);
+  int CenterIt(int last);
   void SETNOTES(int last);
   // Redraws SURFACE from the edit buffer (made here the first time).
   void RENDER();

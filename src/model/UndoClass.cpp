@@ -13,11 +13,11 @@ EditHistory& State() { return carvelle::SessionState::Of<EditHistory>(); }
 namespace {
 
 void SetUndoCaption(const QString& caption) {
-  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenu_Undo(caption);
+  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenuUndo(caption);
 }
 
 void SetRedoCaption(const QString& caption) {
-  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenu_Redo(caption);
+  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenuRedo(caption);
 }
 
 QByteArray EditBufferBytes() { return Declaration_Module::State().EVL_EDIT.getData(); }
@@ -26,7 +26,7 @@ QByteArray EditBufferBytes() { return Declaration_Module::State().EVL_EDIT.getDa
 
 void UndoClass::Constructor() { *this = UndoClass(); }
 
-void UndoClass::Data_U_Add() {
+void UndoClass::DataUAdd() {
   if (DATA_U.size() > kMaxSnapshots * kSnapshotSize) {
     DATA_U.remove(0, kDropped * kSnapshotSize);
     for (size_t i = 0; i + kDropped < Description.size(); ++i) {
@@ -41,7 +41,7 @@ void UndoClass::Data_U_Add() {
 }
 
 void UndoClass::Record(const QString& description) {
-  Data_U_Add();
+  DataUAdd();
   Description[static_cast<size_t>(UndoCount() - 1)] = description;
   SetUndoCaption(QStringLiteral("Undo ") + description);
 }
@@ -52,7 +52,7 @@ void UndoClass::EndRuns() {
   previous_run_.reset();
 }
 
-void UndoClass::Add_Param(int n) {
+void UndoClass::AddParam(int n) {
   reseted_ = false;
   if (n == previous_ParNo) return;
   EndRuns();
@@ -64,7 +64,7 @@ void UndoClass::Add_Param(int n) {
   Record(caption);
 }
 
-void UndoClass::Add_Once(int key, carvelle::EditCommand command) {
+void UndoClass::AddOnce(int key, carvelle::EditCommand command) {
   reseted_ = false;
   if (key == previous_Desc) return;
   EndRuns();
@@ -72,13 +72,13 @@ void UndoClass::Add_Once(int key, carvelle::EditCommand command) {
   Record(carvelle::EditCommandCaption(command));
 }
 
-void UndoClass::Add_mParams(carvelle::EditCommand command, const QString& description) {
+void UndoClass::AddMParams(carvelle::EditCommand command, const QString& description) {
   reseted_ = false;
   EndRuns();
   Record(description.isEmpty() ? carvelle::EditCommandCaption(command) : description);
 }
 
-void UndoClass::Add_Run(carvelle::EditCommand command) {
+void UndoClass::AddRun(carvelle::EditCommand command) {
   reseted_ = false;
   if (previous_run_ == command) return;
   EndRuns();
@@ -86,9 +86,9 @@ void UndoClass::Add_Run(carvelle::EditCommand command) {
   Record(carvelle::EditCommandCaption(command));
 }
 
-void UndoClass::Function_Undo() { Step(DATA_U, DATA_R); }
+void UndoClass::FunctionUndo() { Step(DATA_U, DATA_R); }
 
-void UndoClass::Function_Redo() { Step(DATA_R, DATA_U); }
+void UndoClass::FunctionRedo() { Step(DATA_R, DATA_U); }
 
 void UndoClass::Step(QByteArray& from, QByteArray& to) {
   EndRuns();
@@ -100,7 +100,7 @@ void UndoClass::Step(QByteArray& from, QByteArray& to) {
   const QByteArray snapshot = from.right(kSnapshotSize);
   from.truncate((k - 1) * kSnapshotSize);
   to.append(EditBufferBytes());
-  Declaration_Module::State().EVL_EDIT.Send_UNDO(snapshot);
+  Declaration_Module::State().EVL_EDIT.SendUndo(snapshot);
   ShowCaptions();
 }
 

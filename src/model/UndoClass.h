@@ -28,29 +28,29 @@ class UndoClass {
 
   // A step before parameter n (0..4095) changes; a run of changes to the
   // same parameter is one step. Its description is the parameter's caption.
-  void Add_Param(int n);
+  void AddParam(int n);
   // A step once per run of edits with the same key, described by the
   // command's caption.
-  void Add_Once(int key, carvelle::EditCommand command);
+  void AddOnce(int key, carvelle::EditCommand command);
   // A step every time, described by `description`, or by the command's
   // caption when it is empty.
-  void Add_mParams(carvelle::EditCommand command, const QString& description = QString());
+  void AddMParams(carvelle::EditCommand command, const QString& description = QString());
   // A step once per run of the same command (a slider swept through morph
   // steps, offspring auditioned one after another): Undo gives back the
   // program from before the run.
   //
-  // Every run (of Add_Param, Add_Once and Add_Run) ends when another step is
+  // Every run (of AddParam, AddOnce and AddRun) ends when another step is
   // recorded and at every Undo and Redo, so that a step is never left out
   // after a change that Undo would then take back with an older step.
-  void Add_Run(carvelle::EditCommand command);
+  void AddRun(carvelle::EditCommand command);
 
   // Restores the last snapshot (the current state goes to the redo stack)
-  // through the edit buffer's Send_UNDO. Nothing when there is none, or
+  // through the edit buffer's SendUndo. Nothing when there is none, or
   // while the history is marked reset. The captions then name the steps
   // that Undo and Redo would take next ("Can't Undo" when there is none).
-  void Function_Undo();
-  // The reverse of Function_Undo.
-  void Function_Redo();
+  void FunctionUndo();
+  // The reverse of FunctionUndo.
+  void FunctionRedo();
 
   // Marks the history reset after a whole program replaced the edit
   // buffer: captions "Can't Undo " and "Can't Redo ", and Undo and Redo do
@@ -67,7 +67,7 @@ class UndoClass {
  private:
   static constexpr qsizetype kSnapshotSize = carvelle::kProgramSize;  // one whole program
 
-  void Data_U_Add();
+  void DataUAdd();
   void ShowCaptions();
   // Moves the last snapshot of `from` into the edit buffer, the buffer's
   // bytes onto `to` (undo: from the undo stack to the redo stack).

@@ -60,13 +60,13 @@ MenuItem DestinationMenu(int min, int max) {
   for (const DestinationGroup& group : kDestinationGroups) {
     if (group.caption == nullptr) {
       for (int d : group.destinations) {
-        if (InRange(d, min, max)) root.AddItem(VerU_Module::ValDes_Destination_lg(d), d);
+        if (InRange(d, min, max)) root.AddItem(VerU_Module::ValDesDestinationLg(d), d);
       }
       continue;
     }
     MenuItem submenu = MenuItem::Submenu(QString::fromLatin1(group.caption));
     for (int d : group.destinations) {
-      if (InRange(d, min, max)) submenu.AddItem(VerU_Module::ValDes_Destination_lg(d), d);
+      if (InRange(d, min, max)) submenu.AddItem(VerU_Module::ValDesDestinationLg(d), d);
     }
     if (!submenu.entries().empty()) root.Append(std::move(submenu));
   }
@@ -76,7 +76,7 @@ MenuItem DestinationMenu(int min, int max) {
 MenuItem SourceMenu(int min, int max) {
   MenuItem root;
   for (int s = std::max(min, 0); s <= std::min(max, 28); ++s) {
-    root.AddItem(VerU_Module::ValDes_Sources(s), s);
+    root.AddItem(VerU_Module::ValDesSources(s), s);
   }
   return root;
 }
@@ -88,18 +88,18 @@ namespace VerU_Module {
 int Menu_Parameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  if (kind == 7 || kind == 77) return Menu_Destination(xOffset, min, max);
-  if (kind == 17) return Menu_Sources(xOffset, min, max);
+  if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);
+  if (kind == 17) return MenuSources(xOffset, min, max);
   Declaration_Module::State().BaseMenu = carvelle::ValueTextMenu(kind, min, max);
   return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
-int Menu_Destination(int xOffset, int min, int max) {
+int MenuDestination(int xOffset, int min, int max) {
   Declaration_Module::State().BaseMenu = carvelle::DestinationMenu(min, max);
   return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
-int Menu_Sources(int xOffset, int min, int max) {
+int MenuSources(int xOffset, int min, int max) {
   Declaration_Module::State().BaseMenu = carvelle::SourceMenu(min, max);
   return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }

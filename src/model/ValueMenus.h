@@ -27,10 +27,10 @@ inline constexpr int kMenuLastValue = 100;
 
 // The 93 modulation destinations (0..92) under their long texts, most of
 // them in thirteen submenus.
-[[nodiscard]] int Menu_Destination(int xOffset, int min = 0, int max = 92);
+[[nodiscard]] int MenuDestination(int xOffset, int min = 0, int max = 92);
 
 // The 29 modulation sources (0..28) in one flat list.
-[[nodiscard]] int Menu_Sources(int xOffset, int min = 0, int max = 28);
+[[nodiscard]] int MenuSources(int xOffset, int min = 0, int max = 28);
 
 }  // namespace VerU_Module
 

@@ -251,18 +251,18 @@ int VoiceCountSwitch() { return Table().ParD[124].Max; }
 
 }  // namespace
 
-QString ValDes_SplitPoint(int value) {
+QString ValDesSplitPoint(int value) {
   if (value < 0) return QString();
   return CaptionModule::KeyListColStretchNote(value);
 }
 
-QString ValDes_Pan(int value) {
+QString ValDesPan(int value) {
   if (value < 64) return QString::number(value - 64) + QStringLiteral(" L");
   if (value == 64) return QStringLiteral("CNT");
   return QString::number(value - 64) + QStringLiteral(" R");
 }
 
-QString ValDes_UnisonMode(int value) {
+QString ValDesUnisonMode(int value) {
   // Until the instrument reports its voice count the switch holds 0, which
   // counts as 16 voices.
   const int voices = VoiceCountSwitch() == 8 ? 8 : 16;
@@ -272,38 +272,38 @@ QString ValDes_UnisonMode(int value) {
   return QString();
 }
 
-QString ValDes_Destination(int value) { return Pick(kDestinations, value); }
-QString ValDes_Destination_lg(int value) { return Pick(kDestinationsLong, value); }
-QString ValDes_Sources(int value) { return Pick(kSources, value); }
+QString ValDesDestination(int value) { return Pick(kDestinations, value); }
+QString ValDesDestinationLg(int value) { return Pick(kDestinationsLong, value); }
+QString ValDesSources(int value) { return Pick(kSources, value); }
 
-QString ValDes_OscShape(int value) { return Pick(kOscShapes, value); }
-QString ValDes_OscWaveLR(int value) { return Pick(kOscWaves, value); }
+QString ValDesOscShape(int value) { return Pick(kOscShapes, value); }
+QString ValDesOscWaveLR(int value) { return Pick(kOscWaves, value); }
 
-QString ValDes_PitchBR(int value) {
+QString ValDesPitchBR(int value) {
   if (value == 0) return QStringLiteral("OFF");
   if (value >= 1 && value <= 11) return QString::number(value) + QStringLiteral(" Semitones");
   if (value == 12) return QStringLiteral("1 Octave");
   return QString();
 }
 
-QString ValDes_LfoShape(int value) { return Pick(kLfoShapes, value); }
-QString ValDes_GlideMode(int value) { return Pick(kGlideModes, value); }
-QString ValDes_LfoFrqSync(int value) { return Pick(kLfoSyncFrequencies, value); }
-QString ValDes_SyncSize(int value) { return Pick(kSyncSizes, value); }
-QString ValDes_DlyTmSync(int value) { return Pick(kDelayTimeSyncs, value); }
-QString ValDes_FXDlyTmSync(int value) { return Pick(kEffectSyncRates, value); }
-QString ValDes_arpTimeSig(int value) { return Pick(kArpClockDivides, value); }
+QString ValDesLfoShape(int value) { return Pick(kLfoShapes, value); }
+QString ValDesGlideMode(int value) { return Pick(kGlideModes, value); }
+QString ValDesLfoFrqSync(int value) { return Pick(kLfoSyncFrequencies, value); }
+QString ValDesSyncSize(int value) { return Pick(kSyncSizes, value); }
+QString ValDesDlyTmSync(int value) { return Pick(kDelayTimeSyncs, value); }
+QString ValDesFXDlyTmSync(int value) { return Pick(kEffectSyncRates, value); }
+QString ValDesArpTimeSig(int value) { return Pick(kArpClockDivides, value); }
 
-QString ValDes_FX_1_Type(int value) { return Pick(kEffectTypes, value); }
-QString ValDes_FX_2_Type(int value) { return Pick(kEffectTypes, value); }
-QString ValDes_arpmode(int value) { return Pick(kArpModes, value); }
-QString ValDes_uKeyAss(int value) { return Pick(kUnisonKeyAssigns, value); }
-QString ValDes_KeyMode(int value) { return Pick(kKeyModes, value); }
-QString ValDes_GateSource(int value) { return Pick(kGateSources, value); }
-QString ValDes_PlayMode(int value) { return Pick(kPlayModes, value); }
-QString ValDes_PlaySource(int value) { return Pick(kPlaySources, value); }
-QString ValDes_PanMod(int value) { return Pick(kPanModes, value); }
-QString ValDes_GatesSeqMode(int value) { return Pick(kGatedSeqModes, value); }
+QString ValDesFx1Type(int value) { return Pick(kEffectTypes, value); }
+QString ValDesFx2Type(int value) { return Pick(kEffectTypes, value); }
+QString ValDesArpmode(int value) { return Pick(kArpModes, value); }
+QString ValDesUKeyAss(int value) { return Pick(kUnisonKeyAssigns, value); }
+QString ValDesKeyMode(int value) { return Pick(kKeyModes, value); }
+QString ValDesGateSource(int value) { return Pick(kGateSources, value); }
+QString ValDesPlayMode(int value) { return Pick(kPlayModes, value); }
+QString ValDesPlaySource(int value) { return Pick(kPlaySources, value); }
+QString ValDesPanMod(int value) { return Pick(kPanModes, value); }
+QString ValDesGatesSeqMode(int value) { return Pick(kGatedSeqModes, value); }
 
 QString SndValDes(int kind, int value) {
   switch (kind) {
@@ -316,41 +316,41 @@ QString SndValDes(int kind, int value) {
     case 433:
       return QString::number(value);
     case 2:
-      return ValDes_arpmode(value);
+      return ValDesArpmode(value);
     case 3:
       return Pick(kOctaves, value);
     case 4:
       return value < 4 ? QString::number(value) : QString();
     case 5:
-      return ValDes_arpTimeSig(value);
+      return ValDesArpTimeSig(value);
     case 6:
       return QString::number(value) + QStringLiteral(" bpm");
     case 7:
-      return ValDes_Destination(value);
+      return ValDesDestination(value);
     case 8:
-      return ValDes_DlyTmSync(value);
+      return ValDesDlyTmSync(value);
     case 9:
-      return ValDes_GlideMode(value);
+      return ValDesGlideMode(value);
     case 10:
-      return ValDes_LfoFrqSync(value);
+      return ValDesLfoFrqSync(value);
     case 11:
-      return ValDes_LfoShape(value);
+      return ValDesLfoShape(value);
     case 12:
       return Pick(kOnOff, value);
     case 13:
       return CaptionModule::KeyListCol(value);
     case 14:
-      return ValDes_OscShape(value);
+      return ValDesOscShape(value);
     case 15:
-      return ValDes_OscWaveLR(value);
+      return ValDesOscWaveLR(value);
     case 16:
-      return ValDes_PitchBR(value);
+      return ValDesPitchBR(value);
     case 17:
-      return ValDes_Sources(value);
+      return ValDesSources(value);
     case 19:
-      return ValDes_uKeyAss(value);
+      return ValDesUKeyAss(value);
     case 20:
-      return ValDes_UnisonMode(value);
+      return ValDesUnisonMode(value);
     case 21:
       return OffsetFrom(127, value);
     case 22:
@@ -358,7 +358,7 @@ QString SndValDes(int kind, int value) {
     case 23:
       return OffsetFrom(64, value);
     case 24:
-      return ValDes_GateSource(value);
+      return ValDesGateSource(value);
     case 25:
       return QStringLiteral("S: ") + QString::number(127 - value) + QStringLiteral(" P: ") +
              QString::number(value);
@@ -367,32 +367,32 @@ QString SndValDes(int kind, int value) {
     case 27:
       return Pick(kLongShort, value);
     case 28:
-      return ValDes_PlayMode(value);
+      return ValDesPlayMode(value);
     case 29:
-      return ValDes_PlaySource(value);
+      return ValDesPlaySource(value);
     case 30:
       return Pick(kDirections, value);
     case 31:
       return Pick(kTrackLayouts, value);
     case 32:
-      return ValDes_KeyMode(value);
+      return ValDesKeyMode(value);
     case 77:
       // The destinations up to 52, then the sequencer's own slew.
-      if (value <= 52) return ValDes_Destination(value);
+      if (value <= 52) return ValDesDestination(value);
       return value == 53 ? QStringLiteral("Seq Slew") : QString();
     case 78:
-      return ValDes_PanMod(value);
+      return ValDesPanMod(value);
     case 79:
-      return ValDes_GatesSeqMode(value);
+      return ValDesGatesSeqMode(value);
     case 81:
       return Pick(kSequencerKinds, value);
     case 83:
-      return ValDes_SplitPoint(value);
+      return ValDesSplitPoint(value);
     case 84:
       if (value < 0 || static_cast<std::size_t>(value) >= carvelle::kAbModes.size()) return QString();
       return QString::fromLatin1(carvelle::kAbModes[static_cast<std::size_t>(value)].value_text);
     case 85:
-      return ValDes_FXDlyTmSync(value);
+      return ValDesFXDlyTmSync(value);
     case 113:
       return CaptionModule::KeyListColStretchNote(value);
     case 116:
@@ -407,15 +407,15 @@ QString SndValDes(int kind, int value) {
       // 16-bit sizes are stored one below what the instrument shows.
       return QString::number(value + 1);
     case 216:
-      return ValDes_SyncSize(value);
+      return ValDesSyncSize(value);
     case 217:
-      return ValDes_Pan(value);
+      return ValDesPan(value);
     case 341:
       return SampleClass::SampleGroup(value);
     case 420:
-      return ValDes_FX_1_Type(value);
+      return ValDesFx1Type(value);
     case 430:
-      return ValDes_FX_2_Type(value);
+      return ValDesFx2Type(value);
     default:
       return QString();
   }
@@ -433,7 +433,7 @@ constexpr std::array<const char*, 14> kSmallEffectNames = {
 
 }  // namespace
 
-QString ValDes_small_FX(int value) {
+QString ValDesSmallFx(int value) {
   if (value < 0 || value >= static_cast<int>(kSmallEffectNames.size())) return QString();
   return QString::fromLatin1(kSmallEffectNames[static_cast<std::size_t>(value)]);
 }

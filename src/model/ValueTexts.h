@@ -20,39 +20,39 @@ namespace VerU_Module {
 QString SndValDes(int kind, int value);
 
 // Computed texts with functions of their own.
-QString ValDes_SplitPoint(int value);  // kind 83: "C-2".. two octaves down
-QString ValDes_Pan(int value);         // kind 217: "-64 L".."CNT".."63 R"
-QString ValDes_UnisonMode(int value);  // kind 20: "1 Voice".."Chord"
+QString ValDesSplitPoint(int value);  // kind 83: "C-2".. two octaves down
+QString ValDesPan(int value);         // kind 217: "-64 L".."CNT".."63 R"
+QString ValDesUnisonMode(int value);  // kind 20: "1 Voice".."Chord"
 
 // Modulation destinations 0..92 (short texts: kinds 7 and 77; long texts:
 // the destination menu) and sources 0..28 (kind 17).
-QString ValDes_Destination(int value);
-QString ValDes_Destination_lg(int value);
-QString ValDes_Sources(int value);
+QString ValDesDestination(int value);
+QString ValDesDestinationLg(int value);
+QString ValDesSources(int value);
 
 // Oscillator, LFO, glide and timing lists.
-QString ValDes_OscShape(int value);     // kind 14, 0..32
-QString ValDes_OscWaveLR(int value);    // kind 15, 0..11
-QString ValDes_PitchBR(int value);      // kind 16, 0..12
-QString ValDes_LfoShape(int value);     // kind 11, 0..4
-QString ValDes_GlideMode(int value);    // kind 9, 0..3
-QString ValDes_LfoFrqSync(int value);   // kind 10, 0..15
-QString ValDes_SyncSize(int value);     // kind 216, 0..15
-QString ValDes_DlyTmSync(int value);    // kind 8, 0..11
-QString ValDes_FXDlyTmSync(int value);  // kind 85, 0..10
-QString ValDes_arpTimeSig(int value);   // kind 5, 0..12
+QString ValDesOscShape(int value);     // kind 14, 0..32
+QString ValDesOscWaveLR(int value);    // kind 15, 0..11
+QString ValDesPitchBR(int value);      // kind 16, 0..12
+QString ValDesLfoShape(int value);     // kind 11, 0..4
+QString ValDesGlideMode(int value);    // kind 9, 0..3
+QString ValDesLfoFrqSync(int value);   // kind 10, 0..15
+QString ValDesSyncSize(int value);     // kind 216, 0..15
+QString ValDesDlyTmSync(int value);    // kind 8, 0..11
+QString ValDesFXDlyTmSync(int value);  // kind 85, 0..10
+QString ValDesArpTimeSig(int value);   // kind 5, 0..12
 
 // Effect, voice, arpeggiator and sequencer lists.
-QString ValDes_FX_1_Type(int value);     // kind 420, 0..13
-QString ValDes_FX_2_Type(int value);     // kind 430, 0..13
-QString ValDes_arpmode(int value);       // kind 2, 0..4
-QString ValDes_uKeyAss(int value);       // kind 19, 0..3
-QString ValDes_KeyMode(int value);       // kind 32, 0..5
-QString ValDes_GateSource(int value);    // kind 24, 0..5
-QString ValDes_PlayMode(int value);      // kind 28, 0..2
-QString ValDes_PlaySource(int value);    // kind 29, 0..6
-QString ValDes_PanMod(int value);        // kind 78, 0..1
-QString ValDes_GatesSeqMode(int value);  // kind 79, 0..4
+QString ValDesFx1Type(int value);     // kind 420, 0..13
+QString ValDesFx2Type(int value);     // kind 430, 0..13
+QString ValDesArpmode(int value);       // kind 2, 0..4
+QString ValDesUKeyAss(int value);       // kind 19, 0..3
+QString ValDesKeyMode(int value);       // kind 32, 0..5
+QString ValDesGateSource(int value);    // kind 24, 0..5
+QString ValDesPlayMode(int value);      // kind 28, 0..2
+QString ValDesPlaySource(int value);    // kind 29, 0..6
+QString ValDesPanMod(int value);        // kind 78, 0..1
+QString ValDesGatesSeqMode(int value);  // kind 79, 0..4
 
 }  // namespace VerU_Module
 
@@ -60,11 +60,11 @@ namespace Miscellinous {
 
 // Three-letter effect names for program rows and library lists, 0..13
 // ("OFF", "DLY" .. "SPL"); no value-text kind leads here.
-QString ValDes_small_FX(int value);
+QString ValDesSmallFx(int value);
 
 // A program chosen in the library is always sent as the instrument's edit
 // buffer and also becomes the program being edited (the copy flag of
-// PX_program::Send_Edit_Program).
+// PX_program::SendEditProgram).
 inline constexpr bool LIVEEDIT = true;
 
 }  // namespace Miscellinous

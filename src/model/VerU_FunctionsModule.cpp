@@ -31,18 +31,18 @@ void Park(EditorPart part, int top) {
 
 void PlaceArea(EditorPart part, int inset) {
   if (!Has(part)) return;
-  Host()->SetBounds(part, Edit_Left() + inset, Edit_Top() + inset, Edit_Width() - 2 * inset,
-                   Edit_Height() - 2 * inset);
+  Host()->SetBounds(part, EditLeft() + inset, EditTop() + inset, EditWidth() - 2 * inset,
+                   EditHeight() - 2 * inset);
 }
 
 void PlaceLayers() {
-  if (Has(EditorPart::kLayerA)) Host()->SetBounds(EditorPart::kLayerA, Edit_Left(), kStripHeight, Edit_Width(), kLayerHeight);
+  if (Has(EditorPart::kLayerA)) Host()->SetBounds(EditorPart::kLayerA, EditLeft(), kStripHeight, EditWidth(), kLayerHeight);
   if (Has(EditorPart::kLayerB))
-    Host()->SetBounds(EditorPart::kLayerB, Edit_Left(), kStripHeight + kLayerHeight, Edit_Width(), kLayerHeight);
+    Host()->SetBounds(EditorPart::kLayerB, EditLeft(), kStripHeight + kLayerHeight, EditWidth(), kLayerHeight);
 }
 
 void PlaceStrip() {
-  if (Has(EditorPart::kTopStrip)) Host()->SetBounds(EditorPart::kTopStrip, Edit_Left(), 0, Edit_Width(), kStripHeight);
+  if (Has(EditorPart::kTopStrip)) Host()->SetBounds(EditorPart::kTopStrip, EditLeft(), 0, EditWidth(), kStripHeight);
 }
 
 // The genetics and morpher views differ only in their panel, its inset and
@@ -66,15 +66,15 @@ void HideGeneratorView(EditorPart part) {
 void SetHost(carvelle::EditorViewsHost* host) { State().host = host; }
 carvelle::EditorViewsHost* Host() { return State().host; }
 
-int Edit_Left() {
+int EditLeft() {
   return Has(EditorPart::kWoodR) ? Host()->PartWidth(EditorPart::kWoodR) : Declaration_Module::State().Wood_Width;
 }
-int Edit_Top() { return kStripHeight; }
-int Edit_Width() {
+int EditTop() { return kStripHeight; }
+int EditWidth() {
   const int wood = Has(EditorPart::kWoodL) ? Host()->PartWidth(EditorPart::kWoodL) : Declaration_Module::State().Wood_Width;
   return (Host() != nullptr ? Host()->WindowWidth() : 0) - 2 * wood;
 }
-int Edit_Height() { return (Host() != nullptr ? Host()->WindowHeight() : 0) - Edit_Top(); }
+int EditHeight() { return (Host() != nullptr ? Host()->WindowHeight() : 0) - EditTop(); }
 
 void OrganizeEdit(int view, int /*page*/) {
   if (view == State().Display_Type) return;

@@ -12,8 +12,8 @@ namespace carvelle {
 // place. DO NOT REORDER without checking the hosts' tables.
 enum class EditorPart : uint8_t {
   kTopStrip = 0,  // DSPL, the display strip over the editor area
-  kLayerA,        // EdP_A, the group panels of layer A
-  kLayerB,        // EdP_B
+  kLayerA,        // EdPA, the group panels of layer A
+  kLayerB,        // EdPB
   kBanks,         // PRBK, the bank view
   kGlobals,       // GlbC, the global view
   kGenetics,      // SndMut, the genetics view
@@ -121,9 +121,9 @@ void hideGlobal();
 
 // The editor area: from the right side panel's width to the window's width
 // less both side panels, below the 26-pixel top strip.
-int Edit_Left();
-int Edit_Top();
-int Edit_Width();
-int Edit_Height();
+int EditLeft();
+int EditTop();
+int EditWidth();
+int EditHeight();
 
 }  // namespace VerU_FunctionsModule

@@ -27,7 +27,7 @@ carvelle::ParameterControlsView& Controls() {
   return state.g_controls ? *state.g_controls : state.g_no_controls;
 }
 
-void Load_P6_Parameters() {
+void LoadP6Parameters() {
   ParameterTable& table = Table();
   table.ParD.fill(carvelle::ParamDef{});
   VerU_Par_Module::ConstructPar();

@@ -26,7 +26,7 @@ namespace carvelle {
 class ParameterControlsView {
  public:
   virtual ~ParameterControlsView() = default;
-  // The table was built (Load_P6_Parameters) or emptied (Reset).
+  // The table was built (LoadP6Parameters) or emptied (Reset).
   virtual void TableBuilt() {}
   virtual void TableReset() {}
   // Shows `v` on parameter n's control, limited to its range, without
@@ -42,7 +42,7 @@ class ParameterControlsView {
 
 // The parameter table: one definition per program parameter, the map from
 // NRPN numbers back to parameters, and the editor groups' names and panel
-// geometry. Built once at start-up by Load_P6_Parameters and read by
+// geometry. Built once at start-up by LoadP6Parameters and read by
 // everything that shows, edits, sends or receives a parameter. The row
 // definitions themselves are in VerU_Par_Module. The drawn controls of the
 // parameters (ParV, GateV) are declared in ui/widgets/param/ParameterControls.h.
@@ -50,7 +50,7 @@ namespace VerU_Module {
 
 struct ParameterTable {
   // Entries 0..4095 hold the parameter definitions, index = parameter
-  // number, set by Load_P6_Parameters; 4096..4100 stay empty.
+  // number, set by LoadP6Parameters; 4096..4100 stay empty.
   std::array<carvelle::ParamDef, 4101> ParD;
 
   // Reverse map: PAMP[nrpn] is the parameter whose control carries that
@@ -67,7 +67,7 @@ struct ParameterTable {
   std::array<int, 101> GrpHeight{};
 };
 
-// This session's table: empty until Load_P6_Parameters builds it.
+// This session's table: empty until LoadP6Parameters builds it.
 ParameterTable& Table();
 
 // x of a group panel that the current page does not show.
@@ -78,7 +78,7 @@ inline constexpr int kHiddenLeft = -2000;
 // build theirs (ParV and the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
 // again rebuilds the table: pointers taken from ParV before stay invalid.
-void Load_P6_Parameters();
+void LoadP6Parameters();
 
 // Installs the parameter controls (kept, not owned; nullptr for none).
 void SetParameterControls(carvelle::ParameterControlsView* controls);
@@ -107,23 +107,23 @@ SyncSwitches& Switches();
 // first switches both arpeggiators off; the sequencer buttons show it, the
 // edit buffer's SequencerState takes it, the clock followers start or stop,
 // and with `send` NRPN 4188 goes out. `layer` is not used.
-void Set_Sequencer_OnOff(int layer, int state, bool send);
+void SetSequencerOnOff(int layer, int state, bool send);
 // Makes `layer` (0 A, 1 B; anything else counts as B) the edited layer.
-void Set_Current_Layer(int layer, bool send);
+void SetCurrentLayer(int layer, bool send);
 // The edit buffer's SetArp(layer, state, apply).
-void Set_Arp_OnOff(int layer, int state, bool apply);
+void SetArpOnOff(int layer, int state, bool apply);
 // The "Arp A On/Off" and "Arp B On/Off" commands: switches the arpeggiator
 // of `layer` (0 A, anything else B) of the edit buffer over: 0 when it was
 // on (its byte above 0), else 1. The value goes into that layer only, layer
 // sync notwithstanding, with the parameter's side effects (switching on
 // switches the sequencer off, unsent), then out as the parameter's NRPN.
 // Records no undo step.
-void Toggle_Arp(int layer);
+void ToggleArp(int layer);
 // "Layer A" for 0, "Layer B" for any other value.
 QString LayerName(int layer);
 // Sets one sync flag, clears the other, updates the pads' check boxes and
 // the sync lamp.
-void set_PAR_SYNC(bool on);
+void SetParSync(bool on);
 void set_PAD_SYNC(bool on);
 
 }  // namespace VerU_Module

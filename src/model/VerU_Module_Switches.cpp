@@ -20,18 +20,18 @@ void ShowSyncState() {
   for (PadKind pad : {PadKind::kMousePad, PadKind::kGenetics, PadKind::kMorpher}) {
     if (auto* box = carvelle::ProgramViews::PadSync(pad)) box->SetValue(Switches().PadLayer_SYNC);
   }
-  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->Sync_setValue(true);
+  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SyncSetValue(true);
 }
 
 }  // namespace
 
-void Set_Sequencer_OnOff(int /*layer*/, int state, bool send) {
+void SetSequencerOnOff(int /*layer*/, int state, bool send) {
   if (state > 0) {
-    Set_Arp_OnOff(0, 0, true);
-    Set_Arp_OnOff(1, 0, true);
+    SetArpOnOff(0, 0, true);
+    SetArpOnOff(1, 0, true);
   }
   for (int layer : {0, 1}) {
-    if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup)) panel->SeqPolyBut_Set(state);
+    if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup)) panel->SeqPolyButSet(state);
   }
   Declaration_Module::State().EVL_EDIT.SequencerState = state;
   if (state != 0) {
@@ -42,29 +42,29 @@ void Set_Sequencer_OnOff(int /*layer*/, int state, bool send) {
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnSequencerRun, state);
 }
 
-void Set_Current_Layer(int layer, bool send) {
+void SetCurrentLayer(int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
-  Declaration_Module::State().EVL_EDIT.EditB_ON = layer;
+  Declaration_Module::State().EVL_EDIT.EditBOn = layer;
   carvelle::Midi().StopSequencerCursor();
-  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->sControl_SetValue(layer);
+  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SControlSetValue(layer);
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
-void Set_Arp_OnOff(int layer, int state, bool apply) {
+void SetArpOnOff(int layer, int state, bool apply) {
   Declaration_Module::State().EVL_EDIT.SetArp(layer, state, apply);
 }
 
-void Toggle_Arp(int layer) {
+void ToggleArp(int layer) {
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   if (layer == 0) {
-    const int value = edit.Arp_A_ON() ? 0 : 1;
-    edit.SetParamChange_A(carvelle::kArpSwitchByte, value);
+    const int value = edit.ArpAOn() ? 0 : 1;
+    edit.SetParamChangeA(carvelle::kArpSwitchByte, value);
     carvelle::Midi().SendNrpn(carvelle::kArpSwitchByte, value);
   } else {
     const int n = carvelle::kLayerSize + carvelle::kArpSwitchByte;
-    const int value = edit.Arp_B_ON() ? 0 : 1;
-    edit.SetParamChange_B(n, value);
+    const int value = edit.ArpBOn() ? 0 : 1;
+    edit.SetParamChangeB(n, value);
     carvelle::Midi().SendNrpn(n, value);
   }
 }
@@ -73,7 +73,7 @@ QString LayerName(int layer) {
   return layer == 0 ? QStringLiteral("Layer A") : QStringLiteral("Layer B");
 }
 
-void set_PAR_SYNC(bool on) {
+void SetParSync(bool on) {
   Switches().PAR_SYNC = on;
   Switches().PadLayer_SYNC = false;
   ShowSyncState();

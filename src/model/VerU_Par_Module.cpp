@@ -315,26 +315,26 @@ constexpr int kLaidOutGroups = 26;  // GrpLeft is set for groups 0..25
 
 }  // namespace
 
-void groupSet_INSTR_1() {
+void GroupSetInstr1() {
   DefineAll(kInstrument1);
   for (int n : kInstrumentHidden) At(n).Visible = false;
 }
 
-void groupSet_INSTR_2() {
+void GroupSetInstr2() {
   for (const Row& r : kInstrument1) Define(r, kInstrument2Offset, 2);
   // Instrument 2's GROUP is a value box where instrument 1's is data only.
   At(34 + kInstrument2Offset).CntType = ParamDef::kKindValueBox;
   for (int n : kInstrumentHidden) At(n + kInstrument2Offset).Visible = false;
 }
 
-void groupSet_OSC() { DefineAll(kOscillators); }
-void groupSet_GLIDE() { DefineAll(kGlide); }
-void groupSet_MIX() { DefineAll(kMixer); }
-void groupSet_FLT() { DefineAll(kFilter); }
-void groupSet_AMP() { DefineAll(kAmplifier); }
-void groupSet_AUX() { DefineAll(kAuxEnvelopes); }
+void GroupSetOsc() { DefineAll(kOscillators); }
+void GroupSetGlide() { DefineAll(kGlide); }
+void GroupSetMix() { DefineAll(kMixer); }
+void GroupSetFlt() { DefineAll(kFilter); }
+void GroupSetAmp() { DefineAll(kAmplifier); }
+void GroupSetAux() { DefineAll(kAuxEnvelopes); }
 
-void groupSet_FX() {
+void GroupSetFx() {
   DefineAll(kEffect1);
   DefineAll(kEffect2);
 }
@@ -345,12 +345,12 @@ void DefineLfo(int lfo) {
 }
 }  // namespace
 
-void groupSet_LFO1() { DefineLfo(1); }
-void groupSet_LFO2() { DefineLfo(2); }
-void groupSet_LFO3() { DefineLfo(3); }
-void groupSet_LFO4() { DefineLfo(4); }
+void GroupSetLfo1() { DefineLfo(1); }
+void GroupSetLfo2() { DefineLfo(2); }
+void GroupSetLfo3() { DefineLfo(3); }
+void GroupSetLfo4() { DefineLfo(4); }
 
-void groupSet_MOD() {
+void GroupSetMod() {
   // 16 slots in two rows of eight: column pitch 125, row pitch 166.
   constexpr int kSlots = 16;
   const QString source = QStringLiteral("SOURCE");
@@ -376,16 +376,16 @@ void groupSet_MOD() {
   }
 }
 
-void groupSet_CNT() { DefineAll(kControls); }
-void groupSet_UNIS() { DefineAll(kUnison); }
-void groupSet_CAS() { DefineAll(kClockArpSeq); }
+void GroupSetCnt() { DefineAll(kControls); }
+void GroupSetUnis() { DefineAll(kUnison); }
+void GroupSetCas() { DefineAll(kClockArpSeq); }
 
-void groupSet_MISC() {
+void GroupSetMisc() {
   DefineAll(kMiscellaneous);
   for (int n : kNoCaption) At(n).NoCap = true;
 }
 
-void groupSet_SEQ_POLY() {
+void GroupSetSeqPoly() {
   // Two passes, notes then velocities; steps outer, tracks inner.
   for (int mode = 0; mode < 2; ++mode) {
     const int start = mode == 0 ? kSeqNoteStart : kSeqVelocityStart;
@@ -405,7 +405,7 @@ void groupSet_SEQ_POLY() {
   }
 }
 
-void Set_ParMSBMSB() {
+void SetParMSBMSB() {
   for (int base : {0, carvelle::kLayerParameterCount}) {
     for (int n : kPairHighBytes) {
       At(base + n).is_MSB = true;
@@ -497,24 +497,24 @@ void ConstructPar() {
   // No NRPN number has arrived yet.
   carvelle::Midi().ResetNrpnReceiver();
   ConstructGroups();
-  groupSet_INSTR_1();
-  groupSet_INSTR_2();
-  groupSet_OSC();
-  groupSet_GLIDE();
-  groupSet_MIX();
-  groupSet_FLT();
-  groupSet_AMP();
-  groupSet_AUX();
-  groupSet_FX();
-  groupSet_LFO1();
-  groupSet_LFO2();
-  groupSet_LFO3();
-  groupSet_LFO4();
-  groupSet_MOD();
-  groupSet_CNT();
-  groupSet_UNIS();
-  groupSet_CAS();
-  groupSet_MISC();
+  GroupSetInstr1();
+  GroupSetInstr2();
+  GroupSetOsc();
+  GroupSetGlide();
+  GroupSetMix();
+  GroupSetFlt();
+  GroupSetAmp();
+  GroupSetAux();
+  GroupSetFx();
+  GroupSetLfo1();
+  GroupSetLfo2();
+  GroupSetLfo3();
+  GroupSetLfo4();
+  GroupSetMod();
+  GroupSetCnt();
+  GroupSetUnis();
+  GroupSetCas();
+  GroupSetMisc();
 
   At(kCategory).Reserved(kCategory, 101, QStringLiteral("Category"), 0, 127);
   // The name characters get their fields set directly: xIndex stays 0,
@@ -528,7 +528,7 @@ void ConstructPar() {
     control.Group = 100;
   }
 
-  groupSet_SEQ_POLY();
+  GroupSetSeqPoly();
 
   // Layer B from layer A: only the twelve definition values cross, so
   // NoCap, the sequencer fields and hidden flags stay at their defaults.
@@ -539,7 +539,7 @@ void ConstructPar() {
                             a.Min, a.Max, a.CntType, a.Param, a.NRPN + kB);
   }
 
-  Set_ParMSBMSB();
+  SetParMSBMSB();
 }
 
 }  // namespace VerU_Par_Module

@@ -2,8 +2,8 @@
 
 // The rows of the parameter table (VerU_Module::ParD) and the layout of the
 // editor groups and pages. Every function here fills or reads the fresh
-// definitions VerU_Module::Load_P6_Parameters provides; only
-// Load_P6_Parameters and the page choice call into it.
+// definitions VerU_Module::LoadP6Parameters provides; only
+// LoadP6Parameters and the page choice call into it.
 namespace VerU_Par_Module {
 
 struct DisplayOrigin {
@@ -23,14 +23,14 @@ DisplayOrigin& State();
 // mixer, filter, amplifier, envelopes 3/4, effects, LFOs 1..4, modulation,
 // controls, unison, clock/arpeggiator/sequencer, miscellaneous), the
 // category row 413, the name characters 418..437, the sequencer bytes, the
-// layer-B copy of all 2048 layer-A definitions and Set_ParMSBMSB. The
+// layer-B copy of all 2048 layer-A definitions and SetParMSBMSB. The
 // global settings' controls are built by their own module
 // (PGlobals_Module::ConstructMain) when the controls follow the table.
 void ConstructPar();
 
 // Marks the 16-bit pairs (is_MSB on the high byte, is_LSB on the low one)
 // and the envelope stages (is_ENV) in both layers.
-void Set_ParMSBMSB();
+void SetParMSBMSB();
 
 // Group names, panel sizes and rows, display position, then page 1.
 void ConstructGroups();
@@ -41,24 +41,24 @@ void ConstructGroups();
 void ConstructGroupLefts(int page);
 
 // The group builders, each defining its layer-A rows.
-void groupSet_INSTR_1();
-void groupSet_INSTR_2();
-void groupSet_OSC();
-void groupSet_GLIDE();
-void groupSet_MIX();
-void groupSet_FLT();
-void groupSet_AMP();
-void groupSet_AUX();
-void groupSet_FX();
-void groupSet_LFO1();
-void groupSet_LFO2();
-void groupSet_LFO3();
-void groupSet_LFO4();
-void groupSet_MOD();
-void groupSet_CNT();
-void groupSet_UNIS();
-void groupSet_CAS();
-void groupSet_MISC();
-void groupSet_SEQ_POLY();
+void GroupSetInstr1();
+void GroupSetInstr2();
+void GroupSetOsc();
+void GroupSetGlide();
+void GroupSetMix();
+void GroupSetFlt();
+void GroupSetAmp();
+void GroupSetAux();
+void GroupSetFx();
+void GroupSetLfo1();
+void GroupSetLfo2();
+void GroupSetLfo3();
+void GroupSetLfo4();
+void GroupSetMod();
+void GroupSetCnt();
+void GroupSetUnis();
+void GroupSetCas();
+void GroupSetMisc();
+void GroupSetSeqPoly();
 
 }  // namespace VerU_Par_Module

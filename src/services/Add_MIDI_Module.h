@@ -7,7 +7,7 @@
 // Requests for jobs that wait for the instrument's edit buffer (the marks
 // WRITE_ADD_to* are in services/EditBufferJobs.h). Each request sets its mark
 // and asks for the edit buffer; the edit-buffer dump clears the mark and
-// runs the job (Program_Module::Panel_Dump), or the job's time-out clears
+// runs the job (Program_Module::PanelDump), or the job's time-out clears
 // all of them.
 namespace Add_MIDI_Module {
 
@@ -15,11 +15,11 @@ namespace Add_MIDI_Module {
 // a message (carvelle::CheckInstrument) and marks nothing; otherwise each
 // marks its job (a second request before the answer still makes one job),
 // asks the instrument for its edit buffer and starts the answer timer.
-void req_DUMP_toCOPY();
-void req_DUMP_toLIB();
-void req_DUMP_toPHAN();
-void req_DUMP_toSAVE();
-void req_DUMP_toWRITE();
+void ReqDumpToCOPY();
+void ReqDumpToLIB();
+void ReqDumpToPHAN();
+void ReqDumpToSAVE();
+void ReqDumpToWRITE();
 
 // Starts the main window's answer timer (TimerED), whose time-out reports
 // a job that got no edit buffer and clears every flag. Each job request

@@ -24,7 +24,7 @@ Step BuiltInStep(QuitStep step) {
     case QuitStep::kWriteIni:
       return [] { return Declaration_Module::ReadWriteIni("W"); };
     case QuitStep::kWritePreferences:
-      return [] { return Preferences_Module::ReadWrite_PREF(false); };
+      return [] { return Preferences_Module::ReadWritePref(false); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:
@@ -200,16 +200,16 @@ bool QuitApp() {
   return true;
 }
 
-void Lib_CellBack(QPainter& g, const QRect& cell) {
+void LibCellBack(QPainter& g, const QRect& cell) {
   if (DarkAppearance()) return;
   g.fillRect(cell, QColor(Qt::black));
 }
 
-void Kid_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column) {
+void KidCellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column) {
   CellText(g, row, selected_row, column, 0x8BBEF1);
 }
 
-void Top_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column) {
+void TopCellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column) {
   CellText(g, row, selected_row, column, 0xFCD381);
 }
 

@@ -88,9 +88,9 @@ void SetQuitLinks(QuitLinks links);
 
 // Cell painters of the two offspring lists of the genetics panel. The dark
 // test is the palette in use at the time of painting.
-void Lib_CellBack(QPainter& g, const QRect& cell);
-void Kid_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
-void Top_CellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
+void LibCellBack(QPainter& g, const QRect& cell);
+void KidCellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
+void TopCellText(QPainter& g, int64_t row, int64_t selected_row, int64_t column);
 
 struct Additions {
   // The built-in steps, empty links, no film, no quit.

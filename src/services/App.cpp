@@ -38,7 +38,7 @@ App::Step BuiltInStep(StartStep step) {
     case StartStep::kReadIni:
       return [] { return Declaration_Module::ReadWriteIni("R"); };
     case StartStep::kReadPreferences:
-      return [] { return Preferences_Module::ReadWrite_PREF(true); };
+      return [] { return Preferences_Module::ReadWritePref(true); };
     case StartStep::kSysexHeader:
       return [] {
         Declarations::State().QHEAD = QByteArray::fromHex("F00130");
@@ -117,7 +117,7 @@ void App::SetStartStep(StartStep step, Step action) {
   State().steps[static_cast<int>(step)] = std::move(action);
 }
 
-QStringList App::Event_Open() {
+QStringList App::EventOpen() {
   QStringList problems;
   Run(StartStep::kUndoHistory, &problems);
   Run(StartStep::kSequencerDrawing, &problems);
@@ -141,9 +141,9 @@ QStringList App::RemoveSaveLeftovers() {
   // Only what was there before this start: a save under way now is not ours
   // to touch.
   const QDateTime start = QDateTime::currentDateTimeUtc();
-  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(NewRejModule::app_App_Path(),
+  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(NewRejModule::AppAppPath(),
                                                              names::SettingsFolderFiles(), start);
-  removed << carvelle::SafeWrite::RemoveLeftovers(NewRejModule::PREFER_FOLDER(), names::DataFolderFiles(),
+  removed << carvelle::SafeWrite::RemoveLeftovers(NewRejModule::PreferFolder(), names::DataFolderFiles(),
                                                   start);
   return removed;
 }
@@ -156,15 +156,15 @@ void App::StartMeUp(QStringList* problems) {
   Run(StartStep::kKnobFilm, problems);
 }
 
-bool App::Event_CancelClose() { return Additions_Module::QuitApp(); }
+bool App::EventCancelClose() { return Additions_Module::QuitApp(); }
 
-QString App::path_Preferences() {
-  const QString path = NewRejModule::PREFER_FOLDER();
+QString App::PathPreferences() {
+  const QString path = NewRejModule::PreferFolder();
   return path.size() < kShortestDataPath ? QString() : path;
 }
 
-carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* data) {
-  const QString folder = path_Preferences();
+carvelle::Status App::PreferenceFileLoadBin(const QString& name, QByteArray* data) {
+  const QString folder = PathPreferences();
   QFile file(folder + name);
   if (folder.isEmpty() || !file.exists() || file.size() == 0) {
     data->clear();
@@ -173,9 +173,9 @@ carvelle::Status App::Preference_File_Load_Bin(const QString& name, QByteArray* 
   return carvelle::SafeWrite::ReadFile(folder + name, data);
 }
 
-carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteArray& block,
+carvelle::Status App::PreferenceFileSaveBin(const QString& name, const QByteArray& block,
                                                carvelle::SavedContent* saved) {
-  const QString folder = path_Preferences();
+  const QString folder = PathPreferences();
   if (folder.isEmpty()) {
     return carvelle::Status::Error(
         QString("Could not save %1: the user's data folder could not be found.").arg(name));
@@ -184,9 +184,9 @@ carvelle::Status App::Preference_File_Save_Bin(const QString& name, const QByteA
                : carvelle::SafeWrite::WriteFile(folder + name, block);
 }
 
-bool App::is_DoubleClick(int64_t x, int64_t y) { return is_DoubleClickAt(x, y, NowTicks()); }
+bool App::IsDoubleClick(int64_t x, int64_t y) { return IsDoubleClickAt(x, y, NowTicks()); }
 
-bool App::is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
+bool App::IsDoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
   RunState& s = State();
   if (now_ticks - s.m_Ticks < kDoubleClickTicks && s.DB_X - 2 < x && x < s.DB_X + 2 && s.DB_Y - 2 < y &&
       y < s.DB_Y + 2) {

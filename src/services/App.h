@@ -38,7 +38,7 @@ class App {
   enum class StartStep : int {
     kUndoHistory,       // newUpdateModule::UNDO_PARAM
     kSequencerDrawing,  // SeqX_Module::SEQ_EDIT
-    kParameterTable,    // VerU_Module::Load_P6_Parameters
+    kParameterTable,    // VerU_Module::LoadP6Parameters
     kParameterQueue,    // the transport's received-parameter queue
     kWheelOption,       // Preferences_Module::State().Pref_Control[0] = 1
     kReceiveType,       // Program_Module::State().Receive_TYPE = -1
@@ -51,7 +51,7 @@ class App {
     kSysexHeader,       // Declarations::QHEAD = F0 01 30
     kPhantomBanks,      // FileH::Phantoms()
     kLibrary,           // NewLibrary_Module::State().PLIB
-    kMidi,              // Module_MIDI::MIDI_INITIALIZE
+    kMidi,              // Module_MIDI::MidiInitialize
   };
   static constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;
   static const char* StartStepName(StartStep step);
@@ -63,11 +63,11 @@ class App {
 
   // The open event: runs every step in order. Returns the problems met, one
   // line per failed step, for the main window to show once.
-  static QStringList Event_Open();
+  static QStringList EventOpen();
 
   // The settings and pictures part of start-up: the leftovers of
   // interrupted saves, keyboard defaults, INI file, preferences file, knob
-  // film. Called by Event_Open.
+  // film. Called by EventOpen.
   static void StartMeUp(QStringList* problems);
 
   // Removes the temporary files that a save of one of the program's own
@@ -76,30 +76,30 @@ class App {
   static QStringList RemoveSaveLeftovers();
 
   // The application's cancel-close: true keeps the program running.
-  static bool Event_CancelClose();
+  static bool EventCancelClose();
 
   // The data folder path ending with "/", or empty text when the user's
   // folder cannot be found.
-  static QString path_Preferences();
+  static QString PathPreferences();
 
   // Reads the whole data-folder file `name` into *data: an empty block when
   // it is missing or empty (or no data folder exists). When reading fails,
   // *data is left as it was and the reason is returned.
-  static carvelle::Status Preference_File_Load_Bin(const QString& name, QByteArray* data);
+  static carvelle::Status PreferenceFileLoadBin(const QString& name, QByteArray* data);
 
   // Writes `block` as the data-folder file `name`. On failure the old file
   // is kept; most callers have nothing to do about it. With `saved`, a file
   // that already holds `block` is not written again (SafeWrite::WriteChanged).
-  static carvelle::Status Preference_File_Save_Bin(const QString& name, const QByteArray& block,
+  static carvelle::Status PreferenceFileSaveBin(const QString& name, const QByteArray& block,
                                                    carvelle::SavedContent* saved = nullptr);
 
   // The software double click of the canvas lists: true for a press within
   // one pixel of the previous press in each direction and less than 30 ticks
   // (1/60 s) after it; a double click forgets the press, so a third quick
   // press starts anew. One memory serves the whole program.
-  static bool is_DoubleClick(int64_t x, int64_t y);
+  static bool IsDoubleClick(int64_t x, int64_t y);
   // The same test at a given tick count (for tests and callers that have one).
-  static bool is_DoubleClickAt(int64_t x, int64_t y, int64_t now_ticks);
+  static bool IsDoubleClickAt(int64_t x, int64_t y, int64_t now_ticks);
 
   struct RunState {
     // The built-in steps, no press remembered.

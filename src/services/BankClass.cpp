@@ -45,16 +45,16 @@ std::vector<BankClass> StagedBanks(const std::vector<int>& banks) {
 
 }  // namespace
 
-BankClass::BankClass(int bank) : PRG(kPrograms), bank_Index(bank) {}
+BankClass::BankClass(int bank) : PRG(kPrograms), BankIndex(bank) {}
 
-QString BankClass::get_Prog_Format(int slot) const { return Declaration_Module::FormatPrg(bank_Index, slot); }
+QString BankClass::GetProgFormat(int slot) const { return Declaration_Module::FormatPrg(BankIndex, slot); }
 
-void BankClass::Send_Bank(int destination, bool flag) {
+void BankClass::SendBank(int destination, bool flag) {
   send_To_Bank = destination;
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {*this}, {destination}, flag);
 }
 
-void BankClass::Send_Selected(const std::vector<int>& sources, const std::vector<int>& destinations,
+void BankClass::SendSelected(const std::vector<int>& sources, const std::vector<int>& destinations,
                               bool flag) {
   assert(sources.size() == destinations.size());
   if (!sources.empty()) send_To_Bank = sources.front();
@@ -62,41 +62,41 @@ void BankClass::Send_Selected(const std::vector<int>& sources, const std::vector
                                       destinations, flag);
 }
 
-void BankClass::Send_Banks_ALL(bool flag) {
+void BankClass::SendBanksAll(bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3, 4, 5, 6, 7};
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StagedBanks(banks),
                                       banks, flag);
 }
 
-void BankClass::Write_Bank(int destination, bool flag) {
-  if (bank_Index >= 0 && bank_Index < Declaration_Module::kBankRows - 1) CopyFromBank(bank_Index);
-  Send_Bank(destination, flag);
+void BankClass::WriteBank(int destination, bool flag) {
+  if (BankIndex >= 0 && BankIndex < Declaration_Module::kBankRows - 1) CopyFromBank(BankIndex);
+  SendBank(destination, flag);
 }
 
-void BankClass::Write_Banks_USER(bool flag) {
+void BankClass::WriteBanksUser(bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3};
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllUser, StoredBanks(banks), banks, flag);
 }
 
-void BankClass::Write_Banks_FACTORY(bool flag) {
+void BankClass::WriteBanksFactory(bool flag) {
   const std::vector<int> banks = {4, 5, 6, 7};
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory, StoredBanks(banks), banks,
                                       flag);
 }
 
-void BankClass::Write_Banks_ALL(bool flag) {
+void BankClass::WriteBanksAll(bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3, 4, 5, 6, 7};
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StoredBanks(banks),
                                       banks, flag);
 }
 
-void BankClass::Write_Banks_ADDON(bool flag) {
+void BankClass::WriteBanksAddon(bool flag) {
   (void)flag;
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {}, {8, 9, 10, 11}, flag);
 }
 
-void BankClass::Write_Bank_Phantom(int bank, bool flag) {
-  const auto& phantom = FileH::Phantoms().PHAN_P;
+void BankClass::WriteBankPhantom(int bank, bool flag) {
+  const auto& phantom = FileH::Phantoms().PhanP;
   for (int k = 0; k < kPrograms; ++k) {
     PX_program& program = PRG[static_cast<size_t>(k)];
     if (phantom[static_cast<size_t>(k)].OK()) {
@@ -105,26 +105,26 @@ void BankClass::Write_Bank_Phantom(int bank, bool flag) {
       program = PX_program();
     }
   }
-  Send_Bank(bank, flag);
+  SendBank(bank, flag);
 }
 
-void BankClass::Transmit_Start(int destination, carvelle::TransmitView& view) {
+void BankClass::TransmitStart(int destination, carvelle::TransmitView& view) {
   send_To_Bank = destination;
   INCR = 0;
   view.SetProgress(0);
   view.SetStartEnabled(false);
-  Transmit_Prog(view);
+  TransmitProg(view);
 }
 
-void BankClass::Transmit_Prog(carvelle::TransmitView& view) {
+void BankClass::TransmitProg(carvelle::TransmitView& view) {
   if (INCR > kLastProgram) {
-    Transmit_End(view);
+    TransmitEnd(view);
     return;
   }
   const PX_program& program = PRG[static_cast<size_t>(INCR)];
   const bool writable = send_To_Bank >= 0 && send_To_Bank <= kLastWritableBank;
   if (program.OK() && writable) {
-    ZZZZZ::Send_Write_Program(program, send_To_Bank, INCR, false);
+    ZZZZZ::SendWriteProgram(program, send_To_Bank, INCR, false);
     view.SetStatus("Writing  to: " + Declaration_Module::FormatPrg(send_To_Bank, INCR) + "   " +
                    program.trimName());
   } else {
@@ -136,7 +136,7 @@ void BankClass::Transmit_Prog(carvelle::TransmitView& view) {
   ++INCR;
 }
 
-void BankClass::Transmit_End(carvelle::TransmitView& view) {
+void BankClass::TransmitEnd(carvelle::TransmitView& view) {
   view.ArmCloseTimer(carvelle::TransmitSession::kEndPauseMs);
 }
 

@@ -20,56 +20,56 @@ class BankClass {
  public:
   static constexpr int kPrograms = 128;
 
-  // 128 programs that hold no data; `bank` becomes bank_Index.
+  // 128 programs that hold no data; `bank` becomes BankIndex.
   explicit BankClass(int bank);
 
   std::vector<PX_program> PRG;  // slot k at index k; kPrograms entries
-  int bank_Index;               // 0..11, the source bank
+  int BankIndex;               // 0..11, the source bank
   int send_To_Bank = 0;         // destination of the write under way
   int INCR = 0;                 // next program to send, 0..128
   int NumberOfProg = 0;         // programs a collection loader placed
   bool Bank_OK = false;         // a collection loader placed a program
 
   // The slot label of this bank (Declaration_Module::FormatPrg).
-  QString get_Prog_Format(int slot) const;
+  QString GetProgFormat(int slot) const;
 
   // Opens the transmit window for this object into `destination` (type 0).
   // `flag` has no effect. Returns when the window has closed.
-  void Send_Bank(int destination, bool flag);
+  void SendBank(int destination, bool flag);
   // Opens the transmit window (type 4) for the staged banks
   // Transmit_Support::P5_Bank(sources[k]) into destinations[k]; a slot that
   // holds no staged bank sends as an empty bank.
   // REQUIRES: sources.size() == destinations.size()
-  void Send_Selected(const std::vector<int>& sources, const std::vector<int>& destinations,
+  void SendSelected(const std::vector<int>& sources, const std::vector<int>& destinations,
                      bool flag);
   // The staged banks of the User and Factory groups (0..7), each into the
   // bank of the same number (type 3).
-  void Send_Banks_ALL(bool flag);
+  void SendBanksAll(bool flag);
 
-  // Fills this object from the stored bank bank_Index, then Send_Bank.
-  void Write_Bank(int destination, bool flag);
+  // Fills this object from the stored bank BankIndex, then SendBank.
+  void WriteBank(int destination, bool flag);
   // The stored banks 0..3 (type 1), 4..7 (type 2) or 0..7 (type 3), each
   // copied into an object of its own and written into the bank of the same
   // number.
-  void Write_Banks_USER(bool flag);
-  void Write_Banks_FACTORY(bool flag);
-  void Write_Banks_ALL(bool flag);
+  void WriteBanksUser(bool flag);
+  void WriteBanksFactory(bool flag);
+  void WriteBanksAll(bool flag);
   // The Add-on banks take no program dumps: this opens nothing and tells
   // the user so.
-  void Write_Banks_ADDON(bool flag);
-  // Fills this object from the phantom bank on show (FileH::Phantoms().PHAN_P) and
+  void WriteBanksAddon(bool flag);
+  // Fills this object from the phantom bank on show (FileH::Phantoms().PhanP) and
   // writes it into `bank`.
-  void Write_Bank_Phantom(int bank, bool flag);
+  void WriteBankPhantom(int bank, bool flag);
 
   // The paced write of one bank, driven by the transmit window:
-  // Transmit_Start sends program 0 at once and arms the program timer;
-  // every tick runs Transmit_Prog, which sends the next valid program (an
+  // TransmitStart sends program 0 at once and arms the program timer;
+  // every tick runs TransmitProg, which sends the next valid program (an
   // invalid slot sends nothing and reads "..."), stores it in the stored
   // banks and re-arms the timer with the spool period read afresh; the tick
-  // after program 127 runs Transmit_End, which arms the end timer.
-  void Transmit_Start(int destination, carvelle::TransmitView& view);
-  void Transmit_Prog(carvelle::TransmitView& view);
-  void Transmit_End(carvelle::TransmitView& view);
+  // after program 127 runs TransmitEnd, which arms the end timer.
+  void TransmitStart(int destination, carvelle::TransmitView& view);
+  void TransmitProg(carvelle::TransmitView& view);
+  void TransmitEnd(carvelle::TransmitView& view);
 
   // Every program of this object becomes a copy of the stored bank `bank`
   // (Declaration_Module::PX_PROG). REQUIRES: 0 <= bank <= 11

@@ -74,10 +74,10 @@ void ReceiveSession::ShowMe(int code) {
   open_ = true;
   view_->SetHeading(ActiveHeading(code));
   view_->ShowWindow();
-  Event_Activate();
+  EventActivate();
 }
 
-void ReceiveSession::Event_Activate() {
+void ReceiveSession::EventActivate() {
   if (Declaration_Module::State().TimeIntRP <= 0) Declaration_Module::State().TimeIntRP = 1;
   const int code = Program_Module::State().Receive_TYPE;
   if (!KnownCode(code) || view_ == nullptr) return;
@@ -85,13 +85,13 @@ void ReceiveSession::Event_Activate() {
   view_->SetSlider(Declaration_Module::State().TimeIntRP);
 }
 
-void ReceiveSession::HScroll1_ValueChanged(int value) {
+void ReceiveSession::HScroll1ValueChanged(int value) {
   Declaration_Module::State().TimeIntRP = value;
   pacing_ms_ = value * 10 + 1;
   if (view_) view_->SetDelayLabel(QString::number(value * 10) + QStringLiteral(" mS"));
 }
 
-void ReceiveSession::StartCom_Action() {
+void ReceiveSession::StartComAction() {
   if (view_) view_->SetStatus(QStringLiteral("Check MIDI Communication"));
   Program_Module::State().Receive_ON = true;
   const int code = Program_Module::State().Receive_TYPE;
@@ -134,12 +134,12 @@ void ReceiveSession::Fire_Req(int type, int bank, int program) {
   }
 }
 
-void ReceiveSession::Timer1_Action() {
+void ReceiveSession::Timer1Action() {
   if (!open_ || !Program_Module::State().Receive_ON) return;
   SendPending();
 }
 
-void ReceiveSession::TimerREC_Action() {
+void ReceiveSession::TimerRECAction() {
   if (view_) view_->StopTimeout();
   if (!open_ || !Program_Module::State().Receive_ON || asking_) return;
   asking_ = true;

@@ -19,7 +19,7 @@ class ReceiveView {
   virtual void SetProgress(int value) = 0;
   virtual void SetStatus(const QString& text) = 0;
   // Moves the slider; like a user's move, a changed value reaches
-  // ReceiveSession::HScroll1_ValueChanged.
+  // ReceiveSession::HScroll1ValueChanged.
   virtual void SetSlider(int value) = 0;
   virtual void SetDelayLabel(const QString& text) = 0;
   // Arms the pacing timer (Timer1) to fire once after `ms`, or the reply
@@ -35,7 +35,7 @@ class ReceiveView {
 };
 
 // The receive of whole banks from the instrument, one program request
-// (SysEx 05) at a time. The program-dump handler (Program_Module::Sound_Dump)
+// (SysEx 05) at a time. The program-dump handler (Program_Module::SoundDump)
 // stores each answer and reports it here through the dump routing
 // (ReceiveProgress, Fire_Req, CloseReceive); the session paces the next
 // request by the user's delay and watches every request, the first
@@ -80,13 +80,13 @@ class ReceiveSession {
   void ShowMe(int code);
   // The window became active: the delay is at least 1, the heading and
   // the slider are set again for a known code.
-  void Event_Activate();
+  void EventActivate();
   // The slider moved to v: delay v x 10 ms, caption "v0 mS", pacing period
   // v x 10 + 1 ms.
-  void HScroll1_ValueChanged(int value);
+  void HScroll1ValueChanged(int value);
   // Start: marks the receive on and sends the first request (from program
   // 0 of the first bank), with the time-out armed.
-  void StartCom_Action();
+  void StartComAction();
   // Close button, close box, Escape, and the end of the receive.
   void Close();
 
@@ -96,8 +96,8 @@ class ReceiveSession {
   void CloseReceive() { Close(); }
 
   // Timer actions.
-  void Timer1_Action();
-  void TimerREC_Action();
+  void Timer1Action();
+  void TimerRECAction();
 
   // State, for the window and tests.
   bool IsOpen() const { return open_; }

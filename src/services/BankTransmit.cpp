@@ -40,14 +40,14 @@ class NoTransmitView final : public TransmitView {
 QString TitleOf(int type, const std::vector<int>& sources, int first_destination) {
   switch (type) {
     case TransmitSession::kOneBank:
-      return "Transmit Program  " + Transmit_Support::get_BankDest_Format(first_destination);
+      return "Transmit Program  " + Transmit_Support::GetBankDestFormat(first_destination);
     case TransmitSession::kAllUser: return QStringLiteral("Transmit All User Program  Banks");
     case TransmitSession::kAllFactory: return QStringLiteral("Transmit Factory Program  Banks");
     case TransmitSession::kUserAndFactory:
       return QStringLiteral("Transmit All User and Factory Program  Banks");
     case TransmitSession::kSelected: {
       QString list;
-      for (int bank : sources) list += Transmit_Support::get_BankDest_Format_sm(bank) + " , ";
+      for (int bank : sources) list += Transmit_Support::GetBankDestFormatSm(bank) + " , ";
       return "Transmit Programs to Banks " + list;
     }
     default: return QStringLiteral("Transmit Addon Program  Banks");
@@ -94,7 +94,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std:
     return;
   }
   std::vector<int> source_banks;
-  for (const BankClass& bank : sources) source_banks.push_back(bank.bank_Index);
+  for (const BankClass& bank : sources) source_banks.push_back(bank.BankIndex);
   banks_ = std::move(sources);
   destinations_ = std::move(destinations);
   type_ = type;
@@ -102,7 +102,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std:
   started_ = false;
   stopping_ = false;
   open_ = true;
-  Event_Open();
+  EventOpen();
   title_ = TitleOf(type_, source_banks, destinations_.front());
   TransmitView& view = View();
   view.SetTitle(title_);
@@ -116,12 +116,12 @@ void TransmitSession::StartSending() {
   if (!open_ || started_ || stopping_) return;
   started_ = true;
   const size_t k = static_cast<size_t>(incr_);
-  banks_[k].Transmit_Start(destinations_[k], View());
+  banks_[k].TransmitStart(destinations_[k], View());
 }
 
-void TransmitSession::StartCom_Action() { StartSending(); }
+void TransmitSession::StartComAction() { StartSending(); }
 
-void TransmitSession::PushClose_Action() {
+void TransmitSession::PushCloseAction() {
   if (!open_) return;
   if (!started_) {
     // Also a stop in the pause between two banks: the next bank never starts.
@@ -135,16 +135,16 @@ void TransmitSession::PushClose_Action() {
   View().ArmFireTimer(WinSend_supportModule::State().TimerSpoolPeriod);
 }
 
-void TransmitSession::TimerFireT_Action() {
+void TransmitSession::TimerFireTAction() {
   if (!open_) return;
   if (!started_) {
     CloseNow();
     return;
   }
-  banks_[static_cast<size_t>(incr_)].Transmit_Prog(View());
+  banks_[static_cast<size_t>(incr_)].TransmitProg(View());
 }
 
-void TransmitSession::TimerCloseT_Action() {
+void TransmitSession::TimerCloseTAction() {
   if (!open_) return;
   const int last = static_cast<int>(banks_.size()) - 1;
   if (!stopping_ && type_ != kOneBank && incr_ < last) {
@@ -156,13 +156,13 @@ void TransmitSession::TimerCloseT_Action() {
   CloseNow();
 }
 
-void TransmitSession::TM_ValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
+void TransmitSession::TmValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
 
-void TransmitSession::Event_Open() {
+void TransmitSession::EventOpen() {
   View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
 }
 
-void TransmitSession::Event_Close() {
+void TransmitSession::EventClose() {
   for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
   Program_Module::State().Receive_ON = false;
   Program_Module::State().Receive_TYPE = 0;
@@ -174,7 +174,7 @@ void TransmitSession::CloseNow() {
   started_ = false;
   stopping_ = false;
   banks_.clear();
-  Event_Close();
+  EventClose();
   View().CloseWindow();
 }
 

@@ -54,27 +54,27 @@ class TransmitSession {
   void StartSending();
 
   // Event handlers of the window.
-  void StartCom_Action();
-  void PushClose_Action();
-  void TimerFireT_Action();
-  void TimerCloseT_Action();
-  void TM_ValueChanged(int value);
+  void StartComAction();
+  void PushCloseAction();
+  void TimerFireTAction();
+  void TimerCloseTAction();
+  void TmValueChanged(int value);
 
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
   bool Started() const { return started_; }
   int INCR() const { return incr_; }
-  int transmit_TYPE() const { return type_; }
+  int TransmitType() const { return type_; }
   const QString& Title() const { return title_; }
-  const std::vector<int>& bank_Destin() const { return destinations_; }
+  const std::vector<int>& BankDestin() const { return destinations_; }
 
   // Forgets the transfer and the view (tests).
   void Reset();
 
  private:
   TransmitView& View();
-  void Event_Open();
-  void Event_Close();
+  void EventOpen();
+  void EventClose();
   void CloseNow();
 
   ViewSlot<TransmitView> view_;

@@ -35,7 +35,7 @@ void Write(const PX_program& program, int64_t bank, int64_t slot) {
     S().program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
-  ZZZZZ::Write_Or_Store_Program(program, static_cast<int>(bank), static_cast<int>(slot));
+  ZZZZZ::WriteOrStoreProgram(program, static_cast<int>(bank), static_cast<int>(slot));
 }
 
 PX_program& Slot(int64_t bank, int64_t slot) {
@@ -59,7 +59,7 @@ void StartGuard() {
   if (S().exchange_timer_starter) {
     S().exchange_timer_starter();
   } else if (QCoreApplication::instance() != nullptr) {
-    QTimer::singleShot(500, &TimerEX_Action);
+    QTimer::singleShot(500, &TimerEXAction);
   }
   Exchange().EXCH_ENA = true;
 }
@@ -82,17 +82,17 @@ void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
 
 }  // namespace
 
-void Exchange_SetSource_A(int64_t bank, int64_t slot) {
+void ExchangeSetSourceA(int64_t bank, int64_t slot) {
   Exchange().Exch_Bn_A = bank;
   Exchange().Exch_Pr_A = slot;
 }
 
-void Exchange_SetSource_B(int64_t bank, int64_t slot) {
+void ExchangeSetSourceB(int64_t bank, int64_t slot) {
   Exchange().Exch_Bn_B = bank;
   Exchange().Exch_Pr_B = slot;
 }
 
-bool is_Exchange_Ready() {
+bool IsExchangeReady() {
   if (Exchange().Exch_Bn_A < 0 || Exchange().Exch_Bn_B < 0 || Exchange().Exch_Pr_A < 0 || Exchange().Exch_Pr_B < 0) {
     return false;
   }
@@ -104,7 +104,7 @@ bool is_Exchange_Ready() {
 }
 
 QString ExchangeTwoProgNames() {
-  if (!is_Exchange_Ready()) return QString();
+  if (!IsExchangeReady()) return QString();
   return QStringLiteral("Exchange ") + Slot(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A).trimName() +
          QStringLiteral(" <-> ") + Slot(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B).trimName();
 }
@@ -119,7 +119,7 @@ struct MarkedPair {
 // (with a message) when a slot the command writes, B and with `writes_a` A
 // too, lies in an Add-On bank.
 std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
-  if (!is_Exchange_Ready()) return std::nullopt;
+  if (!IsExchangeReady()) return std::nullopt;
   if ((writes_a && IsAddOnBank(Exchange().Exch_Bn_A)) || IsAddOnBank(Exchange().Exch_Bn_B)) {
     carvelle::Tell(AddOnRefusal(what));
     return std::nullopt;
@@ -129,7 +129,7 @@ std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
 
 }  // namespace
 
-void Exchange_Execute() {
+void ExchangeExecute() {
   const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
   if (!pair) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
@@ -148,7 +148,7 @@ void Exchange_Execute() {
   Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
 }
 
-void replace_Execute() {
+void ReplaceExecute() {
   const std::optional<MarkedPair> pair = WritablePair(false, QStringLiteral("replaced"));
   if (!pair) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
@@ -175,23 +175,23 @@ QString AddOnRefusal(const QString& what) {
                         "banks, so the change would stay in the editor alone. Nothing was changed.");
 }
 
-void Populate_Bank(int64_t bank, ProgramRowsTarget& grid) {
+void PopulateBank(int64_t bank, ProgramRowsTarget& grid) {
   std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, bank);
   std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) slot_list[static_cast<size_t>(slot)] = slot;
   grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
 }
 
-void Populate_Cat(int64_t category, ProgramRowsTarget& grid) {
+void PopulateCat(int64_t category, ProgramRowsTarget& grid) {
   FillWhere([category](const PX_program& p) { return p.Cat() == category; }, grid);
 }
 
-void Populate_Arp(ProgramRowsTarget& grid) {
-  FillWhere([](const PX_program& p) { return p.Arp_A_ON(); }, grid);
+void PopulateArp(ProgramRowsTarget& grid) {
+  FillWhere([](const PX_program& p) { return p.ArpAOn(); }, grid);
 }
 
-void Populate_Unison(ProgramRowsTarget& grid) {
-  FillWhere([](const PX_program& p) { return p.is_Unison(0); }, grid);
+void PopulateUnison(ProgramRowsTarget& grid) {
+  FillWhere([](const PX_program& p) { return p.IsUnison(0); }, grid);
 }
 
 void Populate_Cat_Menu(ProgramRowsTarget& grid) {
@@ -200,10 +200,10 @@ void Populate_Cat_Menu(ProgramRowsTarget& grid) {
     Declaration_Module::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
   }
   const int chosen = carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
-  if (chosen >= 0 && chosen < kMenuCategories) Populate_Cat(chosen, grid);
+  if (chosen >= 0 && chosen < kMenuCategories) PopulateCat(chosen, grid);
 }
 
-void Populate_FromKids(ProgramRowsTarget& grid) {
+void PopulateFromKids(ProgramRowsTarget& grid) {
   if (!Declaration_Module::State().MW_Kid[0].OK()) return;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
   std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
@@ -217,7 +217,7 @@ void Populate_FromKids(ProgramRowsTarget& grid) {
   grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
 }
 
-void TimerEX_Action() { Exchange().EXCH_ENA = false; }
+void TimerEXAction() { Exchange().EXCH_ENA = false; }
 
 void SetExchangeTimerStarter(std::function<void()> start) {
   S().exchange_timer_starter = std::move(start);

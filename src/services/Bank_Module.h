@@ -57,12 +57,12 @@ ExchangePair& Exchange();
 ProgramDrag& Drag();
 
 // Stores A (no check).
-void Exchange_SetSource_A(int64_t bank, int64_t slot);
+void ExchangeSetSourceA(int64_t bank, int64_t slot);
 // Stores B (no check).
-void Exchange_SetSource_B(int64_t bank, int64_t slot);
+void ExchangeSetSourceB(int64_t bank, int64_t slot);
 // True when A and B are both 0 or more and name different slot_list. The same
 // slot twice also clears EXCH_ENA.
-bool is_Exchange_Ready();
+bool IsExchangeReady();
 // "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
 // pair is not ready.
 QString ExchangeTwoProgNames();
@@ -72,11 +72,11 @@ QString ExchangeTwoProgNames();
 // pair is not ready. A pair with an Add-on slot (bank 8..11), which the
 // instrument cannot take as a dump, is refused with a message and changes
 // nothing.
-void Exchange_Execute();
+void ExchangeExecute();
 // Asks "Replace: <B> <name> with <A> <name>?" and on Yes copies A's
 // program over B and writes B into the instrument. Nothing when the pair
 // is not ready or the answer is No; an Add-on target is refused as above.
-void replace_Execute();
+void ReplaceExecute();
 
 // The message that refuses an Add-on slot, for `what` ("exchanged",
 // "replaced", "renamed").
@@ -97,23 +97,23 @@ class ProgramRowsTarget {
 // The fillers of program lists and grids. The filtered ones walk the User
 // banks 0..3, then the Factory banks 4..7, slot_list 0..127 in order; the
 // Add-on banks are never walked.
-//   Populate_Bank: slot_list 0..127 of `bank`.
-void Populate_Bank(int64_t bank, ProgramRowsTarget& grid);
-//   Populate_Cat: the programs whose category (byte 413) is `category`.
-void Populate_Cat(int64_t category, ProgramRowsTarget& grid);
-//   Populate_Arp: the programs with arpeggiator A on (byte 388 above 0).
-void Populate_Arp(ProgramRowsTarget& grid);
-//   Populate_Unison: the programs with unison on in layer A (byte 358).
-void Populate_Unison(ProgramRowsTarget& grid);
+//   PopulateBank: slot_list 0..127 of `bank`.
+void PopulateBank(int64_t bank, ProgramRowsTarget& grid);
+//   PopulateCat: the programs whose category (byte 413) is `category`.
+void PopulateCat(int64_t category, ProgramRowsTarget& grid);
+//   PopulateArp: the programs with arpeggiator A on (byte 388 above 0).
+void PopulateArp(ProgramRowsTarget& grid);
+//   PopulateUnison: the programs with unison on in layer A (byte 358).
+void PopulateUnison(ProgramRowsTarget& grid);
 //   Populate_Cat_Menu: pops up the category names 0..29; a choice fills
-//   as Populate_Cat, a dismissed menu leaves the grid as it was.
+//   as PopulateCat, a dismissed menu leaves the grid as it was.
 void Populate_Cat_Menu(ProgramRowsTarget& grid);
-//   Populate_FromKids: the 128 offspring copied into bank 12 and listed;
+//   PopulateFromKids: the 128 offspring copied into bank 12 and listed;
 //   nothing before the first genetics run.
-void Populate_FromKids(ProgramRowsTarget& grid);
+void PopulateFromKids(ProgramRowsTarget& grid);
 
 // Writes one program into a bank slot of the instrument and stores it.
-// Unset (the default), exchanges write with ZZZZZ::Send_Write_Program and
+// Unset (the default), exchanges write with ZZZZZ::SendWriteProgram and
 // the bank views refreshed, which writes user and factory banks only.
 // Tests install their own.
 using ProgramWriter =
@@ -121,9 +121,9 @@ using ProgramWriter =
 void SetProgramWriter(ProgramWriter writer);
 
 // Started after an exchange: the bank lists' one-shot refresh timer, whose
-// tick (TimerEX_Action) clears EXCH_ENA. The bank panel registers it;
+// tick (TimerEXAction) clears EXCH_ENA. The bank panel registers it;
 // until one does, a 500 ms single shot of the module's own runs the tick.
 void SetExchangeTimerStarter(std::function<void()> start);
-void TimerEX_Action();
+void TimerEXAction();
 
 }  // namespace Bank_Module

@@ -60,13 +60,13 @@ void ApplyMidi(const carvelle::MidiPortValues& values) {
 
 namespace names = carvelle::DataFileNames;
 
-QString INI_File_Name() { return QString::fromLatin1(names::kIni); }
-QString MIDI_File_Name() { return QString::fromLatin1(names::kMidiPorts); }
-QString PREF_File_Name() { return QString::fromLatin1(names::kPreferences); }
-QString Data_User_File_Name() { return QString::fromLatin1(names::kUserBanks); }
-QString Data_Factory_File_Name() { return QString::fromLatin1(names::kFactoryBanks); }
-QString Data_AddOn_File_Name() { return QString::fromLatin1(names::kAddOnBanks); }
-QString Data_Sample_File() { return QString::fromLatin1(names::kSamples); }
+QString IniFileName() { return QString::fromLatin1(names::kIni); }
+QString MidiFileName() { return QString::fromLatin1(names::kMidiPorts); }
+QString PrefFileName() { return QString::fromLatin1(names::kPreferences); }
+QString DataUserFileName() { return QString::fromLatin1(names::kUserBanks); }
+QString DataFactoryFileName() { return QString::fromLatin1(names::kFactoryBanks); }
+QString DataAddOnFileName() { return QString::fromLatin1(names::kAddOnBanks); }
+QString DataSampleFile() { return QString::fromLatin1(names::kSamples); }
 
 namespace {
 
@@ -77,7 +77,7 @@ carvelle::Status ReadWriteSettings(const QString& mode, const QString& name, int
                                    const std::function<void(const QStringList&, carvelle::SettingsRead)>& apply,
                                    const std::function<QStringList()>& format,
                                    carvelle::SavedContent* saved) {
-  const QString path = NewRejModule::app_App_Path() + name;
+  const QString path = NewRejModule::AppAppPath() + name;
   if (mode == QLatin1String("R")) {
     QStringList lines;
     carvelle::SettingsRead result;
@@ -98,7 +98,7 @@ carvelle::Status ReadWriteIni(const QString& mode) {
     // An over-long file keeps its raw lines but applies none of its values.
     if (result == carvelle::SettingsRead::kRead) ApplyIni(carvelle::IniValuesFromLines(lines));
   };
-  return ReadWriteSettings(mode, INI_File_Name(), carvelle::kIniCapacity, apply,
+  return ReadWriteSettings(mode, IniFileName(), carvelle::kIniCapacity, apply,
                            [] { return carvelle::IniLines(Declarations::Ini().ssA, CollectIni()); },
                            &Shell().ini_saved);
 }
@@ -110,7 +110,7 @@ carvelle::Status ReadWriteMIDI(const QString& mode) {
     carvelle::ApplyMidiPortLines(lines, &values);
     ApplyMidi(values);
   };
-  return ReadWriteSettings(mode, MIDI_File_Name(), carvelle::kMidiPortCapacity, apply,
+  return ReadWriteSettings(mode, MidiFileName(), carvelle::kMidiPortCapacity, apply,
                            [] { return carvelle::MidiPortLines(CollectMidi()); }, &Shell().midi_saved);
 }
 
@@ -137,7 +137,7 @@ void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
     if (bank < 0 || program < 0 || program > kLastProgram) return;
     PX_program& stored = State().PX_PROG[bank][program];
     stored.SetCat(category);
-    ZZZZZ::Write_Or_Store_Program(stored, static_cast<int>(bank), static_cast<int>(program));
+    ZZZZZ::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
     carvelle::TellIfNotWritten(FormatPrg(bank, program), QStringLiteral("the new category"));
     return;
   }

@@ -21,13 +21,13 @@ namespace Declaration_Module {
 
 // Names of the settings files (application folder) and of the bank and
 // sample data files (data folder). DO NOT CHANGE: users' files carry them.
-QString INI_File_Name();           // "zezid.ini"
-QString MIDI_File_Name();          // "kvoulmpx.ini"
-QString PREF_File_Name();          // "carvpf.ini"
-QString Data_User_File_Name();     // "zizirar_i_user.dat"
-QString Data_Factory_File_Name();  // "zizirar_i_factory.dat"
-QString Data_AddOn_File_Name();    // "rozovur__x_add_on.dat"
-QString Data_Sample_File();        // "zizirar_i_smp.dat"
+QString IniFileName();           // "zezid.ini"
+QString MidiFileName();          // "kvoulmpx.ini"
+QString PrefFileName();          // "carvpf.ini"
+QString DataUserFileName();     // "zizirar_i_user.dat"
+QString DataFactoryFileName();  // "zizirar_i_factory.dat"
+QString DataAddOnFileName();    // "rozovur__x_add_on.dat"
+QString DataSampleFile();        // "zizirar_i_smp.dat"
 
 // mode "R" reads zezid.ini, "W" writes it; any other mode does nothing.
 // A missing file changes nothing. A file that cannot be read, or has more

@@ -2,7 +2,7 @@
 
 // Jobs that wait for the instrument's edit buffer. A request from the bank
 // tools (services/Add_MIDI_Module.h) marks its job and asks the instrument for
-// its edit buffer; the edit-buffer dump (Program_Module::Panel_Dump) clears
+// its edit buffer; the edit-buffer dump (Program_Module::PanelDump) clears
 // each mark and serves the job. The marks belong to the model, which serves
 // them, so the receive path needs nothing from the layers above it.
 namespace Add_MIDI_Module {

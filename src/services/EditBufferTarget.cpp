@@ -28,25 +28,25 @@ bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
   return true;
 }
 
-void EditBufferTarget::SetParamChange_A(int index, int value) {
-  if (index >= 0 && index < kLayerSize) Declaration_Module::State().EVL_EDIT.SetParamChange_A(index, value);
+void EditBufferTarget::SetParamChangeA(int index, int value) {
+  if (index >= 0 && index < kLayerSize) Declaration_Module::State().EVL_EDIT.SetParamChangeA(index, value);
 }
 
-void EditBufferTarget::SetParamChange_B(int index, int value) {
-  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::State().EVL_EDIT.SetParamChange_B(index, value);
+void EditBufferTarget::SetParamChangeB(int index, int value) {
+  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::State().EVL_EDIT.SetParamChangeB(index, value);
 }
 
-void EditBufferTarget::Set_Current_Layer(int layer) { VerU_Module::Set_Current_Layer(layer, false); }
+void EditBufferTarget::SetCurrentLayer(int layer) { VerU_Module::SetCurrentLayer(layer, false); }
 
-void EditBufferTarget::Set_Sequencer_OnOff(int layer, bool on) {
-  VerU_Module::Set_Sequencer_OnOff(layer, on ? 1 : 0, false);
+void EditBufferTarget::SetSequencerOnOff(int layer, bool on) {
+  VerU_Module::SetSequencerOnOff(layer, on ? 1 : 0, false);
 }
 
 void EditBufferTarget::SetUnisonMaximum(int maximum) {
   VerU_Module::Table().ParD[kUnisonControl].Max = maximum;
 }
 
-void EditBufferTarget::MAIN_Parameter(int n, int v) {
+void EditBufferTarget::MainParameter(int n, int v) {
   if (main_parameter) main_parameter(n, v);
 }
 

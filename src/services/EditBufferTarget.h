@@ -15,12 +15,12 @@ class EditBufferTarget : public ReceivedChangeTarget {
  public:
   int ParameterIndex(int n) const override;
   bool ParameterRange(int index, int* min, int* max) const override;
-  void SetParamChange_A(int index, int value) override;
-  void SetParamChange_B(int index, int value) override;
-  void Set_Current_Layer(int layer) override;
-  void Set_Sequencer_OnOff(int layer, bool on) override;
+  void SetParamChangeA(int index, int value) override;
+  void SetParamChangeB(int index, int value) override;
+  void SetCurrentLayer(int layer) override;
+  void SetSequencerOnOff(int layer, bool on) override;
   void SetUnisonMaximum(int maximum) override;
-  void MAIN_Parameter(int n, int v) override;
+  void MainParameter(int n, int v) override;
   void LoadStoredProgram(int bank, int program) override;
 
   // The global settings panel takes received global NRPNs here; until it

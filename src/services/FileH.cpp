@@ -15,7 +15,7 @@ QString checkFileName(const QString& name) {
   return safe.trimmed();
 }
 
-QString Dialog_Load(const QString& title, const QString& filter, const QString& suggested) {
+QString DialogLoad(const QString& title, const QString& filter, const QString& suggested) {
   Files_Module::DialogRequest request;
   request.title = title;
   request.filter = filter;
@@ -23,7 +23,7 @@ QString Dialog_Load(const QString& title, const QString& filter, const QString& 
   return Files_Module::ChooseOpenFile(request);
 }
 
-QString Dialog_Save(const QString& title, const QString& filter, const QString& suggested) {
+QString DialogSave(const QString& title, const QString& filter, const QString& suggested) {
   Files_Module::DialogRequest request;
   request.title = title;
   request.filter = filter;
@@ -31,7 +31,7 @@ QString Dialog_Save(const QString& title, const QString& filter, const QString& 
   return Files_Module::ChooseSaveFile(request);
 }
 
-QByteArray Load_Binary_File(const QString& path) {
+QByteArray LoadBinaryFile(const QString& path) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QByteArray();
   QByteArray bytes = file.readAll();

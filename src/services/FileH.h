@@ -17,13 +17,13 @@ QString checkFileName(const QString& name);
 
 // The open dialog (through Files_Module): the chosen file's path, or ""
 // when cancelled. `suggested` is passed on as it is.
-QString Dialog_Load(const QString& title, const QString& filter, const QString& suggested);
+QString DialogLoad(const QString& title, const QString& filter, const QString& suggested);
 // The save dialog, suggesting checkFileName(suggested): the chosen path, or
 // "" when cancelled. Nothing is written here.
-QString Dialog_Save(const QString& title, const QString& filter, const QString& suggested);
+QString DialogSave(const QString& title, const QString& filter, const QString& suggested);
 
 // The whole file at `path`; empty when there is none, it is empty or it
 // cannot be read.
-QByteArray Load_Binary_File(const QString& path);
+QByteArray LoadBinaryFile(const QString& path);
 
 }  // namespace FileH

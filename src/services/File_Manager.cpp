@@ -32,18 +32,18 @@ constexpr int kShortestSnapshotFile = 200;
 constexpr int kShortestDrop = 10;
 
 QString ProgramFilter() {
-  return PX_FileTypes::Filter({&PX_FileTypes::P6_SingleProgram(), &PX_FileTypes::RawSysex()});
+  return PX_FileTypes::Filter({&PX_FileTypes::P6SingleProgram(), &PX_FileTypes::RawSysex()});
 }
 
 QString BankFilter() {
   return PX_FileTypes::Filter({&PX_FileTypes::ProgramBank(), &PX_FileTypes::RawSysex()});
 }
 
-QString LibraryFilter() { return PX_FileTypes::Filter({&PX_FileTypes::P6_Library()}); }
+QString LibraryFilter() { return PX_FileTypes::Filter({&PX_FileTypes::P6Library()}); }
 
 void Chosen(const QString& path) {
   State().FILEMAN_FileName = path;
-  Migration_Module::Default_Path() = path;
+  Migration_Module::DefaultPath() = path;
   Ulm_FileL_Module::State().FILEMANFileName = QFileInfo(path).fileName();
 }
 
@@ -56,7 +56,7 @@ void Refused(const QString& why) {
 // The chosen file's bytes; false when cancelled or unreadable (reported).
 bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
   QByteArray bytes;
-  const carvelle::Status read = File_Load_As(title, filter, QString(), &bytes);
+  const carvelle::Status read = FileLoadAs(title, filter, QString(), &bytes);
   if (!read.ok()) {
     carvelle::Tell(read.reason());
     return false;
@@ -68,7 +68,7 @@ bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
 
 bool SaveChosen(const QByteArray& data, const QString& title, const QString& filter,
                 const QString& name) {
-  const carvelle::Status saved = File_Save_As(data, title, filter, name);
+  const carvelle::Status saved = FileSaveAs(data, title, filter, name);
   if (!saved.ok()) {
     carvelle::Tell(saved.reason());
     return false;
@@ -82,7 +82,7 @@ bool LoadProgram(bool to_slot, int bank, int prog) {
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (Ulm_FileL_Module::Load_Program_Single_File(data, bank, prog, to_slot).Report(&error)) {
+  } else if (Ulm_FileL_Module::LoadProgramSingleFile(data, bank, prog, to_slot).Report(&error)) {
     return true;
   }
   Refused(error);
@@ -111,14 +111,14 @@ Files_Module::DialogRequest Request(const QString& title, const QString& filter,
   Files_Module::DialogRequest request;
   request.title = title;
   request.filter = filter;
-  request.start_path = Migration_Module::Default_Path();
+  request.start_path = Migration_Module::DefaultPath();
   request.suggested_name = name;
   return request;
 }
 
 }  // namespace
 
-carvelle::Status File_Load_As(const QString& title, const QString& filter, const QString& name,
+carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
                               QByteArray* data) {
   const QString path = Files_Module::ChooseOpenFile(Request(title, filter, name));
   if (path.isEmpty()) {
@@ -129,24 +129,24 @@ carvelle::Status File_Load_As(const QString& title, const QString& filter, const
   return carvelle::SafeWrite::ReadFile(path, data);
 }
 
-carvelle::Status File_Save_As(const QByteArray& data, const QString& title,
+carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
                               const QString& filter, const QString& name) {
   const QString path =
       Files_Module::ChooseSaveFile(Request(title, filter, FileH::checkFileName(name)));
   if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
-  return Migration_Module::Save_File(path, data);
+  return Migration_Module::SaveFile(path, data);
 }
 
-bool Save_Single_Program_As(const QByteArray& data, const QString& name) {
+bool SaveSingleProgramAs(const QByteArray& data, const QString& name) {
   return SaveChosen(data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
 }
 
-bool Load_RAM_Program_As(const QString&) { return LoadProgram(false, 0, 0); }
+bool LoadRamProgramAs(const QString&) { return LoadProgram(false, 0, 0); }
 
-bool Load_ROM_Program_As(const QString&, int bank, int prog) { return LoadProgram(true, bank, prog); }
+bool LoadRomProgramAs(const QString&, int bank, int prog) { return LoadProgram(true, bank, prog); }
 
-bool Save_Single_Bank_As(int bank, const QString& name) {
+bool SaveSingleBankAs(int bank, const QString& name) {
   const QByteArray text = Ulm_FileL_Module::ProgramBankFileText(bank);
   if (text.isEmpty()) {
     carvelle::Tell(QStringLiteral("Program Bank not complete!"));
@@ -155,7 +155,7 @@ bool Save_Single_Bank_As(int bank, const QString& name) {
   return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
 }
 
-bool Load_Single_Bank_As(int bank, const QString&) {
+bool LoadSingleBankAs(int bank, const QString&) {
   QByteArray data;
   if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
   std::array<QByteArray, 128> programs;
@@ -173,11 +173,11 @@ bool Load_Single_Bank_As(int bank, const QString&) {
     Refused(QStringLiteral("The bank loader is not available."));
     return false;
   }
-  loader->Load_BanksToBanks(joined, Ulm_FileL_Module::State().FILEMANFileName, bank);
+  loader->LoadBanksToBanks(joined, Ulm_FileL_Module::State().FILEMANFileName, bank);
   return true;
 }
 
-bool Save_Snap_Shots(const QString& name) {
+bool SaveSnapShots(const QString& name) {
   const QByteArray text = Ulm_FileL_Module::SnapShotsText();
   if (text.size() < carvelle::kProgramSize) {
     carvelle::Tell(QStringLiteral("Nothing to save."));
@@ -186,13 +186,13 @@ bool Save_Snap_Shots(const QString& name) {
   return SaveChosen(text, QStringLiteral("Save Zizirar I Program Library"), LibraryFilter(), name);
 }
 
-bool Load_Snap_Shots(const QString&) {
+bool LoadSnapShots(const QString&) {
   QByteArray data;
   if (!LoadChosen(QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data)) return false;
   QString error;
   if (data.size() < kShortestSnapshotFile) {
     error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());
-  } else if (Ulm_FileL_Module::Load_Snap_File(data).Report(&error)) {
+  } else if (Ulm_FileL_Module::LoadSnapFile(data).Report(&error)) {
     return true;
   }
   Refused(error);
@@ -212,11 +212,11 @@ bool Drop_File(const QString& path, int, const QString& kind, int bank) {
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = Ulm_FileL_Module::Load_Program_Single_File(bytes, 0, 0, false).Report(&error);
+    ok = Ulm_FileL_Module::LoadProgramSingleFile(bytes, 0, 0, false).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
-    ok = Ulm_FileL_Module::Load_Synth_All(bytes).Report(&error);
+    ok = Ulm_FileL_Module::LoadSynthAll(bytes).Report(&error);
   } else {
     return false;
   }

@@ -23,39 +23,39 @@ struct ChosenFile {
 // This session's last choice.
 ChosenFile& State();
 
-// Open dialog starting at Migration_Module::Default_Path. Stores the whole
+// Open dialog starting at Migration_Module::DefaultPath. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
 // fails with the reason, *data untouched, when it could not be read. A
-// chosen file becomes FILEMAN_FileName and Default_Path.
-carvelle::Status File_Load_As(const QString& title, const QString& filter, const QString& name,
+// chosen file becomes FILEMAN_FileName and DefaultPath.
+carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
                               QByteArray* data);
 
-// Save dialog starting at Default_Path, suggesting FileH::checkFileName of
+// Save dialog starting at DefaultPath, suggesting FileH::checkFileName of
 // `name`; writes `data` whole to the chosen file, which becomes
-// FILEMAN_FileName and Default_Path. Succeeds with FILEMAN_FileName empty
+// FILEMAN_FileName and DefaultPath. Succeeds with FILEMAN_FileName empty
 // when cancelled; fails with the reason, the old file untouched, when the
 // write failed.
-carvelle::Status File_Save_As(const QByteArray& data, const QString& title,
+carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
                               const QString& filter, const QString& name);
 
 // Single program files: saves `data` (a 4096-byte program or its 4688-byte
 // edit-buffer dump) as chosen.
-bool Save_Single_Program_As(const QByteArray& data, const QString& name);
+bool SaveSingleProgramAs(const QByteArray& data, const QString& name);
 // Loads a chosen single-program file into the edit buffer, or into the
 // stored and instrument slot (bank 0..7, prog 0..127). True when a program
 // was loaded. The text argument is not read.
-bool Load_RAM_Program_As(const QString& text = QString());
-bool Load_ROM_Program_As(const QString& text, int bank, int prog);
+bool LoadRamProgramAs(const QString& text = QString());
+bool LoadRomProgramAs(const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
 // not complete!" when a program holds no data); loads one into the bank
 // loader with `bank` as its preselected destination.
-bool Save_Single_Bank_As(int bank, const QString& name);
-bool Load_Single_Bank_As(int bank, const QString& text = QString());
+bool SaveSingleBankAs(int bank, const QString& name);
+bool LoadSingleBankAs(int bank, const QString& text = QString());
 
 // Snapshot export and import ("Nothing to save." for an empty list).
-bool Save_Snap_Shots(const QString& name = QString());
-bool Load_Snap_Shots(const QString& text = QString());
+bool SaveSnapShots(const QString& name = QString());
+bool LoadSnapShots(const QString& text = QString());
 
 // The drop kinds.
 inline constexpr char kDropProgEdit[] = "ProgEdit";  // single program into the edit buffer

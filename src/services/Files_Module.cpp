@@ -68,10 +68,10 @@ void SetLibrarySysexImport(std::function<void(const QByteArray&)> import) {
   S().library_import = std::move(import);
 }
 
-void F_SAVE(int kind, const QString&, int, const QString&) {
-  const QByteArray data = Migration_Module::Get_DataToSave(kind);
+void FSave(int kind, const QString&, int, const QString&) {
+  const QByteArray data = Migration_Module::GetDataToSave(kind);
   if (data.isEmpty()) return;
-  Migration_Module::Save_File_As(kind, QString(), data);
+  Migration_Module::SaveFileAs(kind, QString(), data);
 }
 
 bool CanLoad(int kind, int option) {
@@ -85,15 +85,15 @@ bool CanLoad(int kind, int option) {
   return grid != S().grids.end() && grid->second.load;
 }
 
-void F_LOAD(int kind, const QString&, int option, int) {
+void FLoad(int kind, const QString&, int option, int) {
   // The receiver is known before the dialog opens: a file nobody takes is
   // not asked for.
   if (!CanLoad(kind, option)) return;
-  const QByteArray data = Migration_Module::Load_File_As(kind, QString());
+  const QByteArray data = Migration_Module::LoadFileAs(kind, QString());
   if (data.isEmpty()) return;
   carvelle::Status loaded;
   if (kind == kAllBanksData) {
-    loaded = Ulm_FileL_Module::Load_Synth_All(data);
+    loaded = Ulm_FileL_Module::LoadSynthAll(data);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     loaded = Ulm_FileL_Module::LoadSysexFileToBanks(data);
   } else if (kind == kUserBanksSysex) {

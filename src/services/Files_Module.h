@@ -12,7 +12,7 @@
 namespace Files_Module {
 
 // The data kinds that saving and loading by kind serve.
-// DO NOT CHANGE: the menus and windows that call F_SAVE and F_LOAD pass
+// DO NOT CHANGE: the menus and windows that call FSave and FLoad pass
 // these numbers.
 inline constexpr int kAllBanksData = 6;
 inline constexpr int kPolySequencerTemplates = 12;
@@ -22,7 +22,7 @@ inline constexpr int kFilterTemplates = 17;
 inline constexpr int kLayerTemplates = 18;
 inline constexpr int kFxTemplates = 25;
 inline constexpr int kInstrumentTemplates = 27;
-// F_LOAD options: the SysEx loads that end in the bank loader, and the
+// FLoad options: the SysEx loads that end in the bank loader, and the
 // librarian's SysEx load.
 inline constexpr int kOptionToBankLoader = 98;
 inline constexpr int kOptionToLibrary = 99;
@@ -77,7 +77,7 @@ void SetLibrarySysexImport(std::function<void(const QByteArray&)> import);
 // Saves the data of `kind` through a save dialog. Nothing opens when the
 // kind has no data (an empty template list, a kind without a source).
 // `name`, `option` and `text` are not read.
-void F_SAVE(int kind, const QString& name = QString(), int option = 0,
+void FSave(int kind, const QString& name = QString(), int option = 0,
             const QString& text = QString());
 
 // Loads a file of `kind` and hands it to the part of the program that takes
@@ -85,9 +85,9 @@ void F_SAVE(int kind, const QString& name = QString(), int option = 0,
 // 99 to the library, the template kinds to their grid. No dialog opens
 // while that receiver is missing. A refused file is reported. `name` and
 // `extra` are not read.
-void F_LOAD(int kind, const QString& name = QString(), int option = 0, int extra = 0);
+void FLoad(int kind, const QString& name = QString(), int option = 0, int extra = 0);
 
-// True when F_LOAD(kind, option) has a receiver (a menu item enables by it).
+// True when FLoad(kind, option) has a receiver (a menu item enables by it).
 bool CanLoad(int kind, int option = 0);
 
 }  // namespace Files_Module

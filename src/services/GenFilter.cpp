@@ -56,11 +56,11 @@ GenFilter::GenFilter(GeneratParClass& generator) : gen_(generator) {}
 int GenFilter::RowCount() const { return gen_.GenPar_Count + 1; }
 
 bool GenFilter::Mark(int row) const {
-  return row >= 0 && row < RowCount() && row < gen_.GF_FILTER.size() && gen_.GF_FILTER.at(row) != 0;
+  return row >= 0 && row < RowCount() && row < gen_.GfFilter.size() && gen_.GfFilter.at(row) != 0;
 }
 
 bool GenFilter::BoxValue(int index) const {
-  return index >= 0 && index < gen_.GF_BUTSET.size() && gen_.GF_BUTSET.at(index) != 0;
+  return index >= 0 && index < gen_.GfButset.size() && gen_.GfButset.at(index) != 0;
 }
 
 bool GenFilter::LayerIncluded(int layer) const {
@@ -80,15 +80,15 @@ std::vector<int> GenFilter::RowsOfGroup(int group) const {
 }
 
 void GenFilter::SetParGrid() {
-  gen_.set_LayerFilter(0, true);
-  gen_.set_LayerFilter(1, true);
+  gen_.SetLayerFilter(0, true);
+  gen_.SetLayerFilter(1, true);
 }
 
 void GenFilter::CellAction(int row, int column, bool mark) {
   if (row < 0 || row >= RowCount() || column != 1 ||
       carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
     return;
-  gen_.set_ParFilter(row, mark);
+  gen_.SetParFilter(row, mark);
   SetExemptions();
   RaiseChanged();
 }
@@ -96,7 +96,7 @@ void GenFilter::CellAction(int row, int column, bool mark) {
 void GenFilter::CellClick(int row, int column) {
   if (row < 0 || row >= RowCount() || column == 1) return;
   const bool was = Mark(row);
-  gen_.set_ParFilter(row, !was);
+  gen_.SetParFilter(row, !was);
   SetExemptions();
   // A switched row changes what generation takes, as a click on its mark
   // does; an exempt row stays excluded and changes nothing.
@@ -115,21 +115,21 @@ void GenFilter::BoxClicked(int index, bool value) {
 }
 
 void GenFilter::ExcludeParameters(int index, int group, bool flag) {
-  gen_.set_ButFilter(index, flag);
-  if (group == kArpGroup) gen_.set_ParFilter(kSequencerRow, flag);
-  for (int r : RowsOfGroup(group)) gen_.set_ParFilter(r, flag);
+  gen_.SetButFilter(index, flag);
+  if (group == kArpGroup) gen_.SetParFilter(kSequencerRow, flag);
+  for (int r : RowsOfGroup(group)) gen_.SetParFilter(r, flag);
   SetExemptions();
 }
 
 void GenFilter::LayerClicked(int layer, bool value) {
   if (layer < 0 || layer > 1) return;
-  gen_.set_LayerFilter(layer, value);
+  gen_.SetLayerFilter(layer, value);
   RaiseChanged();
 }
 
 void GenFilter::ResetAll() {
-  for (int r = 0; r < RowCount(); ++r) gen_.set_ParFilter(r, false);
-  for (const Box& box : Boxes()) gen_.set_ButFilter(box.index, false);
+  for (int r = 0; r < RowCount(); ++r) gen_.SetParFilter(r, false);
+  for (const Box& box : Boxes()) gen_.SetButFilter(box.index, false);
   SetExemptions();
   RaiseChanged();
 }
@@ -138,13 +138,13 @@ bool GenFilter::SetExemptions() {
   bool changed_any = false;
   for (int e : gen_.Exclude_Par) {
     if (!Mark(e)) changed_any = true;
-    gen_.set_ParFilter(e, true);
+    gen_.SetParFilter(e, true);
   }
   return changed_any;
 }
 
 void GenFilter::MarkByCode(int row, bool mark) {
-  if (row >= 0 && row < RowCount()) gen_.set_ParFilter(row, mark);
+  if (row >= 0 && row < RowCount()) gen_.SetParFilter(row, mark);
 }
 
 void GenFilter::RaiseChanged() {

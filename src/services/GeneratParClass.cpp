@@ -278,10 +278,10 @@ int GraphValue(int n, uint8_t byte) { return Def(n).Max >= kHalvedFrom ? byte / 
 }  // namespace
 
 GeneratParClass::GeneratParClass()
-    : GF_FILTER(kFilterBytes, '\0'),
-      GF_BUTSET(kButSetBytes, '\0'),
-      GF_PADSET(kPadSetBytes, '\0') {
-  Init_Generator();
+    : GfFilter(kFilterBytes, '\0'),
+      GfButset(kButSetBytes, '\0'),
+      GfPadset(kPadSetBytes, '\0') {
+  InitGenerator();
 }
 
 void GeneratParClass::AddRow(const QString& name, int parameter, int group, bool exempt) {
@@ -291,7 +291,7 @@ void GeneratParClass::AddRow(const QString& name, int parameter, int group, bool
   if (exempt) Exclude_Par.push_back(static_cast<int>(GenPar_Inx.size()) - 1);
 }
 
-void GeneratParClass::Init_Generator() {
+void GeneratParClass::InitGenerator() {
   for (const Row& row : kRows) AddRow(QString::fromLatin1(row.name), row.parameter, row.group, row.exempt);
   constexpr int kModulationGroup = 23;
   for (int n = 1; n <= kModulationSlots; ++n) {
@@ -312,28 +312,28 @@ void GeneratParClass::Init_Generator() {
   GenPar_Count = static_cast<int>(GenPar_Inx.size()) - 1;
 }
 
-void GeneratParClass::set_ParFilter(int row, bool excluded) {
+void GeneratParClass::SetParFilter(int row, bool excluded) {
   if (row < 0 || row >= kFilterBytes) return;
-  GF_FILTER[row] = excluded ? 1 : 0;
+  GfFilter[row] = excluded ? 1 : 0;
 }
 
-void GeneratParClass::set_LayerFilter(int layer, bool included) {
+void GeneratParClass::SetLayerFilter(int layer, bool included) {
   if (layer < 0 || layer > 1) return;
   LAY_F[static_cast<size_t>(layer)] = included;
 }
 
-void GeneratParClass::set_ButFilter(int index, bool checked) {
+void GeneratParClass::SetButFilter(int index, bool checked) {
   if (index < 0 || index >= kButSetBytes) return;
-  GF_BUTSET[index] = checked ? 1 : 0;
+  GfButset[index] = checked ? 1 : 0;
 }
 
 bool GeneratParClass::Computes(int row) const {
-  if (GF_FILTER[row] != 0) return false;
+  if (GfFilter[row] != 0) return false;
   const carvelle::ParamDef& def = Def(GenPar_Inx[static_cast<size_t>(row)]);
   return !def.is_MSB && !def.is_LSB;
 }
 
-bool GeneratParClass::Generate_px(int mode, int bankA, int progA, int bankB, int progB,
+bool GeneratParClass::GeneratePx(int mode, int bankA, int progA, int bankB, int progB,
                                   std::optional<uint32_t> seed) {
   if (!Loaded(bankA, progA) || !Loaded(bankB, progB)) return false;
   std::mt19937 random(seed ? *seed : std::random_device{}());
@@ -391,7 +391,7 @@ bool GeneratParClass::Generate_px(int mode, int bankA, int progA, int bankB, int
   return true;
 }
 
-bool GeneratParClass::Morph_Function() {
+bool GeneratParClass::MorphFunction() {
   if (!MOM_PRG.OK() || !DAD_PRG.OK()) return false;
   std::array<int64_t, kProgramSize> result{};
   for (int n = 0; n < kProgramSize; ++n) result[n] = MOM_PRG.DATA[n];
@@ -421,17 +421,17 @@ QString GeneratParClass::SettingsFileName(int code) {
   return {};
 }
 
-carvelle::Status GeneratParClass::File_Save_Instance(int code) {
+carvelle::Status GeneratParClass::FileSaveInstance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return carvelle::Status::Error(QStringLiteral("No generator settings file has the code %1.").arg(code));
-  return App::Preference_File_Save_Bin(name, GF_FILTER + GF_BUTSET + GF_PADSET, &saved_);
+  return App::PreferenceFileSaveBin(name, GfFilter + GfButset + GfPadset, &saved_);
 }
 
-bool GeneratParClass::File_Load_Instance(int code) {
+bool GeneratParClass::FileLoadInstance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return false;
   QByteArray bytes;
-  const bool read = App::Preference_File_Load_Bin(name, &bytes).ok();
+  const bool read = App::PreferenceFileLoadBin(name, &bytes).ok();
   if (read && bytes.isEmpty()) return false;  // no file yet
   if (!read || bytes.size() < kSettingsFileBytes) {
     // Damaged, foreign or unreadable: keep it for the user, away from the
@@ -439,10 +439,10 @@ bool GeneratParClass::File_Load_Instance(int code) {
     (void)NewRejModule::SetAside(name);
     return false;
   }
-  for (int row = 0; row <= GenPar_Count; ++row) GF_FILTER[row] = bytes.at(row);
-  for (int box = 0; box <= kLastGroupBox; ++box) GF_BUTSET[box] = bytes.at(kFilterBytes + box);
-  for (int k = 0; k < kPadSetBytes; ++k) GF_PADSET[k] = bytes.at(kFilterBytes + kButSetBytes + k);
-  saved_.Note(App::path_Preferences() + name, bytes);
+  for (int row = 0; row <= GenPar_Count; ++row) GfFilter[row] = bytes.at(row);
+  for (int box = 0; box <= kLastGroupBox; ++box) GfButset[box] = bytes.at(kFilterBytes + box);
+  for (int k = 0; k < kPadSetBytes; ++k) GfPadset[k] = bytes.at(kFilterBytes + kButSetBytes + k);
+  saved_.Note(App::PathPreferences() + name, bytes);
   return true;
 }
 
@@ -452,7 +452,7 @@ std::optional<GeneratParClass::GraphColumns> GeneratParClass::MorphGraphColumns(
   if (!MOM_PRG.OK() || !DAD_PRG.OK() || !shown.OK()) return std::nullopt;
   GraphColumns columns;
   for (int row = 0; row <= GenPar_Count; ++row) {
-    if (GF_FILTER[row] != 0) continue;
+    if (GfFilter[row] != 0) continue;
     const int n = GenPar_Inx[static_cast<size_t>(row)];
     columns.group.push_back(Def(n).Group);
     columns.program_a.push_back(GraphValue(n, MOM_PRG.DATA[n]));
@@ -462,7 +462,7 @@ std::optional<GeneratParClass::GraphColumns> GeneratParClass::MorphGraphColumns(
   return columns;
 }
 
-int GeneratParClass::Pad_Pop(int /*x*/, int /*y*/) {
+int GeneratParClass::PadPop(int /*x*/, int /*y*/) {
   // "NONE" travels under a tag of its own: the presenter answers -1 for a
   // dismissed menu.
   constexpr int kNoneTag = 1 << 20;

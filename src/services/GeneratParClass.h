@@ -39,10 +39,10 @@ class GeneratParClass {
   static constexpr int kGeneticsCode = 77;   // "soundGen.prfn"
   static constexpr int kMorpherCode = 88;    // "soundMorph.prfn"
 
-  // Pad_Pop's answer for a menu closed without a choice ("NONE" gives -1).
+  // PadPop's answer for a menu closed without a choice ("NONE" gives -1).
   static constexpr int kMenuDismissed = 10000;
 
-  // Builds the table (Init_Generator) with every row taking part, no layer
+  // Builds the table (InitGenerator) with every row taking part, no layer
   // included, zeroed settings blocks and no graph picture.
   GeneratParClass();
   virtual ~GeneratParClass() = default;
@@ -59,17 +59,17 @@ class GeneratParClass {
   // LAY_F[0]: layer A takes part; LAY_F[1]: layer B.
   std::array<bool, 2> LAY_F{false, false};
   // One byte per row: 0 takes part, any other value excludes the row.
-  QByteArray GF_FILTER;
+  QByteArray GfFilter;
   // One byte per group check box of the filter panel: 1 checked.
-  QByteArray GF_BUTSET;
+  QByteArray GfButset;
   // The host panel's XY pad record; kept, never looked into.
-  QByteArray GF_PADSET;
+  QByteArray GfPadset;
   // The settings file was tried (the view switching sets it).
   bool Pref_Loaded = false;
 
-  void set_ParFilter(int row, bool excluded);
-  void set_LayerFilter(int layer, bool included);
-  void set_ButFilter(int index, bool checked);
+  void SetParFilter(int row, bool excluded);
+  void SetLayerFilter(int layer, bool included);
+  void SetButFilter(int index, bool checked);
 
   // ---- Breeding ----
   // Breeds 128 children of PX_PROG(bankA, progA) and PX_PROG(bankB, progB)
@@ -80,7 +80,7 @@ class GeneratParClass {
   // they keep the first parent's value. Draws come from a generator seeded
   // with `seed`, or freshly from the system when there is none. Returns
   // false and replaces no child when a parent is missing or not loaded.
-  bool Generate_px(int mode, int bankA, int progA, int bankB, int progB,
+  bool GeneratePx(int mode, int bankA, int progA, int bankB, int progB,
                    std::optional<uint32_t> seed = std::nullopt);
 
   // ---- Morph series ----
@@ -91,20 +91,20 @@ class GeneratParClass {
   // parameter's range, in the rows and layers that take part; every other
   // byte is program A's. Returns false and replaces nothing when either
   // program is not loaded.
-  bool Morph_Function();
+  bool MorphFunction();
 
   // ---- Settings files ----
-  // Writes GF_FILTER, GF_BUTSET and GF_PADSET (2100 bytes) as the file of
+  // Writes GfFilter, GfButset and GfPadset (2100 bytes) as the file of
   // the code unless the file already holds them (as read or last written);
   // a failure keeps the old file and says why. Another code
   // writes nothing and fails.
-  carvelle::Status File_Save_Instance(int code);
+  carvelle::Status FileSaveInstance(int code);
   // Reads the file of the code: the filter bytes of every row, the group
   // boxes 0..121 and the pad record. True when loaded. A missing or empty
   // file returns false; a shorter (damaged or foreign) or unreadable file
   // returns false too and is moved aside, so the next save cannot replace
   // what the user may still want. Nothing changes on false.
-  bool File_Load_Instance(int code);
+  bool FileLoadInstance(int code);
   static QString SettingsFileName(int code);  // "" for an unknown code
 
   // ---- Morph graph ----
@@ -127,11 +127,11 @@ class GeneratParClass {
   // at the pointer and returns the chosen row, -1 for "NONE", or
   // kMenuDismissed when it was closed without a choice. x and y are not
   // used (the pointer's position at the time of showing counts).
-  int Pad_Pop(int x, int y);
+  int PadPop(int x, int y);
 
  protected:
   // Appends the rows of the table.
-  virtual void Init_Generator();
+  virtual void InitGenerator();
 
  private:
   void AddRow(const QString& name, int parameter, int group, bool exempt = false);

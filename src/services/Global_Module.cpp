@@ -89,7 +89,7 @@ QString MainValDes(int kind, int value) {
   }
 }
 
-int Main_Menu_Parameter(int kind, int xOffset, int third, int min, int max) {
+int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   (void)third;
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   // Only values the setting can take are offered: a tuning menu would
@@ -111,7 +111,7 @@ void FollowChannel(int value) {
   carvelle::Midi().SetSendChannel(value != 0 ? value - 1 : 0);
 }
 
-void Main_Dump(const QByteArray& message) {
+void MainDump(const QByteArray& message) {
   constexpr qsizetype kHeader = 4;  // F0 01 30 0F
   qsizetype end = message.size();
   if (end > kHeader && static_cast<uint8_t>(message[end - 1]) == carvelle::kSysexEnd) --end;
@@ -126,7 +126,7 @@ void Main_Dump(const QByteArray& message) {
     FollowChannel(channel);
     if (carvelle::GlobalsPanel* panel = Panel()) panel->ShowMidiChannel(channel);
   }
-  if (carvelle::GlobalsPanel* panel = Panel()) panel->Display_Main();
+  if (carvelle::GlobalsPanel* panel = Panel()) panel->DisplayMain();
 }
 
 ReceivedValues& State() { return carvelle::SessionState::Of<ReceivedValues>(); }

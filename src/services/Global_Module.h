@@ -13,10 +13,10 @@ class GlobalsPanel {
   virtual ~GlobalsPanel() = default;
   // Shows `value` in the control of dump index `index` and redraws it;
   // sends nothing.
-  virtual void Par_SetValue(int index, int value) = 0;
+  virtual void ParSetValue(int index, int value) = 0;
   // Shows every value of Global_Module::State().MAIN_PAR (nothing before the panel
   // is built).
-  virtual void Display_Main() = 0;
+  virtual void DisplayMain() = 0;
   // The MIDI setup window's channel selector shows `channel` (0 all
   // channels, 1..16) when that window is open.
   virtual void ShowMidiChannel(int channel) = 0;
@@ -54,7 +54,7 @@ QString MasterScale(int value);
 // without a text, each item tagged with its value; the menu is left in
 // Declaration_Module::BaseMenu. Returns the chosen value, or -1 when the
 // menu was dismissed. `third` is not read.
-int Main_Menu_Parameter(int kind, int xOffset, int third, int min, int max);
+int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 
 // The panel the exchange updates, or nullptr (kept, not owned).
 void SetPanel(carvelle::GlobalsPanel* panel);
@@ -66,7 +66,7 @@ carvelle::GlobalsPanel* Panel();
 // indices the dump does not reach keep their values. The editor's channel
 // follows "MIDI Channel:" when the dump reaches it with a value 0..16, and
 // the panel shows every value. Sends nothing.
-void Main_Dump(const QByteArray& message);
+void MainDump(const QByteArray& message);
 
 // The editor's send channel for a "MIDI Channel:" value: 1..16 send on
 // value - 1, 0 (all channels) on channel 0. A value outside 0..16 is no

@@ -36,9 +36,9 @@ char FirstByte(const QString& key) {
 
 }  // namespace
 
-void Set_Silence() {
+void SetSilence() {
   for (int channel = 0; channel < kChannels; ++channel) {
-    MIDI_Module::Send_CC(kControlChange + channel, kAllNotesOff, 0);
+    MIDI_Module::SendCc(kControlChange + channel, kAllNotesOff, 0);
   }
 }
 
@@ -56,10 +56,10 @@ bool isShortcut(const QString& key, bool with_undo, bool command) {
   const Key_Play_Module::KeyPlay play = Key_Play_Module::PlayNoteON(key);
   if (!play.text.isEmpty()) ShowText(play.text);
   if (play.taken) return true;
-  return Shortcut_MAC(key, with_undo, command_held);
+  return ShortcutMac(key, with_undo, command_held);
 }
 
-bool Shortcut_MAC(const QString& key, bool with_undo, bool command) {
+bool ShortcutMac(const QString& key, bool with_undo, bool command) {
   switch (FirstByte(key)) {
     case '7': return Send(carvelle::Command::kToggleArpA);
     case '8': return Send(carvelle::Command::kToggleArpB);

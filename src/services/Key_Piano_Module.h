@@ -14,7 +14,7 @@ namespace Key_Piano_Module {
 
 // All Notes Off (CC 123) on each of the 16 MIDI channels, 0 first. Leaves
 // the held-key marks and the piano's lit keys as they are.
-void Set_Silence();
+void SetSilence();
 
 // The entry point of every window's key-down: answers true when the key was
 // used. `key` is the typed text (letters in lower case unless Shift or Caps
@@ -23,14 +23,14 @@ void Set_Silence();
 // or the installed key state says it is held.
 // In order: Command-z undoes (with `with_undo`); a player key plays
 // (Key_Play_Module::PlayNoteON); then the toggle and undo keys
-// (Shortcut_MAC).
+// (ShortcutMac).
 bool isShortcut(const QString& key, bool with_undo, bool command = false);
 
 // "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any
 // modifiers; with `with_undo` and Command held, "z"/"Z" undoes and "y"/"Y"
 // redoes. Each sends its command (carvelle::SendCommand). True when one of
 // them was sent.
-bool Shortcut_MAC(const QString& key, bool with_undo, bool command = false);
+bool ShortcutMac(const QString& key, bool with_undo, bool command = false);
 
 // True when the Command key is held now, by `command` or the key state.
 bool CommandHeld(bool command);

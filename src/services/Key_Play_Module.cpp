@@ -95,11 +95,11 @@ KeyPlay PlayNoteON(const QString& key) {
   if (bytes.isEmpty()) return {};
   const char c = bytes.at(0);
   if (c == ' ') {
-    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::SetSilence();
     return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
-    if (!State().NOTE_KEY[note_key->code]) Play_Key_Note_On(note_key->semitone, note_key->code);
+    if (!State().NOTE_KEY[note_key->code]) PlayKeyNoteOn(note_key->semitone, note_key->code);
     return {.taken = true, .text = {}};
   }
   // The octave and velocity keys: each steps its value while it stays
@@ -132,10 +132,10 @@ KeyPlay PlayNoteON(const QString& key) {
 void PlayNoteOff(int code) {
   if (!ValidCode(code)) return;
   State().NOTE_KEY[code] = false;
-  if (const NoteKey* note_key = NoteKeyOfCode(code)) Play_Key_Note_Off(note_key->semitone, code);
+  if (const NoteKey* note_key = NoteKeyOfCode(code)) PlayKeyNoteOff(note_key->semitone, code);
 }
 
-void Play_Key_Note_On(int semitone, int code) {
+void PlayKeyNoteOn(int semitone, int code) {
   if (!ValidCode(code)) return;
   const Key_Piano_Module::KeyboardSettings& keyboard = Key_Piano_Module::Keyboard();
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
@@ -146,7 +146,7 @@ void Play_Key_Note_On(int semitone, int code) {
   ArmPoll();
 }
 
-void Play_Key_Note_Off(int semitone, int code) {
+void PlayKeyNoteOff(int semitone, int code) {
   (void)semitone;  // the note is the one the note-on sent
   if (!ValidCode(code)) return;
   const Sounding started = S().sounding[code];

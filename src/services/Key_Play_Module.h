@@ -40,12 +40,12 @@ void PlayNoteOff(int code);
 // Sends the note-on of a player key: semitone + octave (at most 127) at
 // MIDIVolume on MIDI_CH (announced by the transport's NotePlayed, which
 // lights the piano), marks the key, arms the poll.
-void Play_Key_Note_On(int semitone, int code);
+void PlayKeyNoteOn(int semitone, int code);
 // Sends the note-off of a player key: for the note and channel its note-on
 // used, so changing the octave or the channel while a key is held leaves no
 // note hanging. Release velocity: the current MIDIVolume. `semitone` is the
 // key's; a key with no note sounding sends nothing.
-void Play_Key_Note_Off(int semitone, int code);
+void PlayKeyNoteOff(int semitone, int code);
 
 // The note and channel the key `code` started, or -1 when none sounds.
 int SoundingNote(int code);

@@ -29,13 +29,13 @@ Window& S() { return carvelle::SessionState::Of<Window>(); }
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
 
 void ShowCategories() {
-  if (S().display) S().display->DISPLAY_CATS();
+  if (S().display) S().display->DisplayCats();
 }
 
 void ShowCategoriesAndBank() {
   if (S().display) {
-    S().display->DISPLAY_CATS();
-    S().display->DISPLAY_BANK();
+    S().display->DisplayCats();
+    S().display->DisplayBank();
   }
 }
 
@@ -57,9 +57,9 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 void SetDisplay(LibraryDisplay* new_display) { S().display = new_display; }
 LibraryDisplay* Display() { return S().display; }
 
-carvelle::Status Import_Data(const QByteArray& data, QString* note) {
+carvelle::Status ImportData(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const carvelle::Status loaded = NewLibrary_Module::State().PLIB.file_Load(data, note);
+    const carvelle::Status loaded = NewLibrary_Module::State().PLIB.FileLoad(data, note);
     if (loaded.ok()) ShowCategoriesAndBank();
     return loaded;
   }
@@ -67,16 +67,16 @@ carvelle::Status Import_Data(const QByteArray& data, QString* note) {
   if (length == carvelle::kProgramSize || length == carvelle::kEditDumpSize ||
       length == carvelle::kProgramDumpSize) {
     // A file of one program's length is read as that program only.
-    return Load_Program_Single_to_Lib(data, note);
+    return LoadProgramSingleToLib(data, note);
   }
   if (!data.contains(static_cast<char>(carvelle::kSysexStart))) {
     return carvelle::Status::Error(
         QString("%1 bytes that are no library file, no single program and no SysEx").arg(length));
   }
-  return Load_LibraryPrgSysex_File(data, note);
+  return LoadLibraryPrgSysexFile(data, note);
 }
 
-carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* note) {
+carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
   QByteArray record;
   if (data.size() == carvelle::kProgramSize) {
     record = data;
@@ -104,15 +104,15 @@ carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* not
   return carvelle::Status::Ok();
 }
 
-carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note) {
+carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) {
   SysexClass sysex;
   const qsizetype before = RecordBytes();
-  const carvelle::Status loaded = sysex.Load_To_PrgLibrary(data, note);
+  const carvelle::Status loaded = sysex.LoadToPrgLibrary(data, note);
   if (RecordBytes() != before) ShowCategories();  // not after a cancelled question
   return loaded;
 }
 
-carvelle::Status fun_New_Library() {
+carvelle::Status FunNewLibrary() {
   Library_Class& lib = NewLibrary_Module::State().PLIB;
   if (lib.hasData()) {
     const carvelle::Answer answer =
@@ -122,18 +122,18 @@ carvelle::Status fun_New_Library() {
     // failed save keeps every program.
     if (answer == carvelle::Answer::kOk) {
       bool written = false;
-      const carvelle::Status saved = lib.file_Save_Library_As(QString(), &written);
+      const carvelle::Status saved = lib.FileSaveLibraryAs(QString(), &written);
       if (!written) return saved;
     }
   }
-  fun_Delete_All();
+  FunDeleteAll();
   return carvelle::Status::Ok();
 }
 
-carvelle::Status Load_LibraryPrg_As(const QString&, QString* note) {
+carvelle::Status LoadLibraryPrgAs(const QString&, QString* note) {
   QByteArray data;
   const carvelle::Status read =
-      File_Manager::File_Load_As(ProgramsTitle(), PX_FileTypes::P6_Library().Filter(), QString(), &data);
+      File_Manager::FileLoadAs(ProgramsTitle(), PX_FileTypes::P6Library().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();
@@ -143,43 +143,43 @@ carvelle::Status Load_LibraryPrg_As(const QString&, QString* note) {
   // added after the sort question.
   if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
       data.contains(static_cast<char>(carvelle::kSysexStart))) {
-    const carvelle::Status sysex = Load_LibraryPrgSysex_File(data, note);
+    const carvelle::Status sysex = LoadLibraryPrgSysexFile(data, note);
     if (sysex.ok()) return sysex;  // added, or the question was cancelled
   }
-  return Import_Data(data, note);
+  return ImportData(data, note);
 }
 
-carvelle::Status Load_LibraryPrg_Import_As(const QString&, QString* note) {
+carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
   using namespace PX_FileTypes;
   QByteArray data;
-  const carvelle::Status read = File_Manager::File_Load_As(
-      ProgramsTitle(), Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}), QString(),
+  const carvelle::Status read = File_Manager::FileLoadAs(
+      ProgramsTitle(), Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}), QString(),
       &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();
     return read;
   }
-  return Import_Data(data, note);
+  return ImportData(data, note);
 }
 
-void fun_Delete_All() {
+void FunDeleteAll() {
   Library_Class& lib = NewLibrary_Module::State().PLIB;
   lib.Current_Cat = 0;
   lib.ClearAll();
   ShowCategories();
 }
 
-carvelle::Status Drop_File_toLib(const QString& path, int, const QString&, int, QString* note) {
+carvelle::Status DropFileToLib(const QString& path, int, const QString&, int, QString* note) {
   if (path.isEmpty()) {
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
-  const QByteArray data = ZZZZZ::Open_File(path);
+  const QByteArray data = ZZZZZ::OpenFile(path);
   if (data.isEmpty()) {
     return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
   }
-  return Import_Data(data, note);
+  return ImportData(data, note);
 }
 
 }  // namespace LibraryImport

@@ -21,8 +21,8 @@ namespace LibraryImport {
 class LibraryDisplay {
  public:
   virtual ~LibraryDisplay() = default;
-  virtual void DISPLAY_CATS() = 0;
-  virtual void DISPLAY_BANK() = 0;
+  virtual void DisplayCats() = 0;
+  virtual void DisplayBank() = 0;
 };
 // nullptr removes the display; a registered one must stay valid until then.
 void SetDisplay(LibraryDisplay* display);
@@ -37,34 +37,34 @@ inline const QString& MessageOf(const carvelle::Status& status, const QString& n
 
 // Tries a library file, then a single program, then SysEx program dumps.
 // Data that starts like a library file is read only as one.
-carvelle::Status Import_Data(const QByteArray& data, QString* note);
+carvelle::Status ImportData(const QByteArray& data, QString* note);
 // One program: a 4096-byte record, a 4688-byte edit-buffer dump or a
 // 4690-byte program dump. It goes to the category of its byte 413 (0 when
 // that is above 30, with a note), which becomes the current category.
 // Fails for any other length or a damaged dump.
-carvelle::Status Load_Program_Single_to_Lib(const QByteArray& data, QString* note);
+carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note);
 // The program dumps of SysEx data, after the sort question
-// (SysexClass::Load_To_PrgLibrary).
-carvelle::Status Load_LibraryPrgSysex_File(const QByteArray& data, QString* note);
+// (SysexClass::LoadToPrgLibrary).
+carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note);
 
 // New: when the library holds programs, asks whether to save it first
 // (Cancel, OK, NO). It is emptied after NO, or after OK once the save
 // dialog wrote the file; a cancelled or failed save keeps everything (a
 // failed one fails with its reason).
-carvelle::Status fun_New_Library();
+carvelle::Status FunNewLibrary();
 // Load (library files only in the dialog's filter): a library file, else
 // SysEx program dumps (after the sort question), else one program.
-carvelle::Status Load_LibraryPrg_As(const QString& unused, QString* note);
-// Import (library, bank, single-program and SysEx files): Import_Data of
+carvelle::Status LoadLibraryPrgAs(const QString& unused, QString* note);
+// Import (library, bank, single-program and SysEx files): ImportData of
 // the chosen file.
-carvelle::Status Load_LibraryPrg_Import_As(const QString& unused, QString* note);
+carvelle::Status LoadLibraryPrgImportAs(const QString& unused, QString* note);
 
 // Empties every category (the names stay), makes category 0 current and
 // shows it.
-void fun_Delete_All();
+void FunDeleteAll();
 // A file dropped on the library list: read whole and imported. The last
 // three arguments are not used. An empty path does nothing.
-carvelle::Status Drop_File_toLib(const QString& path, int action, const QString& kind, int bank,
+carvelle::Status DropFileToLib(const QString& path, int action, const QString& kind, int bank,
                                  QString* note);
 
 }  // namespace LibraryImport

@@ -94,7 +94,7 @@ QByteArray Library_Class::getItem(int index, int category) const {
   return record != nullptr ? *record : QByteArray();
 }
 
-QString Library_Class::get_Name(int category, int index) {
+QString Library_Class::GetName(int category, int index) {
   Record* record = Find(category, index);
   if (record == nullptr) return QString();
   const char* stored = record->constData() + kNameOffset;
@@ -110,7 +110,7 @@ QString Library_Class::get_Name(int category, int index) {
   return QString::fromLatin1(record->constData() + kNameOffset, kNameLength);
 }
 
-void Library_Class::set_Name(int category, int index, const QString& name) {
+void Library_Class::SetName(int category, int index, const QString& name) {
   Record* record = Find(category, index);
   if (record == nullptr) return;
   PX_program named;
@@ -176,23 +176,23 @@ bool Library_Class::hasData() const {
                      [](const std::vector<Record>& records) { return !records.empty(); });
 }
 
-void Library_Class::SEND_Item(int index, int category) {
+void Library_Class::SendItem(int index, int category) {
   PX_program program;
   if (!program.SetData(getItem(index, category))) return;
-  program.Send_Edit_Program(program, Miscellinous::LIVEEDIT);
+  program.SendEditProgram(program, Miscellinous::LIVEEDIT);
 }
 
-int Library_Class::get_Cat(int category, int index) const {
+int Library_Class::GetCat(int category, int index) const {
   const Record* record = Find(category, index);
   return record == nullptr ? 0 : static_cast<uint8_t>(record->at(kCategoryByte));
 }
 
-bool Library_Class::getPar_Arp(int category, int index) const {
+bool Library_Class::GetParArp(int category, int index) const {
   const Record* record = Find(category, index);
   return record != nullptr && static_cast<uint8_t>(record->at(kArpByte)) > 0;
 }
 
-bool Library_Class::getPar_Uni(int category, int index) const {
+bool Library_Class::GetParUni(int category, int index) const {
   const Record* record = Find(category, index);
   return record != nullptr && static_cast<uint8_t>(record->at(kUnisonByte)) > 0;
 }
@@ -211,23 +211,23 @@ Library_Class::Library_Class() {
 
 Library_Class::~Library_Class() = default;
 
-QByteArray Library_Class::cat_FormatHeader(int category) const {
+QByteArray Library_Class::CatFormatHeader(int category) const {
   if (!ValidCategory(category)) return QByteArray();
   return carvelle::LibraryFormat::Tag(category) + Cat_Label[static_cast<size_t>(category)].toUtf8();
 }
 
-QByteArray Library_Class::cat_getCategories() const {
+QByteArray Library_Class::CatGetCategories() const {
   QByteArray section;
-  for (int i = 0; i < kCategories; ++i) section += cat_FormatHeader(i);
+  for (int i = 0; i < kCategories; ++i) section += CatFormatHeader(i);
   return section;
 }
 
 QList<QByteArray> Library_Class::FileParts() const {
   Settle();
-  return carvelle::LibraryFileParts(records_, cat_getCategories());
+  return carvelle::LibraryFileParts(records_, CatGetCategories());
 }
 
-QByteArray Library_Class::file_Collect() const {
+QByteArray Library_Class::FileCollect() const {
   const QList<QByteArray> parts = FileParts();
   qsizetype size = 0;
   for (const QByteArray& part : parts) size += part.size();
@@ -237,7 +237,7 @@ QByteArray Library_Class::file_Collect() const {
   return image;
 }
 
-QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& start, const QByteArray& end,
+QByteArray Library_Class::GetDataFromBlock(const QByteArray& start, const QByteArray& end,
                                               const QByteArray& text) {
   // The end tag is looked for from the fifth byte on.
   constexpr qsizetype kEndSearchFrom = 4;
@@ -249,7 +249,7 @@ QByteArray Library_Class::GET_DATA_FROM_BLOCK(const QByteArray& start, const QBy
   return text.mid(from, e - from);
 }
 
-QString Library_Class::get_CategoryName(int category) const {
+QString Library_Class::GetCategoryName(int category) const {
   Settle();
   if (!ValidCategory(category) || CAT_DATA.isEmpty()) return carvelle::DefaultCategoryName(category);
   carvelle::LibraryNames names;
@@ -258,7 +258,7 @@ QString Library_Class::get_CategoryName(int category) const {
   return name.isEmpty() ? carvelle::DefaultCategoryName(category) : name;
 }
 
-carvelle::Status Library_Class::file_Load(const QByteArray& text, QString* note) {
+carvelle::Status Library_Class::FileLoad(const QByteArray& text, QString* note) {
   return Load(text, false, note);
 }
 
@@ -289,9 +289,9 @@ void Library_Class::Adopt(carvelle::LibraryContents& parsed) {
   }
 }
 
-carvelle::Status Library_Class::PreLoad_Lib() {
+carvelle::Status Library_Class::PreLoadLib() {
   WaitForLoad();
-  carvelle::LibraryAutoCopy read = carvelle::ReadLibraryAutoCopy(App::path_Preferences(), nullptr);
+  carvelle::LibraryAutoCopy read = carvelle::ReadLibraryAutoCopy(App::PathPreferences(), nullptr);
   return TakeAutoCopy(read);
 }
 
@@ -328,7 +328,7 @@ carvelle::Status Library_Class::TakeAutoCopy(carvelle::LibraryAutoCopy& read) {
 void Library_Class::BeginLoad() {
   WaitForLoad();
   pending_ = std::make_unique<PendingLoad>();
-  pending_->folder = App::path_Preferences();
+  pending_->folder = App::PathPreferences();
 }
 
 void Library_Class::StartReading() {
@@ -371,13 +371,13 @@ carvelle::Status Library_Class::TakeLoadResult() {
   return result;
 }
 
-carvelle::Status Library_Class::PreSave_Lib() {
+carvelle::Status Library_Class::PreSaveLib() {
   Settle();  // never a half-loaded library, and only once it is known what the file held
   if (!save_blocked_.isEmpty()) {
     return carvelle::Status::Error(QString("%1 was left as it is: it could not be read at start-up (%2)")
                                        .arg(carvelle::LibraryAutoCopyName(), save_blocked_));
   }
-  const QString folder = App::path_Preferences();
+  const QString folder = App::PathPreferences();
   if (folder.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("no data folder to write the library into"));
   }

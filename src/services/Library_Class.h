@@ -68,8 +68,8 @@ class Library_Class {
   // The program clipboard and the drag list. Each entry owns its bytes.
   std::vector<PX_program> COPY;
   std::vector<PX_program> DRAG;
-  int COPY_COUNT() const { return static_cast<int>(COPY.size()); }
-  int DRAG_COUNT() const { return static_cast<int>(DRAG.size()); }
+  int CopyCount() const { return static_cast<int>(COPY.size()); }
+  int DragCount() const { return static_cast<int>(DRAG.size()); }
 
   // ---- Records ----
 
@@ -87,11 +87,11 @@ class Library_Class {
   QByteArray getItem(int index, int category) const;
   // The record's 20 name bytes, blanks kept. Name bytes below 20 become
   // blanks in the stored record first. "" when the record does not exist.
-  QString get_Name(int category, int index);
+  QString GetName(int category, int index);
   // Stores `name` in the record's name bytes: printable ASCII, cut to 20
   // characters, padded with blanks (as PX_program::SetNameA). Nothing when
   // the record does not exist.
-  void set_Name(int category, int index, const QString& name);
+  void SetName(int category, int index, const QString& name);
   // Copies the first 4096 bytes of `record` over the stored record, byte
   // 413 included. Nothing when the record does not exist or the block is
   // shorter than 4096 bytes.
@@ -111,52 +111,52 @@ class Library_Class {
   bool hasData() const;
   // Sends the record to the instrument's edit buffer, which also becomes
   // the editor's edit buffer; nothing when the record does not exist.
-  void SEND_Item(int index, int category);
+  void SendItem(int index, int category);
   // Byte 413 / arpeggiator / unison of layer A; 0 / false for no record.
-  int get_Cat(int category, int index) const;
-  bool getPar_Arp(int category, int index) const;
-  bool getPar_Uni(int category, int index) const;
+  int GetCat(int category, int index) const;
+  bool GetParArp(int category, int index) const;
+  bool GetParUni(int category, int index) const;
 
   // ---- Rows of the library list (Library_Class_Rows.cpp) ----
 
   // Paint record `index` of `category` as one row of the library list
   // through `g` (origin at the row's top-left corner, `row` its size), in
   // the expanded (48 high), names-and-categories (32) or names-only (20)
-  // style: its number in the category from 1, its name (get_Name, so name
+  // style: its number in the category from 1, its name (GetName, so name
   // bytes below 20 become blanks in the stored record), its category's
-  // name and, expanded, the marks of get_BPM, getPar_FXA, getPar_FXB,
+  // name and, expanded, the marks of GetBpm, GetParFxa, GetParFxb,
   // arpeggiator and unison placed from the right edge. The record is read
   // where it is stored, never copied. An index beyond the category paints
   // its number, category 0's name and no marks.
-  void ROW_BOX_exp(bool selected, int category, int index, QPainter& g, QSize row);
-  void ROW_BOX_ncat(bool selected, int category, int index, QPainter& g, QSize row);
-  void ROW_BOX_nn(bool selected, int category, int index, QPainter& g, QSize row);
+  void RowBoxExp(bool selected, int category, int index, QPainter& g, QSize row);
+  void RowBoxNcat(bool selected, int category, int index, QPainter& g, QSize row);
+  void RowBoxNn(bool selected, int category, int index, QPainter& g, QSize row);
   // "BPM " and byte 386 in decimal; "" when the record does not exist.
-  QString get_BPM(int category, int index) const;
+  QString GetBpm(int category, int index) const;
   // The short name of effect 1's type (byte 183) / effect 2's (193): "OFF"
   // .. "SPL" for 0..13, "" for other values or a record that does not
   // exist.
-  QString getPar_FXA(int category, int index) const;
-  QString getPar_FXB(int category, int index) const;
+  QString GetParFxa(int category, int index) const;
+  QString GetParFxb(int category, int index) const;
 
   // ---- Files (the bytes are read and formatted in LibraryFile.h) ----
 
   // The whole library file image of the current contents.
-  QByteArray file_Collect() const;
+  QByteArray FileCollect() const;
   // The same bytes in parts: the start marker, each record as it is stored,
   // the end marker and the name section.
   QList<QByteArray> FileParts() const;
-  // The name section alone: cat_FormatHeader of 0..30 joined.
-  QByteArray cat_getCategories() const;
+  // The name section alone: CatFormatHeader of 0..30 joined.
+  QByteArray CatGetCategories() const;
   // The tag of `category` followed by its name's UTF-8 bytes.
-  QByteArray cat_FormatHeader(int category) const;
+  QByteArray CatFormatHeader(int category) const;
   // The bytes strictly between the first `start` tag and the first `end`
   // tag found from the fifth byte on; empty unless both exist in order.
-  static QByteArray GET_DATA_FROM_BLOCK(const QByteArray& start, const QByteArray& end,
+  static QByteArray GetDataFromBlock(const QByteArray& start, const QByteArray& end,
                                         const QByteArray& text);
   // The name of `category` in the name section of the last loaded file,
   // or its default name when that section has none.
-  QString get_CategoryName(int category) const;
+  QString GetCategoryName(int category) const;
 
   // Loads a whole library file image: its records are added after those
   // already in each category (by their byte 413; a byte above 30 files the
@@ -166,7 +166,7 @@ class Library_Class {
   // changes nothing and fails with the reason. On success at least one
   // record was added and *note tells how many records had no valid
   // category, or is empty.
-  carvelle::Status file_Load(const QByteArray& text, QString* note = nullptr);
+  carvelle::Status FileLoad(const QByteArray& text, QString* note = nullptr);
 
   // The start-up load of the automatic copy proxlib.ini. A missing or empty
   // file gives an empty library. A file that cannot be read, or is no
@@ -176,13 +176,13 @@ class Library_Class {
   // A copy of an empty library restores the category names. A copy loaded
   // with a note (records refiled under category 0) is loaded, but fails
   // with the note, so that start-up shows it.
-  carvelle::Status PreLoad_Lib();
+  carvelle::Status PreLoadLib();
   // Writes proxlib.ini at quit, when the library differs from what the
   // file holds. The previous copy becomes proxlib.ini.bak (the same file
   // under a second name, not a copy); the write is atomic. Fails with the
   // reason, or when the file found at start-up could not be read nor moved
   // aside (it is then left as it is).
-  carvelle::Status PreSave_Lib();
+  carvelle::Status PreSaveLib();
 
   // ---- The start-up load in the background ----
 
@@ -198,11 +198,11 @@ class Library_Class {
   bool LoadReady() const;
   // How far the worker has come, 0..100; 100 when no load is under way.
   int LoadPercent() const;
-  // Takes a load under way in, as PreLoad_Lib does (records, names, setting
+  // Takes a load under way in, as PreLoadLib does (records, names, setting
   // a damaged file aside): waits for the worker, or reads the file here
   // when no worker was started.
   void WaitForLoad();
-  // The result of the last load taken in, once: what PreLoad_Lib would have
+  // The result of the last load taken in, once: what PreLoadLib would have
   // returned; Ok when there is none left to report.
   carvelle::Status TakeLoadResult();
 
@@ -210,50 +210,50 @@ class Library_Class {
   // (no record), otherwise the save dialog. Fails with the reason when the
   // write failed; *written (when given) is true only when the file was
   // written, false for a cancel.
-  carvelle::Status file_Save_Library_As(const QString& suggested_name, bool* written = nullptr);
-  // Load As: the open dialog, then file_Load. Fails for a refused or
+  carvelle::Status FileSaveLibraryAs(const QString& suggested_name, bool* written = nullptr);
+  // Load As: the open dialog, then FileLoad. Fails for a refused or
   // unreadable file (the reason); a cancel changes nothing.
-  carvelle::Status file_Load_Library_As(QString* note = nullptr);
+  carvelle::Status FileLoadLibraryAs(QString* note = nullptr);
 
   // ---- Clipboard and drag list (Library_Class_Clipboard.cpp) ----
 
   // Adding with `restart` empties the list first; every entry is a copy.
-  void copy_Add_Programs(const std::vector<PX_program>& programs, bool restart);
+  void CopyAddPrograms(const std::vector<PX_program>& programs, bool restart);
   // Copies of records `rows` of `category`; rows that do not exist add
   // nothing.
-  void copy_Add_ProgramsFromLib(const std::vector<int>& rows, int category, bool restart);
-  void copy_Add_OneProgram(const PX_program& program, bool restart);
+  void CopyAddProgramsFromLib(const std::vector<int>& rows, int category, bool restart);
+  void CopyAddOneProgram(const PX_program& program, bool restart);
   // Asks the instrument for its edit buffer; when the answer comes, it
-  // becomes the only clipboard program (Add_MIDI_Module::req_DUMP_toCOPY).
+  // becomes the only clipboard program (Add_MIDI_Module::ReqDumpToCOPY).
   // Without an answer the clipboard stays as it was.
-  void copy_Add_EditProgram();
+  void CopyAddEditProgram();
   // The first clipboard program goes to the instrument's edit buffer and
   // becomes the editor's edit buffer.
-  void copy_PasteToEdit();
+  void CopyPasteToEdit();
   // The clipboard into consecutive slots of `bank` from `slot` (the last at
   // most 127) through the program write queue, after its confirmation, then
   // the bank's lists refresh. Nothing for a negative slot or an empty
   // clipboard. Defined in Library_Class_Writes.cpp.
-  void copy_PasteToBank(int bank, int slot);
+  void CopyPasteToBank(int bank, int slot);
   // "" for an empty clipboard; with `range`: one name, "A and B" or
   // "A ... Z"; without: the first name. Names are trimmed.
-  QString Copy_RangeString(bool range) const;
+  QString CopyRangeString(bool range) const;
   // The selected programs of the snapshots window / of loaded bank `bank`
   // of the bank loader replace the clipboard.
-  void copy_Add_ProgramsFromSnap();
-  void copy_Add_ProgramsFromPstLoader(int bank);
+  void CopyAddProgramsFromSnap();
+  void CopyAddProgramsFromPstLoader(int bank);
   // Every clipboard program is appended to the snapshots.
-  void copy_PasteToSnaps();
+  void CopyPasteToSnaps();
 
-  void drag_Add_Programs(const std::vector<PX_program>& programs, bool restart);
-  void drag_Add_Program(const PX_program& program, bool restart);
+  void DragAddPrograms(const std::vector<PX_program>& programs, bool restart);
+  void DragAddProgram(const PX_program& program, bool restart);
   // Adds the drag list to `category`, or with a negative category each
   // program to the category its byte 413 names (0 when that is above 30);
   // then empties the drag list.
-  void drag_ToLib(int category);
+  void DragToLib(int category);
   // Appends the drag list to the genetics panel's top offspring, then
   // empties it.
-  void drag_ToTopOffsptring();
+  void DragToTopOffsptring();
   // A drop of kind `kind` on slot `slot` of `bank`: asks before replacing
   // and writes the dragged programs from that slot on, up to slot 127, each
   // into the stored bank and the instrument at once; then empties the drag
@@ -261,10 +261,10 @@ class Library_Class {
   // nothing. The Add-on banks (8..11) take no program dumps: such a drop is
   // refused before any question. Returns the text to show for a refused
   // drop, otherwise "".
-  QString drag_ToBankProgram(const QString& kind, int bank, int slot);
+  QString DragToBankProgram(const QString& kind, int bank, int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
-  int pop_Category() const;
+  int PopCategory() const;
   // Does nothing.
   void Untitled() {}
 
@@ -283,7 +283,7 @@ class Library_Class {
   void Adopt(carvelle::LibraryContents& parsed);
   // The start-up load's handling of what a read of proxlib.ini found.
   carvelle::Status TakeAutoCopy(carvelle::LibraryAutoCopy& read);
-  // file_Load; with `accept_empty` an image without records also counts
+  // FileLoad; with `accept_empty` an image without records also counts
   // (its names are taken), as the automatic copy of an empty library must.
   carvelle::Status Load(const QByteArray& text, bool accept_empty, QString* note);
   // Record `index` of `category`, or nullptr when it does not exist.

@@ -42,12 +42,12 @@ void Append(std::vector<PX_program>* list, const PX_program& program, bool resta
 
 }  // namespace
 
-void Library_Class::copy_Add_Programs(const std::vector<PX_program>& programs, bool restart) {
+void Library_Class::CopyAddPrograms(const std::vector<PX_program>& programs, bool restart) {
   if (restart) COPY.clear();
   COPY.insert(COPY.end(), programs.begin(), programs.end());
 }
 
-void Library_Class::copy_Add_ProgramsFromLib(const std::vector<int>& rows, int category, bool restart) {
+void Library_Class::CopyAddProgramsFromLib(const std::vector<int>& rows, int category, bool restart) {
   if (restart) COPY.clear();
   for (const int row : rows) {
     PX_program program;
@@ -55,18 +55,18 @@ void Library_Class::copy_Add_ProgramsFromLib(const std::vector<int>& rows, int c
   }
 }
 
-void Library_Class::copy_Add_OneProgram(const PX_program& program, bool restart) {
+void Library_Class::CopyAddOneProgram(const PX_program& program, bool restart) {
   Append(&COPY, program, restart);
 }
 
-void Library_Class::copy_Add_EditProgram() { Add_MIDI_Module::req_DUMP_toCOPY(); }
+void Library_Class::CopyAddEditProgram() { Add_MIDI_Module::ReqDumpToCOPY(); }
 
-void Library_Class::copy_PasteToEdit() {
+void Library_Class::CopyPasteToEdit() {
   if (COPY.empty()) return;
-  COPY.front().Send_Edit_Program(COPY.front(), true);
+  COPY.front().SendEditProgram(COPY.front(), true);
 }
 
-QString Library_Class::Copy_RangeString(bool range) const {
+QString Library_Class::CopyRangeString(bool range) const {
   if (COPY.empty()) return QString();
   const QString first = COPY.front().trimName();
   if (!range || COPY.size() == 1) return first;
@@ -74,36 +74,36 @@ QString Library_Class::Copy_RangeString(bool range) const {
   return first + " ... " + COPY.back().trimName();
 }
 
-void Library_Class::copy_Add_ProgramsFromSnap() {
+void Library_Class::CopyAddProgramsFromSnap() {
   COPY.clear();
   if (auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots)) {
-    copy_Add_Programs(snapshots->SelectedPrograms(0), false);
+    CopyAddPrograms(snapshots->SelectedPrograms(0), false);
   }
 }
 
-void Library_Class::copy_Add_ProgramsFromPstLoader(int bank) {
+void Library_Class::CopyAddProgramsFromPstLoader(int bank) {
   COPY.clear();
   if (auto* loader = carvelle::ProgramList(ProgramListKind::kBankLoader)) {
-    copy_Add_Programs(loader->SelectedPrograms(bank), false);
+    CopyAddPrograms(loader->SelectedPrograms(bank), false);
   }
 }
 
-void Library_Class::copy_PasteToSnaps() {
+void Library_Class::CopyPasteToSnaps() {
   auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots);
   if (!snapshots) return;
   for (const PX_program& program : COPY) snapshots->Append(program);
 }
 
-void Library_Class::drag_Add_Programs(const std::vector<PX_program>& programs, bool restart) {
+void Library_Class::DragAddPrograms(const std::vector<PX_program>& programs, bool restart) {
   if (restart) DRAG.clear();
   DRAG.insert(DRAG.end(), programs.begin(), programs.end());
 }
 
-void Library_Class::drag_Add_Program(const PX_program& program, bool restart) {
+void Library_Class::DragAddProgram(const PX_program& program, bool restart) {
   Append(&DRAG, program, restart);
 }
 
-void Library_Class::drag_ToLib(int category) {
+void Library_Class::DragToLib(int category) {
   for (PX_program& program : DRAG) {
     int target = category;
     if (category < 0) {
@@ -119,14 +119,14 @@ void Library_Class::drag_ToLib(int category) {
   DRAG.clear();
 }
 
-void Library_Class::drag_ToTopOffsptring() {
+void Library_Class::DragToTopOffsptring() {
   if (auto* top = carvelle::ProgramList(ProgramListKind::kTopOffspring)) {
     for (const PX_program& program : DRAG) top->Append(program);
   }
   DRAG.clear();
 }
 
-int Library_Class::pop_Category() const {
+int Library_Class::PopCategory() const {
   QStringList names;
   constexpr int kOffered = kCategories - 1;  // category 30 is not offered
   for (int i = 0; i < kOffered; ++i) names << Cat_Label[static_cast<size_t>(i)];

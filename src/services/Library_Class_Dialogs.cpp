@@ -12,26 +12,26 @@ constexpr int kSmallestWorthSaving = 1000;
 
 }  // namespace
 
-carvelle::Status Library_Class::file_Save_Library_As(const QString& suggested_name, bool* written) {
+carvelle::Status Library_Class::FileSaveLibraryAs(const QString& suggested_name, bool* written) {
   if (written) *written = false;
-  const QByteArray image = file_Collect();
+  const QByteArray image = FileCollect();
   if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
   const QString title = QString("Save %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
   const carvelle::Status saved =
-      File_Manager::File_Save_As(image, title, PX_FileTypes::P6_Library().Filter(), suggested_name);
+      File_Manager::FileSaveAs(image, title, PX_FileTypes::P6Library().Filter(), suggested_name);
   if (saved.ok() && written) *written = !File_Manager::State().FILEMAN_FileName.isEmpty();  // empty: cancelled
   return saved;
 }
 
-carvelle::Status Library_Class::file_Load_Library_As(QString* note) {
+carvelle::Status Library_Class::FileLoadLibraryAs(QString* note) {
   const QString title = QString("Load %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
   QByteArray data;
   const carvelle::Status read =
-      File_Manager::File_Load_As(title, PX_FileTypes::P6_Library().Filter(), QString(), &data);
+      File_Manager::FileLoadAs(title, PX_FileTypes::P6Library().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();
     return read;
   }
-  return file_Load(data, note);
+  return FileLoad(data, note);
 }

@@ -21,7 +21,7 @@ QString Slot(int bank, int slot) {
 
 }  // namespace
 
-QString Library_Class::drag_ToBankProgram(const QString& kind, int bank, int slot) {
+QString Library_Class::DragToBankProgram(const QString& kind, int bank, int slot) {
   const bool programs = kind.compare("Obj_Program", Qt::CaseInsensitive) == 0 ||
                         kind.compare("Obj_Library", Qt::CaseInsensitive) == 0;
   if (!programs || DRAG.empty() || bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot > kLastSlot) {
@@ -30,17 +30,17 @@ QString Library_Class::drag_ToBankProgram(const QString& kind, int bank, int slo
   if (bank >= carvelle::kWritableBanks) {
     return QString("Programs cannot be dropped on %1: the instrument takes programs only in the User "
                    "and Factory banks.")
-        .arg(NewLibrary_Module::Bank_Name_Long(bank));
+        .arg(NewLibrary_Module::BankNameLong(bank));
   }
-  const int last = std::min(slot + DRAG_COUNT() - 1, kLastSlot);
+  const int last = std::min(slot + DragCount() - 1, kLastSlot);
   QString question = "Replace: " + Slot(bank, slot);
-  if (DRAG_COUNT() >= 2) question += "...  ..." + Slot(bank, last);
+  if (DragCount() >= 2) question += "...  ..." + Slot(bank, last);
   if (carvelle::Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk) return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ZZZZZ::Write_Or_Store_Program(DRAG[static_cast<size_t>(i)], bank, slot + i);
+    ZZZZZ::WriteOrStoreProgram(DRAG[static_cast<size_t>(i)], bank, slot + i);
   }
-  carvelle::TellIfNotWritten(NewLibrary_Module::Bank_Name_Long(bank),
+  carvelle::TellIfNotWritten(NewLibrary_Module::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
   DRAG.clear();
   return QString();

@@ -27,38 +27,38 @@ void Library_Class::PaintRow(carvelle::RowStyle style, bool selected, int catego
                              QSize row) {
   carvelle::RowLabels labels;
   labels.number = QString::number(index + 1);
-  labels.name = get_Name(category, index);
-  const int cat = get_Cat(category, index);
+  labels.name = GetName(category, index);
+  const int cat = GetCat(category, index);
   labels.category = cat < kCategories ? Cat_Label[static_cast<size_t>(cat)] : QString();
   labels.expanded_category_x = kExpandedCategoryX;
   labels.right_margin = kMarksMargin;
   carvelle::PaintProgramRow(RecordView(category, index), style, selected, labels, g, row);
 }
 
-void Library_Class::ROW_BOX_exp(bool selected, int category, int index, QPainter& g, QSize row) {
+void Library_Class::RowBoxExp(bool selected, int category, int index, QPainter& g, QSize row) {
   PaintRow(carvelle::RowStyle::kExpanded, selected, category, index, g, row);
 }
 
-void Library_Class::ROW_BOX_ncat(bool selected, int category, int index, QPainter& g, QSize row) {
+void Library_Class::RowBoxNcat(bool selected, int category, int index, QPainter& g, QSize row) {
   PaintRow(carvelle::RowStyle::kNameAndCategory, selected, category, index, g, row);
 }
 
-void Library_Class::ROW_BOX_nn(bool selected, int category, int index, QPainter& g, QSize row) {
+void Library_Class::RowBoxNn(bool selected, int category, int index, QPainter& g, QSize row) {
   PaintRow(carvelle::RowStyle::kNameOnly, selected, category, index, g, row);
 }
 
-QString Library_Class::get_BPM(int category, int index) const {
+QString Library_Class::GetBpm(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
   if (record.empty()) return QString();
   return QStringLiteral("BPM ") + QString::number(record[kTempoByte]);
 }
 
-QString Library_Class::getPar_FXA(int category, int index) const {
+QString Library_Class::GetParFxa(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
-  return record.empty() ? QString() : Miscellinous::ValDes_small_FX(record[kFx1TypeByte]);
+  return record.empty() ? QString() : Miscellinous::ValDesSmallFx(record[kFx1TypeByte]);
 }
 
-QString Library_Class::getPar_FXB(int category, int index) const {
+QString Library_Class::GetParFxb(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
-  return record.empty() ? QString() : Miscellinous::ValDes_small_FX(record[kFx2TypeByte]);
+  return record.empty() ? QString() : Miscellinous::ValDesSmallFx(record[kFx2TypeByte]);
 }

@@ -13,9 +13,9 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-void Library_Class::copy_PasteToBank(int bank, int slot) {
+void Library_Class::CopyPasteToBank(int bank, int slot) {
   if (slot < 0 || slot > kLastSlot || COPY.empty() || bank < 0 || bank >= Declaration_Module::kBankRows - 1) return;
-  const int last = std::min(slot + COPY_COUNT() - 1, kLastSlot);
+  const int last = std::min(slot + CopyCount() - 1, kLastSlot);
   // Slots are named as every list shows them, counted from 1.
   const QString line1 = last == slot ? QStringLiteral("Write/Replace Program: ") : QStringLiteral("Write/Replace Programs: ");
   QString line2;
@@ -25,27 +25,27 @@ void Library_Class::copy_PasteToBank(int bank, int slot) {
   } else {
     line2 = Declaration_Module::FormatPrg(bank, slot) + "  . . . " + Declaration_Module::FormatPrg(bank, last);
   }
-  NewLibrary_Module::EXE_PasteToProgramBank(bank, slot, last, line1, line2 + " in the Bank?");
+  NewLibrary_Module::ExePasteToProgramBank(bank, slot, last, line1, line2 + " in the Bank?");
   NewLibrary_Module::UpdateProgramBanks(bank);
 }
 
 namespace NewLibrary_Module {
 
-void EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2) {
-  carvelle::WriteQueue().EXE_PasteToProgramBank(bank, first, last, line1, line2, State().PLIB.COPY);
+void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2) {
+  carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2, State().PLIB.COPY);
 }
 
-void EXE_WriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
+void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                               const QString& line2, const std::vector<int>& indices) {
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
   for (int index : indices) entries.push_back(State().PLIB.getItem(index, category));
-  carvelle::WriteQueue().EXE_WriteProgramsFromLib(bank, first, last, line1, line2, entries);
+  carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 
-void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
                                      const std::vector<int>& targets) {
-  carvelle::WriteQueue().EXE_Initialize_Programs_In_Bank(bank, line1, line2, targets);
+  carvelle::WriteQueue().ExeInitializeProgramsInBank(bank, line1, line2, targets);
 }
 
 }  // namespace NewLibrary_Module

@@ -77,11 +77,11 @@ bool MIDI_IO::InstrumentAnswers() {
 
 void MIDI_IO::Poll() {
   Get().SetOffLine();
-  N_o_t_e_s::OnLine_test();
-  Ulm_MIDI_Module::Dump_Request(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
+  N_o_t_e_s::OnLineTest();
+  Ulm_MIDI_Module::DumpRequest(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
-void MIDI_IO::Show_MIDI_Setup() {
+void MIDI_IO::ShowMidiSetup() {
   if (carvelle::MidiSetupView* view = Get().View()) view->ShowSetup();
 }
 
@@ -92,10 +92,10 @@ MIDI_IO::MIDI_IO(QObject* parent) : QObject(parent), target_(&carvelle::EditBuff
   SearchForIF.setSingleShot(true);
   TimerConn.setInterval(500);
   TimerNote.setInterval(10);
-  connect(&PArMIDITimer, &QTimer::timeout, this, &MIDI_IO::PArMIDITimer_Action);
-  connect(&SearchForIF, &QTimer::timeout, this, &MIDI_IO::SearchForIF_Action);
-  connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
-  connect(&TimerNote, &QTimer::timeout, this, &MIDI_IO::TimerNote_Action);
+  connect(&PArMIDITimer, &QTimer::timeout, this, &MIDI_IO::PArMIDITimerAction);
+  connect(&SearchForIF, &QTimer::timeout, this, &MIDI_IO::SearchForIFAction);
+  connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConnAction);
+  connect(&TimerNote, &QTimer::timeout, this, &MIDI_IO::TimerNoteAction);
   TimerConn.start();
 }
 
@@ -136,31 +136,31 @@ void MIDI_IO::SetOnLine() {
   Changed();
 }
 
-bool MIDI_IO::DeviceList_Changed() const {
+bool MIDI_IO::DeviceListChanged() const {
   carvelle::MidiService* service = carvelle::CurrentMidiService();
   if (service == nullptr) return false;
   return service->InputPortNames().size() != MIDI_Module::Ports().MIDIPORT_IN_COUNT ||
          service->OutputPortNames().size() != MIDI_Module::Ports().MIDIPORT_OUT_COUNT;
 }
 
-void MIDI_IO::SearchForIF_Action() {
+void MIDI_IO::SearchForIFAction() {
   SearchForIF.stop();
   const QString wanted = QStringLiteral("zizirar i:zizirar i");
   for (int k = 1; k <= MIDI_Module::Ports().MIDIPORT_IN_COUNT; ++k) {
     if (MIDI_Module::Ports().MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
     MIDI_Module::Ports().MIDI_IN_NUMBER = k - 1;
-    Module_MIDI::MIDI_IN_ACTIVATE();
+    Module_MIDI::MidiInActivate();
   }
   for (int l = 1; l <= MIDI_Module::Ports().MIDIPORT_OUT_COUNT; ++l) {
     if (MIDI_Module::Ports().MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
     MIDI_Module::Ports().MIDI_OUT_NUMBER = l - 1;
-    Module_MIDI::MIDI_OUT_ACTIVATE();
+    Module_MIDI::MidiOutActivate();
     Poll();
     return;
   }
 }
 
-void MIDI_IO::TimerConn_Action() {
+void MIDI_IO::TimerConnAction() {
   if (status_ != Status::kNotConnected) {
     status_visible_ = true;
     TimerConn.stop();
@@ -169,10 +169,10 @@ void MIDI_IO::TimerConn_Action() {
   }
   status_visible_ = !status_visible_;
   Changed();
-  if (DeviceList_Changed()) DisplayDevices();
+  if (DeviceListChanged()) DisplayDevices();
 }
 
-void MIDI_IO::TimerNote_Action() {
+void MIDI_IO::TimerNoteAction() {
   if (!Key_Play_Module::PollKeys()) TimerNote.stop();
 }
 
@@ -206,13 +206,13 @@ void MIDI_IO::InputListAction(int row) {
   if (kbd_check && kbd_selection == row) kbd_check = false;
   in_selection = row;
   Changed();
-  Module_MIDI::REACTIVATE_MIDI(in_selection, out_selection);
+  Module_MIDI::ReactivateMidi(in_selection, out_selection);
 }
 
 void MIDI_IO::OutputListAction(int row) {
   out_selection = row;
   Changed();
-  Module_MIDI::REACTIVATE_MIDI(in_selection, out_selection);
+  Module_MIDI::ReactivateMidi(in_selection, out_selection);
 }
 
 void MIDI_IO::KeyboardListAction(int row) {
@@ -224,9 +224,9 @@ void MIDI_IO::KeyboardListAction(int row) {
   kbd_selection = row;
   if (kbd_check) {
     MIDI_Module::Ports().MIDI_KBD_NUMBER = row;
-    Module_MIDI::MIDI_KBD_ACTIVATE();
+    Module_MIDI::MidiKbdActivate();
   } else {
-    Module_MIDI::MIDI_KBD_DEACTIVATE();
+    Module_MIDI::MidiKbdDeactivate();
     MIDI_Module::Ports().MIDI_KBD_STRING.clear();
   }
   Changed();
@@ -240,11 +240,11 @@ void MIDI_IO::KeyboardCheckClicked(bool on) {
   }
   if (on) {
     MIDI_Module::Ports().MIDI_KBD_NUMBER = kbd_selection;
-    Module_MIDI::MIDI_KBD_ACTIVATE();
+    Module_MIDI::MidiKbdActivate();
     carvelle::MidiService* service = carvelle::CurrentMidiService();
     kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
   } else {
-    Module_MIDI::MIDI_KBD_DEACTIVATE();
+    Module_MIDI::MidiKbdDeactivate();
     MIDI_Module::Ports().MIDI_KBD_STRING.clear();
     kbd_check = false;
   }
@@ -255,7 +255,7 @@ void MIDI_IO::Activate() { DisplayDevices(); }
 
 void MIDI_IO::ArmParameterTimer() { PArMIDITimer.start(); }
 
-void MIDI_IO::PArMIDITimer_Action() {
+void MIDI_IO::PArMIDITimerAction() {
   PArMIDITimer.stop();
   carvelle::Transport& transport = MIDI_Module::ProgramTransport();
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
@@ -289,25 +289,25 @@ void MIDI_IO::FirePar(int n, int v) {
     int max = 0;
     if (target_->ParameterRange(index, &min, &max)) v = std::clamp(v, min, max);
     if (n < carvelle::kLayerSize) {
-      target_->SetParamChange_A(index, v);
+      target_->SetParamChangeA(index, v);
     } else {
-      target_->SetParamChange_B(index, v);
+      target_->SetParamChangeB(index, v);
     }
     return;
   }
   switch (n) {
     case kNrpnLayer:
-      if (v == 0 || v == 1) target_->Set_Current_Layer(v);
+      if (v == 0 || v == 1) target_->SetCurrentLayer(v);
       return;
     case kNrpnUnison:
       target_->SetUnisonMaximum(v != 0 ? 16 : 8);
       return;
     case kNrpnSequencer:
-      target_->Set_Sequencer_OnOff(0, v == 1);
-      target_->Set_Sequencer_OnOff(1, v == 1);
+      target_->SetSequencerOnOff(0, v == 1);
+      target_->SetSequencerOnOff(1, v == 1);
       return;
     default:
-      target_->MAIN_Parameter(n, v);
+      target_->MainParameter(n, v);
       return;
   }
 }

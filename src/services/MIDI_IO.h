@@ -17,7 +17,7 @@ class MidiSetupView {
   virtual void SetupStateChanged() {}
   // The port names were listed again.
   virtual void PortsListed() {}
-  // MIDI_IO::Show_MIDI_Setup was called.
+  // MIDI_IO::ShowMidiSetup was called.
   virtual void ShowSetup() {}
 };
 
@@ -55,7 +55,7 @@ class MIDI_IO : public QObject {
   // the instrument's answer marks it on-line.
   static void Poll();
   // Shows the MIDI setup window.
-  static void Show_MIDI_Setup();
+  static void ShowMidiSetup();
 
   MIDI_IO(const MIDI_IO&) = delete;
   MIDI_IO& operator=(const MIDI_IO&) = delete;
@@ -77,7 +77,7 @@ class MIDI_IO : public QObject {
   // when a bank select or program change arrived, loads that stored
   // program. Pairs queued before a program
   // selection are thus applied before the load, never after it.
-  void PArMIDITimer_Action();
+  void PArMIDITimerAction();
   // Applies one received NRPN `n` = `v`. Values of program parameters are
   // clamped to the parameter's range; a layer switch takes only 0 or 1.
   void FirePar(int n, int v);
@@ -105,19 +105,19 @@ class MIDI_IO : public QObject {
   // Shows the on-line state and stops the connection watch.
   void SetOnLine();
   // True when the service's port counts differ from the last listing.
-  bool DeviceList_Changed() const;
+  bool DeviceListChanged() const;
 
   // The instrument search, once, a second after start-up: opens every input
   // and the first output whose name is the instrument's, letter case
   // ignored, and probes when an output was found.
-  void SearchForIF_Action();
+  void SearchForIFAction();
   // Every 500 ms while not connected: blinks the status line and, when the
   // number of ports changed, lists them again and probes; stops otherwise.
-  void TimerConn_Action();
+  void TimerConnAction();
   // Every 10 ms while the computer keyboard holds notes: ends the notes of
   // released keys (Key_Play_Module::PollKeys) and switches itself off on the
   // first tick that finds no key held.
-  void TimerNote_Action();
+  void TimerNoteAction();
 
   // ---- Port lists ----
   // Rows selected in the input, output and keyboard lists (-1 none) and

@@ -11,60 +11,60 @@
 
 namespace Migration_Module {
 
-QString& Default_Path() { return Declaration_Module::OwnIniValues().default_path; }
+QString& DefaultPath() { return Declaration_Module::OwnIniValues().default_path; }
 
-carvelle::Status Save_File(const QString& path, const QByteArray& data) {
+carvelle::Status SaveFile(const QString& path, const QByteArray& data) {
   return carvelle::SafeWrite::WriteFile(path, data);
 }
 
-carvelle::Status Save_Settings(const QString& path, const QByteArray& data) {
-  return Save_File(path, data);
+carvelle::Status SaveSettings(const QString& path, const QByteArray& data) {
+  return SaveFile(path, data);
 }
 
 QString GetFolderPath(const QUrl& item) { return item.isLocalFile() ? item.toLocalFile() : QString(); }
 
-bool Check_Path(const QUrl& item) { return !GetFolderPath(item).isEmpty(); }
+bool CheckPath(const QUrl& item) { return !GetFolderPath(item).isEmpty(); }
 
-const PX_FileTypes::FileType& Get_FilterType(int kind) {
+const PX_FileTypes::FileType& GetFilterType(int kind) {
   switch (kind) {
-    case 5: return PX_FileTypes::P6_MainSettings();
-    case Files_Module::kAllBanksData: return PX_FileTypes::P6_AllData();
-    case Files_Module::kPolySequencerTemplates: return PX_FileTypes::P6_SequencerTemplatesPoly();
-    case Files_Module::kArpTemplates: return PX_FileTypes::P6_ArpTemplates();
-    case Files_Module::kFilterTemplates: return PX_FileTypes::P6_FilterTemplates();
-    case Files_Module::kLayerTemplates: return PX_FileTypes::P6_LayerTemplates();
-    case 19: return PX_FileTypes::P6_SequencerTemplatesGated();
-    case Files_Module::kFxTemplates: return PX_FileTypes::P6_FXTemplates();
+    case 5: return PX_FileTypes::P6MainSettings();
+    case Files_Module::kAllBanksData: return PX_FileTypes::P6AllData();
+    case Files_Module::kPolySequencerTemplates: return PX_FileTypes::P6SequencerTemplatesPoly();
+    case Files_Module::kArpTemplates: return PX_FileTypes::P6ArpTemplates();
+    case Files_Module::kFilterTemplates: return PX_FileTypes::P6FilterTemplates();
+    case Files_Module::kLayerTemplates: return PX_FileTypes::P6LayerTemplates();
+    case 19: return PX_FileTypes::P6SequencerTemplatesGated();
+    case Files_Module::kFxTemplates: return PX_FileTypes::P6FXTemplates();
     case Files_Module::kInstrumentTemplates: return PX_FileTypes::RozovurXInstrumentTemplates();
     default: return PX_FileTypes::RawSysex();
   }
 }
 
-QByteArray Get_DataToSave(int kind) {
-  if (kind == Files_Module::kAllBanksData) return Ulm_FileL_Module::Save_Synth_All_Banks();
+QByteArray GetDataToSave(int kind) {
+  if (kind == Files_Module::kAllBanksData) return Ulm_FileL_Module::SaveSynthAllBanks();
   if (kind == Files_Module::kUserBanksSysex) return Ulm_FileL_Module::SaveAllBanksasSysexFile();
   return Files_Module::TemplateGridData(kind);
 }
 
-bool Save_File_As(int kind, const QString& name, const QByteArray& data) {
-  const QByteArray bytes = data.isEmpty() ? Get_DataToSave(kind) : data;
+bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {
+  const QByteArray bytes = data.isEmpty() ? GetDataToSave(kind) : data;
   if (bytes.isEmpty()) return false;
-  const PX_FileTypes::FileType& type = Get_FilterType(kind);
+  const PX_FileTypes::FileType& type = GetFilterType(kind);
   Files_Module::DialogRequest request;
   request.title = QStringLiteral("Save   ") + type.Name();
   request.filter = type.Filter();
   request.suggested_name = FileH::checkFileName(name);
   const QString path = Files_Module::ChooseSaveFile(request);
   if (path.isEmpty()) return false;
-  if (const carvelle::Status saved = Save_File(path, bytes); !saved.ok()) {
+  if (const carvelle::Status saved = SaveFile(path, bytes); !saved.ok()) {
     carvelle::Tell(saved.reason());
     return false;
   }
   return true;
 }
 
-QByteArray Load_File_As(int kind, const QString& name) {
-  const PX_FileTypes::FileType& type = Get_FilterType(kind);
+QByteArray LoadFileAs(int kind, const QString& name) {
+  const PX_FileTypes::FileType& type = GetFilterType(kind);
   Files_Module::DialogRequest request;
   request.title = QStringLiteral("Load ") + type.Name();
   request.filter = type.Filter();

@@ -62,11 +62,11 @@ int LastMatch(const PortNames& names, int count, const QString& wanted, int foun
 
 }  // namespace
 
-carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service) {
+carvelle::Status MidiInitialize(carvelle::MidiService* service) {
   carvelle::SetMidiService(service);
   ReadPortFile();
   MIDI_Module::ProgramTransport().ListenTo(service);
-  MIDI_DEVICE_NAMES();
+  MidiDeviceNames();
   MIDI_IO& io = MIDI_IO::Get();
   io.SearchForIF.start();
   if (service == nullptr || !service->Available()) {
@@ -82,19 +82,19 @@ void ListPorts() {
   StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT);
 }
 
-void MIDI_DEVICE_NAMES() {
+void MidiDeviceNames() {
   MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
   ListPorts();
   ports.MIDI_IN_NUMBER = ports.MIDI_OUT_NUMBER = ports.MIDI_KBD_NUMBER = -1;
   ports.MIDI_IN_NUMBER = LastMatch(ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT, ports.MIDI_IN_STRING, -1);
   ports.MIDI_KBD_NUMBER = LastMatch(ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT, ports.MIDI_KBD_STRING, -1);
   ports.MIDI_OUT_NUMBER = LastMatch(ports.MIDIPORT_OUT_NAME, ports.MIDIPORT_OUT_COUNT, ports.MIDI_OUT_STRING, -1);
-  MIDI_OUT_ACTIVATE();
-  MIDI_IN_ACTIVATE();
-  MIDI_KBD_ACTIVATE();
+  MidiOutActivate();
+  MidiInActivate();
+  MidiKbdActivate();
 }
 
-void MIDI_OUT_ACTIVATE() {
+void MidiOutActivate() {
   MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
   const int number = ports.MIDI_OUT_NUMBER;
   if (number < 0) return;
@@ -105,28 +105,28 @@ void MIDI_OUT_ACTIVATE() {
   if (service->OpenOutput(number)) ports.MIDI_OUT_STRING = ports.MIDIPORT_OUT_NAME[number + 1];
 }
 
-void MIDI_IN_ACTIVATE() {
+void MidiInActivate() {
   MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
   if (ports.MIDI_IN_NUMBER < 0) return;
   ActivateInput(PortRole::kInstrument, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING);
 }
 
-void MIDI_KBD_ACTIVATE() {
+void MidiKbdActivate() {
   MIDI_Module::PortSelection& ports = MIDI_Module::Ports();
   if (ports.MIDI_KBD_NUMBER < 0) return;
   ActivateInput(PortRole::kKeyboard, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING);
 }
 
-void MIDI_KBD_DEACTIVATE() { CloseInput(PortRole::kKeyboard); }
+void MidiKbdDeactivate() { CloseInput(PortRole::kKeyboard); }
 
-void REACTIVATE_MIDI(int in_number, int out_number) {
+void ReactivateMidi(int in_number, int out_number) {
   if (in_number >= 0) {
     MIDI_Module::Ports().MIDI_IN_NUMBER = in_number;
-    MIDI_IN_ACTIVATE();
+    MidiInActivate();
   }
   if (out_number >= 0) {
     MIDI_Module::Ports().MIDI_OUT_NUMBER = out_number;
-    MIDI_OUT_ACTIVATE();
+    MidiOutActivate();
   }
   MIDI_IO::Poll();
 }

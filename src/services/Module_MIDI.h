@@ -21,22 +21,22 @@ namespace Module_MIDI {
 // with the message to show the user once, "Couldn't create a MIDI
 // Client...": the program then works offline and every MIDI call does
 // nothing.
-carvelle::Status MIDI_INITIALIZE(carvelle::MidiService* service);
+carvelle::Status MidiInitialize(carvelle::MidiService* service);
 
 // Lists the ports, finds the saved names (whole, letter case ignored, the
 // port listed last wins) and activates output, input and keyboard in that
 // order. Indices read from the port file are not used.
-void MIDI_DEVICE_NAMES();
+void MidiDeviceNames();
 // Activate the port in MIDI_OUT_NUMBER / _IN_NUMBER / _KBD_NUMBER: a
 // negative number does nothing; otherwise the port is closed first and,
 // when the number names a port of the last listing and it opens, its name
 // becomes MIDI_OUT_STRING / _IN_STRING / _KBD_STRING. A number beyond the
 // listing opens nothing and keeps the name as it was.
-void MIDI_OUT_ACTIVATE();
-void MIDI_IN_ACTIVATE();
-void MIDI_KBD_ACTIVATE();
+void MidiOutActivate();
+void MidiInActivate();
+void MidiKbdActivate();
 // Closes the keyboard input.
-void MIDI_KBD_DEACTIVATE();
+void MidiKbdDeactivate();
 // Lists the output ports, then the input ports, into MIDIPORT_OUT_NAME /
 // _IN_NAME and their counts. A listing of 0 ports leaves the old names in
 // place; at most MIDI_Module::kMaxPorts ports are named.
@@ -44,7 +44,7 @@ void ListPorts();
 // Re-points the instrument's ports: a number of 0 or more becomes
 // MIDI_IN_NUMBER / MIDI_OUT_NUMBER and that port is opened; a negative one
 // leaves its port alone. Then probes the instrument, in every case.
-void REACTIVATE_MIDI(int in_number, int out_number);
+void ReactivateMidi(int in_number, int out_number);
 
 // The MIDI port file is read and written by the settings code; it registers
 // its reader and writer here. Without them nothing is read or written.

@@ -5,7 +5,7 @@
 #include "model/PX_program.h"
 
 // The morph series: slot s (0..100) holds step s of the series built last
-// (GeneratParClass::Morph_Function); slots 101..127 are never filled.
+// (GeneratParClass::MorphFunction); slots 101..127 are never filled.
 // Empty (no slot loaded) until the first build.
 namespace MorpherModule {
 

@@ -33,7 +33,7 @@ constexpr int kProgramRequest = 5;
 
 void EmptyLibrary() {
   State().PLIB.ClearAll();
-  for (int i = 0; i < Library_Class::kCategories; ++i) State().PLIB.Cat_Label[static_cast<size_t>(i)] = Default_Category(i);
+  for (int i = 0; i < Library_Class::kCategories; ++i) State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
   State().PLIB.Current_Cat = 0;
   State().PLIB.COPY.clear();
   State().PLIB.DRAG.clear();
@@ -41,14 +41,14 @@ void EmptyLibrary() {
 
 }  // namespace
 
-QString Default_Category(int n) { return carvelle::DefaultCategoryName(n); }
+QString DefaultCategory(int n) { return carvelle::DefaultCategoryName(n); }
 
 QString Bank_Name_Short(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kFileTag); }
-QString Bank_Name_Long(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kName); }
-QString Bank_Name_Buttons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLabel); }
+QString BankNameLong(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kName); }
+QString BankNameButtons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLabel); }
 
-QString Bank_Prog_Name_Short(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
-QString Format_BankProg(int b, int p) { return Bank_Prog_Name_Short(b, p); }
+QString BankProgNameShort(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
+QString FormatBankProg(int b, int p) { return BankProgNameShort(b, p); }
 
 int RowHeightOfMode(int mode) {
   if (mode == 0) return kExpandedHeight;
@@ -60,7 +60,7 @@ void SelectBankProgram(int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   Program_Module::State().Cur_SBn = bank;
   Program_Module::State().Cur_SPr = slot;
-  VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  VerU_Module::SetSequencerOnOff(0, 0, false);
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.CopyFrom(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.Display_Sound();
@@ -75,11 +75,11 @@ void SelectBankProgram(int bank, int slot, bool send) {
 
 void UpdateProgramBanks(int bank) { carvelle::ProgramViews::UpdateProgramBanks(bank); }
 
-void Change_List_View_Mode(int mode) {
+void ChangeListViewMode(int mode) {
   State().RowsHeight = RowHeightOfMode(mode);
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->Change_View(mode);
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->ChangeView(mode);
   if (auto* manager = carvelle::ProgramViews::BankManagerLists(); manager != nullptr && State().Win_Lib_prg) {
-    manager->Change_View(mode);
+    manager->ChangeView(mode);
   }
 }
 
@@ -105,7 +105,7 @@ void EmptyAndName() {
 
 carvelle::Status CreateLibrary() {
   EmptyAndName();
-  return State().PLIB.PreLoad_Lib();
+  return State().PLIB.PreLoadLib();
 }
 
 carvelle::Status BeginLibrary() {
@@ -114,7 +114,7 @@ carvelle::Status BeginLibrary() {
   return carvelle::Status::Ok();
 }
 
-carvelle::Status SaveLibrary() { return State().PLIB.PreSave_Lib(); }
+carvelle::Status SaveLibrary() { return State().PLIB.PreSaveLib(); }
 
 void WireStartAndQuit() {
   App::SetStartStep(App::StartStep::kLibrary, BeginLibrary);
@@ -122,7 +122,7 @@ void WireStartAndQuit() {
   // The librarian's SysEx load of the file commands.
   Files_Module::SetLibrarySysexImport([](const QByteArray& data) {
     QString note;
-    const carvelle::Status loaded = LibraryImport::Load_LibraryPrgSysex_File(data, &note);
+    const carvelle::Status loaded = LibraryImport::LoadLibraryPrgSysexFile(data, &note);
     const QString& message = LibraryImport::MessageOf(loaded, note);
     if (!message.isEmpty()) carvelle::Tell(message);
   });

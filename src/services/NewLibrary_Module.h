@@ -35,7 +35,7 @@ Librarian& State();
 
 // The default name of library category n: 0 "- Not Assigned -" to 29
 // "Arpeggiator"; empty for any other number, 30 included.
-QString Default_Category(int n);
+QString DefaultCategory(int n);
 
 // The forms of a bank's name. b <= 3 is a User bank, b >= 8 an Add-on bank,
 // anything else a Factory bank; numbers are written without leading zeros.
@@ -43,11 +43,11 @@ QString Default_Category(int n);
 //   Long:    "User 1", "Factory 1", "AddOn 1"
 //   Buttons: "U-1", "F-1", "A-1"
 QString Bank_Name_Short(int b);
-QString Bank_Name_Long(int b);
-QString Bank_Name_Buttons(int b);
+QString BankNameLong(int b);
+QString BankNameButtons(int b);
 // Bank_Name_Short, "  P ", then slot p itself (from 0): "F1  P 127".
-QString Bank_Prog_Name_Short(int b, int p);
-QString Format_BankProg(int b, int p);
+QString BankProgNameShort(int b, int p);
+QString FormatBankProg(int b, int p);
 
 // The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
 int RowHeightOfMode(int mode);
@@ -66,19 +66,19 @@ void UpdateProgramBanks(int bank);
 // only, any other value names and categories) and keeps its row height in
 // RowsHeight; the bank manager's lists (carvelle::ProgramViews::
 // BankManagerLists) only while Win_Lib_prg is True.
-void Change_List_View_Mode(int mode);
+void ChangeListViewMode(int mode);
 
 // Entry points of the program write queue (carvelle::WriteQueue): each
 // queues programs for slots of `bank`, shows the queue's window and returns
 // when it has closed. The bank is the one the user acted on, never read
 // from the current bank later. Defined in Library_Class_Writes.cpp.
 //   The clipboard, entry k into slot first + k, slots first..last.
-void EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2);
+void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2);
 //   Library entries indices[k] of `category` into slot first + k.
-void EXE_WriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
+void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                               const QString& line2, const std::vector<int>& indices);
 //   One initialised program into each of `targets`.
-void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
                                      const std::vector<int>& targets);
 
 // The bank manager's transfers of its current bank. Defined in
@@ -86,26 +86,26 @@ void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QStri
 //   Writes stored bank `bank` into the same bank of the instrument through
 //   the bank transmit window. The Add-on banks take no program dumps: for
 //   them nothing opens and the user is told so.
-void ProgLib_Transmit_Bank(int bank);
+void ProgLibTransmitBank(int bank);
 //   Opens the bank receive window for `bank` (receive code bank + 1).
-void ProgLib_Receive_Bank(int bank);
+void ProgLibReceiveBank(int bank);
 //   Saves stored bank `bank` as a program bank file through the save
 //   dialog, suggesting "Zizirar I Bank U1" and so on.
-void ProgLib_Save_Bank(int bank);
+void ProgLibSaveBank(int bank);
 //   A program bank file chosen in the open dialog goes to the bank loader
 //   with `bank` as its destination.
-void ProgLib_Load_Bank(int bank);
+void ProgLibLoadBank(int bank);
 //   An all-banks data file chosen in the open dialog goes to the bank
 //   loader; the User banks are saved as one through the save dialog.
-void ProgLib_Load_ALL_Data();
-void ProgLib_Save_All_Data();
+void ProgLibLoadAllData();
+void ProgLibSaveAllData();
 // The suggested file name of a saved bank: SYNTH_NAME, " Bank ",
 // Bank_Name_Short.
 QString SavedBankName(int bank);
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader under the title "Factory Presets", proposed for the Factory
 //   banks F1..F4. False when no bank loader is there.
-bool ProgLib_Load_Factory_Presets();
+bool ProgLibLoadFactoryPresets();
 
 // The program search's match: the index of the first of `names` that
 // equals `text`, letter case ignored; only whole names match. -1 when none
@@ -114,7 +114,7 @@ int FindWholeName(const QStringList& names, const QString& text);
 
 // Start-up: empties the library, gives the categories their default names,
 // installs the library's names as the category names of the whole editor,
-// and loads the automatic copy (Library_Class::PreLoad_Lib). Fails with a
+// and loads the automatic copy (Library_Class::PreLoadLib). Fails with a
 // message when the copy was refused or only partly usable.
 carvelle::Status CreateLibrary();
 // The start-up step: as CreateLibrary, but the automatic copy is only put
@@ -122,7 +122,7 @@ carvelle::Status CreateLibrary();
 // once the main window shows; its result is Library_Class::TakeLoadResult
 // once it is taken in.
 carvelle::Status BeginLibrary();
-// Quit: writes the automatic copy (Library_Class::PreSave_Lib).
+// Quit: writes the automatic copy (Library_Class::PreSaveLib).
 carvelle::Status SaveLibrary();
 // Fills the library's start-up and quit steps and takes the librarian's
 // SysEx load of the file commands.

@@ -24,31 +24,31 @@ constexpr int kAllBanksData = 6;
 
 }  // namespace
 
-void ProgLib_Transmit_Bank(int bank) {
+void ProgLibTransmitBank(int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   if (bank >= carvelle::kWritableBanks) {
     carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
                            "Factory banks.")
-                       .arg(Bank_Name_Long(bank)));
+                       .arg(BankNameLong(bank)));
     return;
   }
   BankClass transfer(bank);
-  transfer.Write_Bank(bank, false);
+  transfer.WriteBank(bank, false);
 }
 
 QString SavedBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
 
-void ProgLib_Save_Bank(int bank) { (void)File_Manager::Save_Single_Bank_As(bank, SavedBankName(bank)); }
+void ProgLibSaveBank(int bank) { (void)File_Manager::SaveSingleBankAs(bank, SavedBankName(bank)); }
 
-void ProgLib_Load_Bank(int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); }
+void ProgLibLoadBank(int bank) { (void)File_Manager::LoadSingleBankAs(bank, QString()); }
 
-void ProgLib_Load_ALL_Data() { Files_Module::F_LOAD(kAllBanksData); }
+void ProgLibLoadAllData() { Files_Module::FLoad(kAllBanksData); }
 
-void ProgLib_Save_All_Data() { Files_Module::F_SAVE(kAllBanksData); }
+void ProgLibSaveAllData() { Files_Module::FSave(kAllBanksData); }
 
-void ProgLib_Receive_Bank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
+void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
 
-bool ProgLib_Load_Factory_Presets() {
+bool ProgLibLoadFactoryPresets() {
   carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
   if (loader == nullptr) return false;
   QByteArray data;
@@ -60,7 +60,7 @@ bool ProgLib_Load_Factory_Presets() {
            .ok()) {
     return false;
   }
-  loader->Load_BanksToBanks(data, QStringLiteral("Factory Presets"), kFactoryBanks);
+  loader->LoadBanksToBanks(data, QStringLiteral("Factory Presets"), kFactoryBanks);
   return true;
 }
 

@@ -58,14 +58,14 @@ void PadPresetClass::Factory() {
   PST_Factory_Size = Size();
 }
 
-int PadPresetClass::Select_Preset(int x, int y) {
+int PadPresetClass::SelectPreset(int x, int y) {
   carvelle::MenuItem root;
   for (int i = 0; i <= Size(); ++i) root.AddItem(QString::fromLatin1(PST_Name[static_cast<size_t>(i)]), i);
   Declaration_Module::State().BaseMenu = root;
   return carvelle::PopUpMenuAt(Declaration_Module::State().BaseMenu, QPoint(x, y));
 }
 
-void PadPresetClass::PST_Clear() {
+void PadPresetClass::PstClear() {
   PST_Name.clear();
   PST_XA.clear();
   PST_XB.clear();
@@ -84,15 +84,15 @@ QByteArray PadPresetClass::CollectXYPresets() const {
   return text;
 }
 
-QByteArray PadPresetClass::Pad_Collect() const {
+QByteArray PadPresetClass::PadCollect() const {
   QByteArray record(kRecordSize, '\0');
   if (!CurrentValid()) return record;
   const QByteArray& name = PST_Name[static_cast<size_t>(Cur_Pad)];
   for (int i = 0; i < std::min<int>(static_cast<int>(name.size()), kNameBytes); ++i) record[i] = name[i];
-  PutRow(record, kOffsetXA, get_Pad_XA());
-  PutRow(record, kOffsetYA, get_Pad_YA());
-  PutRow(record, kOffsetXB, get_Pad_XB());
-  PutRow(record, kOffsetYB, get_Pad_YB());
+  PutRow(record, kOffsetXA, GetPadXa());
+  PutRow(record, kOffsetYA, GetPadYa());
+  PutRow(record, kOffsetXB, GetPadXb());
+  PutRow(record, kOffsetYB, GetPadYb());
   return record;
 }
 
@@ -125,7 +125,7 @@ bool PadPresetClass::ReadRecord(const QByteArray& record, Preset* preset) const 
   return true;
 }
 
-bool PadPresetClass::Pad_Add(const QByteArray& record) {
+bool PadPresetClass::PadAdd(const QByteArray& record) {
   Preset p;
   if (!ReadRecord(record, &p)) return false;
   AddPreset(p.name, p.xA, p.xB, p.yA, p.yB);
@@ -133,7 +133,7 @@ bool PadPresetClass::Pad_Add(const QByteArray& record) {
   return true;
 }
 
-bool PadPresetClass::Pad_Apply(const QByteArray& record, int index) {
+bool PadPresetClass::PadApply(const QByteArray& record, int index) {
   Preset p;
   if (index < 0 || index > Size() || !ReadRecord(record, &p)) return false;
   const auto k = static_cast<size_t>(index);
@@ -161,7 +161,7 @@ int PadPresetClass::ParameterOfRow(int row) const {
   return gpc_->GenPar_Inx[static_cast<size_t>(row)];
 }
 
-QString PadPresetClass::get_Pad_Name() const {
+QString PadPresetClass::GetPadName() const {
   return CurrentValid() ? QString::fromLatin1(PST_Name[static_cast<size_t>(Cur_Pad)]) : QString();
 }
 

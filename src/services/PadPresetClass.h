@@ -14,7 +14,7 @@ class GeneratParClass;
 // 100-byte records. A row is an index into the object's own generator
 // table `GPC`; -1 means the axis drives nothing.
 //
-// The record (`Pad_Collect`, `Pad_Add`, `Pad_Apply`): bytes 0..59 the name
+// The record (`PadCollect`, `PadAdd`, `PadApply`): bytes 0..59 the name
 // (00 after it), then big-endian rows at 60 (X A), 70 (Y A), 80 (X B) and
 // 90 (Y B), FF FF for none, every other byte 00. A row above 10000 reads
 // as none. Records come from files: a row the generator table lacks drives
@@ -52,8 +52,8 @@ class PadPresetClass {
   int Size() const { return static_cast<int>(PST_Name.size()) - 1; }
   void Factory();
   // The preset menu at screen point (x, y): the chosen index, or -1.
-  int Select_Preset(int x, int y);
-  void PST_Clear();
+  int SelectPreset(int x, int y);
+  void PstClear();
   // One 300-byte line per preset read from a record: the name made 100
   // bytes long, the rows X A, X B, Y A, Y B as "0000" (-1 as "-0001"),
   // blanks to 300. Empty with only the factory presets.
@@ -65,39 +65,39 @@ class PadPresetClass {
   static bool LooksLikeRecord(const QByteArray& block);
 
   // The current preset as a new record.
-  QByteArray Pad_Collect() const;
+  QByteArray PadCollect() const;
   // Appends the preset of `record` and makes it current; false and
   // nothing changed for a record shorter than 100 bytes.
-  bool Pad_Add(const QByteArray& record);
+  bool PadAdd(const QByteArray& record);
   // Replaces preset `index` with the preset of `record`; false and nothing
   // changed for a short record or an index that is no preset.
-  bool Pad_Apply(const QByteArray& record, int index);
+  bool PadApply(const QByteArray& record, int index);
 
   // Rows of preset `index` that the generator table lacks become -1.
   void DropUnknownRows(int index);
 
   // The layer-A parameter number the axis drives in the current preset;
   // negative when it drives nothing (also for a row beyond the table).
-  int Par_Pad_XA() const { return ParameterOfRow(get_Pad_XA()); }
-  int Par_Pad_XB() const { return ParameterOfRow(get_Pad_XB()); }
-  int Par_Pad_YA() const { return ParameterOfRow(get_Pad_YA()); }
-  int Par_Pad_YB() const { return ParameterOfRow(get_Pad_YB()); }
+  int ParPadXa() const { return ParameterOfRow(GetPadXa()); }
+  int ParPadXb() const { return ParameterOfRow(GetPadXb()); }
+  int ParPadYa() const { return ParameterOfRow(GetPadYa()); }
+  int ParPadYb() const { return ParameterOfRow(GetPadYb()); }
   // The layer-A parameter number of a row: the row itself when negative,
   // -1 beyond the table.
   int ParameterOfRow(int row) const;
   // The highest row of the table.
   int LastRow() const;
 
-  QString get_Pad_Name() const;
-  int get_Pad_XA() const { return Row(PST_XA); }
-  int get_Pad_XB() const { return Row(PST_XB); }
-  int get_Pad_YA() const { return Row(PST_YA); }
-  int get_Pad_YB() const { return Row(PST_YB); }
-  void set_Pad_XA(int row) { SetRow(PST_XA, row); }
-  void set_Pad_XB(int row) { SetRow(PST_XB, row); }
-  void set_Pad_YA(int row) { SetRow(PST_YA, row); }
-  void set_Pad_YB(int row) { SetRow(PST_YB, row); }
-  void set_CurPad(int index) { Cur_Pad = index; }
+  QString GetPadName() const;
+  int GetPadXa() const { return Row(PST_XA); }
+  int GetPadXb() const { return Row(PST_XB); }
+  int GetPadYa() const { return Row(PST_YA); }
+  int GetPadYb() const { return Row(PST_YB); }
+  void SetPadXa(int row) { SetRow(PST_XA, row); }
+  void SetPadXb(int row) { SetRow(PST_XB, row); }
+  void SetPadYa(int row) { SetRow(PST_YA, row); }
+  void SetPadYb(int row) { SetRow(PST_YB, row); }
+  void SetCurPad(int index) { Cur_Pad = index; }
 
  private:
   struct Preset {

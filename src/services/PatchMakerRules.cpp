@@ -60,16 +60,16 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const PX_program& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
-  // Set_Patch_Layer recorded.
-  if (send) newUpdateModule::State().UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
-  Make_Patch_Change(GroupType(index), column, fromCurLayer, source);
+  // SetPatchLayer recorded.
+  if (send) newUpdateModule::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
+  MakePatchChange(GroupType(index), column, fromCurLayer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) At(column, i)->SelectItem(bank, program, false, false);
   }
   if (send) ArmSend();
 }
 
-void PatchMakerRules::Set_Patch_Layer(int layer, int row, const std::vector<Entry>& entries) {
+void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>& entries) {
   fromCurLayer = layer;
   if (entries.empty() || row < 0 || row >= static_cast<int>(entries.size())) return;
   const auto [bank, program] = entries[static_cast<size_t>(row)];
@@ -77,7 +77,7 @@ void PatchMakerRules::Set_Patch_Layer(int layer, int row, const std::vector<Entr
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i)->Selected();
   }
-  if (any_selected) newUpdateModule::State().UNDO_PARAM.Add_Run(EditCommand::kPatchMaker);
+  if (any_selected) newUpdateModule::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
   for (int column = 0; column < 2; ++column) {
     if (At(column, 0)->Selected()) {
       At(column, 0)->SelectItem(bank, program, true, false);
@@ -90,11 +90,11 @@ void PatchMakerRules::Set_Patch_Layer(int layer, int row, const std::vector<Entr
   ArmSend();
 }
 
-void PatchMakerRules::Make_Patch_Change(int group, int layer, int from_layer, const PX_program& program) {
+void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer, const PX_program& program) {
   if (group != 0) {
-    Declaration_Module::State().EVL_EDIT.Fun_SetGroup(layer, from_layer, group, program);
+    Declaration_Module::State().EVL_EDIT.FunSetGroup(layer, from_layer, group, program);
   } else {
-    Declaration_Module::State().EVL_EDIT.Fun_SetLayer(layer, from_layer, program);
+    Declaration_Module::State().EVL_EDIT.FunSetLayer(layer, from_layer, program);
   }
 }
 
@@ -131,22 +131,22 @@ QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   }
 }
 
-void PatchMakerRules::TimerSend_Action() {
+void PatchMakerRules::TimerSendAction() {
   send_pending_ = false;
   // The picks changed the edit buffer in place, each after its undo step;
   // a whole-program send would mark the history reset and refuse Undo.
-  Declaration_Module::State().EVL_EDIT.Send_Edit();
+  Declaration_Module::State().EVL_EDIT.SendEdit();
 }
 
 void PatchMakerRules::FlushSend() {
   if (!send_pending_) return;
   if (stop_send_) stop_send_();
-  TimerSend_Action();
+  TimerSendAction();
 }
 
 void PatchMakerRules::Write() {
   FlushSend();
-  Add_MIDI_Module::req_DUMP_toWRITE();
+  Add_MIDI_Module::ReqDumpToWRITE();
 }
 
 bool PatchMakerRules::AddToLibrary() {

@@ -60,10 +60,10 @@ class PatchMakerRules {
   void Changed(int column, int index, bool send);
   // The user picked the upper (layer 0) or lower (1) half of `row`: the
   // selected selectors take it, recorded for undo as a pick.
-  void Set_Patch_Layer(int layer, int row, const std::vector<Entry>& entries);
+  void SetPatchLayer(int layer, int row, const std::vector<Entry>& entries);
   // Copies part `group` (0 the whole layer) of layer `from_layer` of
   // `program` into layer `layer` of the edit buffer.
-  static void Make_Patch_Change(int group, int layer, int from_layer, const PX_program& program);
+  static void MakePatchChange(int group, int layer, int from_layer, const PX_program& program);
 
   // What the list shows after a bank or category button: its entries and
   // label. Nothing for an unknown source or a dismissed category menu
@@ -79,7 +79,7 @@ class PatchMakerRules {
   static QString Caption(int row, int column, const Entry& entry);
 
   // The delayed dump: the edit buffer to the instrument, shown everywhere.
-  void TimerSend_Action();
+  void TimerSendAction();
   bool SendPending() const { return send_pending_; }
   // Sends now when a dump is waiting.
   void FlushSend();

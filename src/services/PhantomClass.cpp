@@ -106,7 +106,7 @@ const QByteArray& FactoryPayload() { return carvelle::SessionState::Of<FactoryPr
 
 }  // namespace
 
-PhantomClass::PhantomClass() : PHAN_P(kPrograms) {}
+PhantomClass::PhantomClass() : PhanP(kPrograms) {}
 
 QString PhantomClass::InitialisedName() {
   PX_program basic;
@@ -124,7 +124,7 @@ QByteArray PhantomClass::NameBytes(const QString& text) {
 
 // ---- The collection file ----
 
-QString PhantomClass::Path_PhantomData() { return NewRejModule::PREFER_FOLDER() + kFileName; }
+QString PhantomClass::PathPhantomData() { return NewRejModule::PreferFolder() + kFileName; }
 
 carvelle::Status PhantomClass::ReadCollection(const QByteArray& file,
                                               const std::vector<PhantomBank>& old_banks,
@@ -220,14 +220,14 @@ carvelle::Status PhantomClass::ReadCollectionFile(const QString& path, const std
       QStringLiteral("%1 is not a bank collection: %2.").arg(QFileInfo(path).fileName(), status.reason()));
 }
 
-carvelle::Status PhantomClass::PreLoad_PHANTOM(const QString& path) {
+carvelle::Status PhantomClass::PreLoadPhantom(const QString& path) {
   std::vector<PhantomBank> read;
   const carvelle::Status status = ReadCollectionFile(path, BANKS, &read);
   if (status.ok()) BANKS = std::move(read);
   return status;
 }
 
-carvelle::Status PhantomClass::PreSave_PHANTOM(const QString& path) const {
+carvelle::Status PhantomClass::PreSavePhantom(const QString& path) const {
   if (BANKS.empty()) return carvelle::Status::Ok();
   return carvelle::SafeWrite::WriteParts(path, FileParts());
 }
@@ -263,7 +263,7 @@ PhantomClass::StartRead PhantomClass::ReadAtStart(const QString& path) {
 void PhantomClass::BeginStartUp() {
   EndStartRead();
   try {
-    start_read_ = std::async(std::launch::async, [path = Path_PhantomData()] { return ReadAtStart(path); });
+    start_read_ = std::async(std::launch::async, [path = PathPhantomData()] { return ReadAtStart(path); });
   } catch (const std::system_error&) {
     // No thread to be had: StartUp reads the file itself.
   }
@@ -278,7 +278,7 @@ carvelle::Status PhantomClass::StartUp() {
   keep_file_ = false;
   saved_.Forget();
   BANKS.clear();
-  const QString path = Path_PhantomData();
+  const QString path = PathPhantomData();
   std::optional<StartRead> begun;
   if (start_read_.valid()) {
     try {
@@ -304,10 +304,10 @@ carvelle::Status PhantomClass::StartUp() {
       keep_file_ = true;
       message += QStringLiteral(" It could not be set aside and will not be written over.");
     }
-    (void)EXE_AddInitializedBank();
+    (void)ExeAddInitializedBank();
     return carvelle::Status::Error(message);
   }
-  (void)EXE_AddInitializedBank();
+  (void)ExeAddInitializedBank();
   return carvelle::Status::Ok();
 }
 
@@ -317,12 +317,12 @@ carvelle::Status PhantomClass::SaveAtQuit() const {
         QStringLiteral("%1 was not saved: the damaged file there could not be set aside.").arg(kFileName));
   }
   if (BANKS.empty()) return carvelle::Status::Ok();
-  return carvelle::SafeWrite::WriteChangedParts(Path_PhantomData(), FileParts(), &saved_);
+  return carvelle::SafeWrite::WriteChangedParts(PathPhantomData(), FileParts(), &saved_);
 }
 
 // ---- Banks ----
 
-bool PhantomClass::add_Bank(const QByteArray& data, const QByteArray& name) {
+bool PhantomClass::AddBank(const QByteArray& data, const QByteArray& name) {
   if (data.size() != kBankBytes) return false;
   if (static_cast<int>(BANKS.size()) >= kMaxBanks) {
     Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.")
@@ -344,27 +344,27 @@ bool PhantomClass::add_Bank(const QByteArray& data, const QByteArray& name) {
   return true;
 }
 
-QByteArray PhantomClass::get_prgData(int bank, int prog) const {
+QByteArray PhantomClass::GetPrgData(int bank, int prog) const {
   return BANKS[static_cast<size_t>(bank)].data.mid(static_cast<qsizetype>(prog) * kProgramBytes,
                                                    kProgramBytes);
 }
 
-void PhantomClass::set_prgData(int bank, int prog, const QByteArray& program) {
+void PhantomClass::SetPrgData(int bank, int prog, const QByteArray& program) {
   QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
   if (data.size() != kBankBytes || program.size() < kProgramBytes) return;
   std::memcpy(data.data() + static_cast<qsizetype>(prog) * kProgramBytes, program.constData(),
               kProgramBytes);
 }
 
-QByteArray PhantomClass::export_Str(int bank) const {
+QByteArray PhantomClass::ExportStr(int bank) const {
   return BANKS[static_cast<size_t>(bank)].data;
 }
 
-bool PhantomClass::EXE_AddInitializedBank() {
-  return add_Bank(BasicProgramBytes().repeated(kPrograms), kInitialName);
+bool PhantomClass::ExeAddInitializedBank() {
+  return AddBank(BasicProgramBytes().repeated(kPrograms), kInitialName);
 }
 
-void PhantomClass::EXE_renamePhantomBank(int row) {
+void PhantomClass::ExeRenamePhantomBank(int row) {
   if (!ACTIVE || LIST_BANK == nullptr || LIST_BANK->SelectedRow() < 0) return;
   if (row < 0 || row >= static_cast<int>(BANKS.size())) return;
   BANKS[static_cast<size_t>(row)].name = NameBytes(LIST_BANK->CellText(row, 1));
@@ -372,23 +372,23 @@ void PhantomClass::EXE_renamePhantomBank(int row) {
 
 bool PhantomClass::SaveThroughDialog() {
   const QString path =
-      FileH::Dialog_Save(QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
+      FileH::DialogSave(QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return false;
-  const carvelle::Status status = PreSave_PHANTOM(path);
+  const carvelle::Status status = PreSavePhantom(path);
   if (!status.ok()) Tell(status.reason());
   return status.ok();
 }
 
-void PhantomClass::File_Save_Set() {
+void PhantomClass::FileSaveSet() {
   if (ACTIVE) (void)SaveThroughDialog();
 }
 
-void PhantomClass::menu_FileLoadBankCollectionFile() {
+void PhantomClass::MenuFileLoadBankCollectionFile() {
   if (!ACTIVE) return;
   const QString path =
-      FileH::Dialog_Load(QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
+      FileH::DialogLoad(QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return;
-  const carvelle::Status status = PreLoad_PHANTOM(path);
+  const carvelle::Status status = PreLoadPhantom(path);
   if (!status.ok()) {
     Tell(status.reason());
     return;
@@ -396,7 +396,7 @@ void PhantomClass::menu_FileLoadBankCollectionFile() {
   populate(LIST_BANK, LIST_PROG);
 }
 
-void PhantomClass::menu_EditNewCollection() {
+void PhantomClass::MenuEditNewCollection() {
   // OK saves first, NO goes on without saving, Cancel keeps the collection.
   const carvelle::Answer answer =
       carvelle::Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
@@ -404,15 +404,15 @@ void PhantomClass::menu_EditNewCollection() {
   // A save that is cancelled or fails keeps the collection.
   if (answer == carvelle::Answer::kOk && !BANKS.empty() && !SaveThroughDialog()) return;
   BANKS.clear();
-  (void)EXE_AddInitializedBank();
+  (void)ExeAddInitializedBank();
   populate(LIST_BANK, LIST_PROG);
 }
 
-void PhantomClass::menu_EditAddIntializedbank() {
-  if (ACTIVE) (void)EXE_AddInitializedBank();
+void PhantomClass::MenuEditAddIntializedbank() {
+  if (ACTIVE) (void)ExeAddInitializedBank();
 }
 
-void PhantomClass::menu_EditClearBank() {
+void PhantomClass::MenuEditClearBank() {
   if (!ACTIVE || LIST_BANK == nullptr) return;
   const int s = LIST_BANK->SelectedRow();
   if (s < 0 || s >= static_cast<int>(BANKS.size())) return;
@@ -461,7 +461,7 @@ void PhantomClass::Select_Bank() {
   const QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
   if (data.size() != kBankBytes) return;
   for (int s = 0; s < kPrograms; ++s) {
-    (void)PHAN_P[static_cast<size_t>(s)].SetData(data.mid(s * kProgramBytes, kProgramBytes));
+    (void)PhanP[static_cast<size_t>(s)].SetData(data.mid(s * kProgramBytes, kProgramBytes));
   }
   ListPrograms();
 }
@@ -470,32 +470,32 @@ void PhantomClass::ListPrograms() {
   if (LIST_PROG == nullptr) return;
   LIST_PROG->ClearRows();
   for (int s = 0; s < kPrograms; ++s)
-    LIST_PROG->AddRow(ProgramRow(s, PHAN_P[static_cast<size_t>(s)]));
+    LIST_PROG->AddRow(ProgramRow(s, PhanP[static_cast<size_t>(s)]));
   LIST_PROG->SelectRow(phan_PROG >= 0 && phan_PROG < kPrograms ? phan_PROG : -1);
   phan_PROG = LIST_PROG->SelectedRow();
 }
 
-bool PhantomClass::assert_BP() {
+bool PhantomClass::AssertBp() {
   if (LIST_BANK == nullptr || LIST_PROG == nullptr) return false;
   phan_BANK = LIST_BANK->SelectedRow();
   phan_PROG = LIST_PROG->SelectedRow();
   return phan_BANK >= 0 && phan_PROG >= 0;
 }
 
-std::vector<int> PhantomClass::get_Selected() {
+std::vector<int> PhantomClass::GetSelected() {
   std::vector<int> rows;
-  if (!assert_BP()) return rows;
+  if (!AssertBp()) return rows;
   for (int row = 0; row < LIST_PROG->RowCount(); ++row) {
     if (LIST_PROG->IsRowSelected(row)) rows.push_back(row);
   }
   return rows;
 }
 
-QString PhantomClass::String_PhantomRange(int from, int to) const {
+QString PhantomClass::StringPhantomRange(int from, int to) const {
   from = std::clamp(from, 0, kPrograms - 1);
   to = std::clamp(to, 0, kPrograms - 1);
   const auto text = [this](int row) {
-    return QString::number(row + 1) + "  " + PHAN_P[static_cast<size_t>(row)].trimName();
+    return QString::number(row + 1) + "  " + PhanP[static_cast<size_t>(row)].trimName();
   };
   if (from == to) return text(from);
   const QString joint = to == from + 1 ? QStringLiteral(" and ") : QStringLiteral("... to ");
@@ -505,7 +505,7 @@ QString PhantomClass::String_PhantomRange(int from, int to) const {
 QByteArray PhantomClass::collectPhantomBank() const {
   QByteArray bank;
   bank.reserve(kBankBytes);
-  for (const PX_program& program : PHAN_P) bank += program.getData();
+  for (const PX_program& program : PhanP) bank += program.getData();
   return bank;
 }
 
@@ -521,14 +521,14 @@ void PhantomClass::Reselect(int count) {
   phan_PROG = LIST_PROG->SelectedRow();
 }
 
-void PhantomClass::Update_Row(int row) {
-  if (row < 0 || row >= kPrograms || !assert_BP()) return;
-  const PX_program& program = PHAN_P[static_cast<size_t>(row)];
+void PhantomClass::UpdateRow(int row) {
+  if (row < 0 || row >= kPrograms || !AssertBp()) return;
+  const PX_program& program = PhanP[static_cast<size_t>(row)];
   if (row < LIST_PROG->RowCount()) LIST_PROG->SetRow(row, ProgramRow(row, program));
-  if (phan_BANK < static_cast<int>(BANKS.size())) set_prgData(phan_BANK, row, program.getData());
+  if (phan_BANK < static_cast<int>(BANKS.size())) SetPrgData(phan_BANK, row, program.getData());
 }
 
-bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool ask) {
+bool PhantomClass::ExeAddCurrentProg(const QString& name, int category, bool ask) {
   if (!ACTIVE) return false;
   if (BANKS.empty() || (LIST_BANK != nullptr && LIST_BANK->RowCount() == 0)) {
     if (ask) Tell(QStringLiteral("No banks avaiable!"));
@@ -541,7 +541,7 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool as
     return false;
   }
   // The slot on show is the selected bank's (the factory view is not ACTIVE).
-  const QByteArray current = get_prgData(phan_BANK, phan_PROG);
+  const QByteArray current = GetPrgData(phan_BANK, phan_PROG);
   if (current.size() == kProgramBytes && current != BasicProgramBytes()) {
     PX_program slot;
     (void)slot.SetData(current);
@@ -552,8 +552,8 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool as
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  PHAN_P[static_cast<size_t>(phan_PROG)].CopyFrom(edit);
-  set_prgData(phan_BANK, phan_PROG, edit.getData());
+  PhanP[static_cast<size_t>(phan_PROG)].CopyFrom(edit);
+  SetPrgData(phan_BANK, phan_PROG, edit.getData());
   if (LIST_PROG != nullptr && phan_PROG < LIST_PROG->RowCount()) {
     LIST_PROG->SetRow(phan_PROG, ProgramRow(phan_PROG, edit));
     Reselect(1);
@@ -561,9 +561,9 @@ bool PhantomClass::EXE_AddCurrentProg(const QString& name, int category, bool as
   return true;
 }
 
-void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
+void PhantomClass::ExeDragToPhantom(const QString& kind) {
   if (!ACTIVE) return;
-  if (!assert_BP()) {
+  if (!AssertBp()) {
     Tell(QStringLiteral("Select destination."));
     return;
   }
@@ -572,94 +572,94 @@ void PhantomClass::EXE_drag_ToPhantom(const QString& kind) {
     const int64_t bank = Bank_Module::Exchange().Exch_Bn_A;
     const int64_t slot = Bank_Module::Exchange().Exch_Pr_A;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
-      library.drag_Add_Program(
+      library.DragAddProgram(
           Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
     }
   } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
     return;
   }
-  const int count = library.DRAG_COUNT();
+  const int count = library.DragCount();
   if (count == 0) return;
   const int s = phan_PROG;
   const auto named = [this](int row) {
-    return Slot3(row) + " " + PHAN_P[static_cast<size_t>(row)].trimName();
+    return Slot3(row) + " " + PhanP[static_cast<size_t>(row)].trimName();
   };
   QString question = "Replace: " + named(s);
   if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
   if (carvelle::Ask({question + "?", carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   for (int i = 0; i < count && s + i < kPrograms; ++i) {
-    PHAN_P[static_cast<size_t>(s + i)].CopyFrom(library.DRAG[static_cast<size_t>(i)]);
-    Update_Row(s + i);
+    PhanP[static_cast<size_t>(s + i)].CopyFrom(library.DRAG[static_cast<size_t>(i)]);
+    UpdateRow(s + i);
   }
   library.DRAG.clear();
 }
 
-void PhantomClass::EXE_CopyFromPhantom() {
-  const std::vector<int> rows = get_Selected();
+void PhantomClass::ExeCopyFromPhantom() {
+  const std::vector<int> rows = GetSelected();
   if (rows.empty()) return;
   Library_Class& library = NewLibrary_Module::State().PLIB;
   library.COPY.clear();
-  for (int row : rows) library.copy_Add_OneProgram(PHAN_P[static_cast<size_t>(row)], false);
+  for (int row : rows) library.CopyAddOneProgram(PhanP[static_cast<size_t>(row)], false);
 }
 
-void PhantomClass::EXE_PasteToPhantom() {
+void PhantomClass::ExePasteToPhantom() {
   const Library_Class& library = NewLibrary_Module::State().PLIB;
-  if (!ACTIVE || !assert_BP() || library.COPY_COUNT() == 0) return;
+  if (!ACTIVE || !AssertBp() || library.CopyCount() == 0) return;
   const int s = phan_PROG;
   int pasted = 0;
-  for (int j = 0; j < library.COPY_COUNT() && s + j < kPrograms; ++j, ++pasted) {
-    PHAN_P[static_cast<size_t>(s + j)].CopyFrom(library.COPY[static_cast<size_t>(j)]);
-    Update_Row(s + j);
+  for (int j = 0; j < library.CopyCount() && s + j < kPrograms; ++j, ++pasted) {
+    PhanP[static_cast<size_t>(s + j)].CopyFrom(library.COPY[static_cast<size_t>(j)]);
+    UpdateRow(s + j);
   }
   phan_PROG = s;
   Reselect(pasted);
 }
 
-void PhantomClass::EXE_InitializePhantom() {
+void PhantomClass::ExeInitializePhantom() {
   if (!ACTIVE) return;
-  const std::vector<int> rows = get_Selected();
+  const std::vector<int> rows = GetSelected();
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    PHAN_P[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
-    Update_Row(row);
+    PhanP[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
+    UpdateRow(row);
   }
   phan_PROG = rows.front();
   Reselect(static_cast<int>(rows.size()));
 }
 
-void PhantomClass::EXE_renamePhantomRow(int row) {
+void PhantomClass::ExeRenamePhantomRow(int row) {
   if (row < 0 || row >= kPrograms || LIST_PROG == nullptr) return;
   // Names are stored as typed, without line ends.
   const QString text = QString::fromUtf8(NameBytes(LIST_PROG->CellText(row, 1)));
-  PHAN_P[static_cast<size_t>(row)].SetNameA(text);
-  if (ACTIVE && LIST_BANK != nullptr && LIST_BANK->SelectedRow() >= 0) Update_Row(row);
+  PhanP[static_cast<size_t>(row)].SetNameA(text);
+  if (ACTIVE && LIST_BANK != nullptr && LIST_BANK->SelectedRow() >= 0) UpdateRow(row);
 }
 
-void PhantomClass::EXE_ChangeCategory() {
-  if (!ACTIVE || !assert_BP()) return;
-  const int category = NewLibrary_Module::State().PLIB.pop_Category();
+void PhantomClass::ExeChangeCategory() {
+  if (!ACTIVE || !AssertBp()) return;
+  const int category = NewLibrary_Module::State().PLIB.PopCategory();
   if (category < 0) return;
   const int slot = phan_PROG;
-  PHAN_P[static_cast<size_t>(slot)].SetCat(category);
-  Update_Row(slot);
+  PhanP[static_cast<size_t>(slot)].SetCat(category);
+  UpdateRow(slot);
   phan_PROG = slot;
   Reselect(1);
 }
 
-std::vector<std::pair<QString, int>> PhantomClass::PROG_MenuItems() {
+std::vector<std::pair<QString, int>> PhantomClass::ProgMenuItems() {
   std::vector<std::pair<QString, int>> items;
-  const std::vector<int> rows = get_Selected();
+  const std::vector<int> rows = GetSelected();
   if (rows.empty()) return items;
-  const QString name = PHAN_P[static_cast<size_t>(phan_PROG)].trimName();
-  const QString range = String_PhantomRange(rows.front(), rows.back());
+  const QString name = PhanP[static_cast<size_t>(phan_PROG)].trimName();
+  const QString range = StringPhantomRange(rows.front(), rows.back());
   const bool several = rows.size() > 1;
   const Library_Class& library = NewLibrary_Module::State().PLIB;
   if (ACTIVE) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
-  if (ACTIVE && library.COPY_COUNT() == 1)
+  if (ACTIVE && library.CopyCount() == 1)
     items.emplace_back("Paste " + library.COPY.front().trimName(), 2);
-  if (ACTIVE && library.COPY_COUNT() > 1) {
+  if (ACTIVE && library.CopyCount() > 1) {
     items.emplace_back(
         "Paste " + library.COPY.front().trimName() + "..." + library.COPY.back().trimName(), 2);
   }
@@ -670,8 +670,8 @@ std::vector<std::pair<QString, int>> PhantomClass::PROG_MenuItems() {
   return items;
 }
 
-void PhantomClass::construct_PROG_Popmenu(int x, int y) {
-  const auto items = PROG_MenuItems();
+void PhantomClass::ConstructProgPopmenu(int x, int y) {
+  const auto items = ProgMenuItems();
   if (items.empty()) return;
   carvelle::MenuItem menu;
   for (const auto& [caption, code] : items) {
@@ -682,47 +682,47 @@ void PhantomClass::construct_PROG_Popmenu(int x, int y) {
     }
   }
   const int chosen = carvelle::PopUpMenuAt(menu, QPoint(x, y));
-  if (chosen > 0) EXE_PROG_menu(chosen);
+  if (chosen > 0) ExeProgMenu(chosen);
 }
 
-void PhantomClass::EXE_PROG_menu(int code) {
-  if (!assert_BP()) return;
+void PhantomClass::ExeProgMenu(int code) {
+  if (!AssertBp()) return;
   switch (code) {
     case 1:
-      EXE_CopyFromPhantom();
+      ExeCopyFromPhantom();
       break;
     case 2:
-      EXE_PasteToPhantom();
+      ExePasteToPhantom();
       break;
     case 3:
-      EXE_ChangeName();
+      ExeChangeName();
       break;
     case 4:
-      EXE_InitializePhantom();
+      ExeInitializePhantom();
       break;
     case 5:
-      menu_EditAddCurrentProgram();
+      MenuEditAddCurrentProgram();
       break;
     default:
       break;
   }
 }
 
-void PhantomClass::Send_and_edit() {
-  if (!assert_BP()) return;
+void PhantomClass::SendAndEdit() {
+  if (!AssertBp()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
-  Declaration_Module::State().EVL_EDIT.Send_Edit_Program(PHAN_P[static_cast<size_t>(phan_PROG)], true);
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(PhanP[static_cast<size_t>(phan_PROG)], true);
   carvelle::SendCommand(carvelle::Command::kShowMainWindow);
 }
 
-void PhantomClass::EXE_ChangeName() {
-  if (!ACTIVE || !assert_BP()) return;
+void PhantomClass::ExeChangeName() {
+  if (!ACTIVE || !AssertBp()) return;
   const int slot = phan_PROG;
   emit RenameRequested(slot);
-  Update_Row(slot);
+  UpdateRow(slot);
 }
 
-void PhantomClass::menu_EditAddCurrentProgram() { Add_MIDI_Module::req_DUMP_toPHAN(); }
+void PhantomClass::MenuEditAddCurrentProgram() { Add_MIDI_Module::ReqDumpToPHAN(); }
 
 // ---- Import and export ----
 
@@ -731,14 +731,14 @@ QByteArray PhantomClass::FactoryBank(int bank) {
   return FactoryPayload().mid(static_cast<qsizetype>(bank) * kBankBytes, kBankBytes);
 }
 
-void PhantomClass::Change_FactoryList(int bank) {
+void PhantomClass::ChangeFactoryList(int bank) {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || bank < 0 ||
       LIST_PROG == nullptr)
     return;
   const QByteArray data = FactoryBank(bank);
   LIST_PROG->ClearRows();
   for (int k = 0; k < kPrograms; ++k) {
-    PX_program& program = PHAN_P[static_cast<size_t>(k)];
+    PX_program& program = PhanP[static_cast<size_t>(k)];
     program = PX_program();
     (void)program.SetData(data.mid(static_cast<qsizetype>(k) * kProgramBytes, kProgramBytes));
     LIST_PROG->AddRow({Slot3(k), program.trimName(), program.Category()});
@@ -753,7 +753,7 @@ carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes,
   using carvelle::Status;
   const QByteArray name = NameBytes(file_name);
   if (bytes.size() == kBankBytes) {
-    return add_Bank(bytes, name) ? Status::Ok()
+    return AddBank(bytes, name) ? Status::Ok()
                                  : Status::Error(QStringLiteral("The bank was not added."));
   }
   if (bytes.size() != kSysexBankBytes) {
@@ -787,23 +787,23 @@ carvelle::Status PhantomClass::LoadBankFromBytes(const QByteArray& bytes,
     if (!Ulm_Zip::UnPackInto(message(k), std::span<uint8_t, kProgramBytes>(program, kProgramBytes)))
       return refused(k, Status::Ok());
   }
-  return add_Bank(bank, name) ? Status::Ok()
+  return AddBank(bank, name) ? Status::Ok()
                               : Status::Error(QStringLiteral("The bank was not added."));
 }
 
-void PhantomClass::menu_LoadBankFromFromFile() {
+void PhantomClass::MenuLoadBankFromFromFile() {
   if (!ACTIVE) return;
   const QString path =
-      FileH::Dialog_Load("Load " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Banks",
+      FileH::DialogLoad("Load " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Banks",
                          PX_FileTypes::Filter({&PX_FileTypes::RozovurXBanks()}), "");
   if (path.isEmpty()) return;
   const carvelle::Status status =
-      LoadBankFromBytes(FileH::Load_Binary_File(path), QFileInfo(path).fileName());
+      LoadBankFromBytes(FileH::LoadBinaryFile(path), QFileInfo(path).fileName());
   if (!status.ok() && status.reason() != QLatin1String("The bank was not added."))
     Tell(status.reason());
 }
 
-void PhantomClass::menu_LoadFromGeneticsTopOffSpring() {
+void PhantomClass::MenuLoadFromGeneticsTopOffSpring() {
   if (!ACTIVE) return;
   const auto& kids = Declaration_Module::State().TopKids;
   const int count = std::min<int>(Declaration_Module::State().TopKidsCount, static_cast<int>(kids.size()));
@@ -811,17 +811,17 @@ void PhantomClass::menu_LoadFromGeneticsTopOffSpring() {
   QByteArray bank;
   for (int i = 0; i < count; ++i) {
     if (bank.size() == kBankBytes) {
-      if (!add_Bank(bank, "Top Offspring " + QByteArray::number(n))) return;
+      if (!AddBank(bank, "Top Offspring " + QByteArray::number(n))) return;
       ++n;
       bank.clear();
     }
     bank += kids[static_cast<size_t>(i)].getData();
   }
   while (bank.size() < kBankBytes) bank += BasicProgramBytes();
-  (void)add_Bank(bank, "Top Offspring " + QByteArray::number(n));
+  (void)AddBank(bank, "Top Offspring " + QByteArray::number(n));
 }
 
-void PhantomClass::menu_LoadFromProgramBank(int bank) {
+void PhantomClass::MenuLoadFromProgramBank(int bank) {
   if (!ACTIVE || bank < 0 || bank >= 12) return;
   QByteArray data;
   data.reserve(kBankBytes);
@@ -831,20 +831,20 @@ void PhantomClass::menu_LoadFromProgramBank(int bank) {
   }
   const QString name =
       carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
-  (void)add_Bank(data, name.toUtf8());
+  (void)AddBank(data, name.toUtf8());
 }
 
-void PhantomClass::menu_MIDIDumpBanktoBank(int bank) {
+void PhantomClass::MenuMIDIDumpBanktoBank(int bank) {
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
     Tell(QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
-             .arg(NewLibrary_Module::Bank_Name_Long(bank)));
+             .arg(NewLibrary_Module::BankNameLong(bank)));
     return;
   }
   auto& slot = Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
   slot = std::make_unique<BankClass>(bank);
-  slot->Write_Bank_Phantom(bank, false);
+  slot->WriteBankPhantom(bank, false);
 }
 
 QString PhantomClass::ExportName(int bank, const QString& factory_title) const {
@@ -860,25 +860,25 @@ QString PhantomClass::ExportName(int bank, const QString& factory_title) const {
   return name;
 }
 
-void PhantomClass::menu_ExportBank(int bank, const QString& factory_title) {
+void PhantomClass::MenuExportBank(int bank, const QString& factory_title) {
   if (bank < 0 || bank >= 12) return;
   const QString name = ExportName(bank, factory_title);
   if (collectPhantomBank().size() != kBankBytes) {
     Tell(QStringLiteral("Program Bank not complete!"));
     return;
   }
-  Format_PhProgram_Bank(bank, true);
+  FormatPhProgramBank(bank, true);
   QByteArray file;
   file.reserve(kSysexBankBytes);
   for (const QByteArray& message : Ulm_Format::State().Q_BANK_SYX) file += message;
-  const carvelle::Status saved = File_Manager::File_Save_As(
+  const carvelle::Status saved = File_Manager::FileSaveAs(
       file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
       PX_FileTypes::Filter({&PX_FileTypes::RawSysex(), &PX_FileTypes::ProgramBank()}), name);
   if (!saved.ok()) Tell(saved.reason());
 }
 
-void PhantomClass::Format_PhProgram_Bank(int bank, bool reset) {
+void PhantomClass::FormatPhProgramBank(int bank, bool reset) {
   if (reset) Ulm_Format::State().Q_BANK_SYX.clear();
   for (int k = 0; k < kPrograms; ++k)
-    Ulm_Format::Format_Program_Set(PHAN_P[static_cast<size_t>(k)], bank, k);
+    Ulm_Format::FormatProgramSet(PhanP[static_cast<size_t>(k)], bank, k);
 }

@@ -102,9 +102,9 @@ class PhantomClass : public QObject {
   PhantomClass();
 
   std::vector<PhantomBank> BANKS;
-  // The programs of the bank on show (Select_Bank or Change_FactoryList),
+  // The programs of the bank on show (Select_Bank or ChangeFactoryList),
   // kPrograms entries.
-  carvelle::ProgramsOnShow PHAN_P;
+  carvelle::ProgramsOnShow PhanP;
   bool WRITE_TYPE = false;  // the write dialog shows its phantom panel
   bool ACTIVE = false;      // the phantom banks (not the factory banks) are shown
   int phan_BANK = -1;       // selected phantom bank, -1 for none
@@ -120,7 +120,7 @@ class PhantomClass : public QObject {
   // ---- The collection file ----
 
   // The path of the collection's own file in the data folder.
-  static QString Path_PhantomData();
+  static QString PathPhantomData();
   // Parses a collection file into `banks`. A bank without a name line takes
   // the name of the same entry of `old_banks`. On failure `banks` is left
   // alone and the reason says what is wrong.
@@ -133,10 +133,10 @@ class PhantomClass : public QObject {
                                          std::vector<PhantomBank>* banks);
   // Replaces the collection with the file at `path`; a refused file leaves
   // the collection and the lists as they were and the reason names the file.
-  carvelle::Status PreLoad_PHANTOM(const QString& path);
+  carvelle::Status PreLoadPhantom(const QString& path);
   // Writes the collection to `path`, bank by bank, through a temporary file
   // renamed over the old one. An empty collection writes nothing.
-  carvelle::Status PreSave_PHANTOM(const QString& path) const;
+  carvelle::Status PreSavePhantom(const QString& path) const;
 
   // Start-up: loads the collection's own file. A missing one gives one
   // "INITIAL PROGRAMS" bank; so does a refused one, which is first set
@@ -158,19 +158,19 @@ class PhantomClass : public QObject {
   // Appends a bank when `data` is kBankBytes long; a name shorter than three
   // bytes becomes the bank's number. Refused (false) past kMaxBanks, with a
   // message. The new bank is selected in the bound lists.
-  bool add_Bank(const QByteArray& data, const QByteArray& name);
-  QByteArray get_prgData(int bank, int prog) const;
-  void set_prgData(int bank, int prog, const QByteArray& program);
-  QByteArray export_Str(int bank) const;
-  bool EXE_AddInitializedBank();
-  void EXE_renamePhantomBank(int row);
+  bool AddBank(const QByteArray& data, const QByteArray& name);
+  QByteArray GetPrgData(int bank, int prog) const;
+  void SetPrgData(int bank, int prog, const QByteArray& program);
+  QByteArray ExportStr(int bank) const;
+  bool ExeAddInitializedBank();
+  void ExeRenamePhantomBank(int row);
 
-  void File_Save_Set();
-  void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
-  void menu_FileLoadBankCollectionFile();
-  void menu_EditNewCollection();
-  void menu_EditAddIntializedbank();
-  void menu_EditClearBank();
+  void FileSaveSet();
+  void MenuFileSaveBankCollectionFile() { FileSaveSet(); }
+  void MenuFileLoadBankCollectionFile();
+  void MenuEditNewCollection();
+  void MenuEditAddIntializedbank();
+  void MenuEditClearBank();
 
   // ---- Lists and selection ----
 
@@ -182,11 +182,11 @@ class PhantomClass : public QObject {
   // Forgets the lists if they are these.
   void Unbind(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
   // phan_BANK = the bank list's selection; loads that bank's programs into
-  // PHAN_P and lists its slots ("001", name, category), selecting phan_PROG.
+  // PhanP and lists its slots ("001", name, category), selecting phan_PROG.
   void Select_Bank();
-  bool assert_BP();
-  std::vector<int> get_Selected();
-  QString String_PhantomRange(int from, int to) const;
+  bool AssertBp();
+  std::vector<int> GetSelected();
+  QString StringPhantomRange(int from, int to) const;
   QByteArray collectPhantomBank() const;
 
   // ---- Programs ----
@@ -198,48 +198,48 @@ class PhantomClass : public QObject {
   // go into the edit buffer's own bytes. A slot whose bytes are not the
   // basic program's is replaced only after "Replace " + the slot's label
   // and name + "?" was answered Yes. Returns true when stored.
-  bool EXE_AddCurrentProg(const QString& name, int category, bool ask);
+  bool ExeAddCurrentProg(const QString& name, int category, bool ask);
   // A drop of `kind` ("Obj_Program", "Obj_Library", "Obj_Bank").
-  void EXE_drag_ToPhantom(const QString& kind);
-  void EXE_CopyFromPhantom();
-  void EXE_PasteToPhantom();
-  void EXE_InitializePhantom();
-  void EXE_renamePhantomRow(int row);
-  void EXE_ChangeCategory();
-  void Update_Row(int row);
+  void ExeDragToPhantom(const QString& kind);
+  void ExeCopyFromPhantom();
+  void ExePasteToPhantom();
+  void ExeInitializePhantom();
+  void ExeRenamePhantomRow(int row);
+  void ExeChangeCategory();
+  void UpdateRow(int row);
   // The program context menu's items (caption, code; code 0 a separator).
-  std::vector<std::pair<QString, int>> PROG_MenuItems();
-  void construct_PROG_Popmenu(int x, int y);
-  void EXE_PROG_menu(int code);
-  void Send_and_edit();
-  void EXE_ChangeName();
-  void menu_EditAddCurrentProgram();
-  void menu_EditCopyX() { EXE_CopyFromPhantom(); }
-  void menu_EditPaste() { EXE_PasteToPhantom(); }
-  void menu_EditInitialize() { EXE_InitializePhantom(); }
-  void menu_EditRename() { EXE_ChangeName(); }
+  std::vector<std::pair<QString, int>> ProgMenuItems();
+  void ConstructProgPopmenu(int x, int y);
+  void ExeProgMenu(int code);
+  void SendAndEdit();
+  void ExeChangeName();
+  void MenuEditAddCurrentProgram();
+  void MenuEditCopyX() { ExeCopyFromPhantom(); }
+  void MenuEditPaste() { ExePasteToPhantom(); }
+  void MenuEditInitialize() { ExeInitializePhantom(); }
+  void MenuEditRename() { ExeChangeName(); }
 
   // ---- Import and export ----
 
-  // The factory bank `bank` (0..3) of the shipped data into PHAN_P and the
+  // The factory bank `bank` (0..3) of the shipped data into PhanP and the
   // program list.
-  void Change_FactoryList(int bank);
+  void ChangeFactoryList(int bank);
   // The programs of factory bank `bank` (fewer than kBankBytes when the
   // shipped data is short).
   static QByteArray FactoryBank(int bank);
-  void menu_LoadBankFromFromFile();
+  void MenuLoadBankFromFromFile();
   // A bank from a file's bytes: a raw bank, or 128 program dumps that each
   // pass the dump check. Refused files give the reason.
   carvelle::Status LoadBankFromBytes(const QByteArray& bytes, const QString& file_name);
-  void menu_LoadFromGeneticsTopOffSpring();
-  void menu_LoadFromProgramBank(int bank);
-  void menu_MIDIDumpBanktoBank(int bank);
+  void MenuLoadFromGeneticsTopOffSpring();
+  void MenuLoadFromProgramBank(int bank);
+  void MenuMIDIDumpBanktoBank(int bank);
   // The name the export of the shown bank to `bank` suggests;
   // `factory_title` is the title of the factory bank highlighted in the
   // phantom window's factory list while that list shows, else "".
   QString ExportName(int bank, const QString& factory_title = QString()) const;
-  void menu_ExportBank(int bank, const QString& factory_title = QString());
-  void Format_PhProgram_Bank(int bank, bool reset);
+  void MenuExportBank(int bank, const QString& factory_title = QString());
+  void FormatPhProgramBank(int bank, bool reset);
 
   // The name an initialised program carries.
   static QString InitialisedName();

@@ -15,15 +15,15 @@ class TransportOutput final : public MidiOutput {
   void SendNrpn(int n, int v) override { MIDI_Module::Send_NRPN(n, v); }
   void SendSysex(const QByteArray& message) override { MIDI_Module::Send_sysex(message); }
   void SendControlChange(int status, int data1, int data2) override {
-    MIDI_Module::Send_CC(status, data1, data2);
+    MIDI_Module::SendCc(status, data1, data2);
   }
   void SendProgramChange(int status, int program) override {
-    MIDI_Module::Send_PR(status, program);
+    MIDI_Module::SendPr(status, program);
   }
   void RequestDump(int type, int bank, int program) override {
-    Ulm_MIDI_Module::Dump_Request(type, bank, program);
+    Ulm_MIDI_Module::DumpRequest(type, bank, program);
   }
-  void StartSequencerCursor() override { MIDI_Module::Runner_START(); }
+  void StartSequencerCursor() override { MIDI_Module::RunnerStart(); }
   void StopSequencerCursor() override { MIDI_Module::Runner_STOP(); }
   void ResetNrpnReceiver() override { MIDI_Module::ProgramTransport().ForgetNrpnNumber(); }
   void SetSendChannel(int channel) override { Key_Piano_Module::Keyboard().MIDI_CH = channel; }

@@ -87,7 +87,7 @@ void NextOfBankReceive(int bank, int program) {
 
 }  // namespace
 
-void Sound_Dump(const QByteArray& message) {
+void SoundDump(const QByteArray& message) {
   if (ReportShortDump(message) || message.size() != kProgramDumpSize) return;
   const int bank = static_cast<uint8_t>(message[4]);
   const int program = static_cast<uint8_t>(message[5]);
@@ -121,7 +121,7 @@ void Sound_Dump(const QByteArray& message) {
   NextOfBankReceive(bank, program);
 }
 
-void Panel_Dump(const QByteArray& message) {
+void PanelDump(const QByteArray& message) {
   if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = Ulm_Zip::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
@@ -133,7 +133,7 @@ void Panel_Dump(const QByteArray& message) {
   if (TakeJob(jobs.WRITE_ADD_toWRITE) && S().g_target) S().g_target->OpenWriteDialog();
   if (TakeJob(jobs.WRITE_ADD_toCOPY) && S().g_target) S().g_target->CopyToClipboard();
   if (TakeJob(jobs.WRITE_ADD_toSAVE) && S().g_target) {
-    S().g_target->SaveToFile(ZZZZZ::Format_PX_Program_Edit(edit), edit.trimName());
+    S().g_target->SaveToFile(ZZZZZ::FormatPxProgramEdit(edit), edit.trimName());
   }
   edit.Display_Sound();
 }

@@ -34,16 +34,16 @@ int PopMenu(const QStringList& items, int x, int y);
 // fills the slot, shows the progress and asks for the next program. A dump
 // of 0..15 bytes is shown in a message box; anything else is ignored and
 // changes nothing.
-void Sound_Dump(const QByteArray& message);
+void SoundDump(const QByteArray& message);
 
 // An edit-buffer dump (message 03). A whole, well-formed dump becomes the
 // edit buffer, then every waiting job is served (library, phantom bank,
 // write dialog, clipboard, save), each flag cleared before its job, and the
-// edit buffer is shown. Short dumps as for Sound_Dump; anything else is
+// edit buffer is shown. Short dumps as for SoundDump; anything else is
 // ignored and changes nothing.
-void Panel_Dump(const QByteArray& message);
+void PanelDump(const QByteArray& message);
 
-// The slot of the last program request sent (Ulm_MIDI_Module::Dump_Request
+// The slot of the last program request sent (Ulm_MIDI_Module::DumpRequest
 // with type 5); a bank receive takes only the dump for this slot.
 void SetRequestedSlot(int bank, int program);
 

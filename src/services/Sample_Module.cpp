@@ -29,7 +29,7 @@ struct EmptyTable {
 constexpr uint8_t kMsgSampleNamesRequest = 0x68;
 
 void Store(const QString& name, const QByteArray& block) {
-  const carvelle::Status written = NewRejModule::Save_PREFER(name, block);
+  const carvelle::Status written = NewRejModule::SavePrefer(name, block);
   if (!written.ok()) qWarning().noquote() << "sample list:" << written.reason();
 }
 
@@ -42,7 +42,7 @@ const SampleClass& Samples() {
 
 void LoadSamples() {
   auto table = std::make_shared<SampleClass>();
-  const QByteArray stored = NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File());
+  const QByteArray stored = NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile());
   if (!table->LoadSampleData(stored).ok()) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
@@ -55,12 +55,12 @@ carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleClass>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   State().SAMPLES = std::move(table);
-  Store(Declaration_Module::Data_User_File_Name(), Ulm_FileL_Module::Save_Synth_All_Banks());
-  Store(Declaration_Module::Data_Sample_File(), message);
+  Store(Declaration_Module::DataUserFileName(), Ulm_FileL_Module::SaveSynthAllBanks());
+  Store(Declaration_Module::DataSampleFile(), message);
   return carvelle::Status::Ok();
 }
 
-void Request_Sample_Names() {
+void RequestSampleNames() {
   if (!carvelle::CheckInstrument(QStringLiteral("Requesting the sample list"))) return;
   QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
   request.append(static_cast<char>(carvelle::kSysexEnd));

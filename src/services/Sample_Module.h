@@ -35,6 +35,6 @@ void LoadSamples();
 carvelle::Status SaveSamples(const QByteArray& message);
 
 // Asks the instrument for its sample list (F0 01 30 68 F7).
-void Request_Sample_Names();
+void RequestSampleNames();
 
 }  // namespace Sample_Module

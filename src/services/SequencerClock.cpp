@@ -9,13 +9,13 @@ int EditBufferSequencerClock::getClockDivider(int layer) const {
 
 int EditBufferSequencerClock::SeqLen(int layer) const {
   const PolySeqClass* model = SeqX_Module::State().SEQ_EDIT.get();
-  return model != nullptr ? model->get_SequenceLen(layer) : 0;
+  return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 
-int EditBufferSequencerClock::EditB_ON() const { return Declaration_Module::State().EVL_EDIT.EditB_ON; }
+int EditBufferSequencerClock::EditBOn() const { return Declaration_Module::State().EVL_EDIT.EditBOn; }
 
-bool EditBufferSequencerClock::is_BPM_and_ClkDiv_the_same() const {
-  return Declaration_Module::State().EVL_EDIT.is_BPM_and_ClkDiv_the_same();
+bool EditBufferSequencerClock::IsBpmAndClkDivTheSame() const {
+  return Declaration_Module::State().EVL_EDIT.IsBpmAndClkDivTheSame();
 }
 
-int EditBufferSequencerClock::get_ABmode() const { return Declaration_Module::State().EVL_EDIT.get_ABmode(); }
+int EditBufferSequencerClock::GetABmode() const { return Declaration_Module::State().EVL_EDIT.GetABmode(); }

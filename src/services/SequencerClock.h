@@ -10,7 +10,7 @@ class EditBufferSequencerClock : public carvelle::SequencerClockSource {
  public:
   int getClockDivider(int layer) const override;
   int SeqLen(int layer) const override;
-  int EditB_ON() const override;
-  bool is_BPM_and_ClkDiv_the_same() const override;
-  int get_ABmode() const override;
+  int EditBOn() const override;
+  bool IsBpmAndClkDivTheSame() const override;
+  int GetABmode() const override;
 };

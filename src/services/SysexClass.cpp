@@ -45,7 +45,7 @@ int SysexClass::syxType(int index) const {
   return dump ? kProgramDump : kOther;
 }
 
-carvelle::Status SysexClass::Load_To_PrgLibrary(const QByteArray& data, QString* note) {
+carvelle::Status SysexClass::LoadToPrgLibrary(const QByteArray& data, QString* note) {
   Extract(data);
   // Every program is decoded before the question, so a refusal asks nothing.
   std::vector<QByteArray> records;

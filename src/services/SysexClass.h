@@ -35,7 +35,7 @@ class SysexClass {
   // Cancel adds nothing (success, *note empty). After OK or NO *note tells
   // about dumps that were damaged or records refiled under category 0, or
   // is empty.
-  carvelle::Status Load_To_PrgLibrary(const QByteArray& data, QString* note);
+  carvelle::Status LoadToPrgLibrary(const QByteArray& data, QString* note);
 
  private:
   void additem(const QByteArray& message);

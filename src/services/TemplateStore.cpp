@@ -55,8 +55,8 @@ const KindInfo* Find(int code) {
 constexpr int kLastStoredBank = 7;
 
 void AppendProgram(TemplateStore& store, const PX_program& program) {
-  store.Seq_Temp_Add(program.Export_Layer(0));
-  store.Seq_Temp_Add(program.Export_Layer(1));
+  store.SeqTempAdd(program.ExportLayer(0));
+  store.SeqTempAdd(program.ExportLayer(1));
 }
 
 }  // namespace
@@ -70,22 +70,22 @@ std::array<int, TemplateStore::kKindCount> TemplateStore::Kinds() {
 
 void TemplateStore::InitializeMe(int code) { tmpl_Type = code; }
 
-QByteArray TemplateStore::get_FileHeader_Start() const {
+QByteArray TemplateStore::GetFileHeaderStart() const {
   const KindInfo* kind = Find(tmpl_Type);
   return kind ? QByteArray(kind->start_tag) : QByteArray();
 }
 
-QByteArray TemplateStore::get_FileHeader_End() const {
+QByteArray TemplateStore::GetFileHeaderEnd() const {
   const KindInfo* kind = Find(tmpl_Type);
   return kind ? QByteArray(kind->end_tag) : QByteArray();
 }
 
-QString TemplateStore::get_FileTemplate() const {
+QString TemplateStore::GetFileTemplate() const {
   const KindInfo* kind = Find(tmpl_Type);
   return kind ? QString::fromLatin1(kind->file) : QString();
 }
 
-QString TemplateStore::get_Title() const {
+QString TemplateStore::GetTitle() const {
   const KindInfo* kind = Find(tmpl_Type);
   return kind ? QString::fromLatin1(kind->title) : QString();
 }
@@ -101,7 +101,7 @@ std::optional<TemplateKind> TemplateStore::ViewKind() const {
   return kind->view;
 }
 
-QByteArray TemplateStore::Save_Templates() const {
+QByteArray TemplateStore::SaveTemplates() const {
   if (OBJ_COL.empty()) return QByteArray();
   return FileImage();
 }
@@ -109,14 +109,14 @@ QByteArray TemplateStore::Save_Templates() const {
 QByteArray TemplateStore::FileImage() const {
   if (Find(tmpl_Type) == nullptr) return QByteArray();
   QByteArray file;
-  file.reserve(2 * kTagSize + kRecordSize * OBJ_count());
-  file += get_FileHeader_Start();
+  file.reserve(2 * kTagSize + kRecordSize * ObjCount());
+  file += GetFileHeaderStart();
   for (const VoiceClass& record : OBJ_COL) file += record.getData();
-  file += get_FileHeader_End();
+  file += GetFileHeaderEnd();
   return file;
 }
 
-Status TemplateStore::Load_Templates(const QByteArray& text, const QString& source) {
+Status TemplateStore::LoadTemplates(const QByteArray& text, const QString& source) {
   const KindInfo* kind = Find(tmpl_Type);
   if (kind == nullptr) return Status::Error(QStringLiteral("Unknown template kind %1.").arg(tmpl_Type));
   const QString name = source.isEmpty() ? QStringLiteral("The file") : source;
@@ -148,27 +148,27 @@ Status TemplateStore::Load_Templates(const QByteArray& text, const QString& sour
   return Status::Ok();
 }
 
-bool TemplateStore::Load_Templates_Data(const QByteArray& body) { return LoadRecords(body); }
+bool TemplateStore::LoadTemplatesData(const QByteArray& body) { return LoadRecords(body); }
 
 bool TemplateStore::LoadRecords(QByteArrayView body) {
   const qsizetype records = body.size() / kRecordSize;
   if (records == 0) return false;
-  SeqTemp_Reset();
+  SeqTempReset();
   OBJ_COL.reserve(static_cast<size_t>(records));
   for (qsizetype k = 0; k < records; ++k) {
-    Seq_Temp_Add(body.sliced(k * kRecordSize, kRecordSize).toByteArray());
+    SeqTempAdd(body.sliced(k * kRecordSize, kRecordSize).toByteArray());
   }
   return true;
 }
 
-Status TemplateStore::PreLoad_Lib() {
-  const QString file = get_FileTemplate();
+Status TemplateStore::PreLoadLib() {
+  const QString file = GetFileTemplate();
   if (file.isEmpty()) return Status::Ok();
-  const QByteArray content = NewRejModule::Load_PREFER(file);
+  const QByteArray content = NewRejModule::LoadPrefer(file);
   if (content.isEmpty()) return Status::Ok();
-  const Status loaded = Load_Templates(content, NewRejModule::PREFER_FOLDER() + file);
+  const Status loaded = LoadTemplates(content, NewRejModule::PreferFolder() + file);
   if (loaded.ok()) {
-    saved_.Note(NewRejModule::PREFER_FOLDER() + file, content);
+    saved_.Note(NewRejModule::PreferFolder() + file, content);
     return loaded;
   }
   QString kept_as;
@@ -179,44 +179,44 @@ Status TemplateStore::PreLoad_Lib() {
   return Status::Error(loaded.reason() + QStringLiteral(" It could not be moved aside and will not be replaced."));
 }
 
-Status TemplateStore::PreSave_Lib() const {
-  const QString file = get_FileTemplate();
+Status TemplateStore::PreSaveLib() const {
+  const QString file = GetFileTemplate();
   if (file.isEmpty()) return Status::Ok();
   if (keep_library_file_) {
     return Status::Error(QStringLiteral("%1 was not saved: the unreadable file %2 is still in its place.")
-                             .arg(get_Title(), NewRejModule::PREFER_FOLDER() + file));
+                             .arg(GetTitle(), NewRejModule::PreferFolder() + file));
   }
-  return SafeWrite::WriteChanged(NewRejModule::PREFER_FOLDER() + file, FileImage(), &saved_)
-      .Prefixed(get_Title() + QStringLiteral(": "));
+  return SafeWrite::WriteChanged(NewRejModule::PreferFolder() + file, FileImage(), &saved_)
+      .Prefixed(GetTitle() + QStringLiteral(": "));
 }
 
-void TemplateStore::Seq_Temp_Add(const QByteArray& block) {
+void TemplateStore::SeqTempAdd(const QByteArray& block) {
   VoiceClass record;
   if (!record.SetData(block)) return;
   OBJ_COL.push_back(std::move(record));
 }
 
-void TemplateStore::SeqTemp_Reset() { OBJ_COL.clear(); }
+void TemplateStore::SeqTempReset() { OBJ_COL.clear(); }
 
-bool TemplateStore::Send_Template(int row, bool shown) {
-  if (!shown || row < 0 || row >= OBJ_count()) return false;
+bool TemplateStore::SendTemplate(int row, bool shown) {
+  if (!shown || row < 0 || row >= ObjCount()) return false;
   const KindInfo* kind = Find(tmpl_Type);
   if (kind == nullptr) return false;
   const VoiceClass& record = OBJ_COL[static_cast<size_t>(row)];
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
-      edit.Fun_SetLayer_fromVoice(to_Layer, record);
+      edit.FunSetLayerFromVoice(to_Layer, record);
     } else {
       for (int group : kind->groups) {
-        if (group != kNoGroup) edit.Fun_SetGroup_fromVoice(to_Layer, group, record);
+        if (group != kNoGroup) edit.FunSetGroupFromVoice(to_Layer, group, record);
       }
     }
   });
   return true;
 }
 
-void TemplateStore::add_Current() { AppendProgram(*this, Declaration_Module::State().EVL_EDIT); }
+void TemplateStore::AddCurrent() { AppendProgram(*this, Declaration_Module::State().EVL_EDIT); }
 
 bool TemplateStore::PopMenuLoad(int entry) {
   if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {
@@ -228,17 +228,17 @@ bool TemplateStore::PopMenuLoad(int entry) {
     return true;
   }
   if (entry == kLoadActiveSequencers && tmpl_Type == kPoly) {
-    const int before = OBJ_count();
+    const int before = ObjCount();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
         const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
-          const QByteArray image = p.Export_Layer(layer);
-          if (HasSequencerNotes(image)) Seq_Temp_Add(image);
+          const QByteArray image = p.ExportLayer(layer);
+          if (HasSequencerNotes(image)) SeqTempAdd(image);
         }
       }
     }
-    return OBJ_count() != before;
+    return ObjCount() != before;
   }
   return false;
 }
@@ -246,30 +246,30 @@ bool TemplateStore::PopMenuLoad(int entry) {
 bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
   switch (entry) {
     case kEditCopy:
-      if (!shown || row < 0 || row >= OBJ_count()) return false;
-      Copy_Data(OBJ_COL[static_cast<size_t>(row)]);
+      if (!shown || row < 0 || row >= ObjCount()) return false;
+      CopyData(OBJ_COL[static_cast<size_t>(row)]);
       return true;
     case kEditPaste:
       if (!COPY_OBJ) return false;
-      Seq_Temp_Add(COPY_OBJ->getData());
+      SeqTempAdd(COPY_OBJ->getData());
       return true;
     case kEditDelete:
-      return SeqTemp_Delete(row);
+      return SeqTempDelete(row);
     case kEditClearAll:
-      SeqTemp_Reset();
+      SeqTempReset();
       return true;
     default:
       return false;
   }
 }
 
-bool TemplateStore::SeqTemp_Delete(int row) {
-  if (row < 0 || row >= OBJ_count()) return false;
+bool TemplateStore::SeqTempDelete(int row) {
+  if (row < 0 || row >= ObjCount()) return false;
   OBJ_COL.erase(OBJ_COL.begin() + row);
   return true;
 }
 
-void TemplateStore::Copy_Data(const VoiceClass& record) {
+void TemplateStore::CopyData(const VoiceClass& record) {
   if (!COPY_OBJ) COPY_OBJ.emplace();
   COPY_OBJ->SetData(record.getData());
 }

@@ -61,18 +61,18 @@ class TemplateStore {
   int tmpl_Type = 0;
 
   // The kind's texts; empty for a code outside the six.
-  QByteArray get_FileHeader_Start() const;
-  QByteArray get_FileHeader_End() const;
-  QString get_FileTemplate() const;  // library file name in the data folder
-  QString get_Title() const;
+  QByteArray GetFileHeaderStart() const;
+  QByteArray GetFileHeaderEnd() const;
+  QString GetFileTemplate() const;  // library file name in the data folder
+  QString GetTitle() const;
   // The file kind of Files_Module (12, 16, 17, 18, 25, 27); 0 outside.
   int FileKind() const;
   // The window's place in the refresh order.
   std::optional<TemplateKind> ViewKind() const;
 
-  // The records 0..OBJ_count()-1 in list order.
+  // The records 0..ObjCount()-1 in list order.
   std::vector<VoiceClass> OBJ_COL;
-  int OBJ_count() const { return static_cast<int>(OBJ_COL.size()); }
+  int ObjCount() const { return static_cast<int>(OBJ_COL.size()); }
   // The list's clipboard record: none until the first Copy.
   std::optional<VoiceClass> COPY_OBJ;
   int to_Layer = 0;       // target layer: 0 A, 1 B
@@ -80,7 +80,7 @@ class TemplateStore {
 
   // The list as a template file; empty while the list is empty or the
   // kind is unknown.
-  QByteArray Save_Templates() const;
+  QByteArray SaveTemplates() const;
   // The same file for any list, the empty one included (26 bytes then).
   QByteArray FileImage() const;
 
@@ -88,37 +88,37 @@ class TemplateStore {
   // A file that is not exactly tags + whole records is refused with a
   // message naming `source` and the numbers; the list is then unchanged.
   // A file with no record keeps the list.
-  Status Load_Templates(const QByteArray& text, const QString& source = QString());
+  Status LoadTemplates(const QByteArray& text, const QString& source = QString());
   // Replaces the list with the whole records of `body`; a body with no
   // whole record keeps the list. Bytes after the last whole record are
   // dropped. Returns whether the list was replaced.
-  bool Load_Templates_Data(const QByteArray& body);
+  bool LoadTemplatesData(const QByteArray& body);
 
   // Loads the kind's library file from the data folder. A missing or empty
   // file leaves the list as it is. A file that cannot be read is moved
   // aside (NewRejModule::SetAside) so the next save cannot overwrite it, and
   // the failure names the file; the list stays unchanged.
-  Status PreLoad_Lib();
+  Status PreLoadLib();
   // Writes the list as the kind's library file (an empty list as the
   // 26-byte file of tags only) unless the file already holds it (as read or
   // last written). Fails without writing when the library file was refused
   // at load and could not be moved aside.
-  Status PreSave_Lib() const;
+  Status PreSaveLib() const;
 
   // Appends one record (the first 2048 bytes of `block`; a shorter block
   // is ignored).
-  void Seq_Temp_Add(const QByteArray& block);
+  void SeqTempAdd(const QByteArray& block);
   // Empties the list; the clipboard record stays.
-  void SeqTemp_Reset();
+  void SeqTempReset();
 
   // Writes the kind's parameters of record `row` into layer to_Layer of
   // the edit buffer, then sends it as one edit-buffer dump with one undo
-  // step. Nothing happens unless `shown` and 0 <= row < OBJ_count().
+  // step. Nothing happens unless `shown` and 0 <= row < ObjCount().
   // Returns whether it sent.
-  bool Send_Template(int row, bool shown = true);
+  bool SendTemplate(int row, bool shown = true);
 
   // Appends layer A and then layer B of the edit buffer.
-  void add_Current();
+  void AddCurrent();
   // A LOAD FROM... entry other than "From File..." (which the list control
   // handles through the file dialog): entries 2..9 append both layers of
   // every program of stored bank 0..7; entry 11 (poly-sequencer lists only)
@@ -130,11 +130,11 @@ class TemplateStore {
   // clipboard changed.
   bool PopMenuEdit(int entry, int row, bool shown = true);
   // Removes record `row`; false when there is none.
-  bool SeqTemp_Delete(int row);
-  void Copy_Data(const VoiceClass& record);
+  bool SeqTempDelete(int row);
+  void CopyData(const VoiceClass& record);
 
  private:
-  // Load_Templates_Data on bytes that stay where they are.
+  // LoadTemplatesData on bytes that stay where they are.
   bool LoadRecords(QByteArrayView body);
 
   // Set when the library file was refused and could not be moved aside.

@@ -12,15 +12,15 @@ namespace Transmit_Support {
 
 StagingBanks& State() { return carvelle::SessionState::Of<StagingBanks>(); }
 
-QString get_BankDest_Format(int bank) {
+QString GetBankDestFormat(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kName);
 }
 
-QString get_BankDest_Format_sm(int bank) {
+QString GetBankDestFormatSm(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
 }
 
-QString get_BankDest_Format_Ext(int bank) {
+QString GetBankDestFormatExt(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
 }
 
@@ -49,7 +49,7 @@ std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
       continue;
     }
     BankClass& bank = *slot;
-    bank.bank_Index = i;
+    bank.BankIndex = i;
     bank.send_To_Bank = 0;
     bank.INCR = 0;
     bank.NumberOfProg = 0;

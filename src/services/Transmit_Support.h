@@ -35,11 +35,11 @@ StagingBanks& State();
 
 // "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Addon 1"..; a
 // negative bank gives the User form, a bank above 11 the Add-on form.
-QString get_BankDest_Format(int bank);
+QString GetBankDestFormat(int bank);
 // "U-1", "F-2", "A-4"; ranges as above.
-QString get_BankDest_Format_sm(int bank);
+QString GetBankDestFormatSm(int bank);
 // "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
-QString get_BankDest_Format_Ext(int bank);
+QString GetBankDestFormatExt(int bank);
 
 // The bank loader's readers. Each first puts an empty BankClass for bank
 // i into slot i (0..11), so the previous staging is dropped, then places

@@ -89,9 +89,9 @@ int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInF
 
 QString FileName(BankFile file) {
   switch (file) {
-    case BankFile::kUser: return Declaration_Module::Data_User_File_Name();
-    case BankFile::kFactory: return Declaration_Module::Data_Factory_File_Name();
-    case BankFile::kAddOn: return Declaration_Module::Data_AddOn_File_Name();
+    case BankFile::kUser: return Declaration_Module::DataUserFileName();
+    case BankFile::kFactory: return Declaration_Module::DataFactoryFileName();
+    case BankFile::kAddOn: return Declaration_Module::DataAddOnFileName();
   }
   return QString();
 }
@@ -277,7 +277,7 @@ carvelle::Status PreSave(BankFile file) {
                        "left as it is.")
             .arg(FileName(file)));
   }
-  return carvelle::SafeWrite::WriteChanged(NewRejModule::PREFER_FOLDER() + FileName(file),
+  return carvelle::SafeWrite::WriteChanged(NewRejModule::PreferFolder() + FileName(file),
                                            BankFileText(FirstBank(file)),
                                            &S().saved_file[static_cast<size_t>(file)]);
 }
@@ -298,12 +298,12 @@ QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
 QByteArray FormatFactory() { return FormatBanks(FirstBank(BankFile::kFactory)); }
 QByteArray FormatAddOn() { return FormatBanks(FirstBank(BankFile::kAddOn)); }
 
-QByteArray Save_Synth_All_Banks() { return BankFileText(FirstBank(BankFile::kUser)); }
-void Save_Synth_All_Banks(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
-QByteArray Save_Synth_Factory_Banks() { return BankFileText(FirstBank(BankFile::kFactory)); }
-QByteArray Save_Synth_AddON_Banks() { return BankFileText(FirstBank(BankFile::kAddOn)); }
+QByteArray SaveSynthAllBanks() { return BankFileText(FirstBank(BankFile::kUser)); }
+void SaveSynthAllBanks(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
+QByteArray SaveSynthFactoryBanks() { return BankFileText(FirstBank(BankFile::kFactory)); }
+QByteArray SaveSynthAddONBanks() { return BankFileText(FirstBank(BankFile::kAddOn)); }
 
-carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
+carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
   using carvelle::Status;
   if (bank < 0 || bank >= carvelle::kBankCount) {
     return Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
@@ -320,15 +320,15 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data) {
   return Status::Ok();
 }
 
-carvelle::Status PreLoad_User(const QByteArray& file_text) {
+carvelle::Status PreLoadUser(const QByteArray& file_text) {
   return PreLoad(BankFile::kUser, file_text);
 }
 
-carvelle::Status PreLoad_Factory(const QByteArray& file_text) {
+carvelle::Status PreLoadFactory(const QByteArray& file_text) {
   return PreLoad(BankFile::kFactory, file_text);
 }
 
-carvelle::Status PreLoad_AddOn(const QByteArray& file_text) {
+carvelle::Status PreLoadAddOn(const QByteArray& file_text) {
   return PreLoad(BankFile::kAddOn, file_text);
 }
 
@@ -469,7 +469,7 @@ void EndBankFiles() {
 void BeginBankFiles() {
   EndBankFiles();  // a load under way gives way to the new one
   auto load = std::make_unique<BankFilesLoad>();
-  load->folder = NewRejModule::PREFER_FOLDER();
+  load->folder = NewRejModule::PreferFolder();
   try {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.
@@ -500,33 +500,33 @@ QStringList WaitForBankFiles() {
   return TakeStoredFiles(*reads);
 }
 
-QStringList PreLoad_BankFiles() {
+QStringList PreLoadBankFiles() {
   EndBankFiles();
-  StoredFileReads reads = ReadStoredFiles(NewRejModule::PREFER_FOLDER(), Declaration_Module::State().PX_PROG);
+  StoredFileReads reads = ReadStoredFiles(NewRejModule::PreferFolder(), Declaration_Module::State().PX_PROG);
   return TakeStoredFiles(reads);
 }
 
-carvelle::Status PreSave_User() { return PreSave(BankFile::kUser); }
-carvelle::Status PreSave_Factory() { return PreSave(BankFile::kFactory); }
-carvelle::Status PreSave_AddOn() { return PreSave(BankFile::kAddOn); }
+carvelle::Status PreSaveUser() { return PreSave(BankFile::kUser); }
+carvelle::Status PreSaveFactory() { return PreSave(BankFile::kFactory); }
+carvelle::Status PreSaveAddOn() { return PreSave(BankFile::kAddOn); }
 
 void InstallQuitSteps() {
   using Additions_Module::QuitStep;
-  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks, PreSave_User);
-  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSave_Factory);
-  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSave_AddOn);
+  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks, PreSaveUser);
+  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSaveFactory);
+  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSaveAddOn);
   Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [] {
-    return State().SnapShots_Modified ? PreSave_SnapShots() : carvelle::Status::Ok();
+    return State().SnapShots_Modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });
 }
 
-carvelle::Status Load_Synth_All(const QByteArray& file_text) {
+carvelle::Status LoadSynthAll(const QByteArray& file_text) {
   qsizetype offset = 0;
   const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
   if (!found.ok()) return found;
   if (!S().bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   // The four banks are handed over where they stand in the file.
-  S().bank_loader->Load_BanksToBanks(
+  S().bank_loader->LoadBanksToBanks(
       QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
       State().FILEMANFileName, -1);
   return carvelle::Status::Ok();
@@ -569,11 +569,11 @@ QByteArray SnapShotsText() {
   return carvelle::SnapshotFile::Text(records);
 }
 
-carvelle::Status PreLoad_SnapShots() {
+carvelle::Status PreLoadSnapShots() {
   using carvelle::Status;
   if (State().SnapShots_PreLoaded) return Status::Ok();
   const QString name = carvelle::SnapshotFile::StoredName();
-  const QByteArray text = NewRejModule::Load_PREFER(name);
+  const QByteArray text = NewRejModule::LoadPrefer(name);
   if (text.isEmpty()) return Status::Ok();  // none stored yet: looked for again at the next need
 
   QByteArray records;
@@ -606,17 +606,17 @@ carvelle::Status PreLoad_SnapShots() {
                            .arg(recovered));
 }
 
-carvelle::Status PreSave_SnapShots() {
+carvelle::Status PreSaveSnapShots() {
   const QString name = carvelle::SnapshotFile::StoredName();
   if (S().kept_snapshot_file) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(name));
   }
-  return NewRejModule::Save_PREFER(name, SnapShotsText());
+  return NewRejModule::SavePrefer(name, SnapShotsText());
 }
 
-carvelle::Status Load_Snap_File(const QByteArray& file_text) {
+carvelle::Status LoadSnapFile(const QByteArray& file_text) {
   QByteArray records;
   const carvelle::Status read = carvelle::SnapshotFile::ReadExported(file_text, &records);
   if (!read.ok()) return read;

@@ -31,12 +31,12 @@ class BankLoader {
   // into the caller's bytes, valid during the call only: copy what is kept. With exactly one bank
   // staged and `bank` 0..11 that bank is preselected as the destination;
   // -1 preselects none.
-  virtual void Load_BanksToBanks(const QByteArray& data, const QString& status, int bank) = 0;
+  virtual void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) = 0;
   // Files the messages of Ulm_FileL_Module::State().SysexCol into staging banks by
   // their own bank and slot bytes. Every message there is a well-formed
   // program dump (F0 01 30 02, bank 0..11, slot 0..127, data below 0x80,
   // F7), so the bytes can be used as indices without a further check.
-  virtual void Load_SysexToBanks(const QString& status, int bank) = 0;
+  virtual void LoadSysexToBanks(const QString& status, int bank) = 0;
 };
 
 // The snapshot list of the main window as the file side sees it.
@@ -113,17 +113,17 @@ QByteArray FormatFactory();
 QByteArray FormatAddOn();
 // Whole bank data files of those banks: "PX______Data>" payload
 // "<PX______Data", 2,097,178 bytes when every program holds data.
-QByteArray Save_Synth_All_Banks();
-QByteArray Save_Synth_Factory_Banks();
-QByteArray Save_Synth_AddON_Banks();
-// As Save_Synth_All_Banks, into *text, whose block is used again when it
+QByteArray SaveSynthAllBanks();
+QByteArray SaveSynthFactoryBanks();
+QByteArray SaveSynthAddONBanks();
+// As SaveSynthAllBanks, into *text, whose block is used again when it
 // is not shared (for a caller that writes the file many times).
-void Save_Synth_All_Banks(QByteArray* text);
+void SaveSynthAllBanks(QByteArray* text);
 
 // Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
 // and tells the bank lists. Any other length or bank changes nothing and
 // fails.
-carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data);
+carvelle::Status LoadSynthBankData(int bank, const QByteArray& data);
 
 // Start-up loads of the stored files, each given the file's whole text
 // (empty when it is missing). An accepted text fills the file's four
@@ -131,9 +131,9 @@ carvelle::Status Load_Synth_Bank_Data(int bank, const QByteArray& data);
 // default banks that ship with the program, the Factory banks the same
 // when those are complete, the Add-on banks the basic program. Fails with
 // the reason when a non-empty text was refused.
-carvelle::Status PreLoad_User(const QByteArray& file_text);
-carvelle::Status PreLoad_Factory(const QByteArray& file_text);
-carvelle::Status PreLoad_AddOn(const QByteArray& file_text);
+carvelle::Status PreLoadUser(const QByteArray& file_text);
+carvelle::Status PreLoadFactory(const QByteArray& file_text);
+carvelle::Status PreLoadAddOn(const QByteArray& file_text);
 
 // Reads a stored bank file from `file` (open for reading) in steps of
 // 64 KiB, putting its programs into the four banks of `banks` from
@@ -152,16 +152,16 @@ std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file
 // place; one that cannot be moved aside is never overwritten (its PreSave
 // fails and says so). Returns one line per refused file. A load under way
 // (BeginBankFiles) ends first and is not taken in.
-QStringList PreLoad_BankFiles();
+QStringList PreLoadBankFiles();
 
-// PreLoad_BankFiles in two halves, so that start-up goes on while the files
+// PreLoadBankFiles in two halves, so that start-up goes on while the files
 // are read. BeginBankFiles has a worker thread read and check the three
 // files and fill the banks of each file it accepts, touching nothing else
 // (a load under way ends first); nothing may read the stored banks until
 // WaitForBankFiles has taken the load in. WaitForBankFiles, on the GUI
 // thread, waits for the worker (or reads the files itself when none could
 // be started), gives the other banks their fallback, tells the bank lists,
-// moves refused files aside and returns what PreLoad_BankFiles would have;
+// moves refused files aside and returns what PreLoadBankFiles would have;
 // nothing when no load is under way. A renewed FileLoads waits for a load under way.
 void BeginBankFiles();
 bool BankFilesPending();
@@ -169,9 +169,9 @@ QStringList WaitForBankFiles();
 
 // Quit-time writes of the three stored files; fail with the reason when a
 // file could not be written or was kept because it could not be read.
-carvelle::Status PreSave_User();
-carvelle::Status PreSave_Factory();
-carvelle::Status PreSave_AddOn();
+carvelle::Status PreSaveUser();
+carvelle::Status PreSaveFactory();
+carvelle::Status PreSaveAddOn();
 
 // Fills the quit steps of the three bank files (written at every quit) and
 // of the snapshot file (written when SnapShots_Modified) of
@@ -181,7 +181,7 @@ void InstallQuitSteps();
 // An opened or dropped All Banks Data file: its four User banks go to the
 // bank loader (nothing in the stored banks changes). Fails with the reason
 // when the file is refused or no loader is there.
-carvelle::Status Load_Synth_All(const QByteArray& file_text);
+carvelle::Status LoadSynthAll(const QByteArray& file_text);
 
 // The bank loader window; nullptr removes it.
 void SetBankLoader(carvelle::BankLoader* loader);
@@ -202,17 +202,17 @@ QByteArray SnapShotsText();
 // and its whole records are kept; the list then counts as changed, so the
 // next quit writes a fresh file. Fails with the reason (shown to the user
 // by the caller) for a damaged file.
-carvelle::Status PreLoad_SnapShots();
+carvelle::Status PreLoadSnapShots();
 
 // Writes "pxsnap.ini" from the list (the 26-byte file of the two tags for
 // an empty list). Fails with the reason when it could not be written or
 // the damaged file could not be moved aside.
-carvelle::Status PreSave_SnapShots();
+carvelle::Status PreSaveSnapShots();
 
 // Appends the snapshots of a snapshot export or a program library file.
 // Fails with the reason, nothing added, when the file holds no whole
 // records between the tags.
-carvelle::Status Load_Snap_File(const QByteArray& file_text);
+carvelle::Status LoadSnapFile(const QByteArray& file_text);
 
 // ---- Single program files ----
 
@@ -228,7 +228,7 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 // stored slot (bank 0..7, prog 0..127) and the instrument's slot. Fails
 // with the reason, nothing changed and nothing sent, when the file or the
 // slot is refused.
-carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int prog,
+carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
                                           bool to_slot);
 
 // ---- Bank and SysEx files ----
@@ -261,7 +261,7 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nu
 // ---- OS update ----
 
 // Opens the instrument OS update window modally; it loads its file through
-// Migration_Module::Load_File_As. Nothing while no window is registered.
+// Migration_Module::LoadFileAs. Nothing while no window is registered.
 void OSUPDATER();
 void SetOsUpdater(std::function<void()> open_window);
 

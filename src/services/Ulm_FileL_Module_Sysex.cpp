@@ -128,7 +128,7 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   return Status::Ok();
 }
 
-carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int prog,
+carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
                                           bool to_slot) {
   QByteArray record;
   const carvelle::Status read = ReadProgramFile(bytes, &record);
@@ -143,7 +143,7 @@ carvelle::Status Load_Program_Single_File(const QByteArray& bytes, int bank, int
                          "into the instrument")
               .arg(Declaration_Module::FormatPrg(bank, prog)));
     }
-    ZZZZZ::Write_Or_Store_Program(program, bank, prog);
+    ZZZZZ::WriteOrStoreProgram(program, bank, prog);
     carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, prog), QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }
@@ -184,7 +184,7 @@ QByteArray ProgramBankFileText(int bank) {
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
-  Ulm_Format::Format_Program_Bank(Declaration_Module::State().PX_PROG, bank, true);
+  Ulm_Format::FormatProgramBank(Declaration_Module::State().PX_PROG, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
   for (const QByteArray& message : Ulm_Format::State().Q_BANK_SYX) text += message;
@@ -197,7 +197,7 @@ QByteArray SaveAllBanksasSysexFile() {
   for (int bank = 0; bank < format::kAllBanksSysexBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
       text += Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                  .Format_Program_ROM(bank, slot);
+                  .FormatProgramRom(bank, slot);
     }
   }
   return text;
@@ -241,7 +241,7 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   if (others > 0) {
     status += QStringLiteral("  (%1 other messages skipped)").arg(others);
   }
-  loader->Load_SysexToBanks(status.trimmed(), -1);
+  loader->LoadSysexToBanks(status.trimmed(), -1);
   return carvelle::Status::Ok();
 }
 

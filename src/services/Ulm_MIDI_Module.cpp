@@ -17,7 +17,7 @@
 
 namespace Ulm_MIDI_Module {
 
-QString Display_Excl(const QByteArray& message) { return carvelle::HexBytes(message); }
+QString DisplayExcl(const QByteArray& message) { return carvelle::HexBytes(message); }
 
 namespace {
 
@@ -56,17 +56,17 @@ void MIDIExclRec(const QByteArray& message) {
   switch (number) {
     case kMsgProgramDump:
       MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
-      Program_Module::Sound_Dump(message);
+      Program_Module::SoundDump(message);
       break;
     case kMsgEditDump:
       MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
-      Program_Module::Panel_Dump(message);
+      Program_Module::PanelDump(message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
       MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
       if (MIDI_IO* io = MIDI_IO::Existing()) io->SetOnLine();
-      if (target) target->Main_Dump(message);
+      if (target) target->MainDump(message);
       break;
     case carvelle::kMsgSampleNames:
       if (message.size() < carvelle::resource_layout::kSampleNamesMinSize) return;
@@ -77,7 +77,7 @@ void MIDIExclRec(const QByteArray& message) {
   }
 }
 
-void Dump_Request(int type, int bank, int prog) {
+void DumpRequest(int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
   QByteArray buffer = Declarations::State().QHEAD;
   switch (type) {
@@ -88,11 +88,11 @@ void Dump_Request(int type, int bank, int prog) {
       Program_Module::SetRequestedSlot(bank, prog);
       break;
     case 6:
-      N_o_t_e_s::OnLine_test(carvelle::kEditDumpSize);
+      N_o_t_e_s::OnLineTest(carvelle::kEditDumpSize);
       buffer.append(static_cast<char>(carvelle::kMsgEditRequest));
       break;
     case 14:
-      N_o_t_e_s::OnLine_test(kGlobalsDumpSize);
+      N_o_t_e_s::OnLineTest(kGlobalsDumpSize);
       buffer.append(static_cast<char>(carvelle::kMsgGlobalsRequest));
       break;
     default:

@@ -9,7 +9,7 @@ namespace Ulm_MIDI_Module {
 // The message as readable hexadecimal text: each byte in upper case without
 // leading zeros, single blanks between them ("F0 1 30 2 F7"); empty for an
 // empty message.
-QString Display_Excl(const QByteArray& message);
+QString DisplayExcl(const QByteArray& message);
 
 // Dispatches one complete SysEx message received from the instrument,
 // F0 .. F7 included, on its message number (byte 3), as changes from the
@@ -26,6 +26,6 @@ void MIDIExclRec(const QByteArray& message);
 // `bank` (both sent as given); 6 the edit buffer and 14 the global
 // parameters, each after a connection check.
 // REQUIRES: type is 5, 6 or 14.
-void Dump_Request(int type, int bank, int prog);
+void DumpRequest(int type, int bank, int prog);
 
 }  // namespace Ulm_MIDI_Module

@@ -68,7 +68,7 @@ bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& lin
 void ProgramWriteQueue::Add(const PX_program& program, int slot) {
   if (!ValidSlot(slot) || !program.OK() || static_cast<int>(slots_.size()) >= kSlots) return;
   backup_[static_cast<size_t>(slot)].CopyFrom(program);
-  dumps_.push_back(ZZZZZ::Format_PX_Program(program, bank_, slot));
+  dumps_.push_back(ZZZZZ::FormatPxProgram(program, bank_, slot));
   names_.push_back("Transmitting... " + Declaration_Module::FormatPrg(bank_, slot) + "  " + program.trimName());
   slots_.push_back(slot);
 }
@@ -78,7 +78,7 @@ void ProgramWriteQueue::Show() {
     // Without the instrument the queued programs go into the computer's
     // copy of the bank only, as a finished transfer would leave them.
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
-    refreshTheBank_Prg();
+    RefreshTheBankPrg();
     NewLibrary_Module::UpdateProgramBanks(bank_);
     TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
                        .arg(BankName(bank_, BankNameForm::kName))
@@ -87,11 +87,11 @@ void ProgramWriteQueue::Show() {
   }
   View().SetOkVisible(true);
   open_ = true;
-  Event_Open();
+  EventOpen();
   View().ShowModal();
 }
 
-void ProgramWriteQueue::EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1,
+void ProgramWriteQueue::ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
                                                const QString& line2, const std::vector<PX_program>& programs) {
   if (!Begin(bank, line1, line2)) return;
   for (int slot = first; slot <= last; ++slot) {
@@ -102,7 +102,7 @@ void ProgramWriteQueue::EXE_PasteToProgramBank(int bank, int first, int last, co
   Show();
 }
 
-void ProgramWriteQueue::EXE_WriteProgramsFromLib(int bank, int first, int last, const QString& line1,
+void ProgramWriteQueue::ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1,
                                                  const QString& line2, const std::vector<QByteArray>& entries) {
   if (!Begin(bank, line1, line2)) return;
   PX_program working;
@@ -114,7 +114,7 @@ void ProgramWriteQueue::EXE_WriteProgramsFromLib(int bank, int first, int last, 
   Show();
 }
 
-void ProgramWriteQueue::EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
                                                         const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
   PX_program working;
@@ -133,7 +133,7 @@ void ProgramWriteQueue::Send(int k) {
   sent_[static_cast<size_t>(slots_[static_cast<size_t>(k)])] = true;
 }
 
-void ProgramWriteQueue::Transmit_Start_PRG() {
+void ProgramWriteQueue::TransmitStartPrg() {
   if (!open_) return;
   View().SetDoneVisible(false);
   incr_ = 0;
@@ -147,7 +147,7 @@ void ProgramWriteQueue::Transmit_Start_PRG() {
   View().AddListRow(status);
   incr_ = 1;
   if (slots_.size() == 1) {
-    Transmit_Stop_Prg();
+    TransmitStopPrg();
     return;
   }
   View().SetSpoolPeriod(WinSend_supportModule::State().TimerSpoolPeriod);
@@ -155,15 +155,15 @@ void ProgramWriteQueue::Transmit_Start_PRG() {
   timer_armed_ = true;
 }
 
-void ProgramWriteQueue::Transmit_Continue_PRG() {
+void ProgramWriteQueue::TransmitContinuePrg() {
   if (!open_) return;
   timer_armed_ = false;
-  if (incr_ >= DATA_COUNT()) {
+  if (incr_ >= DataCount()) {
     View().StopTimer();
     if (is_more_) {
       View().SetDoneVisible(true);
     } else {
-      Transmit_Stop_Prg();
+      TransmitStopPrg();
     }
     return;
   }
@@ -177,30 +177,30 @@ void ProgramWriteQueue::Transmit_Continue_PRG() {
   timer_armed_ = true;
 }
 
-void ProgramWriteQueue::Transmit_Stop_Prg() {
+void ProgramWriteQueue::TransmitStopPrg() {
   if (!open_) return;
   CloseNow();
 }
 
-void ProgramWriteQueue::PushCAN_Action() {
+void ProgramWriteQueue::PushCANAction() {
   if (!open_ || timer_armed_) return;
   CloseNow();
 }
 
-void ProgramWriteQueue::PushMORE_Action() { a_More(!is_more_); }
+void ProgramWriteQueue::PushMOREAction() { AMore(!is_more_); }
 
-void ProgramWriteQueue::a_More(bool on) {
+void ProgramWriteQueue::AMore(bool on) {
   is_more_ = on;
   View().SetExpanded(on);
 }
 
-void ProgramWriteQueue::TM_ValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
+void ProgramWriteQueue::TmValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
 
-void ProgramWriteQueue::Event_Open() {
+void ProgramWriteQueue::EventOpen() {
   View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
 }
 
-void ProgramWriteQueue::refreshTheBank_Prg() {
+void ProgramWriteQueue::RefreshTheBankPrg() {
   for (int slot = 0; slot < kSlots; ++slot) {
     if (!sent_[static_cast<size_t>(slot)]) continue;
     ZZZZZ::PUSHpr(backup_[static_cast<size_t>(slot)], bank_, slot);
@@ -214,7 +214,7 @@ void ProgramWriteQueue::CloseNow() {
   open_ = false;
   // Whatever ends the window (the last tick, DONE, Cancel after a finished
   // transfer), the stored bank takes exactly the programs that went out.
-  refreshTheBank_Prg();
+  RefreshTheBankPrg();
   NewLibrary_Module::UpdateProgramBanks(bank_);
   View().CloseWindow();
 }

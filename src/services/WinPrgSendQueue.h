@@ -11,7 +11,7 @@
 namespace carvelle {
 
 // The program write queue's window as the queue sees it: the two text lines
-// (Label_A, Label_B), the expanded view with its interval slider, caption and
+// (LabelA, Label_B), the expanded view with its interval slider, caption and
 // list of sent lines, the DONE and OK buttons and the one-shot spool timer.
 // The window implements it and forwards its events to carvelle::WriteQueue().
 class WriteQueueView {
@@ -59,32 +59,32 @@ class ProgramWriteQueue {
   //
   // `programs[k]` into slot first + k, for slots first..last (the clipboard
   // paste). Programs that hold no data are skipped.
-  void EXE_PasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2,
+  void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2,
                               const std::vector<PX_program>& programs);
   // `entries[k]` (4096-byte library records) into slot first + k.
-  void EXE_WriteProgramsFromLib(int bank, int first, int last, const QString& line1, const QString& line2,
+  void ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1, const QString& line2,
                                 const std::vector<QByteArray>& entries);
   // One initialised program into each of `targets`, in that order.
-  void EXE_Initialize_Programs_In_Bank(int bank, const QString& line1, const QString& line2,
+  void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
                                        const std::vector<int>& targets);
 
   // Event handlers of the window.
-  void Transmit_Start_PRG();     // OK
-  void Transmit_Continue_PRG();  // spool timer tick
-  void Transmit_Stop_Prg();      // DONE, and the end of a transfer
-  void PushCAN_Action();         // Cancel, and a click on the window
-  void PushMORE_Action();
-  void a_More(bool on);
-  void TM_ValueChanged(int value);
+  void TransmitStartPrg();     // OK
+  void TransmitContinuePrg();  // spool timer tick
+  void TransmitStopPrg();      // DONE, and the end of a transfer
+  void PushCANAction();         // Cancel, and a click on the window
+  void PushMOREAction();
+  void AMore(bool on);
+  void TmValueChanged(int value);
 
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
   bool isMore() const { return is_more_; }
   bool TimerArmed() const { return timer_armed_; }
   int Bank() const { return bank_; }
-  int DATA_COUNT() const { return static_cast<int>(slots_.size()); }
-  int DATA_INCR() const { return incr_; }
-  const std::vector<QString>& DATA_NAM() const { return names_; }
+  int DataCount() const { return static_cast<int>(slots_.size()); }
+  int DataIncr() const { return incr_; }
+  const std::vector<QString>& DataNam() const { return names_; }
 
   // Forgets the queue and the view (tests).
   void Reset();
@@ -96,14 +96,14 @@ class ProgramWriteQueue {
   void Show();
   void Send(int k);
   QString StatusLine(int k) const;
-  void refreshTheBank_Prg();
+  void RefreshTheBankPrg();
   void CloseNow();
-  void Event_Open();
+  void EventOpen();
 
   ViewSlot<WriteQueueView> view_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;  // DATA_DAT
-  std::vector<QString> names_;     // DATA_NAM
+  std::vector<QString> names_;     // DataNam
   std::vector<int> slots_;         // the slot of each entry
   std::vector<PX_program> backup_;  // BCKP, by slot
   std::vector<bool> sent_;          // by slot: its dump went out

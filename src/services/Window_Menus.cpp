@@ -48,7 +48,7 @@ std::vector<BankClass> ShippedFactoryBanks() {
 
 }  // namespace
 
-void Menu_Transmit_Bank(int bank) {
+void MenuTransmitBank(int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
     carvelle::Tell(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
                    " cannot be written into the instrument: only the User and Factory banks take "
@@ -62,16 +62,16 @@ void Menu_Transmit_Bank(int bank) {
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   BankClass object(bank);
-  object.Write_Bank(bank, true);
+  object.WriteBank(bank, true);
 }
 
-void Menu_Transmit_All_user() {
+void MenuTransmitAllUser() {
   if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
   BankClass object(0);
-  object.Write_Banks_USER(true);
+  object.WriteBanksUser(true);
 }
 
-void Menu_Transmit_All_Factory_Banks_Categorized() {
+void MenuTransmitAllFactoryBanksCategorized() {
   if (carvelle::Ask({QStringLiteral("Send Banks to ") + NewLibrary_Module::SYNTH_NAME + "? ",
                      carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
     return;
@@ -84,7 +84,7 @@ QString GetBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNa
 
 QString GetSynthBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
 
-QString String_ProgramRange(int first_bank, int first_slot, int last_bank, int last_slot) {
+QString StringProgramRange(int first_bank, int first_slot, int last_bank, int last_slot) {
   auto bank_of = [](int bank) { return std::clamp(bank, 0, kLastStoredBank); };
   auto slot_of = [](int slot) { return std::clamp(slot, 0, kLastSlot); };
   first_bank = bank_of(first_bank);
@@ -98,7 +98,7 @@ QString String_ProgramRange(int first_bank, int first_slot, int last_bank, int l
   return first.trimmed() + joint + last;
 }
 
-std::vector<int> Get_ProgramRange(const ProgramRangeList& list, int column) {
+std::vector<int> GetProgramRange(const ProgramRangeList& list, int column) {
   std::vector<int> result;
   if (list.ListIndex() < 0 || list.RowCount() <= 0) return result;
   for (int row = 0; row < list.RowCount(); ++row) {

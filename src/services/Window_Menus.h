@@ -14,14 +14,14 @@ namespace Window_Menus {
 // the transmit window. The Add-on banks (8..11) take no program dumps: for
 // them the user is told so and nothing is asked or sent. Returns when the
 // window has closed.
-void Menu_Transmit_Bank(int bank);
+void MenuTransmitBank(int bank);
 // Writes the stored User banks U1..U4 (no question: Start confirms).
-void Menu_Transmit_All_user();
+void MenuTransmitAllUser();
 // Asks "Send Banks to Zizirar I? " (Cancel, NO, OK). Only OK goes on: the
 // categorised factory programs that ship with the program are written into
 // F1..F4; the stored factory banks take each program as it is sent, so a
 // transfer closed early, NO or Cancel leave them as they were.
-void Menu_Transmit_All_Factory_Banks_Categorized();
+void MenuTransmitAllFactoryBanksCategorized();
 
 // "Factory Programs F1 to F4 will be replaced with categorized factory
 // programs.": the question the menu items ask before the command above.
@@ -37,9 +37,9 @@ QString GetSynthBankName(int bank);
 // two blanks and its trimmed name; two neighbours are joined by " and ", a
 // longer range by "... to ". A negative bank or slot counts as 0, a slot
 // above 127 as 127 and a bank above 11 as 11.
-QString String_ProgramRange(int first_bank, int first_slot, int last_bank, int last_slot);
+QString StringProgramRange(int first_bank, int first_slot, int last_bank, int last_slot);
 
-// A list box as Get_ProgramRange reads it.
+// A list box as GetProgramRange reads it.
 class ProgramRangeList {
  public:
   virtual ~ProgramRangeList() = default;
@@ -53,6 +53,6 @@ class ProgramRangeList {
 // numbers in that column of the selected rows (the text read as a number
 // and truncated; text that is no number reads 0). Empty with no selection
 // or no rows.
-std::vector<int> Get_ProgramRange(const ProgramRangeList& list, int column);
+std::vector<int> GetProgramRange(const ProgramRangeList& list, int column);
 
 }  // namespace Window_Menus

@@ -25,7 +25,7 @@ bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  ZZZZZ::Send_Write_Program(edit, bank, slot, true);
+  ZZZZZ::SendWriteProgram(edit, bank, slot, true);
   NewLibrary_Module::UpdateProgramBanks(bank);
   // The instrument already holds the slot: selecting it sends nothing.
   NewLibrary_Module::SelectBankProgram(bank, slot, false);

@@ -14,14 +14,14 @@
 
 namespace ZZZZZ {
 
-QByteArray Format_PX_Program(const PX_program& program, int bank, int prog) {
+QByteArray FormatPxProgram(const PX_program& program, int bank, int prog) {
   if (bank < 0 || bank >= carvelle::kWritableBanks) return QByteArray();
   if (prog < 0 || prog >= carvelle::kProgramsPerBank) return QByteArray();
   if (!program.OK()) return QByteArray();
-  return program.Format_Program_ROM(bank, prog);
+  return program.FormatProgramRom(bank, prog);
 }
 
-QByteArray Format_PX_Program_Edit(const PX_program& program) { return program.Format_Edit_Dump(); }
+QByteArray FormatPxProgramEdit(const PX_program& program) { return program.FormatEditDump(); }
 
 void PUSHpr(const PX_program& program, int bank, int prog) {
   Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
@@ -31,8 +31,8 @@ void PUSHpr(const PX_program& program, int bank, int prog) {
   Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
-void Send_Write_Program(const PX_program& program, int bank, int prog, bool update) {
-  const QByteArray dump = Format_PX_Program(program, bank, prog);
+void SendWriteProgram(const PX_program& program, int bank, int prog, bool update) {
+  const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
   newUpdateModule::State().UNDO_PARAM.ResetTotal();
   PUSHpr(program, bank, prog);
@@ -42,17 +42,17 @@ void Send_Write_Program(const PX_program& program, int bank, int prog, bool upda
   carvelle::Midi().SendSysex(dump);
 }
 
-void Write_Or_Store_Program(const PX_program& program, int bank, int prog) {
+void WriteOrStoreProgram(const PX_program& program, int bank, int prog) {
   if (carvelle::InstrumentOnLine()) {
-    Send_Write_Program(program, bank, prog, true);
+    SendWriteProgram(program, bank, prog, true);
     return;
   }
-  if (Format_PX_Program(program, bank, prog).isEmpty()) return;
+  if (FormatPxProgram(program, bank, prog).isEmpty()) return;
   PUSHpr(program, bank, prog);
   carvelle::ProgramViews::UpdateProgramBanks(bank);
 }
 
-QByteArray Open_File(const QString& path) {
+QByteArray OpenFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QByteArray();
   return file.readAll();

@@ -13,12 +13,12 @@ namespace ZZZZZ {
 // (bank, prog): F0 01 30 02 bank prog <4683 packed bytes> F7, 4690 bytes.
 // Empty for bank outside 0..7, prog outside 0..127, or a program that was
 // never loaded.
-QByteArray Format_PX_Program(const PX_program& program, int bank, int prog);
+QByteArray FormatPxProgram(const PX_program& program, int bank, int prog);
 
 // The edit-buffer dump (message 03) of `program`: F0 01 30 03 <4683 packed
 // bytes> F7, 4688 bytes. Empty for a program that was never loaded, so that
 // no empty dump reaches the instrument.
-QByteArray Format_PX_Program_Edit(const PX_program& program);
+QByteArray FormatPxProgramEdit(const PX_program& program);
 
 // Replaces the stored program (bank, prog) of Declaration_Module::PX_PROG by
 // a copy of `program`'s bytes. REQUIRES: bank 0..12, prog 0..128.
@@ -28,15 +28,15 @@ void PUSHpr(const PX_program& program, int bank, int prog);
 // instrument: resets the undo history, builds the program dump, stores a
 // copy, tells the bank views when `update` is set, and sends the dump. Does nothing at all for bank
 // outside 0..7 or prog outside 0..127, or for a program never loaded.
-void Send_Write_Program(const PX_program& program, int bank, int prog, bool update);
+void SendWriteProgram(const PX_program& program, int bank, int prog, bool update);
 
-// Send_Write_Program while the instrument is on-line; otherwise stores the
+// SendWriteProgram while the instrument is on-line; otherwise stores the
 // copy and tells the bank views only, sending nothing. The caller says once
 // per action that the instrument was not written.
-void Write_Or_Store_Program(const PX_program& program, int bank, int prog);
+void WriteOrStoreProgram(const PX_program& program, int bank, int prog);
 
 // The whole content of the file at `path` as raw bytes; empty when no file
 // is there, it is empty or cannot be read.
-QByteArray Open_File(const QString& path);
+QByteArray OpenFile(const QString& path);
 
 }  // namespace ZZZZZ

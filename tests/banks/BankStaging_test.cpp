@@ -30,7 +30,7 @@ std::vector<int> Counts() {
   for (int bank = 0; bank < 12; ++bank) {
     const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
     EXPECT_EQ(staged.Bank_OK, staged.NumberOfProg > 0) << bank;
-    EXPECT_EQ(staged.bank_Index, bank);
+    EXPECT_EQ(staged.BankIndex, bank);
     counts.push_back(staged.NumberOfProg);
   }
   EXPECT_EQ(Transmit_Support::State().P5_Bank[12], nullptr);
@@ -116,8 +116,8 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
   (void)Transmit_Support::LoadBankColection(bank);
   rig.asker.answers = {carvelle::Answer::kYes};
-  Window_Menus::Menu_Transmit_Bank(0);
-  carvelle::Transmitter().StartCom_Action();
+  Window_Menus::MenuTransmitBank(0);
+  carvelle::Transmitter().StartComAction();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
   ASSERT_NE(Transmit_Support::State().P5_Bank[0], nullptr);

@@ -45,18 +45,18 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 
-  Window_Menus::Menu_Transmit_Bank(2);
+  Window_Menus::MenuTransmitBank(2);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"This will replace Bank User 3. Are you sure?"});
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes out before Start";
 
   rig_.transmit_view.statuses.clear();
-  Transmitter().StartCom_Action();
+  Transmitter().StartComAction();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{2, 0}})) << "program 0 goes out at Start";
   EXPECT_FALSE(rig_.transmit_view.start_enabled);
   EXPECT_EQ(rig_.transmit_view.fire_ms, 10);
-  Transmitter().StartCom_Action();  // a second press does nothing
+  Transmitter().StartComAction();  // a second press does nothing
   rig_.RunTransmit();
 
   Writes expected = WholeBanks({2});
@@ -82,10 +82,10 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
 }
 
 TEST_F(BankWrite, AllUserBanksFollowOneAnotherAfterOneStart) {
-  Window_Menus::Menu_Transmit_All_user();
+  Window_Menus::MenuTransmitAllUser();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_EQ(rig_.transmit_view.title, "Transmit All User Program  Banks");
-  Transmitter().StartCom_Action();
+  Transmitter().StartComAction();
   rig_.RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), WholeBanks({0, 1, 2, 3}));
   for (int bank = 0; bank < 4; ++bank) {
@@ -109,16 +109,16 @@ TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TransferRig rig;
-    Window_Menus::Menu_Transmit_All_user();
+    Window_Menus::MenuTransmitAllUser();
     if (c.programs_before_close >= 0) {
-      Transmitter().StartCom_Action();
+      Transmitter().StartComAction();
       for (int i = 0; i < c.programs_before_close; ++i) {
         rig.transmit_view.fire_ms = -1;
-        Transmitter().TimerFireT_Action();
+        Transmitter().TimerFireTAction();
       }
       ASSERT_EQ(rig.transmit_view.close_ms >= 0, c.in_pause);
     }
-    Transmitter().PushClose_Action();
+    Transmitter().PushCloseAction();
     rig.RunTransmit();
     EXPECT_EQ(rig.TakeWrites(), c.sent);
     EXPECT_FALSE(Transmitter().IsOpen());
@@ -136,13 +136,13 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   };
   using carvelle::Answer;
   const Case cases[] = {
-      {"No to one bank", [] { Window_Menus::Menu_Transmit_Bank(4); }, {Answer::kNo},
+      {"No to one bank", [] { Window_Menus::MenuTransmitBank(4); }, {Answer::kNo},
        "This will replace Bank Factory 1. Are you sure?"},
-      {"Add-on bank", [] { Window_Menus::Menu_Transmit_Bank(9); }, {Answer::kYes}, "Bank Add-on 2"},
-      {"Add-on group", [] { BankClass(8).Write_Banks_ADDON(true); }, {Answer::kYes}, "Only the User"},
-      {"Cancel to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); },
+      {"Add-on bank", [] { Window_Menus::MenuTransmitBank(9); }, {Answer::kYes}, "Bank Add-on 2"},
+      {"Add-on group", [] { BankClass(8).WriteBanksAddon(true); }, {Answer::kYes}, "Only the User"},
+      {"Cancel to factory presets", [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
        {Answer::kCancel}, "Send Banks to Zizirar I? "},
-      {"NO to factory presets", [] { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); },
+      {"NO to factory presets", [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
        {Answer::kNo}, "Send Banks to Zizirar I? "},
   };
   for (const Case& c : cases) {
@@ -153,7 +153,7 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
     ASSERT_EQ(rig.asker.Texts().size(), 1);
     EXPECT_TRUE(rig.asker.Texts()[0].startsWith(c.asked)) << rig.asker.Texts()[0].toStdString();
     EXPECT_EQ(rig.transmit_view.shows, 0);
-    Transmitter().StartCom_Action();
+    Transmitter().StartComAction();
     rig.RunTransmit();
     EXPECT_TRUE(rig.TakeWrites().empty());
     for (int bank = 0; bank < 12; ++bank) {
@@ -164,15 +164,15 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
 
 TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
   rig_.asker.answers = {carvelle::Answer::kOk};
-  Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+  Window_Menus::MenuTransmitAllFactoryBanksCategorized();
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Factory Program  Banks");
   EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
-  Transmitter().StartCom_Action();
+  Transmitter().StartComAction();
   for (int i = 0; i < 2; ++i) {
     rig_.transmit_view.fire_ms = -1;
-    Transmitter().TimerFireT_Action();
+    Transmitter().TimerFireTAction();
   }
-  Transmitter().PushClose_Action();
+  Transmitter().PushCloseAction();
   rig_.RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{4, 0}, {4, 1}, {4, 2}}));
   EXPECT_EQ(rig_.Stored(4, 2), ShippedProgram(4, 2));
@@ -186,29 +186,29 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
   Transmit_Support::State().P5_Bank[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
-  Window_Menus::Menu_Transmit_Bank(1);
-  Transmitter().PushClose_Action();
+  Window_Menus::MenuTransmitBank(1);
+  Transmitter().PushCloseAction();
   ASSERT_NE(Transmit_Support::State().P5_Bank[1], nullptr);
   EXPECT_EQ(Transmit_Support::State().P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
-  BankClass(1).Send_Selected({1}, {4}, true);
+  BankClass(1).SendSelected({1}, {4}, true);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Programs to Banks U-2 , ");
-  Transmitter().StartCom_Action();
+  Transmitter().StartComAction();
   rig_.RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{4, 7}}));
   EXPECT_EQ(rig_.Instrument(4, 7), TransferRig::EditorProgram(9, 9));
 }
 
 TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
-  Window_Menus::Menu_Transmit_All_user();
-  Transmitter().StartCom_Action();
-  Transmitter().TM_ValueChanged(40);
+  Window_Menus::MenuTransmitAllUser();
+  Transmitter().StartComAction();
+  Transmitter().TmValueChanged(40);
   EXPECT_EQ(rig_.transmit_view.spool, 40);
   rig_.transmit_view.fire_ms = -1;
-  Transmitter().TimerFireT_Action();
+  Transmitter().TimerFireTAction();
   EXPECT_EQ(rig_.transmit_view.fire_ms, 40) << "the next pause already uses the new period";
-  Transmitter().PushClose_Action();
+  Transmitter().PushCloseAction();
   rig_.RunTransmit();
 
   struct Case {
@@ -218,10 +218,10 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
     WinSend_supportModule::State().TimerSpoolPeriod = c.before;
-    Window_Menus::Menu_Transmit_All_user();
+    Window_Menus::MenuTransmitAllUser();
     EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
-    Transmitter().PushClose_Action();
+    Transmitter().PushCloseAction();
   }
 }
 
@@ -250,9 +250,9 @@ TEST(BankNames, EveryWindowNamesABankInOneOfItsForms) {
     EXPECT_EQ(BankName(c.bank, BankNameForm::kSynthFile), c.file);
     // Buttons and short captions show the label, titles the name.
     EXPECT_EQ(Window_Menus::GetBankName(c.bank), c.label);
-    EXPECT_EQ(Transmit_Support::get_BankDest_Format_sm(c.bank), c.label);
-    EXPECT_EQ(Transmit_Support::get_BankDest_Format_Ext(c.bank), c.label);
-    EXPECT_EQ(Transmit_Support::get_BankDest_Format(c.bank), c.name);
+    EXPECT_EQ(Transmit_Support::GetBankDestFormatSm(c.bank), c.label);
+    EXPECT_EQ(Transmit_Support::GetBankDestFormatExt(c.bank), c.label);
+    EXPECT_EQ(Transmit_Support::GetBankDestFormat(c.bank), c.name);
     EXPECT_EQ(Window_Menus::GetSynthBankName(c.bank), c.file);
   }
 }
@@ -270,7 +270,7 @@ TEST_F(BankWrite, ProgramRangesNameTheirEnds) {
       {9, 0, 1, "A2  P1  Ed 9 0 and A2  P2  Ed 9 1"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Window_Menus::String_ProgramRange(c.bank, c.first, c.bank, c.last), c.text);
+    EXPECT_EQ(Window_Menus::StringProgramRange(c.bank, c.first, c.bank, c.last), c.text);
   }
 }
 
@@ -291,10 +291,10 @@ TEST(ProgramRange, SelectedRowsOrTheirNumbers) {
   List list;
   list.selected = {false, false, true, false, false, true, true};
   list.numbers = {"0", "1", "12.9", "3", "4", "x", "-7.5"};
-  EXPECT_EQ(Window_Menus::Get_ProgramRange(list, -1), (std::vector<int>{2, 5, 6}));
-  EXPECT_EQ(Window_Menus::Get_ProgramRange(list, 0), (std::vector<int>{12, 0, -7}));
+  EXPECT_EQ(Window_Menus::GetProgramRange(list, -1), (std::vector<int>{2, 5, 6}));
+  EXPECT_EQ(Window_Menus::GetProgramRange(list, 0), (std::vector<int>{12, 0, -7}));
   list.selected.assign(7, false);
-  EXPECT_TRUE(Window_Menus::Get_ProgramRange(list, -1).empty());
+  EXPECT_TRUE(Window_Menus::GetProgramRange(list, -1).empty());
 }
 
 }  // namespace

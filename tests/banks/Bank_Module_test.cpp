@@ -58,9 +58,9 @@ TEST_F(BankModuleTest, ReadinessNeedsTwoDifferentNamedSlots) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bank_Module::Exchange().EXCH_ENA = true;
-    Bank_Module::Exchange_SetSource_A(c.bank_a, c.slot_a);
-    Bank_Module::Exchange_SetSource_B(c.bank_b, c.slot_b);
-    EXPECT_EQ(Bank_Module::is_Exchange_Ready(), c.ready);
+    Bank_Module::ExchangeSetSourceA(c.bank_a, c.slot_a);
+    Bank_Module::ExchangeSetSourceB(c.bank_b, c.slot_b);
+    EXPECT_EQ(Bank_Module::IsExchangeReady(), c.ready);
   }
   // The same slot twice also ends the guard on incoming messages.
   EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
@@ -71,11 +71,11 @@ TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   Fill(5, 9, "Deep Bass");
   int timer_starts = 0;
   Bank_Module::SetExchangeTimerStarter([&] { ++timer_starts; });
-  Bank_Module::Exchange_SetSource_A(0, 4);
-  Bank_Module::Exchange_SetSource_B(5, 9);
+  Bank_Module::ExchangeSetSourceA(0, 4);
+  Bank_Module::ExchangeSetSourceB(5, 9);
   EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(),
             "Exchange Glass Pad <-> Deep Bass");
-  Bank_Module::Exchange_Execute();
+  Bank_Module::ExchangeExecute();
   EXPECT_EQ(NameAt(0, 4), "Deep Bass");
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_TRUE(Bank_Module::Exchange().EXCH_ENA);
@@ -83,7 +83,7 @@ TEST_F(BankModuleTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);
   EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_B, -1);
   EXPECT_EQ(Bank_Module::ExchangeTwoProgNames(), "");
-  Bank_Module::TimerEX_Action();  // the timer's tick ends the guard
+  Bank_Module::TimerEXAction();  // the timer's tick ends the guard
   EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
   // Target slot first, each with the other's former program.
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},
@@ -111,9 +111,9 @@ TEST_F(BankModuleTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asker.Forget();
-    Bank_Module::Exchange_SetSource_A(c.bank_a, c.slot_a);
-    Bank_Module::Exchange_SetSource_B(c.bank_b, c.slot_b);
-    c.replace ? Bank_Module::replace_Execute() : Bank_Module::Exchange_Execute();
+    Bank_Module::ExchangeSetSourceA(c.bank_a, c.slot_a);
+    Bank_Module::ExchangeSetSourceB(c.bank_b, c.slot_b);
+    c.replace ? Bank_Module::ReplaceExecute() : Bank_Module::ExchangeExecute();
     ASSERT_EQ(asker.asked.size(), 1u) << "refused before the question";
     EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kOk);
     EXPECT_TRUE(asker.asked[0].text.startsWith("Programs of the Add-On banks cannot be"));
@@ -124,9 +124,9 @@ TEST_F(BankModuleTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
     EXPECT_TRUE(written.empty());
   }
   // An Add-on program may replace a User slot: only the User slot changes.
-  Bank_Module::Exchange_SetSource_A(9, 3);
-  Bank_Module::Exchange_SetSource_B(1, 0);
-  Bank_Module::replace_Execute();
+  Bank_Module::ExchangeSetSourceA(9, 3);
+  Bank_Module::ExchangeSetSourceB(1, 0);
+  Bank_Module::ReplaceExecute();
   EXPECT_EQ(NameAt(1, 0), "Add On");
   EXPECT_EQ(written, (std::vector<Written>{{1, 0, "Add On"}}));
 }
@@ -136,16 +136,16 @@ TEST_F(BankModuleTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYes) {
   Fill(5, 9, "Deep Bass");
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  Bank_Module::Exchange_SetSource_A(0, 4);
-  Bank_Module::Exchange_SetSource_B(5, 9);
-  Bank_Module::replace_Execute();
+  Bank_Module::ExchangeSetSourceA(0, 4);
+  Bank_Module::ExchangeSetSourceB(5, 9);
+  Bank_Module::ReplaceExecute();
   EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
                              {"Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
   EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 5);
   EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
 
-  Bank_Module::replace_Execute();
+  Bank_Module::ReplaceExecute();
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_EQ(NameAt(0, 4), "Glass Pad");
   EXPECT_TRUE(Bank_Module::Exchange().EXCH_ENA);
@@ -194,30 +194,30 @@ TEST_F(BankModuleTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   set(4, 4, 358, 1);
   using Pairs = std::vector<std::pair<int64_t, int64_t>>;
   Rows grid;
-  Bank_Module::Populate_Cat(4, grid);
+  Bank_Module::PopulateCat(4, grid);
   EXPECT_EQ(grid.rows, (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
-  Bank_Module::Populate_Arp(grid);
+  Bank_Module::PopulateArp(grid);
   EXPECT_EQ(grid.rows, (Pairs{{0, 7}, {6, 3}}));
-  Bank_Module::Populate_Unison(grid);
+  Bank_Module::PopulateUnison(grid);
   EXPECT_EQ(grid.rows, (Pairs{{4, 4}}));
-  Bank_Module::Populate_Cat(17, grid);
+  Bank_Module::PopulateCat(17, grid);
   EXPECT_TRUE(grid.rows.empty());
-  Bank_Module::Populate_Cat(0, grid);
+  Bank_Module::PopulateCat(0, grid);
   EXPECT_EQ(grid.rows.size(), 8u * 128u - 5u);
-  Bank_Module::Populate_Bank(10, grid);
+  Bank_Module::PopulateBank(10, grid);
   ASSERT_EQ(grid.rows.size(), 128u);
   EXPECT_EQ(grid.rows.front(), std::make_pair(int64_t{10}, int64_t{0}));
   EXPECT_EQ(grid.rows.back(), std::make_pair(int64_t{10}, int64_t{127}));
   // No offspring yet: the grid keeps its rows.
   const int fills = grid.fills;
-  Bank_Module::Populate_FromKids(grid);
+  Bank_Module::PopulateFromKids(grid);
   EXPECT_EQ(grid.fills, fills);
 }
 
 TEST_F(BankModuleTest, PairNotReadyChangesNothing) {
   Fill(0, 1, "Keep");
-  Bank_Module::Exchange_SetSource_A(0, 1);
-  Bank_Module::Exchange_Execute();
+  Bank_Module::ExchangeSetSourceA(0, 1);
+  Bank_Module::ExchangeExecute();
   EXPECT_EQ(NameAt(0, 1), "Keep");
   EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
   EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 0);

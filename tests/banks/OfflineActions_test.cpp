@@ -53,16 +53,16 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
     const char* action;
     std::function<void()> run;
   } const cases[] = {
-      {"Adding the instrument's current program to the library", Add_MIDI_Module::req_DUMP_toLIB},
-      {"Adding the instrument's current program to the phantom bank", Add_MIDI_Module::req_DUMP_toPHAN},
-      {"Copying the instrument's current program", Add_MIDI_Module::req_DUMP_toCOPY},
-      {"Saving the instrument's current program", Add_MIDI_Module::req_DUMP_toSAVE},
-      {"Writing the current program into the instrument", Add_MIDI_Module::req_DUMP_toWRITE},
+      {"Adding the instrument's current program to the library", Add_MIDI_Module::ReqDumpToLIB},
+      {"Adding the instrument's current program to the phantom bank", Add_MIDI_Module::ReqDumpToPHAN},
+      {"Copying the instrument's current program", Add_MIDI_Module::ReqDumpToCOPY},
+      {"Saving the instrument's current program", Add_MIDI_Module::ReqDumpToSAVE},
+      {"Writing the current program into the instrument", Add_MIDI_Module::ReqDumpToWRITE},
       {"Receive Program Bank User 2", [] { carvelle::Receiver().ShowMe(2); }},
       {"Receive Program Bank Factory 1", [] { carvelle::Receiver().ShowMe(5); }},
-      {"Requesting the sample list", Sample_Module::Request_Sample_Names},
-      {"Transmit Bank", [] { Window_Menus::Menu_Transmit_Bank(2); }},
-      {"Transmit All User Banks", Window_Menus::Menu_Transmit_All_user},
+      {"Requesting the sample list", Sample_Module::RequestSampleNames},
+      {"Transmit Bank", [] { Window_Menus::MenuTransmitBank(2); }},
+      {"Transmit All User Banks", Window_Menus::MenuTransmitAllUser},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -80,7 +80,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   // Once the instrument answers a check, the same action goes ahead.
   MIDI_IO::Get().SetOnLine();
   rig_.asker.Forget();
-  Add_MIDI_Module::req_DUMP_toLIB();
+  Add_MIDI_Module::ReqDumpToLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_TRUE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB);
   EXPECT_EQ(answer_timers_, 1);
@@ -93,7 +93,7 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
     if (slot != 7) (void)staged.PRG[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
   }
-  staged.Send_Bank(1, true);
+  staged.SendBank(1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
   EXPECT_FALSE(carvelle::Transmitter().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
@@ -108,7 +108,7 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   rig_.asker.Forget();
   std::vector<PX_program> programs(2);
   for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle::WriteQueue().EXE_PasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
+  carvelle::WriteQueue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
   EXPECT_EQ(rig_.queue_view.shows, 0);
   EXPECT_FALSE(carvelle::WriteQueue().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
@@ -123,27 +123,27 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
 TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSayItOnce) {
   Bank_Module::SetExchangeTimerStarter([] {});
   const auto exchange = [] {
-    Bank_Module::Exchange_SetSource_A(0, 4);
-    Bank_Module::Exchange_SetSource_B(5, 9);
-    Bank_Module::Exchange_Execute();
+    Bank_Module::ExchangeSetSourceA(0, 4);
+    Bank_Module::ExchangeSetSourceB(5, 9);
+    Bank_Module::ExchangeExecute();
   };
   const auto replace = [this] {
     rig_.asker.answers.push_back(carvelle::Answer::kYes);
-    Bank_Module::Exchange_SetSource_A(2, 1);
-    Bank_Module::Exchange_SetSource_B(3, 0);
-    Bank_Module::replace_Execute();
+    Bank_Module::ExchangeSetSourceA(2, 1);
+    Bank_Module::ExchangeSetSourceB(3, 0);
+    Bank_Module::ReplaceExecute();
   };
   const auto drop = [this] {
     for (int k = 0; k < 3; ++k) {
       PX_program program;
       (void)program.SetData(TransferRig::EditorProgram(10, k));
-      NewLibrary_Module::State().PLIB.drag_Add_Program(program, k == 0);
+      NewLibrary_Module::State().PLIB.DragAddProgram(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)NewLibrary_Module::State().PLIB.drag_ToBankProgram("Obj_Library", 6, 20);
+    (void)NewLibrary_Module::State().PLIB.DragToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
-    ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
+    ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
   };
   struct Case {
     const char* name;

@@ -65,20 +65,20 @@ TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
 
 TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   store().populate(&banks_, &programs_);
-  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false)) << "not active";
+  EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false)) << "not active";
   store().ACTIVE = true;
-  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false)) << "no slot";
+  EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false)) << "no slot";
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 
   store().phan_PROG = 2;
   rig_.asker.answers = {carvelle::Answer::kNo};
-  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 3, false));
+  EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 003  Ed 0 2?"});
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Ed 6 6") << "No changes nothing";
   EXPECT_EQ(store().BANKS[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
 
   rig_.asker.answers = {carvelle::Answer::kYes};
-  EXPECT_TRUE(store().EXE_AddCurrentProg("New", 3, false));
+  EXPECT_TRUE(store().ExeAddCurrentProg("New", 3, false));
   const QByteArray written = store().BANKS[0].data.mid(2 * 4096, 4096);
   EXPECT_EQ(written, Declaration_Module::State().EVL_EDIT.getData());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "New");
@@ -93,10 +93,10 @@ TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kOk};
   FileH::Phantoms().BANKS.clear();
   store().populate(&banks_, &programs_);
-  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
+  EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   FileH::Phantoms().BANKS = {{"Pads", BankOf(0)}};
   store().populate(&banks_, &programs_);
-  EXPECT_FALSE(store().EXE_AddCurrentProg("New", 0, true));
+  EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
 }
 
@@ -104,16 +104,16 @@ TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
 // after a reset, in every slot.
 TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
   const QByteArray blank_bank(128 * 4096, '\0');
-  EXPECT_EQ(store().PHAN_P.size(), 128u);
-  EXPECT_FALSE(store().PHAN_P[127].OK());
+  EXPECT_EQ(store().PhanP.size(), 128u);
+  EXPECT_FALSE(store().PhanP[127].OK());
   EXPECT_EQ(store().collectPhantomBank(), blank_bank);
 
   store().populate(&banks_, &programs_);
   EXPECT_EQ(store().collectPhantomBank(), BankOf(0));
   carvelle_test::Renew<PhantomClass>();
-  EXPECT_EQ(store().PHAN_P.size(), 128u);
+  EXPECT_EQ(store().PhanP.size(), 128u);
   EXPECT_EQ(store().collectPhantomBank(), blank_bank);
-  for (size_t slot : {size_t{0}, size_t{127}}) EXPECT_FALSE(store().PHAN_P[slot].OK()) << slot;
+  for (size_t slot : {size_t{0}, size_t{127}}) EXPECT_FALSE(store().PhanP[slot].OK()) << slot;
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ class PhantomFile : public ::testing::Test {
  protected:
   PhantomFile() {
     store().BANKS = {{"Before", BankOf(9)}};
-    QFile::remove(PhantomClass::Path_PhantomData());
+    QFile::remove(PhantomClass::PathPhantomData());
   }
-  ~PhantomFile() override { QFile::remove(PhantomClass::Path_PhantomData()); }
+  ~PhantomFile() override { QFile::remove(PhantomClass::PathPhantomData()); }
   static PhantomClass& store() { return FileH::Phantoms(); }
   QString Write(const QByteArray& bytes) const {
     const QString path = dir_.filePath("c.phtx_banks");
@@ -98,7 +98,7 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
     SCOPED_TRACE(c.what);
     store().BANKS = {{"Before", BankOf(9)}};
     const QByteArray before = store().BANKS[0].data;
-    const carvelle::Status status = store().PreLoad_PHANTOM(Write(c.file));
+    const carvelle::Status status = store().PreLoadPhantom(Write(c.file));
     if (c.error) {
       ASSERT_FALSE(status.ok());
       EXPECT_TRUE(status.reason().contains("c.phtx_banks")) << status.reason().toStdString();
@@ -114,9 +114,9 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
     EXPECT_EQ(store().BANKS[0].data, c.file.left(kBank));
     // What quit writes, the next start reads back the same.
     const QString out = dir_.filePath("again.phtx_banks");
-    ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
+    ASSERT_TRUE(store().PreSavePhantom(out).ok());
     store().BANKS.clear();
-    ASSERT_TRUE(store().PreLoad_PHANTOM(out).ok());
+    ASSERT_TRUE(store().PreLoadPhantom(out).ok());
     EXPECT_EQ(NamesOf(store().BANKS), c.names);
   }
 }
@@ -125,16 +125,16 @@ TEST_F(PhantomFile, WritesWhatItReadsByteForByteWithNameBytesUnchanged) {
   // A name with a byte sequence that is not UTF-8 and one that is.
   const QByteArray file = BankOf(1) + BankOf(3, 0, "endofbanks") + "endofbanks" +
                           "Caf\xe9 \xff\r\n" + "\xc3\xa9t\xc3\xa9\r\n";
-  ASSERT_TRUE(store().PreLoad_PHANTOM(Write(file)).ok());
+  ASSERT_TRUE(store().PreLoadPhantom(Write(file)).ok());
   const QString out = dir_.filePath("out.phtx_banks");
-  ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
+  ASSERT_TRUE(store().PreSavePhantom(out).ok());
   EXPECT_EQ(ReadAll(out), file);
   EXPECT_EQ(PhantomClass::DisplayName(store().BANKS[1].name),
             QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 
   // An empty collection writes nothing and leaves the file as it was.
   store().BANKS.clear();
-  ASSERT_TRUE(store().PreSave_PHANTOM(out).ok());
+  ASSERT_TRUE(store().PreSavePhantom(out).ok());
   EXPECT_EQ(ReadAll(out), file);
 }
 
@@ -162,12 +162,12 @@ TEST_F(PhantomFile, MoreThanTheMostBanksIsRefused) {
 
   // Adding past the most banks is refused too (the banks share one block).
   store().BANKS.assign(PhantomClass::kMaxBanks, Bank{"Same", BankOf(5)});
-  EXPECT_FALSE(store().add_Bank(BankOf(6), "One more"));
+  EXPECT_FALSE(store().AddBank(BankOf(6), "One more"));
   EXPECT_EQ(store().BANKS.size(), static_cast<size_t>(PhantomClass::kMaxBanks));
 }
 
 TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
-  const QString path = PhantomClass::Path_PhantomData();
+  const QString path = PhantomClass::PathPhantomData();
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QByteArray damaged = BankOf(1).left(5000);
   {
@@ -200,7 +200,7 @@ TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
 }
 
 TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
-  const QString path = PhantomClass::Path_PhantomData();
+  const QString path = PhantomClass::PathPhantomData();
   QDir().mkpath(QFileInfo(path).absolutePath());
   struct Case {
     const char* what;
@@ -268,7 +268,7 @@ TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
 }
 
 TEST_F(PhantomFile, AFailedQuitWriteIsReportedAndKeepsTheOldFile) {
-  const QString path = PhantomClass::Path_PhantomData();
+  const QString path = PhantomClass::PathPhantomData();
   ASSERT_TRUE(store().StartUp().ok()) << "no file: one initial bank";
   ASSERT_EQ(store().BANKS.size(), 1u);
   // A folder where the file should go cannot be replaced by a file.
@@ -295,14 +295,14 @@ TEST(PhantomFileHelpers, FileNamesAndWholeFiles) {
     EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
   }
   QTemporaryDir dir;
-  EXPECT_TRUE(FileH::Load_Binary_File(dir.filePath("none/x")).isEmpty());
-  EXPECT_TRUE(FileH::Load_Binary_File(dir.filePath("missing")).isEmpty());
+  EXPECT_TRUE(FileH::LoadBinaryFile(dir.filePath("none/x")).isEmpty());
+  EXPECT_TRUE(FileH::LoadBinaryFile(dir.filePath("missing")).isEmpty());
   const QByteArray bank = BankOf(7);
   QFile file(dir.filePath("bank"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bank);
   file.close();
-  EXPECT_EQ(FileH::Load_Binary_File(dir.filePath("bank")), bank);
+  EXPECT_EQ(FileH::LoadBinaryFile(dir.filePath("bank")), bank);
   EXPECT_EQ(PhantomClass::NameBytes("A\r\nB\nC"), "ABC");
 }
 

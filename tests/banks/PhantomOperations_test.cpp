@@ -66,8 +66,8 @@ class PhantomOps : public ::testing::Test {
     programs_.selected.clear();
     for (int row : rows) programs_.selected.insert(row);
   }
-  QString Name(int slot) const { return store().PHAN_P[static_cast<size_t>(slot)].trimName(); }
-  QByteArray Stored(int bank, int slot) const { return store().get_prgData(bank, slot); }
+  QString Name(int slot) const { return store().PhanP[static_cast<size_t>(slot)].trimName(); }
+  QByteArray Stored(int bank, int slot) const { return store().GetPrgData(bank, slot); }
   QString Write(const QString& name, const QByteArray& bytes) const {
     QFile file(dir_.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -83,7 +83,7 @@ class PhantomOps : public ::testing::Test {
 
 TEST_F(PhantomOps, RemovingTheLastSelectedBankSelectsTheFirst) {
   SelectBank(2);
-  store().menu_EditClearBank();
+  store().MenuEditClearBank();
   ASSERT_EQ(banks_.rows.size(), 2u);
   EXPECT_EQ(banks_.SelectedRow(), 0);
   EXPECT_EQ(store().phan_BANK, 0);
@@ -91,16 +91,16 @@ TEST_F(PhantomOps, RemovingTheLastSelectedBankSelectsTheFirst) {
 
   // The middle one: the bank behind it moves up into its row.
   SelectBank(0);
-  store().menu_EditClearBank();
+  store().MenuEditClearBank();
   ASSERT_EQ(store().BANKS.size(), 1u);
   EXPECT_EQ(store().BANKS[0].name, "Leads");
   EXPECT_EQ(programs_.rows[7][1].trimmed(), "Lead 7");
 
-  store().menu_EditClearBank();
+  store().MenuEditClearBank();
   EXPECT_TRUE(store().BANKS.empty());
   EXPECT_TRUE(banks_.rows.empty());
   EXPECT_EQ(store().phan_BANK, -1);
-  EXPECT_TRUE(store().get_Selected().empty());
+  EXPECT_TRUE(store().GetSelected().empty());
 }
 
 TEST_F(PhantomOps, RangeTextsNameTheFirstAndLastPrograms) {
@@ -113,24 +113,24 @@ TEST_F(PhantomOps, RangeTextsNameTheFirstAndLastPrograms) {
                                          {4, 9, "5  Pad 4... to 10  Pad 9"},
                                          {9, 4, "10  Pad 9... to 5  Pad 4"},
                                          {-3, 200, "1  Pad 0... to 128  Pad 127"}}) {
-    EXPECT_EQ(store().String_PhantomRange(c.from, c.to), c.text) << c.from << " " << c.to;
+    EXPECT_EQ(store().StringPhantomRange(c.from, c.to), c.text) << c.from << " " << c.to;
   }
 }
 
 TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   // Five library programs onto slot 125: three fit.
   SelectRows({125});
-  for (int i = 0; i < 5; ++i) library().drag_Add_Program(PX_program(), false);
+  for (int i = 0; i < 5; ++i) library().DragAddProgram(PX_program(), false);
   for (int i = 0; i < 5; ++i)
     (void)library().DRAG[static_cast<size_t>(i)].SetData(
         ProgramOf(900 + i, "Drop " + QString::number(i)));
   rig_.asker.answers = {carvelle::Answer::kYes};
-  store().EXE_drag_ToPhantom("Obj_Library");
+  store().ExeDragToPhantom("Obj_Library");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 126 Pad 125...  ...128 Pad 127?"});
   EXPECT_EQ(Stored(0, 125), ProgramOf(900, "Drop 0"));
   EXPECT_EQ(Stored(0, 127), ProgramOf(902, "Drop 2"));
   EXPECT_EQ(programs_.rows[127][1].trimmed(), "Drop 2");
-  EXPECT_EQ(library().DRAG_COUNT(), 0);
+  EXPECT_EQ(library().DragCount(), 0);
 
   // One instrument-bank program onto slot 9; No keeps everything.
   SelectRows({9});
@@ -138,29 +138,29 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   Bank_Module::Exchange().Exch_Pr_A = 4;
   rig_.asker.Forget();
   rig_.asker.answers = {carvelle::Answer::kNo};
-  store().EXE_drag_ToPhantom("Obj_Bank");
+  store().ExeDragToPhantom("Obj_Bank");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 010 Pad 9?"});
   EXPECT_EQ(Stored(0, 9), ProgramOf(9, "Pad 9"));
-  EXPECT_EQ(library().DRAG_COUNT(), 1) << "a refused drop keeps the drag list";
+  EXPECT_EQ(library().DragCount(), 1) << "a refused drop keeps the drag list";
   rig_.asker.answers = {carvelle::Answer::kYes};
-  store().EXE_drag_ToPhantom("Obj_Bank");
+  store().ExeDragToPhantom("Obj_Bank");
   EXPECT_EQ(Stored(0, 9), TransferRig::EditorProgram(1, 4));
 
   // Without a selected slot the user is told.
   SelectRows({});
   rig_.asker.Forget();
-  store().EXE_drag_ToPhantom("Obj_Program");
+  store().ExeDragToPhantom("Obj_Program");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Select destination."});
 }
 
 TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
   SelectBank(1);
   SelectRows({10, 11, 12, 13});
-  store().EXE_CopyFromPhantom();
-  ASSERT_EQ(library().COPY_COUNT(), 4);
+  store().ExeCopyFromPhantom();
+  ASSERT_EQ(library().CopyCount(), 4);
   SelectBank(0);
   SelectRows({2});
-  store().EXE_PasteToPhantom();
+  store().ExePasteToPhantom();
   for (int s = 2; s <= 5; ++s)
     EXPECT_EQ(Stored(0, s), ProgramOf(128 + 8 + s, "Lead " + QString::number(s + 8)));
   EXPECT_EQ(Stored(0, 6), ProgramOf(6, "Pad 6"));
@@ -168,7 +168,7 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 
   SelectRows({1, 4, 9});
-  store().EXE_InitializePhantom();
+  store().ExeInitializePhantom();
   for (int s : {1, 4, 9}) EXPECT_EQ(Stored(0, s), BasicBytes()) << s;
   EXPECT_EQ(Stored(0, 2), ProgramOf(128 + 10, "Lead 10"));
   EXPECT_EQ(programs_.Selection(), (std::vector<int>{1, 2, 3}));
@@ -176,29 +176,29 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
   // Neither works in the factory view.
   store().ACTIVE = false;
   SelectRows({20});
-  store().EXE_PasteToPhantom();
-  store().EXE_InitializePhantom();
+  store().ExePasteToPhantom();
+  store().ExeInitializePhantom();
   EXPECT_EQ(Stored(0, 20), ProgramOf(20, "Pad 20"));
 }
 
 TEST_F(PhantomOps, ContextMenuTextsInBothViews) {
   using Items = std::vector<std::pair<QString, int>>;
   SelectRows({3, 4, 5, 6});
-  EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Add Current Program ", 5},
+  EXPECT_EQ(store().ProgMenuItems(), (Items{{"Add Current Program ", 5},
                                              {"Copy: 4  Pad 3... to 7  Pad 6", 1},
                                              {"-", 0},
                                              {"Initialize: 4  Pad 3... to 7  Pad 6", 4}}));
-  store().EXE_CopyFromPhantom();
+  store().ExeCopyFromPhantom();
   SelectRows({8});
-  EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Add Current Program ", 5},
+  EXPECT_EQ(store().ProgMenuItems(), (Items{{"Add Current Program ", 5},
                                              {"Copy Pad 8", 1},
                                              {"Paste Pad 3...Pad 6", 2},
                                              {"-", 0},
                                              {"Initialize Pad 8", 4}}));
   store().ACTIVE = false;
-  EXPECT_EQ(store().PROG_MenuItems(), (Items{{"Copy Pad 8", 1}}));
+  EXPECT_EQ(store().ProgMenuItems(), (Items{{"Copy Pad 8", 1}}));
   SelectRows({});
-  EXPECT_TRUE(store().PROG_MenuItems().empty());
+  EXPECT_TRUE(store().ProgMenuItems().empty());
 }
 
 TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
@@ -215,7 +215,7 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
     for (int i = 0; i < c.kids; ++i)
       (void)Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
     Declaration_Module::State().TopKidsCount = c.kids;
-    store().menu_LoadFromGeneticsTopOffSpring();
+    store().MenuLoadFromGeneticsTopOffSpring();
     ASSERT_EQ(store().BANKS.size(), c.taken.size());
     int kid = 0;
     for (size_t b = 0; b < c.taken.size(); ++b) {
@@ -223,11 +223,11 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
                 "Top Offspring " + QByteArray::number(static_cast<int>(b) + 1));
       const int taken = c.taken[b];
       if (taken > 0) {
-        EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken - 1),
+        EXPECT_EQ(store().GetPrgData(static_cast<int>(b), taken - 1),
                   ProgramOf(kid + taken - 1, "Kid"));
       }
       if (taken < 128) {
-        EXPECT_EQ(store().get_prgData(static_cast<int>(b), taken), BasicBytes());
+        EXPECT_EQ(store().GetPrgData(static_cast<int>(b), taken), BasicBytes());
       }
       kid += taken;
     }
@@ -240,7 +240,7 @@ TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
   SelectBank(1);
   const QString path = dir_.filePath("out.syx");
   dialogs_.answers = {path};
-  store().menu_ExportBank(4);
+  store().MenuExportBank(4);
   ASSERT_EQ(dialogs_.saved.size(), 1u);
   EXPECT_EQ(dialogs_.saved[0].suggested_name, "Leads (F1)");
   const QByteArray file = carvelle_test::FileRig::ReadFile(path);
@@ -270,9 +270,9 @@ TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
   QList<int> asked;
   QObject::connect(&store(), &PhantomClass::RenameRequested, &dialog, [&](int slot) {
     asked << slot;
-    store().PHAN_P[static_cast<size_t>(slot)].SetNameA("Renamed");
+    store().PhanP[static_cast<size_t>(slot)].SetNameA("Renamed");
   });
-  store().menu_EditRename();
+  store().MenuEditRename();
   EXPECT_EQ(asked, QList<int>{7});
   EXPECT_EQ(programs_.rows[7][1].trimmed(), "Renamed");
   PX_program stored;
@@ -306,7 +306,7 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
     const size_t before = store().BANKS.size();
     rig_.asker.Forget();
     dialogs_.answers = {Write(c.file, c.bytes)};
-    store().menu_LoadBankFromFromFile();
+    store().MenuLoadBankFromFromFile();
     if (c.message) {
       EXPECT_EQ(store().BANKS.size(), before);
       ASSERT_EQ(rig_.asker.Texts().size(), 1);
@@ -320,33 +320,33 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
   }
   store().ACTIVE = false;
   dialogs_.answers = {Write("Pads.phtx_b", raw)};
-  store().menu_LoadBankFromFromFile();
+  store().MenuLoadBankFromFromFile();
   EXPECT_EQ(dialogs_.opened.size(), cases.size()) << "no dialog in the factory view";
 }
 
 TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
   // Box answers: 0 Cancel, 1 Yes, 2 No.
   rig_.asker.answers = {carvelle::Answer::kCancel};
-  store().menu_EditNewCollection();
+  store().MenuEditNewCollection();
   EXPECT_EQ(store().BANKS.size(), 3u);
 
   rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {""};  // the save dialog cancelled
-  store().menu_EditNewCollection();
+  store().MenuEditNewCollection();
   EXPECT_EQ(store().BANKS.size(), 3u);
 
   const QString saved = dir_.filePath("saved.phtx_banks");
   rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {saved};
   store().ACTIVE = false;  // also from the factory view
-  store().menu_EditNewCollection();
+  store().MenuEditNewCollection();
   ASSERT_EQ(store().BANKS.size(), 1u);
   EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved).size(), 3 * kBank + 10 + 6 + 7 + 6);
 
   rig_.asker.answers = {carvelle::Answer::kNo};
   store().BANKS.push_back({"Extra", BankOf("X", 3)});
-  store().menu_EditNewCollection();
+  store().MenuEditNewCollection();
   EXPECT_EQ(store().BANKS.size(), 1u);
   EXPECT_EQ(dialogs_.saved.size(), 2u) << "No asks for no file";
 }
@@ -354,9 +354,9 @@ TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
 TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   SelectRows({4});
   store().phan_PROG = 4;
-  store().set_prgData(0, 4, BasicBytes());
+  store().SetPrgData(0, 4, BasicBytes());
   (void)Declaration_Module::State().EVL_EDIT.SetData(ProgramOf(77, "Edit"));
-  EXPECT_TRUE(store().EXE_AddCurrentProg("Fresh", 2, true));
+  EXPECT_TRUE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_EQ(Stored(0, 4), Declaration_Module::State().EVL_EDIT.getData());
 
@@ -364,22 +364,22 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   PX_program edited;
   edited.INITIALIZE(BasicProgramA());
   edited.SetCat(5);
-  store().set_prgData(0, 4, edited.getData());
+  store().SetPrgData(0, 4, edited.getData());
   rig_.asker.answers = {carvelle::Answer::kNo};
-  EXPECT_FALSE(store().EXE_AddCurrentProg("Fresh", 2, true));
+  EXPECT_FALSE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_EQ(Stored(0, 4), edited.getData());
 }
 
 TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
-  store().menu_MIDIDumpBanktoBank(9);
+  store().MenuMIDIDumpBanktoBank(9);
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.asker.Texts()[0].contains("Bank Add-on 2"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);
 
   const QByteArray before = store().BANKS[0].data;
   store().ACTIVE = false;
-  store().Change_FactoryList(2);
+  store().ChangeFactoryList(2);
   const QByteArray factory = PhantomClass::FactoryBank(2);
   ASSERT_EQ(factory.size(), kBank);
   EXPECT_EQ(programs_.rows.size(), 128u);
@@ -391,27 +391,27 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   {
     const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
-    store().Change_FactoryList(0);
+    store().ChangeFactoryList(0);
   }
-  store().Change_FactoryList(-1);
+  store().ChangeFactoryList(-1);
   EXPECT_EQ(store().collectPhantomBank(), factory);
 }
 
 TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
-  store().menu_LoadFromProgramBank(0);
+  store().MenuLoadFromProgramBank(0);
   EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank U1");
   EXPECT_EQ(store().BANKS.back().data.mid(3 * 4096, 4096), TransferRig::EditorProgram(0, 3));
-  store().menu_LoadFromProgramBank(9);
+  store().MenuLoadFromProgramBank(9);
   EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank A2");  // an Add-on bank is named too
 
   // A bank name edited in place, line ends dropped.
   banks_.rows[1][1] = "New\r\nName";
-  store().EXE_renamePhantomBank(1);
+  store().ExeRenamePhantomBank(1);
   EXPECT_EQ(store().BANKS[1].name, "NewName");
   // A program name edited in place goes into the bank.
   SelectBank(0);
   programs_.rows[3][1] = "Renamed";
-  store().EXE_renamePhantomRow(3);
+  store().ExeRenamePhantomRow(3);
   PX_program renamed;
   (void)renamed.SetData(Stored(0, 3));
   EXPECT_EQ(renamed.trimName(), "Renamed");

@@ -43,24 +43,24 @@ TEST(WriteQueue, SendsOnePerTickAndStoresExactlyWhatWasSent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TransferRig rig;
-    WriteQueue().EXE_PasteToProgramBank(5, 10, 10 + c.entries - 1, "Write/Replace Programs: ", "line 2",
+    WriteQueue().ExePasteToProgramBank(5, 10, 10 + c.entries - 1, "Write/Replace Programs: ", "line 2",
                                         Clipboard(c.entries));
     EXPECT_EQ(rig.queue_view.shows, 1);
     EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
-    if (c.expanded) WriteQueue().PushMORE_Action();
-    WriteQueue().Transmit_Start_PRG();
+    if (c.expanded) WriteQueue().PushMOREAction();
+    WriteQueue().TransmitStartPrg();
     int ticks = 0;
     while (rig.queue_view.timer_ms >= 0) {
       ++ticks;
       rig.queue_view.timer_ms = -1;
-      WriteQueue().Transmit_Continue_PRG();
+      WriteQueue().TransmitContinuePrg();
     }
     EXPECT_EQ(ticks, c.ticks);
     EXPECT_EQ(rig.queue_view.closes, c.closes ? 1 : 0);
     Writes expected;
     for (int k = 0; k < c.entries; ++k) expected.emplace_back(5, 10 + k);
     EXPECT_EQ(rig.TakeWrites(), expected);
-    if (!c.closes) WriteQueue().Transmit_Stop_Prg();  // DONE
+    if (!c.closes) WriteQueue().TransmitStopPrg();  // DONE
     EXPECT_FALSE(WriteQueue().IsOpen());
     for (int k = 0; k < c.entries; ++k) {
       EXPECT_EQ(rig.Stored(5, 10 + k), TransferRig::EditorProgram(11, k));
@@ -72,10 +72,10 @@ TEST(WriteQueue, SendsOnePerTickAndStoresExactlyWhatWasSent) {
 
 TEST(WriteQueue, LinesNameSlotsFromOneAndTheStatusComesFromTheEntry) {
   TransferRig rig;
-  WriteQueue().EXE_Initialize_Programs_In_Bank(0, "Initialize", "U1  P1", {0, 4});
-  ASSERT_EQ(WriteQueue().DATA_COUNT(), 2);
-  EXPECT_EQ(WriteQueue().DATA_NAM()[0], "Transmitting... U1  P1  Basic Program");
-  WriteQueue().Transmit_Start_PRG();
+  WriteQueue().ExeInitializeProgramsInBank(0, "Initialize", "U1  P1", {0, 4});
+  ASSERT_EQ(WriteQueue().DataCount(), 2);
+  EXPECT_EQ(WriteQueue().DataNam()[0], "Transmitting... U1  P1  Basic Program");
+  WriteQueue().TransmitStartPrg();
   EXPECT_EQ(rig.queue_view.label_a, "To:  U1  P1  Transmitting... U1  P1  Basic Program");
   EXPECT_EQ(rig.queue_view.label_b, "U1  P1") << "line 2 stays while entry 0 goes out";
   rig.RunQueue();
@@ -86,13 +86,13 @@ TEST(WriteQueue, LinesNameSlotsFromOneAndTheStatusComesFromTheEntry) {
 
 TEST(WriteQueue, CancelWhileSendingIsIgnoredAndOkStartsAgain) {
   TransferRig rig;
-  WriteQueue().EXE_PasteToProgramBank(1, 0, 3, "a", "b", Clipboard(4));
-  WriteQueue().Transmit_Start_PRG();
+  WriteQueue().ExePasteToProgramBank(1, 0, 3, "a", "b", Clipboard(4));
+  WriteQueue().TransmitStartPrg();
   rig.queue_view.timer_ms = -1;
-  WriteQueue().Transmit_Continue_PRG();
-  WriteQueue().PushCAN_Action();
+  WriteQueue().TransmitContinuePrg();
+  WriteQueue().PushCANAction();
   EXPECT_TRUE(WriteQueue().IsOpen());
-  WriteQueue().Transmit_Start_PRG();  // OK again: from entry 0
+  WriteQueue().TransmitStartPrg();  // OK again: from entry 0
   EXPECT_EQ(rig.queue_view.rows.size(), 1);
   rig.RunQueue();
   EXPECT_EQ(rig.TakeWrites(), (Writes{{1, 0}, {1, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}}));
@@ -103,22 +103,22 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
   {
     SCOPED_TRACE("DONE before OK");
     TransferRig rig;
-    WriteQueue().EXE_PasteToProgramBank(2, 0, 1, "a", "b", Clipboard(2));
-    WriteQueue().a_More(true);
+    WriteQueue().ExePasteToProgramBank(2, 0, 1, "a", "b", Clipboard(2));
+    WriteQueue().AMore(true);
     EXPECT_TRUE(rig.queue_view.done_visible);
-    WriteQueue().Transmit_Stop_Prg();
+    WriteQueue().TransmitStopPrg();
     EXPECT_FALSE(WriteQueue().IsOpen());
     EXPECT_EQ(rig.Stored(2, 0), TransferRig::EditorProgram(2, 0));
   }
   {
     SCOPED_TRACE("Cancel after a finished transfer in the expanded view");
     TransferRig rig;
-    WriteQueue().EXE_PasteToProgramBank(2, 0, 1, "a", "b", Clipboard(2));
-    WriteQueue().a_More(true);
-    WriteQueue().Transmit_Start_PRG();
+    WriteQueue().ExePasteToProgramBank(2, 0, 1, "a", "b", Clipboard(2));
+    WriteQueue().AMore(true);
+    WriteQueue().TransmitStartPrg();
     rig.RunQueue();
     EXPECT_TRUE(rig.queue_view.done_visible);
-    WriteQueue().PushCAN_Action();
+    WriteQueue().PushCANAction();
     EXPECT_FALSE(WriteQueue().IsOpen());
     EXPECT_EQ(rig.Stored(2, 1), TransferRig::EditorProgram(11, 1));
   }
@@ -127,8 +127,8 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
 TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
   TransferRig rig;
   Program_Module::State().Cur_SBn = 3;
-  WriteQueue().EXE_PasteToProgramBank(3, 7, 8, "a", "b", Clipboard(2));
-  WriteQueue().Transmit_Start_PRG();
+  WriteQueue().ExePasteToProgramBank(3, 7, 8, "a", "b", Clipboard(2));
+  WriteQueue().TransmitStartPrg();
   rig.midi.Receive({Hex("B0 20 05")});
   EXPECT_EQ(Program_Module::State().Cur_SBn, 5);
   rig.midi.Receive({Hex("B0 20 64")});  // bank 100: no such bank
@@ -143,31 +143,31 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
   Program_Module::State().Cur_SBn = 0;
   NewLibrary_Module::State().PLIB.COPY = Clipboard(5);
-  NewLibrary_Module::State().PLIB.copy_PasteToBank(5, 126);
+  NewLibrary_Module::State().PLIB.CopyPasteToBank(5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
-  ASSERT_EQ(WriteQueue().DATA_COUNT(), 2);
-  WriteQueue().Transmit_Start_PRG();
+  ASSERT_EQ(WriteQueue().DataCount(), 2);
+  WriteQueue().TransmitStartPrg();
   rig.RunQueue();
   EXPECT_EQ(rig.TakeWrites(), (Writes{{5, 126}, {5, 127}}));
   EXPECT_EQ(rig.Stored(5, 127), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
   NewLibrary_Module::State().PLIB.COPY = Clipboard(1);
-  NewLibrary_Module::State().PLIB.copy_PasteToBank(2, 0);
+  NewLibrary_Module::State().PLIB.CopyPasteToBank(2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
-  WriteQueue().PushCAN_Action();
+  WriteQueue().PushCANAction();
   EXPECT_TRUE(rig.TakeWrites().empty());
 }
 
 TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
   TransferRig rig;
   rig.asker.answers = {carvelle::Answer::kOk};
-  WriteQueue().EXE_PasteToProgramBank(9, 0, 0, "a", "b", Clipboard(1));
+  WriteQueue().ExePasteToProgramBank(9, 0, 0, "a", "b", Clipboard(1));
   EXPECT_EQ(rig.queue_view.shows, 0);
   EXPECT_EQ(rig.asker.Texts().size(), 1);
-  WriteQueue().Transmit_Start_PRG();
+  WriteQueue().TransmitStartPrg();
   EXPECT_TRUE(rig.TakeWrites().empty());
   EXPECT_EQ(rig.Stored(9, 0), TransferRig::EditorProgram(9, 0));
 }
@@ -176,13 +176,13 @@ TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
   for (auto [before, after] : {std::pair{0, 150}, std::pair{1000, 1000}, std::pair{10, 10}}) {
     TransferRig rig;
     WinSend_supportModule::State().TimerSpoolPeriod = before;
-    WriteQueue().EXE_PasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
+    WriteQueue().ExePasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
     EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, after);
     EXPECT_EQ(rig.queue_view.spool, after);
-    WriteQueue().Transmit_Start_PRG();
-    WriteQueue().TM_ValueChanged(33);
+    WriteQueue().TransmitStartPrg();
+    WriteQueue().TmValueChanged(33);
     rig.queue_view.timer_ms = -1;
-    WriteQueue().Transmit_Continue_PRG();
+    WriteQueue().TransmitContinuePrg();
     EXPECT_EQ(rig.queue_view.timer_ms, 33);
     rig.RunQueue();
   }

@@ -27,7 +27,7 @@ QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<cha
 class Generator : public testing::Test {
  protected:
   void SetUp() override {
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     Declaration_Module::State().MW_Kid.fill(PX_program{});
     MorpherModule::State().Morphers.fill(PX_program{});
   }
@@ -43,7 +43,7 @@ class Generator : public testing::Test {
     std::set<int> bytes;
     for (int row = 0; row <= g.GenPar_Count; ++row) {
       const int n = g.GenPar_Inx[row];
-      if (g.GF_FILTER[row] != 0 || Def(n).is_MSB || Def(n).is_LSB) continue;
+      if (g.GfFilter[row] != 0 || Def(n).is_MSB || Def(n).is_LSB) continue;
       if (g.LAY_F[0]) bytes.insert(n);
       if (g.LAY_F[1]) bytes.insert(n + kLayerSize);
     }
@@ -106,21 +106,21 @@ TEST_F(Generator, TableHoldsItsRowsInStoredOrder) {
 TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
   ASSERT_LE(Def(kCutoff).Min, 0);
   ASSERT_GE(Def(kCutoff).Max, 10);
-  gen.set_LayerFilter(0, true);
-  gen.set_LayerFilter(1, true);
+  gen.SetLayerFilter(0, true);
+  gen.SetLayerFilter(1, true);
 
   QByteArray first = Bytes(0), second = Bytes(0);
   second[kCutoff] = 10;
   second[kCutoff + kLayerSize] = 10;
   SetParents(first, second);
-  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(GeneratParClass::kModeMorph, 0, 0, 0, 1));
   for (int child = 0; child <= 12; ++child) EXPECT_EQ(Kid(child, kCutoff), 0) << child;
   EXPECT_EQ(Kid(13, kCutoff), 1);
   EXPECT_EQ(Kid(127, kCutoff), 10);
   EXPECT_EQ(Kid(127, kCutoff + kLayerSize), 10);
 
   SetParents(second, first);  // 10 → 0
-  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(GeneratParClass::kModeMorph, 0, 0, 0, 1));
   EXPECT_EQ(Kid(0, kCutoff), 10);
   EXPECT_EQ(Kid(1, kCutoff), 9);
   EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
@@ -146,14 +146,14 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
   };
   for (const Filter& f : filters) {
     GeneratParClass g;
-    g.set_LayerFilter(0, f.layer_a);
-    g.set_LayerFilter(1, f.layer_b);
-    for (auto [row, value] : f.excluded) g.GF_FILTER[row] = static_cast<char>(value);
+    g.SetLayerFilter(0, f.layer_a);
+    g.SetLayerFilter(1, f.layer_b);
+    for (auto [row, value] : f.excluded) g.GfFilter[row] = static_cast<char>(value);
     const std::set<int> computed = Computed(g);
     for (int mode : {0, 1, 2, 3, 4}) {
       for (uint32_t seed : {1U, 99U}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
-        ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));
+        ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));
         const std::array<PX_program, 129> children = Declaration_Module::State().MW_Kid;
         for (int child = 0; child < 128; child += 9) {
           for (int n = 0; n < kProgramSize; ++n) {
@@ -174,7 +174,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
             }
           }
         }
-        ASSERT_TRUE(g.Generate_px(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
+        ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
           ASSERT_EQ(Declaration_Module::State().MW_Kid[child].DATA, children[child].DATA) << child;
         }
@@ -193,14 +193,14 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
     second[n] = static_cast<char>(range(random));
   }
   SetParents(first, second);
-  gen.set_LayerFilter(0, true);
-  gen.set_LayerFilter(1, true);
+  gen.SetLayerFilter(0, true);
+  gen.SetLayerFilter(1, true);
   const std::set<int> computed = Computed(gen);
 
-  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(GeneratParClass::kModeMorph, 0, 0, 0, 1));
   gen.MOM_PRG = Declaration_Module::State().PX_PROG[0][0];
   gen.DAD_PRG = Declaration_Module::State().PX_PROG[0][1];
-  ASSERT_TRUE(gen.Morph_Function());
+  ASSERT_TRUE(gen.MorphFunction());
   for (int n = 0; n < kProgramSize; ++n) {
     const char b = computed.count(n) ? second[n] : first[n];
     ASSERT_EQ(Kid(0, n), static_cast<uint8_t>(first[n])) << n;
@@ -224,7 +224,7 @@ int Plain127(const GeneratParClass& g) {
 TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
   const int kCutoff = Plain127(gen);
   ASSERT_GE(kCutoff, 0);
-  gen.set_LayerFilter(0, true);
+  gen.SetLayerFilter(0, true);
   struct Case {
     int a, b, step, expected;
   };
@@ -239,7 +239,7 @@ TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
     b[kCutoff] = static_cast<char>(c.b);
     gen.MOM_PRG.SetData(a);
     gen.DAD_PRG.SetData(b);
-    ASSERT_TRUE(gen.Morph_Function());
+    ASSERT_TRUE(gen.MorphFunction());
     EXPECT_EQ(Step(c.step, kCutoff), c.expected);
     EXPECT_EQ(Step(c.step, kCutoff + kLayerSize), 0);  // layer B not included
     EXPECT_EQ(Step(c.step, carvelle::kNameOffset), 20);  // name byte 0 → the characters' minimum
@@ -247,27 +247,27 @@ TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
 }
 
 TEST_F(Generator, MissingParentsReplaceNothing) {
-  gen.set_LayerFilter(0, true);
+  gen.SetLayerFilter(0, true);
   SetParents(Bytes(1), Bytes(2));
-  ASSERT_TRUE(gen.Generate_px(GeneratParClass::kModeMix, 0, 0, 0, 1, 5U));
+  ASSERT_TRUE(gen.GeneratePx(GeneratParClass::kModeMix, 0, 0, 0, 1, 5U));
   const auto before = Declaration_Module::State().MW_Kid;
   Declaration_Module::State().PX_PROG[0][2] = PX_program{};
-  EXPECT_FALSE(gen.Generate_px(GeneratParClass::kModeMix, 0, 0, 0, 2));
-  EXPECT_FALSE(gen.Generate_px(GeneratParClass::kModeMix, 13, 0, 0, 1));
+  EXPECT_FALSE(gen.GeneratePx(GeneratParClass::kModeMix, 0, 0, 0, 2));
+  EXPECT_FALSE(gen.GeneratePx(GeneratParClass::kModeMix, 13, 0, 0, 1));
   for (int child = 0; child < 128; ++child) EXPECT_EQ(Declaration_Module::State().MW_Kid[child].DATA, before[child].DATA);
 
   gen.MOM_PRG.SetData(Bytes(1));
   gen.DAD_PRG = PX_program{};
-  EXPECT_FALSE(gen.Morph_Function());
+  EXPECT_FALSE(gen.MorphFunction());
   EXPECT_FALSE(MorpherModule::State().Morphers[0].OK());
 }
 
 // ---- Settings files ----
 
-QString DataFile(const QString& name) { return App::path_Preferences() + name; }
+QString DataFile(const QString& name) { return App::PathPreferences() + name; }
 
 void WriteDataFile(const QString& name, const QByteArray& bytes) {
-  ASSERT_TRUE(App::Preference_File_Save_Bin(name, bytes));
+  ASSERT_TRUE(App::PreferenceFileSaveBin(name, bytes));
 }
 
 TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
@@ -278,44 +278,44 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
   QFile::remove(DataFile(gen_file));
   QFile::remove(DataFile(morph_file));
 
-  EXPECT_FALSE(gen.File_Load_Instance(GeneratParClass::kGeneticsCode));  // no file yet
-  ASSERT_TRUE(gen.File_Save_Instance(GeneratParClass::kGeneticsCode));
+  EXPECT_FALSE(gen.FileLoadInstance(GeneratParClass::kGeneticsCode));  // no file yet
+  ASSERT_TRUE(gen.FileSaveInstance(GeneratParClass::kGeneticsCode));
   QByteArray saved;
-  ASSERT_TRUE(App::Preference_File_Load_Bin(gen_file, &saved));
+  ASSERT_TRUE(App::PreferenceFileLoadBin(gen_file, &saved));
   EXPECT_EQ(saved, QByteArray(2100, '\0'));
   EXPECT_FALSE(QFile::exists(DataFile(morph_file)));
 
-  gen.set_ParFilter(0, true);
-  gen.set_ParFilter(273, true);
-  gen.set_ButFilter(0, true);
-  gen.set_ButFilter(121, true);
-  gen.GF_PADSET[99] = 7;
-  ASSERT_TRUE(gen.File_Save_Instance(GeneratParClass::kMorpherCode));
+  gen.SetParFilter(0, true);
+  gen.SetParFilter(273, true);
+  gen.SetButFilter(0, true);
+  gen.SetButFilter(121, true);
+  gen.GfPadset[99] = 7;
+  ASSERT_TRUE(gen.FileSaveInstance(GeneratParClass::kMorpherCode));
   GeneratParClass loaded;
-  ASSERT_TRUE(loaded.File_Load_Instance(GeneratParClass::kMorpherCode));
-  EXPECT_EQ(loaded.GF_FILTER, gen.GF_FILTER);
-  EXPECT_EQ(loaded.GF_BUTSET, gen.GF_BUTSET);  // box 121 comes back too
-  EXPECT_EQ(loaded.GF_PADSET, gen.GF_PADSET);
+  ASSERT_TRUE(loaded.FileLoadInstance(GeneratParClass::kMorpherCode));
+  EXPECT_EQ(loaded.GfFilter, gen.GfFilter);
+  EXPECT_EQ(loaded.GfButset, gen.GfButset);  // box 121 comes back too
+  EXPECT_EQ(loaded.GfPadset, gen.GfPadset);
   GeneratParClass other_code;
-  ASSERT_TRUE(other_code.File_Load_Instance(GeneratParClass::kGeneticsCode));
-  EXPECT_EQ(other_code.GF_FILTER, QByteArray(1000, '\0'));
+  ASSERT_TRUE(other_code.FileLoadInstance(GeneratParClass::kGeneticsCode));
+  EXPECT_EQ(other_code.GfFilter, QByteArray(1000, '\0'));
 
   // A longer file: what follows byte 2099 changes nothing.
   QByteArray longer(2200, '\x05');
   WriteDataFile(gen_file, longer);
   GeneratParClass from_long;
-  ASSERT_TRUE(from_long.File_Load_Instance(GeneratParClass::kGeneticsCode));
-  EXPECT_EQ(from_long.GF_PADSET, QByteArray(100, '\x05'));
-  EXPECT_EQ(from_long.GF_FILTER.at(274), 0);  // bytes past the last row are not rows
+  ASSERT_TRUE(from_long.FileLoadInstance(GeneratParClass::kGeneticsCode));
+  EXPECT_EQ(from_long.GfPadset, QByteArray(100, '\x05'));
+  EXPECT_EQ(from_long.GfFilter.at(274), 0);  // bytes past the last row are not rows
 
   // Shorter files are refused, change nothing and are kept aside.
   for (int size : {999, 1500, 2099}) {
     SCOPED_TRACE(size);
     WriteDataFile(gen_file, QByteArray(size, '\x01'));
     GeneratParClass refused;
-    EXPECT_FALSE(refused.File_Load_Instance(GeneratParClass::kGeneticsCode));
-    EXPECT_EQ(refused.GF_FILTER, QByteArray(1000, '\0'));
-    EXPECT_EQ(refused.GF_BUTSET, QByteArray(1000, '\0'));
+    EXPECT_FALSE(refused.FileLoadInstance(GeneratParClass::kGeneticsCode));
+    EXPECT_EQ(refused.GfFilter, QByteArray(1000, '\0'));
+    EXPECT_EQ(refused.GfButset, QByteArray(1000, '\0'));
     EXPECT_FALSE(QFile::exists(DataFile(gen_file)));
     EXPECT_TRUE(QFile::exists(DataFile(gen_file + ".damaged")));
     QFile::remove(DataFile(gen_file + ".damaged"));
@@ -326,8 +326,8 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
 
 // Keeps the rows given, excludes every other.
 void KeepOnly(GeneratParClass& g, std::initializer_list<int> rows) {
-  g.GF_FILTER.fill(1);
-  for (int row : rows) g.GF_FILTER[row] = 0;
+  g.GfFilter.fill(1);
+  for (int row : rows) g.GfFilter[row] = 0;
 }
 
 TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
@@ -338,8 +338,8 @@ TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
   EXPECT_FALSE(gen.MorphGraphColumns(0));  // no series yet
   gen.MOM_PRG.SetData(a);
   gen.DAD_PRG.SetData(b);
-  gen.set_LayerFilter(0, true);
-  ASSERT_TRUE(gen.Morph_Function());
+  gen.SetLayerFilter(0, true);
+  ASSERT_TRUE(gen.MorphFunction());
   EXPECT_FALSE(gen.MorphGraphColumns(-1));
   EXPECT_FALSE(gen.MorphGraphColumns(101));
 
@@ -387,15 +387,15 @@ TEST_F(Generator, PadMenuOffersRowsByGroup) {
   };
   {
     MenuUser user(chooser(""));
-    EXPECT_EQ(gen.Pad_Pop(0, 0), GeneratParClass::kMenuDismissed);
+    EXPECT_EQ(gen.PadPop(0, 0), GeneratParClass::kMenuDismissed);
   }
   {
     MenuUser user(chooser("NONE"));
-    EXPECT_EQ(gen.Pad_Pop(5, 5), -1);
+    EXPECT_EQ(gen.PadPop(5, 5), -1);
   }
   {
     MenuUser user(chooser("Oscillator 1 Rate"));
-    EXPECT_EQ(gen.Pad_Pop(0, 0), 172);
+    EXPECT_EQ(gen.PadPop(0, 0), 172);
   }
   const auto& entries = shown.entries();
   ASSERT_EQ(entries.size(), 19U);

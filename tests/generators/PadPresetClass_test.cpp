@@ -26,7 +26,7 @@ QByteArray Record(const QByteArray& name, std::array<std::pair<uint8_t, uint8_t>
 // The parameter table is module state: each test builds it before its
 // presets are made.
 struct LoadedTable {
-  LoadedTable() { VerU_Module::Load_P6_Parameters(); }
+  LoadedTable() { VerU_Module::LoadP6Parameters(); }
 };
 
 class PadPresets : public testing::Test {
@@ -39,17 +39,17 @@ TEST_F(PadPresets, StartsWithTheSixFactoryPresets) {
   EXPECT_EQ(pads.Size(), 5);
   EXPECT_EQ(pads.PST_Factory_Size, 5);
   EXPECT_EQ(pads.Cur_Pad, 0);
-  EXPECT_EQ(pads.get_Pad_Name(), "Cutoff / Resonance");
-  EXPECT_EQ(pads.Par_Pad_XA(), 172);
-  EXPECT_EQ(pads.Par_Pad_YB(), 173);
-  pads.set_CurPad(4);  // LFO 1: frequency in A, amount in B
-  EXPECT_EQ((std::array{pads.Par_Pad_XA(), pads.Par_Pad_XB(), pads.Par_Pad_YA(), pads.Par_Pad_YB()}),
+  EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
+  EXPECT_EQ(pads.ParPadXa(), 172);
+  EXPECT_EQ(pads.ParPadYb(), 173);
+  pads.SetCurPad(4);  // LFO 1: frequency in A, amount in B
+  EXPECT_EQ((std::array{pads.ParPadXa(), pads.ParPadXb(), pads.ParPadYa(), pads.ParPadYb()}),
             (std::array{252, 253, 252, 253}));
 }
 
 TEST_F(PadPresets, ClockDevideRecordHoldsItsBytes) {
-  pads.set_CurPad(5);
-  const QByteArray r = pads.Pad_Collect();
+  pads.SetCurPad(5);
+  const QByteArray r = pads.PadCollect();
   ASSERT_EQ(r.size(), 100);
   QByteArray expected(100, '\0');
   expected.replace(0, 12, "Clock Devide");
@@ -58,8 +58,8 @@ TEST_F(PadPresets, ClockDevideRecordHoldsItsBytes) {
   expected[80] = expected[81] = char(0xFF);
   expected[91] = char(0xB1);
   EXPECT_EQ(r.toHex(' '), expected.toHex(' '));
-  EXPECT_EQ(pads.Par_Pad_XB(), -1);
-  EXPECT_EQ(pads.Par_Pad_YB(), 387);
+  EXPECT_EQ(pads.ParPadXb(), -1);
+  EXPECT_EQ(pads.ParPadYb(), 387);
 }
 
 TEST_F(PadPresets, RecordRowsReadBigEndianWithNoneAboveTenThousand) {
@@ -69,30 +69,30 @@ TEST_F(PadPresets, RecordRowsReadBigEndianWithNoneAboveTenThousand) {
   } cases[] = {{0x00, 0xB1, 177}, {0x27, 0x10, 10000}, {0x27, 0x11, -1}, {0xFF, 0xFF, -1}, {0x00, 0x00, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
-    ASSERT_TRUE(pads.Pad_Add(Record("R", {{{c.hi, c.lo}, {0, 1}, {0, 2}, {0, 3}}})));
-    EXPECT_EQ(pads.get_Pad_XA(), c.row);
-    EXPECT_EQ((std::array{pads.get_Pad_YA(), pads.get_Pad_XB(), pads.get_Pad_YB()}), (std::array{1, 2, 3}));
+    ASSERT_TRUE(pads.PadAdd(Record("R", {{{c.hi, c.lo}, {0, 1}, {0, 2}, {0, 3}}})));
+    EXPECT_EQ(pads.GetPadXa(), c.row);
+    EXPECT_EQ((std::array{pads.GetPadYa(), pads.GetPadXb(), pads.GetPadYb()}), (std::array{1, 2, 3}));
   }
   // 10000 is a row the table lacks: it drives nothing, and a pad drops it.
-  pads.Pad_Add(Record("far", {{{0x27, 0x10}, {0x27, 0x10}, {0, 82}, {0, 83}}}));
-  EXPECT_EQ(pads.Par_Pad_XA(), -1);
+  pads.PadAdd(Record("far", {{{0x27, 0x10}, {0x27, 0x10}, {0, 82}, {0, 83}}}));
+  EXPECT_EQ(pads.ParPadXa(), -1);
   pads.DropUnknownRows(pads.Cur_Pad);
-  EXPECT_EQ((std::array{pads.get_Pad_XA(), pads.get_Pad_YA(), pads.get_Pad_XB()}), (std::array{-1, -1, 82}));
+  EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadYa(), pads.GetPadXb()}), (std::array{-1, -1, 82}));
 }
 
 TEST_F(PadPresets, ShortRecordChangesNothingAndLongOneIsReadFromItsStart) {
   QByteArray r = Record("Sweep", {{{0, 82}, {0, 83}, {0, 88}, {0, 96}}});
-  EXPECT_FALSE(pads.Pad_Add(r.left(99)));
-  EXPECT_FALSE(pads.Pad_Apply(r.left(99), 0));
+  EXPECT_FALSE(pads.PadAdd(r.left(99)));
+  EXPECT_FALSE(pads.PadApply(r.left(99), 0));
   EXPECT_EQ(pads.Size(), 5);
   EXPECT_EQ(pads.Cur_Pad, 0);
-  EXPECT_EQ(pads.get_Pad_Name(), "Cutoff / Resonance");
+  EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
 
-  ASSERT_TRUE(pads.Pad_Add(r + QByteArray(50, char(0x7F))));
+  ASSERT_TRUE(pads.PadAdd(r + QByteArray(50, char(0x7F))));
   EXPECT_EQ(pads.Size(), 6);
   EXPECT_EQ(pads.Cur_Pad, 6);
-  EXPECT_EQ(pads.get_Pad_Name(), "Sweep");
-  EXPECT_EQ((std::array{pads.get_Pad_XA(), pads.get_Pad_XB(), pads.get_Pad_YA(), pads.get_Pad_YB()}),
+  EXPECT_EQ(pads.GetPadName(), "Sweep");
+  EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadXb(), pads.GetPadYa(), pads.GetPadYb()}),
             (std::array{82, 88, 83, 96}));
 }
 
@@ -109,12 +109,12 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    pads.set_CurPad(3);
+    pads.SetCurPad(3);
     pads.PST_Name[3] = c.name;
-    pads.set_Pad_YA(84);
-    ASSERT_TRUE(pads.Pad_Add(pads.Pad_Collect()));
+    pads.SetPadYa(84);
+    ASSERT_TRUE(pads.PadAdd(pads.PadCollect()));
     EXPECT_EQ(pads.PST_Name.back(), c.read_back);
-    EXPECT_EQ((std::array{pads.get_Pad_XA(), pads.get_Pad_XB(), pads.get_Pad_YA(), pads.get_Pad_YB()}),
+    EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadXb(), pads.GetPadYa(), pads.GetPadYb()}),
               (std::array{82, 88, 84, 96}));
   }
   // The change stays in this object's preset 3 only.
@@ -122,12 +122,12 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
 }
 
 TEST_F(PadPresets, ApplyReplacesOnePresetAndKeepsTheCurrentOne) {
-  pads.set_CurPad(2);
-  ASSERT_TRUE(pads.Pad_Apply(Record("New", {{{0, 1}, {0, 2}, {0, 3}, {0xFF, 0xFF}}}), 4));
+  pads.SetCurPad(2);
+  ASSERT_TRUE(pads.PadApply(Record("New", {{{0, 1}, {0, 2}, {0, 3}, {0xFF, 0xFF}}}), 4));
   EXPECT_EQ(pads.Cur_Pad, 2);
   EXPECT_EQ(pads.PST_Name[4], "New");
   EXPECT_EQ((std::array{pads.PST_XA[4], pads.PST_XB[4], pads.PST_YA[4], pads.PST_YB[4]}), (std::array{1, 3, 2, -1}));
-  EXPECT_FALSE(pads.Pad_Apply(Record("x", {}), 6));  // no preset 6
+  EXPECT_FALSE(pads.PadApply(Record("x", {}), 6));  // no preset 6
 }
 
 TEST_F(PadPresets, CollectXYPresetsWritesOne300ByteLinePerAddedPreset) {

@@ -113,7 +113,7 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   sel[0][3].Click();   // OSCILLATORS into A
   sel[0][17].Click();  // SEQUENCER into A
   sel[1][0].Click();   // the whole layer into B
-  rules->Set_Patch_Layer(1, 1, list);  // lower half of (2, 5): its layer B
+  rules->SetPatchLayer(1, 1, list);  // lower half of (2, 5): its layer B
 
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
@@ -131,12 +131,12 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
 }
 
 TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
-  rules->Set_Patch_Layer(1, 0, list);  // nothing marked: only the layer and the send
+  rules->SetPatchLayer(1, 0, list);  // nothing marked: only the layer and the send
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
   sel[0][0].Click();
-  for (int row : {-1, 2}) rules->Set_Patch_Layer(0, row, list);
-  rules->Set_Patch_Layer(1, 0, {});
+  for (int row : {-1, 2}) rules->SetPatchLayer(0, row, list);
+  rules->SetPatchLayer(1, 0, {});
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Declaration_Module::State().EVL_EDIT.DATA.data()), kProgramSize),
@@ -147,7 +147,7 @@ TEST_F(PatchMakerRulesTest, WheelStepsCopyFromTheLastPickedLayerAndTheBurstSends
   sel[0][5].SelectItem(2, 5, true, true);  // LOWPASS FILTER, from layer A before any pick
   const int cutoff = 172;
   EXPECT_EQ(Edit(cutoff), 0x0A);
-  rules->Set_Patch_Layer(1, 0, list);
+  rules->SetPatchLayer(1, 0, list);
   for (int step = 0; step < 10; ++step) sel[0][5].SelectItem(2, 5, true, true);
   EXPECT_EQ(Edit(cutoff), 0x0B);
   EXPECT_EQ(arms, 12);
@@ -181,7 +181,7 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
     const int before = NewLibrary_Module::State().PLIB.getCatSize(c.filed);
     ASSERT_TRUE(PatchMakerRules::AddToLibrary());
     ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(c.filed), before + 1);
-    EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Cat(c.filed, before), c.filed);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.GetCat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
   }
   EXPECT_TRUE(rig.SentSysex().empty());

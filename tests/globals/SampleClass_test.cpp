@@ -34,13 +34,13 @@ TEST(SampleClass, CategoryLabelsNumberFromOneAndStopAfterSeventeen) {
 TEST(SampleClass, RecordOffsetsFollowTheCountTable) {
   SampleClass table;
   ASSERT_TRUE(table.LoadSampleData(SampleList({{{0, 0}, 3}, {{0, 1}, 2}, {{1, 0}, 4}})));
-  EXPECT_EQ(table.Offset_Sample(0, 1, 0), (3 + 0) * 64 + 1398);
-  EXPECT_EQ(table.Offset_Sample(0, 0, 2), 1526);
-  EXPECT_EQ(table.Offset_Sample(1, 0, 0), 5 * 64 + 1398);
-  EXPECT_EQ(table.get_Cat_Count(1, 0), 4);
-  const int r = table.Offset_Sample(0, 1, 1);
-  EXPECT_EQ(table.SampleName_Line_A(r), QString("G0 C1 S1").leftJustified(21));
-  EXPECT_EQ(table.SampleName_Line_B(r), "  " + QString("line B 1").leftJustified(21));
+  EXPECT_EQ(table.OffsetSample(0, 1, 0), (3 + 0) * 64 + 1398);
+  EXPECT_EQ(table.OffsetSample(0, 0, 2), 1526);
+  EXPECT_EQ(table.OffsetSample(1, 0, 0), 5 * 64 + 1398);
+  EXPECT_EQ(table.GetCatCount(1, 0), 4);
+  const int r = table.OffsetSample(0, 1, 1);
+  EXPECT_EQ(table.SampleNameLineA(r), QString("G0 C1 S1").leftJustified(21));
+  EXPECT_EQ(table.SampleNameLineB(r), "  " + QString("line B 1").leftJustified(21));
 }
 
 // Group, category and sample bytes come from programs on disk and from the
@@ -58,19 +58,19 @@ TEST(SampleClass, LookupsOutsideTheTableOrTheDataAnswerEmpty) {
                      {"sample 255", 0, 0, 255},       {"negative sample", 0, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int r = table.Offset_Sample(c.group, c.category, c.sample);
+    const int r = table.OffsetSample(c.group, c.category, c.sample);
     EXPECT_EQ(r, -1);
-    EXPECT_EQ(table.SampleName_Line_A(r), "");
-    EXPECT_EQ(table.SampleName_Line_B(r), "  ");
+    EXPECT_EQ(table.SampleNameLineA(r), "");
+    EXPECT_EQ(table.SampleNameLineB(r), "  ");
   }
-  EXPECT_EQ(table.get_Cat_Count(41, 0), 0);
-  EXPECT_EQ(table.SampleName_Line_A(table.Offset_Sample(40, 16, 0)).left(10), "G40 C16 S0");
+  EXPECT_EQ(table.GetCatCount(41, 0), 0);
+  EXPECT_EQ(table.SampleNameLineA(table.OffsetSample(40, 16, 0)).left(10), "G40 C16 S0");
   // A sample past its category's count names the next record, as the
   // instrument does.
-  EXPECT_EQ(table.SampleName_Line_A(table.Offset_Sample(0, 0, 2)).left(10), "G40 C16 S0");
+  EXPECT_EQ(table.SampleNameLineA(table.OffsetSample(0, 0, 2)).left(10), "G40 C16 S0");
   // An empty table (before any load) answers empty text.
   const SampleClass empty;
-  EXPECT_EQ(empty.Offset_Sample(0, 0, 0), -1);
+  EXPECT_EQ(empty.OffsetSample(0, 0, 0), -1);
 }
 
 TEST(SampleClass, RefusedListLeavesTheTableUnchanged) {
@@ -97,26 +97,26 @@ TEST(SampleClass, RefusedListLeavesTheTableUnchanged) {
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.reason().contains(c.reason)) << loaded.reason().toStdString();
     EXPECT_EQ(table.DATA(), good);
-    EXPECT_EQ(table.get_Cat_Count(0, 0), 1);
+    EXPECT_EQ(table.GetCatCount(0, 0), 1);
   }
 }
 
 TEST(SampleModule, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne) {
-  const QString file = Declaration_Module::Data_Sample_File();
+  const QString file = Declaration_Module::DataSampleFile();
   const QByteArray stored = SampleList({{{2, 3}, 60}});  // 1398 + 3840 + 1 bytes
-  ASSERT_TRUE(NewRejModule::Save_PREFER(file, stored).ok());
+  ASSERT_TRUE(NewRejModule::SavePrefer(file, stored).ok());
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), stored);
 
   // A list the instrument sent is used at the next start, however short.
   const QByteArray small = SampleList({{{2, 3}, 1}});
-  ASSERT_TRUE(NewRejModule::Save_PREFER(file, small).ok());
+  ASSERT_TRUE(NewRejModule::SavePrefer(file, small).ok());
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), small);
 
   QByteArray damaged = stored;
   damaged[3] = 0x0F;
-  ASSERT_TRUE(NewRejModule::Save_PREFER(file, damaged).ok());
+  ASSERT_TRUE(NewRejModule::SavePrefer(file, damaged).ok());
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), zizirar_i_smp());
   Sample_Module::State() = Sample_Module::SampleList{};
@@ -128,18 +128,18 @@ TEST(SampleClass, OffsetsCountsAndTextsOfALaterGroup) {
   counts[{1, 0}] = 4;
   SampleClass table;
   ASSERT_TRUE(table.LoadSampleData(SampleList(counts)));
-  EXPECT_EQ(table.Offset_Sample(1, 0, 0), 2486);
-  EXPECT_EQ(table.get_TotalinGroup(1), 4);
-  EXPECT_EQ(table.get_TotalinGroup(0), 17);
-  EXPECT_EQ(table.get_Cat_Count_Str(0, 1), "0");  // a count of 1
-  EXPECT_EQ(table.get_Cat_Count_Str(1, 1), "0");
-  EXPECT_EQ(table.get_Cat_Count_Str(1, 0), "4");
-  EXPECT_EQ(table.SampleName_oneLine(1, 0, 3),
+  EXPECT_EQ(table.OffsetSample(1, 0, 0), 2486);
+  EXPECT_EQ(table.GetTotalinGroup(1), 4);
+  EXPECT_EQ(table.GetTotalinGroup(0), 17);
+  EXPECT_EQ(table.GetCatCountStr(0, 1), "0");  // a count of 1
+  EXPECT_EQ(table.GetCatCountStr(1, 1), "0");
+  EXPECT_EQ(table.GetCatCountStr(1, 0), "4");
+  EXPECT_EQ(table.SampleNameOneLine(1, 0, 3),
             QString("G1 C0 S3").leftJustified(21) + "  " + QString("line B 3").leftJustified(21));
-  EXPECT_EQ(table.SampleName_oneLine_X(17), table.SampleName_oneLine(1, 0, 0));
-  EXPECT_EQ(table.SampleName_oneLine_X(21), "");
-  EXPECT_EQ(table.SampleName_oneLine(41, 0, 0), "");
-  EXPECT_EQ(SampleClass::ValDes_SampleName(0), "Sample 1");
+  EXPECT_EQ(table.SampleNameOneLineX(17), table.SampleNameOneLine(1, 0, 0));
+  EXPECT_EQ(table.SampleNameOneLineX(21), "");
+  EXPECT_EQ(table.SampleNameOneLine(41, 0, 0), "");
+  EXPECT_EQ(SampleClass::ValDesSampleName(0), "Sample 1");
   const QString report = table.Analize();
   EXPECT_TRUE(report.startsWith("       Group: 0   FACTORY\n\nCat. 0  1. Ambience   \n"));
   EXPECT_TRUE(report.contains("       Group: 1   USER 1\n\nCat. 0  1. Ambience   \n"
@@ -149,15 +149,15 @@ TEST(SampleClass, OffsetsCountsAndTextsOfALaterGroup) {
 class ReceivedSamples : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(NewRejModule::Save_PREFER(Declaration_Module::Data_Sample_File(), old_list_).ok());
-    ASSERT_TRUE(NewRejModule::Save_PREFER(Declaration_Module::Data_User_File_Name(), "old banks").ok());
+    ASSERT_TRUE(NewRejModule::SavePrefer(Declaration_Module::DataSampleFile(), old_list_).ok());
+    ASSERT_TRUE(NewRejModule::SavePrefer(Declaration_Module::DataUserFileName(), "old banks").ok());
     Sample_Module::LoadSamples();
     ASSERT_EQ(Sample_Module::Samples().DATA(), old_list_);
   }
   void ExpectUnchanged() const {
     EXPECT_EQ(Sample_Module::Samples().DATA(), old_list_);
-    EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), old_list_);
-    EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_User_File_Name()), "old banks");
+    EXPECT_EQ(NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile()), old_list_);
+    EXPECT_EQ(NewRejModule::LoadPrefer(Declaration_Module::DataUserFileName()), "old banks");
   }
   const QByteArray old_list_ = SampleList({{{0, 0}, 2}});
 };
@@ -165,9 +165,9 @@ class ReceivedSamples : public ::testing::Test {
 TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
   ASSERT_TRUE(Sample_Module::SaveSamples(received));
-  EXPECT_EQ(Sample_Module::Samples().get_Cat_Count(5, 16), 2);
-  EXPECT_EQ(NewRejModule::Load_PREFER(Declaration_Module::Data_Sample_File()), received);
-  EXPECT_TRUE(NewRejModule::Load_PREFER(Declaration_Module::Data_User_File_Name()).startsWith("PX______Data>"));
+  EXPECT_EQ(Sample_Module::Samples().GetCatCount(5, 16), 2);
+  EXPECT_EQ(NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile()), received);
+  EXPECT_TRUE(NewRejModule::LoadPrefer(Declaration_Module::DataUserFileName()).startsWith("PX______Data>"));
   Sample_Module::LoadSamples();
   EXPECT_EQ(Sample_Module::Samples().DATA(), received);
 }
@@ -201,7 +201,7 @@ TEST(SampleModule, RequestAsksTheInstrumentForItsList) {
   } midi;
   carvelle::MidiOutput* previous = &carvelle::Midi();
   carvelle::SetMidiOutput(&midi);
-  Sample_Module::Request_Sample_Names();
+  Sample_Module::RequestSampleNames();
   carvelle::SetMidiOutput(previous);
   EXPECT_EQ(midi.sent, std::vector<QByteArray>{QByteArray("\xF0\x01\x30\x68\xF7", 5)});
 }

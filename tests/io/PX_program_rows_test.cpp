@@ -54,10 +54,10 @@ QImage Render(const PX_program& p, const Row& row) {
   image.fill(Qt::black);
   QPainter g(&image);
   switch (row.kind) {
-    case Kind::kNameOnly: p.ROW_DRAW_nn(row.selected, row.bank, row.program, g, row.size); break;
-    case Kind::kNameAndCategory: p.ROW_DRAW_ncat(row.selected, row.bank, row.program, g, row.size); break;
+    case Kind::kNameOnly: p.RowDrawNn(row.selected, row.bank, row.program, g, row.size); break;
+    case Kind::kNameAndCategory: p.RowDrawNcat(row.selected, row.bank, row.program, g, row.size); break;
     case Kind::kExpanded:
-      p.ROW_DRAW_exp(row.selected, row.bank, row.program, g, row.size, row.right_margin);
+      p.RowDrawExp(row.selected, row.bank, row.program, g, row.size, row.right_margin);
       break;
   }
   return image;
@@ -112,7 +112,7 @@ TEST(ProgramRows, SelectedRowsAreFilledAndOthersShowTheDisplayPicture) {
     int height;
     const QImage& (*display)();
   } const cases[] = {
-      {"name only", Kind::kNameOnly, 20, MoLCD_sm},
+      {"name only", Kind::kNameOnly, 20, MoLCDSm},
       {"name and category", Kind::kNameAndCategory, 32, MoLCD},
       {"expanded", Kind::kExpanded, 48, MoLCD},
   };
@@ -355,7 +355,7 @@ TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
   } const cases[] = {{20, Kind::kNameOnly}, {32, Kind::kNameAndCategory}, {48, Kind::kExpanded}, {40, Kind::kExpanded}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
-    const QImage drag = p.Drag_Program(-1, -1, 300, c.height);
+    const QImage drag = p.DragProgram(-1, -1, 300, c.height);
     ASSERT_EQ(drag.size(), QSize(300, c.height));
     EXPECT_EQ(drag.depth(), 32);
     QImage expected(300, c.height, QImage::Format_ARGB32_Premultiplied);
@@ -363,18 +363,18 @@ TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
     QPainter g(&expected);
     const QSize size(300, c.height);
     switch (c.kind) {
-      case Kind::kNameOnly: p.ROW_DRAW_nn(false, -1, -1, g, size); break;
-      case Kind::kNameAndCategory: p.ROW_DRAW_ncat(false, -1, -1, g, size); break;
-      case Kind::kExpanded: p.ROW_DRAW_exp(false, -1, -1, g, size, 0); break;
+      case Kind::kNameOnly: p.RowDrawNn(false, -1, -1, g, size); break;
+      case Kind::kNameAndCategory: p.RowDrawNcat(false, -1, -1, g, size); break;
+      case Kind::kExpanded: p.RowDrawExp(false, -1, -1, g, size, 0); break;
     }
     g.end();
     EXPECT_EQ(drag, expected);
     EXPECT_NE(drag.pixelColor(2, 1), QColor(0, 70, 140));
   }
   // A drag picture taller than the display picture is covered all the way.
-  const QImage tall = p.Drag_Program(-1, -1, 300, 100);
+  const QImage tall = p.DragProgram(-1, -1, 300, 100);
   EXPECT_EQ(tall.pixelColor(2, 90).alpha(), 255);
-  SaveShot(p.Drag_Program(0, 4, 300, 32), "program_row_drag_32.png");
+  SaveShot(p.DragProgram(0, 4, 300, 32), "program_row_drag_32.png");
 }
 
 }  // namespace

@@ -41,16 +41,16 @@ TEST(LibraryClipboard, RangeStringNamesTheClipboard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range);
     Library_Class lib;
-    for (const char* name : c.names) lib.copy_Add_OneProgram(Named(name), false);
-    EXPECT_EQ(lib.Copy_RangeString(true), c.range);
-    EXPECT_EQ(lib.Copy_RangeString(false), c.single);
+    for (const char* name : c.names) lib.CopyAddOneProgram(Named(name), false);
+    EXPECT_EQ(lib.CopyRangeString(true), c.range);
+    EXPECT_EQ(lib.CopyRangeString(false), c.single);
   }
 }
 
 TEST(LibraryClipboard, EntriesOwnTheirBytes) {
   Library_Class lib;
   PX_program source = Named("Before");
-  lib.copy_Add_OneProgram(source, true);
+  lib.CopyAddOneProgram(source, true);
   source.SetNameA("After");  // an edit of the source after copying
   EXPECT_EQ(lib.COPY[0].trimName(), "Before");
 
@@ -58,11 +58,11 @@ TEST(LibraryClipboard, EntriesOwnTheirBytes) {
   // add nothing.
   QByteArray record = Named("In library", 6).getData();
   ASSERT_TRUE(lib.AddItem(record, 6));
-  lib.copy_Add_ProgramsFromLib({0, 5, 0}, 6, true);
-  ASSERT_EQ(lib.COPY_COUNT(), 2);
+  lib.CopyAddProgramsFromLib({0, 5, 0}, 6, true);
+  ASSERT_EQ(lib.CopyCount(), 2);
   EXPECT_EQ(lib.COPY[1].getData(), record);
-  lib.copy_Add_Programs({Named("One"), Named("Two")}, false);
-  EXPECT_EQ(lib.Copy_RangeString(true), "In library ... Two");
+  lib.CopyAddPrograms({Named("One"), Named("Two")}, false);
+  EXPECT_EQ(lib.CopyRangeString(true), "In library ... Two");
 }
 
 TEST(LibraryClipboard, OtherWindowsListsFillAndTakeTheClipboard) {
@@ -73,48 +73,48 @@ TEST(LibraryClipboard, OtherWindowsListsFillAndTakeTheClipboard) {
   carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, &loader);
 
   Library_Class lib;
-  lib.copy_Add_OneProgram(Named("Old"), true);
-  lib.copy_Add_ProgramsFromSnap();
-  EXPECT_EQ(lib.Copy_RangeString(true), "Snap A and Snap B");
-  lib.copy_Add_ProgramsFromPstLoader(3);
-  EXPECT_EQ(lib.Copy_RangeString(true), "Loaded");
+  lib.CopyAddOneProgram(Named("Old"), true);
+  lib.CopyAddProgramsFromSnap();
+  EXPECT_EQ(lib.CopyRangeString(true), "Snap A and Snap B");
+  lib.CopyAddProgramsFromPstLoader(3);
+  EXPECT_EQ(lib.CopyRangeString(true), "Loaded");
   EXPECT_EQ(loader.asked_banks, std::vector<int>{3});
 
-  lib.copy_PasteToSnaps();
-  lib.copy_PasteToSnaps();  // pasting never empties the clipboard
+  lib.CopyPasteToSnaps();
+  lib.CopyPasteToSnaps();  // pasting never empties the clipboard
   ASSERT_EQ(snapshots.appended.size(), 2u);
   EXPECT_EQ(snapshots.appended[1].trimName(), "Loaded");
 
   carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
   carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, nullptr);
-  lib.copy_Add_ProgramsFromSnap();  // no window: an empty clipboard
-  EXPECT_EQ(lib.COPY_COUNT(), 0);
+  lib.CopyAddProgramsFromSnap();  // no window: an empty clipboard
+  EXPECT_EQ(lib.CopyCount(), 0);
 }
 
 TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
   Library_Class lib;
-  lib.drag_Add_Programs({Named("Own 3", 3), Named("Own 9", 9), Named("Stray", 200)}, true);
-  lib.drag_ToLib(-1);
+  lib.DragAddPrograms({Named("Own 3", 3), Named("Own 9", 9), Named("Stray", 200)}, true);
+  lib.DragToLib(-1);
   EXPECT_EQ(lib.getCatSize(3), 1);
   EXPECT_EQ(lib.getCatSize(9), 1);
   ASSERT_EQ(lib.getCatSize(0), 1);  // a category the library lacks is never an index
-  EXPECT_EQ(lib.get_Cat(0, 0), 0);
-  EXPECT_EQ(lib.DRAG_COUNT(), 0);
+  EXPECT_EQ(lib.GetCat(0, 0), 0);
+  EXPECT_EQ(lib.DragCount(), 0);
 
-  lib.drag_Add_Program(Named("A", 3), true);
-  lib.drag_Add_Program(Named("B", 9), false);
-  lib.drag_ToLib(4);
+  lib.DragAddProgram(Named("A", 3), true);
+  lib.DragAddProgram(Named("B", 9), false);
+  lib.DragToLib(4);
   ASSERT_EQ(lib.getCatSize(4), 2);
-  EXPECT_EQ(lib.get_Cat(4, 1), 4);
-  EXPECT_EQ(lib.get_Name(4, 1).trimmed(), "B");
+  EXPECT_EQ(lib.GetCat(4, 1), 4);
+  EXPECT_EQ(lib.GetName(4, 1).trimmed(), "B");
 
   FakeList top;
   carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, &top);
-  lib.drag_Add_Programs({Named("Kid 1"), Named("Kid 2")}, true);
-  lib.drag_ToTopOffsptring();
+  lib.DragAddPrograms({Named("Kid 1"), Named("Kid 2")}, true);
+  lib.DragToTopOffsptring();
   carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
   EXPECT_EQ(top.appended.size(), 2u);
-  EXPECT_EQ(lib.DRAG_COUNT(), 0);
+  EXPECT_EQ(lib.DragCount(), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class LibraryDialogs : public ::testing::Test {
 
 TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
   bool written = true;
-  const carvelle::Status nothing = lib.file_Save_Library_As("", &written);
+  const carvelle::Status nothing = lib.FileSaveLibraryAs("", &written);
   EXPECT_FALSE(nothing.ok());
   EXPECT_EQ(nothing.reason(), "Nothing to save.");
   EXPECT_FALSE(written);
@@ -39,32 +39,32 @@ TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
 
   AddProgram(4);
   rig.dialogs.answers = {rig.Path("mine.phtx_l")};
-  const carvelle::Status saved = lib.file_Save_Library_As("", &written);
+  const carvelle::Status saved = lib.FileSaveLibraryAs("", &written);
   ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
   EXPECT_TRUE(written);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
-  EXPECT_EQ(FileRig::ReadFile(rig.Path("mine.phtx_l")), lib.file_Collect());
+  EXPECT_EQ(FileRig::ReadFile(rig.Path("mine.phtx_l")), lib.FileCollect());
 
-  EXPECT_TRUE(lib.file_Save_Library_As("", &written).ok());  // cancelled: no message
+  EXPECT_TRUE(lib.FileSaveLibraryAs("", &written).ok());  // cancelled: no message
   EXPECT_FALSE(written);
 }
 
 TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   AddProgram(4);
-  const QByteArray image = lib.file_Collect();
+  const QByteArray image = lib.FileCollect();
   carvelle_test::Renew<NewLibrary_Module::Librarian>();
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
   message = "stale";
-  EXPECT_TRUE(lib.file_Load_Library_As(&message).ok());  // cancelled: nothing to say
+  EXPECT_TRUE(lib.FileLoadLibraryAs(&message).ok());  // cancelled: nothing to say
   EXPECT_EQ(message, "");
   EXPECT_FALSE(lib.hasData());
-  const carvelle::Status refused = lib.file_Load_Library_As(&message);
+  const carvelle::Status refused = lib.FileLoadLibraryAs(&message);
   EXPECT_FALSE(refused.ok());
   EXPECT_TRUE(refused.reason().startsWith("library file:")) << refused.reason().toStdString();
   EXPECT_FALSE(lib.hasData());
-  ASSERT_TRUE(lib.file_Load_Library_As(&message).ok());
+  ASSERT_TRUE(lib.FileLoadLibraryAs(&message).ok());
   EXPECT_EQ(lib.getCatSize(4), 1);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program Library");
 }
@@ -90,7 +90,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     rig.asker.Forget();
     rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
-    EXPECT_TRUE(LibraryImport::fun_New_Library().ok());
+    EXPECT_TRUE(LibraryImport::FunNewLibrary().ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.hasData(), !c.emptied);
     EXPECT_EQ(lib.Cat_Label[7], "Kept name");
@@ -98,7 +98,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   }
   // An empty library is emptied without a question.
   rig.asker.Forget();
-  EXPECT_TRUE(LibraryImport::fun_New_Library().ok());
+  EXPECT_TRUE(LibraryImport::FunNewLibrary().ok());
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 
@@ -106,17 +106,17 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   PX_program p;
   (void)p.SetData(carvelle_test::PatternProgram(3));
   p.SetCat(5);
-  const QString path = rig.WriteFile("one.syx", ZZZZZ::Format_PX_Program(p, 0, 3));
+  const QString path = rig.WriteFile("one.syx", ZZZZZ::FormatPxProgram(p, 0, 3));
 
   rig.asker.answers = {carvelle::Answer::kOk};
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::Load_LibraryPrg_As("", &message));
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs("", &message));
   EXPECT_EQ(rig.asker.Texts(), QStringList{"Sort bank programs into corresponding library categories?"});
   EXPECT_EQ(lib.getCatSize(5), 1);
 
   rig.asker.Forget();
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::Load_LibraryPrg_Import_As("", &message));
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs("", &message));
   EXPECT_TRUE(rig.asker.asked.empty());
   EXPECT_EQ(lib.getCatSize(5), 2);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
@@ -124,7 +124,7 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   // A cancelled sort question adds nothing, not even as a single program.
   rig.asker.answers = {carvelle::Answer::kCancel};
   rig.dialogs.answers = {path};
-  EXPECT_TRUE(LibraryImport::Load_LibraryPrg_As("", &message).ok());
+  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs("", &message).ok());
   EXPECT_EQ(message, "");
   EXPECT_EQ(lib.getCatSize(5), 2);
 }

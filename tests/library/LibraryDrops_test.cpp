@@ -38,7 +38,7 @@ class DropOnBankSlots : public ::testing::Test {
     return static_cast<int>(sent.count(char(0xF0)));
   }
   void Drag(int count) {
-    for (int k = 0; k < count; ++k) lib.drag_Add_Program(Named(QString("D%1").arg(k), k + 1), k == 0);
+    for (int k = 0; k < count; ++k) lib.DragAddProgram(Named(QString("D%1").arg(k), k + 1), k == 0);
   }
 
   MidiTestRig rig_;
@@ -61,11 +61,11 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     SCOPED_TRACE(c.name);
     Drag(c.count);
     asker.Forget();
-    EXPECT_EQ(lib.drag_ToBankProgram("Obj_Library", 0, c.slot), "");
+    EXPECT_EQ(lib.DragToBankProgram("Obj_Library", 0, c.slot), "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
     EXPECT_EQ(Declaration_Module::State().PX_PROG[0][c.slot].trimName(), "D0");
-    EXPECT_EQ(lib.DRAG_COUNT(), 0);
+    EXPECT_EQ(lib.DragCount(), 0);
     for (int slot = c.slot; slot < 128; ++slot) {
       Declaration_Module::State().PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
     }
@@ -89,11 +89,11 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asker.Forget();
-    EXPECT_EQ(lib.drag_ToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
+    EXPECT_EQ(lib.DragToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
     EXPECT_EQ(Declaration_Module::State().PX_PROG[c.bank][5].trimName(), "Old 5");
-    EXPECT_EQ(lib.DRAG_COUNT(), 2);
+    EXPECT_EQ(lib.DragCount(), 2);
   }
 }
 

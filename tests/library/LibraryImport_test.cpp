@@ -25,14 +25,14 @@ PX_program Program(uint32_t seed, int category) {
 // 128 program dumps of bank 1, program k in category k % 31.
 QByteArray BankFile() {
   QByteArray file;
-  for (int k = 0; k < 128; ++k) file += ZZZZZ::Format_PX_Program(Program(k, k % 31), 1, k);
+  for (int k = 0; k < 128; ++k) file += ZZZZZ::FormatPxProgram(Program(k, k % 31), 1, k);
   return file;
 }
 
 struct DisplayCounter : LibraryImport::LibraryDisplay {
   int cats = 0, banks = 0;
-  void DISPLAY_CATS() override { ++cats; }
-  void DISPLAY_BANK() override { ++banks; }
+  void DisplayCats() override { ++cats; }
+  void DisplayBank() override { ++banks; }
 };
 
 class LibraryImportTest : public ::testing::Test {
@@ -44,7 +44,7 @@ class LibraryImportTest : public ::testing::Test {
   void TearDown() override { LibraryImport::SetDisplay(nullptr); }
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
-  carvelle::Status Import(const QByteArray& data) { return Shown(LibraryImport::Import_Data(data, &note)); }
+  carvelle::Status Import(const QByteArray& data) { return Shown(LibraryImport::ImportData(data, &note)); }
   carvelle::Status Shown(const carvelle::Status& status) {
     message = LibraryImport::MessageOf(status, note);
     return status;
@@ -69,8 +69,8 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
     QByteArray data;
   } const cases[] = {
       {"record", p.getData()},
-      {"edit-buffer dump", ZZZZZ::Format_PX_Program_Edit(p)},
-      {"program dump", ZZZZZ::Format_PX_Program(p, 2, 17)},
+      {"edit-buffer dump", ZZZZZ::FormatPxProgramEdit(p)},
+      {"program dump", ZZZZZ::FormatPxProgram(p, 2, 17)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,9 +111,9 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
 }
 
 TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
-  const QByteArray first = ZZZZZ::Format_PX_Program(Program(1, 4), 0, 0);
-  const QByteArray second = ZZZZZ::Format_PX_Program(Program(2, 4), 0, 1);
-  const QByteArray edit = ZZZZZ::Format_PX_Program_Edit(Program(3, 4));
+  const QByteArray first = ZZZZZ::FormatPxProgram(Program(1, 4), 0, 0);
+  const QByteArray second = ZZZZZ::FormatPxProgram(Program(2, 4), 0, 1);
+  const QByteArray edit = ZZZZZ::FormatPxProgramEdit(Program(3, 4));
   QByteArray damaged = first;
   damaged[100] = static_cast<char>(0x81);  // a body byte with its top bit set
 
@@ -139,8 +139,8 @@ TEST_F(LibraryImportTest, RefusedDataChangesNothingAndSaysWhatWasFound) {
   Library_Class source;
   QByteArray record = Program(5, 3).getData();
   ASSERT_TRUE(source.AddItem(record, 3));
-  const QByteArray library_file = source.file_Collect();
-  QByteArray wrong_number = ZZZZZ::Format_PX_Program(Program(6, 3), 0, 0);
+  const QByteArray library_file = source.FileCollect();
+  QByteArray wrong_number = ZZZZZ::FormatPxProgram(Program(6, 3), 0, 0);
   wrong_number[3] = 0x03;  // an edit-buffer number in a program dump's length
 
   struct Case {
@@ -169,7 +169,7 @@ TEST_F(LibraryImportTest, CategoryAbove30IsNeverAnIndex) {
   const QByteArray record = carvelle_test::WithByte(Program(7, 0).getData(), 413, 200);
   ASSERT_TRUE(Import(record));
   EXPECT_EQ(lib.getCatSize(0), 1);
-  EXPECT_EQ(lib.get_Cat(0, 0), 0);
+  EXPECT_EQ(lib.GetCat(0, 0), 0);
   EXPECT_TRUE(message.contains("200")) << message.toStdString();
 }
 
@@ -179,24 +179,24 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
   {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ZZZZZ::Format_PX_Program(Program(8, 14), 0, 0));
+    file.write(ZZZZZ::FormatPxProgram(Program(8, 14), 0, 0));
   }
-  EXPECT_TRUE(Shown(LibraryImport::Drop_File_toLib("", 0, "Library", 0, &note)).ok());
+  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib("", 0, "Library", 0, &note)).ok());
   EXPECT_EQ(Total(), 0);
-  EXPECT_FALSE(Shown(LibraryImport::Drop_File_toLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
+  EXPECT_FALSE(Shown(LibraryImport::DropFileToLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
   EXPECT_TRUE(message.contains("missing"));
-  ASSERT_TRUE(Shown(LibraryImport::Drop_File_toLib(path, 0, "Library", 0, &note)).ok());
+  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(path, 0, "Library", 0, &note)).ok());
   EXPECT_EQ(lib.getCatSize(14), 1);
 
   lib.Cat_Label[14] = "Mine";
-  LibraryImport::fun_Delete_All();
+  LibraryImport::FunDeleteAll();
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(lib.Current_Cat, 0);
   EXPECT_EQ(lib.Cat_Label[14], "Mine");
 }
 
 TEST(SysexClass, ExtractKeepsProgramDumpLengthRunsOnly) {
-  const QByteArray dump = ZZZZZ::Format_PX_Program(Program(1, 0), 0, 0);
+  const QByteArray dump = ZZZZZ::FormatPxProgram(Program(1, 0), 0, 0);
   SysexClass sysex;
   // A run with a second F0 before its F7 is taken whole from the first F0.
   sysex.Extract(QByteArray::fromHex("F0 01") + dump + QByteArray::fromHex("F0 11 F7") + dump);

@@ -53,11 +53,11 @@ TEST(LibraryRows, TextsReadTheStoredRecordAndAreEmptyBeyondTheCategory) {
   } const cases[] = {{0, "BPM 120", "DLY", "OFF"}, {1, "BPM 120", "SPL", ""}, {2, "", "", ""}, {-1, "", "", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    EXPECT_EQ(library.get_BPM(3, c.index), QString::fromLatin1(c.bpm));
-    EXPECT_EQ(library.getPar_FXA(3, c.index), QString::fromLatin1(c.fx1));
-    EXPECT_EQ(library.getPar_FXB(3, c.index), QString::fromLatin1(c.fx2));
+    EXPECT_EQ(library.GetBpm(3, c.index), QString::fromLatin1(c.bpm));
+    EXPECT_EQ(library.GetParFxa(3, c.index), QString::fromLatin1(c.fx1));
+    EXPECT_EQ(library.GetParFxb(3, c.index), QString::fromLatin1(c.fx2));
   }
-  EXPECT_EQ(library.get_BPM(31, 0), QString());
+  EXPECT_EQ(library.GetBpm(31, 0), QString());
 }
 
 // The marks of a 600-pixel expanded library row stand left to right in
@@ -79,9 +79,9 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
       Library_Class library;
       QByteArray record = WithByte(QuietRecord(), c.byte, static_cast<uint8_t>(c.off));
       ASSERT_TRUE(library.AddItem(record, 2));
-      const QImage a = Paint([&](QPainter& g) { library.ROW_BOX_exp(selected, 2, 0, g, QSize(600, 48)); });
+      const QImage a = Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
       library.ReplaceItem(2, 0, WithByte(library.getItem(0, 2), c.byte, static_cast<uint8_t>(c.on)));
-      const QImage b = Paint([&](QPainter& g) { library.ROW_BOX_exp(selected, 2, 0, g, QSize(600, 48)); });
+      const QImage b = Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
       const int first = FirstDifference(a, b);
       EXPECT_GT(first, previous);
       EXPECT_LT(first, 600 - 24);
@@ -114,9 +114,9 @@ TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
     const auto row = [&](bool selected, int index) {
       return Paint(
           [&](QPainter& g) {
-            if (height == 20) library.ROW_BOX_nn(selected, 4, index, g, QSize(300, height));
-            if (height == 32) library.ROW_BOX_ncat(selected, 4, index, g, QSize(300, height));
-            if (height == 48) library.ROW_BOX_exp(selected, 4, index, g, QSize(300, height));
+            if (height == 20) library.RowBoxNn(selected, 4, index, g, QSize(300, height));
+            if (height == 32) library.RowBoxNcat(selected, 4, index, g, QSize(300, height));
+            if (height == 48) library.RowBoxExp(selected, 4, index, g, QSize(300, height));
           },
           300, height);
     };
@@ -129,7 +129,7 @@ TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
   // Name bytes below 20 read as blanks, also in the stored record.
   QByteArray named = WithByte(QuietRecord(), 418, 7);
   ASSERT_TRUE(library.AddItem(named, 4));
-  (void)Paint([&](QPainter& g) { library.ROW_BOX_nn(false, 4, 1, g, QSize(300, 20)); }, 300, 20);
+  (void)Paint([&](QPainter& g) { library.RowBoxNn(false, 4, 1, g, QSize(300, 20)); }, 300, 20);
   EXPECT_EQ(library.getItem(1, 4).at(418), ' ');
   EXPECT_EQ(library.getItem(1, 4).at(kCategory), 4);
 }

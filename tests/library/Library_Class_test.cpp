@@ -41,12 +41,12 @@ QByteArray DefaultNameSection() {
 }
 
 // Everything a refused load must leave as it was.
-QByteArray Snapshot(const Library_Class& lib) { return lib.file_Collect(); }
+QByteArray Snapshot(const Library_Class& lib) { return lib.FileCollect(); }
 
-QString DataFile(const QString& name) { return NewRejModule::PREFER_FOLDER() + name; }
+QString DataFile(const QString& name) { return NewRejModule::PreferFolder() + name; }
 
 void RemoveDataFiles() {
-  QDir folder(NewRejModule::PREFER_FOLDER());
+  QDir folder(NewRejModule::PreferFolder());
   for (const QString& name : folder.entryList({"proxlib.ini*"}, QDir::Files | QDir::Dirs)) {
     QFileInfo info(folder.filePath(name));
     if (info.isDir()) {
@@ -78,15 +78,15 @@ TEST(NewLibraryModule, BankAndSlotNamesFollowOneRuleForEveryBank) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);
     EXPECT_EQ(NewLibrary_Module::Bank_Name_Short(c.bank), c.shorter);
-    EXPECT_EQ(NewLibrary_Module::Bank_Name_Long(c.bank), c.longer);
-    EXPECT_EQ(NewLibrary_Module::Bank_Name_Buttons(c.bank), c.button);
+    EXPECT_EQ(NewLibrary_Module::BankNameLong(c.bank), c.longer);
+    EXPECT_EQ(NewLibrary_Module::BankNameButtons(c.bank), c.button);
   }
   // The slot label counts slots from 0, unlike the rows of the lists.
-  EXPECT_EQ(NewLibrary_Module::Bank_Prog_Name_Short(0, 0), "U1  P 0");
-  EXPECT_EQ(NewLibrary_Module::Format_BankProg(4, 127), "F1  P 127");
-  EXPECT_EQ(NewLibrary_Module::Default_Category(29), "Arpeggiator");
-  EXPECT_EQ(NewLibrary_Module::Default_Category(30), "");
-  EXPECT_EQ(NewLibrary_Module::Default_Category(-1), "");
+  EXPECT_EQ(NewLibrary_Module::BankProgNameShort(0, 0), "U1  P 0");
+  EXPECT_EQ(NewLibrary_Module::FormatBankProg(4, 127), "F1  P 127");
+  EXPECT_EQ(NewLibrary_Module::DefaultCategory(29), "Arpeggiator");
+  EXPECT_EQ(NewLibrary_Module::DefaultCategory(30), "");
+  EXPECT_EQ(NewLibrary_Module::DefaultCategory(-1), "");
   EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(0), 48);
   EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(1), 20);
   EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(7), 32);
@@ -128,10 +128,10 @@ TEST(LibraryClass, DeleteItemsKeepsTheOthersInOrder) {
 TEST(LibraryClass, NamesArePaddedCutAndCleanedOfControlBytes) {
   Library_Class lib;
   Add(lib, 1, 2);
-  lib.set_Name(2, 0, "Ten chars!");
-  EXPECT_EQ(lib.get_Name(2, 0), "Ten chars!          ");
-  lib.set_Name(2, 0, "Twenty-five characters xx");
-  EXPECT_EQ(lib.get_Name(2, 0), "Twenty-five characte");
+  lib.SetName(2, 0, "Ten chars!");
+  EXPECT_EQ(lib.GetName(2, 0), "Ten chars!          ");
+  lib.SetName(2, 0, "Twenty-five characters xx");
+  EXPECT_EQ(lib.GetName(2, 0), "Twenty-five characte");
 
   QByteArray record = lib.getItem(0, 2);
   record[418] = 0;
@@ -139,7 +139,7 @@ TEST(LibraryClass, NamesArePaddedCutAndCleanedOfControlBytes) {
   record[420] = 20;
   record[421] = 31;
   lib.ReplaceItem(2, 0, record);
-  const QString name = lib.get_Name(2, 0);
+  const QString name = lib.GetName(2, 0);
   EXPECT_EQ(name[0], ' ');
   EXPECT_EQ(name[1], ' ');
   EXPECT_EQ(name[2].unicode(), 20);
@@ -164,18 +164,18 @@ TEST(LibraryClass, RecordsThatDoNotExistReadNeutralAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(lib.getItem(c.index, c.category).isEmpty());
-    EXPECT_EQ(lib.get_Name(c.category, c.index), "");
-    EXPECT_EQ(lib.get_Cat(c.category, c.index), 0);
-    EXPECT_FALSE(lib.getPar_Arp(c.category, c.index));
-    EXPECT_FALSE(lib.getPar_Uni(c.category, c.index));
-    lib.set_Name(c.category, c.index, "x");
+    EXPECT_EQ(lib.GetName(c.category, c.index), "");
+    EXPECT_EQ(lib.GetCat(c.category, c.index), 0);
+    EXPECT_FALSE(lib.GetParArp(c.category, c.index));
+    EXPECT_FALSE(lib.GetParUni(c.category, c.index));
+    lib.SetName(c.category, c.index, "x");
     lib.ReplaceItem(c.category, c.index, Record(9, 4));
     lib.DeleteItem(c.index, c.category);
   }
   EXPECT_EQ(Snapshot(lib), before);
-  EXPECT_TRUE(lib.getPar_Arp(4, 0));
-  EXPECT_TRUE(lib.getPar_Uni(4, 0));
-  EXPECT_EQ(lib.get_Cat(4, 0), 4);
+  EXPECT_TRUE(lib.GetParArp(4, 0));
+  EXPECT_TRUE(lib.GetParUni(4, 0));
+  EXPECT_EQ(lib.GetCat(4, 0), 4);
 }
 
 TEST(LibraryClass, HasDataLooksAtEveryCategoryAndClearingKeepsTheNames) {
@@ -231,7 +231,7 @@ TEST(LibraryClass, CategoryNamesKeepTwentyBytesOfWholeCharacters) {
 
 TEST(LibraryFile, EmptyLibraryIsTheMarkersAndTheDefaultNames) {
   Library_Class lib;
-  const QByteArray image = lib.file_Collect();
+  const QByteArray image = lib.FileCollect();
   EXPECT_EQ(image, QByteArray("PX______Libr><PX______Libr") + DefaultNameSection());
   EXPECT_EQ(image.size(), 544);
   EXPECT_TRUE(image.endsWith("CATEGORY30"));
@@ -242,7 +242,7 @@ TEST(LibraryFile, RecordsAreWrittenInCategoryOrderAndReadBackInPlace) {
   Add(lib, 1, 5);
   Add(lib, 2, 0);
   Add(lib, 3, 0);
-  const QByteArray image = lib.file_Collect();
+  const QByteArray image = lib.FileCollect();
   ASSERT_EQ(image.size(), 544 + 3 * 4096);
   EXPECT_EQ(image.mid(13, 4096), Record(2, 0));
   EXPECT_EQ(image.mid(13 + 4096, 4096), Record(3, 0));
@@ -250,11 +250,11 @@ TEST(LibraryFile, RecordsAreWrittenInCategoryOrderAndReadBackInPlace) {
 
   Library_Class copy;
   QString message;
-  ASSERT_TRUE(copy.file_Load(image, &message));
+  ASSERT_TRUE(copy.FileLoad(image, &message));
   EXPECT_EQ(message, "");
-  EXPECT_EQ(copy.file_Collect(), image);
+  EXPECT_EQ(copy.FileCollect(), image);
   // Loading adds: a second load doubles every category.
-  ASSERT_TRUE(copy.file_Load(image));
+  ASSERT_TRUE(copy.FileLoad(image));
   EXPECT_EQ(copy.getCatSize(0), 4);
   EXPECT_EQ(copy.getItem(2, 0), Record(2, 0));
   EXPECT_EQ(copy.getCatSize(5), 2);
@@ -276,10 +276,10 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
   lib.Cat_Label[27] = QString::fromUtf8("Klänge");
   lib.Cat_Label[30] = "Mine";
   lib.Cat_Label[0] = "";  // reads back as the default name
-  const QByteArray image = lib.file_Collect();
+  const QByteArray image = lib.FileCollect();
 
   Library_Class copy;
-  ASSERT_TRUE(copy.file_Load(image));
+  ASSERT_TRUE(copy.FileLoad(image));
   EXPECT_EQ(copy.getCatSize(0), 3);
   EXPECT_EQ(copy.getItem(1, 0), tagged);
   EXPECT_EQ(copy.getCatSize(5), 1);
@@ -287,22 +287,22 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
   EXPECT_EQ(copy.Cat_Label[30], "Mine");
   EXPECT_EQ(copy.Cat_Label[0], "- Not Assigned -");
   copy.Cat_Label[0] = "";
-  EXPECT_EQ(copy.file_Collect(), image);
+  EXPECT_EQ(copy.FileCollect(), image);
 }
 
 TEST(LibraryFile, CategoryByteAbove30FilesTheRecordUnderNotAssigned) {
   Library_Class source;
   for (uint32_t seed = 1; seed <= 3; ++seed) Add(source, seed, 2);
-  QByteArray image = source.file_Collect();
+  QByteArray image = source.FileCollect();
   image[13 + 4096 + 413] = 31;  // the second of three records
 
   Library_Class lib;
   lib.Cat_Label[4] = "Renamed";
   QString message;
-  ASSERT_TRUE(lib.file_Load(image, &message));
+  ASSERT_TRUE(lib.FileLoad(image, &message));
   EXPECT_EQ(lib.getCatSize(2), 2);
   ASSERT_EQ(lib.getCatSize(0), 1);
-  EXPECT_EQ(lib.get_Cat(0, 0), 0);
+  EXPECT_EQ(lib.GetCat(0, 0), 0);
   EXPECT_TRUE(message.contains("1 program(s)")) << message.toStdString();
   EXPECT_EQ(lib.Cat_Label[4], "Pads");  // the file's names were read
 }
@@ -310,12 +310,12 @@ TEST(LibraryFile, CategoryByteAbove30FilesTheRecordUnderNotAssigned) {
 TEST(LibraryFile, ImageWithoutNamesGivesTheDefaultNames) {
   Library_Class source;
   Add(source, 1, 9);
-  const QByteArray image = source.file_Collect();
+  const QByteArray image = source.FileCollect();
   const QByteArray no_names = image.left(13 + 4096 + 13);
 
   Library_Class lib;
   lib.Cat_Label[9] = "Renamed";
-  ASSERT_TRUE(lib.file_Load(no_names));
+  ASSERT_TRUE(lib.FileLoad(no_names));
   EXPECT_EQ(lib.Cat_Label[9], "Strings");
   EXPECT_EQ(lib.getCatSize(9), 1);
 }
@@ -325,7 +325,7 @@ TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
   Add(source, 1, 2);
   Add(source, 2, 6);
   source.Cat_Label[6] = "Synths";
-  const QByteArray image = source.file_Collect();
+  const QByteArray image = source.FileCollect();
   const qsizetype names_at = 13 + 2 * 4096 + 13;
 
   Library_Class lib;
@@ -334,7 +334,7 @@ TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
   const QByteArray before = Snapshot(lib);
   auto expect_refused = [&](const QByteArray& bytes) {
     QString note = "untouched";
-    const carvelle::Status loaded = lib.file_Load(bytes, &note);
+    const carvelle::Status loaded = lib.FileLoad(bytes, &note);
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.reason().startsWith("library file: ")) << loaded.reason().toStdString();
     EXPECT_EQ(note, "untouched");
@@ -368,7 +368,7 @@ TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
   QByteArray partial = image;
   partial.insert(names_at - 13, QByteArray(100, 'x'));
   expect_refused(partial);
-  expect_refused(Library_Class().file_Collect());
+  expect_refused(Library_Class().FileCollect());
 }
 
 TEST(LibraryFile, CutBetweenTagsNeedsBothInOrder) {
@@ -384,7 +384,7 @@ TEST(LibraryFile, CutBetweenTagsNeedsBothInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Library_Class::GET_DATA_FROM_BLOCK("<S>", "<E>", c.text), QByteArray(c.expected));
+    EXPECT_EQ(Library_Class::GetDataFromBlock("<S>", "<E>", c.text), QByteArray(c.expected));
   }
 }
 
@@ -425,7 +425,7 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
   } const cases[] = {
       {"99 bytes", QByteArray(99, 'z')},
       {"100 bytes", QByteArray(100, 'z')},
-      {"cut short", Library_Class().file_Collect().left(400)},
+      {"cut short", Library_Class().FileCollect().left(400)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -444,7 +444,7 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
     const carvelle::Status saved = NewLibrary_Module::SaveLibrary();
     ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini.damaged")), c.bytes);
-    EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.file_Collect());
+    EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.FileCollect());
   }
 }
 
@@ -455,7 +455,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
   Library_Class stored;
   for (int k = 0; k < 5; ++k) Add(stored, 10 + k, k % 2 == 0 ? 3 : 8);
   ASSERT_TRUE(stored.SetCategoryName(8, "Pads kept"));
-  const QByteArray good = stored.file_Collect();
+  const QByteArray good = stored.FileCollect();
   struct Case {
     const char* name;
     QByteArray bytes;  // empty: no file
@@ -464,7 +464,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     QString last_in_3;
   } const cases[] = {
       {"good copy, a record added", good, [](Library_Class& l) { Add(l, 99, 3); }, 4, "Prog 99"},
-      {"good copy, a file loaded", good, [&](Library_Class& l) { ASSERT_TRUE(l.file_Load(good)); }, 6, "Prog 14"},
+      {"good copy, a file loaded", good, [&](Library_Class& l) { ASSERT_TRUE(l.FileLoad(good)); }, 6, "Prog 14"},
       {"good copy, quit", good, [](Library_Class&) { ASSERT_TRUE(NewLibrary_Module::SaveLibrary()); }, 3, "Prog 14"},
       {"damaged copy", good.left(good.size() - 400), [](Library_Class& l) { (void)l.getCatSize(0); }, 0, ""},
       {"no copy", QByteArray(), [](Library_Class& l) { (void)l.hasData(); }, 0, ""},
@@ -493,9 +493,9 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     EXPECT_EQ(QFile::exists(DataFile("proxlib.ini.damaged")), !at_once.ok());
     ASSERT_EQ(lib.getCatSize(3), c.in_3);
     if (c.in_3 > 0) {
-      EXPECT_EQ(lib.get_Name(3, c.in_3 - 1).trimmed(), c.last_in_3);
+      EXPECT_EQ(lib.GetName(3, c.in_3 - 1).trimmed(), c.last_in_3);
     }
-    EXPECT_EQ(lib.Cat_Label[8], c.bytes == good ? QString("Pads kept") : NewLibrary_Module::Default_Category(8));
+    EXPECT_EQ(lib.Cat_Label[8], c.bytes == good ? QString("Pads kept") : NewLibrary_Module::DefaultCategory(8));
     // Nothing new: the quit wrote nothing, so kept no previous copy.
     EXPECT_FALSE(QFile::exists(DataFile("proxlib.ini.bak")));
   }

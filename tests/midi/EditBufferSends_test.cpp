@@ -24,7 +24,7 @@ TEST(EditBufferSends, OnlyTheEditorsChangesGoToTheInstrument) {
   carvelle::SendEditBufferChanges(buffer);
   PX_program program;
   ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(7)));
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(program);
+  const QByteArray dump = ZZZZZ::FormatPxProgramEdit(program);
   for (const ChangeOrigin origin :
        {ChangeOrigin::kEditor, ChangeOrigin::kInstrument, ChangeOrigin::kShown}) {
     SCOPED_TRACE(static_cast<int>(origin));

@@ -46,10 +46,10 @@ TEST(EditBufferTarget, ReceivedChangesAreAppliedLimitedAndNotEchoed) {
 TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   EditBufferRig rig;
   carvelle::EditBufferTarget link;
-  link.Set_Sequencer_OnOff(0, true);
+  link.SetSequencerOnOff(0, true);
   EXPECT_EQ(Edit().SequencerState, 1);
-  link.Set_Current_Layer(1);
-  EXPECT_EQ(Edit().EditB_ON, 1);
+  link.SetCurrentLayer(1);
+  EXPECT_EQ(Edit().EditBOn, 1);
   link.SetUnisonMaximum(16);
   EXPECT_EQ(VerU_Module::Table().ParD[124].Max, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());

@@ -52,7 +52,7 @@ class KeyPlayTest : public ::testing::Test {
   // The key is let go; the next poll tick follows.
   void Release(int code) {
     keys.Set(code, false);
-    MIDI_IO::Get().TimerNote_Action();
+    MIDI_IO::Get().TimerNoteAction();
   }
 
   MidiTestRig rig;
@@ -74,7 +74,7 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     EXPECT_TRUE(Press(c.code, c.text));
     // Auto-repeat: taken, nothing sent, still taken after a tick.
     EXPECT_TRUE(Key_Piano_Module::isShortcut(c.text, false));
-    MIDI_IO::Get().TimerNote_Action();
+    MIDI_IO::Get().TimerNoteAction();
     EXPECT_TRUE(Key_Piano_Module::isShortcut(c.text, false));
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
@@ -98,7 +98,7 @@ TEST_F(KeyPlayTest, ThePollRunsWhileAKeyIsHeldAndThenStopsItself) {
   Release(8);
   EXPECT_TRUE(timer.isActive());
   keys.Set(carvelle::kMacKeyShift, false);
-  MIDI_IO::Get().TimerNote_Action();
+  MIDI_IO::Get().TimerNoteAction();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
 }
@@ -228,7 +228,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
     EXPECT_EQ(Key_Piano_Module::isShortcut(c.text, c.with_undo), c.taken);
     EXPECT_EQ(calls, c.call ? std::vector<Command>{*c.call} : std::vector<Command>{});
     keys.ReleaseAll();
-    MIDI_IO::Get().TimerNote_Action();
+    MIDI_IO::Get().TimerNoteAction();
     const std::vector<QByteArray> sent = rig.TakeSent();
     EXPECT_EQ(sent, c.plays_note ? (std::vector<QByteArray>{Hex("90 30 64"), Hex("80 30 64")})
                                  : std::vector<QByteArray>{});

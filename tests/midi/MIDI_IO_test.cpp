@@ -31,7 +31,7 @@ std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
 Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
   EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive() || MIDI_Module::ProgramTransport().received_job() == carvelle::ReceivedJob::kNone);
-  MIDI_IO::Get().PArMIDITimer_Action();
+  MIDI_IO::Get().PArMIDITimerAction();
   return rig.changes().calls;
 }
 
@@ -157,9 +157,9 @@ struct Clock : carvelle::SequencerClockSource {
   int ab_mode = 0;
   int getClockDivider(int layer) const override { return divider[layer]; }
   int SeqLen(int layer) const override { return last[layer]; }
-  int EditB_ON() const override { return edit_layer; }
-  bool is_BPM_and_ClkDiv_the_same() const override { return same; }
-  int get_ABmode() const override { return ab_mode; }
+  int EditBOn() const override { return edit_layer; }
+  bool IsBpmAndClkDivTheSame() const override { return same; }
+  int GetABmode() const override { return ab_mode; }
 };
 
 TEST(ClockFollowing, CursorMovesOnTheFirstClockOfEachStepAndWraps) {
@@ -168,7 +168,7 @@ TEST(ClockFollowing, CursorMovesOnTheFirstClockOfEachStepAndWraps) {
   carvelle_test::Announcements cursors;
   clock.same = false;  // layer A only
   MIDI_Module::SetSequencerClockSource(&clock);
-  MIDI_Module::Runner_START();
+  MIDI_Module::RunnerStart();
   std::vector<int> moved_at;
   for (int c = 1; c <= 97; ++c) {
     const size_t before = cursors.calls.size();
@@ -206,7 +206,7 @@ TEST(ClockFollowing, WhichLayersFollow) {
     clock.edit_layer = c.edit_layer;
     clock.ab_mode = c.ab_mode;
     MIDI_Module::SetSequencerClockSource(&clock);
-    MIDI_Module::Runner_START();
+    MIDI_Module::RunnerStart();
     rig.Receive({Hex("F8 F8 F8 F8 F8 F8")});
     EXPECT_EQ(cursors.calls, c.calls);
   }
@@ -217,7 +217,7 @@ TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
   Clock clock;
   carvelle_test::Announcements cursors;
   MIDI_Module::SetSequencerClockSource(&clock);
-  MIDI_Module::Runner_START();
+  MIDI_Module::RunnerStart();
   MIDI_Module::Runner_STOP();
   rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
   MIDI_Module::Runner_STOP();  // with none running: the window's ruler still hears it
@@ -232,7 +232,7 @@ using carvelle_test::MidiTestRig;
 
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
@@ -253,7 +253,7 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
                                    .toLatin1());
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
-  MIDI_IO::Get().PArMIDITimer_Action();
+  MIDI_IO::Get().PArMIDITimerAction();
   const QByteArray data = Declaration_Module::State().EVL_EDIT.getData();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);

@@ -89,7 +89,7 @@ TEST(MidiSending, SysexIsSlicedByKind) {
     MIDI_Module::Ports().MIDI_OUT_STRING = c.out_port;
     const QByteArray m = Message(c.length);
     if (c.edit_buffer) {
-      MIDI_Module::Send_sysexEB(m);
+      MIDI_Module::SendSysexEB(m);
     } else {
       MIDI_Module::Send_sysex(m);
     }
@@ -102,18 +102,18 @@ TEST(MidiSending, SysexIsSlicedByKind) {
 TEST(MidiSending, NothingGoesOutWithoutAnOutput) {
   MidiTestRig rig;
   rig.service().CloseOutput();
-  MIDI_Module::Send_CC(0xB0, 1, 2);
-  MIDI_Module::Send_PR(0xC0, 5);
+  MIDI_Module::SendCc(0xB0, 1, 2);
+  MIDI_Module::SendPr(0xC0, 5);
   MIDI_Module::Send_sysex(Message(300));
-  MIDI_Module::Send_sysexEB(Message(300));
+  MIDI_Module::SendSysexEB(Message(300));
   EXPECT_TRUE(rig.TakeSent().empty());
   EXPECT_EQ(rig.lights().out, 0);
 }
 
 TEST(MidiSending, ProgramChangeIsTwoBytes) {
   MidiTestRig rig;
-  MIDI_Module::Send_CC(0xB2, 32, 3);
-  MIDI_Module::Send_PR(0xC2, 127);
+  MIDI_Module::SendCc(0xB2, 32, 3);
+  MIDI_Module::SendPr(0xC2, 127);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("B2 20 03"), Hex("C2 7F")}));
 }
 

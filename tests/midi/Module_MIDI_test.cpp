@@ -25,7 +25,7 @@ void Start(carvelle::LoopbackMidiService& service, const QString& in, const QStr
         MIDI_Module::Ports().MIDI_IN_NUMBER = 7;  // indices from the file are not used
       },
       nullptr);
-  EXPECT_TRUE(Module_MIDI::MIDI_INITIALIZE(&service).ok());
+  EXPECT_TRUE(Module_MIDI::MidiInitialize(&service).ok());
 }
 
 TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
@@ -77,9 +77,9 @@ TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
     carvelle_test::ResetMidiModules();
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
-    (void)Module_MIDI::MIDI_INITIALIZE(&service);
+    (void)Module_MIDI::MidiInitialize(&service);
     service.ClearSent();
-    MIDI_IO::Get().SearchForIF_Action();
+    MIDI_IO::Get().SearchForIFAction();
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(static_cast<int>(service.Sent().size()), c.probes);
@@ -94,12 +94,12 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   MidiTestRig rig;
   carvelle_test::SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
   instrument.SetSilent(true);
-  MIDI_IO::Get().SearchForIF_Action();
+  MIDI_IO::Get().SearchForIFAction();
   rig.service().DeliverPending();
   EXPECT_EQ(MIDI_IO::Get().StatusCaption(), "Not Connected");
   EXPECT_TRUE(MIDI_IO::Get().TimerConn.isActive());
   const bool shown = MIDI_IO::Get().StatusVisible();
-  MIDI_IO::Get().TimerConn_Action();
+  MIDI_IO::Get().TimerConnAction();
   EXPECT_NE(MIDI_IO::Get().StatusVisible(), shown);  // it blinks
   instrument.SetSilent(false);
   MIDI_IO::Poll();

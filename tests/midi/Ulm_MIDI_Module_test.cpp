@@ -66,7 +66,7 @@ TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
     instrument_.SetSilent(true);
     MIDI_Module::ProgramTransport().SetInstrumentOnline(true);
     rig_.TakeSent();
-    Ulm_MIDI_Module::Dump_Request(c.type, c.bank, c.prog);
+    Ulm_MIDI_Module::DumpRequest(c.type, c.bank, c.prog);
     EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
     EXPECT_EQ(MIDI_Module::ProgramTransport().instrument_online(), !c.clears_online);
     EXPECT_EQ(periods.size(), c.clears_online ? 1u : 0u);
@@ -82,7 +82,7 @@ TEST_F(Transfer, OnlineTimerLeavesRoomForAnEditBufferOnASlowLink) {
 
 TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   instrument_.SetPacketSizes({1, 7, 300, 2, 61});
-  Ulm_MIDI_Module::Dump_Request(5, 2, 17);
+  Ulm_MIDI_Module::DumpRequest(5, 2, 17);
   Deliver();
   const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
   EXPECT_EQ(Edit(), expected);
@@ -97,7 +97,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
   Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE = true;
   Add_MIDI_Module::Jobs().WRITE_ADD_toLIB = true;
-  Ulm_MIDI_Module::Dump_Request(6, 0, 0);
+  Ulm_MIDI_Module::DumpRequest(6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
@@ -110,14 +110,14 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   struct Receiver : carvelle_test::RoutingRecorder {
     void Fire_Req(int type, int bank, int program) override {
       RoutingRecorder::Fire_Req(type, bank, program);
-      Ulm_MIDI_Module::Dump_Request(type, bank, program);
+      Ulm_MIDI_Module::DumpRequest(type, bank, program);
     }
   } receiver;
   Program_Module::SetDumpRoutingTarget(&receiver);
   instrument_.SetPacketSizes({256});
   Program_Module::State().Receive_ON = true;
   Program_Module::State().Receive_TYPE = 3;  // bank U3
-  Ulm_MIDI_Module::Dump_Request(5, 2, 0);
+  Ulm_MIDI_Module::DumpRequest(5, 2, 0);
   Deliver();
   for (int p = 0; p < 128; ++p) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
@@ -140,7 +140,7 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
     rig_.routing().calls.clear();
     Program_Module::State().Receive_ON = true;
     Program_Module::State().Receive_TYPE = c.type;
-    Ulm_MIDI_Module::Dump_Request(5, c.bank, 127);
+    Ulm_MIDI_Module::DumpRequest(5, c.bank, 127);
     Deliver();
     EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
   }
@@ -177,7 +177,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     Program_Module::State().Receive_ON = c.receive;
     Program_Module::State().Receive_TYPE = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
-    Ulm_MIDI_Module::Dump_Request(c.request, 1, 1);
+    Ulm_MIDI_Module::DumpRequest(c.request, 1, 1);
     Deliver();
     EXPECT_EQ(Edit(), before_edit);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
@@ -187,7 +187,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
     if (c.receive) Program_Module::State().Receive_ON = false;
-    Ulm_MIDI_Module::Dump_Request(5, 1, 2);
+    Ulm_MIDI_Module::DumpRequest(5, 1, 2);
     Deliver();
     EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));
   }
@@ -195,7 +195,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
 
 TEST_F(Transfer, SilentAndLateInstrument) {
   instrument_.SetLate(true);
-  Ulm_MIDI_Module::Dump_Request(6, 0, 0);
+  Ulm_MIDI_Module::DumpRequest(6, 0, 0);
   Deliver();
   EXPECT_FALSE(MIDI_Module::ProgramTransport().instrument_online());
   EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());
@@ -300,11 +300,11 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
   Key_Piano_Module::Keyboard().MIDI_CH = 2;
   MIDI_Module::Send_NRPN(2436, 200);
-  MIDI_Module::Send_CC(0xB2, 32, 4);
-  MIDI_Module::Send_PR(0xC2, 9);
+  MIDI_Module::SendCc(0xB2, 32, 4);
+  MIDI_Module::SendPr(0xC2, 9);
   PX_program program;
   (void)program.SetData(Bytes(SimulatedInstrument::PatternProgram(5, 5)));
-  MIDI_Module::Send_sysex(ZZZZZ::Format_PX_Program(program, 7, 127));
+  MIDI_Module::Send_sysex(ZZZZZ::FormatPxProgram(program, 7, 127));
   EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));
   EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.getData());

@@ -26,7 +26,7 @@ TEST(DebugText, NumbersAndDumpsInTheLogsForms) {
 }
 
 TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   auto global = [](int index) { return index == 0 ? QStringLiteral("Coarse") : QString(); };
   const QString parameter140 = VerU_Module::Table().ParD[static_cast<size_t>(VerU_Module::Table().PAMP[140])].Caption;
   struct Case {

@@ -96,18 +96,18 @@ TEST(ValueTexts, EveryKindGivesItsTextLetterForLetter) {
 }
 
 TEST(ValueTexts, ShortAndLongDestinationTextsAgreeOnlyWhereTheyShould) {
-  EXPECT_EQ(VerU_Module::ValDes_Destination_lg(0), "Off");
-  EXPECT_EQ(VerU_Module::ValDes_Destination_lg(29), "LPF Cutoff");
-  EXPECT_EQ(VerU_Module::ValDes_Destination_lg(55), "Amp Envelope Attack");
-  EXPECT_EQ(VerU_Module::ValDes_Destination_lg(92), "FX2 Parameter 3");
-  EXPECT_EQ(VerU_Module::ValDes_Destination_lg(93), "");
-  EXPECT_EQ(VerU_Module::ValDes_Destination_lg(-1), "");
+  EXPECT_EQ(VerU_Module::ValDesDestinationLg(0), "Off");
+  EXPECT_EQ(VerU_Module::ValDesDestinationLg(29), "LPF Cutoff");
+  EXPECT_EQ(VerU_Module::ValDesDestinationLg(55), "Amp Envelope Attack");
+  EXPECT_EQ(VerU_Module::ValDesDestinationLg(92), "FX2 Parameter 3");
+  EXPECT_EQ(VerU_Module::ValDesDestinationLg(93), "");
+  EXPECT_EQ(VerU_Module::ValDesDestinationLg(-1), "");
   int same = 0;
   for (int d = 0; d <= 92; ++d) {
     SCOPED_TRACE(d);
-    ASSERT_FALSE(VerU_Module::ValDes_Destination(d).isEmpty());
-    ASSERT_FALSE(VerU_Module::ValDes_Destination_lg(d).isEmpty());
-    if (VerU_Module::ValDes_Destination(d) == VerU_Module::ValDes_Destination_lg(d)) ++same;
+    ASSERT_FALSE(VerU_Module::ValDesDestination(d).isEmpty());
+    ASSERT_FALSE(VerU_Module::ValDesDestinationLg(d).isEmpty());
+    if (VerU_Module::ValDesDestination(d) == VerU_Module::ValDesDestinationLg(d)) ++same;
   }
   EXPECT_EQ(same, 8);  // 0, 34..38, 85 and 86
 }
@@ -117,11 +117,11 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
                                 "DST", "RGM", "RSR", "SRB", "RRB", "HRB", "SPL"};
   for (int type = 0; type < 14; ++type) {
     SCOPED_TRACE(type);
-    EXPECT_EQ(Miscellinous::ValDes_small_FX(type), QString::fromLatin1(kNames[type]));
-    EXPECT_EQ(VerU_Module::ValDes_FX_1_Type(type), VerU_Module::ValDes_FX_2_Type(type));
+    EXPECT_EQ(Miscellinous::ValDesSmallFx(type), QString::fromLatin1(kNames[type]));
+    EXPECT_EQ(VerU_Module::ValDesFx1Type(type), VerU_Module::ValDesFx2Type(type));
   }
-  EXPECT_EQ(Miscellinous::ValDes_small_FX(14), "");
-  EXPECT_EQ(Miscellinous::ValDes_small_FX(-1), "");
+  EXPECT_EQ(Miscellinous::ValDesSmallFx(14), "");
+  EXPECT_EQ(Miscellinous::ValDesSmallFx(-1), "");
 }
 
 // The unison texts follow the voice count that the instrument reported.
@@ -171,7 +171,7 @@ namespace {
 // (0..255 and 0..16) borrow the six key-mode texts as placeholders, and the
 // "16 VOICES" switch reaches 2, which its on/off texts do not name.
 TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
     const carvelle::ParamDef* control = &VerU_Module::Table().ParD[static_cast<size_t>(n)];

@@ -29,7 +29,7 @@ TEST(RtMidiService, PortNamesDropTheNumbersThatChangeBetweenRuns) {
 TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   carvelle_test::ResetMidiModules();
   carvelle::RtMidiService service;
-  const carvelle::Status started = Module_MIDI::MIDI_INITIALIZE(&service);
+  const carvelle::Status started = Module_MIDI::MidiInitialize(&service);
   if (service.Available()) GTEST_SKIP() << "this machine has MIDI";
   EXPECT_EQ(started.reason(), "Couldn't create a MIDI Client...");
   EXPECT_TRUE(service.InputPortNames().isEmpty());

@@ -51,15 +51,15 @@ TEST(Pictures, AccessorsReturnThePictureTheyAreNamedAfter) {
     const QImage& (*accessor)();
   };
   const Case cases[] = {
-      {u"MoLCD", MoLCD},         {u"MoLCD_sm", MoLCD_sm},     {u"ParGBack", ParGBack},
-      {u"Kticks", Kticks},       {u"Kticks_m", Kticks_m},     {u"IledR01", IledR01},
-      {u"IledR11", IledR11},     {u"IledR21", IledR21},       {u"LED_px_rect_2", LED_px_rect_2},
-      {u"FiltLED_0", FiltLED_0}, {u"FiltLED_1", FiltLED_1},   {u"StripLed_TmSig", StripLed_TmSig},
+      {u"MoLCD", MoLCD},         {u"MoLCD_sm", MoLCDSm},     {u"ParGBack", ParGBack},
+      {u"Kticks", Kticks},       {u"Kticks_m", KticksM},     {u"IledR01", IledR01},
+      {u"IledR11", IledR11},     {u"IledR21", IledR21},       {u"LED_px_rect_2", LedPxRect2},
+      {u"FiltLED_0", FiltLED0}, {u"FiltLED_1", FiltLED1},   {u"StripLed_TmSig", StripLedTmSig},
       {u"pxf_lfo4", pxf_lfo4},   {u"pxf_uni", pxf_uni},       {u"ButtSlvR18", ButtSlvR18},
-      {u"msButtSlvL18", msButtSlvL18}, {u"Thumb_Hor", Thumb_Hor}, {u"Scroll_Slv_HR", Scroll_Slv_HR},
-      {u"key_Ad", key_Ad},       {u"key_Gu", key_Gu},         {u"key_Sd", key_Sd},
+      {u"msButtSlvL18", msButtSlvL18}, {u"Thumb_Hor", ThumbHor}, {u"Scroll_Slv_HR", ScrollSlvHr},
+      {u"key_Ad", KeyAd},       {u"key_Gu", KeyGu},         {u"key_Sd", KeySd},
       {u"keyGS", keyGS},         {u"uOct127drk", uOct127drk}, {u"appSplash", appSplash},
-      {u"appSplash_mask", appSplash_mask},
+      {u"appSplash_mask", AppSplashMask},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
@@ -134,7 +134,7 @@ TEST(Pictures, KnobFramesStartWhereTheFilmPutsThem) {
 
 TEST(Pictures, TickScaleCarriesTheTransparencyOfItsMask) {
   const QImage& ticks = Kticks();
-  const QImage& mask = Kticks_m();
+  const QImage& mask = KticksM();
   ASSERT_EQ(ticks.size(), mask.size());
   ASSERT_TRUE(ticks.hasAlphaChannel());
   int opaque = 0;

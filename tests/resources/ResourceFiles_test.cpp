@@ -65,7 +65,7 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
 
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
   // The build writes the files with the parameter table loaded.
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   EXPECT_EQ(zizirar_i_user(), carvelle::DefaultResources::UserBanks());
   EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
   VerU_Module::Reset();
@@ -95,7 +95,7 @@ TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
 // The default banks are the ones a newcomer judges the editor by: every
 // program its own sound, every value one the instrument takes, no sequence.
 TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   const QByteArray file = carvelle::DefaultResources::UserBanks();
   const QByteArray basic = carvelle::DefaultResources::BasicProgram();
   VerU_Module::Reset();
@@ -105,7 +105,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
 
   constexpr int kPrograms = layout::kBanksInFile * layout::kProgramsInBank;
   std::vector<QByteArray> programs;
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   for (int k = 0; k < kPrograms; ++k) {
     SCOPED_TRACE(k);
     const QByteArray program = file.mid(13 + k * 4096, 4096);
@@ -310,7 +310,7 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
 namespace {
 
 TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   const QByteArray& basic = BasicProgramA();
   int checked = 0;
   QStringList outside;

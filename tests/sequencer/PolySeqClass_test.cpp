@@ -18,14 +18,14 @@ class SequencerModel : public ::testing::Test {
   static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {
-    for (int s = first; s <= last; ++s) Byte(PolySeqClass::Offset_VEL(layer, 0) + s) |= 0x80;
+    for (int s = first; s <= last; ++s) Byte(PolySeqClass::OffsetVel(layer, 0) + s) |= 0x80;
   }
   // A note of `velocity` at a step of a track, tied over `ties` later steps.
   static void Note(int layer, int track, int step, int note, int velocity, int ties = 0) {
-    Byte(PolySeqClass::Offset_NOTE(layer, track) + step) = uint8_t(note);
-    Byte(PolySeqClass::Offset_VEL(layer, track) + step) =
-        uint8_t((Byte(PolySeqClass::Offset_VEL(layer, track) + step) & 0x80) | velocity);
-    for (int t = 1; t <= ties; ++t) Byte(PolySeqClass::Offset_NOTE(layer, track) + step + t) = uint8_t(0x80 | note);
+    Byte(PolySeqClass::OffsetNote(layer, track) + step) = uint8_t(note);
+    Byte(PolySeqClass::OffsetVel(layer, track) + step) =
+        uint8_t((Byte(PolySeqClass::OffsetVel(layer, track) + step) & 0x80) | velocity);
+    for (int t = 1; t <= ties; ++t) Byte(PolySeqClass::OffsetNote(layer, track) + step + t) = uint8_t(0x80 | note);
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
     if (c.gap_first >= 0) Flag(c.layer, c.gap_first, c.gap_last);
     model().SeqLen_A = model().SeqLen_B = 99;
     EXPECT_EQ(model().SequencerLen(c.layer, 0), c.expected);
-    EXPECT_EQ(model().get_SequenceLen(c.layer), c.expected);
+    EXPECT_EQ(model().GetSequenceLen(c.layer), c.expected);
     EXPECT_EQ(c.layer == 0 ? model().SeqLen_B : model().SeqLen_A, 99);  // the other layer keeps its own
   }
 }
@@ -57,14 +57,14 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
 TEST_F(SequencerModel, StepReadersSeparateFlagsFromValuesAndCountTies) {
   Flag(1, 0, 7);
   Note(1, 2, 60, 64, 90, 3);
-  EXPECT_EQ(model().get_Value_Note(1, 2, 61), 64);
-  EXPECT_TRUE(model().is_Tie(1, 2, 61));
-  EXPECT_EQ(model().get_NoteLength(1, 2, 60), 3);
-  EXPECT_EQ(model().get_NoteLength(1, 2, 63), 0);
-  EXPECT_EQ(model().get_Value_Vel(1, 2, 60), 90);
-  EXPECT_FALSE(model().is_Note(1, 2, 60));  // outside the 8-step sequence
+  EXPECT_EQ(model().GetValueNote(1, 2, 61), 64);
+  EXPECT_TRUE(model().IsTie(1, 2, 61));
+  EXPECT_EQ(model().GetNoteLength(1, 2, 60), 3);
+  EXPECT_EQ(model().GetNoteLength(1, 2, 63), 0);
+  EXPECT_EQ(model().GetValueVel(1, 2, 60), 90);
+  EXPECT_FALSE(model().IsNote(1, 2, 60));  // outside the 8-step sequence
   Note(1, 2, 7, 40, 100);
-  EXPECT_TRUE(model().is_Note(1, 2, 7));
+  EXPECT_TRUE(model().IsNote(1, 2, 7));
   EXPECT_EQ(Byte(kLayerB + 503 + 2 * 128 + 7) & 0x7F, 100);
 }
 

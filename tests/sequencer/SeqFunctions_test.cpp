@@ -59,17 +59,17 @@ class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
     SeqX_Module::Constructor();
-    Declaration_Module::Make_EVL_SEQ();
+    Declaration_Module::MakeEvlSeq();
     auto& data = Declaration_Module::State().EVL_EDIT.DATA;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
-        data[static_cast<size_t>(SeqPolyClass::Offset_NOTE(1, t) + s)] = static_cast<uint8_t>(40 + t);
-        data[static_cast<size_t>(SeqPolyClass::Offset_VEL(1, t) + s)] = static_cast<uint8_t>((s < 16 ? 0x80 : 0) | 90);
+        data[static_cast<size_t>(SeqPolyClass::OffsetNote(1, t) + s)] = static_cast<uint8_t>(40 + t);
+        data[static_cast<size_t>(SeqPolyClass::OffsetVel(1, t) + s)] = static_cast<uint8_t>((s < 16 ? 0x80 : 0) | 90);
       }
     }
-    seq().Fun_set_Range_L(1, 0);
-    seq().Fun_set_Range_R(1, 15);
+    seq().FunSetRangeL(1, 0);
+    seq().FunSetRangeR(1, 15);
     newUpdateModule::State().UNDO_PARAM.Constructor();
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
@@ -99,18 +99,18 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
   EXPECT_TRUE(rig.SentNrpns().empty());
   for (int t = 0; t < 6; ++t) {
     const bool chosen = t == 2 || t == 5;
-    EXPECT_EQ(seq().get_Value_Note(1, t, 0), 40 + t + (chosen ? 1 : 0)) << t;
-    EXPECT_EQ(seq().get_Value_Note(1, t, 15), 40 + t + (chosen ? 1 : 0)) << t;
-    EXPECT_EQ(seq().get_Value_Note(1, t, 16), 40 + t) << t;  // after the sequence
+    EXPECT_EQ(seq().GetValueNote(1, t, 0), 40 + t + (chosen ? 1 : 0)) << t;
+    EXPECT_EQ(seq().GetValueNote(1, t, 15), 40 + t + (chosen ? 1 : 0)) << t;
+    EXPECT_EQ(seq().GetValueNote(1, t, 16), 40 + t) << t;  // after the sequence
   }
-  newUpdateModule::State().UNDO_PARAM.Function_Undo();
+  newUpdateModule::State().UNDO_PARAM.FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
 TEST_F(SequencerFunctions, SeededRandomizeDrawsOneListPerTrack) {
   Choose({0, 3});
-  seq().Fun_set_Range_L(1, 4);
-  seq().Fun_set_Range_R(1, 11);
+  seq().FunSetRangeL(1, 4);
+  seq().FunSetRangeR(1, 11);
   PolySeq_Functions_Module::SeedRandom(42);
   const std::vector<int> first = PolySeq_Functions_Module::RandomizeSteps(7, 12);
   const std::vector<int> second = PolySeq_Functions_Module::RandomizeSteps(7, 12);
@@ -118,11 +118,11 @@ TEST_F(SequencerFunctions, SeededRandomizeDrawsOneListPerTrack) {
   PolySeq_Functions_Module::SeedRandom(42);
   ASSERT_TRUE(PolySeq_Functions_Module::ApplyFunction(1, "Randomize"));
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(seq().get_Value_Note(1, 0, 4 + k), 40 + first[static_cast<size_t>(k)]);
-    EXPECT_EQ(seq().get_Value_Note(1, 3, 4 + k), 43 + second[static_cast<size_t>(k)]);
+    EXPECT_EQ(seq().GetValueNote(1, 0, 4 + k), 40 + first[static_cast<size_t>(k)]);
+    EXPECT_EQ(seq().GetValueNote(1, 3, 4 + k), 43 + second[static_cast<size_t>(k)]);
   }
-  EXPECT_EQ(seq().get_Value_Note(1, 0, 3), 40);
-  EXPECT_EQ(seq().get_Value_Note(1, 0, 12), 40);
+  EXPECT_EQ(seq().GetValueNote(1, 0, 3), 40);
+  EXPECT_EQ(seq().GetValueNote(1, 0, 12), 40);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -175,12 +175,12 @@ TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   for (int t : {0, 2, 4}) {
-    EXPECT_EQ(seq().get_Value_Note(1, t, 1), 44 + t);  // the last track's riff went out too
-    EXPECT_EQ(seq().get_Value_Note(1, t, 2), 47 + t);
+    EXPECT_EQ(seq().GetValueNote(1, t, 1), 44 + t);  // the last track's riff went out too
+    EXPECT_EQ(seq().GetValueNote(1, t, 2), 47 + t);
   }
-  EXPECT_EQ(seq().get_Value_Note(1, 1, 1), 41);
+  EXPECT_EQ(seq().GetValueNote(1, 1, 1), 41);
   EXPECT_EQ(dumps[0], carvelle_test::EditDumpOf(Bytes()));
-  newUpdateModule::State().UNDO_PARAM.Function_Undo();
+  newUpdateModule::State().UNDO_PARAM.FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -198,19 +198,19 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   carvelle::SetMidiOutput(&midi);
   PolySeqClass preview;
   using Sent = std::vector<std::vector<int>>;
-  preview.Play_Note_ON(60, 100);
+  preview.PlayNoteOn(60, 100);
   EXPECT_TRUE(midi.sent.empty());  // switched off
   preview.PlayNotes_Enabled = true;
-  preview.Play_Note_ON(60, 100);
-  preview.Play_Note_ON(60, 100);
-  preview.Play_Note_ON(62, 90);
-  preview.Play_Note_ON(1, 100);
+  preview.PlayNoteOn(60, 100);
+  preview.PlayNoteOn(60, 100);
+  preview.PlayNoteOn(62, 90);
+  preview.PlayNoteOn(1, 100);
   midi.channel = 4;  // read at each message
   preview.Play_Note_OFF();
   EXPECT_EQ(midi.sent, (Sent{{0x93, 60, 100}, {0x83, 60, 0}, {0x93, 62, 90}, {0x84, 62, 0}}));
   midi.sent.clear();
   // Switching the preview off while a note sounds still silences it.
-  preview.Play_Note_ON(64, 80);
+  preview.PlayNoteOn(64, 80);
   preview.PlayNotes_Enabled = false;
   preview.Play_Note_OFF();
   preview.Play_Note_OFF();
@@ -221,13 +221,13 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
 TEST(SequencerViewModel, GeometryAfterConstructionAndZoom) {
   PolySeqClass model;
   EXPECT_EQ(model.N_Height, 18);
-  EXPECT_EQ(model.Max_HOR(), 33);
-  EXPECT_EQ(model.Max_VER(), 102);
-  model.Scale_Vertical(0);
+  EXPECT_EQ(model.MaxHor(), 33);
+  EXPECT_EQ(model.MaxVer(), 102);
+  model.ScaleVertical(0);
   EXPECT_EQ(model.N_Height, 22);
-  model.Scale_Vertical(9);
+  model.ScaleVertical(9);
   EXPECT_EQ(model.N_Height, 4);
-  model.Scale_Vertical(10);
+  model.ScaleVertical(10);
   EXPECT_EQ(model.N_Height, 4);
 }
 

@@ -19,7 +19,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 // Counts the range marks the sequencer window would get.
 struct MarkingWindow : carvelle::SequencerWindowView {
-  void Sequencer_SetValue_All() override { ++reloads; }
+  void SequencerSetValueAll() override { ++reloads; }
   void MarkStepRange() override { ++marks; }
   int reloads = 0;
   int marks = 0;
@@ -30,7 +30,7 @@ class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
     SeqX_Module::Constructor();
-    Declaration_Module::Make_EVL_SEQ();
+    Declaration_Module::MakeEvlSeq();
     carvelle::ProgramViews::SetSequencerWindow(&window);
     (void)rig.SentNrpns();
   }
@@ -52,19 +52,19 @@ class SequencerSteps : public ::testing::Test {
   // Track 0 of a layer flagged on steps 0..last and clear after.
   static void SetLength(int layer, int last) {
     for (int s = 0; s < 64; ++s) {
-      uint8_t& b = Byte(SeqPolyClass::Offset_VEL(layer, 0) + s);
+      uint8_t& b = Byte(SeqPolyClass::OffsetVel(layer, 0) + s);
       b = static_cast<uint8_t>((b & 0x7F) | (s <= last ? 0x80 : 0));
     }
   }
   static void SetStep(int layer, int track, int step, int note_byte, int velocity_byte) {
-    Byte(SeqPolyClass::Offset_NOTE(layer, track) + step) = static_cast<uint8_t>(note_byte);
-    Byte(SeqPolyClass::Offset_VEL(layer, track) + step) = static_cast<uint8_t>(velocity_byte);
+    Byte(SeqPolyClass::OffsetNote(layer, track) + step) = static_cast<uint8_t>(note_byte);
+    Byte(SeqPolyClass::OffsetVel(layer, track) + step) = static_cast<uint8_t>(velocity_byte);
   }
   // The note and velocity bytes of steps first..last of a track.
   static std::vector<std::pair<int, int>> Steps(int layer, int track, int first, int last) {
     std::vector<std::pair<int, int>> steps;
     for (int s = first; s <= last; ++s) {
-      steps.emplace_back(Byte(SeqPolyClass::Offset_NOTE(layer, track) + s), Byte(SeqPolyClass::Offset_VEL(layer, track) + s));
+      steps.emplace_back(Byte(SeqPolyClass::OffsetNote(layer, track) + s), Byte(SeqPolyClass::OffsetVel(layer, track) + s));
     }
     return steps;
   }
@@ -84,10 +84,10 @@ TEST(SeqStepLayoutTable, OffsetsOfTheModelsFollowTheLayout) {
   for (int layer : {0, 1}) {
     for (int track = 0; track < 6; ++track) {
       const int b = layer == 0 ? 0 : 2048;
-      EXPECT_EQ(SeqPolyClass::Offset_NOTE(layer, track), notes_a[track] + b);
-      EXPECT_EQ(SeqPolyClass::Offset_VEL(layer, track), vels_a[track] + b);
-      EXPECT_EQ(PolySeqClass::Offset_NOTE(layer, track), notes_a[track] + b);
-      EXPECT_EQ(PolySeqClass::Offset_VEL(layer, track), vels_a[track] + b);
+      EXPECT_EQ(SeqPolyClass::OffsetNote(layer, track), notes_a[track] + b);
+      EXPECT_EQ(SeqPolyClass::OffsetVel(layer, track), vels_a[track] + b);
+      EXPECT_EQ(PolySeqClass::OffsetNote(layer, track), notes_a[track] + b);
+      EXPECT_EQ(PolySeqClass::OffsetVel(layer, track), vels_a[track] + b);
     }
   }
 }
@@ -106,49 +106,49 @@ TEST_F(SequencerSteps, EveryWriterChangesOnlyItsBytesAndSendsThemInOrder) {
     const char* sent;
   } const cases[] = {
       {"set_Value_Note keeps the tie", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_Note(l, t, s, 60); }, 0x80 | 60, kFlagged64, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueNote(l, t, s, 60); }, 0x80 | 60, kFlagged64, ""},
       {"set_Value_Vel keeps the flag", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_Vel(l, t, s, 90); }, kTied50, 0x80 | 90, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueVel(l, t, s, 90); }, kTied50, 0x80 | 90, ""},
       {"set_Value_Vel on an unflagged step", 50, 64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_Vel(l, t, s, 90); }, 50, 90, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueVel(l, t, s, 90); }, 50, 90, ""},
       {"set_Value_TIE clears", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_TIE(l, t, s, 0); }, 50, kFlagged64, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueTie(l, t, s, 0); }, 50, kFlagged64, ""},
       {"set_Value_TIE sets", 50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_TIE(l, t, s, 1); }, kTied50, kFlagged64, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueTie(l, t, s, 1); }, kTied50, kFlagged64, ""},
       {"set_Value_Note_New clears the tie", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_Note_New(l, t, s, 60); }, 60, kFlagged64, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueNoteNew(l, t, s, 60); }, 60, kFlagged64, ""},
       {"set_Value_Vel_New sets the flag", 50, 64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_Vel_New(l, t, s, 90); }, 50, 0x80 | 90, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueVelNew(l, t, s, 90); }, 50, 0x80 | 90, ""},
       {"set_Value_HiVel clears and sends", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_HiVel(l, t, s, false, true); }, kTied50, 64, "v"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueHiVel(l, t, s, false, true); }, kTied50, 64, "v"},
       {"set_Value_HiVel sets, silent", kTied50, 64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.set_Value_HiVel(l, t, s, true, false); }, kTied50, kFlagged64, ""},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SetValueHiVel(l, t, s, true, false); }, kTied50, kFlagged64, ""},
       {"Send_Sequencer_Velocity", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Send_Sequencer_Velocity(l, t, s, 90); }, kTied50, 0x80 | 90, "v"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SendSequencerVelocity(l, t, s, 90); }, kTied50, 0x80 | 90, "v"},
       {"Send_Sequencer_Delete_Note", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Send_Sequencer_Delete_Note(l, t, s, 0); }, kTied50, 0x80, "v"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SendSequencerDeleteNote(l, t, s, 0); }, kTied50, 0x80, "v"},
       {"Note_xDelete on a flagged step", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Note_xDelete(l, t, s); }, kTied50, 0x80, "v"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.NoteXDelete(l, t, s); }, kTied50, 0x80, "v"},
       {"Note_xDelete on an unflagged step", 50, 100,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Note_xDelete(l, t, s); }, 50, 0, "v"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.NoteXDelete(l, t, s); }, 50, 0, "v"},
       {"Send_Sequencer_Tie", 60, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Send_Sequencer_Tie(l, t, s, 1); }, 0x80 | 60, kFlagged64, "n"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SendSequencerTie(l, t, s, 1); }, 0x80 | 60, kFlagged64, "n"},
       {"Send_Sequencer_Note on a root", 50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Send_Sequencer_Note(l, t, s, 60); }, 60, kFlagged64, "n"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SendSequencerNote(l, t, s, 60); }, 60, kFlagged64, "n"},
       {"Send_Sequencer_Note on a tie sends the stored byte", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Send_Sequencer_Note(l, t, s, 60); }, 0x80 | 60, kFlagged64, "n"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.SendSequencerNote(l, t, s, 60); }, 0x80 | 60, kFlagged64, "n"},
       {"Note_xCreate keeps a velocity", kTied50, kFlagged64,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Note_xCreate(l, t, s, 60); }, 60, kFlagged64, "nv"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.NoteXCreate(l, t, s, 60); }, 60, kFlagged64, "nv"},
       {"Note_xCreate on an empty step", 0, 0,
-       [](SeqPolyClass& m, int l, int t, int s) { m.Note_xCreate(l, t, s, 60); }, 60, 0x80 | 100, "nv"},
+       [](SeqPolyClass& m, int l, int t, int s) { m.NoteXCreate(l, t, s, 60); }, 60, 0x80 | 100, "nv"},
   };
   for (const Case& c : cases) {
     for (int layer : {0, 1}) {
       for (int track : {0, 5}) {
         for (int step : {0, 63}) {
           SCOPED_TRACE(testing::Message() << c.name << " layer " << layer << " track " << track << " step " << step);
-          const int n = SeqPolyClass::Offset_NOTE(layer, track) + step;
-          const int v = SeqPolyClass::Offset_VEL(layer, track) + step;
+          const int n = SeqPolyClass::OffsetNote(layer, track) + step;
+          const int v = SeqPolyClass::OffsetVel(layer, track) + step;
           SetStep(layer, track, step, c.note_before, c.vel_before);
           (void)rig.SentNrpns();
           const std::vector<uint8_t> before = Bytes();
@@ -172,19 +172,19 @@ TEST_F(SequencerSteps, EveryWriterChangesOnlyItsBytesAndSendsThemInOrder) {
 TEST_F(SequencerSteps, WorkedExamplesOfTheWriters) {
   SetStep(0, 0, 3, 0, 0);
   (void)rig.SentNrpns();
-  seq().Note_xCreate(0, 0, 3, 60);
+  seq().NoteXCreate(0, 0, 3, 60);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{442, 60}, {506, 228}}));
   EXPECT_EQ(seq().mNoteVelocity, 100);
 
   SetStep(1, 0, 5, 60, 0);
-  seq().Send_Sequencer_Tie(1, 0, 5, 1);
+  seq().SendSequencerTie(1, 0, 5, 1);
   EXPECT_EQ(Byte(2492), 188);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2492, 188}}));
 
   SetStep(0, 2, 10, 60, 0x80);
-  seq().Send_Sequencer_Velocity(0, 2, 10, 64);
+  seq().SendSequencerVelocity(0, 2, 10, 64);
   SetStep(0, 2, 11, 60, 0);
-  seq().Send_Sequencer_Velocity(0, 2, 11, 64);
+  seq().SendSequencerVelocity(0, 2, 11, 64);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}, {770, 64}}));
 }
 
@@ -196,8 +196,8 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     SetStep(layer, 0, 40, 60, 70);
     (void)rig.SentNrpns();
     const std::vector<uint8_t> before = Bytes();
-    seq().Send_Sequencer_Length(layer, 7);
-    const int first = SeqPolyClass::Offset_VEL(layer, 0);
+    seq().SendSequencerLength(layer, 7);
+    const int first = SeqPolyClass::OffsetVel(layer, 0);
     std::set<int> expected;
     for (int s = 8; s <= 20; ++s) expected.insert(first + s);  // flags cleared
     EXPECT_EQ(Changed(before, Bytes()), expected);
@@ -207,15 +207,15 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     ASSERT_EQ(sent.size(), 64u);
     for (int s = 0; s < 64; ++s) EXPECT_EQ(sent[s], std::make_pair(first + s, int(Byte(first + s))));
     EXPECT_EQ(seq().SequencerLen(layer, 0), 7);
-    EXPECT_EQ(SeqX_Module::State().SEQ_EDIT->get_SequenceLen(layer), 7);
+    EXPECT_EQ(SeqX_Module::State().SEQ_EDIT->GetSequenceLen(layer), 7);
     // A gap ends the sequence: later flags do not count.
     Byte(first + 4) &= 0x7F;
     EXPECT_EQ(seq().SequencerLen(layer, 0), 3);
   }
-  seq().Send_Sequencer_Length(0, -1);
+  seq().SendSequencerLength(0, -1);
   EXPECT_EQ(seq().SequencerLen(0, 0), -1);
-  EXPECT_FALSE(seq().is_Note(0, 0, 3));  // velocity 90, but no sequence
-  EXPECT_EQ(seq().get_Value_Vel(0, 0, 3), 90);
+  EXPECT_FALSE(seq().IsNote(0, 0, 3));  // velocity 90, but no sequence
+  EXPECT_EQ(seq().GetValueVel(0, 0, 3), 90);
 }
 
 TEST_F(SequencerSteps, TieRootsAndNoteLengths) {
@@ -224,16 +224,16 @@ TEST_F(SequencerSteps, TieRootsAndNoteLengths) {
     for (int s : tied) SetStep(0, 1, s, 0x80 | 60, 0x80 | 100);
   };
   ties({4, 5});
-  EXPECT_EQ(seq().find_TieRoot(0, 1, 6), 3);
+  EXPECT_EQ(seq().FindTieRoot(0, 1, 6), 3);
   ties({0, 1, 2, 3, 4, 5});
-  EXPECT_EQ(seq().find_TieRoot(0, 1, 6), 0);
-  EXPECT_EQ(seq().find_TieRoot(0, 1, 0), 0);  // never below step 0
+  EXPECT_EQ(seq().FindTieRoot(0, 1, 6), 0);
+  EXPECT_EQ(seq().FindTieRoot(0, 1, 0), 0);  // never below step 0
   ties({61, 62, 63});
-  EXPECT_EQ(seq().get_NoteLength(0, 1, 60), 3);
-  EXPECT_EQ(seq().get_NoteLength(0, 1, 62), 1);
-  EXPECT_EQ(seq().get_NoteLength(0, 1, 63), 0);
+  EXPECT_EQ(seq().GetNoteLength(0, 1, 60), 3);
+  EXPECT_EQ(seq().GetNoteLength(0, 1, 62), 1);
+  EXPECT_EQ(seq().GetNoteLength(0, 1, 63), 0);
   ties({11, 12, 14});
-  EXPECT_EQ(seq().get_NoteLength(0, 1, 10), 2);  // stops at the first untied step
+  EXPECT_EQ(seq().GetNoteLength(0, 1, 10), 2);  // stops at the first untied step
 }
 
 TEST_F(SequencerSteps, RangeSettersClampInOrderAndMarkTheWindow) {
@@ -247,26 +247,26 @@ TEST_F(SequencerSteps, RangeSettersClampInOrderAndMarkTheWindow) {
   int marks = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.step);
-    s.left ? seq().Fun_set_Range_L(0, s.step) : seq().Fun_set_Range_R(0, s.step);
+    s.left ? seq().FunSetRangeL(0, s.step) : seq().FunSetRangeR(0, s.step);
     EXPECT_EQ(seq().SeqFunStart, s.start);
     EXPECT_EQ(seq().SeqFunEnd, s.end);
     EXPECT_EQ(window.marks, ++marks);
   }
   // No step flagged: the range becomes -1..-1 and nothing changes.
   SetLength(0, -1);
-  seq().Fun_set_Range_L(0, 0);
-  seq().Fun_set_Range_R(0, -1);
+  seq().FunSetRangeL(0, 0);
+  seq().FunSetRangeR(0, -1);
   EXPECT_EQ(seq().SeqFunStart, -1);
   EXPECT_EQ(seq().SeqFunEnd, -1);
   const std::vector<uint8_t> before = Bytes();
   for (int track : {0, 3}) {
-    seq().PS_ApplyTranspose(0, track, 1);
-    seq().PS_ApplyRiffSeqence(0, track, {0, 4, 7});
-    seq().PS_ApplySteps(0, track, {0, 1});
-    seq().PS_ApplyCycle_Left(0, track);
-    seq().PS_ApplyCycle_Right(0, track);
-    seq().PS_ApplyShift_Right(0, track);
-    seq().PS_ApplyResetTrack(0, track);
+    seq().PsApplyTranspose(0, track, 1);
+    seq().PsApplyRiffSeqence(0, track, {0, 4, 7});
+    seq().PsApplySteps(0, track, {0, 1});
+    seq().PsApplyCycleLeft(0, track);
+    seq().PsApplyCycleRight(0, track);
+    seq().PsApplyShiftRight(0, track);
+    seq().PsApplyResetTrack(0, track);
   }
   EXPECT_EQ(Changed(before, Bytes()), std::set<int>{});
 }
@@ -283,10 +283,10 @@ TEST_F(SequencerSteps, TransposeFoldsAnOctaveAndLeavesTiesAndRests) {
     SetStep(0, 4, 12, 33, 0x80);               // rest
     Range(10, 12);
     const std::vector<uint8_t> before = Bytes();
-    seq().PS_ApplyTranspose(0, 4, c.amount);
-    EXPECT_EQ(seq().get_Value_Note(0, 4, 10), c.expected);
+    seq().PsApplyTranspose(0, 4, c.amount);
+    EXPECT_EQ(seq().GetValueNote(0, 4, 10), c.expected);
     std::set<int> changed = Changed(before, Bytes());
-    EXPECT_TRUE(changed.empty() || changed == std::set<int>{SeqPolyClass::Offset_NOTE(0, 4) + 10});
+    EXPECT_TRUE(changed.empty() || changed == std::set<int>{SeqPolyClass::OffsetNote(0, 4) + 10});
   }
 }
 
@@ -294,19 +294,19 @@ TEST_F(SequencerSteps, PatternsStepThroughTiesAndFillRests) {
   SetLength(1, 63);
   auto notes = [&](int track, int first, int last) {
     std::vector<int> out;
-    for (int s = first; s <= last; ++s) out.push_back(seq().get_Value_Note(1, track, s));
+    for (int s = first; s <= last; ++s) out.push_back(seq().GetValueNote(1, track, s));
     return out;
   };
   for (int s = 0; s < 8; ++s) SetStep(1, 2, s, s == 0 ? 60 : 30, 0x80 | 90);
   Range(0, 7);
-  seq().PS_ApplyRiffSeqence(1, 2, {0, 4, 7});
+  seq().PsApplyRiffSeqence(1, 2, {0, 4, 7});
   EXPECT_EQ(notes(2, 0, 7), (std::vector<int>{60, 64, 67, 60, 64, 67, 60, 64}));
 
   for (int s = 0; s < 8; ++s) SetStep(1, 2, s, s == 0 ? 60 : 30, 0x80 | 90);
   SetStep(1, 2, 2, 0x80 | 30, 0x80 | 90);
-  seq().PS_ApplyRiffSeqence(1, 2, {0, 4, 7});
+  seq().PsApplyRiffSeqence(1, 2, {0, 4, 7});
   EXPECT_EQ(notes(2, 0, 7), (std::vector<int>{60, 64, 30, 67, 60, 64, 67, 60}));
-  EXPECT_EQ(Byte(SeqPolyClass::Offset_NOTE(1, 2) + 2), 0x80 | 30);
+  EXPECT_EQ(Byte(SeqPolyClass::OffsetNote(1, 2) + 2), 0x80 | 30);
 
   struct Case {
     int base;
@@ -317,7 +317,7 @@ TEST_F(SequencerSteps, PatternsStepThroughTiesAndFillRests) {
     SCOPED_TRACE(c.base);
     for (int s = 0; s < 4; ++s) SetStep(1, 5, s, c.base, 0x80 | 90);
     Range(0, 3);
-    seq().PS_ApplySteps(1, 5, c.list);
+    seq().PsApplySteps(1, 5, c.list);
     EXPECT_EQ(notes(5, 0, 3), std::vector<int>(4, c.expected));
   }
 
@@ -327,7 +327,7 @@ TEST_F(SequencerSteps, PatternsStepThroughTiesAndFillRests) {
   SetStep(1, 3, 21, 50, 0x80 | 64);
   SetStep(1, 3, 22, 0x80 | 50, 0);
   Range(20, 22);
-  seq().PS_ApplyRiffSeqence(1, 3, {0, 2});
+  seq().PsApplyRiffSeqence(1, 3, {0, 2});
   EXPECT_EQ(Steps(1, 3, 20, 22), (std::vector<std::pair<int, int>>{{50, 228}, {52, 0x80 | 64}, {0x80 | 50, 228}}));
 
   // A randomize list of 41 entries over a 40-step range: each step its own.
@@ -335,8 +335,8 @@ TEST_F(SequencerSteps, PatternsStepThroughTiesAndFillRests) {
   for (int i = 0; i < 40; ++i) list.push_back(i % 7 - 3);
   for (int s = 10; s < 50; ++s) SetStep(1, 1, s, 60, 0x80 | 90);
   Range(10, 49);
-  seq().PS_ApplySteps(1, 1, list);
-  for (int k = 0; k < 40; ++k) EXPECT_EQ(seq().get_Value_Note(1, 1, 10 + k), 60 + list[k]);
+  seq().PsApplySteps(1, 1, list);
+  for (int k = 0; k < 40; ++k) EXPECT_EQ(seq().GetValueNote(1, 1, 10 + k), 60 + list[k]);
 }
 
 TEST_F(SequencerSteps, CyclesAndShiftsMoveWholeBytes) {
@@ -354,18 +354,18 @@ TEST_F(SequencerSteps, CyclesAndShiftsMoveWholeBytes) {
     std::function<void(SeqPolyClass&)> apply;
     StepBytes expected;        // from `first` on
   } const cases[] = {
-      {"cycle left", 1, {E, A, B, C, D, E}, 2, 5, [](SeqPolyClass& m) { m.PS_ApplyCycle_Left(0, 3); }, {E, B, C, D, A, E}},
-      {"cycle right", 1, {E, A, B, C, D, E}, 2, 5, [](SeqPolyClass& m) { m.PS_ApplyCycle_Right(0, 3); }, {E, D, A, B, C, E}},
-      {"cycle left one step", 9, {A}, 9, 9, [](SeqPolyClass& m) { m.PS_ApplyCycle_Left(0, 3); }, {A}},
-      {"cycle right one step", 9, {A}, 9, 9, [](SeqPolyClass& m) { m.PS_ApplyCycle_Right(0, 3); }, {A}},
-      {"shift right one step", 9, {A, B}, 9, 9, [](SeqPolyClass& m) { m.PS_ApplyShift_Right(0, 3); }, {A, A}},
-      {"shift right", 2, {A, B, C, D, E}, 2, 5, [](SeqPolyClass& m) { m.PS_ApplyShift_Right(0, 3); }, {D, A, B, C, D}},
-      {"shift right at the end", 60, {A, B, C, D}, 60, 63, [](SeqPolyClass& m) { m.PS_ApplyShift_Right(0, 3); }, {D, A, B, C}},
-      {"cycle right from 63", 63, {A}, 63, 63, [](SeqPolyClass& m) { m.PS_ApplyCycle_Right(0, 3); }, {A}},
+      {"cycle left", 1, {E, A, B, C, D, E}, 2, 5, [](SeqPolyClass& m) { m.PsApplyCycleLeft(0, 3); }, {E, B, C, D, A, E}},
+      {"cycle right", 1, {E, A, B, C, D, E}, 2, 5, [](SeqPolyClass& m) { m.PsApplyCycleRight(0, 3); }, {E, D, A, B, C, E}},
+      {"cycle left one step", 9, {A}, 9, 9, [](SeqPolyClass& m) { m.PsApplyCycleLeft(0, 3); }, {A}},
+      {"cycle right one step", 9, {A}, 9, 9, [](SeqPolyClass& m) { m.PsApplyCycleRight(0, 3); }, {A}},
+      {"shift right one step", 9, {A, B}, 9, 9, [](SeqPolyClass& m) { m.PsApplyShiftRight(0, 3); }, {A, A}},
+      {"shift right", 2, {A, B, C, D, E}, 2, 5, [](SeqPolyClass& m) { m.PsApplyShiftRight(0, 3); }, {D, A, B, C, D}},
+      {"shift right at the end", 60, {A, B, C, D}, 60, 63, [](SeqPolyClass& m) { m.PsApplyShiftRight(0, 3); }, {D, A, B, C}},
+      {"cycle right from 63", 63, {A}, 63, 63, [](SeqPolyClass& m) { m.PsApplyCycleRight(0, 3); }, {A}},
       {"cycle left from step 0 unties", 0, {A, {0x80 | 20, 0x80 | 21}, C, D}, 0, 3,
-       [](SeqPolyClass& m) { m.PS_ApplyCycle_Left(0, 3); }, {{20, 0x80 | 21}, C, D, A}},
+       [](SeqPolyClass& m) { m.PsApplyCycleLeft(0, 3); }, {{20, 0x80 | 21}, C, D, A}},
       {"cycle right from step 0 unties", 0, {A, B, C, {0x80 | 40, 0x80 | 41}}, 0, 3,
-       [](SeqPolyClass& m) { m.PS_ApplyCycle_Right(0, 3); }, {{40, 0x80 | 41}, A, B, C}},
+       [](SeqPolyClass& m) { m.PsApplyCycleRight(0, 3); }, {{40, 0x80 | 41}, A, B, C}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -377,15 +377,15 @@ TEST_F(SequencerSteps, CyclesAndShiftsMoveWholeBytes) {
     EXPECT_EQ(Steps(0, 3, c.first, c.first + static_cast<int>(c.expected.size()) - 1), c.expected);
     // Nothing outside the fixture's steps of track 3.
     for (int offset : Changed(before, Bytes())) {
-      const int step = (offset - SeqPolyClass::Offset_NOTE(0, 3)) % 64;
-      EXPECT_TRUE(offset >= SeqPolyClass::Offset_NOTE(0, 3) && offset < SeqPolyClass::Offset_NOTE(0, 4));
+      const int step = (offset - SeqPolyClass::OffsetNote(0, 3)) % 64;
+      EXPECT_TRUE(offset >= SeqPolyClass::OffsetNote(0, 3) && offset < SeqPolyClass::OffsetNote(0, 4));
       EXPECT_TRUE(step >= c.first && step < c.first + static_cast<int>(c.fixture.size())) << offset;
     }
   }
   // Shifting track 0 past the last step lengthens the sequence by one.
   SetLength(0, 5);
   Range(2, 5);
-  seq().PS_ApplyShift_Right(0, 0);
+  seq().PsApplyShiftRight(0, 0);
   EXPECT_EQ(seq().SequencerLen(0, 0), 6);
 }
 
@@ -409,7 +409,7 @@ TEST_F(SequencerSteps, ResetTouchesOnlyTheRangeAndKeepsTheLength) {
     SetLength(1, c.length);
     Range(c.first, c.last);
     const std::vector<uint8_t> before = Bytes();
-    seq().PS_ApplyResetTrack(1, c.track);
+    seq().PsApplyResetTrack(1, c.track);
     std::vector<std::pair<int, int>> expected = c.expected;
     if (c.track == 0) {
       for (size_t i = 0; i < expected.size(); ++i) {
@@ -418,7 +418,7 @@ TEST_F(SequencerSteps, ResetTouchesOnlyTheRangeAndKeepsTheLength) {
     }
     EXPECT_EQ(Steps(1, c.track, c.first, c.last), expected);
     for (int offset : Changed(before, Bytes())) {
-      const int step = (offset - SeqPolyClass::Offset_NOTE(1, c.track)) % 64;
+      const int step = (offset - SeqPolyClass::OffsetNote(1, c.track)) % 64;
       EXPECT_TRUE(step >= c.first && step <= c.last) << offset;
     }
     EXPECT_EQ(seq().SequencerLen(1, 0), c.length);
@@ -427,14 +427,14 @@ TEST_F(SequencerSteps, ResetTouchesOnlyTheRangeAndKeepsTheLength) {
 
 TEST_F(SequencerSteps, TrackImagesRoundTrip) {
   for (int s = 0; s < 64; ++s) SetStep(0, 5, s, s, 0x80 | (127 - s));
-  const QByteArray image = seq().PS_CopyFromTrack(0, 5);
+  const QByteArray image = seq().PsCopyFromTrack(0, 5);
   ASSERT_EQ(image.size(), 128);
   EXPECT_EQ(static_cast<uint8_t>(image[3]), 3);
   EXPECT_EQ(static_cast<uint8_t>(image[64 + 3]), 0x80 | 124);
-  seq().PS_PasteToTrack(1, 0, image);
-  EXPECT_EQ(seq().PS_CopyFromTrack(1, 0), image);
+  seq().PsPasteToTrack(1, 0, image);
+  EXPECT_EQ(seq().PsCopyFromTrack(1, 0), image);
   const std::vector<uint8_t> before = Bytes();
-  seq().PS_PasteToTrack(1, 1, image.left(100));  // wrong size: nothing
+  seq().PsPasteToTrack(1, 1, image.left(100));  // wrong size: nothing
   EXPECT_EQ(Changed(before, Bytes()), std::set<int>{});
 }
 

@@ -64,30 +64,30 @@ TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     App::State() = App::RunState{};
-    for (const Press& p : c.presses) EXPECT_EQ(App::is_DoubleClickAt(p.x, p.y, p.ticks), p.double_click);
+    for (const Press& p : c.presses) EXPECT_EQ(App::IsDoubleClickAt(p.x, p.y, p.ticks), p.double_click);
   }
   App::State() = App::RunState{};
 }
 
 TEST(AppDataFolder, WholeFileReadsAndWrites) {
   const QString name = "shell_block.prfn";
-  QFile::remove(NewRejModule::PREFER_FOLDER() + name);
-  EXPECT_EQ(NewRejModule::Load_PREFER(name), QByteArray());
+  QFile::remove(NewRejModule::PreferFolder() + name);
+  EXPECT_EQ(NewRejModule::LoadPrefer(name), QByteArray());
   QByteArray read("stale");
-  EXPECT_TRUE(App::Preference_File_Load_Bin(name, &read));  // missing: empty, not a failure
+  EXPECT_TRUE(App::PreferenceFileLoadBin(name, &read));  // missing: empty, not a failure
   EXPECT_EQ(read, QByteArray());
 
-  ASSERT_TRUE(NewRejModule::Save_PREFER(name, QByteArray(100, 'x')));
-  ASSERT_TRUE(NewRejModule::Save_PREFER(name, QByteArray("\x00\xFF", 2)));
-  EXPECT_EQ(NewRejModule::Load_PREFER(name), QByteArray("\x00\xFF", 2));  // nothing of the old left
+  ASSERT_TRUE(NewRejModule::SavePrefer(name, QByteArray(100, 'x')));
+  ASSERT_TRUE(NewRejModule::SavePrefer(name, QByteArray("\x00\xFF", 2)));
+  EXPECT_EQ(NewRejModule::LoadPrefer(name), QByteArray("\x00\xFF", 2));  // nothing of the old left
 
-  ASSERT_TRUE(App::Preference_File_Save_Bin(name, QByteArray()));
+  ASSERT_TRUE(App::PreferenceFileSaveBin(name, QByteArray()));
   read = "stale";
-  EXPECT_TRUE(App::Preference_File_Load_Bin(name, &read));
+  EXPECT_TRUE(App::PreferenceFileLoadBin(name, &read));
   EXPECT_EQ(read, QByteArray());
-  EXPECT_TRUE(QFile::exists(NewRejModule::PREFER_FOLDER() + name));
-  EXPECT_TRUE(NewRejModule::PREFER_FOLDER().endsWith("/Carvelle/"));
-  QFile::remove(NewRejModule::PREFER_FOLDER() + name);
+  EXPECT_TRUE(QFile::exists(NewRejModule::PreferFolder() + name));
+  EXPECT_TRUE(NewRejModule::PreferFolder().endsWith("/Carvelle/"));
+  QFile::remove(NewRejModule::PreferFolder() + name);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ namespace {
 
 TEST(AppDataFolder, DamagedFileIsKeptAsideNeverOverwritten) {
   const QString name = "zizirar_i_user.dat";
-  const QString folder = NewRejModule::PREFER_FOLDER();
+  const QString folder = NewRejModule::PreferFolder();
   for (const QString& leftover : QDir(folder).entryList({name + "*"})) QFile::remove(folder + leftover);
   QString untouched = "untouched";
   const carvelle::Status missing = NewRejModule::SetAside(name, &untouched);  // nothing there
@@ -141,9 +141,9 @@ TEST(AppDataFolder, DamagedFileIsKeptAsideNeverOverwritten) {
   EXPECT_EQ(untouched, "untouched");
 
   QString first, second;
-  ASSERT_TRUE(NewRejModule::Save_PREFER(name, "truncated"));
+  ASSERT_TRUE(NewRejModule::SavePrefer(name, "truncated"));
   ASSERT_TRUE(NewRejModule::SetAside(name, &first));
-  ASSERT_TRUE(NewRejModule::Save_PREFER(name, "again"));
+  ASSERT_TRUE(NewRejModule::SavePrefer(name, "again"));
   ASSERT_TRUE(NewRejModule::SetAside(name, &second));
   EXPECT_NE(first, second);
   EXPECT_FALSE(QFile::exists(folder + name));

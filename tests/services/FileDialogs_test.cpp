@@ -26,23 +26,23 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   FileRig::FillBank(0, 10);
   const QString path = rig.Path("U1.phtx_b");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(File_Manager::Save_Single_Bank_As(0, "Zizirar I Bank U1"));
+  ASSERT_TRUE(File_Manager::SaveSingleBankAs(0, "Zizirar I Bank U1"));
   EXPECT_EQ(FileRig::ReadFile(path).size(), 600320);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Bank");
   EXPECT_EQ(rig.dialogs.saved[0].filter,
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
-  EXPECT_EQ(Migration_Module::Default_Path(), path);
+  EXPECT_EQ(Migration_Module::DefaultPath(), path);
   EXPECT_EQ(File_Manager::State().FILEMAN_FileName, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(File_Manager::Save_Single_Program_As(PatternProgram(1), "Pad: A, B."));
+  EXPECT_FALSE(File_Manager::SaveSingleProgramAs(PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
   EXPECT_TRUE(File_Manager::State().FILEMAN_FileName.isEmpty());
-  EXPECT_EQ(Migration_Module::Default_Path(), path);
+  EXPECT_EQ(Migration_Module::DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 
@@ -50,8 +50,8 @@ TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
   Declaration_Module::State().PX_PROG[3][64] = PX_program();
-  EXPECT_FALSE(File_Manager::Save_Single_Bank_As(3, "x"));
-  EXPECT_FALSE(File_Manager::Save_Snap_Shots());
+  EXPECT_FALSE(File_Manager::SaveSingleBankAs(3, "x"));
+  EXPECT_FALSE(File_Manager::SaveSnapShots());
   EXPECT_TRUE(rig.dialogs.saved.empty());
   EXPECT_EQ(rig.asker.Texts(), (QStringList{"Program Bank not complete!", "Nothing to save."}));
 }
@@ -62,7 +62,7 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
   // A folder in the way of the write's temporary file cannot be replaced.
   ASSERT_TRUE(QDir().mkpath(rig.Path("folder.phtx_p")));
   rig.dialogs.answers = {rig.Path("folder.phtx_p")};
-  EXPECT_FALSE(File_Manager::Save_Single_Program_As(PatternProgram(1), "x"));
+  EXPECT_FALSE(File_Manager::SaveSingleProgramAs(PatternProgram(1), "x"));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("folder.phtx_p")) << rig.asker.asked[0].text.toStdString();
   EXPECT_EQ(FileRig::ReadFile(path), "old");
@@ -73,7 +73,7 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   EditBufferRig edit;
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
-  EXPECT_FALSE(File_Manager::Load_RAM_Program_As());
+  EXPECT_FALSE(File_Manager::LoadRamProgramAs());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
@@ -81,12 +81,12 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
-  EXPECT_TRUE(File_Manager::Load_RAM_Program_As());
+  EXPECT_TRUE(File_Manager::LoadRamProgramAs());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(File_Manager::Load_RAM_Program_As());
+  EXPECT_FALSE(File_Manager::LoadRamProgramAs());
   EXPECT_EQ(rig.asker.asked.size(), 1u);
 }
 
@@ -95,14 +95,14 @@ TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
   FileRig::FillBank(5, 500);
   const QByteArray bank = Ulm_FileL_Module::ProgramBankFileText(5);
   rig.dialogs.answers = {rig.WriteFile("F2.syx", bank)};
-  ASSERT_TRUE(File_Manager::Load_Single_Bank_As(1));
+  ASSERT_TRUE(File_Manager::LoadSingleBankAs(1));
   EXPECT_EQ(rig.loader.data.size(), 524288);
   EXPECT_EQ(rig.loader.data.mid(4096 * 3, 4096), PatternProgram(503));
   EXPECT_EQ(rig.loader.status, "F2.syx");
   EXPECT_EQ(rig.loader.bank, 1);
 
   rig.dialogs.answers = {rig.WriteFile("short.syx", bank.left(127 * 4690))};
-  EXPECT_FALSE(File_Manager::Load_Single_Bank_As(1));
+  EXPECT_FALSE(File_Manager::LoadSingleBankAs(1));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("short.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("127 messages, need 128 or 256"));
@@ -116,15 +116,15 @@ TEST(FileDialogs, SnapshotExportAndImport) {
   rig.snapshots.Add(one);
   const QString path = rig.Path("snaps.phtx_l");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(File_Manager::Save_Snap_Shots());
+  ASSERT_TRUE(File_Manager::SaveSnapShots());
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
   EXPECT_EQ(FileRig::ReadFile(path).size(), 4122);
 
   rig.dialogs.answers = {path, rig.WriteFile("tiny.phtx_l", "PX______Libr><PX______Libr")};
-  EXPECT_TRUE(File_Manager::Load_Snap_Shots());
+  EXPECT_TRUE(File_Manager::LoadSnapShots());
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Programs");
   EXPECT_EQ(rig.snapshots.programs.size(), 2u);
-  EXPECT_FALSE(File_Manager::Load_Snap_Shots());
+  EXPECT_FALSE(File_Manager::LoadSnapShots());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("tiny.phtx_l")) << rig.asker.asked[0].text.toStdString();
 }
@@ -134,25 +134,25 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 7 * bank);
   const QString path = rig.Path("all.phtx_2");
   rig.dialogs.answers = {path};
-  Files_Module::F_SAVE(Files_Module::kAllBanksData);
+  Files_Module::FSave(Files_Module::kAllBanksData);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save   Zizirar I All Banks Data");
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
   EXPECT_TRUE(rig.dialogs.saved[0].suggested_name.isEmpty());
   EXPECT_TRUE(rig.dialogs.saved[0].start_path.isEmpty());
-  EXPECT_EQ(FileRig::ReadFile(path), Ulm_FileL_Module::Save_Synth_All_Banks());
+  EXPECT_EQ(FileRig::ReadFile(path), Ulm_FileL_Module::SaveSynthAllBanks());
 
   // Template lists: no grid, or an empty list, open no dialog.
-  Files_Module::F_SAVE(Files_Module::kArpTemplates);
+  Files_Module::FSave(Files_Module::kArpTemplates);
   Files_Module::SetTemplateGrid(Files_Module::kArpTemplates,
                                 {[] { return QByteArray(); }, [](const QByteArray&) {}});
-  Files_Module::F_SAVE(Files_Module::kArpTemplates);
-  Files_Module::F_SAVE(99);
+  Files_Module::FSave(Files_Module::kArpTemplates);
+  Files_Module::FSave(99);
   EXPECT_EQ(rig.dialogs.saved.size(), 1u);
 
   // The four User banks as one SysEx file.
   rig.dialogs.answers = {rig.Path("all.syx")};
-  Files_Module::F_SAVE(Files_Module::kUserBanksSysex, QString(), 98);
+  Files_Module::FSave(Files_Module::kUserBanksSysex, QString(), 98);
   EXPECT_EQ(rig.dialogs.saved[1].title, "Save   Raw Sysex Data");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("all.syx")).size(), 2401280);
 }
@@ -164,25 +164,25 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
                                 {[] { return QByteArray(); },
                                  [&loaded](const QByteArray& text) { loaded = text; }});
   rig.dialogs.answers = {rig.WriteFile("fx.phtx_fx", "FX templates"), rig.WriteFile("empty", "")};
-  Files_Module::F_LOAD(Files_Module::kFxTemplates);
+  Files_Module::FLoad(Files_Module::kFxTemplates);
   EXPECT_EQ(loaded, "FX templates");
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I FX Templates");
-  Files_Module::F_LOAD(Files_Module::kFxTemplates);  // a file of 0 bytes changes nothing
+  Files_Module::FLoad(Files_Module::kFxTemplates);  // a file of 0 bytes changes nothing
   EXPECT_EQ(loaded, "FX templates");
 
   // No receiver, no dialog: a grid that is not there, option 99 with no
   // library import, kind 6 without the bank loader.
-  Files_Module::F_LOAD(Files_Module::kLayerTemplates);
-  Files_Module::F_LOAD(Files_Module::kInstrumentTemplates);
-  Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToLibrary);
+  Files_Module::FLoad(Files_Module::kLayerTemplates);
+  Files_Module::FLoad(Files_Module::kInstrumentTemplates);
+  Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToLibrary);
   Ulm_FileL_Module::SetBankLoader(nullptr);
-  Files_Module::F_LOAD(Files_Module::kAllBanksData);
+  Files_Module::FLoad(Files_Module::kAllBanksData);
   EXPECT_EQ(rig.dialogs.opened.size(), 2u);
 
   // A SysEx file with no program in it says so.
   Ulm_FileL_Module::SetBankLoader(&rig.loader);
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+  Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[2].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
   EXPECT_EQ(rig.loader.calls, 0);

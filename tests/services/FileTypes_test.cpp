@@ -15,13 +15,13 @@ TEST(PXFileTypes, FifteenTypesInRegistrationOrder) {
   for (size_t i = 0; i < all.size(); ++i) {
     if (i != 4) EXPECT_STREQ(all[i].mac_creator, "") << all[i].display_name;
   }
-  EXPECT_EQ(PX_FileTypes::P6_SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
+  EXPECT_EQ(PX_FileTypes::P6SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
   EXPECT_EQ(PX_FileTypes::RozovurXBanks().Filter(), "Zizirar I Banks (*.phtx_b *.syx)");
 }
 
 TEST(PXFileTypes, FiltersListTypesInTheOrderGiven) {
   using namespace PX_FileTypes;
-  EXPECT_EQ(Filter({&P6_Library(), &ProgramBank(), &P6_SingleProgram(), &RawSysex()}),
+  EXPECT_EQ(Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}),
             "Zizirar I Program Library (*.phtx_l);;Zizirar I Program Bank (*.phtx_b);;"
             "Zizirar I Program (*.phtx_p);;Raw Sysex Data (*.syx)");
 }
@@ -36,11 +36,11 @@ TEST(PXFileTypes, DropsAreAcceptedByExtension) {
       {PX_FileTypes::RozovurXBanks(), "/a/bank.phtx_b", true},
       {PX_FileTypes::RozovurXBanks(), "/a/bank.SYX", true},
       {PX_FileTypes::ProgramBank(), "/a/bank.phtx_b", true},
-      {PX_FileTypes::P6_SingleProgram(), "/a/p.phtx_p", true},
-      {PX_FileTypes::P6_SingleProgram(), "/a/p.phtx_pp", false},
-      {PX_FileTypes::P6_SingleProgram(), "/a/p.syx", false},
-      {PX_FileTypes::P6_AllData(), "/a/all.phtx_2", true},
-      {PX_FileTypes::P6_AllData(), "/a/phtx_2", false},
+      {PX_FileTypes::P6SingleProgram(), "/a/p.phtx_p", true},
+      {PX_FileTypes::P6SingleProgram(), "/a/p.phtx_pp", false},
+      {PX_FileTypes::P6SingleProgram(), "/a/p.syx", false},
+      {PX_FileTypes::P6AllData(), "/a/all.phtx_2", true},
+      {PX_FileTypes::P6AllData(), "/a/phtx_2", false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.type.Accepts(c.path), c.accepted) << c.path;
 }
@@ -63,7 +63,7 @@ TEST(MigrationModule, FilterTypeOfEachDataKind) {
       {27, "Zizirar I Instrument Templates"},
   };
   for (const auto& [kind, name] : cases) {
-    EXPECT_EQ(Migration_Module::Get_FilterType(kind).Name(), name) << kind;
+    EXPECT_EQ(Migration_Module::GetFilterType(kind).Name(), name) << kind;
   }
 }
 
@@ -85,8 +85,8 @@ TEST(FileH, CheckFileNameTable) {
 }
 
 TEST(MigrationModule, PathsOfDroppedItems) {
-  EXPECT_TRUE(Migration_Module::Check_Path(QUrl::fromLocalFile("/tmp/a.phtx_p")));
+  EXPECT_TRUE(Migration_Module::CheckPath(QUrl::fromLocalFile("/tmp/a.phtx_p")));
   EXPECT_EQ(Migration_Module::GetFolderPath(QUrl::fromLocalFile("/tmp/a.phtx_p")), "/tmp/a.phtx_p");
-  EXPECT_FALSE(Migration_Module::Check_Path(QUrl()));
-  EXPECT_FALSE(Migration_Module::Check_Path(QUrl("https://example.com/a.phtx_p")));
+  EXPECT_FALSE(Migration_Module::CheckPath(QUrl()));
+  EXPECT_FALSE(Migration_Module::CheckPath(QUrl("https://example.com/a.phtx_p")));
 }

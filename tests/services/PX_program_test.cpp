@@ -118,15 +118,15 @@ TEST(PXProgram, CompareNameLooksAtLayerANameOnly) {
 
 TEST(PXProgram, SixteenBitPairsKeepHighByteFirst) {
   PX_program p = Loaded(PatternProgram());
-  p.LM_set(7, 0x1234);
+  p.LmSet(7, 0x1234);
   EXPECT_EQ(p.DATA[7], 0x12);
   EXPECT_EQ(p.DATA[8], 0x34);
-  EXPECT_EQ(p.LM_get(7), 0x1234);
-  p.LM_set(2055, 999);
+  EXPECT_EQ(p.LmGet(7), 0x1234);
+  p.LmSet(2055, 999);
   EXPECT_EQ(p.DATA[2055], 3);
   EXPECT_EQ(p.DATA[2056], 231);
-  p.LM_set(4094, 65535);
-  EXPECT_EQ(p.LM_get(4094), 65535);
+  p.LmSet(4094, 65535);
+  EXPECT_EQ(p.LmGet(4094), 65535);
 }
 
 TEST(PXProgram, ClockDividerGivesMidiTicksPerStep) {
@@ -148,23 +148,23 @@ TEST(PXProgram, ReadersPickTheLayerByte) {
   p.DATA[2434] = 90;
   p.DATA[387] = 4;
   p.DATA[2435] = 4;
-  EXPECT_EQ(p.get_BPM(0), 120);
-  EXPECT_EQ(p.get_BPM(1), 90);
-  EXPECT_EQ(p.get_BPM(7), 90);
-  EXPECT_FALSE(p.is_BPM_the_same());
+  EXPECT_EQ(p.GetBpm(0), 120);
+  EXPECT_EQ(p.GetBpm(1), 90);
+  EXPECT_EQ(p.GetBpm(7), 90);
+  EXPECT_FALSE(p.IsBpmTheSame());
   p.DATA[2434] = 120;
-  EXPECT_TRUE(p.is_BPM_and_ClkDiv_the_same());
+  EXPECT_TRUE(p.IsBpmAndClkDivTheSame());
   p.DATA[2435] = 5;
-  EXPECT_TRUE(p.is_BPM_the_same());
-  EXPECT_FALSE(p.is_BPM_and_ClkDiv_the_same());
-  EXPECT_EQ(p.Arp_Tempo(), QStringLiteral("120 BPM"));
-  EXPECT_EQ(p.is_BPM(), QStringLiteral("BPM 120"));
+  EXPECT_TRUE(p.IsBpmTheSame());
+  EXPECT_FALSE(p.IsBpmAndClkDivTheSame());
+  EXPECT_EQ(p.ArpTempo(), QStringLiteral("120 BPM"));
+  EXPECT_EQ(p.IsBpm(), QStringLiteral("BPM 120"));
   p.DATA[2150] = 'Z';
   EXPECT_EQ(p.InstrumenNameB(1).at(0), QLatin1Char('Z'));
   p.DATA[2053] = 0;
   p.DATA[5] = 1;
-  EXPECT_TRUE(p.iGet_Instrument_LoopState_1(0));
-  EXPECT_FALSE(p.iGet_Instrument_LoopState_1(1));
+  EXPECT_TRUE(p.IGetInstrumentLoopState1(0));
+  EXPECT_FALSE(p.IGetInstrumentLoopState1(1));
 }
 
 TEST(PXProgram, PropertyTexts) {
@@ -185,8 +185,8 @@ TEST(PXProgram, PropertyTexts) {
     p.DATA[388] = c.arp_a;
     p.DATA[2436] = c.arp_b;
     p.DATA[407] = c.ab_mode;
-    EXPECT_EQ(p.Prop_Arp(), QString::fromLatin1(c.arp));
-    EXPECT_EQ(p.Prop_AB(), QString::fromLatin1(c.ab));
+    EXPECT_EQ(p.PropArp(), QString::fromLatin1(c.arp));
+    EXPECT_EQ(p.PropAb(), QString::fromLatin1(c.ab));
   }
 }
 
@@ -194,11 +194,11 @@ TEST(PXProgram, ArpeggiatorTextsUseTheValueTexts) {
   PX_program p = Loaded(PatternProgram());
   p.DATA[387] = 2;
   p.DATA[389] = 0;
-  EXPECT_EQ(p.Arp_ClockDiv(), QStringLiteral(" : 1/8 "));  // the text keeps its blank
-  EXPECT_TRUE(p.Arp_Mode().startsWith(QStringLiteral("Mode: ")));
-  EXPECT_GT(p.Arp_Mode().size(), 6);
+  EXPECT_EQ(p.ArpClockDiv(), QStringLiteral(" : 1/8 "));  // the text keeps its blank
+  EXPECT_TRUE(p.ArpMode().startsWith(QStringLiteral("Mode: ")));
+  EXPECT_GT(p.ArpMode().size(), 6);
   p.DATA[387] = 13;
-  EXPECT_EQ(p.Arp_ClockDiv(), QStringLiteral(" : "));
+  EXPECT_EQ(p.ArpClockDiv(), QStringLiteral(" : "));
 }
 
 TEST(PXProgram, CategoryNamesNeverFailOutsideTheList) {
@@ -214,7 +214,7 @@ TEST(PXProgram, CategoryNamesNeverFailOutsideTheList) {
 
 TEST(PXProgram, SysexFormsCarryTheProgram) {
   const PX_program p = Loaded(PatternProgram(3));
-  const QByteArray rom = p.Format_Program_ROM(11, 127);
+  const QByteArray rom = p.FormatProgramRom(11, 127);
   ASSERT_EQ(rom.size(), 4690);
   EXPECT_EQ(rom.left(6), QByteArray::fromHex("F00130020B7F"));
   EXPECT_EQ(static_cast<uint8_t>(rom[4689]), 0xF7);
@@ -224,14 +224,14 @@ TEST(PXProgram, SysexFormsCarryTheProgram) {
   EXPECT_TRUE(q.setSysexDat(rom));
   EXPECT_EQ(q.getData(), p.getData());
   PX_program r = Loaded(PatternProgram(4));
-  EXPECT_TRUE(r.setSysexDat(ZZZZZ::Format_PX_Program_Edit(p)));
+  EXPECT_TRUE(r.setSysexDat(ZZZZZ::FormatPxProgramEdit(p)));
   EXPECT_EQ(r.getData(), p.getData());
 }
 
 TEST(PXProgram, RefusedDumpLeavesProgramUnchanged) {
   const QByteArray original = PatternProgram(5);
   PX_program p = Loaded(original);
-  const QByteArray good = ZZZZZ::Format_PX_Program_Edit(Loaded(PatternProgram(6)));
+  const QByteArray good = ZZZZZ::FormatPxProgramEdit(Loaded(PatternProgram(6)));
   for (const QByteArray& bad : {good.left(4687) + QByteArray(2, '\0'), good.left(4687),
                                 WithByte(good, 0, 0x00), WithByte(good, 50, 0x90)}) {
     EXPECT_FALSE(p.setSysexDat(bad));

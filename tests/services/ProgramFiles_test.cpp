@@ -82,7 +82,7 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
-  ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(ProgramDumpOf(record, 5, 17), 0, 0, false));
+  ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
   ASSERT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
@@ -91,7 +91,7 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   // A refused file changes and sends nothing.
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
+  EXPECT_FALSE(Ulm_FileL_Module::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
@@ -101,13 +101,13 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(41);
-  ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(EditDumpOf(record), 0, 3, true));
+  ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(EditDumpOf(record), 0, 3, true));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
   EXPECT_TRUE(newUpdateModule::State().UNDO_PARAM.Reseted());
 
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::Load_Program_Single_File(record, 8, 0, true).Report(&error));
+  EXPECT_FALSE(Ulm_FileL_Module::LoadProgramSingleFile(record, 8, 0, true).Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
   EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -26,7 +26,7 @@ PX_program Loaded(uint32_t seed) {
 
 TEST(ZZZZZ, ProgramDumpOnlyForWritableSlots) {
   const PX_program p = Loaded(1);
-  const QByteArray dump = ZZZZZ::Format_PX_Program(p, 7, 127);
+  const QByteArray dump = ZZZZZ::FormatPxProgram(p, 7, 127);
   ASSERT_EQ(dump.size(), 4690);
   EXPECT_EQ(dump.left(6), QByteArray::fromHex("F0013002077F"));
   EXPECT_EQ(dump.mid(6, 4683), Ulm_Zip::PackData(p.getData()));
@@ -34,27 +34,27 @@ TEST(ZZZZZ, ProgramDumpOnlyForWritableSlots) {
   const std::pair<int, int> refused[] = {{8, 0}, {-1, 0}, {0, 128}, {0, -1}, {11, 5}};
   for (auto [bank, prog] : refused) {
     SCOPED_TRACE(testing::Message() << bank << "/" << prog);
-    EXPECT_TRUE(ZZZZZ::Format_PX_Program(p, bank, prog).isEmpty());
+    EXPECT_TRUE(ZZZZZ::FormatPxProgram(p, bank, prog).isEmpty());
   }
 }
 
 TEST(ZZZZZ, EditDumpIsHeaderPackedBodyAndEnd) {
   const PX_program p = Loaded(2);
-  const QByteArray dump = ZZZZZ::Format_PX_Program_Edit(p);
+  const QByteArray dump = ZZZZZ::FormatPxProgramEdit(p);
   ASSERT_EQ(dump.size(), 4688);
   EXPECT_EQ(dump.left(4), QByteArray::fromHex("F0013003"));
   EXPECT_EQ(dump.mid(4, 4683), Ulm_Zip::PackData(p.getData()));
   EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   // A program that never held a program gives no dump at all.
-  EXPECT_TRUE(ZZZZZ::Format_PX_Program_Edit(PX_program()).isEmpty());
-  EXPECT_TRUE(ZZZZZ::Format_PX_Program(PX_program(), 0, 0).isEmpty());
+  EXPECT_TRUE(ZZZZZ::FormatPxProgramEdit(PX_program()).isEmpty());
+  EXPECT_TRUE(ZZZZZ::FormatPxProgram(PX_program(), 0, 0).isEmpty());
 }
 
 TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
   Ulm_Format::State() = Ulm_Format::ExportQueue{};
   PX_program single = Loaded(3);
-  Ulm_Format::Format_Program_Set(single, 11, 5);
+  Ulm_Format::FormatProgramSet(single, 11, 5);
   ASSERT_EQ(Ulm_Format::State().Q_BANK_SYX.size(), 1);
   EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0].size(), 4690);
   EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0B05"));
@@ -68,9 +68,9 @@ TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
     }
   }
-  Ulm_Format::Format_Program_Bank(banks, 2, true);
+  Ulm_Format::FormatProgramBank(banks, 2, true);
   EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX.size(), 128);
-  Ulm_Format::Format_Program_Bank(banks, 9, false);
+  Ulm_Format::FormatProgramBank(banks, 9, false);
   ASSERT_EQ(Ulm_Format::State().Q_BANK_SYX.size(), 256);
   EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0200"));
   EXPECT_EQ(Ulm_Format::State().Q_BANK_SYX[127].mid(4, 2), QByteArray::fromHex("027F"));
@@ -81,10 +81,10 @@ TEST(UlmFormat, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {
-  EXPECT_EQ(Ulm_MIDI_Module::Display_Excl(QByteArray::fromHex("F001300 2F7")),
+  EXPECT_EQ(Ulm_MIDI_Module::DisplayExcl(QByteArray::fromHex("F001300 2F7")),
             QStringLiteral("F0 1 30 2 F7"));
-  EXPECT_EQ(Ulm_MIDI_Module::Display_Excl(QByteArray::fromHex("000A7F")), QStringLiteral("0 A 7F"));
-  EXPECT_EQ(Ulm_MIDI_Module::Display_Excl(QByteArray()), QString());
+  EXPECT_EQ(Ulm_MIDI_Module::DisplayExcl(QByteArray::fromHex("000A7F")), QStringLiteral("0 A 7F"));
+  EXPECT_EQ(Ulm_MIDI_Module::DisplayExcl(QByteArray()), QString());
 }
 
 TEST(ZZZZZ, OpenFileReadsRawBytesOrNothing) {
@@ -99,8 +99,8 @@ TEST(ZZZZZ, OpenFileReadsRawBytesOrNothing) {
     QFile e(empty);
     ASSERT_TRUE(e.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(ZZZZZ::Open_File(two), QByteArray::fromHex("00FF"));
-  EXPECT_TRUE(ZZZZZ::Open_File(empty).isEmpty());
-  EXPECT_TRUE(ZZZZZ::Open_File(dir.filePath("missing.bin")).isEmpty());
-  EXPECT_TRUE(ZZZZZ::Open_File(dir.path()).isEmpty());
+  EXPECT_EQ(ZZZZZ::OpenFile(two), QByteArray::fromHex("00FF"));
+  EXPECT_TRUE(ZZZZZ::OpenFile(empty).isEmpty());
+  EXPECT_TRUE(ZZZZZ::OpenFile(dir.filePath("missing.bin")).isEmpty());
+  EXPECT_TRUE(ZZZZZ::OpenFile(dir.path()).isEmpty());
 }

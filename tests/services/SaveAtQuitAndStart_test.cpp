@@ -37,8 +37,8 @@ class SaveAtQuitAndStart : public ::testing::Test {
     Declarations::Ini() = Declarations::IniFileLines{};
     Preferences_Module::State() = Preferences_Module::Preferences{};
   }
-  static QString Config() { return NewRejModule::app_App_Path(); }
-  static QString Data() { return NewRejModule::PREFER_FOLDER(); }
+  static QString Config() { return NewRejModule::AppAppPath(); }
+  static QString Data() { return NewRejModule::PreferFolder(); }
   static QStringList FilesIn(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     names.sort();

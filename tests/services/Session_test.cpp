@@ -48,8 +48,8 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
     EXPECT_EQ(rig.SentNrpns(), Nrpns{});
     PX_program program;
     ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(3)));
-    Edit().Send_Edit_Program(program, true);
-    EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ZZZZZ::Format_PX_Program_Edit(program)});
+    Edit().SendEditProgram(program, true);
+    EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ZZZZZ::FormatPxProgramEdit(program)});
   }
   EXPECT_EQ(Edit().Changes(), before);
   EditParameter(11);

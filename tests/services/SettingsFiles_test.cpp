@@ -57,7 +57,7 @@ class SettingsFileTest : public ::testing::Test {
       QFile::remove(Path(name));
     }
   }
-  static QString Path(const QString& name) { return NewRejModule::app_App_Path() + name; }
+  static QString Path(const QString& name) { return NewRejModule::AppAppPath() + name; }
 };
 
 TEST(SettingsText, TextToNumberTakesTheLeadingInteger) {
@@ -242,7 +242,7 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   // No file (a first start): the wheel turned up raises, knobs drag
   // vertically; nothing else changes.
   Pref_Control[0] = 1;
-  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
   EXPECT_EQ(Pref_Control[0], -1);
   EXPECT_EQ(Pref_Control[1], 1);
   EXPECT_EQ(Pref_Control[2], 0);
@@ -255,7 +255,7 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   Pref_Control[20] = 1234;
   Preferences_Module::State().ED_WIN_L = -5;
   Preferences_Module::State().ED_WIN_H = 800;
-  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(false));
+  ASSERT_TRUE(Preferences_Module::ReadWritePref(false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
   EXPECT_TRUE(lines[27].isEmpty() && lines[28].isEmpty() && lines[29].isEmpty());
@@ -263,7 +263,7 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(lines[30], "-5");
 
   Preferences_Module::State() = Preferences_Module::Preferences{};
-  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
   EXPECT_EQ(Preferences_Module::State().PrefColor[0], "#FF0000 and some text");
   EXPECT_EQ(Preferences_Module::State().PrefColor[5], "5");
   EXPECT_EQ(Pref_Control[0], -1);
@@ -275,7 +275,7 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
   Pref_Control[0] = 1;
-  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
   EXPECT_EQ(Pref_Control[0], 0);
   EXPECT_EQ(Pref_Control[1], 1);
   EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 0);
@@ -300,7 +300,7 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
     Preferences_Module::State().ED_WIN_W = c.saved_w;
     Preferences_Module::State().ED_WIN_H = c.saved_h;
     QRect window(7, 9, 800, 600);
-    Preferences_Module::set_EditXposition(&window, c.available);
+    Preferences_Module::SetEditXposition(&window, c.available);
     EXPECT_EQ(window, c.expected);
   }
   Preferences_Module::State() = Preferences_Module::Preferences{};
@@ -416,7 +416,7 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
           break;
         case File::kPrefs:
           WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));
-          ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+          ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
           break;
       }
       EXPECT_EQ(l.read(), v.expected);

@@ -24,7 +24,7 @@ PX_program Program(uint32_t seed) {
 }
 
 QByteArray SnapFile() {
-  QFile file(NewRejModule::PREFER_FOLDER() + "pxsnap.ini");
+  QFile file(NewRejModule::PreferFolder() + "pxsnap.ini");
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -60,7 +60,7 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(11), PatternProgram(12),
                                                      PatternProgram(13), PatternProgram(14)}));
   Restart(rig);
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+  ASSERT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
   EXPECT_EQ(rig.snapshots.programs.size(), 3u);
   EXPECT_FALSE(Ulm_FileL_Module::State().SnapShots_Modified);
   EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
@@ -69,8 +69,8 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
 TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   FileRig rig;
   Ulm_FileL_Module::InstallQuitSteps();
-  ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+  ASSERT_TRUE(NewRejModule::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
+  ASSERT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
@@ -83,7 +83,7 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   Additions_Module::State() = Additions_Module::Additions{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
-  EXPECT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+  EXPECT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
   EXPECT_TRUE(rig.snapshots.programs.empty());
 }
 
@@ -96,8 +96,8 @@ TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
     QByteArray named = PatternProgram(5);
     named.replace(at, 13, kEnd);
     const QByteArray stored = kStart + PatternProgram(4) + named + PatternProgram(6) + kEnd;
-    ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", stored));
-    ASSERT_TRUE(Ulm_FileL_Module::PreLoad_SnapShots());
+    ASSERT_TRUE(NewRejModule::SavePrefer("pxsnap.ini", stored));
+    ASSERT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
     EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(4), named, PatternProgram(6)}));
     EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
   }
@@ -106,19 +106,19 @@ TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
 TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
   FileRig rig;
   const QByteArray damaged = kStart + PatternProgram(1) + PatternProgram(2) + PatternProgram(3).left(100);
-  ASSERT_TRUE(NewRejModule::Save_PREFER("pxsnap.ini", damaged));
+  ASSERT_TRUE(NewRejModule::SavePrefer("pxsnap.ini", damaged));
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::PreLoad_SnapShots().Report(&error));
+  EXPECT_FALSE(Ulm_FileL_Module::PreLoadSnapShots().Report(&error));
   EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
   EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
   EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_PreLoaded);
   // The next quit writes a fresh file; the damaged one is kept for the user.
   EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);
-  QFile aside(NewRejModule::PREFER_FOLDER() + "pxsnap.ini.damaged");
+  QFile aside(NewRejModule::PreferFolder() + "pxsnap.ini.damaged");
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), damaged);
-  ASSERT_TRUE(Ulm_FileL_Module::PreSave_SnapShots());
+  ASSERT_TRUE(Ulm_FileL_Module::PreSaveSnapShots());
   EXPECT_EQ(SnapFile(), kStart + PatternProgram(1) + PatternProgram(2) + kEnd);
 }
 
@@ -127,8 +127,8 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   rig.snapshots.Add(Program(1));
   const QByteArray one = kStart + PatternProgram(2) + kEnd;
   ASSERT_EQ(one.size(), 4122);
-  EXPECT_TRUE(Ulm_FileL_Module::Load_Snap_File(one));
-  EXPECT_TRUE(Ulm_FileL_Module::Load_Snap_File(one));
+  EXPECT_TRUE(Ulm_FileL_Module::LoadSnapFile(one));
+  EXPECT_TRUE(Ulm_FileL_Module::LoadSnapFile(one));
   EXPECT_EQ(ListBytes(rig),
             (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2), PatternProgram(2)}));
 
@@ -136,7 +136,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   // names after the end tag play no part.
   const QByteArray library = kStart + PatternProgram(3) + PatternProgram(4) + kEnd +
                              "CATEGORY00- Not Assigned -CATEGORY01Piano";
-  EXPECT_TRUE(Ulm_FileL_Module::Load_Snap_File(library));
+  EXPECT_TRUE(Ulm_FileL_Module::LoadSnapFile(library));
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);
   EXPECT_EQ(rig.snapshots.programs[4].getData(), PatternProgram(4));
 
@@ -152,7 +152,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   };
   for (const Case& c : refused) {
     QString error;
-    EXPECT_FALSE(Ulm_FileL_Module::Load_Snap_File(c.text).Report(&error)) << c.what;
+    EXPECT_FALSE(Ulm_FileL_Module::LoadSnapFile(c.text).Report(&error)) << c.what;
     EXPECT_TRUE(error.startsWith("snapshot file: ")) << c.what << ": " << error.toStdString();
   }
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);

@@ -75,18 +75,18 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
   std::set<int> layer_a_filtered = Minus(Range(0, 2047), {407, 409, 413});
   for (int n : name_a) layer_a_filtered.erase(n);
   const Case cases[] = {
-      {"import into A", [](const PX_program& s) { Edit().Import_Layer(0, s.Export_Layer(1), false); },
+      {"import into A", [](const PX_program& s) { Edit().Import_Layer(0, s.ExportLayer(1), false); },
        Minus(Range(0, 2047), {407, 409})},
-      {"import into B", [](const PX_program& s) { Edit().Import_Layer_from_Program(1, 0, s, false); },
+      {"import into B", [](const PX_program& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
        Minus(Range(2048, 4095), {2455, 2457})},
-      {"layer filter into A", [](const PX_program& s) { Edit().Fun_SetLayer(0, 1, s); }, layer_a_filtered},
-      {"layer filter into B", [](const PX_program& s) { Edit().Fun_SetLayer(1, 0, s); },
+      {"layer filter into A", [](const PX_program& s) { Edit().FunSetLayer(0, 1, s); }, layer_a_filtered},
+      {"layer filter into B", [](const PX_program& s) { Edit().FunSetLayer(1, 0, s); },
        Minus(Range(2048, 4095), {2455, 2457, 2461})},
       {"template layer into A",
        [](const PX_program& s) {
          VoiceClass v;
-         v.SetData(s.Export_Layer(0));
-         Edit().Fun_SetLayer_fromVoice(0, v);
+         v.SetData(s.ExportLayer(0));
+         Edit().FunSetLayerFromVoice(0, v);
        },
        layer_a_filtered},
   };
@@ -105,10 +105,10 @@ TEST(LayerTransfer, LayerFilterCountsMatchTheLayerRules) {
   EditBufferRig rig;
   const PX_program source = Opposite();
   const QByteArray before = Edit().getData();
-  Edit().Fun_SetLayer(0, 0, source);
+  Edit().FunSetLayer(0, 0, source);
   EXPECT_EQ(Changed(before).size(), 2025u);
   Edit().SetData(before);
-  Edit().Fun_SetLayer(1, 1, source);
+  Edit().FunSetLayer(1, 1, source);
   EXPECT_EQ(Changed(before).size(), 2045u);
 }
 
@@ -163,7 +163,7 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
     EditBufferRig rig;
     const PX_program source = Opposite();
     const QByteArray before = Edit().getData();
-    Edit().Fun_SetGroup(c.layer, c.source_layer, c.group, source);
+    Edit().FunSetGroup(c.layer, c.source_layer, c.group, source);
     EXPECT_EQ(Difference(Changed(before), c.written), "");
     if (c.group == 25) {
       EXPECT_EQ(Edit().DATA[439], source.DATA[2487]);
@@ -175,9 +175,9 @@ TEST(GroupTransfer, GetLayerFromKeepsTheSequencer) {
   EditBufferRig rig;
   const PX_program source = Opposite();
   const QByteArray before = Edit().getData();
-  Edit().Get_Layer_From(nullptr);
+  Edit().GetLayerFrom(nullptr);
   EXPECT_EQ(Edit().getData(), before);
-  Edit().Get_Layer_From(&source);
+  Edit().GetLayerFrom(&source);
   const std::set<int> kept = {398, 2446, 439, 1206, 2487};
   for (int n : kept) EXPECT_EQ(Edit().DATA[n], static_cast<uint8_t>(before[n])) << n;
   EXPECT_EQ(Edit().DATA[407], source.DATA[407]);
@@ -207,9 +207,9 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
     EditBufferRig rig;
     const PX_program source = Opposite();
     VoiceClass voice;
-    ASSERT_TRUE(voice.SetData(source.Export_Layer(0)));
+    ASSERT_TRUE(voice.SetData(source.ExportLayer(0)));
     const QByteArray before = Edit().getData();
-    for (int g : c.groups) Edit().Fun_SetGroup_fromVoice(c.layer, g, voice);
+    for (int g : c.groups) Edit().FunSetGroupFromVoice(c.layer, g, voice);
     const std::set<int> changed = Changed(before);
     EXPECT_EQ(changed.size(), c.count);
     for (int n : c.must) EXPECT_TRUE(changed.count(n)) << n;
@@ -221,7 +221,7 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
   Edit().Group_Copy(0, 1);
-  Edit().Group_Paste(1, 2);
+  Edit().GroupPaste(1, 2);
   const std::set<int> changed = Changed(before);
   EXPECT_LE(changed.size(), 29u);
   EXPECT_EQ(Edit().DATA[2113], Edit().DATA[0]);
@@ -241,7 +241,7 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   Edit().DATA[2446] ^= 0x55;  // the sequencer switch is no part of the copy
   QByteArray expected = copied;
   expected[2446] = static_cast<char>(Edit().DATA[2446]);
-  Edit().Group_Paste(1, 17);
+  Edit().GroupPaste(1, 17);
   EXPECT_EQ(Edit().getData(), expected);
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
 }
@@ -250,26 +250,26 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
   Edit().Group_Copy(0, 8);
-  Edit().Group_Paste(0, 9);  // effect 2 has a slot of its own
-  Edit().Group_Paste(0, 3);
+  Edit().GroupPaste(0, 9);  // effect 2 has a slot of its own
+  Edit().GroupPaste(0, 3);
   Edit().Group_Copy(0, 25);
-  Edit().Group_Paste(0, 25);
+  Edit().GroupPaste(0, 25);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
-  EXPECT_FALSE(Edit().Group_FilterCopyOK(19));
-  EXPECT_FALSE(Edit().Group_FilterCopyOK(24));
-  EXPECT_TRUE(Edit().Group_FilterCopyOK(1));
+  EXPECT_FALSE(Edit().GroupFilterCopyOK(19));
+  EXPECT_FALSE(Edit().GroupFilterCopyOK(24));
+  EXPECT_TRUE(Edit().GroupFilterCopyOK(1));
 }
 
 TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   EditBufferRig rig;
   carvelle_test::ScriptedMenus chooser;
   carvelle::InstallMenuPresenter(&chooser);
-  Edit().Group_PopParMenu(0, 24, 5, 5);
+  Edit().GroupPopParMenu(0, 24, 5, 5);
   EXPECT_EQ(chooser.shown, 0);  // the display group has no menu
 
-  Edit().Group_PopParMenu(0, 3, 5, 5);
+  Edit().GroupPopParMenu(0, 3, 5, 5);
   auto items = chooser.last.Items();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0]->caption(), QStringLiteral("Copy OSCILLATORS"));
@@ -280,19 +280,19 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
 
   const QByteArray copied = Edit().getData();
   chooser.prefix = QStringLiteral("Copy");
-  Edit().Group_PopParMenu(0, 3, 5, 5);
+  Edit().GroupPopParMenu(0, 3, 5, 5);
   Edit().DATA[135] ^= 0xFF;
   chooser.prefix = QStringLiteral("Paste");
-  Edit().Group_PopParMenu(0, 3, 5, 5);
+  Edit().GroupPopParMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().getData(), copied);
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");
-  Edit().Group_PopParMenu(1, 1, 5, 5);
+  Edit().GroupPopParMenu(1, 1, 5, 5);
   EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
   EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
-  Edit().Group_PopParMenu(1, 1, 5, 5);
+  Edit().GroupPopParMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
   EXPECT_FALSE(VerU_Module::Switches().PAR_SYNC);
   carvelle::InstallMenuPresenter(nullptr);

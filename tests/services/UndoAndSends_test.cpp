@@ -21,8 +21,8 @@ UndoClass& Undo() { return newUpdateModule::State().UNDO_PARAM; }
 
 struct Captions : carvelle::UndoMenuView {
   QString undo = "Undo", redo = "Redo";
-  void SetMenu_Undo(const QString& c) override { undo = c; }
-  void SetMenu_Redo(const QString& c) override { redo = c; }
+  void SetMenuUndo(const QString& c) override { undo = c; }
+  void SetMenuRedo(const QString& c) override { redo = c; }
 };
 
 PX_program Loaded(uint32_t seed) {
@@ -41,40 +41,40 @@ TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   const PX_program other = Loaded(9);
 
   PX_program unrelated = Loaded(10);
-  unrelated.Send_Edit_Program(other, false);
+  unrelated.SendEditProgram(other, false);
   auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], ZZZZZ::Format_PX_Program_Edit(other));
+  EXPECT_EQ(sent[0], ZZZZZ::FormatPxProgramEdit(other));
   EXPECT_EQ(Edit().getData(), own);
   EXPECT_EQ(unrelated.getData(), PatternProgram(10));
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
   EXPECT_TRUE(rig.log.isEmpty());
 
-  unrelated.Send_Edit_Program(other, true);
+  unrelated.SendEditProgram(other, true);
   EXPECT_EQ(Edit().getData(), other.getData());
   EXPECT_EQ(rig.log, QStringList{"Voice_Display"});
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   // The edit buffer sent as itself stays as it is.
-  Edit().Send_Edit_Program(Edit(), true);
+  Edit().SendEditProgram(Edit(), true);
   EXPECT_EQ(Edit().getData(), other.getData());
 }
 
 TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EditBufferRig rig;
   const QByteArray own = Edit().getData();
-  Edit().Send_Edit_Program(PX_program(), true);
+  Edit().SendEditProgram(PX_program(), true);
   EXPECT_EQ(Edit().getData(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
-  ZZZZZ::Send_Write_Program(PX_program(), 0, 0, true);
+  ZZZZZ::SendWriteProgram(PX_program(), 0, 0, true);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_FALSE(Declaration_Module::State().PX_PROG[0][0].OK());
 }
 
 TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
   EditBufferRig rig;
-  Edit().Send_Edit();
+  Edit().SendEdit();
   EXPECT_EQ(Undo().UndoCount(), 0);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   const QByteArray before = Edit().getData();
@@ -86,16 +86,16 @@ TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), after);
-  Undo().Function_Undo();
+  Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), before);
-  Undo().Function_Redo();
+  Undo().FunctionRedo();
   EXPECT_EQ(Edit().getData(), after);
 }
 
 TEST(Sends, SendUndoRefusesABlockOfTheWrongSize) {
   EditBufferRig rig;
   const QByteArray own = Edit().getData();
-  Edit().Send_UNDO(QByteArray(4095, '\0'));
+  Edit().SendUndo(QByteArray(4095, '\0'));
   EXPECT_EQ(Edit().getData(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
@@ -108,10 +108,10 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   } lists;
   carvelle::ProgramViews::SetBankLists(&lists);
   PX_program program = Loaded(11);
-  ZZZZZ::Send_Write_Program(program, 7, 127, true);
-  ZZZZZ::Send_Write_Program(program, 8, 0, true);
-  ZZZZZ::Send_Write_Program(program, 0, 128, true);
-  ZZZZZ::Send_Write_Program(program, 3, 5, false);
+  ZZZZZ::SendWriteProgram(program, 7, 127, true);
+  ZZZZZ::SendWriteProgram(program, 8, 0, true);
+  ZZZZZ::SendWriteProgram(program, 0, 128, true);
+  ZZZZZ::SendWriteProgram(program, 3, 5, false);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].size(), 4690);
@@ -127,16 +127,16 @@ TEST(UndoClass, RunsOfOneParameterAreOneStep) {
   EditBufferRig rig;
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
-  for (int v = 0; v < 50; ++v) Undo().Add_Param(172);
+  for (int v = 0; v < 50; ++v) Undo().AddParam(172);
   EXPECT_EQ(Undo().UndoCount(), 1);
-  Undo().Add_Param(173);
-  Undo().Add_Param(172);
+  Undo().AddParam(173);
+  Undo().AddParam(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::Table().ParD[172].Caption);
-  Undo().Add_Once(14, EditCommand::kEnvelope);
-  Undo().Add_Once(14, EditCommand::kEnvelope);
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
+  Undo().AddOnce(14, EditCommand::kEnvelope);
+  Undo().AddOnce(14, EditCommand::kEnvelope);
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
   EXPECT_EQ(Undo().UndoCount(), 6);
 }
 
@@ -145,17 +145,17 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
   const QByteArray first = Edit().getData();
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("one"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("one"));
   Edit().DATA[1] = 1;
   const QByteArray second = Edit().getData();
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("two"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("two"));
   Edit().DATA[2] = 2;
   const QByteArray third = Edit().getData();
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("three"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("three"));
   Edit().DATA[3] = 3;
   const QByteArray now = Edit().getData();
 
-  Undo().Function_Undo();
+  Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), third);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo two"));
   EXPECT_EQ(captions.redo, QStringLiteral("Redo three"));
@@ -164,24 +164,24 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
   EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), third);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
-  Undo().Function_Redo();
+  Undo().FunctionRedo();
   EXPECT_EQ(Edit().getData(), now);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo three"));
   EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo"));
-  Undo().Function_Undo();
+  Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), third);
-  Undo().Function_Undo();
-  Undo().Function_Undo();
+  Undo().FunctionUndo();
+  Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), first);
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo"));  // nothing left to undo
   EXPECT_EQ(captions.redo, QStringLiteral("Redo one"));
   rig.SentSysex();
-  Undo().Function_Undo();  // nothing left
+  Undo().FunctionUndo();  // nothing left
   EXPECT_EQ(Edit().getData(), first);
   EXPECT_TRUE(rig.SentSysex().empty());
 
   // A new step drops the redo stack.
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("new"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("new"));
   EXPECT_EQ(Undo().RedoCount(), 0);
   EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo"));
   (void)second;
@@ -191,14 +191,14 @@ TEST(UndoClass, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EditBufferRig rig;
   for (int i = 0; i < 101; ++i) {
     Edit().DATA[0] = static_cast<uint8_t>(i);
-    Undo().Add_mParams(EditCommand::kSequencerFunction, QString::number(i));
+    Undo().AddMParams(EditCommand::kSequencerFunction, QString::number(i));
   }
   EXPECT_EQ(Undo().UndoCount(), 101);
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("101"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("101"));
   EXPECT_EQ(Undo().UndoCount(), 92);
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("10"));
   EXPECT_EQ(Undo().DescriptionOf(91), QStringLiteral("101"));
-  for (int i = 0; i < 3; ++i) Undo().Function_Undo();
+  for (int i = 0; i < 3; ++i) Undo().FunctionUndo();
   EXPECT_EQ(Edit().DATA[0], 99);
 }
 
@@ -206,7 +206,7 @@ TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
   EditBufferRig rig;
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("a"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("a"));
   Undo().ResetTotal();
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
   EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo "));
@@ -218,12 +218,12 @@ TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
   // While the menu reads "Can't Undo " the command keeps to it; the next
   // recorded step makes the history usable again.
   const QByteArray loaded = Edit().getData();
-  Undo().Function_Undo();
+  Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), loaded);
   EXPECT_TRUE(rig.SentSysex().empty());
-  Undo().Add_mParams(EditCommand::kSequencerFunction, QStringLiteral("b"));
+  Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("b"));
   Edit().DATA[7] = static_cast<uint8_t>(Edit().DATA[7] + 1);
-  Undo().Function_Undo();
+  Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), loaded);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo a"));
@@ -242,6 +242,6 @@ TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
   EXPECT_EQ(p.getData(), PatternProgram(12));
   ASSERT_EQ(compare.shown.size(), 2u);
   EXPECT_EQ(compare.shown[0], reference);
-  EXPECT_EQ(compare.shown[1], ZZZZZ::Format_PX_Program_Edit(p));
+  EXPECT_EQ(compare.shown[1], ZZZZZ::FormatPxProgramEdit(p));
   EXPECT_TRUE(rig.SentSysex().empty());
 }

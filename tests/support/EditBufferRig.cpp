@@ -18,7 +18,7 @@ namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
   const bool table_built = std::any_of(VerU_Module::Table().ParD.begin(), VerU_Module::Table().ParD.end(),
                                        [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
-  if (!table_built) VerU_Module::Load_P6_Parameters();
+  if (!table_built) VerU_Module::LoadP6Parameters();
   EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(Declaration_Module::State().EVL_EDIT.Changes(), nullptr);

@@ -37,14 +37,14 @@ carvelle::SnapshotList SnapshotListStub::Link() {
 }
 
 void SnapshotListStub::Add(const PX_program& program) {
-  if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoad_SnapShots();
+  if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoadSnapShots();
   PX_program copy;
   copy.CopyFrom(program);
   programs.push_back(copy);
   Ulm_FileL_Module::State().SnapShots_Modified = true;
 }
 
-void RecordingBankLoader::Load_BanksToBanks(const QByteArray& new_data, const QString& new_status,
+void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QString& new_status,
                                             int new_bank) {
   data = QByteArray(new_data.constData(), new_data.size());  // the caller's bytes may be lent
   status = new_status;
@@ -52,7 +52,7 @@ void RecordingBankLoader::Load_BanksToBanks(const QByteArray& new_data, const QS
   ++calls;
 }
 
-void RecordingBankLoader::Load_SysexToBanks(const QString& new_status, int new_bank) {
+void RecordingBankLoader::LoadSysexToBanks(const QString& new_status, int new_bank) {
   sysex = Ulm_FileL_Module::State().SysexCol;
   status = new_status;
   bank = new_bank;
@@ -60,7 +60,7 @@ void RecordingBankLoader::Load_SysexToBanks(const QString& new_status, int new_b
 }
 
 void RemoveStoredDataFiles() {
-  QDir folder(NewRejModule::PREFER_FOLDER());
+  QDir folder(NewRejModule::PreferFolder());
   const QStringList patterns = {"zizirar_i_user.dat*", "zizirar_i_factory.dat*",
                                 "rozovur__x_add_on.dat*", "pxsnap.ini*"};
   for (const QFileInfo& entry : folder.entryInfoList(patterns, QDir::Files | QDir::Dirs |

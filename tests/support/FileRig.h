@@ -43,8 +43,8 @@ class SnapshotListStub {
 // A bank loader that records what it was handed.
 class RecordingBankLoader : public carvelle::BankLoader {
  public:
-  void Load_BanksToBanks(const QByteArray& data, const QString& status, int bank) override;
-  void Load_SysexToBanks(const QString& status, int bank) override;
+  void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) override;
+  void LoadSysexToBanks(const QString& status, int bank) override;
 
   QByteArray data;
   QList<QByteArray> sysex;  // Ulm_FileL_Module::State().SysexCol when called

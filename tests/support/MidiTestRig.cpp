@@ -57,7 +57,7 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
   MIDI_Module::Ports().MIDI_IN_STRING = kInstrumentPort;
   MIDI_Module::Ports().MIDI_OUT_STRING = kInstrumentPort;
-  (void)Module_MIDI::MIDI_INITIALIZE(service_.get());
+  (void)Module_MIDI::MidiInitialize(service_.get());
   MIDI_IO::Get().SearchForIF.stop();
   MIDI_IO::Get().SetReceivedChangeTarget(&changes_);
   Program_Module::SetDumpRoutingTarget(&routing_);
@@ -75,7 +75,7 @@ std::vector<QByteArray> MidiTestRig::TakeSent() {
 
 void MidiTestRig::OpenKeyboard() {
   MIDI_Module::Ports().MIDI_KBD_NUMBER = 1;
-  Module_MIDI::MIDI_KBD_ACTIVATE();
+  Module_MIDI::MidiKbdActivate();
 }
 
 void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {

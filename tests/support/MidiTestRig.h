@@ -42,14 +42,14 @@ struct ChangeRecorder : carvelle::ReceivedChangeTarget {
     *max = index == 5 ? 99 : 127;
     return true;
   }
-  void SetParamChange_A(int index, int value) override { Note(QString("A %1=%2").arg(index).arg(value)); }
-  void SetParamChange_B(int index, int value) override { Note(QString("B %1=%2").arg(index).arg(value)); }
-  void Set_Current_Layer(int layer) override { Note(QString("layer %1").arg(layer)); }
-  void Set_Sequencer_OnOff(int layer, bool on) override {
+  void SetParamChangeA(int index, int value) override { Note(QString("A %1=%2").arg(index).arg(value)); }
+  void SetParamChangeB(int index, int value) override { Note(QString("B %1=%2").arg(index).arg(value)); }
+  void SetCurrentLayer(int layer) override { Note(QString("layer %1").arg(layer)); }
+  void SetSequencerOnOff(int layer, bool on) override {
     Note(QString("seq %1 %2").arg(layer).arg(on ? "on" : "off"));
   }
   void SetUnisonMaximum(int maximum) override { Note(QString("unison %1").arg(maximum)); }
-  void MAIN_Parameter(int n, int v) override { Note(QString("global %1=%2").arg(n).arg(v)); }
+  void MainParameter(int n, int v) override { Note(QString("global %1=%2").arg(n).arg(v)); }
   void LoadStoredProgram(int bank, int program) override { Note(QString("load %1/%2").arg(bank).arg(program)); }
   void Note(const QString& call);
 };
@@ -73,7 +73,7 @@ struct RoutingRecorder : carvelle::DumpRoutingTarget {
   void SaveToFile(const QByteArray& dump, const QString& name) override {
     calls.push_back(QString("save %1 %2").arg(dump.size()).arg(name));
   }
-  void Main_Dump(const QByteArray& message) override { calls.push_back(QString("globals %1").arg(message.size())); }
+  void MainDump(const QByteArray& message) override { calls.push_back(QString("globals %1").arg(message.size())); }
   void SaveSamples(const QByteArray& message) override { calls.push_back(QString("samples %1").arg(message.size())); }
 };
 

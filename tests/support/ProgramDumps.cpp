@@ -8,13 +8,13 @@ namespace carvelle_test {
 QByteArray EditDumpOf(const QByteArray& record) {
   PX_program program;
   program.SetData(record);
-  return ZZZZZ::Format_PX_Program_Edit(program);
+  return ZZZZZ::FormatPxProgramEdit(program);
 }
 
 QByteArray ProgramDumpOf(const QByteArray& record, int bank, int slot) {
   PX_program program;
   program.SetData(record);
-  return program.Format_Program_ROM(bank, slot);
+  return program.FormatProgramRom(bank, slot);
 }
 
 }  // namespace carvelle_test

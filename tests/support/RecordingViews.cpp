@@ -11,7 +11,7 @@ RecordingEditor::RecordingEditor(QStringList* log) : log_(log) {
   }
 }
 
-void RecordingEditor::Voice_Display() {
+void RecordingEditor::VoiceDisplay() {
   log_->append(QStringLiteral("Voice_Display"));
   if (on_display) on_display();
 }

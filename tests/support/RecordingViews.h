@@ -10,7 +10,7 @@
 #include "model/ProgramViews.h"
 
 // Views of the edit buffer that write down every call made to them, as
-// text ("A5 Par_SetValue 217 40"), in one shared log.
+// text ("A5 ParSetValue 217 40"), in one shared log.
 namespace carvelle_test {
 
 // Answers every pop-up menu with "nothing chosen" and keeps the caption of
@@ -30,24 +30,24 @@ class RecordingMenus : public carvelle::MenuPresenter {
 class RecordingPanel : public carvelle::GroupPanelView {
  public:
   RecordingPanel(QStringList* log, QString name) : log_(log), name_(std::move(name)) {}
-  void Par_SetValue(int n, int v, bool) override { Note("Par_SetValue", n, v); }
-  void Envelope_SetValue(int point, int v) override { Note("Envelope_SetValue", point, v); }
-  void Set_LFO(int s, bool) override { Note("Set_LFO", s); }
-  void ZoneS_SetValue(int l, int r) override { Note("ZoneS_SetValue", l, r); }
-  void draw_Instrument_LCD(int g, int c, int s) override { Note("draw_Instrument_LCD", g, c, s); }
-  void iSet_MinMax_1(bool) override { Note("iSet_MinMax_1"); }
-  void iSet_MinMax_2(bool) override { Note("iSet_MinMax_2"); }
-  void iSet_SampleLoopState_1(bool) override { Note("iSet_SampleLoopState_1"); }
-  void iSet_SampleLoopState_2(bool) override { Note("iSet_SampleLoopState_2"); }
-  void iSet_Stretch_1(bool) override { Note("iSet_Stretch_1"); }
-  void iSet_Stretch_2(bool) override { Note("iSet_Stretch_2"); }
-  void iSet_FixVel_1(bool) override { Note("iSet_FixVel_1"); }
-  void iSet_FixVel_2(bool) override { Note("iSet_FixVel_2"); }
-  void iSet_xFade_1(bool) override { Note("iSet_xFade_1"); }
-  void iSet_xFade_2(bool) override { Note("iSet_xFade_2"); }
-  void SeqPolyBut_Set(int state) override { Note("SeqPolyBut_Set", state); }
-  void sControl_SetValue(int layer) override { Note("sControl_SetValue", layer); }
-  void Sync_setValue(bool) override { Note("Sync_setValue"); }
+  void ParSetValue(int n, int v, bool) override { Note("Par_SetValue", n, v); }
+  void EnvelopeSetValue(int point, int v) override { Note("Envelope_SetValue", point, v); }
+  void SetLfo(int s, bool) override { Note("Set_LFO", s); }
+  void ZoneSSetValue(int l, int r) override { Note("ZoneS_SetValue", l, r); }
+  void DrawInstrumentLcd(int g, int c, int s) override { Note("draw_Instrument_LCD", g, c, s); }
+  void ISetMinMax1(bool) override { Note("iSet_MinMax_1"); }
+  void ISetMinMax2(bool) override { Note("iSet_MinMax_2"); }
+  void ISetSampleLoopState1(bool) override { Note("iSet_SampleLoopState_1"); }
+  void ISetSampleLoopState2(bool) override { Note("iSet_SampleLoopState_2"); }
+  void ISetStretch1(bool) override { Note("iSet_Stretch_1"); }
+  void ISetStretch2(bool) override { Note("iSet_Stretch_2"); }
+  void ISetFixVel1(bool) override { Note("iSet_FixVel_1"); }
+  void ISetFixVel2(bool) override { Note("iSet_FixVel_2"); }
+  void ISetXFade1(bool) override { Note("iSet_xFade_1"); }
+  void ISetXFade2(bool) override { Note("iSet_xFade_2"); }
+  void SeqPolyButSet(int state) override { Note("SeqPolyBut_Set", state); }
+  void SControlSetValue(int layer) override { Note("sControl_SetValue", layer); }
+  void SyncSetValue(bool) override { Note("Sync_setValue"); }
 
  private:
   template <typename... Args>
@@ -61,11 +61,11 @@ class RecordingPanel : public carvelle::GroupPanelView {
 };
 
 // The main window's editor with 24 recording panels per layer, named "A1"
-// to "A24" and "B1" to "B24". `on_display` runs inside Voice_Display.
+// to "A24" and "B1" to "B24". `on_display` runs inside VoiceDisplay.
 class RecordingEditor : public carvelle::EditorView {
  public:
   explicit RecordingEditor(QStringList* log);
-  void Voice_Display() override;
+  void VoiceDisplay() override;
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
   std::function<void()> on_display;
 
@@ -77,7 +77,7 @@ class RecordingEditor : public carvelle::EditorView {
 class RecordingWindow : public carvelle::SequencerWindowView, public carvelle::TemplateWindowView {
  public:
   RecordingWindow(QStringList* log, QString name) : log_(log), name_(std::move(name)) {}
-  void Sequencer_SetValue_All() override { log_->append(name_); }
+  void SequencerSetValueAll() override { log_->append(name_); }
   void UpdateControls() override { log_->append(name_); }
 
  private:

@@ -68,10 +68,10 @@ void TransferRig::RunTransmit(int max_ticks) {
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (transmit_view.fire_ms >= 0) {
       transmit_view.fire_ms = -1;
-      session.TimerFireT_Action();
+      session.TimerFireTAction();
     } else if (transmit_view.close_ms >= 0) {
       transmit_view.close_ms = -1;
-      session.TimerCloseT_Action();
+      session.TimerCloseTAction();
     } else {
       return;
     }
@@ -81,7 +81,7 @@ void TransferRig::RunTransmit(int max_ticks) {
 void TransferRig::RunQueue(int max_ticks) {
   for (int tick = 0; tick < max_ticks && queue_view.timer_ms >= 0; ++tick) {
     queue_view.timer_ms = -1;
-    carvelle::WriteQueue().Transmit_Continue_PRG();
+    carvelle::WriteQueue().TransmitContinuePrg();
   }
 }
 

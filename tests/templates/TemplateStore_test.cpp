@@ -29,7 +29,7 @@ QByteArray Record(uint32_t seed) { return carvelle_test::PatternProgram(seed).le
 TemplateStore Store(int code, int records = 0) {
   TemplateStore store;
   store.InitializeMe(code);
-  for (int i = 0; i < records; ++i) store.Seq_Temp_Add(Record(100 + i));
+  for (int i = 0; i < records; ++i) store.SeqTempAdd(Record(100 + i));
   return store;
 }
 
@@ -41,7 +41,7 @@ std::vector<QByteArray> Records(const TemplateStore& store) {
 
 // Removes every library file (and anything set aside) from the data folder.
 void RemoveLibraryFiles() {
-  QDir folder(NewRejModule::PREFER_FOLDER());
+  QDir folder(NewRejModule::PreferFolder());
   for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
 }
 
@@ -60,41 +60,41 @@ TEST_F(TemplateFiles, ListsRoundTripByteForByteAndHaveTheExpectedSize) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     const TemplateStore store = Store(c.code, c.records);
-    const QByteArray file = store.Save_Templates();
+    const QByteArray file = store.SaveTemplates();
     ASSERT_EQ(file.size(), c.size);
-    EXPECT_TRUE(file.startsWith(store.get_FileHeader_Start()));
-    EXPECT_TRUE(file.endsWith(store.get_FileHeader_End()));
+    EXPECT_TRUE(file.startsWith(store.GetFileHeaderStart()));
+    EXPECT_TRUE(file.endsWith(store.GetFileHeaderEnd()));
 
     TemplateStore back = Store(c.code, 2);
-    ASSERT_TRUE(back.Load_Templates(file).ok());
+    ASSERT_TRUE(back.LoadTemplates(file).ok());
     EXPECT_EQ(Records(back), Records(store));
   }
 }
 
 TEST_F(TemplateFiles, TheLibraryComesBackAfterARestartAndAClearedListStaysCleared) {
   const TemplateStore before = Store(TemplateStore::kArp, 5);
-  ASSERT_TRUE(before.PreSave_Lib().ok());
-  const QByteArray written = NewRejModule::Load_PREFER("pxarplib.ini");
-  EXPECT_EQ(written, before.Save_Templates());
+  ASSERT_TRUE(before.PreSaveLib().ok());
+  const QByteArray written = NewRejModule::LoadPrefer("pxarplib.ini");
+  EXPECT_EQ(written, before.SaveTemplates());
 
   TemplateStore after = Store(TemplateStore::kArp);
-  ASSERT_TRUE(after.PreLoad_Lib().ok());
+  ASSERT_TRUE(after.PreLoadLib().ok());
   EXPECT_EQ(Records(after), Records(before));
-  EXPECT_EQ(after.Save_Templates(), written);
+  EXPECT_EQ(after.SaveTemplates(), written);
 
   // Clear All, quit, start again: the list stays empty.
   after.PopMenuEdit(TemplateStore::kEditClearAll, -1);
-  ASSERT_TRUE(after.PreSave_Lib().ok());
-  EXPECT_EQ(NewRejModule::Load_PREFER("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
+  ASSERT_TRUE(after.PreSaveLib().ok());
+  EXPECT_EQ(NewRejModule::LoadPrefer("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
   TemplateStore again = Store(TemplateStore::kArp);
-  EXPECT_TRUE(again.PreLoad_Lib().ok());
-  EXPECT_EQ(again.OBJ_count(), 0);
+  EXPECT_TRUE(again.PreLoadLib().ok());
+  EXPECT_EQ(again.ObjCount(), 0);
   // A missing library file is an empty list, without complaint.
-  EXPECT_TRUE(Store(TemplateStore::kFilter).PreLoad_Lib().ok());
+  EXPECT_TRUE(Store(TemplateStore::kFilter).PreLoadLib().ok());
 }
 
 TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
-  const QByteArray good = Store(TemplateStore::kPoly, 2).Save_Templates();
+  const QByteArray good = Store(TemplateStore::kPoly, 2).SaveTemplates();
   QByteArray named = good;  // a record named like the end tag
   named.replace(13 + 418, 13, "<PX__SeqPTmpl");
   QByteArray long_body = good;
@@ -112,7 +112,7 @@ TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
       {"cut inside a record", good.left(13 + 3000), false, 3},
       {"cut in the start tag", good.left(7), false, 3},
       {"100 bytes over", long_body, false, 3},
-      {"arpeggiator file", Store(TemplateStore::kArp, 2).Save_Templates(), false, 3},
+      {"arpeggiator file", Store(TemplateStore::kArp, 2).SaveTemplates(), false, 3},
       {"wrong start tag", QByteArray("PX__SeqPTmpX>") + good.mid(13), false, 3},
       {"bytes after the end tag", good + "\n", false, 3},
   };
@@ -120,9 +120,9 @@ TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
     SCOPED_TRACE(c.what);
     TemplateStore store = Store(TemplateStore::kPoly, 3);
     const auto before = Records(store);
-    const carvelle::Status status = store.Load_Templates(c.file, "my.phtx_sqp");
+    const carvelle::Status status = store.LoadTemplates(c.file, "my.phtx_sqp");
     EXPECT_EQ(status.ok(), c.ok) << status.reason().toStdString();
-    EXPECT_EQ(store.OBJ_count(), c.records);
+    EXPECT_EQ(store.ObjCount(), c.records);
     if (!c.ok) {
       EXPECT_EQ(Records(store), before);
       EXPECT_TRUE(status.reason().contains("my.phtx_sqp"));
@@ -130,28 +130,28 @@ TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
   }
   // The message carries the numbers.
   TemplateStore store = Store(TemplateStore::kPoly);
-  EXPECT_TRUE(store.Load_Templates(long_body, "x").reason().contains("4196"));
+  EXPECT_TRUE(store.LoadTemplates(long_body, "x").reason().contains("4196"));
 }
 
 TEST_F(TemplateFiles, AnUnreadableLibraryFileIsSetAsideAndNotOverwritten) {
-  const QByteArray damaged = Store(TemplateStore::kFilter, 2).Save_Templates().left(3000);
-  ASSERT_TRUE(NewRejModule::Save_PREFER("pxfltlib.ini", damaged).ok());
+  const QByteArray damaged = Store(TemplateStore::kFilter, 2).SaveTemplates().left(3000);
+  ASSERT_TRUE(NewRejModule::SavePrefer("pxfltlib.ini", damaged).ok());
   TemplateStore store = Store(TemplateStore::kFilter);
-  const carvelle::Status loaded = store.PreLoad_Lib();
+  const carvelle::Status loaded = store.PreLoadLib();
   EXPECT_FALSE(loaded.ok());
   EXPECT_TRUE(loaded.reason().contains("pxfltlib.ini"));
-  EXPECT_EQ(store.OBJ_count(), 0);
-  EXPECT_EQ(NewRejModule::Load_PREFER("pxfltlib.ini.damaged"), damaged);
+  EXPECT_EQ(store.ObjCount(), 0);
+  EXPECT_EQ(NewRejModule::LoadPrefer("pxfltlib.ini.damaged"), damaged);
 
-  store.add_Current();
-  EXPECT_TRUE(store.PreSave_Lib().ok());
-  EXPECT_EQ(NewRejModule::Load_PREFER("pxfltlib.ini.damaged"), damaged);
-  EXPECT_EQ(NewRejModule::Load_PREFER("pxfltlib.ini").size(), 26 + 2 * 2048);
+  store.AddCurrent();
+  EXPECT_TRUE(store.PreSaveLib().ok());
+  EXPECT_EQ(NewRejModule::LoadPrefer("pxfltlib.ini.damaged"), damaged);
+  EXPECT_EQ(NewRejModule::LoadPrefer("pxfltlib.ini").size(), 26 + 2 * 2048);
 }
 
 TEST_F(TemplateFiles, AFailedLibraryWriteIsReported) {
   const QString result = carvelle_test::RunWithFileSizeLimit(4096, [] {
-    const carvelle::Status saved = Store(TemplateStore::kLayer, 4).PreSave_Lib();
+    const carvelle::Status saved = Store(TemplateStore::kLayer, 4).PreSaveLib();
     return saved.ok() ? QStringLiteral("ok") : saved.reason();
   });
   EXPECT_NE(result, "ok");
@@ -212,9 +212,9 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
 
     TemplateStore store = Store(c.code);
-    store.Seq_Temp_Add(record);
+    store.SeqTempAdd(record);
     store.to_Layer = c.layer;
-    ASSERT_TRUE(store.Send_Template(0));
+    ASSERT_TRUE(store.SendTemplate(0));
 
     const QByteArray now = Declaration_Module::State().EVL_EDIT.getData();
     const int offset = c.layer == 0 ? 0 : 2048;
@@ -235,8 +235,8 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
 TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
   TemplateStore store = Store(TemplateStore::kFilter, 2);
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
-  for (int row : {-1, 2, 5}) EXPECT_FALSE(store.Send_Template(row));
-  EXPECT_FALSE(store.Send_Template(0, /*shown=*/false));
+  for (int row : {-1, 2, 5}) EXPECT_FALSE(store.SendTemplate(row));
+  EXPECT_FALSE(store.SendTemplate(0, /*shown=*/false));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
@@ -248,10 +248,10 @@ class TemplateEditing : public ::testing::Test {
 
 TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
-  store.add_Current();
-  ASSERT_EQ(store.OBJ_count(), 5);
-  EXPECT_EQ(store.OBJ_COL[3].getData(), Declaration_Module::State().EVL_EDIT.Export_Layer(0));
-  EXPECT_EQ(store.OBJ_COL[4].getData(), Declaration_Module::State().EVL_EDIT.Export_Layer(1));
+  store.AddCurrent();
+  ASSERT_EQ(store.ObjCount(), 5);
+  EXPECT_EQ(store.OBJ_COL[3].getData(), Declaration_Module::State().EVL_EDIT.ExportLayer(0));
+  EXPECT_EQ(store.OBJ_COL[4].getData(), Declaration_Module::State().EVL_EDIT.ExportLayer(1));
   EXPECT_EQ(store.OBJ_COL[3].Name(), Declaration_Module::State().EVL_EDIT.Name());
 }
 
@@ -264,16 +264,16 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   const QByteArray banks = carvelle_test::StoredBanksHash();
   TemplateStore store = Store(TemplateStore::kPoly, 10);
   EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
-  ASSERT_EQ(store.OBJ_count(), 266);
-  EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::State().PX_PROG[0][0].Export_Layer(0));
-  EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::State().PX_PROG[0][0].Export_Layer(1));
-  EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::State().PX_PROG[0][127].Export_Layer(1));
+  ASSERT_EQ(store.ObjCount(), 266);
+  EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::State().PX_PROG[0][0].ExportLayer(0));
+  EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::State().PX_PROG[0][0].ExportLayer(1));
+  EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::State().PX_PROG[0][127].ExportLayer(1));
   store.PopMenuLoad(2);
-  EXPECT_EQ(store.OBJ_count(), 522);
+  EXPECT_EQ(store.ObjCount(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4
-  EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::State().PX_PROG[7][0].Export_Layer(0));
+  EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::State().PX_PROG[7][0].ExportLayer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
-  EXPECT_EQ(store.OBJ_count(), 522 + 256);
+  EXPECT_EQ(store.ObjCount(), 522 + 256);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
 }
 
@@ -293,8 +293,8 @@ TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
   EXPECT_FALSE(arp.PopMenuLoad(11));
   TemplateStore poly = Store(TemplateStore::kPoly);
   EXPECT_TRUE(poly.PopMenuLoad(11));
-  ASSERT_EQ(poly.OBJ_count(), 1);
-  EXPECT_EQ(poly.OBJ_COL[0].getData(), Declaration_Module::State().PX_PROG[1][5].Export_Layer(1));
+  ASSERT_EQ(poly.ObjCount(), 1);
+  EXPECT_EQ(poly.OBJ_COL[0].getData(), Declaration_Module::State().PX_PROG[1][5].ExportLayer(1));
 }
 
 TEST_F(TemplateEditing, CopyPasteDeleteAndClear) {

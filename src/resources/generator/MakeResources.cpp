@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The basic program takes its ranges from the parameter table.
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   const std::vector<std::pair<const char*, std::function<QByteArray()>>> files = {
       {"BasicProgramA.dat", carvelle::DefaultResources::BasicProgram},
       {"zizirar_i_user.dat", carvelle::DefaultResources::UserBanks},

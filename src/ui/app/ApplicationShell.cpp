@@ -152,7 +152,7 @@ void WireStartSteps(QObject* midi_owner) {
   });
   App::SetStartStep(StartStep::kMidi, [midi_owner] {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
-    return carvelle::ExplainMidiStart(Module_MIDI::MIDI_INITIALIZE(service), *service);
+    return carvelle::ExplainMidiStart(Module_MIDI::MidiInitialize(service), *service);
   });
   App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
@@ -163,7 +163,7 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kParameterTable, [] {
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kEditBuffer, [] {
@@ -173,7 +173,7 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
   App::SetStartStep(StartStep::kSequencerModel, [] {
-    Declaration_Module::Make_EVL_SEQ();
+    Declaration_Module::MakeEvlSeq();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kKnobFilm, [] { return Additions_Module::BuildKnobFilmFromResource(); });
@@ -199,14 +199,14 @@ void WireSnapshots() {
   Ulm_FileL_Module::SetSnapshotList(std::move(list));
   QSnapShots::FileLinks links;
   links.preload = [] {
-    const carvelle::Status loaded = Ulm_FileL_Module::PreLoad_SnapShots();
+    const carvelle::Status loaded = Ulm_FileL_Module::PreLoadSnapShots();
     if (!loaded.ok() && EditX::Get() != nullptr) {
       EditX::Get()->ShowMessage(loaded.reason());
     }
   };
   links.changed = [] { Ulm_FileL_Module::State().SnapShots_Modified = true; };
-  links.save_file = [] { (void)File_Manager::Save_Snap_Shots(); };
-  links.load_file = [] { (void)File_Manager::Load_Snap_Shots(); };
+  links.save_file = [] { (void)File_Manager::SaveSnapShots(); };
+  links.load_file = [] { (void)File_Manager::LoadSnapShots(); };
   QSnapShots::SetFileLinks(std::move(links));
 }
 
@@ -257,14 +257,14 @@ ApplicationShell::ApplicationShell()
 ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
 
 void ApplicationShell::ConnectMenuRequests(EditX& window) {
-  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.Function_Undo(); });
-  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.Function_Redo(); });
+  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.FunctionUndo(); });
+  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.FunctionRedo(); });
   QObject::connect(&window, &EditX::SequencerSwitchRequested, &window, [] {
     const int state = Declaration_Module::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
-    VerU_Module::Set_Sequencer_OnOff(0, state, true);
+    VerU_Module::SetSequencerOnOff(0, state, true);
   });
   // The switches record no undo step.
-  QObject::connect(&window, &EditX::ArpSwitchRequested, &window, [](int layer) { VerU_Module::Toggle_Arp(layer); });
+  QObject::connect(&window, &EditX::ArpSwitchRequested, &window, [](int layer) { VerU_Module::ToggleArp(layer); });
   QObject::connect(&window, &EditX::SequencerWindowRequested, &window,
                    [this](int layer) { sequencer_->Show(layer); });
 }
@@ -283,7 +283,7 @@ QStringList ApplicationShell::Start() {
   Ulm_FileL_Module::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
   FileH::Phantoms().BeginStartUp();
-  problems << App::Event_Open();
+  problems << App::EventOpen();
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditX>();
   ConnectMenuRequests(*window_);
@@ -350,8 +350,8 @@ void ApplicationShell::LibraryLoadTick() {
   }
   const int shown = Declaration_Module::State().EVL_EDIT.Cat();
   if (shown < Library_Class::kCategories &&
-      library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::Default_Category(shown)) {
-    window_->Voice_Display();
+      library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::DefaultCategory(shown)) {
+    window_->VoiceDisplay();
   }
   const carvelle::Status loaded = library.TakeLoadResult();
   if (loaded.ok()) return;

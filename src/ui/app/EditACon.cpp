@@ -24,10 +24,10 @@ EditACon::EditACon(QWidget* parent) : QWidget(parent), par_sync_(new GF_CheckCla
   par_sync_->setGeometry(43, -21, 91, 13);
   par_sync_->setToolTip(QStringLiteral("Layer A and B parameter sync."));
   par_sync_->SetCaption(QStringLiteral("Layer Sync"));
-  connect(par_sync_, &GF_CheckClass::Clicked, this, &EditACon::Par_Sync_Clicked);
+  connect(par_sync_, &GF_CheckClass::Clicked, this, &EditACon::ParSyncClicked);
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
-  carvelle::FileDropTarget::Install(this, PX_FileTypes::P6_SingleProgram(), [](const QString& path) {
+  carvelle::FileDropTarget::Install(this, PX_FileTypes::P6SingleProgram(), [](const QString& path) {
     (void)File_Manager::Drop_File(path, 0, QString::fromLatin1(File_Manager::kDropProgEdit), 0);
   });
 }
@@ -82,4 +82,4 @@ void EditACon::setBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-void EditACon::Par_Sync_Clicked() { VerU_Module::set_PAR_SYNC(par_sync_->Value); }
+void EditACon::ParSyncClicked() { VerU_Module::SetParSync(par_sync_->Value); }

@@ -45,7 +45,7 @@ class EditACon : public QWidget {
   // Sets each bound only where it differs.
   void setBounds(int left, int top, int width, int height);
 
-  void Par_Sync_Clicked();
+  void ParSyncClicked();
 
  signals:
   // What any of its panels asks for (Group_Class's requests, passed on).

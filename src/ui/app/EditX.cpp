@@ -185,16 +185,16 @@ EditX::EditX(QWidget* parent)
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kEditBufferDelay);
-  connect(&timer1_, &QTimer::timeout, this, &EditX::Timer1_Action);
+  connect(&timer1_, &QTimer::timeout, this, &EditX::Timer1Action);
   timer_intr_.setSingleShot(true);
   timer_intr_.setInterval(kIntroDelay);
-  connect(&timer_intr_, &QTimer::timeout, this, &EditX::TimerIntr_Action);
+  connect(&timer_intr_, &QTimer::timeout, this, &EditX::TimerIntrAction);
   timer_ed_.setSingleShot(true);
   timer_ed_.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
-  connect(&timer_ed_, &QTimer::timeout, this, &EditX::TimerED_Action);
+  connect(&timer_ed_, &QTimer::timeout, this, &EditX::TimerEDAction);
 
   TopFrame::Links frame_links;
-  frame_links.groups_changed = [this](int page) { Groups_Changed(page); };
+  frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
   frame_links.voice_shown = [] { return VerU_FunctionsModule::State().Display_Type == kVoiceView; };
   frame_links.show_voice = [] { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); };
   dspl_->SetLinks(frame_links);
@@ -211,7 +211,7 @@ EditX::EditX(QWidget* parent)
   RegisterSeams();
   AddMenuHandlers();
   qApp->installEventFilter(this);
-  Event_Open();
+  EventOpen();
 }
 
 EditX::~EditX() {
@@ -228,22 +228,22 @@ void EditX::RegisterSeams() {
   carvelle::ProgramViews::SetUndoMenu(this);
   Program_Module::SetDumpRoutingTarget(this);
   carvelle::Transport& transport = MIDI_Module::ProgramTransport();
-  connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->M_INDI(),
+  connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
           &MIDIIndicator::ShowActivity);
-  connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->STAT_OnLine(),
+  connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->StatOnLine(),
           &OnLineClass::StartOnlineTimer);
   carvelle::SetCommandHandler(
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
   Add_MIDI_Module::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
   connect(&FileH::Phantoms(), &PhantomClass::RenameRequested, this,
-          [](int slot) { renwin::Get()->Set_RenamePhan(slot); });
+          [](int slot) { renwin::Get()->SetRenamePhan(slot); });
 
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
   for (EditACon* layer : {edp_a_, edp_b_}) {
     connect(layer, &EditACon::RenameRequested, this,
-            [](const QString& code) { renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, code); });
+            [](const QString& code) { renwin::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code); });
     connect(layer, &EditACon::SplitWindowRequested, this, &SplitW::OpenAt);
     connect(layer, &EditACon::SampleBrowserRequested, this, &SampleWin::Open);
   }
@@ -263,7 +263,7 @@ void EditX::RegisterSeams() {
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings,
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
   carvelle::TemplateWindows::Install();
-  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MAIN_Parameter(n, v); };
+  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MainParameter(n, v); };
 }
 
 void EditX::ForgetSeams() {
@@ -281,7 +281,7 @@ void EditX::ForgetSeams() {
   MousePad::CloseAll();
 }
 
-void EditX::Event_Open() {
+void EditX::EventOpen() {
   dspl_->setBounds(dspl_->x(), dspl_->y(), dspl_->width(), kFrameHeightAtOpen);
   edp_a_->InitializeEdit(0);
   edp_b_->InitializeEdit(1);
@@ -289,7 +289,7 @@ void EditX::Event_Open() {
   VerU_FunctionsModule::State().Display_Type = 0;
   VerU_FunctionsModule::ResizeAll();
   Declaration_Module::State().EVL_EDIT.Display_Sound();
-  Groups_Changed(0);
+  GroupsChanged(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
 }
@@ -320,7 +320,7 @@ void EditX::Place() {
   } else {
     // The saved size, centred on the main screen's free area.
     inner = geometry().translated(-available.topLeft());
-    Preferences_Module::set_EditXposition(&inner, available.size());
+    Preferences_Module::SetEditXposition(&inner, available.size());
     inner.translate(available.topLeft());
     QList<QRect> screens;
     for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
@@ -371,7 +371,7 @@ void EditX::showEvent(QShowEvent* event) {
   timer_intr_.start();  // the intro runs once per run
 }
 
-void EditX::TimerIntr_Action() {
+void EditX::TimerIntrAction() {
   if (intro_started_) return;
   intro_started_ = true;
   timer_intr_.stop();
@@ -391,14 +391,14 @@ void EditX::RunAfterIntro() {
   after_intro_.clear();
 }
 
-void EditX::Timer1_Action() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); }
+void EditX::Timer1Action() { Ulm_MIDI_Module::DumpRequest(kEditBufferRequest, 0, 0); }
 
 bool EditX::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
   return QMainWindow::event(event);
 }
 
-void EditX::Event_Activate() {
+void EditX::EventActivate() {
   if (Declaration_Module::State().Win_split) {
     if (close_split_) {
       close_split_();
@@ -411,7 +411,7 @@ void EditX::Event_Activate() {
   setFocus();
 }
 
-void EditX::TimerED_Action() {
+void EditX::TimerEDAction() {
   if (Add_MIDI_Module::Jobs().WRITE_ADD_toLIB || Add_MIDI_Module::Jobs().WRITE_ADD_toPHAN ||
       Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY) {
     ShowMessage(QStringLiteral("Check connection."));
@@ -428,28 +428,28 @@ void EditX::AddToLibrary() {
   // opens), a hidden one stays hidden.
   P_BANK* manager = P_BANK::Access();
   QString note;
-  const carvelle::Status added = LibraryImport::Load_Program_Single_to_Lib(Declaration_Module::State().EVL_EDIT.getData(), &note);
+  const carvelle::Status added = LibraryImport::LoadProgramSingleToLib(Declaration_Module::State().EVL_EDIT.getData(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
-  manager->DISPLAY_CATS();
+  manager->DisplayCats();
 }
 
 void EditX::AddToPhantom() {
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  (void)FileH::Phantoms().EXE_AddCurrentProg(edit.trimName(), edit.Cat(), true);
+  (void)FileH::Phantoms().ExeAddCurrentProg(edit.trimName(), edit.Cat(), true);
 }
 
 void EditX::OpenWriteDialog() {
   if (write_dialog_) write_dialog_();
 }
 
-void EditX::CopyToClipboard() { NewLibrary_Module::State().PLIB.copy_Add_OneProgram(Declaration_Module::State().EVL_EDIT, true); }
+void EditX::CopyToClipboard() { NewLibrary_Module::State().PLIB.CopyAddOneProgram(Declaration_Module::State().EVL_EDIT, true); }
 
 void EditX::SaveToFile(const QByteArray& dump, const QString& name) {
-  (void)File_Manager::Save_Single_Program_As(dump, name);
+  (void)File_Manager::SaveSingleProgramAs(dump, name);
 }
 
-void EditX::Main_Dump(const QByteArray& message) { Global_Module::Main_Dump(message); }
+void EditX::MainDump(const QByteArray& message) { Global_Module::MainDump(message); }
 
 void EditX::SaveSamples(const QByteArray& message) {
   // A damaged list is dropped as any damaged message is; the table and the
@@ -470,7 +470,7 @@ void EditX::InitializeGlobals() { glbc_->InitializeGlobals(); }
 bool EditX::ShowGlobalWarning() { return GlbWarning::Ask(this); }
 
 void EditX::RequestGlobals() {
-  Ulm_MIDI_Module::Dump_Request(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
+  Ulm_MIDI_Module::DumpRequest(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
 // Views and pages.
@@ -586,7 +586,7 @@ void EditX::ScaleWood(carvelle::EditorPart side) {
 
 void EditX::HideIntro() { intro_->HideMe(); }
 
-void EditX::Groups_Changed(int page) {
+void EditX::GroupsChanged(int page) {
   // The page's places first: switching to the voice view arranges the
   // panels for them, so no panel of another page is shown on the way.
   VerU_Par_Module::ConstructGroupLefts(page);
@@ -615,25 +615,25 @@ void EditX::resizeEvent(QResizeEvent* event) {
 
 // The edit buffer in the voice view.
 
-void EditX::Voice_Display() {
+void EditX::VoiceDisplay() {
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   EditACon::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   EditACon::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
-  lcd_a->set_LCD(edit.trimName(), edit.Category(),
+  lcd_a->SetLcd(edit.trimName(), edit.Category(),
                  Declaration_Module::FormatPrg(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr));
-  lcd_b->set_LCD(edit.LayerNameB(), QString(), QString());
+  lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (EditACon* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {
       EditACon::Panel* panel = layer->ParGroupA(group);
-      if (panel->isVisible) panel->ParamS_SetGroup();
+      if (panel->isVisible) panel->ParamSSetGroup();
     }
   }
-  lcd_a->ParamS_SetGroup();
-  edit.Instrument_LCD_1(0);
-  edit.Instrument_LCD_1(1);
-  edit.Instrument_LCD_2(0);
-  edit.Instrument_LCD_2(1);
-  lcd_a->ZoneS_SetValue(0, edit.DATA[kSplitPoint]);
+  lcd_a->ParamSSetGroup();
+  edit.InstrumentLcd1(0);
+  edit.InstrumentLcd1(1);
+  edit.InstrumentLcd2(0);
+  edit.InstrumentLcd2(1);
+  lcd_a->ZoneSSetValue(0, edit.DATA[kSplitPoint]);
 }
 
 carvelle::GroupPanelView* EditX::ParGroupA(int layer, int group) {
@@ -641,11 +641,11 @@ carvelle::GroupPanelView* EditX::ParGroupA(int layer, int group) {
   return container->ParGroupA(group);
 }
 
-void EditX::SetMenu_Undo(const QString& caption) {
+void EditX::SetMenuUndo(const QString& caption) {
   if (QAction* item = menu_->Item(QStringLiteral("EditUndo"))) item->setText(caption);
 }
 
-void EditX::SetMenu_Redo(const QString& caption) {
+void EditX::SetMenuRedo(const QString& caption) {
   if (QAction* item = menu_->Item(QStringLiteral("EditRedo"))) item->setText(caption);
 }
 
@@ -688,7 +688,7 @@ bool EditX::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditX::closeEvent(QCloseEvent* event) {
-  if (App::Event_CancelClose()) {
+  if (App::EventCancelClose()) {
     event->ignore();
     return;
   }

@@ -50,8 +50,8 @@ class EditX : public QMainWindow,
   static EditX* Get();
 
   // Controls, by their names.
-  EditACon* EdP_A() const { return edp_a_; }
-  EditACon* EdP_B() const { return edp_b_; }
+  EditACon* EdPA() const { return edp_a_; }
+  EditACon* EdPB() const { return edp_b_; }
   TopFrame* DSPL() const { return dspl_; }
   Wood_Class* WoodL() const { return wood_l_; }
   Wood_Class* WoodR() const { return wood_r_; }
@@ -79,12 +79,12 @@ class EditX : public QMainWindow,
   bool blockEDR = true;
 
   // Timer actions; the timers only call these.
-  void Timer1_Action();
-  void TimerIntr_Action();
-  void TimerED_Action();
+  void Timer1Action();
+  void TimerIntrAction();
+  void TimerEDAction();
 
   // Shows page 0..8 of the voice view in both layers.
-  void Groups_Changed(int page);
+  void GroupsChanged(int page);
   // In the voice view: arranges and repaints both layers.
   void RefreshGroups() override;
   // Switches the editor area to a view (VerU_FunctionsModule::OrganizeEdit)
@@ -125,11 +125,11 @@ class EditX : public QMainWindow,
   static QUrl HelpAddress();
 
   // EditorView.
-  void Voice_Display() override;
+  void VoiceDisplay() override;
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
   // UndoMenuView.
-  void SetMenu_Undo(const QString& caption) override;
-  void SetMenu_Redo(const QString& caption) override;
+  void SetMenuUndo(const QString& caption) override;
+  void SetMenuRedo(const QString& caption) override;
   // EditorViewsHost: the containers the view switch and the layout place.
   bool Has(carvelle::EditorPart part) const override;
   int WindowWidth() const override;
@@ -166,19 +166,19 @@ class EditX : public QMainWindow,
   void CloseReceive() override;
   // The global settings and the sample list the instrument sent; a list
   // that replaced the table is announced in the open sample browser.
-  void Main_Dump(const QByteArray& message) override;
+  void MainDump(const QByteArray& message) override;
   void SaveSamples(const QByteArray& message) override;
 
   // Menu commands that carry decisions of their own.
-  void DisplayFullScreen_Action();
+  void DisplayFullScreenAction();
   // The bank view's program commands act on the current bank slot while it
   // shows, on the edit buffer otherwise.
-  void EditPasteProgram_Action();
-  void EditRenameProgram_Action();
-  void PasteLayer_Action(int layer);
+  void EditPasteProgramAction();
+  void EditRenameProgramAction();
+  void PasteLayerAction(int layer);
   // Edit > Copy Program: the selected bank program while the bank view is
   // shown, otherwise the instrument's edit buffer once it has answered.
-  static void EditCopyProgram_Action();
+  static void EditCopyProgramAction();
 
  signals:
   // The menus' and the shortcut keys' requests that the program's wiring
@@ -201,8 +201,8 @@ class EditX : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Event_Open();
-  void Event_Activate();
+  void EventOpen();
+  void EventActivate();
   void AddMenuHandlers();
   void AddTransmitBankHandlers();
   // Receive Bank, the bank loader's file loads and the OS update.

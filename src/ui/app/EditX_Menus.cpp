@@ -70,8 +70,8 @@ void RunOnCurrentSlot(carvelle::ProgramCommand command) {
 
 void EditX::AddMenuHandlers() {
   MenuEdit* m = menu_;
-  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::F_SAVE(6); });
-  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::F_SAVE(15); });
+  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::FSave(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::FSave(15); });
   m->SetHandler("ProgramLoadSingleProgram", [this] {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
@@ -79,7 +79,7 @@ void EditX::AddMenuHandlers() {
     RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
-    (void)File_Manager::Save_Single_Bank_As(bank, Window_Menus::GetSynthBankName(bank));
+    (void)File_Manager::SaveSingleBankAs(bank, Window_Menus::GetSynthBankName(bank));
   });
   m->SetHandler("FilePreferences", [] { PrefWin::Open(); });
   m->SetHandler("FileQuit", [this] { close(); });
@@ -94,11 +94,11 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
   m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(0); });
   m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(1); });
-  m->SetHandler("PasteLayerToLayerA", [this] { PasteLayer_Action(0); });
-  m->SetHandler("PasteLayerToLayerB", [this] { PasteLayer_Action(1); });
+  m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
+  m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
   m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
-  m->SetHandler("EditPasteProgram", [this] { EditPasteProgram_Action(); });
-  m->SetHandler("EditRenameProgram", [this] { EditRenameProgram_Action(); });
+  m->SetHandler("EditPasteProgram", [this] { EditPasteProgramAction(); });
+  m->SetHandler("EditRenameProgram", [this] { EditRenameProgramAction(); });
   m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
   m->SetHandler("FileBankManagerLibrarian", [this] { RunCommand(carvelle::Command::kShowBankManager); });
   m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
@@ -106,7 +106,7 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgSearch::Show(this); });
-  m->SetHandler("EditCopyProgram", [] { EditCopyProgram_Action(); });
+  m->SetHandler("EditCopyProgram", [] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
   m->SetHandler("ProgramSaveSingleProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSaveEditBuffer); });
   AddTransmitBankHandlers();
@@ -115,14 +115,14 @@ void EditX::AddMenuHandlers() {
   m->SetHandler("MIDIReceiveCurrentProgram", [this] { RunCommand(carvelle::Command::kReceiveEditBuffer); });
   m->SetHandler("MIDITransmitCurrentProgram", [this] { RunCommand(carvelle::Command::kSendEditBuffer); });
   for (int page = 0; page < static_cast<int>(std::size(kPageItems)); ++page) {
-    m->SetHandler(kPageItems[page], [this, page] { Groups_Changed(page); });
+    m->SetHandler(kPageItems[page], [this, page] { GroupsChanged(page); });
   }
   m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
-  m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreen_Action(); });
+  m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
   m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
   m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
   AddReceiveAndLoaderHandlers();
@@ -146,19 +146,19 @@ void EditX::AddTransmitBankHandlers() {
   MenuEdit* m = menu_;
   for (int bank = 0; bank < 4; ++bank) {
     m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
-                  [bank] { Window_Menus::Menu_Transmit_Bank(bank); });
+                  [bank] { Window_Menus::MenuTransmitBank(bank); });
     // The Factory items are named after the banks' numbers 5..8.
     m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
-                  [bank] { Window_Menus::Menu_Transmit_Bank(bank + 4); });
+                  [bank] { Window_Menus::MenuTransmitBank(bank + 4); });
     // The Add-on banks take no program dumps: their items say so.
     m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
-                  [bank] { Window_Menus::Menu_Transmit_Bank(bank + 8); });
+                  [bank] { Window_Menus::MenuTransmitBank(bank + 8); });
   }
-  m->SetHandler("TransmitBankAllBanks", [] { Window_Menus::Menu_Transmit_All_user(); });
+  m->SetHandler("TransmitBankAllBanks", [] { Window_Menus::MenuTransmitAllUser(); });
   m->SetHandler("TransmitBankAllFactoryBanksCategorized", [] { carvelle::TransmitFactoryPresets(); });
 }
 
-void EditX::EditCopyProgram_Action() {
+void EditX::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
   if (VerU_FunctionsModule::State().Display_Type == kBankViewNumber) {
@@ -168,7 +168,7 @@ void EditX::EditCopyProgram_Action() {
   }
 }
 
-void EditX::EditPasteProgram_Action() {
+void EditX::EditPasteProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kPasteToSlot);
   } else {
@@ -176,11 +176,11 @@ void EditX::EditPasteProgram_Action() {
   }
 }
 
-void EditX::EditRenameProgram_Action() {
+void EditX::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
   } else {
-    renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    renwin::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -199,7 +199,7 @@ void EditX::AddDeveloperMenu() {
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
     DebCompB::Get();
     PX_program stored = Declaration_Module::State().PX_PROG[Program_Module::State().Cur_SBn][Program_Module::State().Cur_SPr];
-    stored.TestData(stored.getData(), ZZZZZ::Format_PX_Program_Edit(Declaration_Module::State().EVL_EDIT));
+    stored.TestData(stored.getData(), ZZZZZ::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
@@ -207,13 +207,13 @@ void EditX::AddDeveloperMenu() {
   bytes->setObjectName(QStringLiteral("Sequencer_Bytes"));
 }
 
-void EditX::PasteLayer_Action(int layer) {
+void EditX::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
   if (!Declaration_Module::State().COPY_LAYER.HasData()) return;
   Declaration_Module::State().EVL_EDIT.Import_Layer(layer, Declaration_Module::State().COPY_LAYER.getData(), true);
 }
 
-void EditX::DisplayFullScreen_Action() { SetFullScreen(!isFullScreen()); }
+void EditX::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }
 
 void EditX::RunCommand(carvelle::Command command) {
   using carvelle::Command;
@@ -232,15 +232,15 @@ void EditX::RunCommand(carvelle::Command command) {
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
       PX_program& edit = Declaration_Module::State().EVL_EDIT;
-      edit.Send_Edit_Program(edit, true);
+      edit.SendEditProgram(edit, true);
       return;
     }
     case Command::kReceiveEditBuffer:
       if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
-      Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0);
+      Ulm_MIDI_Module::DumpRequest(kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:
-      Add_MIDI_Module::req_DUMP_toWRITE();
+      Add_MIDI_Module::ReqDumpToWRITE();
       return;
     case Command::kShowPiano:
       VPiano::Show();
@@ -276,7 +276,7 @@ void EditX::RunCommand(carvelle::Command command) {
       ShowView(kVoiceView);
       return;
     case Command::kShowMidiSetup:
-      MIDI_IO::Show_MIDI_Setup();
+      MIDI_IO::ShowMidiSetup();
       return;
     case Command::kShowSequencerA:
       emit SequencerWindowRequested(0);

@@ -44,13 +44,13 @@ void EditX::AddReceiveAndLoaderHandlers() {
     const int code = item.code;
     m->SetHandler(item.name, [code] { M_REC::ShowMe(code); });
   }
-  m->SetHandler("FileLoadAllSynthData", [] { Files_Module::F_LOAD(Files_Module::kAllBanksData); });
+  m->SetHandler("FileLoadAllSynthData", [] { Files_Module::FLoad(Files_Module::kAllBanksData); });
   m->SetHandler("FileLoadSysexFile", [] {
-    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(),
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
                          Files_Module::kOptionToBankLoader);
   });
   m->SetArrayHandler("LoadProgramBanks",
-                     [](int bank) { (void)File_Manager::Load_Single_Bank_As(bank, QString()); });
+                     [](int bank) { (void)File_Manager::LoadSingleBankAs(bank, QString()); });
 }
 
 void EditX::ReceiveProgress(int value, const QString& status) {

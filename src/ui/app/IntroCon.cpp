@@ -123,7 +123,7 @@ IntroCon::IntroCon(QWidget* host)
   url_->setStyleSheet("color: rgb(140, 198, 255);");
   url_->setAlignment(Qt::AlignCenter);
   url_->setGeometry(137, 193, 299, 21);
-  url_->setCursor(MousePointer_Cross());
+  url_->setCursor(MousePointerCross());
   url_->installEventFilter(this);
   url_->hide();
 
@@ -133,15 +133,15 @@ IntroCon::IntroCon(QWidget* host)
   ok_->setGeometry(428, 296, 80, 22);
   ok_->setAutoDefault(false);
   ok_->hide();
-  connect(ok_, &QPushButton::clicked, this, &IntroCon::KvoButOK_Action);
+  connect(ok_, &QPushButton::clicked, this, &IntroCon::KvoButOKAction);
 
   timer_start_.setInterval(kStartPeriod);
   timer_credit_.setInterval(30);
   timer_close_.setInterval(kClosePeriod);
   timer_close_.setSingleShot(true);
-  connect(&timer_start_, &QTimer::timeout, this, &IntroCon::TimerStart_Action);
-  connect(&timer_credit_, &QTimer::timeout, this, &IntroCon::TimerCredit_Action);
-  connect(&timer_close_, &QTimer::timeout, this, &IntroCon::TimerClose_Action);
+  connect(&timer_start_, &QTimer::timeout, this, &IntroCon::TimerStartAction);
+  connect(&timer_credit_, &QTimer::timeout, this, &IntroCon::TimerCreditAction);
+  connect(&timer_close_, &QTimer::timeout, this, &IntroCon::TimerCloseAction);
 }
 
 void IntroCon::SetPictures(const QImage& splash, const QImage& mask) {
@@ -239,7 +239,7 @@ void IntroCon::HideMe() {
   timer_credit_.stop();
 }
 
-void IntroCon::TimerStart_Action() {
+void IntroCon::TimerStartAction() {
   ++g3;
   if (g3 != kIntroTicks) return;
   timer_start_.stop();
@@ -248,16 +248,16 @@ void IntroCon::TimerStart_Action() {
   if (links_.show_main_window) links_.show_main_window();
 }
 
-void IntroCon::TimerCredit_Action() { credlab_->FireImg(); }
+void IntroCon::TimerCreditAction() { credlab_->FireImg(); }
 
-void IntroCon::TimerClose_Action() {
+void IntroCon::TimerCloseAction() {
   if (links_.start_first_request) links_.start_first_request();
   setVisible(false);
 }
 
-void IntroCon::KvoButOK_Action() { HideMe(); }
+void IntroCon::KvoButOKAction() { HideMe(); }
 
-void IntroCon::URLCAP_MouseDown() { QDesktopServices::openUrl(QUrl(url_->text())); }
+void IntroCon::UrlcapMouseDown() { QDesktopServices::openUrl(QUrl(url_->text())); }
 
 void IntroCon::mousePressEvent(QMouseEvent* event) {
   ++DblC;
@@ -267,7 +267,7 @@ void IntroCon::mousePressEvent(QMouseEvent* event) {
 
 bool IntroCon::eventFilter(QObject* watched, QEvent* event) {
   if (watched == url_ && event->type() == QEvent::MouseButtonPress) {
-    URLCAP_MouseDown();
+    UrlcapMouseDown();
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -68,11 +68,11 @@ class IntroCon : public QWidget {
   void HideMe();
 
   // Timer actions; the timers only call these.
-  void TimerStart_Action();
-  void TimerCredit_Action();
-  void TimerClose_Action();
-  void KvoButOK_Action();
-  void URLCAP_MouseDown();
+  void TimerStartAction();
+  void TimerCreditAction();
+  void TimerCloseAction();
+  void KvoButOKAction();
+  void UrlcapMouseDown();
 
   // The composed splash, made at the first show, and where it lies in the
   // panel.

@@ -55,7 +55,7 @@ PrefWin::PrefWin(QWidget* parent) : QWidget(parent, Qt::Window) {
     boxes_[i]->addItems(rows[i].rows);
     boxes_[i]->setCurrentIndex(-1);
     boxes_[i]->setGeometry(256, rows[i].top, 202, 20);
-    connect(boxes_[i], &QComboBox::currentIndexChanged, this, [this, i] { ECcom_Change(i); });
+    connect(boxes_[i], &QComboBox::currentIndexChanged, this, [this, i] { ECcomChange(i); });
   }
 
   ok_ = new QPushButton("OK", this);
@@ -67,7 +67,7 @@ PrefWin::PrefWin(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 PrefWin* PrefWin::Open() { return &carvelle::SingleWindow<PrefWin>::Open([] { return new PrefWin; }); }
 
-void PrefWin::Event_Activate() {
+void PrefWin::EventActivate() {
   const auto& Pref_Control = Preferences_Module::State().Pref_Control;
   {
     const QSignalBlocker block0(boxes_[kWheelOption]);
@@ -78,16 +78,16 @@ void PrefWin::Event_Activate() {
     boxes_[kKnobOption]->setCurrentIndex(knob >= 0 && knob <= 2 ? static_cast<int>(knob) : -1);
   }
   for (QComboBox* box : boxes_) box->lineEdit()->setCursorPosition(0);
-  ECcom_Change(kWheelOption);
-  ECcom_Change(kKnobOption);
+  ECcomChange(kWheelOption);
+  ECcomChange(kKnobOption);
 }
 
 bool PrefWin::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
   return QWidget::event(event);
 }
 
-void PrefWin::ECcom_Change(int index) {
+void PrefWin::ECcomChange(int index) {
   const int row = boxes_[index]->currentIndex();
   if (row < 0) return;
   if (index == kWheelOption) {

@@ -25,14 +25,14 @@ class PrefWin : public QWidget {
 
   // Selects the rows that the options hold now; the selection is taken as
   // a choice, so a wheel step of 0 becomes -1. Runs at every activation.
-  void Event_Activate();
+  void EventActivate();
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   // Stores the choice of box `index` (option `index`).
-  void ECcom_Change(int index);
+  void ECcomChange(int index);
 
   std::array<QComboBox*, 2> boxes_;
   QPushButton* ok_;

@@ -99,9 +99,9 @@ SNAP::SNAP(QWidget* host)
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (!filling_ && item->column() == kProgram) RenameOne(item->text());
   });
-  connect(grid_, &QTableWidget::itemSelectionChanged, this, &SNAP::SnGrid_Change);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &SNAP::SnGridChange);
   connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-          &SNAP::SnGrid_CellLostFocus);
+          &SNAP::SnGridCellLostFocus);
 
   send_->setDefault(true);
   stat_->setGeometry(80, 1, 172, 20);
@@ -115,14 +115,14 @@ SNAP::SNAP(QWidget* host)
 
   timer_stat_.setSingleShot(true);
   timer_stat_.setInterval(kStatusMs);
-  connect(&timer_stat_, &QTimer::timeout, this, &SNAP::TimerStat_Action);
-  connect(edit_, &QPushButton::clicked, this, &SNAP::PushEdit_Action);
-  connect(send_, &QPushButton::clicked, this, &SNAP::PushSend_Action);
-  connect(file_, &QPushButton::clicked, this, &SNAP::PushFile_Action);
+  connect(&timer_stat_, &QTimer::timeout, this, &SNAP::TimerStatAction);
+  connect(edit_, &QPushButton::clicked, this, &SNAP::PushEditAction);
+  connect(send_, &QPushButton::clicked, this, &SNAP::PushSendAction);
+  connect(file_, &QPushButton::clicked, this, &SNAP::PushFileAction);
 
   // The File button's open: the stored list is read now unless it was.
   QSnapShots::PreLoad();
-  Event_Open();
+  EventOpen();
 }
 
 SNAP::~SNAP() {
@@ -133,7 +133,7 @@ SNAP::~SNAP() {
   if (S().g_snap == this) S().g_snap = nullptr;
 }
 
-void SNAP::Event_Open() {
+void SNAP::EventOpen() {
   CurSnap = -1;
   Declaration_Module::State().Win_Open_SN = 1;
   grid_->setRowCount(0);
@@ -187,7 +187,7 @@ int SNAP::SelectedSnap() const {
   return number == nullptr ? -1 : number->text().toInt() - 1;
 }
 
-bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
+bool SNAP::SnGridCellClick(int row, int column, bool contextual) {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
       row >= grid_->rowCount())
     return false;
@@ -208,14 +208,14 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual) {
                                             carvelle::ChangeOrigin::kShown);
     timer_stat_.start();
     stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-    Declaration_Module::State().EVL_EDIT.Send_Edit_Program(snap, true);
+    Declaration_Module::State().EVL_EDIT.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
-  Key_Piano_Module::Set_Silence();
+  Key_Piano_Module::SetSilence();
   return false;
 }
 
-void SNAP::SnGrid_DoubleClick() {
+void SNAP::SnGridDoubleClick() {
   const QList<QTableWidgetItem*> selected = grid_->selectedItems();
   if (selected.isEmpty()) return;
   CurSnap = SelectedSnap();
@@ -227,13 +227,13 @@ void SNAP::SnGrid_DoubleClick() {
   grid_->editItem(name);
 }
 
-void SNAP::SnGrid_Change() {
+void SNAP::SnGridChange() {
   const int selected = SelectedSnap();
   // An empty selection names no snapshot, so nothing can be sent then.
   CurSnap = selected;
 }
 
-void SNAP::SnGrid_CellLostFocus() {
+void SNAP::SnGridCellLostFocus() {
   if (grid_->rowCount() == 0) return;
   if (QTableWidgetItem* name = grid_->item(lastrow, kProgram)) {
     name->setFlags(name->flags() & ~Qt::ItemIsEditable);
@@ -246,33 +246,33 @@ void SNAP::RenameOne(const QString& text) {
   QSnapShots::Rename(snap, text);
 }
 
-void SNAP::PushEdit_Action() {
+void SNAP::PushEditAction() {
   const int snap = SelectedSnap();
   if (!QSnapShots::IsValid(snap)) return;
-  Declaration_Module::State().EVL_EDIT.Send_Edit_Program(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], true);
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], true);
   hide();
 }
 
-void SNAP::PushSend_Action() {
+void SNAP::PushSendAction() {
   if (CurSnap < 0) return;
   CurSnap = SelectedSnap();
   if (!QSnapShots::IsValid(CurSnap)) return;
   const PX_program& snap = QSnapShots::State().SnapPrg[static_cast<size_t>(CurSnap)];
   stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-  Declaration_Module::State().EVL_EDIT.Send_Edit_Program(snap, true);
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(snap, true);
 }
 
-void SNAP::PushFile_Action() {
+void SNAP::PushFileAction() {
   const QSnapShots::FileLinks& links = QSnapShots::GetFileLinks();
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Save Programs"), kSavePrograms).SetEnabled(static_cast<bool>(links.save_file));
   menu.AddItem(QStringLiteral("Load Programs"), kLoadPrograms).SetEnabled(static_cast<bool>(links.load_file));
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Clear the list"), kClearList);
-  FileMenu_Choice(carvelle::PopUpMenu(menu, 0));
+  FileMenuChoice(carvelle::PopUpMenu(menu, 0));
 }
 
-void SNAP::FileMenu_Choice(int tag) {
+void SNAP::FileMenuChoice(int tag) {
   const QSnapShots::FileLinks& links = QSnapShots::GetFileLinks();
   switch (tag) {
     case kSavePrograms:
@@ -298,27 +298,27 @@ void SNAP::ContextMenu() {
   const Library_Class& library = NewLibrary_Module::State().PLIB;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
-  menu.AddItem(library.COPY_COUNT() > 0 ? QStringLiteral("Paste ") + library.Copy_RangeString(true)
+  menu.AddItem(library.CopyCount() > 0 ? QStringLiteral("Paste ") + library.CopyRangeString(true)
                                         : QStringLiteral("Paste"),
                kPaste)
-      .SetEnabled(library.COPY_COUNT() > 0);
+      .SetEnabled(library.CopyCount() > 0);
   menu.AddItem(QStringLiteral("Rename") + label, kRename).SetEnabled(valid);
-  ContextMenu_Choice(carvelle::PopUpMenu(menu, 0));
+  ContextMenuChoice(carvelle::PopUpMenu(menu, 0));
 }
 
-void SNAP::ContextMenu_Choice(int tag) {
+void SNAP::ContextMenuChoice(int tag) {
   if (tag == kCopy && QSnapShots::IsValid(CurSnap)) {
-    NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromSnap();
+    NewLibrary_Module::State().PLIB.CopyAddProgramsFromSnap();
   } else if (tag == kPaste) {
-    NewLibrary_Module::State().PLIB.copy_PasteToSnaps();
+    NewLibrary_Module::State().PLIB.CopyPasteToSnaps();
   } else if (tag == kRename && QSnapShots::IsValid(CurSnap)) {
     const int snap = CurSnap;
-    renwin::Get()->Set_Rename(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
+    renwin::Get()->SetRename(QSnapShots::State().SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
     SnapList(snap);
   }
 }
 
-void SNAP::TimerStat_Action() { stat_->clear(); }
+void SNAP::TimerStatAction() { stat_->clear(); }
 
 void SNAP::ResizeMe() {
   grid_->setGeometry(kListLeft, kListTop, width() - 2 * kListLeft, height() - kListTop - kListBottomGap);
@@ -332,12 +332,12 @@ bool SNAP::eventFilter(QObject* watched, QEvent* event) {
       const bool contextual = mouse->button() == Qt::RightButton ||
                               (mouse->button() == Qt::LeftButton &&
                                (mouse->modifiers() & Qt::MetaModifier) != 0);
-      if (SnGrid_CellClick(grid_->rowAt(at.y()), grid_->columnAt(at.x()), contextual)) {
+      if (SnGridCellClick(grid_->rowAt(at.y()), grid_->columnAt(at.x()), contextual)) {
         ContextMenu();
         return true;
       }
     } else if (event->type() == QEvent::MouseButtonDblClick) {
-      SnGrid_DoubleClick();
+      SnGridDoubleClick();
       return true;
     }
   }

@@ -51,20 +51,20 @@ class SNAP : public QWidget, public QSnapShots::SnapshotsView, public carvelle::
   std::vector<PX_program> SelectedPrograms(int bank) override;
   void Append(const PX_program& program) override;
   // The contextual menu's choice: 1 Copy, 2 Paste, 3 Rename.
-  void ContextMenu_Choice(int tag);
+  void ContextMenuChoice(int tag);
 
   // Handlers. A cell click answers whether it consumed the click.
-  bool SnGrid_CellClick(int row, int column, bool contextual);
-  void SnGrid_DoubleClick();
-  void SnGrid_Change();
-  void SnGrid_CellLostFocus();
+  bool SnGridCellClick(int row, int column, bool contextual);
+  void SnGridDoubleClick();
+  void SnGridChange();
+  void SnGridCellLostFocus();
   void RenameOne(const QString& text);
-  void PushEdit_Action();
-  void PushSend_Action();
+  void PushEditAction();
+  void PushSendAction();
   // The File button's menu: 1 Save Programs, 2 Load Programs, 3 Clear.
-  void PushFile_Action();
-  void FileMenu_Choice(int tag);
-  void TimerStat_Action();
+  void PushFileAction();
+  void FileMenuChoice(int tag);
+  void TimerStatAction();
   void ResizeMe();
 
  protected:
@@ -76,7 +76,7 @@ class SNAP : public QWidget, public QSnapShots::SnapshotsView, public carvelle::
 
  private:
   explicit SNAP(QWidget* host);
-  void Event_Open();
+  void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
 

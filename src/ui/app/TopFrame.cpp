@@ -59,7 +59,7 @@ TopFrame::TopFrame(QWidget* parent)
     button->setGeometry(342 + 79 * i, 4, 78, 15);
     button->SetMe(QString::fromLatin1(PageCaptions()[static_cast<size_t>(i)]),
                   KvoBut::kRaiseChanged, kPageStyle);
-    connect(button, &KvoBut::Changed, this, [this, i] { BUTB_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { ButbChanged(i); });
     // A button's first showing clears its state: the shown page's lights again.
     connect(button, &KvoBut::OpenMe, this, [this, i] {
       if (i == shown_page_) ShowPage(i);
@@ -72,7 +72,7 @@ TopFrame::TopFrame(QWidget* parent)
   scroll_->Orient = 1;
   scroll_->Value = 0;
   scroll_->hide();
-  connect(scroll_, &HorScrollClass::Changed, this, &TopFrame::Hor_Scr_Changed);
+  connect(scroll_, &HorScrollClass::Changed, this, &TopFrame::HorScrChanged);
   lights_->setGeometry(286, 11, 44, 12);
   online_->setGeometry(284, 0, 46, 12);
   online_->raise();
@@ -80,7 +80,7 @@ TopFrame::TopFrame(QWidget* parent)
 
 QTimer& TopFrame::TimerONLINE() { return online_->TimerONLINE; }
 
-void TopFrame::BUTB_Changed(int index) {
+void TopFrame::ButbChanged(int index) {
   if (links_.groups_changed) links_.groups_changed(index);
 }
 
@@ -93,14 +93,14 @@ void TopFrame::ShowPage(int page) {
   scroll_->SetValue(page);
 }
 
-void TopFrame::Hor_Scr_Changed() {
+void TopFrame::HorScrChanged() {
   if (links_.voice_shown && !links_.voice_shown() && links_.show_voice) links_.show_voice();
   const auto page = static_cast<int>(scroll_->Value);
   if (page < 0 || page >= kPages) return;
   pages_[static_cast<size_t>(page)]->Clicked();
 }
 
-void TopFrame::TimerONLINE_Action() { online_->Status(); }
+void TopFrame::TimerONLINEAction() { online_->Status(); }
 
 void TopFrame::setBounds(int left, int top, int width, int height) {
   // Qt moves or sizes nothing when the bounds are the current ones.

@@ -55,19 +55,19 @@ class TopFrame : public QWidget {
 
   ParBar* ParamBar() const { return bar_; }
   KvoBut* BUTB(int index) const { return pages_.at(static_cast<size_t>(index)); }
-  HorScrollClass* Hor_Scr() const { return scroll_; }
-  MIDIIndicator* M_INDI() const { return lights_; }
-  OnLineClass* STAT_OnLine() const { return online_; }
+  HorScrollClass* HorScr() const { return scroll_; }
+  MIDIIndicator* MIndi() const { return lights_; }
+  OnLineClass* StatOnLine() const { return online_; }
   QTimer& TimerONLINE();
 
-  void BUTB_Changed(int index);
+  void ButbChanged(int index);
   // Marks page 0..8 as the one shown: its button lit, the others not, and
   // the scroll bar's thumb on it.
   void ShowPage(int page);
   // The page whose button is lit; -1 before any page was shown.
   int ShownPage() const { return shown_page_; }
-  void Hor_Scr_Changed();
-  void TimerONLINE_Action();
+  void HorScrChanged();
+  void TimerONLINEAction();
   // Sets each bound only where it differs.
   void setBounds(int left, int top, int width, int height);
   void reDraw(bool erase);

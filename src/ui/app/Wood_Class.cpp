@@ -31,7 +31,7 @@ void Wood_Class::reDraw(bool erase) {
 
 void Wood_Class::paintEvent(QPaintEvent*) {
   if (!isVisible()) return;
-  const QImage& wood = woodType != 0 ? SideWood_R() : SideWood_L();
+  const QImage& wood = woodType != 0 ? SideWoodR() : SideWoodL();
   QPainter painter(this);
   painter.drawImage(QRect(0, 0, kWidth, height()), wood, QRect(0, 0, kWidth, kPictureHeight));
 }

@@ -62,15 +62,15 @@ M_UP::M_UP(QWidget* parent)
   timer_hold_.setInterval(1000);
   timer_e_.setSingleShot(true);
   timer_e_.setInterval(kEndMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
   connect(&timer_send_, &QTimer::timeout, this, [this] { SendNextMessage(); });
-  connect(&timer_hold_, &QTimer::timeout, this, [this] { TimerHold_Action(); });
-  connect(&timer_e_, &QTimer::timeout, this, [this] { TimerE_Action(); });
-  connect(start_com_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+  connect(&timer_hold_, &QTimer::timeout, this, [this] { TimerHoldAction(); });
+  connect(&timer_e_, &QTimer::timeout, this, [this] { TimerEAction(); });
+  connect(start_com_, &QPushButton::clicked, this, [this] { StartComAction(); });
   connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void M_UP::Event_Open() {
+void M_UP::EventOpen() {
   stat_->setText(QStringLiteral("---"));
   start_com_->setEnabled(true);
   push_button1_->setText(QStringLiteral("Cancel"));
@@ -89,7 +89,7 @@ void M_UP::Event_Open() {
   open();
 }
 
-void M_UP::StartCom_Action() {
+void M_UP::StartComAction() {
   if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
   start_com_->setEnabled(false);
   push_button1_->hide();
@@ -98,7 +98,7 @@ void M_UP::StartCom_Action() {
   timer1_.start();
 }
 
-void M_UP::Timer1_Action() {
+void M_UP::Timer1Action() {
   if (!isVisible()) return;
   SendOS();
 }
@@ -131,7 +131,7 @@ void M_UP::SendNextMessage() {
   timer_hold_.start();
 }
 
-void M_UP::TimerHold_Action() {
+void M_UP::TimerHoldAction() {
   ++held_seconds_;
   hold_bar_->setValue(held_seconds_);
   if (held_seconds_ < kHoldSeconds) return;
@@ -140,7 +140,7 @@ void M_UP::TimerHold_Action() {
   timer_e_.start();
 }
 
-void M_UP::TimerE_Action() {
+void M_UP::TimerEAction() {
   timer_e_.stop();
   done(QDialog::Accepted);
 }
@@ -176,7 +176,7 @@ ADOSUP::ADOSUP(QWidget* parent)
   setFont(font);
   push_but_->setGeometry(32, 39, 211, 20);
   push_button1_->setGeometry(264, 38, 75, 20);
-  connect(push_but_, &QPushButton::clicked, this, [this] { PushBut_Action(); });
+  connect(push_but_, &QPushButton::clicked, this, [this] { PushButAction(); });
   connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
   connect(&M_UP::Get(), &QDialog::finished, this, [this] {
@@ -185,10 +185,10 @@ ADOSUP::ADOSUP(QWidget* parent)
 }
 
 QByteArray ADOSUP::OpenUpdate() {
-  return Migration_Module::Load_File_As(Files_Module::kUserBanksSysex, QString());
+  return Migration_Module::LoadFileAs(Files_Module::kUserBanksSysex, QString());
 }
 
-void ADOSUP::PushBut_Action() {
+void ADOSUP::PushButAction() {
   const QByteArray bytes = OpenUpdate();
   Files_Module::State().FILEMANData = bytes;
   // Cancelled, or an empty file: the window stays for another choice.
@@ -209,5 +209,5 @@ void ADOSUP::PushBut_Action() {
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   MIDI_Module::Transfer().SYSEXSTR = bytes;
-  M_UP::Get().Event_Open();
+  M_UP::Get().EventOpen();
 }

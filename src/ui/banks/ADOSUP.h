@@ -28,7 +28,7 @@ class M_UP : public QDialog {
 
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
-  void Event_Open();
+  void EventOpen();
   // Starts sending the update: the first message goes out at once.
   void SendOS();
   // Sends the next message, whole, and arms the send timer for the one
@@ -36,9 +36,9 @@ class M_UP : public QDialog {
   void SendNextMessage();
 
   // Timer actions.
-  void Timer1_Action();
-  void TimerHold_Action();
-  void TimerE_Action();
+  void Timer1Action();
+  void TimerHoldAction();
+  void TimerEAction();
 
   QLabel* Stat() const { return stat_; }
   QPushButton* PushButton1() const { return push_button1_; }
@@ -56,7 +56,7 @@ class M_UP : public QDialog {
 
  private:
   explicit M_UP(QWidget* parent = nullptr);
-  void StartCom_Action();
+  void StartComAction();
 
   QLabel* stat_;
   QPushButton* push_button1_;
@@ -84,7 +84,7 @@ class ADOSUP : public QDialog {
   // Shows the window (modal, returns at once).
   static void Open();
 
-  void PushBut_Action();
+  void PushButAction();
   // The chosen file's bytes; empty when the dialog was cancelled.
   static QByteArray OpenUpdate();
 

@@ -45,24 +45,24 @@ BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent) {
       return false;
     };
     (void)list->OpenMe();
-    list->get_Bank = [bank](int64_t) { return static_cast<int64_t>(bank); };
-    list->get_Prog = [](int64_t row) { return row; };
-    connect(list, &Kvo_ProgListCont::ValueChanged, this, [this, bank](int row) { PBGrid_ValueChanged(bank, row); });
-    connect(list, &Kvo_ProgListCont::Pop, this, [this, bank](int row, int, int, int) { PBGrid_Pop(bank, row); });
+    list->GetBank = [bank](int64_t) { return static_cast<int64_t>(bank); };
+    list->GetProg = [](int64_t row) { return row; };
+    connect(list, &Kvo_ProgListCont::ValueChanged, this, [this, bank](int row) { PBGridValueChanged(bank, row); });
+    connect(list, &Kvo_ProgListCont::Pop, this, [this, bank](int row, int, int, int) { PBGridPop(bank, row); });
     connect(list, &Kvo_ProgListCont::Pop_Menu, this,
-            [this, bank](int row, int, int, int) { PBGrid_Pop_Menu(bank, row); });
-    connect(list, &Kvo_ProgListCont::mouse_DoubleClick, this,
+            [this, bank](int row, int, int, int) { PBGridPopMenu(bank, row); });
+    connect(list, &Kvo_ProgListCont::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
   timer_ex_.setSingleShot(true);
   timer_ex_.setInterval(kGuardMs);
-  connect(&timer_ex_, &QTimer::timeout, this, &BankLista_cont::TimerEX_Action);
+  connect(&timer_ex_, &QTimer::timeout, this, &BankLista_cont::TimerEXAction);
   Bank_Module::SetExchangeTimerStarter([this] { timer_ex_.start(); });
-  carvelle::FileDropTarget::Install(this, PX_FileTypes::P6_AllData(), [](const QString& path) {
+  carvelle::FileDropTarget::Install(this, PX_FileTypes::P6AllData(), [](const QString& path) {
     if (path.isEmpty()) return;
     (void)File_Manager::Drop_File(path, 0, QString::fromLatin1(File_Manager::kDropAllData), 0);
   });
-  Event_Open();
+  EventOpen();
 }
 
 BankLista_cont::~BankLista_cont() { Bank_Module::SetExchangeTimerStarter(nullptr); }
@@ -77,10 +77,10 @@ QString BankLista_cont::Hint() {
   return QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.");
 }
 
-void BankLista_cont::Event_Open() {
+void BankLista_cont::EventOpen() {
   // DO NOT REORDER: factory, user, add-on, then the samples. A load that
   // start-up has under way is taken in by start-up.
-  if (!Ulm_FileL_Module::BankFilesPending()) load_problems_ = Ulm_FileL_Module::PreLoad_BankFiles();
+  if (!Ulm_FileL_Module::BankFilesPending()) load_problems_ = Ulm_FileL_Module::PreLoadBankFiles();
   Sample_Module::LoadSamples();
   for (int bank = 0; bank < kBanks; ++bank) {
     Kvo_ProgListCont* list = PBGrid(bank);
@@ -89,7 +89,7 @@ void BankLista_cont::Event_Open() {
   }
 }
 
-void BankLista_cont::Event_Activate() {
+void BankLista_cont::EventActivate() {
   for (Kvo_ProgListCont* list : lists_) {
     if (list->Row >= 0) {
       list->setFocus(Qt::ActiveWindowFocusReason);
@@ -100,11 +100,11 @@ void BankLista_cont::Event_Activate() {
 }
 
 bool BankLista_cont::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
   return QWidget::event(event);
 }
 
-void BankLista_cont::TimerEX_Action() { Bank_Module::TimerEX_Action(); }
+void BankLista_cont::TimerEXAction() { Bank_Module::TimerEXAction(); }
 
 void BankLista_cont::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -125,13 +125,13 @@ void BankLista_cont::keyPressEvent(QKeyEvent* event) {
   if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
-void BankLista_cont::PBGrid_ValueChanged(int bank, int row) {
+void BankLista_cont::PBGridValueChanged(int bank, int row) {
   NewLibrary_Module::SelectBankProgram(bank, row, true);
 }
 
-void BankLista_cont::PBGrid_Pop(int bank, int row) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), bank, row); }
+void BankLista_cont::PBGridPop(int bank, int row) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), bank, row); }
 
-void BankLista_cont::PBGrid_Pop_Menu(int bank, int row) {
+void BankLista_cont::PBGridPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);

@@ -34,7 +34,7 @@ class BankLista_cont : public QWidget {
   Kvo_ProgListCont* PBGrid(int n) const { return lists_[static_cast<size_t>(n)]; }
   QTimer& TimerEX() { return timer_ex_; }
   // The guard's end: the next incoming message is no longer dropped.
-  void TimerEX_Action();
+  void TimerEXAction();
 
   // What its start-up load refused (the files set aside), for the start-up
   // report; empty when every file was read or start-up took the load in.
@@ -54,15 +54,15 @@ class BankLista_cont : public QWidget {
  private:
   // The start-up load: factory, user and add-on files (unless under way),
   // then the samples; then the lists' places and hints.
-  void Event_Open();
+  void EventOpen();
   // Its window became the active window while the lists show: the list
   // that holds the selected program takes the keyboard focus, so the arrow
   // keys step from it at once and the keys it does not use reach this
   // panel's shortcuts; with no selected row the panel takes it itself.
-  void Event_Activate();
-  void PBGrid_ValueChanged(int bank, int row);
-  void PBGrid_Pop(int bank, int row);
-  void PBGrid_Pop_Menu(int bank, int row);
+  void EventActivate();
+  void PBGridValueChanged(int bank, int row);
+  void PBGridPop(int bank, int row);
+  void PBGridPopMenu(int bank, int row);
 
   std::array<Kvo_ProgListCont*, kBanks> lists_{};
   QTimer timer_ex_;

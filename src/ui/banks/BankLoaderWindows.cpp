@@ -15,11 +15,11 @@ namespace {
 // makes the window, and a window not yet made has no programs selected.
 class LoaderOnDemand final : public BankLoader, public ProgramListLink {
  public:
-  void Load_BanksToBanks(const QByteArray& data, const QString& status, int bank) override {
-    PstLoader::Get().Load_BanksToBanks(data, status, bank);
+  void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) override {
+    PstLoader::Get().LoadBanksToBanks(data, status, bank);
   }
-  void Load_SysexToBanks(const QString& status, int bank) override {
-    PstLoader::Get().Load_SysexToBanks(status, bank);
+  void LoadSysexToBanks(const QString& status, int bank) override {
+    PstLoader::Get().LoadSysexToBanks(status, bank);
   }
   std::vector<PX_program> SelectedPrograms(int bank) override {
     return PstLoader::Exists() ? PstLoader::Get().SelectedPrograms(bank) : std::vector<PX_program>();

@@ -57,8 +57,8 @@ BankPreview::BankPreview(QWidget* parent)
                           Qt::WindowMinimizeButtonHint),
       KvoButU(new QPushButton(QStringLiteral("All User Banks"), this)),
       KvoButF(new QPushButton(QStringLiteral("All Factory Banks"), this)),
-      CheckB_num(new QCheckBox(QStringLiteral("Include numbers"), this)),
-      CheckB_cat(new QCheckBox(QStringLiteral("Include categories"), this)),
+      CheckBNum(new QCheckBox(QStringLiteral("Include numbers"), this)),
+      CheckBCat(new QCheckBox(QStringLiteral("Include categories"), this)),
       EditField1(new QPlainTextEdit(this)),
       scl(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
       oks(new QPushButton(QStringLiteral("OK"), this)) {
@@ -78,9 +78,9 @@ BankPreview::BankPreview(QWidget* parent)
   }
   KvoButU->setGeometry(362, 10, 115, 22);
   KvoButF->setGeometry(362, 34, 115, 22);
-  CheckB_num->setGeometry(362, 100, 117, 20);
-  CheckB_num->setChecked(true);
-  CheckB_cat->setGeometry(362, 132, 125, 20);
+  CheckBNum->setGeometry(362, 100, 117, 20);
+  CheckBNum->setChecked(true);
+  CheckBCat->setGeometry(362, 132, 125, 20);
   EditField1->setGeometry(38, 85, 308, 288);
   EditField1->setFont(TextFont(true));
   EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -90,7 +90,7 @@ BankPreview::BankPreview(QWidget* parent)
   connect(KvoButU, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(0)); });
   connect(KvoButF, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(4)); });
   // The box switches the font only; the listing stays until the next one.
-  connect(CheckB_cat, &QCheckBox::toggled, this, [this](bool on) { EditField1->setFont(TextFont(on)); });
+  connect(CheckBCat, &QCheckBox::toggled, this, [this](bool on) { EditField1->setFont(TextFont(on)); });
   connect(scl, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(EditField1->toPlainText()); });
   connect(oks, &QPushButton::clicked, this, &QWidget::close);
@@ -109,8 +109,8 @@ QString BankPreview::NameOfButton(int bank) { return carvelle::BankName(bank, ca
 QString BankPreview::PrintBank(int bank) const {
   QString text = NameOfBank(bank) + QStringLiteral("\n\n");
   if (bank < 0 || bank >= kBanks) return text;
-  const bool numbers = CheckB_num->isChecked();
-  const bool categories = CheckB_cat->isChecked();
+  const bool numbers = CheckBNum->isChecked();
+  const bool categories = CheckBCat->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
     const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));

@@ -37,8 +37,8 @@ class BankPreview : public QWidget {
   QPushButton* KvoBut(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   QPushButton* KvoButU;
   QPushButton* KvoButF;
-  QCheckBox* CheckB_num;
-  QCheckBox* CheckB_cat;
+  QCheckBox* CheckBNum;
+  QCheckBox* CheckBCat;
   QPlainTextEdit* EditField1;
   QPushButton* scl;
   QPushButton* oks;

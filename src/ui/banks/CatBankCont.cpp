@@ -53,7 +53,7 @@ CatBankCont::CatBankCont(QWidget* parent)
     button->setBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
     button->SetMe(QString(), KvoBut::kRaiseChanged, 202);
     button->SetCaption(Window_Menus::GetBankName(i));
-    connect(button, &KvoBut::Changed, this, [this, i] { ButB_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { ButBChanged(i); });
     bank_buttons_[static_cast<size_t>(i)] = button;
   }
   for (int i = 0; i < kCategoryButtons; ++i) {
@@ -61,7 +61,7 @@ CatBankCont::CatBankCont(QWidget* parent)
     button->setBounds(kGridLeft + kCategoryPitchX * (i % 3), kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), KvoBut::kRaiseChanged, 203);
     button->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]);
-    connect(button, &KvoBut::Changed, this, [this, i] { ButC_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { ButCChanged(i); });
     category_buttons_[static_cast<size_t>(i)] = button;
   }
   // Three buttons made and kept hidden: no action is given to them.
@@ -76,28 +76,28 @@ CatBankCont::CatBankCont(QWidget* parent)
   list_->setFocusPolicy(Qt::ClickFocus);
   // The list has no bank of its own: it takes no part in exchanges as a
   // source or target (its index is -1).
-  list_->get_Bank = [this](int64_t row) {
+  list_->GetBank = [this](int64_t row) {
     return row >= 0 && static_cast<size_t>(row) < list_->BN.size() ? list_->BN[static_cast<size_t>(row)] : 0;
   };
-  list_->get_Prog = [this](int64_t row) {
+  list_->GetProg = [this](int64_t row) {
     return row >= 0 && static_cast<size_t>(row) < list_->PR.size() ? list_->PR[static_cast<size_t>(row)] : 0;
   };
   list_->Rows = 0;
-  connect(list_, &Kvo_ProgListCont::ValueChanged, this, &CatBankCont::PrGD_ValueChanged);
-  connect(list_, &Kvo_ProgListCont::Pop, this, [this](int row, int, int, int) { PrGD_Pop(row); });
-  connect(list_, &Kvo_ProgListCont::Pop_Menu, this, [this](int row, int, int, int) { PrGD_Pop_Menu(row); });
-  connect(list_, &Kvo_ProgListCont::mouse_DoubleClick, this,
+  connect(list_, &Kvo_ProgListCont::ValueChanged, this, &CatBankCont::PrGDValueChanged);
+  connect(list_, &Kvo_ProgListCont::Pop, this, [this](int row, int, int, int) { PrGDPop(row); });
+  connect(list_, &Kvo_ProgListCont::Pop_Menu, this, [this](int row, int, int, int) { PrGDPopMenu(row); });
+  connect(list_, &Kvo_ProgListCont::MouseDoubleClick, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
 }
 
-void CatBankCont::ButB_Changed(int i) {
-  list_->Populate_Bank(i);
+void CatBankCont::ButBChanged(int i) {
+  list_->PopulateBank(i);
   status_ = QStringLiteral("Bank: ") + ButB(i)->Caption + QStringLiteral("   (") + QString::number(list_->Rows) + ")";
   stat_->Caption(status_);
 }
 
-void CatBankCont::ButC_Changed(int i) {
-  list_->Populate_Cat(i);
+void CatBankCont::ButCChanged(int i) {
+  list_->PopulateCat(i);
   // "Caregory" is the status line's own spelling.
   status_ = QStringLiteral("Caregory: ") + ButC(i)->Caption + QStringLiteral("   (") + QString::number(list_->Rows) +
             ")";
@@ -111,7 +111,7 @@ bool CatBankCont::Listed(int row) const {
          static_cast<size_t>(row) < list_->PR.size();
 }
 
-QString CatBankCont::PrGD_GetCaption(int row, int column) const {
+QString CatBankCont::PrGDGetCaption(int row, int column) const {
   if (!Listed(row)) return QString();
   const int64_t bank = list_->BN[static_cast<size_t>(row)];
   const int64_t slot = list_->PR[static_cast<size_t>(row)];
@@ -120,24 +120,24 @@ QString CatBankCont::PrGD_GetCaption(int row, int column) const {
     case 0: return Declaration_Module::FormatPrg(bank, slot);
     case 1: return program.trimName();
     case 2: return program.Category();
-    case 4: return program.Arp_A_ON() ? QStringLiteral("(A)") : QString();
+    case 4: return program.ArpAOn() ? QStringLiteral("(A)") : QString();
     default: return QString();
   }
 }
 
-void CatBankCont::PrGD_ValueChanged(int row) {
+void CatBankCont::PrGDValueChanged(int row) {
   if (!Listed(row)) return;
   NewLibrary_Module::SelectBankProgram(static_cast<int>(list_->BN[static_cast<size_t>(row)]),
                                        static_cast<int>(list_->PR[static_cast<size_t>(row)]), true);
 }
 
-void CatBankCont::PrGD_Pop(int row) {
+void CatBankCont::PrGDPop(int row) {
   if (!Listed(row)) return;
   Declaration_Module::PopCatMenu(QStringLiteral("BN"), list_->BN[static_cast<size_t>(row)],
                                  list_->PR[static_cast<size_t>(row)]);
 }
 
-void CatBankCont::PrGD_Pop_Menu(int row) {
+void CatBankCont::PrGDPopMenu(int row) {
   if (!Listed(row)) return;
   const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);

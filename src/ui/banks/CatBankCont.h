@@ -33,12 +33,12 @@ class CatBankCont : public QWidget {
   Kvo_ProgListCont* PrGD() const { return list_; }
 
   // The listings of the buttons.
-  void ButB_Changed(int i);
-  void ButC_Changed(int i);
+  void ButBChanged(int i);
+  void ButCChanged(int i);
   // The caption of a row's column: 0 its slot label, 1 its name, 2 its
   // category, 4 "(A)" with arpeggiator A on; empty otherwise and for a row
   // outside the list.
-  QString PrGD_GetCaption(int row, int column) const;
+  QString PrGDGetCaption(int row, int column) const;
   // The text the status line shows.
   QString StatusText() const;
 
@@ -49,9 +49,9 @@ class CatBankCont : public QWidget {
  private:
   // True when `row` names one of the listed programs.
   bool Listed(int row) const;
-  void PrGD_ValueChanged(int row);
-  void PrGD_Pop(int row);
-  void PrGD_Pop_Menu(int row);
+  void PrGDValueChanged(int row);
+  void PrGDPop(int row);
+  void PrGDPopMenu(int row);
 
   std::array<KvoBut*, kBankButtons> bank_buttons_{};
   std::array<KvoBut*, kCategoryButtons> category_buttons_{};

@@ -81,12 +81,12 @@ M_REC::M_REC(QWidget* parent)
   timer_rec_.setInterval(carvelle::ReplyTimeoutMs(kProgramDumpBytes));
 
   auto& session = carvelle::Receiver();
-  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartCom_Action(); });
+  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(push_button1_, &QPushButton::clicked, this, [&session] { session.Close(); });
   connect(hscroll1_, &QSlider::valueChanged, this,
-          [&session](int value) { session.HScroll1_ValueChanged(value); });
-  connect(&timer1_, &QTimer::timeout, this, [&session] { session.Timer1_Action(); });
-  connect(&timer_rec_, &QTimer::timeout, this, [&session] { session.TimerREC_Action(); });
+          [&session](int value) { session.HScroll1ValueChanged(value); });
+  connect(&timer1_, &QTimer::timeout, this, [&session] { session.Timer1Action(); });
+  connect(&timer_rec_, &QTimer::timeout, this, [&session] { session.TimerRECAction(); });
 }
 
 void M_REC::SetHeading(const QString& text) { stype_->setText(text); }
@@ -126,7 +126,7 @@ void M_REC::reject() {
 }
 
 bool M_REC::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) carvelle::Receiver().Event_Activate();
+  if (event->type() == QEvent::WindowActivate) carvelle::Receiver().EventActivate();
   return QDialog::event(event);
 }
 

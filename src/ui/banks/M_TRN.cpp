@@ -23,7 +23,7 @@ M_TRN::M_TRN(QWidget* parent)
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       push_close_(new QPushButton(QStringLiteral("Close"), this)),
       start_com_(new QPushButton(QStringLiteral("Start"), this)),
-      timer_fire_([] { carvelle::Transmitter().TimerFireT_Action(); }) {
+      timer_fire_([] { carvelle::Transmitter().TimerFireTAction(); }) {
   setWindowTitle(QStringLiteral("Transmit"));
   setObjectName(QStringLiteral("M_TRN"));
   setFixedSize(425, 107);
@@ -63,10 +63,10 @@ M_TRN::M_TRN(QWidget* parent)
   timer_close_.setTimerType(Qt::PreciseTimer);
 
   auto& session = carvelle::Transmitter();
-  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartCom_Action(); });
-  connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushClose_Action(); });
-  connect(tm_, &QSlider::valueChanged, this, [&session](int value) { session.TM_ValueChanged(value); });
-  connect(&timer_close_, &QTimer::timeout, this, [&session] { session.TimerCloseT_Action(); });
+  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
+  connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
+  connect(tm_, &QSlider::valueChanged, this, [&session](int value) { session.TmValueChanged(value); });
+  connect(&timer_close_, &QTimer::timeout, this, [&session] { session.TimerCloseTAction(); });
 }
 
 void M_TRN::SetTitle(const QString& title) { stype_->setText(title); }
@@ -92,4 +92,4 @@ void M_TRN::StopTimers() {
   timer_close_.stop();
 }
 
-void M_TRN::CloseAsked() { carvelle::Transmitter().PushClose_Action(); }
+void M_TRN::CloseAsked() { carvelle::Transmitter().PushCloseAction(); }

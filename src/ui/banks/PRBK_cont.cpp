@@ -84,8 +84,8 @@ PRBK_cont::PRBK_cont(QWidget* parent)
   connect(but_ab_, &KvoBut::Changed, this, [this] { ShowBankPosition(8); });
   connect(bank_scr_, &HorScrollClass::Changed, this,
           [this] { ShowBankPosition(static_cast<int>(bank_scr_->Value)); });
-  connect(but_ct_, &KvoBut::Changed, this, &PRBK_cont::BUT_CT_Changed);
-  connect(but_view_, &KvoBut::Changed, this, &PRBK_cont::BUT_View_Changed);
+  connect(but_ct_, &KvoBut::Changed, this, &PRBK_cont::ButCtChanged);
+  connect(but_view_, &KvoBut::Changed, this, &PRBK_cont::ButViewChanged);
   connect(but_lb_, &KvoBut::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
   connect(but_ph_, &KvoBut::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(but_srch_, &KvoBut::Changed, this, [this] { ProgSearch::Show(window()); });
@@ -110,22 +110,22 @@ void PRBK_cont::ShowBankPosition(int n) {
   holder_->show();
 }
 
-void PRBK_cont::BUT_CT_Changed() {
+void PRBK_cont::ButCtChanged() {
   holder_->hide();
   cat_bank_->move(0, kShownTop);
   cat_bank_->show();
 }
 
-void PRBK_cont::BUT_View_Changed() {
+void PRBK_cont::ButViewChanged() {
   const QPoint at = QCursor::pos();
   const int chosen = Program_Module::PopMenu(
       {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
       at.y());
   constexpr int kModes[] = {1, 2, 0};
-  if (chosen >= 0 && chosen < 3) NewLibrary_Module::Change_List_View_Mode(kModes[chosen]);
+  if (chosen >= 0 && chosen < 3) NewLibrary_Module::ChangeListViewMode(kModes[chosen]);
 }
 
-void PRBK_cont::Event_Resized() {
+void PRBK_cont::EventResized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
   const int wood = side_panel_ != nullptr ? side_panel_->width() : Declaration_Module::State().Wood_Width;
@@ -145,15 +145,15 @@ void PRBK_cont::Event_Resized() {
 bool PRBK_cont::event(QEvent* event) {
   // The window hands its activation on to the visible children after this,
   // so the bank lists can take the focus over.
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
   return QWidget::event(event);
 }
 
-void PRBK_cont::Event_Activate() { setFocus(Qt::ActiveWindowFocusReason); }
+void PRBK_cont::EventActivate() { setFocus(Qt::ActiveWindowFocusReason); }
 
 void PRBK_cont::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  Event_Resized();
+  EventResized();
 }
 
 void PRBK_cont::paintEvent(QPaintEvent*) {
@@ -178,9 +178,9 @@ void PRBK_cont::SelectProgram(int bank, int slot) {
   holder_->PBGrid(bank)->ListIndex(slot);
 }
 
-void PRBK_cont::Change_View(int mode) {
-  for (int i = 0; i < BankLista_cont::kBanks; ++i) holder_->PBGrid(i)->Change_View(mode);
-  cat_bank_->PrGD()->Change_View(mode);
+void PRBK_cont::ChangeView(int mode) {
+  for (int i = 0; i < BankLista_cont::kBanks; ++i) holder_->PBGrid(i)->ChangeView(mode);
+  cat_bank_->PrGD()->ChangeView(mode);
 }
 
 void PRBK_cont::CategoryRenamed(int category) {

@@ -33,15 +33,15 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
 
   CatBankCont* CatBank() const { return cat_bank_; }
   BankLista_cont* BankHolder() const { return holder_; }
-  KvoBut* BUT_CT() const { return but_ct_; }
-  KvoBut* BUT_UB() const { return but_ub_; }
-  KvoBut* BUT_FB() const { return but_fb_; }
-  KvoBut* BUT_LB() const { return but_lb_; }
-  KvoBut* BUT_PH() const { return but_ph_; }
+  KvoBut* ButCt() const { return but_ct_; }
+  KvoBut* ButUb() const { return but_ub_; }
+  KvoBut* ButFb() const { return but_fb_; }
+  KvoBut* ButLb() const { return but_lb_; }
+  KvoBut* ButPh() const { return but_ph_; }
   HorScrollClass* BankScr() const { return bank_scr_; }
-  KvoBut* BUT_AB() const { return but_ab_; }
-  KvoBut* BUT_SRCH() const { return but_srch_; }
-  KvoBut* BUT_View() const { return but_view_; }
+  KvoBut* ButAb() const { return but_ab_; }
+  KvoBut* ButSrch() const { return but_srch_; }
+  KvoBut* ButView() const { return but_view_; }
 
   // The main window's left side panel, whose width the bar keeps free on
   // each side; without one the bar keeps Declaration_Module::Wood_Width.
@@ -54,24 +54,24 @@ class PRBK_cont : public QWidget, public carvelle::BankListsView {
   // its value): the category view hides, the bank lists move while hidden.
   void ShowBankPosition(int n);
   // The category view at (0, 26).
-  void BUT_CT_Changed();
+  void ButCtChanged();
   // The view-mode menu: "Names only " mode 1, "Names and Categories" 2,
   // "Expanded" 0.
-  void BUT_View_Changed();
+  void ButViewChanged();
   // The resize rule: the bar fills the main window between the side panels
   // below its top frame; the scroll bar takes the room right of 667 when it
   // is 20 pixels or more; both hosted containers take the bar's height less
   // the holder's top and 2.
-  void Event_Resized();
+  void EventResized();
   // Its window became the active window while the bar shows: the bar takes
   // the keyboard focus, so typed keys reach its shortcuts (the bank lists
   // inside then take it from the bar, see BankLista_cont).
-  void Event_Activate();
+  void EventActivate();
 
   // BankListsView.
   void UpdateProgramBanks(int bank) override;
   void SelectProgram(int bank, int slot) override;
-  void Change_View(int mode) override;
+  void ChangeView(int mode) override;
   void CategoryRenamed(int category) override;
 
  protected:

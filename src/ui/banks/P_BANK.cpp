@@ -230,9 +230,9 @@ void P_BANK::_CreateControls0() {
     const int left = kBankLeft + kBankPitch * (i % 4) + (i >= 4 && i < 8 ? kFactoryShift : 0);
     button->setBounds(left, i < 8 ? kBankTop : kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), KvoBut::kRaiseChanged, kButtonStyle);
-    button->SetCaption(NewLibrary_Module::Bank_Name_Buttons(i));
+    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &KvoBut::Changed, this, [this, i] { ButB_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { ButBChanged(i); });
     but_b_[static_cast<size_t>(i)] = button;
   };
   for (int i = 0; i < 4; ++i) bank_button(i);
@@ -252,22 +252,22 @@ void P_BANK::_CreateControls0() {
   but_lib_import_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(but_bank_load_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLib_Load_Bank(Program_Module::State().Cur_SBn); });
-  connect(but_bank_save_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLib_Save_Bank(Program_Module::State().Cur_SBn); });
+  connect(but_bank_load_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLibLoadBank(Program_Module::State().Cur_SBn); });
+  connect(but_bank_save_, &KvoBut::Changed, this, [] { NewLibrary_Module::ProgLibSaveBank(Program_Module::State().Cur_SBn); });
   connect(but_bank_rec_, &KvoBut::Changed, this,
-          [] { NewLibrary_Module::ProgLib_Receive_Bank(Program_Module::State().Cur_SBn); });
+          [] { NewLibrary_Module::ProgLibReceiveBank(Program_Module::State().Cur_SBn); });
   connect(but_bank_tran_, &KvoBut::Changed, this,
-          [] { (void)NewLibrary_Module::ProgLib_Transmit_Bank(Program_Module::State().Cur_SBn); });
-  connect(push_ed_b_, &KvoBut::Changed, this, &P_BANK::PushEdB_Changed);
-  connect(push_ed_l_, &KvoBut::Changed, this, &P_BANK::PushEdL_Changed);
-  connect(but_lib_add_cur_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toLIB(); });
+          [] { (void)NewLibrary_Module::ProgLibTransmitBank(Program_Module::State().Cur_SBn); });
+  connect(push_ed_b_, &KvoBut::Changed, this, &P_BANK::PushEdBChanged);
+  connect(push_ed_l_, &KvoBut::Changed, this, &P_BANK::PushEdLChanged);
+  connect(but_lib_add_cur_, &KvoBut::Changed, this, [] { Add_MIDI_Module::ReqDumpToLIB(); });
   connect(but_lib_save_, &KvoBut::Changed, this, [] {
-    const carvelle::Status saved = NewLibrary_Module::State().PLIB.file_Save_Library_As(QString());
+    const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
-  connect(but_lib_new_, &KvoBut::Changed, this, [this] { lib_grid_->fun_New_Library(); });
-  connect(but_lib_load_, &KvoBut::Changed, this, [this] { lib_grid_->Load_LibraryPrg_As(QString()); });
-  connect(but_lib_import_, &KvoBut::Changed, this, [this] { lib_grid_->Load_LibraryPrg_Import_As(QString()); });
+  connect(but_lib_new_, &KvoBut::Changed, this, [this] { lib_grid_->FunNewLibrary(); });
+  connect(but_lib_load_, &KvoBut::Changed, this, [this] { lib_grid_->LoadLibraryPrgAs(QString()); });
+  connect(but_lib_import_, &KvoBut::Changed, this, [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
 
   auto led = [this](const char* name, const QRect& at, const char* caption, const char* tip) {
     auto* switch_ = new LedCheckClassLb(body_);
@@ -285,7 +285,7 @@ void P_BANK::_CreateControls0() {
                   "of changing programs in the bank.");
   auto_laa_ = led("AutoLAA", QRect(689, 26, 116, 16), "Auto Audition",
                   "If enabled, selected library programs will be sent to automatically to the edit buffer.");
-  connect(auto_laa_, &LedCheckClassLb::Clicked, this, &P_BANK::AutoLAA_Clicked);
+  connect(auto_laa_, &LedCheckClassLb::Clicked, this, &P_BANK::AutoLAAClicked);
 
   but_arrow_to_lib_ = new ArrowButton(body_);
   but_arrow_to_lib_->setObjectName(QStringLiteral("but_ARROW_toLib"));
@@ -293,14 +293,14 @@ void P_BANK::_CreateControls0() {
   but_arrow_to_lib_->Facing = 1;
   but_arrow_to_lib_->setFocusPolicy(Qt::NoFocus);
   connect(but_arrow_to_lib_, &ArrowButton::Action, this, [this] {
-    if (prg_grid_->Assert()) Add_FromBankToLib();
+    if (prg_grid_->Assert()) AddFromBankToLib();
   });
   but_arrow_to_bank_ = new ArrowButton(body_);
   but_arrow_to_bank_->setObjectName(QStringLiteral("but_ARROW_toBank"));
   but_arrow_to_bank_->setGeometry(kArrowToBankAt);
   but_arrow_to_bank_->Facing = 0;
   but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
-  connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->fun_WriteProgramsFromLib(); });
+  connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->FunWriteProgramsFromLib(); });
 
   cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
   cur_c_lab_->setAlignment(Qt::AlignCenter);
@@ -338,9 +338,9 @@ void P_BANK::_CreateControls1() {
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     button->setBounds(kBankLeft + kBankPitch * (i % 4) + kFactoryShift, kBankTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), KvoBut::kRaiseChanged, kButtonStyle);
-    button->SetCaption(NewLibrary_Module::Bank_Name_Buttons(i));
+    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &KvoBut::Changed, this, [this, i] { ButB_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { ButBChanged(i); });
     but_b_[static_cast<size_t>(i)] = button;
   }
 }
@@ -351,9 +351,9 @@ void P_BANK::_CreateControls2() {
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     button->setBounds(kBankLeft + kBankPitch * (i % 4), kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), KvoBut::kRaiseChanged, kButtonStyle);
-    button->SetCaption(NewLibrary_Module::Bank_Name_Buttons(i));
+    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &KvoBut::Changed, this, [this, i] { ButB_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { ButBChanged(i); });
     but_b_[static_cast<size_t>(i)] = button;
   }
   cat_text_ = new QLineEdit(body_);
@@ -370,10 +370,10 @@ void P_BANK::_CreateControls2() {
 
 void P_BANK::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!opened_) Event_Open();
+  if (!opened_) EventOpen();
 }
 
-void P_BANK::Event_Open() {
+void P_BANK::EventOpen() {
   opened_ = true;
   const QString name = QString::fromLatin1(NewLibrary_Module::SYNTH_NAME);
   SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
@@ -399,18 +399,18 @@ void P_BANK::Event_Open() {
   lib_grid_->move(library, lib_grid_->y());
   cur_c_lab_->move(library, cur_c_lab_->y());
 
-  DISPLAY_BANK();
-  DISPLAY_CATS();
+  DisplayBank();
+  DisplayCats();
   ResizeMe();
 }
 
 bool P_BANK::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
-  if (event->type() == QEvent::WindowDeactivate) Event_Deactivate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
+  if (event->type() == QEvent::WindowDeactivate) EventDeactivate();
   return QMainWindow::event(event);
 }
 
-void P_BANK::Event_Activate() {
+void P_BANK::EventActivate() {
   if (BlockMe) {
     BlockMe = false;
     return;
@@ -426,8 +426,8 @@ void P_BANK::Event_Activate() {
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void P_BANK::Event_Deactivate() {
-  CatText_Hide();
+void P_BANK::EventDeactivate() {
+  CatTextHide();
   prg_grid_->setEnabled(false);
   lib_grid_->setEnabled(false);
 }
@@ -452,10 +452,10 @@ void P_BANK::resizeEvent(QResizeEvent* event) {
 
 bool P_BANK::eventFilter(QObject* watched, QEvent* event) {
   const bool entered = event->type() == QEvent::Enter;
-  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_)) CatText_Hide();
+  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_)) CatTextHide();
   if (watched == cat_text_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatText_Hide();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatTextHide();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -472,8 +472,8 @@ void P_BANK::SetMenuText(const char* name, const QString& text) {
   if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setText(text);
 }
 
-void P_BANK::DISPLAY_BANK() {
-  const QString name = NewLibrary_Module::Bank_Name_Long(Program_Module::State().Cur_SBn);
+void P_BANK::DisplayBank() {
+  const QString name = NewLibrary_Module::BankNameLong(Program_Module::State().Cur_SBn);
   prg_grid_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
@@ -482,9 +482,9 @@ void P_BANK::DISPLAY_BANK() {
   SetMenuText(kLoadFromUserBank, QStringLiteral("Load From ") + name + QStringLiteral(" Data"));
 }
 
-void P_BANK::DISPLAY_CATS() {
+void P_BANK::DisplayCats() {
   const Library_Class& library = NewLibrary_Module::State().PLIB;
-  lib_grid_->fun_DisplayCat(library.Current_Cat);
+  lib_grid_->FunDisplayCat(library.Current_Cat);
   cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
   for (CatBox_Class* box : cat_box_) {
     if (box != nullptr) box->refreshMe();
@@ -497,24 +497,24 @@ void P_BANK::ShowMe() {
   activateWindow();
 }
 
-void P_BANK::ButB_Changed(int i) {
+void P_BANK::ButBChanged(int i) {
   Program_Module::State().Cur_SBn = i;
-  DISPLAY_BANK();
+  DisplayBank();
 }
 
-void P_BANK::AutoLAA_Clicked() {
+void P_BANK::AutoLAAClicked() {
   // The rows repaint with or without their send marks; a list that shows
   // an empty category stays hidden.
   lib_grid_->viewport()->update();
 }
 
-bool P_BANK::PrgGrid_isAUTO() const { return auto_bld_->Value; }
+bool P_BANK::PrgGridIsAUTO() const { return auto_bld_->Value; }
 
-bool P_BANK::LibGrid_isAUTO() const { return auto_laa_->Value; }
+bool P_BANK::LibGridIsAUTO() const { return auto_laa_->Value; }
 
 void P_BANK::ShowMainWindow() { carvelle::SendCommand(carvelle::Command::kShowMainWindow); }
 
-void P_BANK::PushEdB_Changed() {
+void P_BANK::PushEdBChanged() {
   SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot);
   hide();
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
@@ -529,27 +529,27 @@ bool P_BANK::EditFromLibrary() {
   return true;
 }
 
-void P_BANK::PushEdL_Changed() {
+void P_BANK::PushEdLChanged() {
   if (!EditFromLibrary()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
 }
 
-void P_BANK::Add_FromBankToLib() {
-  const std::vector<int> selected = prg_grid_->get_Selected();
+void P_BANK::AddFromBankToLib() {
+  const std::vector<int> selected = prg_grid_->GetSelected();
   const int bank = ListBox_Prog_Class::ShownBank();
   if (selected.empty()) return;
   if (selected.size() == 1) {
     const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < Library_Class::kCategories ? p.Cat() : 0;
-    lib_grid_->fun_Add_Program(p.getData(), category);
+    lib_grid_->FunAddProgram(p.getData(), category);
     return;
   }
   switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
                          carvelle::Choices::kCancelOkNo})) {
-    case carvelle::Answer::kOk: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, -1); break;
-    case carvelle::Answer::kNo: lib_grid_->fun_Add_ProgramsFromBankToLIB(selected, bank, 0); break;
+    case carvelle::Answer::kOk: lib_grid_->FunAddProgramsFromBankToLIB(selected, bank, -1); break;
+    case carvelle::Answer::kNo: lib_grid_->FunAddProgramsFromBankToLIB(selected, bank, 0); break;
     default: break;
   }
 }
@@ -567,14 +567,14 @@ void P_BANK::CopyFromTopToLib() {
     QByteArray record = Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData();
     (void)library.AddItem(record, library.Current_Cat);
   }
-  DISPLAY_CATS();
+  DisplayCats();
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
 }
 
-bool P_BANK::Bank_Warning(carvelle::Answer answer) {
+bool P_BANK::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
-      return File_Manager::Save_Single_Bank_As(Program_Module::State().Cur_SBn,
+      return File_Manager::SaveSingleBankAs(Program_Module::State().Cur_SBn,
                                                NewLibrary_Module::SavedBankName(Program_Module::State().Cur_SBn));
     case carvelle::Answer::kNo: return true;
     default: return false;
@@ -583,37 +583,37 @@ bool P_BANK::Bank_Warning(carvelle::Answer answer) {
 
 // Category boxes.
 
-QString P_BANK::CatBox_GetCaption(int i) const {
+QString P_BANK::CatBoxGetCaption(int i) const {
   return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
-QString P_BANK::CatBox_getNumOfItems(int i) const {
-  return lib_grid_->fun_getCatSizeString(i);
+QString P_BANK::CatBoxGetNumOfItems(int i) const {
+  return lib_grid_->FunGetCatSizeString(i);
 }
 
-int P_BANK::CatBox_getCurCat() const { return NewLibrary_Module::State().PLIB.Current_Cat; }
+int P_BANK::CatBoxGetCurCat() const { return NewLibrary_Module::State().PLIB.Current_Cat; }
 
-void P_BANK::CatBox_MouseDown_Name(int i) {
+void P_BANK::CatBoxMouseDownName(int i) {
   if (!lib_grid_->isEnabled()) return;
-  if (cat_text_->isVisible() && i != CatToChange) CatText_Hide();
-  lib_grid_->Select_CurCat(i);
+  if (cat_text_->isVisible() && i != CatToChange) CatTextHide();
+  lib_grid_->SelectCurCat(i);
 }
 
-void P_BANK::CatBox_MouseDown_NUM(int i) {
+void P_BANK::CatBoxMouseDownNum(int i) {
   if (!lib_grid_->isEnabled()) return;
-  CatText_Hide();
+  CatTextHide();
   lib_grid_->Cur_MoveTo = i;
 }
 
-void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
+void P_BANK::CatBoxPopUpName(int i, int x, int y) {
   Library_Class& library = NewLibrary_Module::State().PLIB;
-  const QString name = CatBox_GetCaption(i);
-  const QString default_name = NewLibrary_Module::Default_Category(i);
+  const QString name = CatBoxGetCaption(i);
+  const QString default_name = NewLibrary_Module::DefaultCategory(i);
   enum Choice { kPaste, kClear, kRename, kReset };
   QStringList items;
   std::vector<Choice> choices;
-  if (library.COPY_COUNT() > 0) {
-    items << QStringLiteral("Paste: ") + library.Copy_RangeString(true);
+  if (library.CopyCount() > 0) {
+    items << QStringLiteral("Paste: ") + library.CopyRangeString(true);
     choices.push_back(kPaste);
   }
   if (library.getCatSize(i) > 0) {
@@ -638,63 +638,63 @@ void P_BANK::CatBox_PopUp_Name(int i, int x, int y) {
         (void)library.AddItem(record, i);
       }
       if (clipboard.size() == 1) library.Current_Cat = i;
-      DISPLAY_CATS();
+      DisplayCats();
       break;
     }
     case kClear:
       library.ClearCat(i);
-      DISPLAY_CATS();
+      DisplayCats();
       break;
     case kRename:
       CatToChange = i;
-      CatText_Show();
+      CatTextShow();
       break;
     case kReset: RenameCategory(default_name, i); break;
   }
 }
 
-void P_BANK::CatBox_Notify(int i, const QString& text) {
+void P_BANK::CatBoxNotify(int i, const QString& text) {
   // An empty notice (the pointer or the drag left, the drop is done) clears
   // the caption.
-  notify_t_->setText(text.isEmpty() ? QString() : text + CatBox_GetCaption(i));
+  notify_t_->setText(text.isEmpty() ? QString() : text + CatBoxGetCaption(i));
 }
 
-void P_BANK::CatBox_DropObject(int i, const QString& kind) {
-  if (kind == QLatin1String("Obj_Program")) lib_grid_->fun_Add_FromDragToLib(i);
-  if (kind == QLatin1String("Obj_Library")) lib_grid_->fun_MoveFromCurCatToOtherCat(i);
+void P_BANK::CatBoxDropObject(int i, const QString& kind) {
+  if (kind == QLatin1String("Obj_Program")) lib_grid_->FunAddFromDragToLib(i);
+  if (kind == QLatin1String("Obj_Library")) lib_grid_->FunMoveFromCurCatToOtherCat(i);
 }
 
 void P_BANK::WireLists() {
-  lib_grid_->isAUTO = [this] { return LibGrid_isAUTO(); };
+  lib_grid_->isAUTO = [this] { return LibGridIsAUTO(); };
   lib_grid_->getParentHeight = [this] { return body_->height(); };
   lib_grid_->getCurProgram = [this] { return prg_grid_->ListIndex(); };
   lib_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
   lib_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
-  lib_grid_->ChangeCategory = [this] { DISPLAY_CATS(); };
-  prg_grid_->isAUTO = [this] { return PrgGrid_isAUTO(); };
+  lib_grid_->ChangeCategory = [this] { DisplayCats(); };
+  prg_grid_->isAUTO = [this] { return PrgGridIsAUTO(); };
   prg_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
   prg_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
   prg_grid_->installEventFilter(this);
   lib_grid_->installEventFilter(this);
-  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DISPLAY_CATS(); });
+  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DisplayCats(); });
 }
 
 void P_BANK::WireCatBox(CatBox_Class* box, int i) {
   box->textcolor = carvelle::Rgb(kWhite);
-  box->getNumOfItems = [this, i] { return CatBox_getNumOfItems(i); };
-  box->GetCaption = [this, i] { return CatBox_GetCaption(i); };
-  box->getCurCat = [this] { return CatBox_getCurCat(); };
+  box->getNumOfItems = [this, i] { return CatBoxGetNumOfItems(i); };
+  box->GetCaption = [this, i] { return CatBoxGetCaption(i); };
+  box->getCurCat = [this] { return CatBoxGetCurCat(); };
   box->getBackColor = [] { return carvelle::Rgb(kBackground); };
-  box->MouseDown_Name = [this, i] { CatBox_MouseDown_Name(i); };
-  box->MouseDown_NUM = [this, i] { CatBox_MouseDown_NUM(i); };
+  box->MouseDownName = [this, i] { CatBoxMouseDownName(i); };
+  box->MouseDownNum = [this, i] { CatBoxMouseDownNum(i); };
   box->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
   box->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
-  box->PopUp_Name = [this, i](int x, int y) { CatBox_PopUp_Name(i, x, y); };
-  box->Notify = [this, i](const QString& text) { CatBox_Notify(i, text); };
-  box->DropObject = [this, i](const QString& kind) { CatBox_DropObject(i, kind); };
+  box->PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
+  box->Notify = [this, i](const QString& text) { CatBoxNotify(i, text); };
+  box->DropObject = [this, i](const QString& kind) { CatBoxDropObject(i, kind); };
 }
 
-void P_BANK::CatText_Show() {
+void P_BANK::CatTextShow() {
   if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
   const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
   cat_text_->setText(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
@@ -705,7 +705,7 @@ void P_BANK::CatText_Show() {
   cat_text_->setFocus();
 }
 
-void P_BANK::CatText_Hide() {
+void P_BANK::CatTextHide() {
   if (!cat_text_->isVisible()) return;
   RenameCategory(cat_text_->text(), CatToChange);
   cat_text_->hide();
@@ -718,52 +718,52 @@ void P_BANK::RenameCategory(const QString& name, int category) {
     return;
   }
   if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
-  DISPLAY_BANK();
-  DISPLAY_CATS();
+  DisplayBank();
+  DisplayCats();
   if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) lists->CategoryRenamed(category);
 }
 
 // Menu commands.
 
-void P_BANK::Bank_NewBank() {
+void P_BANK::BankNewBank() {
   const carvelle::Answer answer = carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
                                                      NewLibrary_Module::SYNTH_NAME + QStringLiteral("  Bank?"),
                                                  carvelle::Choices::kCancelOkNo});
-  if (!Bank_Warning(answer)) return;
+  if (!BankWarning(answer)) return;
   const int bank = Program_Module::State().Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
         BasicProgramA());
   }
-  DISPLAY_BANK();
+  DisplayBank();
 }
 
-void P_BANK::Bank_Initialize() {
+void P_BANK::BankInitialize() {
   const int bank = Program_Module::State().Cur_SBn;
   const int slot = Program_Module::State().Cur_SPr;
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (Bank_Module::IsAddOnBank(bank)) {
-    Tell(QStringLiteral("The Add-On banks take no program dumps: ") + NewLibrary_Module::Bank_Name_Long(bank) +
+    Tell(QStringLiteral("The Add-On banks take no program dumps: ") + NewLibrary_Module::BankNameLong(bank) +
          QStringLiteral(" cannot be initialized."));
     return;
   }
   PX_program fresh;
   fresh.INITIALIZE(BasicProgramA());
   Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
-  ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
+  ZZZZZ::WriteOrStoreProgram(fresh, bank, slot);
   carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
-void P_BANK::Bank_Rename() {
+void P_BANK::BankRename() {
   if (!prg_grid_->Assert()) return;
   SendToCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
 }
 
-void P_BANK::Librarian_Cut() {
-  if (lib_grid_->get_Selected().empty()) return;
-  lib_grid_->fun_CopyProgramsFromLib();
-  lib_grid_->fun_DeleteSelected();
+void P_BANK::LibrarianCut() {
+  if (lib_grid_->GetSelected().empty()) return;
+  lib_grid_->FunCopyProgramsFromLib();
+  lib_grid_->FunDeleteSelected();
 }
 
 void P_BANK::FileReplaceFactoryF1F4banks() {
@@ -773,7 +773,7 @@ void P_BANK::FileReplaceFactoryF1F4banks() {
     return;
   }
   BlockMe = true;
-  Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+  Window_Menus::MenuTransmitAllFactoryBanksCategorized();
   BlockMe = false;
 }
 
@@ -785,42 +785,42 @@ void P_BANK::AddMenuHandlers() {
   Menu_Bank* m = menu_;
   const auto bank = [] { return Program_Module::State().Cur_SBn; };
 
-  m->SetHandler("File_LoadAll", [] { NewLibrary_Module::ProgLib_Load_ALL_Data(); });
-  m->SetHandler("File_SaveAll", [] { NewLibrary_Module::ProgLib_Save_All_Data(); });
+  m->SetHandler("File_LoadAll", [] { NewLibrary_Module::ProgLibLoadAllData(); });
+  m->SetHandler("File_SaveAll", [] { NewLibrary_Module::ProgLibSaveAllData(); });
   m->SetHandler("File_LoadSysexFile", [] {
-    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
   });
-  m->SetHandler("File_SaveAllBanksasSysexFile", [] { Files_Module::F_SAVE(Files_Module::kUserBanksSysex); });
-  m->SetHandler("File_LoadFactoryPresets", [] { (void)NewLibrary_Module::ProgLib_Load_Factory_Presets(); });
+  m->SetHandler("File_SaveAllBanksasSysexFile", [] { Files_Module::FSave(Files_Module::kUserBanksSysex); });
+  m->SetHandler("File_LoadFactoryPresets", [] { (void)NewLibrary_Module::ProgLibLoadFactoryPresets(); });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
   m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("File_Quit", [this] { close(); });
 
-  m->SetHandler("Bank_Copy", [this] { prg_grid_->EXE_CopyFromBank(); });
-  m->SetHandler("Bank_Paste", [this] { prg_grid_->EXE_PasteToBank(); });
-  m->SetHandler("Bank_Rename", [this] { Bank_Rename(); });
-  m->SetHandler("Bank_Initialize", [this] { Bank_Initialize(); });
+  m->SetHandler("Bank_Copy", [this] { prg_grid_->ExeCopyFromBank(); });
+  m->SetHandler("Bank_Paste", [this] { prg_grid_->ExePasteToBank(); });
+  m->SetHandler("Bank_Rename", [this] { BankRename(); });
+  m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
-  m->SetHandler("Bank_NewBank", [this] { Bank_NewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [bank] { NewLibrary_Module::ProgLib_Load_Bank(bank()); });
-  m->SetHandler("Bank_SaveUserBank", [bank] { NewLibrary_Module::ProgLib_Save_Bank(bank()); });
+  m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
+  m->SetHandler("Bank_LoadUserBank", [bank] { NewLibrary_Module::ProgLibLoadBank(bank()); });
+  m->SetHandler("Bank_SaveUserBank", [bank] { NewLibrary_Module::ProgLibSaveBank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgSearch::Show(this); });
 
-  m->SetHandler("Librarian_Copy", [this] { lib_grid_->fun_CopyProgramsFromLib(); });
-  m->SetHandler("Librarian_Paste", [this] { lib_grid_->fun_Add_FromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat); });
-  m->SetHandler("Librarian_Cut", [this] { Librarian_Cut(); });
-  m->SetHandler("Librarian_Delete", [this] { lib_grid_->fun_DeleteSelected(); });
+  m->SetHandler("Librarian_Copy", [this] { lib_grid_->FunCopyProgramsFromLib(); });
+  m->SetHandler("Librarian_Paste", [this] { lib_grid_->FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat); });
+  m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
+  m->SetHandler("Librarian_Delete", [this] { lib_grid_->FunDeleteSelected(); });
   m->SetHandler("Librarian_EditProgramFromLib", [this] {
     if (EditFromLibrary()) ShowMainWindow();
   });
   m->SetHandler("Librarian_Rename", [this] { lib_grid_->RenameItem(); });
-  m->SetHandler("Librarian_New", [this] { lib_grid_->fun_New_Library(); });
-  m->SetHandler("Librarian_ClearCategory", [this] { lib_grid_->fun_DeleteCurrentCat(); });
-  m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->Load_LibraryPrg_Import_As(QString()); });
-  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->fun_Add_BankToLib(); });
+  m->SetHandler("Librarian_New", [this] { lib_grid_->FunNewLibrary(); });
+  m->SetHandler("Librarian_ClearCategory", [this] { lib_grid_->FunDeleteCurrentCat(); });
+  m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
+  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->FunAddBankToLib(); });
   m->SetHandler("Librarian_Save", [] {
-    const carvelle::Status saved = NewLibrary_Module::State().PLIB.file_Save_Library_As(QString());
+    const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
@@ -828,17 +828,17 @@ void P_BANK::AddMenuHandlers() {
 
   m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
-  m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLib_Receive_Bank(bank()); });
-  m->SetHandler("MIDI_TransmitUserBank", [bank] { (void)NewLibrary_Module::ProgLib_Transmit_Bank(bank()); });
+  m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLibReceiveBank(bank()); });
+  m->SetHandler("MIDI_TransmitUserBank", [bank] { (void)NewLibrary_Module::ProgLibTransmitBank(bank()); });
 
   m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
 
-  m->SetHandler("ViewExpanded", [] { NewLibrary_Module::Change_List_View_Mode(0); });
-  m->SetHandler("ViewNameOnly", [] { NewLibrary_Module::Change_List_View_Mode(1); });
-  m->SetHandler("ViewNamesandCategory", [] { NewLibrary_Module::Change_List_View_Mode(2); });
+  m->SetHandler("ViewExpanded", [] { NewLibrary_Module::ChangeListViewMode(0); });
+  m->SetHandler("ViewNameOnly", [] { NewLibrary_Module::ChangeListViewMode(1); });
+  m->SetHandler("ViewNamesandCategory", [] { NewLibrary_Module::ChangeListViewMode(2); });
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });

@@ -61,10 +61,10 @@ class P_BANK : public QMainWindow {
   // Shows the current bank (Program_Module::State().Cur_SBn): the bank list
   // repaints and five menu items take the bank's long name. Changes
   // neither the current program nor the selection.
-  void DISPLAY_BANK();
+  void DisplayBank();
   // Shows the library's current category: the library list, the label
   // above it and the 30 boxes.
-  void DISPLAY_CATS();
+  void DisplayCats();
   // Fits the two lists to the window's height.
   void ResizeMe();
   // The genetics panel's top offspring into the library's current
@@ -75,42 +75,42 @@ class P_BANK : public QMainWindow {
   // category without a question, several after "Sort programs into
   // corresponding library categories?" (OK their own, NO category 0,
   // Cancel nothing).
-  void Add_FromBankToLib();
+  void AddFromBankToLib();
   // Acts on the answer to the New Bank question: Cancel gives false; NO
   // true; OK opens the save dialog for the current bank and gives true
   // only when a file was written, so a cancelled or failed save keeps the
   // bank.
-  bool Bank_Warning(carvelle::Answer answer);
+  bool BankWarning(carvelle::Answer answer);
   void ShowMe();
 
   // The inline rename of category CatToChange: opens the field over its
   // box (nothing for category 0), or applies the field's text and closes
   // it (nothing while it is closed).
-  void CatText_Show();
-  void CatText_Hide();
+  void CatTextShow();
+  void CatTextHide();
   // Gives category `category` the name `name` (ignored under 2 bytes, cut
   // to 20 bytes at a character boundary) and shows it in the box, the
   // bank list, the label and the main window's category button.
   void RenameCategory(const QString& name, int category);
 
   // The answers and actions of category box `i` (0..29).
-  QString CatBox_GetCaption(int i) const;
-  QString CatBox_getNumOfItems(int i) const;
-  int CatBox_getCurCat() const;
-  void CatBox_MouseDown_Name(int i);
-  void CatBox_MouseDown_NUM(int i);
+  QString CatBoxGetCaption(int i) const;
+  QString CatBoxGetNumOfItems(int i) const;
+  int CatBoxGetCurCat() const;
+  void CatBoxMouseDownName(int i);
+  void CatBoxMouseDownNum(int i);
   // The category menu of box i; (x, y) in the box's pixels.
-  void CatBox_PopUp_Name(int i, int x, int y);
-  void CatBox_Notify(int i, const QString& text);
+  void CatBoxPopUpName(int i, int x, int y);
+  void CatBoxNotify(int i, const QString& text);
   // A drop of a drag item whose text is `kind` on box i: bank programs
   // ("Obj_Program") are added to category i, which becomes current;
   // library entries ("Obj_Library") move there from the current category,
   // which stays shown. Other kinds change nothing.
-  void CatBox_DropObject(int i, const QString& kind);
+  void CatBoxDropObject(int i, const QString& kind);
 
   // The switches' values, as the lists ask them.
-  bool PrgGrid_isAUTO() const;
-  bool LibGrid_isAUTO() const;
+  bool PrgGridIsAUTO() const;
+  bool LibGridIsAUTO() const;
 
   // Runs the menu command `name` as its item would (tests).
   void RunCommand(const QString& name);
@@ -153,13 +153,13 @@ class P_BANK : public QMainWindow {
   KvoBut* Button(const char* name, const char* caption, int left, int width);
   void AddMenuHandlers();
 
-  void Event_Open();
-  void Event_Activate();
-  void Event_Deactivate();
-  void ButB_Changed(int i);
-  void AutoLAA_Clicked();
-  void PushEdB_Changed();
-  void PushEdL_Changed();
+  void EventOpen();
+  void EventActivate();
+  void EventDeactivate();
+  void ButBChanged(int i);
+  void AutoLAAClicked();
+  void PushEdBChanged();
+  void PushEdLChanged();
   void ShowMainWindow();
   void WireLists();
   void WireCatBox(CatBox_Class* box, int i);
@@ -168,10 +168,10 @@ class P_BANK : public QMainWindow {
   bool EditFromLibrary();
 
   // Commands with steps of their own.
-  void Bank_NewBank();
-  void Bank_Initialize();
-  void Bank_Rename();
-  void Librarian_Cut();
+  void BankNewBank();
+  void BankInitialize();
+  void BankRename();
+  void LibrarianCut();
   void FileReplaceFactoryF1F4banks();
   void SetMenuText(const char* name, const QString& text);
 

@@ -64,63 +64,63 @@ PhanSnd::PhanSnd() : menu_(new Menu_Phantom(this)), pcon_(nullptr) {
   timer1_.setInterval(50);
   connect(&timer1_, &QTimer::timeout, this, [this] { ResizeMe(); });
   timer1_.start();
-  connect(pcon_, &Phantom_control::Switch_Panels, this, [this] { PCON_Switch_Panels(); });
+  connect(pcon_, &Phantom_control::SwitchPanels, this, [this] { PconSwitchPanels(); });
   AddMenuHandlers();
-  pcon_->Event_Open();
-  Event_Open();
+  pcon_->EventOpen();
+  EventOpen();
 }
 
 void PhanSnd::AddMenuHandlers() {
   PhantomClass& store = FileH::Phantoms();
   Menu_Phantom& m = *menu_;
-  m.SetHandler("EditAddCurrentProgram", [&store] { store.menu_EditAddCurrentProgram(); });
-  m.SetHandler("EditAddIntializedbank", [&store] { store.menu_EditAddIntializedbank(); });
-  m.SetHandler("EditClearBank", [&store] { store.menu_EditClearBank(); });
-  m.SetHandler("EditCopyX", [&store] { store.menu_EditCopyX(); });
-  m.SetHandler("FileLoadBankCollectionFile", [&store] { store.menu_FileLoadBankCollectionFile(); });
-  m.SetHandler("EditNewCollection", [&store] { store.menu_EditNewCollection(); });
-  m.SetHandler("FileSaveBankCollectionFile", [&store] { store.menu_FileSaveBankCollectionFile(); });
-  m.SetHandler("EditPaste", [&store] { store.menu_EditPaste(); });
+  m.SetHandler("EditAddCurrentProgram", [&store] { store.MenuEditAddCurrentProgram(); });
+  m.SetHandler("EditAddIntializedbank", [&store] { store.MenuEditAddIntializedbank(); });
+  m.SetHandler("EditClearBank", [&store] { store.MenuEditClearBank(); });
+  m.SetHandler("EditCopyX", [&store] { store.MenuEditCopyX(); });
+  m.SetHandler("FileLoadBankCollectionFile", [&store] { store.MenuFileLoadBankCollectionFile(); });
+  m.SetHandler("EditNewCollection", [&store] { store.MenuEditNewCollection(); });
+  m.SetHandler("FileSaveBankCollectionFile", [&store] { store.MenuFileSaveBankCollectionFile(); });
+  m.SetHandler("EditPaste", [&store] { store.MenuEditPaste(); });
   m.SetHandler("LoadFromGeneticsTopOffSpring",
-               [&store] { store.menu_LoadFromGeneticsTopOffSpring(); });
+               [&store] { store.MenuLoadFromGeneticsTopOffSpring(); });
   m.SetHandler("FileClose", [this] { hide(); });
-  m.SetHandler("LoadBankFromFromFile", [&store] { store.menu_LoadBankFromFromFile(); });
-  m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.menu_LoadFromProgramBank(bank); });
-  m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.menu_MIDIDumpBanktoBank(bank); });
-  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) { store.menu_ExportBank(bank, FactoryTitle()); });
-  m.SetHandler("EditInitialize", [&store] { store.menu_EditInitialize(); });
-  m.SetHandler("EditWriteProgram", [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
+  m.SetHandler("LoadBankFromFromFile", [&store] { store.MenuLoadBankFromFromFile(); });
+  m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
+  m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.MenuMIDIDumpBanktoBank(bank); });
+  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
+  m.SetHandler("EditInitialize", [&store] { store.MenuEditInitialize(); });
+  m.SetHandler("EditWriteProgram", [] { Add_MIDI_Module::ReqDumpToWRITE(); });
 }
 
 void PhanSnd::ResizeMe() {
   if (QWidget* content = centralWidget()) pcon_->resize(content->width(), content->height());
 }
 
-void PhanSnd::PCON_Switch_Panels() {
+void PhanSnd::PconSwitchPanels() {
   const bool phantom_view = FileH::Phantoms().ACTIVE;
   for (const char* name : kPhantomOnlyItems) {
     if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setVisible(phantom_view);
   }
 }
 
-void PhanSnd::Event_Open() {
+void PhanSnd::EventOpen() {
   for (int bank = 0; bank < Menu_Phantom::kBanks; ++bank) {
-    const QString caption = NewLibrary_Module::Bank_Name_Long(bank);
+    const QString caption = NewLibrary_Module::BankNameLong(bank);
     for (const char* family : Menu_Phantom::kFamilies) {
       if (QAction* item = menu_->Item(QString::fromLatin1(family), bank)) item->setText(caption);
     }
   }
 }
 
-void PhanSnd::Event_Activate() {
+void PhanSnd::EventActivate() {
   PhantomClass& store = FileH::Phantoms();
   // The write dialog may have bound its own lists and refilled the working
   // copies: take them back in both views, so that every command acts on
   // the programs this window shows.
-  store.populate(pcon_->Combo_Bank(), pcon_->Combo_Prog());
+  store.populate(pcon_->ComboBank(), pcon_->ComboProg());
   if (!store.ACTIVE) {
     const int factory = pcon_->FacList()->SelectedRow();
-    store.Change_FactoryList(factory >= 0 ? factory : 0);
+    store.ChangeFactoryList(factory >= 0 ? factory : 0);
   }
 }
 
@@ -131,7 +131,7 @@ QString PhanSnd::FactoryTitle() const {
 }
 
 bool PhanSnd::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
   return QMainWindow::event(event);
 }
 

@@ -35,11 +35,11 @@ class PhanSnd : public QMainWindow {
   // Fits the panel to the content area.
   void ResizeMe();
   // The ten items that only the phantom view offers follow the view.
-  void PCON_Switch_Panels();
+  void PconSwitchPanels();
   // Names the banks of the 36 per-bank items.
-  void Event_Open();
+  void EventOpen();
   // Binds the panel's lists to the store and fills them for the view shown.
-  void Event_Activate();
+  void EventActivate();
   // The factory bank title highlighted while the factory list shows, or "".
   QString FactoryTitle() const;
 

@@ -90,7 +90,7 @@ PhantomBankListClass::PhantomBankListClass(QWidget* parent) : PhantomListBox(par
     if (changed->column() != 1) return;
     // Only the store's own list renames banks; the factory list keeps its
     // titles.
-    if (FileH::Phantoms().LIST_BANK == this) FileH::Phantoms().EXE_renamePhantomBank(Lastrow);
+    if (FileH::Phantoms().LIST_BANK == this) FileH::Phantoms().ExeRenamePhantomBank(Lastrow);
     const QSignalBlocker block(this);
     changed->setFlags(changed->flags() & ~Qt::ItemIsEditable);
   });

@@ -86,7 +86,7 @@ PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(par
   setDropIndicatorShown(false);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != kNameColumn) return;
-    FileH::Phantoms().EXE_renamePhantomRow(Lastrow);
+    FileH::Phantoms().ExeRenamePhantomRow(Lastrow);
     const QSignalBlocker block(this);
     if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
       cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -95,24 +95,24 @@ PhantomProgListClass::PhantomProgListClass(QWidget* parent) : PhantomListBox(par
 
 void PhantomProgListClass::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
-bool PhantomProgListClass::Event_CellClick(int row, int column) {
+bool PhantomProgListClass::EventCellClick(int row, int column) {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
       row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
   PhantomClass& store = FileH::Phantoms();
-  if (row >= static_cast<int>(store.PHAN_P.size())) return false;
+  if (row >= static_cast<int>(store.PhanP.size())) return false;
   if (column == kNameColumn) {
     store.phan_PROG = row;
   } else if (column == kCategoryColumn) {
     if (SelectedRow() != row) SelectRow(row);
-    store.EXE_ChangeCategory();
+    store.ExeChangeCategory();
   } else if (column == kSendColumn) {
     if (SelectedRow() != row) SelectRow(row);
-    const PX_program& program = store.PHAN_P[static_cast<size_t>(row)];
-    Declaration_Module::State().EVL_EDIT.Send_Edit_Program(program, true);
+    const PX_program& program = store.PhanP[static_cast<size_t>(row)];
+    Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
     emit updateStatus("Sent: " + program.Name());
-    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::SetSilence();
   }
   return false;
 }
@@ -125,7 +125,7 @@ void PhantomProgListClass::mousePressEvent(QMouseEvent* event) {
     const int selected = SelectedRow();
     if (selected >= 0 && selected < rowCount()) {
       const QPoint screen = viewport()->mapToGlobal(at);
-      FileH::Phantoms().construct_PROG_Popmenu(screen.x(), screen.y());
+      FileH::Phantoms().ConstructProgPopmenu(screen.x(), screen.y());
     }
     return;
   }
@@ -134,17 +134,17 @@ void PhantomProgListClass::mousePressEvent(QMouseEvent* event) {
   if (row >= 0 && column >= kCategoryColumn) {
     // The row is chosen first, then the click acts on it.
     PhantomListBox::mousePressEvent(event);
-    (void)Event_CellClick(row, column);
+    (void)EventCellClick(row, column);
     return;
   }
-  if (row >= 0 && Event_CellClick(row, column)) return;
+  if (row >= 0 && EventCellClick(row, column)) return;
   PhantomListBox::mousePressEvent(event);
 }
 
 void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event) {
   const int row = SelectedRow();
-  if (row < 0 || row >= static_cast<int>(FileH::Phantoms().PHAN_P.size()) ||
-      !FileH::Phantoms().PHAN_P[static_cast<size_t>(row)].OK()) {
+  if (row < 0 || row >= static_cast<int>(FileH::Phantoms().PhanP.size()) ||
+      !FileH::Phantoms().PhanP[static_cast<size_t>(row)].OK()) {
     return;
   }
   Lastrow = row;
@@ -158,16 +158,16 @@ void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void PhantomProgListClass::startDrag(Qt::DropActions) { (void)Event_DragRow(); }
+void PhantomProgListClass::startDrag(Qt::DropActions) { (void)EventDragRow(); }
 
-bool PhantomProgListClass::Event_DragRow() {
+bool PhantomProgListClass::EventDragRow() {
   Library_Class& library = NewLibrary_Module::State().PLIB;
   library.DRAG.clear();
-  const auto& programs = FileH::Phantoms().PHAN_P;
+  const auto& programs = FileH::Phantoms().PhanP;
   for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {
-    if (IsRowSelected(row)) library.drag_Add_Program(programs[static_cast<size_t>(row)], false);
+    if (IsRowSelected(row)) library.DragAddProgram(programs[static_cast<size_t>(row)], false);
   }
-  if (library.DRAG_COUNT() == 0) return false;
+  if (library.DragCount() == 0) return false;
   auto* mime = new QMimeData;
   mime->setText(QStringLiteral("Obj_Program"));
   auto* drag = new QDrag(this);
@@ -209,5 +209,5 @@ void PhantomProgListClass::dropEvent(QDropEvent* event) {
     Dragging = false;
     return;
   }
-  FileH::Phantoms().EXE_drag_ToPhantom(event->mimeData()->text());
+  FileH::Phantoms().ExeDragToPhantom(event->mimeData()->text());
 }

@@ -30,10 +30,10 @@ class PhantomProgListClass : public PhantomListBox {
   static void SetDragRunner(DragRunner runner);
 
   // A click on cell (row, column); true when it was consumed.
-  bool Event_CellClick(int row, int column);
+  bool EventCellClick(int row, int column);
   // Drags the selected programs out (through the drag runner); false when
   // no program is selected.
-  bool Event_DragRow();
+  bool EventDragRow();
 
  signals:
   // A status text for the host's status line.

@@ -57,7 +57,7 @@ Phantom_control::Phantom_control(QWidget* parent)
   resize(512, 465);
   timer_stat_.setInterval(1000);
   timer_stat_.setSingleShot(true);
-  connect(&timer_stat_, &QTimer::timeout, this, [this] { TimerStat_Action(); });
+  connect(&timer_stat_, &QTimer::timeout, this, [this] { TimerStatAction(); });
 
   combo_prog_->setObjectName(QStringLiteral("Combo_Prog"));
   combo_prog_->setGeometry(10, 203, 445, 254);
@@ -107,25 +107,25 @@ Phantom_control::Phantom_control(QWidget* parent)
 
   connect(but_phantom_, &KvoBut::Changed, this, [this] { SwitchPhan(true); });
   connect(but_factory_, &KvoBut::Changed, this, [this] { SwitchPhan(false); });
-  connect(but_edit_, &KvoBut::Changed, this, [] { FileH::Phantoms().Send_and_edit(); });
+  connect(but_edit_, &KvoBut::Changed, this, [] { FileH::Phantoms().SendAndEdit(); });
   connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::Phantoms().Select_Bank(); });
   connect(fac_list_, &PhantomListBox::Change, this,
-          [this] { FileH::Phantoms().Change_FactoryList(fac_list_->SelectedRow()); });
+          [this] { FileH::Phantoms().ChangeFactoryList(fac_list_->SelectedRow()); });
   connect(combo_prog_, &PhantomProgListClass::updateStatus, this,
-          [this](const QString& text) { Combo_Prog_updateStatus(text); });
-  FacList_Open();
+          [this](const QString& text) { ComboProgUpdateStatus(text); });
+  FacListOpen();
 }
 
 Phantom_control::~Phantom_control() { FileH::Phantoms().Unbind(combo_bank_, combo_prog_); }
 
-void Phantom_control::FacList_Open() {
+void Phantom_control::FacListOpen() {
   fac_list_->ClearRows();
   for (int i = 0; i < 4; ++i) {
-    fac_list_->AddRow({QString(), NewLibrary_Module::Bank_Name_Long(i + 4)});
+    fac_list_->AddRow({QString(), NewLibrary_Module::BankNameLong(i + 4)});
   }
 }
 
-void Phantom_control::Event_Open() {
+void Phantom_control::EventOpen() {
   FileH::Phantoms().populate(combo_bank_, combo_prog_);
   SwitchPhan(true);
   ResizeMe();
@@ -149,10 +149,10 @@ void Phantom_control::SwitchPhan(bool phantom_view) {
     fac_list_->move(combo_prog_->x(), under_label);
     fac_list_->setVisible(true);
     store.populate(combo_bank_, combo_prog_);
-    store.Change_FactoryList(0);
+    store.ChangeFactoryList(0);
   }
   combo_prog_->setVisible(true);
-  emit Switch_Panels();
+  emit SwitchPanels();
   ResizeMe();
 }
 
@@ -170,13 +170,13 @@ void Phantom_control::ResizeMe() {
   combo_prog_->setVisible(rows > 0);
 }
 
-void Phantom_control::Combo_Prog_updateStatus(const QString& text) {
+void Phantom_control::ComboProgUpdateStatus(const QString& text) {
   timer_stat_.setSingleShot(true);
   timer_stat_.start();
   stat_->setText(text);
 }
 
-void Phantom_control::TimerStat_Action() { stat_->setText(QString()); }
+void Phantom_control::TimerStatAction() { stat_->setText(QString()); }
 
 void Phantom_control::paintEvent(QPaintEvent*) {
   if (DarkAppearance()) return;

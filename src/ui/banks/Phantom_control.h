@@ -23,31 +23,31 @@ class Phantom_control : public QWidget {
   ~Phantom_control() override;
 
   // Binds the lists to the store, shows the phantom view and lays out.
-  void Event_Open();
+  void EventOpen();
   // Shows the phantom banks (true) or the factory banks (false).
   void SwitchPhan(bool phantom_view);
   // Places the lists and their labels for the panel's height.
   void ResizeMe();
   // Shows `text` in the status line for one second.
-  void Combo_Prog_updateStatus(const QString& text);
-  void TimerStat_Action();
+  void ComboProgUpdateStatus(const QString& text);
+  void TimerStatAction();
   // Fills the factory bank list ("Factory Bank F-1" .. "F-4").
-  void FacList_Open();
+  void FacListOpen();
 
-  PhantomProgListClass* Combo_Prog() const { return combo_prog_; }
-  PhantomBankListClass* Combo_Bank() const { return combo_bank_; }
+  PhantomProgListClass* ComboProg() const { return combo_prog_; }
+  PhantomBankListClass* ComboBank() const { return combo_bank_; }
   PhantomBankListClass* FacList() const { return fac_list_; }
   QLabel* Stat() const { return stat_; }
   QLabel* LabelB() const { return label_b_; }
   QLabel* LabelP() const { return label_p_; }
   KvoBut* ButPhantomBanks() const { return but_phantom_; }
-  KvoBut* But_Factory() const { return but_factory_; }
+  KvoBut* ButFactory() const { return but_factory_; }
   KvoBut* But_Edit() const { return but_edit_; }
   QTimer& TimerStat() { return timer_stat_; }
 
  signals:
   // After every switch of view.
-  void Switch_Panels();
+  void SwitchPanels();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

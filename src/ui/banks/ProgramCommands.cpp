@@ -36,7 +36,7 @@ void InitializeSlot(int bank, int slot) {
   PX_program fresh;
   fresh.INITIALIZE(BasicProgramA());
   if (!fresh.OK()) return;
-  ZZZZZ::Write_Or_Store_Program(fresh, bank, slot);
+  ZZZZZ::WriteOrStoreProgram(fresh, bank, slot);
   TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
@@ -44,20 +44,20 @@ void SaveSlot(int bank, int slot) {
   if (!IsStoredSlot(bank, slot)) return;
   // One save offers the raw program and then its edit-buffer dump.
   const PX_program& stored = Stored(bank, slot);
-  (void)File_Manager::Save_Single_Program_As(stored.getData(), stored.trimName());
-  (void)File_Manager::Save_Single_Program_As(ZZZZZ::Format_PX_Program_Edit(stored), stored.trimName());
+  (void)File_Manager::SaveSingleProgramAs(stored.getData(), stored.trimName());
+  (void)File_Manager::SaveSingleProgramAs(ZZZZZ::FormatPxProgramEdit(stored), stored.trimName());
 }
 
 void SendBasicProgram() {
   PX_program fresh;
   fresh.INITIALIZE(BasicProgramA());
-  if (fresh.OK()) Declaration_Module::State().EVL_EDIT.Send_Edit_Program(fresh, true);
+  if (fresh.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(fresh, true);
 }
 
 void SendCurrentSlot() {
   if (!IsStoredSlot(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr)) return;
   const PX_program& current = Stored(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
-  if (current.OK()) Declaration_Module::State().EVL_EDIT.Send_Edit_Program(current, true);
+  if (current.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(current, true);
 }
 
 }  // namespace
@@ -67,36 +67,36 @@ void RunProgramCommand(const ProgramRequest& request) {
   const int slot = request.slot;
   switch (request.command) {
     case ProgramCommand::kCopySlot:
-      if (IsStoredSlot(bank, slot)) NewLibrary_Module::State().PLIB.copy_Add_OneProgram(Stored(bank, slot), true);
+      if (IsStoredSlot(bank, slot)) NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
-      NewLibrary_Module::State().PLIB.copy_Add_EditProgram();
+      NewLibrary_Module::State().PLIB.CopyAddEditProgram();
       return;
     case ProgramCommand::kPasteToEditBuffer:
-      NewLibrary_Module::State().PLIB.copy_PasteToEdit();
+      NewLibrary_Module::State().PLIB.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      NewLibrary_Module::State().PLIB.copy_PasteToBank(bank, slot);
+      NewLibrary_Module::State().PLIB.CopyPasteToBank(bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(bank, slot);
       return;
     case ProgramCommand::kLoadIntoSlot:
-      if (IsStoredSlot(bank, slot)) (void)File_Manager::Load_ROM_Program_As(QString(), bank, slot);
+      if (IsStoredSlot(bank, slot)) (void)File_Manager::LoadRomProgramAs(QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
       InitializeSlot(bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        renwin::Get()->Set_Rename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+        renwin::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
-      Add_MIDI_Module::req_DUMP_toSAVE();
+      Add_MIDI_Module::ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)File_Manager::Load_RAM_Program_As();
+      (void)File_Manager::LoadRamProgramAs();
       return;
     case ProgramCommand::kSendBasicProgram:
       SendBasicProgram();

@@ -30,9 +30,9 @@ void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first
   // one's name is blank.
-  if (library.COPY_COUNT() > 0) menu.AddItem(QStringLiteral("Paste ") + library.Copy_RangeString(true), kSlotMenuPaste);
-  Bank_Module::Exchange_SetSource_B(bank, slot);
-  if (Bank_Module::is_Exchange_Ready()) menu.AddItem(Bank_Module::ExchangeTwoProgNames(), kSlotMenuExchange);
+  if (library.CopyCount() > 0) menu.AddItem(QStringLiteral("Paste ") + library.CopyRangeString(true), kSlotMenuPaste);
+  Bank_Module::ExchangeSetSourceB(bank, slot);
+  if (Bank_Module::IsExchangeReady()) menu.AddItem(Bank_Module::ExchangeTwoProgNames(), kSlotMenuExchange);
   menu.AddItem(QStringLiteral("Rename ") + trimmed, kSlotMenuRename);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Save ") + trimmed, kSlotMenuSave);
@@ -43,7 +43,7 @@ void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
     case kSlotMenuCopy: Send(ProgramCommand::kCopySlot, bank, slot); break;
     case kSlotMenuPaste: Send(ProgramCommand::kPasteToSlot, bank, slot); break;
     case kSlotMenuExchange:
-      if (Bank_Module::is_Exchange_Ready()) Bank_Module::Exchange_Execute();
+      if (Bank_Module::IsExchangeReady()) Bank_Module::ExchangeExecute();
       break;
     case kSlotMenuRename: Send(ProgramCommand::kRenameSlot, bank, slot); break;
     case kSlotMenuSave: Send(ProgramCommand::kSaveSlot, bank, slot); break;

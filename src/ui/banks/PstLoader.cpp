@@ -119,12 +119,12 @@ PstLoader::PstLoader(QWidget* parent)
   load_to->setGeometry(511, 36, 75, line);
 
   for (int i = 0; i < kBanks; ++i) {
-    const QString caption = Transmit_Support::get_BankDest_Format_Ext(i);
+    const QString caption = Transmit_Support::GetBankDestFormatExt(i);
     auto* source = new QPushButton(caption, body_);
     source->setCheckable(true);
     source->setGeometry(11, kRowTop[static_cast<size_t>(i)], 80, 18);
     source->setVisible(i < 5 || i > 7);
-    connect(source, &QPushButton::clicked, this, [this, i] { button_Source(i); });
+    connect(source, &QPushButton::clicked, this, [this, i] { ButtonSource(i); });
     push_l_[static_cast<size_t>(i)] = source;
 
     auto* count = new QLabel(QStringLiteral("0"), body_);
@@ -138,13 +138,13 @@ PstLoader::PstLoader(QWidget* parent)
     destination->setCheckable(true);
     destination->setGeometry(511, kRowTop[static_cast<size_t>(i)], 80, 18);
     destination->setVisible(i < 8);
-    connect(destination, &QPushButton::clicked, this, [this, i] { button_Destination(i); });
+    connect(destination, &QPushButton::clicked, this, [this, i] { ButtonDestination(i); });
     push_a_[static_cast<size_t>(i)] = destination;
   }
 
   push_send_->setGeometry(617, 60, 80, 18);
   push_send_->hide();
-  connect(push_send_, &QPushButton::clicked, this, [this] { PushSend_Action(); });
+  connect(push_send_, &QPushButton::clicked, this, [this] { PushSendAction(); });
 
   ldbank_->setGeometry(145, kListTop, 350, 289);
   ldbank_->setColumnCount(3);
@@ -181,14 +181,14 @@ PstLoader::PstLoader(QWidget* parent)
   contlist_->hide();
 
   push_all_->setGeometry(kSendAllLeft, 370, 200, 24);
-  connect(push_all_, &QPushButton::clicked, this, [this] { Send_All(); });
+  connect(push_all_, &QPushButton::clicked, this, [this] { SendAll(); });
   but_close_->setGeometry(617, 370, 80, 24);
   but_close_->setDefault(true);
   connect(but_close_, &QPushButton::clicked, this, [this] { close(); });
 
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
-  carvelle::FileDropTarget::Install(body_, PX_FileTypes::P6_AllData(), [](const QString& path) {
+  carvelle::FileDropTarget::Install(body_, PX_FileTypes::P6AllData(), [](const QString& path) {
     (void)File_Manager::Drop_File(path, 0, QString::fromLatin1(File_Manager::kDropAllData), 0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
@@ -197,11 +197,11 @@ PstLoader::PstLoader(QWidget* parent)
 void PstLoader::BuildMenu() {
   QMenu* file = menu_->addMenu(QStringLiteral("&File"));
   connect(file->addAction(QStringLiteral("Load All Zizirar I Data")), &QAction::triggered, this,
-          [] { Files_Module::F_LOAD(Files_Module::kAllBanksData); });
+          [] { Files_Module::FLoad(Files_Module::kAllBanksData); });
   connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
-          [] { (void)File_Manager::Load_Single_Bank_As(0, QString()); });
+          [] { (void)File_Manager::LoadSingleBankAs(0, QString()); });
   connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [] {
-    Files_Module::F_LOAD(Files_Module::kUserBanksSysex, QString(),
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
                          Files_Module::kOptionToBankLoader);
   });
   file->addSeparator();
@@ -215,21 +215,21 @@ void PstLoader::BuildMenu() {
 
 // ---- Loading ----
 
-void PstLoader::Load_SysexToBanks(const QString& title, int destination) {
+void PstLoader::LoadSysexToBanks(const QString& title, int destination) {
   statc_->setText(title);
   reset_ALL();
   const int skipped = Transmit_Support::LoadSysexColection();
   if (!Present(title, skipped)) return;
   if (destination >= 0) {
-    button_Source(0);
-    button_Destination(destination);
+    ButtonSource(0);
+    ButtonDestination(destination);
   }
   show();
   raise();
   activateWindow();
 }
 
-void PstLoader::Load_BanksToBanks(const QByteArray& data, const QString& title, int destination) {
+void PstLoader::LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) {
   statc_->setText(title);
   reset_ALL();
   // Several banks with a destination (the factory presets, 4) are staged
@@ -245,8 +245,8 @@ void PstLoader::Load_BanksToBanks(const QByteArray& data, const QString& title, 
   for (const QLabel* count : nop_) offered += count->isVisibleTo(body_) ? 1 : 0;
   if (offered == 1) {
     if (destination >= 0) {
-      button_Source(0);
-      button_Destination(destination);
+      ButtonSource(0);
+      ButtonDestination(destination);
     }
     push_all_->hide();
   }
@@ -307,10 +307,10 @@ void PstLoader::reset_ALL() {
 }
 
 QString PstLoader::BankNameShort(int bank) {
-  return Transmit_Support::get_BankDest_Format_sm(bank);
+  return Transmit_Support::GetBankDestFormatSm(bank);
 }
 
-void PstLoader::display_Content(int bank) {
+void PstLoader::DisplayContent(int bank) {
   const BankClass* staged = Staged(bank);
   contlist_->hide();
   ldbank_->hide();
@@ -331,7 +331,7 @@ void PstLoader::display_Content(int bank) {
   for (int p = 0; p < kPrograms; ++p) {
     const PX_program* program = staged ? &staged->PRG[static_cast<size_t>(p)] : nullptr;
     if (program && program->OK()) {
-      SetCell(ldbank_, p, 0, staged->get_Prog_Format(p));
+      SetCell(ldbank_, p, 0, staged->GetProgFormat(p));
       SetCell(ldbank_, p, 1, program->Name());
       SetCell(ldbank_, p, 2, program->Category());
     } else {
@@ -344,16 +344,16 @@ void PstLoader::display_Content(int bank) {
   ldbank_->show();
 }
 
-void PstLoader::button_Source(int bank) {
+void PstLoader::ButtonSource(int bank) {
   if (bank < 0 || bank >= kBanks) return;
   for (int i = 0; i < kBanks; ++i) push_l_[static_cast<size_t>(i)]->setChecked(i == bank);
   source_bank_ = bank;
   if (destin_bank_ >= 0) push_a_[static_cast<size_t>(destin_bank_)]->setChecked(false);
   destin_bank_ = -1;
-  display_Content(bank);
+  DisplayContent(bank);
 }
 
-void PstLoader::button_Destination(int bank) {
+void PstLoader::ButtonDestination(int bank) {
   if (bank < 0 || bank >= kBanks) return;
   for (int i = 0; i < kBanks; ++i) push_a_[static_cast<size_t>(i)]->setChecked(i == bank);
   destin_bank_ = bank;
@@ -363,7 +363,7 @@ void PstLoader::button_Destination(int bank) {
 
 // ---- Sending and copying ----
 
-void PstLoader::PushSend_Action() {
+void PstLoader::PushSendAction() {
   if (source_bank_ < 0) {
     Tell(QStringLiteral("Please select source."));
     return;
@@ -372,17 +372,17 @@ void PstLoader::PushSend_Action() {
     Tell(QStringLiteral("Please select destination."));
     return;
   }
-  Send_Bank(source_bank_, destin_bank_);
+  SendBank(source_bank_, destin_bank_);
 }
 
-void PstLoader::Send_Bank(int source, int destination) {
+void PstLoader::SendBank(int source, int destination) {
   BankClass* staged = Staged(source);
   if (staged == nullptr) return;
-  staged->Send_Bank(destination, true);
+  staged->SendBank(destination, true);
   NewLibrary_Module::UpdateProgramBanks(destination);
 }
 
-void PstLoader::Send_All() {
+void PstLoader::SendAll() {
   std::vector<int> banks;
   QStringList add_on;
   for (int i = 0; i < kBanks; ++i) {
@@ -399,11 +399,11 @@ void PstLoader::Send_All() {
              .arg(add_on.join(QStringLiteral(", "))));
   }
   if (banks.empty()) return;
-  Staged(banks.front())->Send_Selected(banks, banks, true);
+  Staged(banks.front())->SendSelected(banks, banks, true);
 }
 
 void PstLoader::CopyFrom_Bank(int bank) {
-  NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromPstLoader(bank);
+  NewLibrary_Module::State().PLIB.CopyAddProgramsFromPstLoader(bank);
 }
 
 std::vector<PX_program> PstLoader::SelectedPrograms(int bank) {
@@ -421,7 +421,7 @@ std::vector<PX_program> PstLoader::SelectedPrograms(int bank) {
 
 // ---- Context menu, keys, resizing, closing ----
 
-bool PstLoader::LDbank_MouseDown(int x, int y) {
+bool PstLoader::LDbankMouseDown(int x, int y) {
   int source = -1;
   for (int i = 0; i < kBanks; ++i) {
     if (push_l_[static_cast<size_t>(i)]->isChecked() &&
@@ -452,7 +452,7 @@ bool PstLoader::LDbank_MouseDown(int x, int y) {
   if (chosen == 0) {
     CopyFrom_Bank(source);
   } else if (chosen == 2 && program.OK()) {
-    Declaration_Module::State().EVL_EDIT.Send_Edit_Program(program, true);
+    Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
   }
   return true;
 }
@@ -467,7 +467,7 @@ bool PstLoader::eventFilter(QObject* watched, QEvent* event) {
         (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
     if (contextual) {
       const QPoint at = mouse->position().toPoint();
-      return LDbank_MouseDown(at.x(), at.y());
+      return LDbankMouseDown(at.x(), at.y());
     }
   }
   return QMainWindow::eventFilter(watched, event);

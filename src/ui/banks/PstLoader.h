@@ -41,8 +41,8 @@ class PstLoader : public QMainWindow,
   static bool Exists();
 
   // carvelle::BankLoader: stage, list and show.
-  void Load_SysexToBanks(const QString& title, int destination) override;
-  void Load_BanksToBanks(const QByteArray& data, const QString& title, int destination) override;
+  void LoadSysexToBanks(const QString& title, int destination) override;
+  void LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) override;
   // carvelle::ProgramListLink: the selected rows of the program list, as
   // programs of staged bank `bank`.
   std::vector<PX_program> SelectedPrograms(int bank) override;
@@ -50,23 +50,23 @@ class PstLoader : public QMainWindow,
 
   // The staging operations behind the controls.
   void reset_ALL();
-  void display_Content(int bank);
+  void DisplayContent(int bank);
   static QString BankNameShort(int bank);
-  void button_Source(int bank);
-  void button_Destination(int bank);
-  void Send_Bank(int source, int destination);
-  void Send_All();
+  void ButtonSource(int bank);
+  void ButtonDestination(int bank);
+  void SendBank(int source, int destination);
+  void SendAll();
   void CopyFrom_Bank(int bank);
 
   // Event handlers.
-  void PushSend_Action();
+  void PushSendAction();
   // The program list's context menu at (x, y) of the list's viewport;
   // true when the menu was shown.
-  bool LDbank_MouseDown(int x, int y);
+  bool LDbankMouseDown(int x, int y);
   void ResizeMe();
 
-  int source_Bank() const { return source_bank_; }
-  int destin_Bank() const { return destin_bank_; }
+  int SourceBank() const { return source_bank_; }
+  int DestinBank() const { return destin_bank_; }
 
   QWidget* Body() const { return body_; }
   QMenuBar* MenuPst() const { return menu_; }

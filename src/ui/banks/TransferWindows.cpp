@@ -21,7 +21,7 @@ void InstallTransferWindows() {
 
 void TransmitFactoryPresets() {
   if (Ask({QString::fromLatin1(Window_Menus::kFactoryPresetsQuestion), Choices::kCancelOk}) == Answer::kOk) {
-    Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+    Window_Menus::MenuTransmitAllFactoryBanksCategorized();
   }
 }
 

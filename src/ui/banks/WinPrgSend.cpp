@@ -26,7 +26,7 @@ WinPrgSend::WinPrgSend(QWidget* parent)
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       lb_(new QListWidget(this)),
       but_done_(new QPushButton(QStringLiteral("DONE"), this)),
-      timer_spool_([] { carvelle::WriteQueue().Transmit_Continue_PRG(); }) {
+      timer_spool_([] { carvelle::WriteQueue().TransmitContinuePrg(); }) {
   setObjectName(QStringLiteral("WinPrgSend"));
   setWindowTitle(QStringLiteral("Send"));
   setModal(true);
@@ -65,11 +65,11 @@ WinPrgSend::WinPrgSend(QWidget* parent)
   lb_->hide();
 
   auto& queue = carvelle::WriteQueue();
-  connect(push_ok_, &QPushButton::clicked, this, [&queue] { queue.Transmit_Start_PRG(); });
-  connect(push_can_, &QPushButton::clicked, this, [&queue] { queue.PushCAN_Action(); });
-  connect(push_more_, &QPushButton::clicked, this, [&queue] { queue.PushMORE_Action(); });
-  connect(but_done_, &QPushButton::clicked, this, [&queue] { queue.Transmit_Stop_Prg(); });
-  connect(tm_, &QSlider::valueChanged, this, [&queue](int value) { queue.TM_ValueChanged(value); });
+  connect(push_ok_, &QPushButton::clicked, this, [&queue] { queue.TransmitStartPrg(); });
+  connect(push_can_, &QPushButton::clicked, this, [&queue] { queue.PushCANAction(); });
+  connect(push_more_, &QPushButton::clicked, this, [&queue] { queue.PushMOREAction(); });
+  connect(but_done_, &QPushButton::clicked, this, [&queue] { queue.TransmitStopPrg(); });
+  connect(tm_, &QSlider::valueChanged, this, [&queue](int value) { queue.TmValueChanged(value); });
 }
 
 void WinPrgSend::SetLabelA(const QString& text) { label_a_->setText(text); }
@@ -101,9 +101,9 @@ void WinPrgSend::ArmTimer(int ms) { timer_spool_.Arm(ms); }
 
 void WinPrgSend::StopTimer() { timer_spool_.Stop(); }
 
-void WinPrgSend::CloseAsked() { carvelle::WriteQueue().PushCAN_Action(); }
+void WinPrgSend::CloseAsked() { carvelle::WriteQueue().PushCANAction(); }
 
 void WinPrgSend::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  carvelle::WriteQueue().PushCAN_Action();
+  carvelle::WriteQueue().PushCANAction();
 }

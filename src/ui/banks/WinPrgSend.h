@@ -38,7 +38,7 @@ class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
   void ArmTimer(int ms) override;
   void StopTimer() override;
 
-  QLabel* Label_A() const { return label_a_; }
+  QLabel* LabelA() const { return label_a_; }
   QLabel* Label_B() const { return label_b_; }
   QPushButton* PushMORE() const { return push_more_; }
   QPushButton* PushCAN() const { return push_can_; }

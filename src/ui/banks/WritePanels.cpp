@@ -125,11 +125,11 @@ WriteProgContainer::WriteProgContainer(QWidget* parent)
   for (int bank = 0; bank < kWritableBanks; ++bank) {
     SetRowCells(combo_bnk_, bank, {QString::number(bank + 1), "BANK " + Declaration_Module::FormatBank(bank)});
   }
-  connect(combo_bnk_, &QTableWidget::itemSelectionChanged, this, [this] { Combo_BNK_Change(); });
+  connect(combo_bnk_, &QTableWidget::itemSelectionChanged, this, [this] { ComboBnkChange(); });
   resizeMe();
 }
 
-void WriteProgContainer::Combo_BNK_Change() {
+void WriteProgContainer::ComboBnkChange() {
   const int bank = SelectedRow(combo_bnk_);
   if (bank < 0) return;
   const QSignalBlocker block(combo_prg_);
@@ -158,7 +158,7 @@ void WriteProgContainer::Preselect(int bank, int slot) {
     const QSignalBlocker block(combo_bnk_);
     combo_bnk_->selectRow(bank);
   }
-  Combo_BNK_Change();
+  ComboBnkChange();
   if (slot >= 0 && slot < kSlots) combo_prg_->selectRow(slot);
 }
 
@@ -168,7 +168,7 @@ bool WriteProgContainer::Action() {
   if (bank < 0 || slot < 0) return false;
   if (!carvelle::WriteEditBufferToSlot(sper_->text(), categX, bank, slot)) return false;
   // The lists show the slot just written.
-  Combo_BNK_Change();
+  ComboBnkChange();
   return true;
 }
 
@@ -200,7 +200,7 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   resizeMe();
 }
 
-bool WritePhantomContainer::action() { return FileH::Phantoms().EXE_AddCurrentProg(sper_->text(), categX, false); }
+bool WritePhantomContainer::action() { return FileH::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false); }
 
 void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }
 

@@ -50,8 +50,8 @@ class WriteProgContainer : public WritePanel {
  public:
   explicit WriteProgContainer(QWidget* parent = nullptr);
 
-  List_BoxClass* Combo_BNK() const { return combo_bnk_; }
-  List_BoxClass* Combo_PRG() const { return combo_prg_; }
+  List_BoxClass* ComboBnk() const { return combo_bnk_; }
+  List_BoxClass* ComboPrg() const { return combo_prg_; }
 
   // Selects bank row `bank` (none for a bank outside 0..7, which also
   // empties the program list) and program row `slot`.
@@ -66,7 +66,7 @@ class WriteProgContainer : public WritePanel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Combo_BNK_Change();
+  void ComboBnkChange();
 
   List_BoxClass* combo_bnk_;
   List_BoxClass* combo_prg_;
@@ -79,8 +79,8 @@ class WritePhantomContainer : public WritePanel {
  public:
   explicit WritePhantomContainer(QWidget* parent = nullptr);
 
-  PhantomBankListClass* Combo_Bank() const { return combo_bank_; }
-  PhantomListBox* Combo_Prog() const { return combo_prog_; }
+  PhantomBankListClass* ComboBank() const { return combo_bank_; }
+  PhantomListBox* ComboProg() const { return combo_prog_; }
 
   // Stores the edit buffer into the selected phantom slot; false when the
   // store refused.

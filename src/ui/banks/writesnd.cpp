@@ -61,17 +61,17 @@ writesnd::writesnd(QWidget* parent)
   timer_resize_.setSingleShot(true);
   timer_resize_.setInterval(100);
   connect(&timer_resize_, &QTimer::timeout, this, [this] { ResizeMe(); });
-  connect(but_banks_, &QPushButton::clicked, this, [this] { set_Type(false); });
-  connect(but_phantom_, &QPushButton::clicked, this, [this] { set_Type(true); });
+  connect(but_banks_, &QPushButton::clicked, this, [this] { SetType(false); });
+  connect(but_phantom_, &QPushButton::clicked, this, [this] { SetType(true); });
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
-  connect(oks_, &QPushButton::clicked, this, [this] { oks_Action(); });
+  connect(oks_, &QPushButton::clicked, this, [this] { OksAction(); });
   connect(this, &QDialog::finished, this, [this] {
-    FileH::Phantoms().Unbind(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
+    FileH::Phantoms().Unbind(write_phan_->ComboBank(), write_phan_->ComboProg());
   });
-  set_Type(FileH::Phantoms().WRITE_TYPE);
+  SetType(FileH::Phantoms().WRITE_TYPE);
 }
 
-void writesnd::set_Type(bool phantom) {
+void writesnd::SetType(bool phantom) {
   FileH::Phantoms().WRITE_TYPE = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                          : QStringLiteral("Write Program to ") + NewLibrary_Module::SYNTH_NAME);
@@ -96,8 +96,8 @@ void writesnd::Refill() {
     write_prog_->SetCategory(category);
     write_phan_->SetCategory(category);
   });
-  set_Type(FileH::Phantoms().WRITE_TYPE);
-  FileH::Phantoms().populate(write_phan_->Combo_Bank(), write_phan_->Combo_Prog());
+  SetType(FileH::Phantoms().WRITE_TYPE);
+  FileH::Phantoms().populate(write_phan_->ComboBank(), write_phan_->ComboProg());
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
     panel->sper()->setText(edit.trimName());
@@ -106,7 +106,7 @@ void writesnd::Refill() {
   write_prog_->Preselect(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
-void writesnd::oks_Action() {
+void writesnd::OksAction() {
   if (!FileH::Phantoms().WRITE_TYPE) {
     if (write_prog_->Action()) accept();
     return;

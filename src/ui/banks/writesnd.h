@@ -28,7 +28,7 @@ class writesnd : public QDialog {
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (FileH::Phantoms().WRITE_TYPE).
-  void set_Type(bool phantom);
+  void SetType(bool phantom);
   // Fits both panels to the dialog's height.
   void ResizeMe();
   // Refills both panels (what activation does).
@@ -36,8 +36,8 @@ class writesnd : public QDialog {
 
   WriteProgContainer* WriteProg() const { return write_prog_; }
   WritePhantomContainer* WritePhan() const { return write_phan_; }
-  QPushButton* But_BANKS() const { return but_banks_; }
-  QPushButton* But_PHANTOM() const { return but_phantom_; }
+  QPushButton* ButBanks() const { return but_banks_; }
+  QPushButton* ButPhantom() const { return but_phantom_; }
   QPushButton* oks() const { return oks_; }
   QPushButton* scl() const { return scl_; }
   QTimer& TimerResize() { return timer_resize_; }
@@ -51,7 +51,7 @@ class writesnd : public QDialog {
 
  private:
   explicit writesnd(QWidget* parent = nullptr);
-  void oks_Action();
+  void OksAction();
 
   QPushButton* but_banks_;
   QPushButton* but_phantom_;

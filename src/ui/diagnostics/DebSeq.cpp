@@ -113,10 +113,10 @@ DebSeq::DebSeq(QWidget* parent)
                    kListLeft - 5, 18, 12, false);
   }
   connect(seq_list_, &QTableWidget::cellClicked, this,
-          [this](int row, int column) { Set_Current(text::TrackOfDecodedRow(row), column); });
+          [this](int row, int column) { SetCurrent(text::TrackOfDecodedRow(row), column); });
   // The byte list has two rows a track: its rows name their own track.
   connect(seq_vals_, &QTableWidget::cellClicked, this,
-          [this](int row, int column) { Set_Current(text::TrackOfByteRow(row), column); });
+          [this](int row, int column) { SetCurrent(text::TrackOfByteRow(row), column); });
   // The value boxes are drawn white: their text stays black in any palette.
   for (QLabel* label : {note_no_, note_hb_, note_vel_, note_vel_hb_}) {
     QPalette ink = label->palette();
@@ -141,19 +141,19 @@ DebSeq::DebSeq(QWidget* parent)
 void DebSeq::Popolate() {
   for (int track = 0; track < text::kSeqTracks; ++track) {
     for (int step = 0; step < text::kSeqSteps; ++step) {
-      Set_Note_X(track, step, EditByte(text::SeqNoteByte(track, step)));
-      Set_Velocity_X(track, step, EditByte(text::SeqVelocityByte(track, step)));
+      SetNoteX(track, step, EditByte(text::SeqNoteByte(track, step)));
+      SetVelocityX(track, step, EditByte(text::SeqVelocityByte(track, step)));
     }
   }
 }
 
-void DebSeq::Set_Note_X(int track, int step, int byte) {
+void DebSeq::SetNoteX(int track, int step, int byte) {
   SetCell(seq_list_, 4 * track + 1, step, text::NoteCell(byte));
   SetCell(seq_list_, 4 * track + 2, step, text::FlagOn(byte));
   SetCell(seq_vals_, 2 * track + 1, step, QString::number(byte));
 }
 
-void DebSeq::Set_Velocity_X(int track, int step, int byte) {
+void DebSeq::SetVelocityX(int track, int step, int byte) {
   SetCell(seq_list_, 4 * track + 3, step, text::VelocityCell(track, byte));
   SetCell(seq_list_, 4 * track + 4, step, text::FlagOn(byte));
   SetCell(seq_vals_, 2 * track + 2, step, QString::number(byte));
@@ -165,19 +165,19 @@ void DebSeq::SetParam(int n, int value) {
   const int track = a / text::kSeqTrackBytes;
   const int p = a - text::kSeqTrackBytes * track;
   if (p < text::kSeqSteps) {
-    Set_Note_X(track, p, value);
+    SetNoteX(track, p, value);
   } else {
-    Set_Velocity_X(track, p - text::kSeqSteps, value);
+    SetVelocityX(track, p - text::kSeqSteps, value);
   }
 }
 
-void DebSeq::Set_Current(int track, int step) {
+void DebSeq::SetCurrent(int track, int step) {
   cur_step_ = std::clamp(step, 0, text::kSeqSteps - 1);
   cur_note_ = std::clamp(track, 0, text::kSeqTracks - 1);
-  Set_Controls();
+  SetControls();
 }
 
-void DebSeq::Set_Controls() {
+void DebSeq::SetControls() {
   n_stat_->setText(QStringLiteral("Step %1   Note %2").arg(cur_step_ + 1).arg(cur_note_ + 1));
   nogo_ = true;
   const int note = EditByte(text::SeqNoteByte(cur_note_, cur_step_));

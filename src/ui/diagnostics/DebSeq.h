@@ -29,16 +29,16 @@ class DebSeq : public QWidget {
 
   // Fills both lists from the edit buffer.
   void Popolate();
-  void Set_Note_X(int track, int step, int byte);
-  void Set_Velocity_X(int track, int step, int byte);
+  void SetNoteX(int track, int step, int byte);
+  void SetVelocityX(int track, int step, int byte);
   void SetParam(int n, int value);
   // A click on a cell of the decoded list / the byte list.
-  void Set_Current(int track, int step);
-  void Set_Controls();
+  void SetCurrent(int track, int step);
+  void SetControls();
   void ResizeMe();
 
   int Cur_Step() const { return cur_step_; }
-  int Cur_Note() const { return cur_note_; }
+  int CurNote() const { return cur_note_; }
   QTableWidget* seqList() const { return seq_list_; }
   QTableWidget* seqVals() const { return seq_vals_; }
   QLabel* NStat() const { return n_stat_; }

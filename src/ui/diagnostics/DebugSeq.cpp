@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kEditBufferRequest = 6;
 
-void RequestEditBuffer() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); }
+void RequestEditBuffer() { Ulm_MIDI_Module::DumpRequest(kEditBufferRequest, 0, 0); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ DebugSeq::DebugSeq(QWidget* parent)
   bevel_button1_->setFont(font);
   bevel_button2_->setFont(font);
   timer1_.setInterval(kSenseMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
   connect(bevel_button1_, &QPushButton::clicked, this, [] { RequestEditBuffer(); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { Sense(); });
 }
@@ -78,7 +78,7 @@ void DebugSeq::Sense() {
   }
 }
 
-void DebugSeq::Timer1_Action() { RequestEditBuffer(); }
+void DebugSeq::Timer1Action() { RequestEditBuffer(); }
 
 void DebugSeq::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -28,7 +28,7 @@ class DebugSeq : public QWidget {
 
   // Rebuilds the list from `program`.
   void DispSq(const PX_program& program);
-  void Timer1_Action();
+  void Timer1Action();
 
   QTableWidget* ListDS() const { return list_ds_; }
   QPushButton* BevelButton1() const { return bevel_button1_; }  // "Request"

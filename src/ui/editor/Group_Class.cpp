@@ -73,7 +73,7 @@ void Group_Class::MakePicture() {
 
 void Group_Class::DrawPicture() {
   DrawGround();
-  if (instrument_lcd) draw_Instrument_LCD((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+  if (instrument_lcd) DrawInstrumentLcd((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
 }
 
 const QImage& Group_Class::Picture() {
@@ -98,7 +98,7 @@ void Group_Class::DrawAsShown() {
   isVisible = shown_before_;
   DrawPicture();
   isVisible = shown;
-  ParamS_SetGroup();
+  ParamSSetGroup();
 }
 
 bool Group_Class::PaintFromModel(const QRect& area) {
@@ -132,29 +132,29 @@ bool Group_Class::PaintFromModel(const QRect& area) {
 void Group_Class::InitializeGroups(int layer) {
   GrpLayerInx = layer;
   switch (GroupType) {
-    case 1: init_INST1(); break;
-    case 2: init_INST2(); break;
-    case 3: init_OSC(); break;
-    case 4: init_FLT(); break;
-    case 5: init_AMP(); break;
-    case 6: init_ENV3(); break;
-    case 7: init_ENV4(); break;
-    case 8: init_FX1(); break;
-    case 9: init_FX2(); break;
-    case 10: init_LFO1(); break;
-    case 11: init_LFO2(); break;
-    case 12: init_LFO3(); break;
-    case 13: init_LFO4(); break;
-    case 14: init_GLID(); break;
-    case 15: init_CLK(); break;
-    case 16: init_ARP(); break;
-    case 17: init_SEQ(); break;
-    case 18: init_MIX(); break;
-    case 20: init_MISC(); break;
-    case 21: init_UNI(); break;
-    case 22: init_CNT(); break;
-    case 23: init_MODS(); break;
-    case 24: init_LCD(); break;
+    case 1: InitInst1(); break;
+    case 2: InitInst2(); break;
+    case 3: InitOsc(); break;
+    case 4: InitFlt(); break;
+    case 5: InitAmp(); break;
+    case 6: InitEnv3(); break;
+    case 7: InitEnv4(); break;
+    case 8: InitFx1(); break;
+    case 9: InitFx2(); break;
+    case 10: InitLfo1(); break;
+    case 11: InitLfo2(); break;
+    case 12: InitLfo3(); break;
+    case 13: InitLfo4(); break;
+    case 14: InitGlid(); break;
+    case 15: InitClk(); break;
+    case 16: InitArp(); break;
+    case 17: InitSeq(); break;
+    case 18: InitMix(); break;
+    case 20: InitMisc(); break;
+    case 21: InitUni(); break;
+    case 22: InitCnt(); break;
+    case 23: InitMods(); break;
+    case 24: InitLcd(); break;
     default: break;  // 19 and unknown kinds stay empty
   }
   if (GroupType == kDisplayKind && layer > 0) {
@@ -164,20 +164,20 @@ void Group_Class::InitializeGroups(int layer) {
   ParEnd = static_cast<int>(CntNo.size()) - 1;
 }
 
-void Group_Class::ParamS_SetGroup() {
+void Group_Class::ParamSSetGroup() {
   NeedPicture();
   switch (GroupType) {
-    case kSequencerKind: ParamS_SetGroup_seq(); return;
-    case 1: ParamS_SetValue_Ins_1(); return;
-    case 2: ParamS_SetValue_Ins_2(); return;
+    case kSequencerKind: ParamSSetGroupSeq(); return;
+    case 1: ParamSSetValueIns1(); return;
+    case 2: ParamSSetValueIns2(); return;
     case 4: SetEnvelopesFLT(); break;
     case 5: SetEnvelopesVCA(); break;
     case 6: SetEnvelopesENV3(); break;
     case 7: SetEnvelopesENV4(); break;
-    case 10: Set_LFO(LayerBase() + 255, true); break;
-    case 11: Set_LFO(LayerBase() + 267, true); break;
-    case 12: Set_LFO(LayerBase() + 279, true); break;
-    case 13: Set_LFO(LayerBase() + 291, true); break;
+    case 10: SetLfo(LayerBase() + 255, true); break;
+    case 11: SetLfo(LayerBase() + 267, true); break;
+    case 12: SetLfo(LayerBase() + 279, true); break;
+    case 13: SetLfo(LayerBase() + 291, true); break;
     default: break;
   }
   SetGroupFromBytes();
@@ -191,19 +191,19 @@ void Group_Class::SetGroupFromBytes() {
     KvoVirCont* control = Control(n);
     if (control == nullptr) continue;
     control->setValueNS(data[static_cast<size_t>(n)]);
-    Draw_BackG(n, false);
+    DrawBackG(n, false);
   }
 }
 
-void Group_Class::Par_SetValue(int n, int v, bool redraw) {
+void Group_Class::ParSetValue(int n, int v, bool redraw) {
   NeedPicture();
   KvoVirCont* control = Control(n);
   if (control == nullptr) return;
   control->setValueNS(v);
-  Draw_BackG(n, redraw);
+  DrawBackG(n, redraw);
 }
 
-void Group_Class::Draw_BackG(int n, bool refresh) {
+void Group_Class::DrawBackG(int n, bool refresh) {
   NeedPicture();
   KvoVirCont* control = Control(n);
   if (control == nullptr || !bgh) return;
@@ -247,7 +247,7 @@ void Group_Class::ShowMe() {
   setVisible(true);
   isVisible = true;
   from_model_ = false;
-  if (refresh) ParamS_SetGroup();
+  if (refresh) ParamSSetGroup();
   from_model_ = from_model;
 }
 
@@ -266,23 +266,23 @@ void Group_Class::reDrawRect(int x, int y, int width, int height, bool /*erase*/
   if (!quiet_) update(x, y, width, height);
 }
 
-void Group_Class::Sync_setValue(bool refresh_now) {
+void Group_Class::SyncSetValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
-  const QImage& lamp = VerU_Module::Switches().PAR_SYNC ? LED_Ch1() : LED_Ch0();
+  const QImage& lamp = VerU_Module::Switches().PAR_SYNC ? LedCh1() : LedCh0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) reDrawRect(30, 304, lamp.width(), lamp.height(), false);
 }
 
-bool Group_Class::Layer_Sync_IsMe(int x, int y) const {
+bool Group_Class::LayerSyncIsMe(int x, int y) const {
   return x > 30 && x < 130 && y > 304 && y < 328;
 }
 
-void Group_Class::ParSync_Click() { VerU_Module::set_PAR_SYNC(!VerU_Module::Switches().PAR_SYNC); }
+void Group_Class::ParSyncClick() { VerU_Module::SetParSync(!VerU_Module::Switches().PAR_SYNC); }
 
-bool Group_Class::is_LeftCorner(int x, int y) const {
+bool Group_Class::IsLeftCorner(int x, int y) const {
   return width() > 60 && x < 20 && y < 20 &&
-         Declaration_Module::State().EVL_EDIT.Group_FilterCopyOK(GroupType);
+         Declaration_Module::State().EVL_EDIT.GroupFilterCopyOK(GroupType);
 }
 
 int Group_Class::FindControl(int x, int y) const {
@@ -298,8 +298,8 @@ int Group_Class::FindControl(int x, int y) const {
 bool Group_Class::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
-  if (contextual || is_LeftCorner(x, y)) {
-    Declaration_Module::State().EVL_EDIT.Group_PopParMenu(GrpLayerInx, GroupType, x, y);
+  if (contextual || IsLeftCorner(x, y)) {
+    Declaration_Module::State().EVL_EDIT.GroupPopParMenu(GrpLayerInx, GroupType, x, y);
     return false;
   }
   // 3, 4: the envelope graph.
@@ -327,7 +327,7 @@ void Group_Class::MouseDrag(int x, int y) {
   NeedPicture();
   if (Down_ENV) {
     if (Env_CNT) Env_CNT->Mouse_Drag(x - Env_CNT->Left, y - Env_CNT->Top);
-    Envelope_Paint();
+    EnvelopePaint();
     return;
   }
   if (KvoVirCont* c = Control(CurControl)) c->MouseDrag(x - c->Left, y - c->Top);
@@ -338,7 +338,7 @@ void Group_Class::MouseUp(int x, int y) {
   if (Down_ENV && Env_CNT) {
     Env_CNT->DragOn = false;
     Env_CNT->Down = false;
-    Envelope_Paint();
+    EnvelopePaint();
   }
   if (GroupType == kSequencerKind || GroupType == kDisplayKind) ReleaseDrawnControls(x, y);
   if (KvoVirCont* c = Control(CurControl)) c->MouseUp(x - c->Left, y - c->Top);
@@ -347,8 +347,8 @@ void Group_Class::MouseUp(int x, int y) {
 void Group_Class::MouseMove(int x, int y) {
   msX = x;
   msY = y;
-  if (is_LeftCorner(x, y)) {
-    setCursor(MousePointer_Cross());
+  if (IsLeftCorner(x, y)) {
+    setCursor(MousePointerCross());
   } else {
     unsetCursor();
   }
@@ -383,15 +383,15 @@ void Group_Class::paintEvent(QPaintEvent* event) {
   p.drawImage(r.topLeft(), BUFF, r);
 }
 
-void Group_Class::Event_Open() {
+void Group_Class::EventOpen() {
   if (BUFF.isNull()) setSize();
 }
 
-bool Group_Class::Event_MouseDown(int x, int y) { return MouseDown(x, y, IsContextualClick()); }
-void Group_Class::Event_MouseDrag(int x, int y) { MouseDrag(x, y); }
-void Group_Class::Event_MouseUp(int x, int y) { MouseUp(x, y); }
-void Group_Class::Event_MouseMove(int x, int y) { MouseMove(x, y); }
-bool Group_Class::Event_MouseWheel(int x, int y, int delta_x, int delta_y) {
+bool Group_Class::EventMouseDown(int x, int y) { return MouseDown(x, y, IsContextualClick()); }
+void Group_Class::EventMouseDrag(int x, int y) { MouseDrag(x, y); }
+void Group_Class::EventMouseUp(int x, int y) { MouseUp(x, y); }
+void Group_Class::EventMouseMove(int x, int y) { MouseMove(x, y); }
+bool Group_Class::EventMouseWheel(int x, int y, int delta_x, int delta_y) {
   return MouseWheel(x, y, delta_x, delta_y);
 }
 

@@ -109,13 +109,13 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // The panel is shown and has no picture yet: paints draw it from its model.
   bool PaintsFromModel() const { return from_model_; }
   // Every control of the panel from the edit buffer, then one repaint.
-  void ParamS_SetGroup();
+  void ParamSSetGroup();
   // Shows parameter n (0..4095) with value v without sending; draws it
   // into BUFF and, with `redraw`, repaints its rectangle. Works while the
   // panel is hidden.
-  void Par_SetValue(int n, int v, bool redraw) override;
+  void ParSetValue(int n, int v, bool redraw) override;
   // Draws control n into BUFF; with `refresh` repaints its rectangle.
-  void Draw_BackG(int n, bool refresh);
+  void DrawBackG(int n, bool refresh);
   // Sizes the panel for its kind (VerU_Module::GrpWidth/GrpHeight); the
   // picture, of that size (2 x 2 when a side is below 1), is made afresh
   // at the next show.
@@ -133,14 +133,14 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void reDrawRect(int x, int y, int width, int height, bool erase);
 
   // Layer-sync lamp of the layer-A display panel, at (30, 304).
-  void Sync_setValue(bool refresh_now) override;
+  void SyncSetValue(bool refresh_now) override;
   // Strictly inside 30 < x < 130 and 304 < y < 328.
-  bool Layer_Sync_IsMe(int x, int y) const;
-  // Switches layer sync (VerU_Module::set_PAR_SYNC), which redraws the lamp.
-  void ParSync_Click();
+  bool LayerSyncIsMe(int x, int y) const;
+  // Switches layer sync (VerU_Module::SetParSync), which redraws the lamp.
+  void ParSyncClick();
   // The copy corner: panel wider than 60, x < 20, y < 20, and a kind whose
   // group can be copied (not 19 or 24).
-  bool is_LeftCorner(int x, int y) const;
+  bool IsLeftCorner(int x, int y) const;
 
   // --- Input. --------------------------------------------------------------
   // Parameter number of the first visible control of CntNo[0..ParEnd]
@@ -161,38 +161,38 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   // Each init_* routine lists the kind's parameters and makes its drawn
   // controls; DrawGround draws the kind's ground, title and labels into a
   // fresh picture.
-  void init_INST1();
-  void init_INST2();
-  void init_OSC();
-  void init_FLT();
-  void init_AMP();
-  void init_ENV3();
-  void init_ENV4();
-  void init_FX1();
-  void init_FX2();
-  void init_LFO1();
-  void init_LFO2();
-  void init_LFO3();
-  void init_LFO4();
-  void init_GLID();
-  void init_CLK();
-  void init_ARP();
-  void init_SEQ();
-  void init_MIX();
-  void init_MISC();
-  void init_UNI();
-  void init_CNT();
-  void init_MODS();
+  void InitInst1();
+  void InitInst2();
+  void InitOsc();
+  void InitFlt();
+  void InitAmp();
+  void InitEnv3();
+  void InitEnv4();
+  void InitFx1();
+  void InitFx2();
+  void InitLfo1();
+  void InitLfo2();
+  void InitLfo3();
+  void InitLfo4();
+  void InitGlid();
+  void InitClk();
+  void InitArp();
+  void InitSeq();
+  void InitMix();
+  void InitMisc();
+  void InitUni();
+  void InitCnt();
+  void InitMods();
   // One ground band 172 high from the top-left 50 x 172 tiles of
-  // Img_Group_PX with its dark frame; always at x 0, `x` and `height` are
+  // ImgGroupPx with its dark frame; always at x 0, `x` and `height` are
   // not read.
-  void Img_Group_BKG(QPainter& g, int x, int y, int width, int height);
+  void ImgGroupBkg(QPainter& g, int x, int y, int width, int height);
   // The 341-high ground of the sequencer panel: two rows of tiles, one frame.
-  void Img_Group_BKG2(QPainter& g, int x, int y, int width, int height);
+  void ImgGroupBkg2(QPainter& g, int x, int y, int width, int height);
   // A dark caption plate with rounded ends centred on left..left + width.
-  void PrintCap_BKG_LT(QPainter& g, const QString& caption, int left, int top, int width);
+  void PrintCapBkgLt(QPainter& g, const QString& caption, int left, int top, int width);
   // The same plate on the top edge, centred on the panel's width + shift.
-  void PrintCap_BKG(QPainter& g, const QString& caption, int shift);
+  void PrintCapBkg(QPainter& g, const QString& caption, int shift);
   // Left end of a plate's text: (width - text_width) / 2 + left, truncated
   // toward zero. The plate runs from that - 10 to that + text_width + 12.
   static int CaptionPlateX(double text_width, int left, int width);
@@ -206,59 +206,59 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
   void SetEnvelopesVCA();
   void SetEnvelopesENV3();
   void SetEnvelopesENV4();
-  void Envelope_SetValue(int point, int v) override;
-  void Envelope_Paint();
+  void EnvelopeSetValue(int point, int v) override;
+  void EnvelopePaint();
   // LFO panels (10..13).
-  void Set_LFO(int sync_parameter, bool redraw) override;
+  void SetLfo(int sync_parameter, bool redraw) override;
   void EraseBack(int x, int y, int width, int height, bool redraw);
   // Sequencer panel (17).
-  void ParamS_SetGroup_seq();
-  void SeqPolyBut_Click();
-  void SeqPolyBut_Set(int state) override;
+  void ParamSSetGroupSeq();
+  void SeqPolyButClick();
+  void SeqPolyButSet(int state) override;
   void PaintSeqPlay();
   // The play-step cursor: a 2 x 2 dot at (30 + 6 x step, 60) on the
   // miniature's top row; run_mLeft is the x of the dot last drawn.
-  void runner_Pulse(int step);
+  void RunnerPulse(int step);
   void runner_Stop();
   void runner_ON(int x);
-  void runner_OFF(int x);
+  void RunnerOff(int x);
   // x of the cursor dot of a step: 30 + 6 x step.
   static int CursorX(int step);
   // The sequencer button's caption for a sequence whose last step is
   // `len` (-1..63): "1 STEP" for 0, otherwise len + 1 and " STEPS".
   static QString StepsCaption(int len);
   // Instrument panels (1, 2).
-  void ParamS_SetValue_Ins_1();
-  void ParamS_SetValue_Ins_2();
-  void draw_Instrument_LCD(int group, int category, int sample) override;
+  void ParamSSetValueIns1();
+  void ParamSSetValueIns2();
+  void DrawInstrumentLcd(int group, int category, int sample) override;
   bool isInstrumentLCD(int x, int y) const;
-  void iSet_SampleLoopState_1(bool redraw) override;
-  void iSet_SampleLoopState_2(bool redraw) override;
-  void iSet_Stretch_1(bool redraw) override;
-  void iSet_Stretch_2(bool redraw) override;
-  void iSet_FixVel_1(bool redraw) override;
-  void iSet_FixVel_2(bool redraw) override;
-  void iSet_xFade_1(bool redraw) override;
-  void iSet_xFade_2(bool redraw) override;
-  void iSet_MinMax_1(bool redraw) override;
-  void iSet_MinMax_2(bool redraw) override;
+  void ISetSampleLoopState1(bool redraw) override;
+  void ISetSampleLoopState2(bool redraw) override;
+  void ISetStretch1(bool redraw) override;
+  void ISetStretch2(bool redraw) override;
+  void ISetFixVel1(bool redraw) override;
+  void ISetFixVel2(bool redraw) override;
+  void ISetXFade1(bool redraw) override;
+  void ISetXFade2(bool redraw) override;
+  void ISetMinMax1(bool redraw) override;
+  void ISetMinMax2(bool redraw) override;
   void EraseBackPar(int n, bool paint);
   // The instrument display's three lines for a sample choice: group and
   // category, then the sample's two name lines (empty outside the list).
   static QStringList InstrumentLcdLines(int group, int category, int sample);
   // Display panel (24).
-  void init_LCD();
+  void InitLcd();
   // The display panel's ground: two rows of tiles and dark bands on top,
   // bottom and left. Only `top` and `width` are read; it is 344 high.
-  void Img_Group_LCD(QPainter& g, int left, int top, int width, int height);
-  void set_LCD(const QString& name, const QString& category, const QString& number);
-  void set_Prog(const QString& text);
+  void ImgGroupLcd(QPainter& g, int left, int top, int width, int height);
+  void SetLcd(const QString& name, const QString& category, const QString& number);
+  void SetProg(const QString& text);
   void RenderLCD();
-  void sLCD_Click();
-  void ZoneS_SetValue(int left_key, int right_key) override;
-  void ZoneS_Click();
-  void sControl_SetValue(int layer) override;
-  void sControl_Click();
+  void SLCDClick();
+  void ZoneSSetValue(int left_key, int right_key) override;
+  void ZoneSClick();
+  void SControlSetValue(int layer) override;
+  void SControlClick();
 
   // Presses and releases on the drawn controls of the sequencer panel and
   // the display panels (the press steps after the envelope graph). A press
@@ -282,12 +282,12 @@ class Group_Class : public carvelle::CanvasControl, public carvelle::GroupPanelV
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
-  void Event_MouseMove(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  void EventMouseMove(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
 
  private:
   // A press on a drawn button: marks it down and draws it pressed; true

@@ -44,7 +44,7 @@ QFont TextFont(int size) {
 
 }  // namespace
 
-void Group_Class::init_LCD() {
+void Group_Class::InitLcd() {
   OLED = std::make_unique<OLEDClass>();
   OLED->Visible = true;
   OLED->RenderType = true;
@@ -65,7 +65,7 @@ void Group_Class::init_LCD() {
 
 void Group_Class::DrawLcdGround() {
   const QSize size = KindSize();
-  Img_Group_LCD(*bgh, 0, 0, size.width(), size.height());
+  ImgGroupLcd(*bgh, 0, 0, size.width(), size.height());
   if (GrpLayerInx != 0) {
     if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
     if (ButtonSeq_B) ButtonSeq_B->draw_button(*bgh, true);
@@ -89,7 +89,7 @@ void Group_Class::DrawLcdGround() {
   bgh->setFont(TextFont(11));
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
   carvelle::DrawTextAt(*bgh, 60, 314, QStringLiteral("Layer A-B Sync "));
-  Sync_setValue(false);
+  SyncSetValue(false);
   // What the display and the key zones were last given.
   if (OLED) OLED->Render(*bgh);
   if (Zones) Zones->Paint(*bgh, ScaleWN);
@@ -97,10 +97,10 @@ void Group_Class::DrawLcdGround() {
 
 // Two rows of ground tiles and dark bands along the top, the bottom and the
 // left edge. Only `top` and `width` are used: the height is always 344.
-void Group_Class::Img_Group_LCD(QPainter& g, int /*left*/, int top, int width, int /*height*/) {
+void Group_Class::ImgGroupLcd(QPainter& g, int /*left*/, int top, int width, int /*height*/) {
   for (int x = 0; x < width; x += kTileWidth) {
-    g.drawImage(x, 0, Img_Group_PX(), 0, 0, kTileWidth, kTileHeight);
-    g.drawImage(x, kTileHeight, Img_Group_PX(), 0, 0, kTileWidth, kTileHeight);
+    g.drawImage(x, 0, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
+    g.drawImage(x, kTileHeight, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
   }
   const QColor band = carvelle::Rgb(kBandColour);
   g.fillRect(0, top, width, 6, band);
@@ -108,14 +108,14 @@ void Group_Class::Img_Group_LCD(QPainter& g, int /*left*/, int top, int width, i
   g.fillRect(0, top, 10, kHeight, band);
 }
 
-void Group_Class::set_LCD(const QString& name, const QString& category, const QString& number) {
+void Group_Class::SetLcd(const QString& name, const QString& category, const QString& number) {
   NeedPicture();
   if (!OLED) return;
   OLED->setLCD(name, category, number);
   RenderLCD();
 }
 
-void Group_Class::set_Prog(const QString& text) {
+void Group_Class::SetProg(const QString& text) {
   NeedPicture();
   if (!OLED) return;
   OLED->setProg(text);
@@ -132,29 +132,29 @@ void Group_Class::RenderLCD() {
   if (isVisible) reDrawRect(OLED->Left, OLED->Top, OLED->Width, OLED->Height, false);
 }
 
-void Group_Class::sLCD_Click() {
+void Group_Class::SLCDClick() {
   if (!OLED) return;
   emit RenameRequested(OLED->RenameCode());
 }
 
-void Group_Class::ZoneS_SetValue(int left_key, int right_key) {
+void Group_Class::ZoneSSetValue(int left_key, int right_key) {
   NeedPicture();
   if (GrpLayerInx != 0 || !Zones) return;
   if (!bgh) {
     Zones->SetKeys(left_key, right_key);
     return;
   }
-  Zones->Set_KeyZone(left_key, right_key, *bgh, ScaleWN);
+  Zones->SetKeyZone(left_key, right_key, *bgh, ScaleWN);
   if (isVisible) reDrawRect(Zones->Left, Zones->Top, Zones->Width, Zones->Height, false);
 }
 
-void Group_Class::ZoneS_Click() {
+void Group_Class::ZoneSClick() {
   if (GrpLayerInx != 0) return;
   const QRect main = window()->geometry();
   emit SplitWindowRequested(main.left() + kSplitWindowDx, main.top() + kSplitWindowDy);
 }
 
-void Group_Class::sControl_SetValue(int layer) {
+void Group_Class::SControlSetValue(int layer) {
   NeedPicture();
   if (GrpLayerInx != 0 || !sControl) return;
   if (!bgh) {  // the picture, when made, shows the value
@@ -165,9 +165,9 @@ void Group_Class::sControl_SetValue(int layer) {
   if (isVisible) reDrawRect(sControl->Left, sControl->Top, sControl->Width, sControl->Height, false);
 }
 
-void Group_Class::sControl_Click() {
+void Group_Class::SControlClick() {
   if (GrpLayerInx != 0 || !sControl) return;
-  VerU_Module::Set_Current_Layer(sControl->Value != 0 ? 0 : 1, true);
+  VerU_Module::SetCurrentLayer(sControl->Value != 0 ? 0 : 1, true);
 }
 
 // A pressed button looks pressed and keeps the mouse, so that its release
@@ -195,7 +195,7 @@ std::optional<bool> Group_Class::PressDrawnControls(int x, int y) {
   if (GroupType == kSequencerKind) {
     if (ButtonSeq_A && PressButton(*ButtonSeq_A, x, y)) return true;
     if (SeqPolyBut && SeqPolyBut->IsMe(x, y)) {
-      SeqPolyBut_Click();
+      SeqPolyButClick();
       return false;
     }
     return std::nullopt;
@@ -203,25 +203,25 @@ std::optional<bool> Group_Class::PressDrawnControls(int x, int y) {
   if (GroupType != kDisplayKind) return std::nullopt;
   if (GrpLayerInx == 0) {
     if (Zones && Zones->IsMe(x, y)) {
-      ZoneS_Click();
+      ZoneSClick();
       return false;
     }
     if (sControl && sControl->IsMe(x, y)) {
-      sControl_Click();
+      SControlClick();
       return false;
     }
     if (OLED && OLED->IsMe(x, y)) {
-      sLCD_Click();
+      SLCDClick();
       return false;
     }
-    if (Layer_Sync_IsMe(x, y)) {
-      ParSync_Click();
+    if (LayerSyncIsMe(x, y)) {
+      ParSyncClick();
       return false;
     }
     return std::nullopt;
   }
   if (OLED && OLED->IsMe(x, y)) {
-    sLCD_Click();
+    SLCDClick();
     return false;
   }
   if (ButtonSeq_A && PressButton(*ButtonSeq_A, x, y)) return true;

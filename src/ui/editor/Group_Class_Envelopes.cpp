@@ -29,7 +29,7 @@ void LoadEnvelope(Group_Class& panel, int attack) {
   graph.SetValueX(2, byte(1));
   graph.SetValueY(2, byte(2));
   graph.SetValueX(4, byte(3));
-  panel.Envelope_Paint();
+  panel.EnvelopePaint();
 }
 
 }  // namespace
@@ -39,16 +39,16 @@ void Group_Class::SetEnvelopesVCA() { LoadEnvelope(*this, kAmplifierAttack); }
 void Group_Class::SetEnvelopesENV3() { LoadEnvelope(*this, kEnvelope3Attack); }
 void Group_Class::SetEnvelopesENV4() { LoadEnvelope(*this, kEnvelope4Attack); }
 
-void Group_Class::Envelope_SetValue(int point, int v) {
+void Group_Class::EnvelopeSetValue(int point, int v) {
   NeedPicture();
   if (!Env_CNT) return;
   Env_CNT->SetValue(point, v);  // a kind outside 0..3 changes nothing
-  Envelope_Paint();
+  EnvelopePaint();
 }
 
 // The picture is kept up to date while the panel is hidden; only a shown
 // panel touches the screen.
-void Group_Class::Envelope_Paint() {
+void Group_Class::EnvelopePaint() {
   NeedPicture();
   if (!Env_CNT || !bgh) return;
   Env_CNT->Render(*bgh);

@@ -80,7 +80,7 @@ class Instrument {
   int N(int n) const { return base_ + n; }
   KvoVirCont* P(int n) const { return VerU_Module::Drawn().ParV[static_cast<size_t>(N(n))].get(); }
   int v(int n) const { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
-  int w(int n) const { return Declaration_Module::State().EVL_EDIT.LM_get(N(n)); }
+  int w(int n) const { return Declaration_Module::State().EVL_EDIT.LmGet(N(n)); }
   // A switch byte above 0 is on.
   bool On(int n) const { return v(n) > 0; }
 
@@ -90,7 +90,7 @@ class Instrument {
   void LoadPair(int n) const {
     if (KvoVirCont* c = P(n)) c->setValueNS(w(n));
   }
-  void Draw(int n, bool paint) const { panel_.Draw_BackG(N(n), paint); }
+  void Draw(int n, bool paint) const { panel_.DrawBackG(N(n), paint); }
   void Erase(int n, bool paint) const { panel_.EraseBackPar(N(n), paint); }
   void LoadDraw(int n, bool paint) const {
     Load(n);
@@ -197,14 +197,14 @@ void Instrument::MinMax(bool paint) const {
   const int start = w(kStart);
   const int end = w(kEnd);
   if (KvoVirCont* c = P(kStart)) {
-    c->set_MinMAx(0, end);
+    c->SetMinMAx(0, end);
     c->setValueNS(start);
   }
   if (KvoVirCont* c = P(kEnd)) {
-    c->set_MinMAx(start, kTwoByteMax);
+    c->SetMinMAx(start, kTwoByteMax);
     c->setValueNS(end);
   }
-  if (KvoVirCont* c = P(kCenter)) c->set_MinMAx(start, end);
+  if (KvoVirCont* c = P(kCenter)) c->SetMinMAx(start, end);
   Draw(kStart, paint);
   Draw(kEnd, paint);
   // CENTER shows its new clamped value at once (nothing while it is
@@ -214,26 +214,26 @@ void Instrument::MinMax(bool paint) const {
 
 }  // namespace
 
-void Group_Class::ParamS_SetValue_Ins_1() { Instrument(*this, 0).FullLoad(); }
-void Group_Class::ParamS_SetValue_Ins_2() { Instrument(*this, kInstrument2).FullLoad(); }
-void Group_Class::iSet_SampleLoopState_1(bool paint) { NeedPicture(); Instrument(*this, 0).LoopState(paint); }
-void Group_Class::iSet_SampleLoopState_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).LoopState(paint); }
-void Group_Class::iSet_Stretch_1(bool paint) { NeedPicture(); Instrument(*this, 0).Stretch(paint); }
-void Group_Class::iSet_Stretch_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).Stretch(paint); }
-void Group_Class::iSet_FixVel_1(bool paint) { NeedPicture(); Instrument(*this, 0).FixVel(paint); }
-void Group_Class::iSet_FixVel_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).FixVel(paint); }
-void Group_Class::iSet_xFade_1(bool paint) { NeedPicture(); Instrument(*this, 0).XFade(paint); }
-void Group_Class::iSet_xFade_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).XFade(paint); }
-void Group_Class::iSet_MinMax_1(bool paint) { NeedPicture(); Instrument(*this, 0).MinMax(paint); }
-void Group_Class::iSet_MinMax_2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).MinMax(paint); }
+void Group_Class::ParamSSetValueIns1() { Instrument(*this, 0).FullLoad(); }
+void Group_Class::ParamSSetValueIns2() { Instrument(*this, kInstrument2).FullLoad(); }
+void Group_Class::ISetSampleLoopState1(bool paint) { NeedPicture(); Instrument(*this, 0).LoopState(paint); }
+void Group_Class::ISetSampleLoopState2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).LoopState(paint); }
+void Group_Class::ISetStretch1(bool paint) { NeedPicture(); Instrument(*this, 0).Stretch(paint); }
+void Group_Class::ISetStretch2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).Stretch(paint); }
+void Group_Class::ISetFixVel1(bool paint) { NeedPicture(); Instrument(*this, 0).FixVel(paint); }
+void Group_Class::ISetFixVel2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).FixVel(paint); }
+void Group_Class::ISetXFade1(bool paint) { NeedPicture(); Instrument(*this, 0).XFade(paint); }
+void Group_Class::ISetXFade2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).XFade(paint); }
+void Group_Class::ISetMinMax1(bool paint) { NeedPicture(); Instrument(*this, 0).MinMax(paint); }
+void Group_Class::ISetMinMax2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).MinMax(paint); }
 
 void Group_Class::EraseBackPar(int n, bool paint) {
   NeedPicture();
   if (n < 0 || n >= carvelle::kParameterCount || !bgh) return;
   const KvoVirCont* c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
   if (c == nullptr) return;
-  bgh->drawImage(c->Left, c->Top, Img_Group_PX(), 0, 0, kTileWidth, c->Height);
-  bgh->drawImage(c->Left + kTileWidth, c->Top, Img_Group_PX(), 0, 0, c->Width - kTileWidth, c->Height);
+  bgh->drawImage(c->Left, c->Top, ImgGroupPx(), 0, 0, kTileWidth, c->Height);
+  bgh->drawImage(c->Left + kTileWidth, c->Top, ImgGroupPx(), 0, 0, c->Width - kTileWidth, c->Height);
   if (paint) reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
 }
 
@@ -241,12 +241,12 @@ QStringList Group_Class::InstrumentLcdLines(int group, int category, int sample)
   const SampleClass& samples = Sample_Module::Samples();
   // A group, category or sample outside the list gives no record (-1) and
   // empty name lines.
-  const int record = samples.Offset_Sample(group, category, sample);
+  const int record = samples.OffsetSample(group, category, sample);
   return {SampleClass::SampleGroup(group) + QLatin1Char('/') + SampleClass::CategoryNamesNum(category),
-          samples.SampleName_Line_A(record), samples.SampleName_Line_B(record)};
+          samples.SampleNameLineA(record), samples.SampleNameLineB(record)};
 }
 
-void Group_Class::draw_Instrument_LCD(int group, int category, int sample) {
+void Group_Class::DrawInstrumentLcd(int group, int category, int sample) {
   NeedPicture();
   instrument_lcd = std::array<int, 3>{group, category, sample};
   if (!bgh) return;  // drawn when the picture is made

@@ -25,7 +25,7 @@ constexpr unsigned kPlateLTColour = 0xFF9700;
 constexpr unsigned kPlateColour = 0xFF8000;
 
 // One ground band is 172 rows; its tiles are the top-left 50 x 172 of
-// Img_Group_PX.
+// ImgGroupPx.
 constexpr int kBand = 172;
 constexpr int kTile = 50;
 
@@ -125,8 +125,8 @@ int Group_Class::CaptionPlateX(double text_width, int left, int width) {
   return static_cast<int>((width - text_width) / 2 + left);
 }
 
-void Group_Class::Img_Group_BKG(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
-  const QImage& tile = Img_Group_PX();
+void Group_Class::ImgGroupBkg(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
+  const QImage& tile = ImgGroupPx();
   for (int off = 0; off < width; off += kTile) g.drawImage(off, y, tile, 0, 0, kTile, kBand);
   const QColor frame = carvelle::Rgb(kFrameColour);
   g.fillRect(0, y, width, 6, frame);
@@ -135,8 +135,8 @@ void Group_Class::Img_Group_BKG(QPainter& g, int /*x*/, int y, int width, int /*
   g.fillRect(width - 4, y, 10, kBand, frame);
 }
 
-void Group_Class::Img_Group_BKG2(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
-  const QImage& tile = Img_Group_PX();
+void Group_Class::ImgGroupBkg2(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
+  const QImage& tile = ImgGroupPx();
   for (int off = 0; off < width; off += kTile) {
     g.drawImage(off, y, tile, 0, 0, kTile, kBand);
     g.drawImage(off, y + kBand, tile, 0, 0, kTile, kBand);
@@ -165,12 +165,12 @@ void CaptionPlate(QPainter& g, const QString& caption, int c, double tw, int top
 
 }  // namespace
 
-void Group_Class::PrintCap_BKG_LT(QPainter& g, const QString& caption, int left, int top, int width) {
+void Group_Class::PrintCapBkgLt(QPainter& g, const QString& caption, int left, int top, int width) {
   const double tw = QFontMetricsF(Arial(12, true)).horizontalAdvance(caption);
   CaptionPlate(g, caption, CaptionPlateX(tw, left, width), tw, top, kPlateLTColour);
 }
 
-void Group_Class::PrintCap_BKG(QPainter& g, const QString& caption, int shift) {
+void Group_Class::PrintCapBkg(QPainter& g, const QString& caption, int shift) {
   const double tw = QFontMetricsF(Arial(12, true)).horizontalAdvance(caption);
   const int c = static_cast<int>((this->width() - tw) / 2) + shift;
   CaptionPlate(g, caption, c, tw, 0, kPlateColour);
@@ -180,7 +180,7 @@ void Group_Class::BeginLayout(int title_kind) {
   const QImage& title = TitlePicture(title_kind);
   const double title_x = TitleX(title_kind, Width(title_kind));
   const int w = Width(GroupType);
-  Img_Group_BKG(*bgh, 0, 0, w, Height(GroupType));
+  ImgGroupBkg(*bgh, 0, 0, w, Height(GroupType));
   if (GroupType >= 4 && GroupType <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
   if (!title.isNull()) bgh->drawImage(QPointF(title_x, 3), title);
 }
@@ -218,7 +218,7 @@ void Group_Class::DrawGround() {
     }
     case 17: {
       const int w = Width(17);
-      Img_Group_BKG2(*bgh, 0, 0, w, Height(17));
+      ImgGroupBkg2(*bgh, 0, 0, w, Height(17));
       bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
       if (SeqPolyBut) SeqPolyBut->Paint(*bgh);
@@ -236,79 +236,79 @@ void Group_Class::DrawGround() {
   }
 }
 
-void Group_Class::init_INST1() {
+void Group_Class::InitInst1() {
   ScanGroup(0, 36);
   AppendList({58});
 }
 
-void Group_Class::init_INST2() {
+void Group_Class::InitInst2() {
   ScanGroup(65, 102);
   AppendList({123});
 }
 
-void Group_Class::init_OSC() { ScanGroup(135, 164); }
+void Group_Class::InitOsc() { ScanGroup(135, 164); }
 
-void Group_Class::init_FLT() {
+void Group_Class::InitFlt() {
   AddRange(CntNo, LayerBase(), 172, 177);
   AddRange(CntNo, LayerBase(), 202, 209);
   MakeEnvelope(205);
 }
 
-void Group_Class::init_AMP() {
+void Group_Class::InitAmp() {
   ScanGroup(214, 222);
   MakeEnvelope(217);
 }
 
-void Group_Class::init_ENV3() {
+void Group_Class::InitEnv3() {
   AddRange(CntNo, LayerBase(), 226, 233);
   AppendList({250});
   MakeEnvelope(229);
 }
 
-void Group_Class::init_ENV4() {
+void Group_Class::InitEnv4() {
   AddRange(CntNo, LayerBase(), 238, 245);
   AppendList({251});
   MakeEnvelope(241);
 }
 
-void Group_Class::init_FX1() {
+void Group_Class::InitFx1() {
   ScanGroup(182, 190);
 }
 
-void Group_Class::init_FX2() {
+void Group_Class::InitFx2() {
   ScanGroup(192, 200);
 }
 
 // The four LFO panels scan the same range; the group test keeps each
 // panel's own nine parameters.
-void Group_Class::init_LFO1() { ScanGroup(252, 300); }
-void Group_Class::init_LFO2() { ScanGroup(252, 300); }
-void Group_Class::init_LFO3() { ScanGroup(252, 300); }
-void Group_Class::init_LFO4() { ScanGroup(252, 300); }
+void Group_Class::InitLfo1() { ScanGroup(252, 300); }
+void Group_Class::InitLfo2() { ScanGroup(252, 300); }
+void Group_Class::InitLfo3() { ScanGroup(252, 300); }
+void Group_Class::InitLfo4() { ScanGroup(252, 300); }
 
-void Group_Class::init_GLID() {
+void Group_Class::InitGlid() {
   AppendList({169, 170, 140, 153, 24, 89});
 }
 
-void Group_Class::init_CLK() {
+void Group_Class::InitClk() {
   AppendList({386, 387});
 }
 
-void Group_Class::init_ARP() {
+void Group_Class::InitArp() {
   AppendList({388, 389, 390, 391, 393});
 }
 
-void Group_Class::init_SEQ() { MakeSeqControls(); }
+void Group_Class::InitSeq() { MakeSeqControls(); }
 
-void Group_Class::init_MIX() {
+void Group_Class::InitMix() {
   AppendList({67, 2, 32, 97, 137, 150, 143, 156, 167, 168, 180, 181});
 }
 
-void Group_Class::init_MISC() {
+void Group_Class::InitMisc() {
   AppendList({371, 372, 373});
 }
 
-void Group_Class::init_UNI() {
+void Group_Class::InitUni() {
   ScanGroup(358, 370);
 }
 
@@ -318,13 +318,13 @@ namespace {
 // bottom frame falls outside, and the first band's bottom frame with the
 // second's top frame makes one 9-row divider.
 void TwoBands(Group_Class& panel, QPainter& g, int width) {
-  panel.Img_Group_BKG(g, 0, 0, width, 0);
-  panel.Img_Group_BKG(g, 0, kBand, width, 0);
+  panel.ImgGroupBkg(g, 0, 0, width, 0);
+  panel.ImgGroupBkg(g, 0, kBand, width, 0);
 }
 
 }  // namespace
 
-void Group_Class::init_CNT() { ScanGroup(348, 357); }
+void Group_Class::InitCnt() { ScanGroup(348, 357); }
 
 void Group_Class::DrawControllerGround() {
   const int w = Width(22);
@@ -348,14 +348,14 @@ void Group_Class::DrawControllerGround() {
   }
 }
 
-void Group_Class::init_MODS() { AddRange(CntNo, LayerBase(), 300, 347); }
+void Group_Class::InitMods() { AddRange(CntNo, LayerBase(), 300, 347); }
 
 void Group_Class::DrawModulationGround() {
   const int w = Width(23);
   const int h = Height(23);
   TwoBands(*this, *bgh, w);
   const int b = w / 8;
-  for (int s = 1; s <= 8; ++s) PrintCap_BKG_LT(*bgh, QString::number(s), (s - 1) * b, 0, b);
-  for (int s = 9; s <= 16; ++s) PrintCap_BKG_LT(*bgh, QString::number(s), (s - 9) * b, kBand, b);
+  for (int s = 1; s <= 8; ++s) PrintCapBkgLt(*bgh, QString::number(s), (s - 1) * b, 0, b);
+  for (int s = 9; s <= 16; ++s) PrintCapBkgLt(*bgh, QString::number(s), (s - 9) * b, kBand, b);
   for (int j = 1; j <= 7; ++j) bgh->fillRect(j * b - 2, 0, 4, h, carvelle::Rgb(kFrameColour));
 }

@@ -29,7 +29,7 @@ KvoVirCont* Param(int n) {
 
 }  // namespace
 
-void Group_Class::Set_LFO(int sync_parameter, bool redraw) {
+void Group_Class::SetLfo(int sync_parameter, bool redraw) {
   NeedPicture();
   const KvoVirCont* sync = Param(sync_parameter);
   KvoVirCont* free_rate = Param(sync_parameter + kFreeRateOffset);
@@ -39,12 +39,12 @@ void Group_Class::Set_LFO(int sync_parameter, bool redraw) {
     EraseBack(kBelowSelectorX, kBelowSelectorY, kBelowSelectorWidth, kBelowSelectorHeight, redraw);
     free_rate->Visible = false;
     synced_rate->Visible = true;
-    Draw_BackG(sync_parameter + kSyncedRateOffset, redraw);
+    DrawBackG(sync_parameter + kSyncedRateOffset, redraw);
   } else {
     // The knob's place contains the selector's: nothing to erase first.
     synced_rate->Visible = false;
     free_rate->Visible = true;
-    Draw_BackG(sync_parameter + kFreeRateOffset, redraw);
+    DrawBackG(sync_parameter + kFreeRateOffset, redraw);
   }
 }
 
@@ -53,7 +53,7 @@ void Group_Class::Set_LFO(int sync_parameter, bool redraw) {
 void Group_Class::EraseBack(int x, int y, int width, int height, bool redraw) {
   NeedPicture();
   if (!bgh) return;
-  bgh->drawImage(x, y, Img_Group_PX(), 0, 0, kTileWidth, height);
-  bgh->drawImage(x + kTileWidth, y, Img_Group_PX(), 0, 0, width - kTileWidth, height);
+  bgh->drawImage(x, y, ImgGroupPx(), 0, 0, kTileWidth, height);
+  bgh->drawImage(x + kTileWidth, y, ImgGroupPx(), 0, 0, width - kTileWidth, height);
   if (redraw) reDrawRect(x, y, width, height, false);
 }

@@ -18,7 +18,7 @@ constexpr int kCursorSize = 2;
 constexpr unsigned kCursorOn = 0xE2B11D;
 constexpr unsigned kCursorOff = 0x2A2A2A;
 // The switch's own NRPN number; the panel never sends it (the sequencer's
-// message is 4188, sent by VerU_Module::Set_Sequencer_OnOff).
+// message is 4188, sent by VerU_Module::SetSequencerOnOff).
 constexpr int kSwitchNrpn = 5000;
 
 }  // namespace
@@ -39,7 +39,7 @@ QString Group_Class::StepsCaption(int len) {
   return QString::number(len + 1) + QStringLiteral(" STEPS");
 }
 
-void Group_Class::ParamS_SetGroup_seq() {
+void Group_Class::ParamSSetGroupSeq() {
   PolySeqClass* model = SeqX_Module::State().SEQ_EDIT.get();
   if (model != nullptr && ButtonSeq_A) {
     ButtonSeq_A->Caption = StepsCaption(model->SequencerLen(GrpLayerInx, 0));
@@ -52,12 +52,12 @@ void Group_Class::ParamS_SetGroup_seq() {
   reDraw(false);
 }
 
-void Group_Class::SeqPolyBut_Click() {
+void Group_Class::SeqPolyButClick() {
   if (!SeqPolyBut) return;
-  VerU_Module::Set_Sequencer_OnOff(GrpLayerInx, SeqPolyBut->Value == 0 ? 1 : 0, true);
+  VerU_Module::SetSequencerOnOff(GrpLayerInx, SeqPolyBut->Value == 0 ? 1 : 0, true);
 }
 
-void Group_Class::SeqPolyBut_Set(int state) {
+void Group_Class::SeqPolyButSet(int state) {
   NeedPicture();
   if (!SeqPolyBut) return;
   if (!bgh) {  // the picture, when made, shows the state
@@ -72,22 +72,22 @@ void Group_Class::PaintSeqPlay() {}
 
 int Group_Class::CursorX(int step) { return kStepWidth * step + kMiniatureLeft; }
 
-void Group_Class::runner_Pulse(int step) {
+void Group_Class::RunnerPulse(int step) {
   NeedPicture();
   // Before the first step no dot has been drawn: there is nothing to take
   // away (x 0 would paint over the panel's frame).
-  if (run_mLeft != 0) runner_OFF(run_mLeft);
+  if (run_mLeft != 0) RunnerOff(run_mLeft);
   run_mLeft = CursorX(step);
   runner_ON(run_mLeft);
 }
 
 void Group_Class::runner_Stop() {
   NeedPicture();
-  if (run_mLeft != 0) runner_OFF(run_mLeft);
+  if (run_mLeft != 0) RunnerOff(run_mLeft);
 }
 
 void Group_Class::runner_ON(int x) { PaintCursor(x, kCursorOn); }
-void Group_Class::runner_OFF(int x) { PaintCursor(x, kCursorOff); }
+void Group_Class::RunnerOff(int x) { PaintCursor(x, kCursorOff); }
 
 // The dot is painted into the panel's picture; a removed one is painted
 // in the off colour, not restored from the miniature.

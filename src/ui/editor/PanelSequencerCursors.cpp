@@ -17,7 +17,7 @@ Group_Class* SequencerPanel(int layer) {
 void ConnectPanelSequencerCursors(carvelle::Transport& transport, QObject* context) {
   using carvelle::Transport;
   QObject::connect(&transport, &Transport::SequencerStepReached, context, [](int layer, int step) {
-    if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Pulse(step);
+    if (Group_Class* panel = SequencerPanel(layer)) panel->RunnerPulse(step);
   });
   QObject::connect(&transport, &Transport::SequencerStepsStopped, context,
                    [](bool layer_a, bool layer_b) {

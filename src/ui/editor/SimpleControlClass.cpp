@@ -47,7 +47,7 @@ void SimpleControlClass::SetCaption(const QString& text) {
 }
 
 void SimpleControlClass::draw_Led() {
-  const QImage* led = Value == 0 ? &LED_px_rect_0() : Value == 1 ? &LED_px_rect_1() : nullptr;
+  const QImage* led = Value == 0 ? &LedPxRect0() : Value == 1 ? &LedPxRect1() : nullptr;
   if (led == nullptr) return;  // keeps the LED last drawn
   QPainter p(&ImageX);
   p.setCompositionMode(QPainter::CompositionMode_Source);

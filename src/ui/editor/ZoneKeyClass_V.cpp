@@ -63,7 +63,7 @@ void ZoneKeyClass_V::SetKeys(int left_key, int right_key) {
   if (Visible) ImageX = MakeZones();
 }
 
-void ZoneKeyClass_V::Set_KeyZone(int left_key, int right_key, QPainter& g, double scale) {
+void ZoneKeyClass_V::SetKeyZone(int left_key, int right_key, QPainter& g, double scale) {
   SetKeys(left_key, right_key);
   Paint(g, scale);
 }

@@ -30,7 +30,7 @@ class ZoneKeyClass_V {
   void SetKeys(int left_key, int right_key);
   // Sets the range and, when visible, composes the picture and draws it at
   // (Left, Top) x scale, scaled by `scale` with smoothing.
-  void Set_KeyZone(int left_key, int right_key, QPainter& g, double scale);
+  void SetKeyZone(int left_key, int right_key, QPainter& g, double scale);
   // Draws the current range again (nothing while invisible).
   void Paint(QPainter& g, double scale) const;
   // Strictly inside the picture while visible.

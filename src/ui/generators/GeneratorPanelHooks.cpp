@@ -9,13 +9,13 @@ GeneratorPanelHooks::GeneratorPanelHooks(GenFilters_cont& filter, PadControl& pa
     : filter_(filter), pad_(pad), code_(code) {}
 
 void GeneratorPanelHooks::Shown(bool pad_sync) {
-  GeneratParClass& generator = filter_.GEN_OBJ();
+  GeneratParClass& generator = filter_.GenObj();
   if (!generator.Pref_Loaded) {
-    if (generator.File_Load_Instance(code_)) {
+    if (generator.FileLoadInstance(code_)) {
       filter_.LoadPref();
       // A block that holds no record (a file from before the pad) selects
       // nothing: the pad keeps its preset.
-      pad_.LoadPad(generator.GF_PADSET);
+      pad_.LoadPad(generator.GfPadset);
     }
     generator.Pref_Loaded = true;
   }
@@ -24,18 +24,18 @@ void GeneratorPanelHooks::Shown(bool pad_sync) {
 
 void GeneratorPanelHooks::SetPadSync(bool on) { pad_.SetValue(on); }
 
-void GeneratorPanelHooks::CollectPad() { filter_.GEN_OBJ().GF_PADSET = pad_.SavePad(); }
+void GeneratorPanelHooks::CollectPad() { filter_.GenObj().GfPadset = pad_.SavePad(); }
 
 void GeneratorPanelHooks::Hidden() {
-  if (!filter_.GEN_OBJ().Pref_Loaded) return;
+  if (!filter_.GenObj().Pref_Loaded) return;
   CollectPad();
-  (void)filter_.GEN_OBJ().File_Save_Instance(code_);
+  (void)filter_.GenObj().FileSaveInstance(code_);
 }
 
 Status GeneratorPanelHooks::SaveForQuit() {
-  if (!filter_.GEN_OBJ().Pref_Loaded) return Status::Ok();
+  if (!filter_.GenObj().Pref_Loaded) return Status::Ok();
   CollectPad();
-  return filter_.GEN_OBJ().File_Save_Instance(code_);
+  return filter_.GenObj().FileSaveInstance(code_);
 }
 
 }  // namespace carvelle

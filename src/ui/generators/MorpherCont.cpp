@@ -91,7 +91,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   scr_->LargeChange = 10;
   scr_->Value = 0;
   scr_->GetCaption = [this] { return QStringLiteral("%1 %").arg(scr_->Value); };
-  connect(scr_, &LscrollClass::Changed, this, [this] { SCR_Changed(); });
+  connect(scr_, &LscrollClass::Changed, this, [this] { ScrChanged(); });
 
   prga_ = new KvoGridCont(this);
   prgb_ = new KvoGridCont(this);
@@ -142,7 +142,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   gft_ = new GenFilters_cont(this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(628, 28, 383, 620);
-  connect(gft_, &GenFilters_cont::OpenMe, this, [this] { GFT_OpenMe(); });
+  connect(gft_, &GenFilters_cont::OpenMe, this, [this] { GftOpenMe(); });
   connect(gft_, &GenFilters_cont::Changed, this,
           [this] { SetPrograms(static_cast<int>(scr_->Value)); });
   gft_->Open();
@@ -159,7 +159,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   but_write_->setGeometry(723, 4, 92, 16);
   connect(but_write_, &KvoBut::OpenMe, this,
           [this] { but_write_->SetMe(QStringLiteral("Write"), KvoBut::kRaiseChanged, 202); });
-  connect(but_write_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
+  connect(but_write_, &KvoBut::Changed, this, [] { Add_MIDI_Module::ReqDumpToWRITE(); });
 
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratParClass::kMorpherCode);
   // The background picture is made at the first paint (paintEvent): the
@@ -182,7 +182,7 @@ KvoBut* MorpherCont::NewBankButton(std::map<int, KvoBut*>& array, KvoGridCont* g
   return button;
 }
 
-KvoBut* MorpherCont::BUT_A(int index) const {
+KvoBut* MorpherCont::ButA(int index) const {
   const auto found = but_a_.find(index);
   return found == but_a_.end() ? nullptr : found->second;
 }
@@ -195,8 +195,8 @@ KvoBut* MorpherCont::BUT_B(int index) const {
 void MorpherCont::OpenMe() {
   Loaded = true;
   graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
-  Bank_Module::Populate_Bank(0, *prga_);
-  Bank_Module::Populate_Bank(kFirstBank, *prgb_);
+  Bank_Module::PopulateBank(0, *prga_);
+  Bank_Module::PopulateBank(kFirstBank, *prgb_);
   // Built and drawn, not sent: the edit buffer stays the user's.
   quiet_ = true;
   SetMorphPreset(kFirstBank, kFirstA, kFirstBank, kFirstB, kFirstPosition, kFirstPad);
@@ -205,19 +205,19 @@ void MorpherCont::OpenMe() {
 
 void MorpherCont::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position,
                                  int pad_preset) {
-  Bank_Module::Populate_Bank(bank_a, *prga_);
-  Bank_Module::Populate_Bank(bank_b, *prgb_);
+  Bank_Module::PopulateBank(bank_a, *prga_);
+  Bank_Module::PopulateBank(bank_b, *prgb_);
   prga_->Row = row_a;
   prgb_->Row = row_b;
   SetPrograms(0);
   if (position == scr_->Value) {
-    SCR_Changed();
+    ScrChanged();
   } else {
     scr_->SetPosition(position);
   }
   prga_->update();
   prgb_->update();
-  pad_c_->Set_Preset(pad_preset);
+  pad_c_->SetPreset(pad_preset);
 }
 
 void MorpherCont::SetPrograms(int position) {
@@ -226,12 +226,12 @@ void MorpherCont::SetPrograms(int position) {
   // A slot without a program builds nothing: the morph, the labels and the
   // edit buffer stay as they were.
   if (a == nullptr || b == nullptr || !a->OK() || !b->OK()) return;
-  GeneratParClass& gen = gft_->GEN_OBJ();
+  GeneratParClass& gen = gft_->GenObj();
   gen.MOM_PRG = PX_program();
   gen.MOM_PRG.CopyFrom(*a);
   gen.DAD_PRG = PX_program();
   gen.DAD_PRG.CopyFrom(*b);
-  if (!gen.Morph_Function()) return;
+  if (!gen.MorphFunction()) return;
   const size_t ra = static_cast<size_t>(prga_->Row), rb = static_cast<size_t>(prgb_->Row);
   SetFittedText(label_t_, Declaration_Module::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
                                a->trimName());
@@ -243,7 +243,7 @@ void MorpherCont::SetPrograms(int position) {
   scr_->SetPosition(position);
 }
 
-void MorpherCont::qSv_Change() {
+void MorpherCont::QSvChange() {
   if (scr_->Value == SlidTag || quiet_) return;
   const int64_t step = scr_->Value;
   if (step < 0 || step >= MorpherModule::kSlots ||
@@ -254,21 +254,21 @@ void MorpherCont::qSv_Change() {
                                             carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
-    newUpdateModule::State().UNDO_PARAM.Add_Run(carvelle::EditCommand::kMorph);
+    newUpdateModule::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kMorph);
     PX_program& edit = Declaration_Module::State().EVL_EDIT;
     edit.CopyFrom(MorpherModule::State().Morphers[static_cast<size_t>(step)]);
-    edit.Send_Edit();
+    edit.SendEdit();
   }
   SlidTag = static_cast<int>(step);
 }
 
-void MorpherCont::SCR_Changed() {
-  qSv_Change();
+void MorpherCont::ScrChanged() {
+  QSvChange();
   if (mrph_back_.isNull()) {
     mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
     mrph_back_.fill(Qt::black);
   }
-  const auto columns = gft_->GEN_OBJ().MorphGraphColumns(static_cast<int>(scr_->Value));
+  const auto columns = gft_->GenObj().MorphGraphColumns(static_cast<int>(scr_->Value));
   if (columns && graph_) {
     QPainter g(&mrph_back_);
     graph_->Draw(g, *columns);
@@ -276,7 +276,7 @@ void MorpherCont::SCR_Changed() {
   mrpi_->update();
 }
 
-void MorpherCont::GFT_OpenMe() {
+void MorpherCont::GftOpenMe() {
   for (int row : kMorpherExcluded) gft_->MarkByCode(row, true);
 }
 
@@ -295,7 +295,7 @@ void MorpherCont::SetSize() {
   gft_->ResizeMe(height());
 }
 
-void MorpherCont::init_BUFF() {
+void MorpherCont::InitBuff() {
   if (width() == gwidth && height() == gHeight) return;
   buff_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32);
   buff_.fill(Qt::black);
@@ -317,7 +317,7 @@ void MorpherCont::init_BUFF() {
 }
 
 void MorpherCont::paintEvent(QPaintEvent* /*event*/) {
-  init_BUFF();
+  InitBuff();
   QPainter g(this);
   g.drawImage(0, 0, buff_);
 }

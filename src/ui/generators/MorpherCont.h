@@ -55,7 +55,7 @@ class MorpherCont : public QWidget {
 
   int SlidTag = 0;
   bool Loaded = false;
-  const QImage& MRPH_Back() const { return mrph_back_; }  // null until first drawn
+  const QImage& MrphBack() const { return mrph_back_; }  // null until first drawn
   // The background picture and the size it was built for.
   const QImage& BUFF() const { return buff_; }
   int gwidth = 0;
@@ -65,7 +65,7 @@ class MorpherCont : public QWidget {
   LscrollClass* SCR() const { return scr_; }
   KvoGridCont* PrGA() const { return prga_; }
   KvoGridCont* PrGB() const { return prgb_; }
-  KvoBut* BUT_A(int index) const;
+  KvoBut* ButA(int index) const;
   KvoBut* BUT_B(int index) const;
   GF_CheckClass* ResetMBut() const { return reset_m_; }
   GF_CheckClass* ResetDBut() const { return reset_d_; }
@@ -74,8 +74,8 @@ class MorpherCont : public QWidget {
   Label_Class* mLabelB() const { return label_b_; }
   QWidget* MRPI() const { return mrpi_; }
   PadControl* PadC() const { return pad_c_; }
-  KvoBut* BUT_ADD1() const { return but_add_; }
-  KvoBut* BUT_WRITE1() const { return but_write_; }
+  KvoBut* ButAdd1() const { return but_add_; }
+  KvoBut* ButWrite1() const { return but_write_; }
   carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
 
  protected:
@@ -83,10 +83,10 @@ class MorpherCont : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void init_BUFF();
-  void qSv_Change();
-  void SCR_Changed();
-  void GFT_OpenMe();
+  void InitBuff();
+  void QSvChange();
+  void ScrChanged();
+  void GftOpenMe();
   KvoBut* NewBankButton(std::map<int, KvoBut*>& array, KvoGridCont* grid, int index, int left,
                         int top, int width);
 

@@ -30,7 +30,7 @@ carvelle::Status SaveAtQuit() {
   MousePad* window = MousePad::Existing();
   // A run that never opened the window leaves the file as it was.
   if (window == nullptr) return carvelle::Status::Ok();
-  return window->File_Save_Pad();
+  return window->FileSavePad();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ MousePad& MousePad::Get() {
   return TheWindow::Get([] { return new MousePad(); },
                         [](MousePad& window) {
                           Declaration_Module::State().MousePad_ON = true;
-                          if (window.File_Load_Pad()) window.pad_->LoadPad(window.GF_PADSET);
+                          if (window.FileLoadPad()) window.pad_->LoadPad(window.GfPadset);
                           Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
                           window.show();
                           Declaration_Module::CenterWithSize(&window);
@@ -73,10 +73,10 @@ void MousePad::CloseAll() {
   ClosingForGood() = false;
 }
 
-bool MousePad::File_Load_Pad() {
+bool MousePad::FileLoadPad() {
   const QString name = QString::fromLatin1(kFileName);
   QByteArray block;
-  const bool read = App::Preference_File_Load_Bin(name, &block).ok();
+  const bool read = App::PreferenceFileLoadBin(name, &block).ok();
   if (read && block.isEmpty()) return false;  // none stored yet
   // A record of zeros is what an unnamed preset at row 0 writes.
   const bool zeros = block.size() >= PadPresetClass::kRecordSize &&
@@ -87,20 +87,20 @@ bool MousePad::File_Load_Pad() {
     keep_file_ = !NewRejModule::SetAside(name).ok();
     return false;
   }
-  GF_PADSET = QByteArray(block.size(), '\0');
-  GF_PADSET.replace(0, PadPresetClass::kRecordSize, block.left(PadPresetClass::kRecordSize));
-  saved_.Note(App::path_Preferences() + name, block);
+  GfPadset = QByteArray(block.size(), '\0');
+  GfPadset.replace(0, PadPresetClass::kRecordSize, block.left(PadPresetClass::kRecordSize));
+  saved_.Note(App::PathPreferences() + name, block);
   return true;
 }
 
-carvelle::Status MousePad::File_Save_Pad() {
-  GF_PADSET = pad_->SavePad();
+carvelle::Status MousePad::FileSavePad() {
+  GfPadset = pad_->SavePad();
   if (keep_file_) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(QString::fromLatin1(kFileName)));
   }
-  return App::Preference_File_Save_Bin(QString::fromLatin1(kFileName), GF_PADSET, &saved_);
+  return App::PreferenceFileSaveBin(QString::fromLatin1(kFileName), GfPadset, &saved_);
 }
 
 void MousePad::paintEvent(QPaintEvent*) {

@@ -34,15 +34,15 @@ class MousePad : public carvelle::ToolWindow {
   static void CloseAll();
 
   PadControl* PadC() const { return pad_; }
-  // The stored record into GF_PADSET; false (GF_PADSET kept) for a missing,
+  // The stored record into GfPadset; false (GfPadset kept) for a missing,
   // unreadable, short or foreign file. A file that is there but is not a
   // record is moved aside as "<name>.damaged".
-  bool File_Load_Pad();
-  // The pad's selected preset into GF_PADSET and, when it differs from what
+  bool FileLoadPad();
+  // The pad's selected preset into GfPadset and, when it differs from what
   // the file holds, the file.
-  carvelle::Status File_Save_Pad();
+  carvelle::Status FileSavePad();
 
-  QByteArray GF_PADSET;
+  QByteArray GfPadset;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -28,15 +28,15 @@ class PadSurface : public CanvasControl {
   explicit PadSurface(PadControl* pad) : CanvasControl(pad), pad_(pad) {}
 
  protected:
-  bool Event_MouseDown(int, int) override {
-    pad_->P_A_D_MouseDown();
+  bool EventMouseDown(int, int) override {
+    pad_->PadMouseDown();
     return true;
   }
-  void Event_MouseDrag(int x, int y) override { pad_->P_A_D_MouseDrag(x, y); }
-  void Event_MouseUp(int x, int y) override { pad_->P_A_D_MouseUp(x, y); }
+  void EventMouseDrag(int x, int y) override { pad_->PadMouseDrag(x, y); }
+  void EventMouseUp(int x, int y) override { pad_->PadMouseUp(x, y); }
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
-    pad_->P_A_D_Paint(g);
+    pad_->PadPaint(g);
   }
 
  private:
@@ -102,9 +102,9 @@ PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
 
   time_par_ = new QTimer(this);
   time_par_->setInterval(kTimedResetMs);
-  connect(time_par_, &QTimer::timeout, this, &PadControl::TimePar_Action);
+  connect(time_par_, &QTimer::timeout, this, &PadControl::TimeParAction);
 
-  Set_Preset(0);
+  SetPreset(0);
   carvelle::ProgramViews::SetPadSync(kind_, this);
 }
 
@@ -116,20 +116,20 @@ QWidget* PadControl::P_A_D() const { return surface_; }
 
 void PadControl::SetValue(bool on) { par_sync_->SetValue(on); }
 
-void PadControl::Set_Preset(int index) {
+void PadControl::SetPreset(int index) {
   if (index < 0 || index > presets_->Size()) return;
   presets_button_->tag = index;
-  presets_->set_CurPad(index);
-  SetMousePad(presets_->get_Pad_Name(), presets_->get_Pad_XA(), presets_->get_Pad_XB(), presets_->get_Pad_YA(),
-              presets_->get_Pad_YB());
+  presets_->SetCurPad(index);
+  SetMousePad(presets_->GetPadName(), presets_->GetPadXa(), presets_->GetPadXb(), presets_->GetPadYa(),
+              presets_->GetPadYb());
 }
 
 void PadControl::SetMousePad(const QString& name, int xa, int xb, int ya, int yb) {
   presets_button_->SetCaption(name);
-  Set_PadX_A(xa);
-  Set_PadX_B(xb);
-  Set_PadY_A(ya);
-  Set_PadY_B(yb);
+  SetPadXA(xa);
+  SetPadXB(xb);
+  SetPadYA(ya);
+  SetPadYB(yb);
 }
 
 void PadControl::LoadPad(const QByteArray& block) {
@@ -137,36 +137,36 @@ void PadControl::LoadPad(const QByteArray& block) {
   const int slot = presets_->PST_Factory_Size + 1;
   // One restored slot: handing the pad a record again replaces it.
   if (slot <= presets_->Size()) {
-    presets_->Pad_Apply(block, slot);
-  } else if (!presets_->Pad_Add(block)) {
+    presets_->PadApply(block, slot);
+  } else if (!presets_->PadAdd(block)) {
     return;
   }
   presets_->DropUnknownRows(slot);
-  Set_Preset(slot);
+  SetPreset(slot);
 }
 
-QByteArray PadControl::SavePad() const { return presets_->Pad_Collect(); }
+QByteArray PadControl::SavePad() const { return presets_->PadCollect(); }
 
 void PadControl::SetAxis(int axis, int row) {
   switch (axis) {
-    case carvelle::PadMotion::kAX: presets_->set_Pad_XA(row); break;
-    case carvelle::PadMotion::kBX: presets_->set_Pad_XB(row); break;
-    case carvelle::PadMotion::kAY: presets_->set_Pad_YA(row); break;
-    default: presets_->set_Pad_YB(row); break;
+    case carvelle::PadMotion::kAX: presets_->SetPadXa(row); break;
+    case carvelle::PadMotion::kBX: presets_->SetPadXb(row); break;
+    case carvelle::PadMotion::kAY: presets_->SetPadYa(row); break;
+    default: presets_->SetPadYb(row); break;
   }
   KvoBut* b = axis_[static_cast<size_t>(axis)];
   b->tag = row;
-  b->SetCaption(Get_ParDescription(row));
+  b->SetCaption(GetParDescription(row));
   // A new parameter on an axis gets its value at the next position.
   tracker_.Forget();
 }
 
-void PadControl::Set_PadX_A(int row) { SetAxis(carvelle::PadMotion::kAX, row); }
-void PadControl::Set_PadX_B(int row) { SetAxis(carvelle::PadMotion::kBX, row); }
-void PadControl::Set_PadY_A(int row) { SetAxis(carvelle::PadMotion::kAY, row); }
-void PadControl::Set_PadY_B(int row) { SetAxis(carvelle::PadMotion::kBY, row); }
+void PadControl::SetPadXA(int row) { SetAxis(carvelle::PadMotion::kAX, row); }
+void PadControl::SetPadXB(int row) { SetAxis(carvelle::PadMotion::kBX, row); }
+void PadControl::SetPadYA(int row) { SetAxis(carvelle::PadMotion::kAY, row); }
+void PadControl::SetPadYB(int row) { SetAxis(carvelle::PadMotion::kBY, row); }
 
-QString PadControl::Get_ParDescription(int row) const {
+QString PadControl::GetParDescription(int row) const {
   const GeneratParClass& gpc = presets_->GPC();
   if (row < 0 || row > presets_->LastRow()) return QStringLiteral("NONE");
   const auto r = static_cast<size_t>(row);
@@ -179,7 +179,7 @@ QString PadControl::Get_ParDescription(int row) const {
 
 void PadControl::AxisClicked(int axis) {
   const QPoint mouse = QCursor::pos();
-  const int row = presets_->GPC().Pad_Pop(mouse.x(), mouse.y());
+  const int row = presets_->GPC().PadPop(mouse.x(), mouse.y());
   if (row > kMenuChoiceLimit) return;
   SetAxis(axis, row);
   // The A buttons assign both layers.
@@ -196,51 +196,51 @@ void PadControl::AxisWheel(int axis, int delta_y) {
 
 void PadControl::PresetsClicked() {
   const QPoint mouse = QCursor::pos();
-  Set_Preset(presets_->Select_Preset(mouse.x(), mouse.y()));
+  SetPreset(presets_->SelectPreset(mouse.x(), mouse.y()));
 }
 
 void PadControl::PresetsWheel(int delta_y) {
   if (delta_y == 0) return;
   const int64_t target = presets_button_->tag + (delta_y < 0 ? -1 : 1);
-  Set_Preset(static_cast<int>(Declaration_Module::AssertSize(target, -1, presets_->Size())));
+  SetPreset(static_cast<int>(Declaration_Module::AssertSize(target, -1, presets_->Size())));
 }
 
-void PadControl::P_A_D_MouseDown() {
+void PadControl::PadMouseDown() {
   Pad_ON = true;
   // One step for the whole drag, however many parameters it moves.
-  newUpdateModule::State().UNDO_PARAM.Add_mParams(carvelle::EditCommand::kPadChanges);
+  newUpdateModule::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kPadChanges);
 }
 
-void PadControl::P_A_D_MouseDrag(int x, int y) {
+void PadControl::PadMouseDrag(int x, int y) {
   if (!Pad_ON) return;
   XXX = std::clamp(x, 0, kPadSize);
   YYY = std::clamp(y, 0, kPadSize);
   if (!reset_b_->Value) {
-    Pad_Drag(XXX, YYY);
+    PadDrag(XXX, YYY);
     return;
   }
   if (!time_par_->isActive()) time_par_->start();
 }
 
-void PadControl::P_A_D_MouseUp(int x, int y) {
+void PadControl::PadMouseUp(int x, int y) {
   FinishTimedReset();
-  emit Event_Pad_Mouse_Up(x, y);
+  emit EventPadMouseUp(x, y);
 }
 
 void PadControl::FinishTimedReset() {
   if (!time_par_->isActive()) return;
   time_par_->stop();
-  TimePar_Action();
+  TimeParAction();
 }
 
-void PadControl::TimePar_Action() { Pad_Drag(XXX, YYY); }
+void PadControl::TimeParAction() { PadDrag(XXX, YYY); }
 
-void PadControl::Pad_Drag(int x, int y) {
+void PadControl::PadDrag(int x, int y) {
   const bool moved = x != Pad_X || y != Pad_Y;
   Pad_X = x;
   Pad_Y = y;
   const std::array<int, carvelle::PadMotion::kAxes> parameters = {
-      presets_->Par_Pad_XA(), presets_->Par_Pad_XB(), presets_->Par_Pad_YA(), presets_->Par_Pad_YB()};
+      presets_->ParPadXa(), presets_->ParPadXb(), presets_->ParPadYa(), presets_->ParPadYb()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
   auto& controls = VerU_Module::Drawn().ParV;
   for (size_t k = 0; k < parameters.size(); ++k) {
@@ -256,7 +256,7 @@ void PadControl::Pad_Drag(int x, int y) {
   if (moved) surface_->update();
 }
 
-void PadControl::P_A_D_Paint(QPainter& g) const {
+void PadControl::PadPaint(QPainter& g) const {
   g.drawImage(QPoint(0, 0), ::morphpic(), QRect(0, 0, kPadSize, kPadSize));
   g.setPen(QColor(kCrosshair));
   g.drawLine(Pad_X, 0, Pad_X, kPadSize);

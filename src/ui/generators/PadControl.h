@@ -41,7 +41,7 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   ~PadControl() override;
 
   // Selects preset `index` and shows it; a negative index does nothing.
-  void Set_Preset(int index);
+  void SetPreset(int index);
   void SetMousePad(const QString& name, int xa, int xb, int ya, int yb);
   // Restores a preset from a record: the first restore appends it after
   // the factory presets, later ones replace that slot; either way it is
@@ -53,17 +53,17 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   void SetValue(bool on) override;
 
   // Axis assignment: the row into the selected preset and onto the button.
-  void Set_PadX_A(int row);
-  void Set_PadX_B(int row);
-  void Set_PadY_A(int row);
-  void Set_PadY_B(int row);
+  void SetPadXA(int row);
+  void SetPadXB(int row);
+  void SetPadYA(int row);
+  void SetPadYB(int row);
   // "NONE", or the row's short group name, ": " and its name.
-  QString Get_ParDescription(int row) const;
+  QString GetParDescription(int row) const;
 
   // Computes and sends the four values of pad position (x, y).
-  void Pad_Drag(int x, int y);
+  void PadDrag(int x, int y);
   // One tick of the timed reset: the last position applied.
-  void TimePar_Action();
+  void TimeParAction();
 
   PadPresetClass& PadPC() const { return *presets_; }
   KvoBut* Presets() const { return presets_button_; }
@@ -81,14 +81,14 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   bool Pad_ON = false;
 
   // Pad input, as the surface forwards it (pad coordinates).
-  void P_A_D_MouseDown();
-  void P_A_D_MouseDrag(int x, int y);
-  void P_A_D_MouseUp(int x, int y);
-  void P_A_D_Paint(QPainter& g) const;
+  void PadMouseDown();
+  void PadMouseDrag(int x, int y);
+  void PadMouseUp(int x, int y);
+  void PadPaint(QPainter& g) const;
 
  signals:
   // The mouse was released after a press on the pad (pad coordinates).
-  void Event_Pad_Mouse_Up(int x, int y);
+  void EventPadMouseUp(int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

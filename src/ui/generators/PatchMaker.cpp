@@ -51,7 +51,7 @@ class OledHost : public QWidget, public OLEDClass::Observer {
   OLEDClass& Display() { return oled_; }
   void OLEDRepaintRequested(OLEDClass&) override { update(); }
   void OLEDRenameRequested(OLEDClass&, const QString& code) override {
-    renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
+    renwin::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
   }
 
  protected:
@@ -123,7 +123,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
     b->setBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
     b->SetMe(QString(), KvoBut::kRaiseChanged, 202);
     b->Caption = QString::fromLatin1(f_captions[i]);
-    connect(b, &KvoBut::Changed, this, [this, i] { ButF_Changed(i); });
+    connect(b, &KvoBut::Changed, this, [this, i] { ButFChanged(i); });
     but_f_[static_cast<size_t>(i)] = b;
   }
 
@@ -161,7 +161,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
 
   grid_ = new PatchLayGridCont(this);
   grid_->setGeometry(583, 176, 212, 460);
-  grid_->Set_Style();
+  grid_->SetStyle();
   grid_->hide();
   grid_->GetCaption = [this](int row, int column) {
     if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
@@ -174,13 +174,13 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
     for (size_t i = 0; i < count && i < grid_->BANK.size(); ++i) {
       entries.emplace_back(static_cast<int>(grid_->BANK[i]), static_cast<int>(grid_->PROG[i]));
     }
-    rules_->Set_Patch_Layer(layer, static_cast<int>(grid_->Row), entries);
+    rules_->SetPatchLayer(layer, static_cast<int>(grid_->Row), entries);
   });
 
   timer_send_ = new QTimer(this);
   timer_send_->setSingleShot(true);
   timer_send_->setInterval(kSendDelayMs);
-  connect(timer_send_, &QTimer::timeout, this, &PatchMaker::TimerSend_Action);
+  connect(timer_send_, &QTimer::timeout, this, &PatchMaker::TimerSendAction);
 
   PatchMakerRules::Column a{};
   PatchMakerRules::Column b{};
@@ -218,7 +218,7 @@ KvoBut* PatchMaker::ButF(int index) const {
   return index >= 0 && index < 3 ? but_f_[static_cast<size_t>(index)] : nullptr;
 }
 
-KvoBut* PatchMaker::BUT_A(int index) const {
+KvoBut* PatchMaker::ButA(int index) const {
   const auto found = but_a_.find(index);
   return found == but_a_.end() ? nullptr : found->second;
 }
@@ -226,15 +226,15 @@ KvoBut* PatchMaker::BUT_A(int index) const {
 void PatchMaker::PopulateList(int source) {
   const auto fill = PatchMakerRules::PopulateList(source, [] { return PatchMakerRules::PopulateCatMenu(); });
   if (!fill) return;
-  grid_->LayerTemp_Reset();
-  for (const auto& [bank, program] : fill->entries) grid_->LayerTemp_Add(bank, program);
+  grid_->LayerTempReset();
+  for (const auto& [bank, program] : fill->entries) grid_->LayerTempAdd(bank, program);
   grid_->setVisible();
   sel_lab_->setText(fill->label);
 }
 
-void PatchMaker::TimerSend_Action() { rules_->TimerSend_Action(); }
+void PatchMaker::TimerSendAction() { rules_->TimerSendAction(); }
 
-void PatchMaker::ButF_Changed(int index) {
+void PatchMaker::ButFChanged(int index) {
   switch (index) {
     case 0: close(); break;
     case 1: rules_->Write(); break;

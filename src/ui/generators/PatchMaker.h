@@ -51,15 +51,15 @@ class PatchMaker : public QWidget {
   // 0 "CLOSE", 1 "WRITE", 2 "ADD TO LIBRARY".
   KvoBut* ButF(int index) const;
   // 0..11 the banks, 21 "By Category".
-  KvoBut* BUT_A(int index) const;
+  KvoBut* ButA(int index) const;
   PatchLayGridCont* LayGrid() const { return grid_; }
   Label_Class* SelLab() const { return sel_lab_; }
   QTimer* TimerSend() const { return timer_send_; }
   carvelle::PatchMakerRules& Rules() { return *rules_; }
 
   void PopulateList(int source);
-  void TimerSend_Action();
-  void ButF_Changed(int index);
+  void TimerSendAction();
+  void ButFChanged(int index);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -27,7 +27,7 @@ const PX_program* Selected(const KvoGridCont& grid) {
 }
 
 void SetUp(KvoGridCont& grid) {
-  grid.Set_Style(1);
+  grid.SetStyle(1);
   grid.Row = -1;
   grid.Rows = 0;
   // The style is set here; opening must not reset the rows filled before.
@@ -65,13 +65,13 @@ QString ButtonCaption(int index) {
 
 void Fill(KvoGridCont& grid, int index) {
   if (index >= 0 && index <= 11) {
-    Bank_Module::Populate_Bank(index, grid);
+    Bank_Module::PopulateBank(index, grid);
   } else if (index == kArps) {
-    Bank_Module::Populate_Arp(grid);
+    Bank_Module::PopulateArp(grid);
   } else if (index == kByCategory) {
     Bank_Module::Populate_Cat_Menu(grid);
   } else if (index == kFromKids) {
-    Bank_Module::Populate_FromKids(grid);
+    Bank_Module::PopulateFromKids(grid);
   }
   grid.update();
 }

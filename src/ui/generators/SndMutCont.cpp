@@ -53,7 +53,7 @@ OffspringList::OffspringList(QWidget* parent) : ProgramListBox(parent) {
 int OffspringList::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void OffspringList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
-  Additions_Module::Lib_CellBack(g, cell);
+  Additions_Module::LibCellBack(g, cell);
   if (selected) g.fillRect(cell, palette().color(QPalette::Highlight));
   const int chosen = ListIndex();
   g.setFont(font());
@@ -81,15 +81,15 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
   return texts;
 }
 
-void OffspringList::Event_Change() {
+void OffspringList::EventChange() {
   if (Change) Change();
 }
 
-bool OffspringList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
+bool OffspringList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   return DragRow && DragRow(row, mime, picture);
 }
 
-void OffspringList::Event_DropObject(const QMimeData& mime, Qt::DropAction action) {
+void OffspringList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
   if (DropObject) DropObject(mime, action);
 }
 
@@ -209,7 +209,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(but_write_, &KvoBut::OpenMe, but_write_,
           [this] { but_write_->Caption = QStringLiteral("Write"); });
-  connect(but_write_, &KvoBut::Changed, this, [] { Add_MIDI_Module::req_DUMP_toWRITE(); });
+  connect(but_write_, &KvoBut::Changed, this, [] { Add_MIDI_Module::ReqDumpToWRITE(); });
   but_ct_ = NewButton(singles, QStringLiteral("BUT_CT"), -1, 385, 292, 49, 202);
   but_ct_->setToolTip(QStringLiteral("Clear Top Offspring"));
   connect(but_ct_, &KvoBut::OpenMe, but_ct_,
@@ -225,7 +225,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   a_button_->setGeometry(217, 327, 28, 84);
   a_button_->Facing = 1;
   a_button_->hide();
-  connect(a_button_, &ArrowButton::Action, this, [this] { AButton_Action(); });
+  connect(a_button_, &ArrowButton::Action, this, [this] { AButtonAction(); });
 
   kids_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
@@ -233,9 +233,9 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
     return kid.OK() ? kid.Name() : QString();
   };
   kids_->TextColour = [](QPainter& g, int row, int chosen, int column) {
-    Additions_Module::Kid_CellText(g, row, chosen, column);
+    Additions_Module::KidCellText(g, row, chosen, column);
   };
-  kids_->Change = [this] { Kids_Change(); };
+  kids_->Change = [this] { KidsChange(); };
   kids_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
     return DragRows(kids_, false, row, mime, picture);
   };
@@ -247,14 +247,14 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
     return Declaration_Module::State().TopKids[static_cast<size_t>(row)].trimName();
   };
   top_list_->TextColour = [](QPainter& g, int row, int chosen, int column) {
-    Additions_Module::Top_CellText(g, row, chosen, column);
+    Additions_Module::TopCellText(g, row, chosen, column);
   };
-  top_list_->Change = [this] { TopList_Change(); };
+  top_list_->Change = [this] { TopListChange(); };
   top_list_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
     return DragRows(top_list_, true, row, mime, picture);
   };
   top_list_->DropObject = [this](const QMimeData& mime, Qt::DropAction) {
-    TopList_DropObject(mime);
+    TopListDropObject(mime);
   };
   // However the list's own drag ended, dropped here, elsewhere or
   // cancelled, the next drop onto the list is a new one.
@@ -291,14 +291,14 @@ KvoBut* Find(const std::map<int, KvoBut*>& array, int index) {
 }
 }  // namespace
 
-KvoBut* SndMutCont::BUT_M(int index) const { return Find(but_m_, index); }
-KvoBut* SndMutCont::BUT_D(int index) const { return Find(but_d_, index); }
+KvoBut* SndMutCont::ButM(int index) const { return Find(but_m_, index); }
+KvoBut* SndMutCont::ButD(int index) const { return Find(but_d_, index); }
 KvoBut* SndMutCont::ButGen(int index) const { return Find(but_gen_, index); }
 
 void SndMutCont::OpenMe() {
   Loaded = true;
-  Bank_Module::Populate_Bank(0, *prgm_);
-  Bank_Module::Populate_Bank(0, *prgd_);
+  Bank_Module::PopulateBank(0, *prgm_);
+  Bank_Module::PopulateBank(0, *prgd_);
   top_ls_->LSB = top_list_;
   kids_ls_->LSB = kids_;
 }
@@ -336,10 +336,10 @@ void SndMutCont::Audition(const PX_program& program) {
                                           carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
-  newUpdateModule::State().UNDO_PARAM.Add_Run(carvelle::EditCommand::kGenetics);
+  newUpdateModule::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kGenetics);
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.CopyFrom(program);
-  edit.Send_Edit();
+  edit.SendEdit();
 }
 
 void SndMutCont::ParentChosen(const KvoGridCont* grid) {
@@ -362,7 +362,7 @@ void SndMutCont::Generate(int mode) {
   };
   int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
   if (!address(prgm_, &bank1, &slot1) || !address(prgd_, &bank2, &slot2) ||
-      !gft_->GEN_OBJ().Generate_px(mode, static_cast<int>(bank1), static_cast<int>(slot1),
+      !gft_->GenObj().GeneratePx(mode, static_cast<int>(bank1), static_cast<int>(slot1),
                                    static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
     carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
@@ -375,7 +375,7 @@ void SndMutCont::Generate(int mode) {
   kids_ls_->SetMax();
 }
 
-void SndMutCont::Kids_Change() {
+void SndMutCont::KidsChange() {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
@@ -384,7 +384,7 @@ void SndMutCont::Kids_Change() {
   if (kid.OK() && AutoSend) Audition(kid);
 }
 
-void SndMutCont::TopList_Change() {
+void SndMutCont::TopListChange() {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
@@ -407,7 +407,7 @@ bool SndMutCont::AddToTopOf(const PX_program& program) {
   return false;
 }
 
-void SndMutCont::AButton_Action() {
+void SndMutCont::AButtonAction() {
   if (kdrow < 0 || kdrow >= kKids) return;
   const PX_program& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(kdrow)];
   if (kid.OK()) (void)AddToTopOf(kid);
@@ -441,15 +441,15 @@ bool SndMutCont::DragRows(carvelle::OffspringList* list, bool from_top, int row,
     } else if (i < kKids) {
       program = &Declaration_Module::State().MW_Kid[static_cast<size_t>(i)];
     }
-    if (program != nullptr) library.drag_Add_Program(*program, false);
+    if (program != nullptr) library.DragAddProgram(*program, false);
   }
-  if (library.DRAG_COUNT() == 0) return false;
+  if (library.DragCount() == 0) return false;
   mime.setText(QString(kProgramDrag));
   picture = carvelle::ProgramDragPicture(library.DRAG, row, width(), 20);
   return true;
 }
 
-void SndMutCont::TopList_DropObject(const QMimeData& mime) {
+void SndMutCont::TopListDropObject(const QMimeData& mime) {
   if (TopList_Dragging) {
     TopList_Dragging = false;
     return;

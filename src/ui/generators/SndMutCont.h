@@ -47,9 +47,9 @@ class OffspringList : public ProgramListBox {
  protected:
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
   DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
-  void Event_Change() override;
-  bool Event_DragRow(int row, QMimeData& mime, QImage& picture) override;
-  void Event_DropObject(const QMimeData& mime, Qt::DropAction action) override;
+  void EventChange() override;
+  bool EventDragRow(int row, QMimeData& mime, QImage& picture) override;
+  void EventDropObject(const QMimeData& mime, Qt::DropAction action) override;
   bool AcceptsFiles(const QMimeData&) const override { return false; }
   void DragEnded() override;
   void wheelEvent(QWheelEvent* event) override;
@@ -99,14 +99,14 @@ class SndMutCont : public QWidget, public carvelle::ProgramListLink {
   GenFilters_cont* GFT() const { return gft_; }
   LscrollClass* TopListLS() const { return top_ls_; }
   LscrollClass* KidsLS() const { return kids_ls_; }
-  KvoBut* BUT_M(int index) const;
-  KvoBut* BUT_D(int index) const;
+  KvoBut* ButM(int index) const;
+  KvoBut* ButD(int index) const;
   KvoBut* ButGen(int index) const;
   KvoBut* BUT_ADD() const { return but_add_; }
-  KvoBut* BUT_WRITE() const { return but_write_; }
+  KvoBut* ButWrite() const { return but_write_; }
   KvoGridCont* PrGM() const { return prgm_; }
   KvoGridCont* PrGD() const { return prgd_; }
-  KvoBut* BUT_CT() const { return but_ct_; }
+  KvoBut* ButCt() const { return but_ct_; }
   LedCheckClass* AutoD() const { return auto_d_; }
   PadControl* PadC() const { return pad_c_; }
   ArrowButton* AButton() const { return a_button_; }
@@ -124,13 +124,13 @@ class SndMutCont : public QWidget, public carvelle::ProgramListLink {
   // The program becomes the edit buffer and is sent; auditions in a row
   // are one undo step.
   void Audition(const PX_program& program);
-  void Kids_Change();
-  void TopList_Change();
-  void AButton_Action();
+  void KidsChange();
+  void TopListChange();
+  void AButtonAction();
   void ClearTop();
   bool DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
                 QImage& picture);
-  void TopList_DropObject(const QMimeData& mime);
+  void TopListDropObject(const QMimeData& mime);
 
   carvelle::OffspringList* top_list_;
   carvelle::OffspringList* kids_;

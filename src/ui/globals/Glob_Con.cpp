@@ -124,7 +124,7 @@ QString Glob_Con::NotReceivedText() {
       "They show here once the instrument answers; they are asked for again when it is on-line.");
 }
 
-void Glob_Con::Display_Main() {
+void Glob_Con::DisplayMain() {
   const bool first = !received_;
   received_ = true;
   if (!Initialized) return;
@@ -136,38 +136,38 @@ void Glob_Con::Display_Main() {
 }
 
 void Glob_Con::ShowValues() {
-  for (int index : CntNo) Par_SetValue(index, Global_Module::State().MAIN_PAR[static_cast<size_t>(index)]);
+  for (int index : CntNo) ParSetValue(index, Global_Module::State().MAIN_PAR[static_cast<size_t>(index)]);
 }
 
 void Glob_Con::InstrumentChecked() {
   if (received_ || !MIDI_Module::ProgramTransport().instrument_online()) return;
-  Ulm_MIDI_Module::Dump_Request(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
+  Ulm_MIDI_Module::DumpRequest(14, Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
 }
 
-void Glob_Con::Par_SetValue(int index, int value) {
+void Glob_Con::ParSetValue(int index, int value) {
   VirMainCont* control = Control(index);
   if (control == nullptr) return;
   control->setValue(value, false);
-  if (received_) Draw_Par(index);
+  if (received_) DrawPar(index);
 }
 
-void Glob_Con::Draw_BackG(int index) {
+void Glob_Con::DrawBackG(int index) {
   const VirMainCont* control = Control(index);
   if (control == nullptr || BackGround.isNull()) return;
   QPainter g(&BackGround);
   control->GetImage(g);
 }
 
-void Glob_Con::Draw_Par(int index) {
+void Glob_Con::DrawPar(int index) {
   const VirMainCont* control = Control(index);
   if (control == nullptr || BackGround.isNull()) return;
-  Draw_BackG(index);
+  DrawBackG(index);
   reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
 }
 
 void Glob_Con::ShowMidiChannel(int channel) { emit MidiChannelFollowed(channel); }
 
-void Glob_Con::MAIN_Parameter(int nrpn, int value) {
+void Glob_Con::MainParameter(int nrpn, int value) {
   const int index = PGlobals_Module::ReceivedIndex(nrpn);
   if (index < 0) return;
   if (index == Global_Module::kChannelIndex) {
@@ -178,7 +178,7 @@ void Glob_Con::MAIN_Parameter(int nrpn, int value) {
   for (int listed : CntNo) {
     const VirMainCont* control = Control(listed);
     if (control != nullptr && control->NRPN == nrpn) {
-      Par_SetValue(listed, value);
+      ParSetValue(listed, value);
       return;
     }
   }
@@ -205,7 +205,7 @@ int Glob_Con::FindControl(int x, int y) const {
   return -1;
 }
 
-bool Glob_Con::Event_MouseDown(int x, int y) {
+bool Glob_Con::EventMouseDown(int x, int y) {
   if (!received_) return false;
   const int c = FindControl(x, y);
   if (c < 0) return false;
@@ -214,22 +214,22 @@ bool Glob_Con::Event_MouseDown(int x, int y) {
   return control->MouseDown(x - control->Left, y - control->Top);
 }
 
-void Glob_Con::Event_MouseDrag(int x, int y) {
+void Glob_Con::EventMouseDrag(int x, int y) {
   if (VirMainCont* control = Control(CurControl)) control->MouseDrag(x - control->Left, y - control->Top);
 }
 
-void Glob_Con::Event_MouseUp(int x, int y) {
+void Glob_Con::EventMouseUp(int x, int y) {
   if (VirMainCont* control = Control(CurControl)) control->MouseUp(x - control->Left, y - control->Top);
 }
 
-bool Glob_Con::Event_MouseWheel(int delta_y) {
+bool Glob_Con::EventMouseWheel(int delta_y) {
   if (!received_) return false;
   const int c = FindControl(msX, msY);
   if (c < 0) return false;
   return Control(c)->MouseWheel(delta_y);
 }
 
-void Glob_Con::Event_MouseMove(int x, int y) {
+void Glob_Con::EventMouseMove(int x, int y) {
   msX = x;
   msY = y;
 }
@@ -255,7 +255,7 @@ void Glob_Con::mouseMoveEvent(QMouseEvent* event) { press_.Move(*this, *event); 
 void Glob_Con::mouseReleaseEvent(QMouseEvent* event) { press_.Release(*this, *event); }
 
 void Glob_Con::wheelEvent(QWheelEvent* event) {
-  event->setAccepted(Event_MouseWheel(event->angleDelta().y()));
+  event->setAccepted(EventMouseWheel(event->angleDelta().y()));
 }
 
 void Glob_Con::keyPressEvent(QKeyEvent* event) {

@@ -39,17 +39,17 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   // captions) and shows the stored values; later calls return at once.
   void InitializeGlobals();
 
-  // GlobalsPanel. Display_Main is called when a dump arrived: from then on
+  // GlobalsPanel. DisplayMain is called when a dump arrived: from then on
   // the panel shows the controls.
-  void Display_Main() override;
-  void Par_SetValue(int index, int value) override;
+  void DisplayMain() override;
+  void ParSetValue(int index, int value) override;
   void ShowMidiChannel(int channel) override;
 
   // A global NRPN received from the instrument: stored in MAIN_PAR at the
   // setting's index (NRPN 4142 also moves the editor's channel) and shown
   // by that setting's control, without sending. A number no setting uses
   // changes nothing.
-  void MAIN_Parameter(int nrpn, int value);
+  void MainParameter(int nrpn, int value);
 
   // Whether a global-parameters dump has arrived since the panel was made.
   bool SettingsReceived() const { return received_; }
@@ -73,11 +73,11 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   int FindControl(int x, int y) const;
 
   // The Qt events call these, in panel coordinates; tests may too.
-  bool Event_MouseDown(int x, int y);
-  void Event_MouseDrag(int x, int y);
-  void Event_MouseUp(int x, int y);
-  bool Event_MouseWheel(int delta_y);
-  void Event_MouseMove(int x, int y);
+  bool EventMouseDown(int x, int y);
+  void EventMouseDrag(int x, int y);
+  void EventMouseUp(int x, int y);
+  bool EventMouseWheel(int delta_y);
+  void EventMouseMove(int x, int y);
 
   int CurControl = 0;
   int ParEnd = 0;
@@ -102,8 +102,8 @@ class Glob_Con : public QWidget, public carvelle::GlobalsPanel {
   void PaintMe(QPainter& g);
   void ShowValues();
   void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
-  void Draw_Par(int index);
-  void Draw_BackG(int index);
+  void DrawPar(int index);
+  void DrawBackG(int index);
 
   carvelle::PressTracker press_;  // the mouse to the Event_ handlers
   bool received_ = false;

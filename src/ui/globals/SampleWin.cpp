@@ -111,7 +111,7 @@ SampleWin::SampleWin(QWidget* parent) : QWidget(parent, Qt::Window) {
     ButGroup->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
     for (int g = 0; g < SampleClass::kGroups; ++g) ButGroup->AddMenuItem(SampleClass::SampleGroupNames(g), false);
   });
-  connect(ButGroup, &KvoBut::PopMenu, this, &SampleWin::ButGroup_PopMenu);
+  connect(ButGroup, &KvoBut::PopMenu, this, &SampleWin::ButGroupPopMenu);
   connect(KvoOK, &KvoBut::OpenMe, this, [this] {
     KvoOK->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
     KvoOK->SetCaption(QStringLiteral("OK"));
@@ -121,20 +121,20 @@ SampleWin::SampleWin(QWidget* parent) : QWidget(parent, Qt::Window) {
     KvoReq->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
     KvoReq->SetCaption(QStringLiteral("Request Sample Names"));
   });
-  connect(KvoReq, &KvoBut::Changed, this, &SampleWin::KvoReq_Changed);
+  connect(KvoReq, &KvoBut::Changed, this, &SampleWin::KvoReqChanged);
   for (int i = 0; i < kCategories; ++i) {
     KvoBut* button = bCat[static_cast<size_t>(i)];
     connect(button, &KvoBut::OpenMe, this, [this, button, i] {
       button->SetMe(QString(), KvoBut::kRaiseChanged, kStyle);
       button->SetCaption(ButtonCaption(i));
     });
-    connect(button, &KvoBut::Changed, this, [this, i] { bCat_Changed(i); });
+    connect(button, &KvoBut::Changed, this, [this, i] { BCatChanged(i); });
   }
-  SAMG->GetCaption = [this](int row, int column) { return SAMG_GetCaption(row, column); };
-  connect(SAMG, &KvoGridCont::ValueChanged, this, &SampleWin::SAMG_ValueChanged);
-  connect(SAMG, &KvoGridCont::mouse_DoubleClick, this, &QWidget::close);
-  connect(InstMix, &SeqGrp_Class::ParamChanged, this, &SampleWin::InstMix_ParamChanged);
-  connect(&TimerRC, &QTimer::timeout, this, &SampleWin::TimerRC_Action);
+  SAMG->GetCaption = [this](int row, int column) { return SamgGetCaption(row, column); };
+  connect(SAMG, &KvoGridCont::ValueChanged, this, &SampleWin::SamgValueChanged);
+  connect(SAMG, &KvoGridCont::MouseDoubleClick, this, &QWidget::close);
+  connect(InstMix, &SeqGrp_Class::ParamChanged, this, &SampleWin::InstMixParamChanged);
+  connect(&TimerRC, &QTimer::timeout, this, &SampleWin::TimerRCAction);
 
   BackSam = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
   BackSam.fill(Qt::black);
@@ -151,9 +151,9 @@ void SampleWin::closeEvent(QCloseEvent* event) {
 void SampleWin::ShowSam(int layer, int instrument) {
   Sam_LR = layer;
   Sam_InsNo = instrument;
-  Set_Instrument_LCD();
+  SetInstrumentLcd();
   SetButCaps();
-  Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
+  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
   InstMix->InitializeGateGroup(instrument == 1 ? SeqGrp_Class::kInstrument1 : SeqGrp_Class::kInstrument2, layer);
   Declaration_Module::CenterWithSize(this);
 }
@@ -170,31 +170,31 @@ int SampleWin::CategoryParameter() const {
 
 QString SampleWin::CategoryLine(int category) const {
   return QStringLiteral("Category: ") + SampleClass::CategoryNamesNum(category) + QStringLiteral(" (") +
-         Table().get_Cat_Count_Str(Sam_Group, category) + QStringLiteral(")");
+         Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
 }
 
 QString SampleWin::ButtonCaption(int category) const {
   return SampleClass::CategoryNames(category) + QStringLiteral(" (") +
-         Table().get_Cat_Count_Str(Sam_Group, category) + QStringLiteral(")");
+         Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
 }
 
-void SampleWin::Set_Instrument_LCD() {
+void SampleWin::SetInstrumentLcd() {
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   if (Sam_InsNo == 1) {
-    Sam_Group = edit.get_Instrument_Group_A(Sam_LR);
-    Sam_Categ = edit.get_Instrument_Category_A(Sam_LR);
-    Sam_Samp = edit.get_Instrument_Sample_A(Sam_LR);
+    Sam_Group = edit.GetInstrumentGroupA(Sam_LR);
+    Sam_Categ = edit.GetInstrumentCategoryA(Sam_LR);
+    Sam_Samp = edit.GetInstrumentSampleA(Sam_LR);
   } else {
-    Sam_Group = edit.get_Instrument_Group_B(Sam_LR);
-    Sam_Categ = edit.get_Instrument_Category_B(Sam_LR);
-    Sam_Samp = edit.get_Instrument_Sample_B(Sam_LR);
+    Sam_Group = edit.GetInstrumentGroupB(Sam_LR);
+    Sam_Categ = edit.GetInstrumentCategoryB(Sam_LR);
+    Sam_Samp = edit.GetInstrumentSampleB(Sam_LR);
   }
   const SampleClass& table = Table();
-  const int offset = table.Offset_Sample(Sam_Group, Sam_Categ, Sam_Samp);
+  const int offset = table.OffsetSample(Sam_Group, Sam_Categ, Sam_Samp);
   const QString line1 = SampleClass::SampleGroup(Sam_Group) + QStringLiteral("/") +
                         SampleClass::CategoryNamesNum(Sam_Categ);
-  const QString line2 = table.SampleName_Line_A(offset);
-  const QString line3 = table.SampleName_Line_B(offset);
+  const QString line2 = table.SampleNameLineA(offset);
+  const QString line3 = table.SampleNameLineB(offset);
   ButGroup->SetCaption(SampleClass::SampleGroupNames(Sam_Group));
   Cat_Text->setText(CategoryLine(Sam_Categ));
 
@@ -215,7 +215,7 @@ void SampleWin::Set_Instrument_LCD() {
   SamLCD->update();
 }
 
-void SampleWin::Populate_SAMG(int count) {
+void SampleWin::PopulateSamg(int count) {
   SAMG->Rows = count;
   SAMG->ResetTopIndex();
 }
@@ -228,46 +228,46 @@ void SampleWin::WriteParameter(int n, int value, carvelle::EditCommand command) 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  newUpdateModule::State().UNDO_PARAM.Add_mParams(command);
+  newUpdateModule::State().UNDO_PARAM.AddMParams(command);
   const carvelle::ParamDef& def = VerU_Module::Table().ParD[static_cast<size_t>(n)];
   ModuleNew::SendParamChange(1, n, def.Param, def.NRPN, value, true);
 }
 
-void SampleWin::SAMG_ValueChanged(int row) {
+void SampleWin::SamgValueChanged(int row) {
   if (row < 0) return;
   WriteParameter(SampleParameter(), row, carvelle::EditCommand::kSampleChange);
-  Set_Instrument_LCD();
+  SetInstrumentLcd();
 }
 
-QString SampleWin::SAMG_GetCaption(int row, int column) const {
+QString SampleWin::SamgGetCaption(int row, int column) const {
   const SampleClass& table = Table();
-  const int offset = table.Offset_Sample(Sam_Group, Sam_Categ, row);
-  if (column == 0) return QStringLiteral("   ") + table.SampleName_Line_A(offset);
-  if (column == 1) return QStringLiteral("   ") + table.SampleName_Line_B(offset);
+  const int offset = table.OffsetSample(Sam_Group, Sam_Categ, row);
+  if (column == 0) return QStringLiteral("   ") + table.SampleNameLineA(offset);
+  if (column == 1) return QStringLiteral("   ") + table.SampleNameLineB(offset);
   return {};
 }
 
-void SampleWin::ButGroup_PopMenu(int item) {
+void SampleWin::ButGroupPopMenu(int item) {
   if (item < 0 || item >= SampleClass::kGroups) return;
   Sam_Group = item;
   WriteParameter(GroupParameter(), Sam_Group, carvelle::EditCommand::kSampleChange);
-  Set_Instrument_LCD();
+  SetInstrumentLcd();
   SetButCaps();
-  Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
+  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
 }
 
-void SampleWin::bCat_Changed(int category) {
+void SampleWin::BCatChanged(int category) {
   Sam_Categ = category;
   Cat_Text->setText(CategoryLine(category));
   WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
-  Set_Instrument_LCD();
-  Populate_SAMG(Table().get_Cat_Count(Sam_Group, Sam_Categ));
+  SetInstrumentLcd();
+  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
 }
 
-void SampleWin::KvoReq_Changed() {
+void SampleWin::KvoReqChanged() {
   KvoReq->setEnabled(false);
   for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(SampleClass::CategoryNames(i));
-  Sample_Module::Request_Sample_Names();
+  Sample_Module::RequestSampleNames();
 }
 
 void SampleWin::ReceivedSam() {
@@ -276,17 +276,17 @@ void SampleWin::ReceivedSam() {
   SetButCaps();
 }
 
-void SampleWin::TimerRC_Action() {
+void SampleWin::TimerRCAction() {
   TimerRC.stop();
   RecCap->hide();
   KvoReq->setEnabled(true);
   SetButCaps();
 }
 
-void SampleWin::InstMix_ParamChanged(int parameter, int value) {
+void SampleWin::InstMixParamChanged(int parameter, int value) {
   (void)value;
   if (parameter < 0 || parameter >= static_cast<int>(Declaration_Module::State().EVL_EDIT.DATA.size())) return;
-  InstMix->Par_SetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+  InstMix->ParSetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
 }
 
 void SampleWin::paintEvent(QPaintEvent*) {
@@ -307,7 +307,7 @@ bool SampleWin::eventFilter(QObject* watched, QEvent* event) {
 void SampleWin::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    Set_Instrument_LCD();
+    SetInstrumentLcd();
     setFocus();
   }
 }

@@ -48,9 +48,9 @@ class SampleWin : public QWidget {
   void ShowSam(int layer, int instrument);
   // Group, category and sample of the instrument from the edit buffer, and
   // the display, group caption and category line drawn from them.
-  void Set_Instrument_LCD();
+  void SetInstrumentLcd();
   // The list holds `count` rows, scrolled to the top, nothing selected.
-  void Populate_SAMG(int count);
+  void PopulateSamg(int count);
   // The 17 category buttons captioned with name and count of the group.
   void SetButCaps();
   // A new sample list arrived: "Reveived" shows, the category buttons are
@@ -58,16 +58,16 @@ class SampleWin : public QWidget {
   void ReceivedSam();
   // TimerRC's action: "Reveived" hidden, the request button enabled, the
   // buttons counted again.
-  void TimerRC_Action();
+  void TimerRCAction();
 
   // The handlers, public so that tests can drive what has no event of its
   // own in the offscreen platform (the group button's menu).
-  void SAMG_ValueChanged(int row);
-  QString SAMG_GetCaption(int row, int column) const;
-  void ButGroup_PopMenu(int item);
-  void bCat_Changed(int category);
-  void KvoReq_Changed();
-  void InstMix_ParamChanged(int parameter, int value);
+  void SamgValueChanged(int row);
+  QString SamgGetCaption(int row, int column) const;
+  void ButGroupPopMenu(int item);
+  void BCatChanged(int category);
+  void KvoReqChanged();
+  void InstMixParamChanged(int parameter, int value);
 
   // The parameter numbers of the instrument's group, sample and category.
   int GroupParameter() const;

@@ -37,10 +37,10 @@ int GrandPiano_Class::PianoZone(int x, int y) {
 }
 
 void GrandPiano_Class::InitializeMe() {
-  const QImage* released[12] = {&key_Cu(), &key_Su(), &key_Du(), &key_Su(), &key_Eu(), &key_Fu(),
-                                &key_Su(), &key_Gu(), &key_Su(), &key_Au(), &key_Su(), &key_Bu()};
-  const QImage* pressed[12] = {&key_Cd(), &key_Sd(), &key_Dd(), &key_Sd(), &key_Ed(), &key_Fd(),
-                               &key_Sd(), &key_Gd(), &key_Sd(), &key_Ad(), &key_Sd(), &key_Bd()};
+  const QImage* released[12] = {&KeyCu(), &KeySu(), &KeyDu(), &KeySu(), &KeyEu(), &KeyFu(),
+                                &KeySu(), &KeyGu(), &KeySu(), &KeyAu(), &KeySu(), &KeyBu()};
+  const QImage* pressed[12] = {&KeyCd(), &KeySd(), &KeyDd(), &KeySd(), &KeyEd(), &KeyFd(),
+                               &KeySd(), &KeyGd(), &KeySd(), &KeyAd(), &KeySd(), &KeyBd()};
   for (int k = 0; k < 12; ++k) {
     Key_UP[static_cast<size_t>(k)] = released[k];
     Key_DN[static_cast<size_t>(k)] = pressed[k];
@@ -54,7 +54,7 @@ void GrandPiano_Class::NewBuffer() {
   bgh = std::make_unique<QPainter>(&BUFF);
 }
 
-void GrandPiano_Class::Event_Open() {
+void GrandPiano_Class::EventOpen() {
   NewBuffer();
   InitializeMe();
   setCursor(Qt::PointingHandCursor);
@@ -122,11 +122,11 @@ bool GrandPiano_Class::InsideForMouse(int x, int y) const {
 
 void GrandPiano_Class::MousePress(int key) {
   mouse_keys_[static_cast<size_t>(key)] = true;
-  emit Key_ON(key);
+  emit KeyOn(key);
   PaintKeyDN(key, true);
 }
 
-bool GrandPiano_Class::Event_MouseDown(int x, int y) {
+bool GrandPiano_Class::EventMouseDown(int x, int y) {
   if (!InsideForMouse(x, y)) return false;
   xqx = x;
   const int key = PianoZone(x, y);
@@ -136,7 +136,7 @@ bool GrandPiano_Class::Event_MouseDown(int x, int y) {
   return true;
 }
 
-void GrandPiano_Class::Event_MouseDrag(int x, int y) {
+void GrandPiano_Class::EventMouseDrag(int x, int y) {
   if (!DragMe || x == xqx || !InsideForMouse(x, y)) return;
   xqx = x;
   const int key = PianoZone(x, y);
@@ -144,12 +144,12 @@ void GrandPiano_Class::Event_MouseDrag(int x, int y) {
   if (key != LastN && key >= 0 && key < kKeys) MousePress(key);
 }
 
-void GrandPiano_Class::Event_MouseUp(int, int) {
+void GrandPiano_Class::EventMouseUp(int, int) {
   for (int key = 0; key < kKeys; ++key) {
     if (!mouse_keys_[static_cast<size_t>(key)]) continue;
     mouse_keys_[static_cast<size_t>(key)] = false;
     PaintKeyUP(key, false);
-    emit Key_OFF(key);
+    emit KeyOff(key);
   }
   reDraw(false);
   xqx = -1;

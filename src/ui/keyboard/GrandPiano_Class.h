@@ -13,8 +13,8 @@ class QPainter;
 // The on-screen piano's keyboard: keys 0..127 laid out from the key
 // pictures (an octave of 126 pixels, white keys 18 apart, black keys 11
 // wide and 63 high), drawn pressed or released into an off-screen picture.
-// A press, or a drag onto a new key when DragMe is set, raises Key_ON; the
-// mouse-up raises Key_OFF for each key the mouse pressed, in ascending
+// A press, or a drag onto a new key when DragMe is set, raises KeyOn; the
+// mouse-up raises KeyOff for each key the mouse pressed, in ascending
 // order. Keys the host lights for notes from elsewhere (PaintKeyDN) stay
 // lit through mouse gestures until the host releases them. Knows nothing of
 // MIDI: the host turns a key into a note. Owned by its host window.
@@ -63,21 +63,21 @@ class GrandPiano_Class : public carvelle::CanvasControl {
   int LastN = -1;
 
  signals:
-  void Key_ON(int key);
-  void Key_OFF(int key);
+  void KeyOn(int key);
+  void KeyOff(int key);
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   static constexpr int kKeys = 128;
   bool InsideForMouse(int x, int y) const;
-  // Presses `key` for the mouse gesture: raises Key_ON and draws it.
+  // Presses `key` for the mouse gesture: raises KeyOn and draws it.
   void MousePress(int key);
   void DrawKey(int key, bool down);
   void NewBuffer();

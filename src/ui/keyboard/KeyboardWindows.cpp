@@ -18,9 +18,9 @@ void NoteReceived(PortRole role, bool on, int channel, int note) {
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
-      piano->NoteON_R(note);
+      piano->NoteONR(note);
     } else {
-      piano->NoteOFF_R(note);
+      piano->NoteOFFR(note);
     }
     return;
   }

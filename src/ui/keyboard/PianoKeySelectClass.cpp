@@ -63,7 +63,7 @@ void PianoKeySelectClass::reDrawRect(int x, int y, int width, int height, bool) 
   update(x, y, width, height);
 }
 
-void PianoKeySelectClass::Event_Open() { setCursor(MousePointer_Cross()); }
+void PianoKeySelectClass::EventOpen() { setCursor(MousePointerCross()); }
 
 void PianoKeySelectClass::DrawCaption(QPainter& painter) const {
   painter.setPen(QColor(108, 0, 0));
@@ -78,7 +78,7 @@ void PianoKeySelectClass::paintEvent(QPaintEvent*) {
   if (Down) PaintKey(painter);
 }
 
-bool PianoKeySelectClass::Event_MouseDown(int x, int y) {
+bool PianoKeySelectClass::EventMouseDown(int x, int y) {
   if (x == xqx) return false;
   xqx = x;
   const int key = PianoZone(x, y);
@@ -90,7 +90,7 @@ bool PianoKeySelectClass::Event_MouseDown(int x, int y) {
   return true;
 }
 
-void PianoKeySelectClass::Event_MouseUp(int, int) {
+void PianoKeySelectClass::EventMouseUp(int, int) {
   for (int key = 0; key < 128; ++key) {
     if (!KON[static_cast<size_t>(key)]) continue;
     emit KeyOFF(key);
@@ -101,10 +101,10 @@ void PianoKeySelectClass::Event_MouseUp(int, int) {
   xqx = -1;
 }
 
-void PianoKeySelectClass::Event_MouseMove(int x, int y) {
+void PianoKeySelectClass::EventMouseMove(int x, int y) {
   const int key = PianoZone(x, y);
   if (key < 0 || key > 127 || key == mmValue) return;
   mmValue = key;
-  Caption = VerU_Module::ValDes_SplitPoint(key);
+  Caption = VerU_Module::ValDesSplitPoint(key);
   reDrawRect(0, 0, kCaptionWidth, height(), false);
 }

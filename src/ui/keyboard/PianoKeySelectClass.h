@@ -49,10 +49,10 @@ class PianoKeySelectClass : public carvelle::CanvasControl {
   void KeyOFF(int key);
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
-  void Event_MouseMove(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  void EventMouseMove(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -59,8 +59,8 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
   PianoKey = new PianoKeySelectClass(this);
   PianoKey->setGeometry(0, 0, kWidth, kPickerHeight);
-  connect(PianoKey, &PianoKeySelectClass::KeyON, this, &SplitW::PianoKey_KeyON);
-  connect(PianoKey, &PianoKeySelectClass::KeyOFF, this, &SplitW::PianoKey_KeyOFF);
+  connect(PianoKey, &PianoKeySelectClass::KeyON, this, &SplitW::PianoKeyKeyON);
+  connect(PianoKey, &PianoKeySelectClass::KeyOFF, this, &SplitW::PianoKeyKeyOFF);
 
   StaticText1 = new Label_Class(this);
   StaticText1->setGeometry(28, 48, 184, 20);
@@ -90,12 +90,12 @@ void SplitW::SetSplitPoint(int value) {
   ModuleNew::SendParamChange(kChangeKind, kSplitPoint, kMenuKind, kSplitPoint, value, true);
 }
 
-void SplitW::PianoKey_KeyON(int key) {
-  Key_Piano_Module::Set_Silence();
+void SplitW::PianoKeyKeyON(int key) {
+  Key_Piano_Module::SetSilence();
   SetSplitPoint(std::min(key, kHighestSplit));
 }
 
-void SplitW::PianoKey_KeyOFF(int key) {
+void SplitW::PianoKeyKeyOFF(int key) {
   if (key == mValue && Declaration_Module::State().Win_split) {
     close();
     return;
@@ -104,9 +104,9 @@ void SplitW::PianoKey_KeyOFF(int key) {
 }
 
 void SplitW::SetNote(int note) {
-  Key_Piano_Module::Set_Silence();
+  Key_Piano_Module::SetSilence();
   note = std::min(note, kHighestSplit);
-  PianoKey->Caption = VerU_Module::ValDes_SplitPoint(note);
+  PianoKey->Caption = VerU_Module::ValDesSplitPoint(note);
   PianoKey->reDrawRect(0, 0, kCaptionWidth, PianoKey->height(), false);
   SetSplitPoint(note);
 }

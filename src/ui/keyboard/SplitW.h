@@ -35,8 +35,8 @@ class SplitW : public QWidget {
   // 120) becomes the split point and its name the picker's caption.
   void SetNote(int note);
   // The picker's events.
-  void PianoKey_KeyON(int key);
-  void PianoKey_KeyOFF(int key);
+  void PianoKeyKeyON(int key);
+  void PianoKeyKeyOFF(int key);
 
   PianoKeySelectClass* PianoKey;
   Label_Class* StaticText1;

@@ -85,23 +85,23 @@ VPiano::VPiano()
   GrandP = new GrandPiano_Class(this);
   GrandP->setGeometry(kPianoLeft, 11, 810, 92);
   GrandP->DragMe = true;
-  connect(GrandP, &GrandPiano_Class::Key_ON, this, &VPiano::GrandP_Key_ON);
-  connect(GrandP, &GrandPiano_Class::Key_OFF, this, &VPiano::GrandP_Key_OFF);
+  connect(GrandP, &GrandPiano_Class::KeyOn, this, &VPiano::GrandPKeyOn);
+  connect(GrandP, &GrandPiano_Class::KeyOff, this, &VPiano::GrandPKeyOff);
 
   WheelC11 = new ParameterP(this);
   WheelC11->setGeometry(11, 13, 18, 90);
   WheelC11->CntType = 31;
   WheelC11->Min = 0;
   WheelC11->Max = 127;
-  connect(WheelC11, &ParameterP::ValueChanged, this, &VPiano::WheelC11_ValueChanged);
-  connect(WheelC11, &ParameterP::MouseUp, this, &VPiano::WheelC11_MouseUp);
+  connect(WheelC11, &ParameterP::ValueChanged, this, &VPiano::WheelC11ValueChanged);
+  connect(WheelC11, &ParameterP::MouseUp, this, &VPiano::WheelC11MouseUp);
 
   ModC11 = new ParameterP(this);
   ModC11->setGeometry(39, 13, 19, 90);
   ModC11->CntType = 30;
   ModC11->Min = 0;
   ModC11->Max = 127;
-  connect(ModC11, &ParameterP::ValueChanged, this, &VPiano::ModC11_ValueChanged);
+  connect(ModC11, &ParameterP::ValueChanged, this, &VPiano::ModC11ValueChanged);
 
   const QRgb label_colour = 0xA6A6FF;
   MIDIbox = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 40, 51, 13), label_colour, 12);
@@ -124,7 +124,7 @@ VPiano::VPiano()
   Slid->setTracking(true);
   Slid->hide();
   Slid->installEventFilter(this);
-  connect(Slid, &QSlider::valueChanged, this, &VPiano::Slid_ValueChanged);
+  connect(Slid, &QSlider::valueChanged, this, &VPiano::SlidValueChanged);
 
   Stat = MakeLabel(this, QStringLiteral("-"), QRect(70, 106, 297, 12), 0xC0C0C0, 10);
 
@@ -158,10 +158,10 @@ void VPiano::NoteOFF(int note) {
 }
 
 void VPiano::FirePiano(int note, int velocity) {
-  if (note < 128) MIDI_Module::Send_CC(kNoteOn + Key_Piano_Module::Keyboard().MIDI_CH, note, velocity);
+  if (note < 128) MIDI_Module::SendCc(kNoteOn + Key_Piano_Module::Keyboard().MIDI_CH, note, velocity);
 }
 
-void VPiano::GrandP_Key_ON(int key) {
+void VPiano::GrandPKeyOn(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
   FirePiano(note, Key_Piano_Module::Keyboard().MIDIVolume);
@@ -170,28 +170,28 @@ void VPiano::GrandP_Key_ON(int key) {
                 QString::number(Key_Piano_Module::Keyboard().MIDIVolume));
 }
 
-void VPiano::GrandP_Key_OFF(int key) {
+void VPiano::GrandPKeyOff(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  MIDI_Module::Send_CC(kNoteOff + Key_Piano_Module::Keyboard().MIDI_CH, note, 0);
+  MIDI_Module::SendCc(kNoteOff + Key_Piano_Module::Keyboard().MIDI_CH, note, 0);
 }
 
-void VPiano::ModC11_ValueChanged() {
+void VPiano::ModC11ValueChanged() {
   const int value = static_cast<int>(ModC11->Value);
   Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
-  MIDI_Module::Send_CC(kControlChange + Key_Piano_Module::Keyboard().MIDI_CH, kModulation, value);
+  MIDI_Module::SendCc(kControlChange + Key_Piano_Module::Keyboard().MIDI_CH, kModulation, value);
 }
 
-void VPiano::WheelC11_ValueChanged() {
+void VPiano::WheelC11ValueChanged() {
   const int value = static_cast<int>(WheelC11->Value);
   Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
-  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, value);
+  MIDI_Module::SendCc(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, value);
 }
 
-void VPiano::WheelC11_MouseUp() {
+void VPiano::WheelC11MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
   WheelC11->SetValue(kWheelCentre);
-  MIDI_Module::Send_CC(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, kWheelCentre);
+  MIDI_Module::SendCc(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, kWheelCentre);
 }
 
 void VPiano::OpenSlider(int mode) {
@@ -215,7 +215,7 @@ void VPiano::OpenSlider(int mode) {
   Slid->raise();
 }
 
-void VPiano::Slid_ValueChanged(int value) {
+void VPiano::SlidValueChanged(int value) {
   switch (Adj) {
     case kChannel:
       Key_Piano_Module::Keyboard().MIDI_CH = value;
@@ -234,14 +234,14 @@ void VPiano::Slid_ValueChanged(int value) {
   }
 }
 
-void VPiano::Event_Activate() {
+void VPiano::EventActivate() {
   ShowVelocity();
   ShowChannel();
   setFocus();
 }
 
 bool VPiano::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Event_Activate();
+  if (event->type() == QEvent::WindowActivate) EventActivate();
   return QWidget::event(event);
 }
 

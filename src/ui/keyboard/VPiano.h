@@ -38,8 +38,8 @@ class VPiano : public QWidget {
   void NoteON(int note);
   void NoteOFF(int note);
   // The same for notes from the controller keyboard.
-  void NoteON_R(int note) { NoteON(note); }
-  void NoteOFF_R(int note) { NoteOFF(note); }
+  void NoteONR(int note) { NoteON(note); }
+  void NoteOFFR(int note) { NoteOFF(note); }
   // A note-on of `note` at `velocity` on MIDI_CH, when the note is below 128.
   void FirePiano(int note, int velocity);
   // Lays the controls out for the present width.
@@ -63,9 +63,9 @@ class VPiano : public QWidget {
   // octave (3) and shows it.
   void OpenSlider(int mode);
   // The slider's value changed, by Adj.
-  void Slid_ValueChanged(int value);
+  void SlidValueChanged(int value);
   // The window became active: the channel and velocity labels are rewritten.
-  void Event_Activate();
+  void EventActivate();
 
  protected:
   bool event(QEvent* event) override;
@@ -79,11 +79,11 @@ class VPiano : public QWidget {
   VPiano();
   ~VPiano() override;
 
-  void GrandP_Key_ON(int key);
-  void GrandP_Key_OFF(int key);
-  void ModC11_ValueChanged();
-  void WheelC11_ValueChanged();
-  void WheelC11_MouseUp();
+  void GrandPKeyOn(int key);
+  void GrandPKeyOff(int key);
+  void ModC11ValueChanged();
+  void WheelC11ValueChanged();
+  void WheelC11MouseUp();
   void ShowChannel();
   void ShowVelocity();
   void ShowOctave();

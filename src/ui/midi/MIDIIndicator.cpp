@@ -22,9 +22,9 @@ MIDIIndicator::MIDIIndicator(QWidget* parent) : QWidget(parent) {
     timer->setInterval(kLitMs);
     timer->setSingleShot(true);
   }
-  connect(&Timer_IN, &QTimer::timeout, this, &MIDIIndicator::Timer_IN_Action);
-  connect(&Timer_OUT, &QTimer::timeout, this, &MIDIIndicator::Timer_OUT_Action);
-  connect(&Timer_KBD, &QTimer::timeout, this, &MIDIIndicator::Timer_KBD_Action);
+  connect(&Timer_IN, &QTimer::timeout, this, &MIDIIndicator::TimerInAction);
+  connect(&Timer_OUT, &QTimer::timeout, this, &MIDIIndicator::TimerOutAction);
+  connect(&Timer_KBD, &QTimer::timeout, this, &MIDIIndicator::TimerKbdAction);
 }
 
 void MIDIIndicator::Light(bool& lamp, QTimer& timer, int x) {
@@ -46,23 +46,23 @@ void MIDIIndicator::Dark(bool& lamp, QTimer& timer, int x) {
 void MIDIIndicator::ShowActivity(carvelle::MidiActivity activity) {
   switch (activity) {
     case carvelle::MidiActivity::kIn:
-      Trigger_IN();
+      TriggerIn();
       break;
     case carvelle::MidiActivity::kOut:
-      Trigger_OUT();
+      TriggerOut();
       break;
     case carvelle::MidiActivity::kKeyboard:
-      Trigger_KBD();
+      TriggerKbd();
       break;
   }
 }
 
-void MIDIIndicator::Trigger_IN() { Light(M_IN, Timer_IN, kInX); }
-void MIDIIndicator::Trigger_OUT() { Light(M_OUT, Timer_OUT, kOutX); }
-void MIDIIndicator::Trigger_KBD() { Light(M_KBD, Timer_KBD, kKbdX); }
-void MIDIIndicator::Timer_IN_Action() { Dark(M_IN, Timer_IN, kInX); }
-void MIDIIndicator::Timer_OUT_Action() { Dark(M_OUT, Timer_OUT, kOutX); }
-void MIDIIndicator::Timer_KBD_Action() { Dark(M_KBD, Timer_KBD, kKbdX); }
+void MIDIIndicator::TriggerIn() { Light(M_IN, Timer_IN, kInX); }
+void MIDIIndicator::TriggerOut() { Light(M_OUT, Timer_OUT, kOutX); }
+void MIDIIndicator::TriggerKbd() { Light(M_KBD, Timer_KBD, kKbdX); }
+void MIDIIndicator::TimerInAction() { Dark(M_IN, Timer_IN, kInX); }
+void MIDIIndicator::TimerOutAction() { Dark(M_OUT, Timer_OUT, kOutX); }
+void MIDIIndicator::TimerKbdAction() { Dark(M_KBD, Timer_KBD, kKbdX); }
 
 void MIDIIndicator::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -19,12 +19,12 @@ class MIDIIndicator : public QWidget {
 
   // Lights the lamp of `activity`.
   void ShowActivity(carvelle::MidiActivity activity);
-  void Trigger_IN();
-  void Trigger_OUT();
-  void Trigger_KBD();
-  void Timer_IN_Action();
-  void Timer_OUT_Action();
-  void Timer_KBD_Action();
+  void TriggerIn();
+  void TriggerOut();
+  void TriggerKbd();
+  void TimerInAction();
+  void TimerOutAction();
+  void TimerKbdAction();
 
   bool M_IN = false;
   bool M_OUT = false;

@@ -62,21 +62,21 @@ void MidiListClass::add_Row(const QString& name) {
   if (row < static_cast<int>(PortName.size())) PortName[static_cast<size_t>(row)] = name;
 }
 
-void MidiListClass::Set_Ports_In() {
+void MidiListClass::SetPortsIn() {
   BLOCKED = true;
   clear();
   for (int k = 1; k <= MIDI_Module::Ports().MIDIPORT_IN_COUNT; ++k) add_Row(MIDI_Module::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 
-void MidiListClass::Set_Ports_Out() {
+void MidiListClass::SetPortsOut() {
   BLOCKED = true;
   clear();
   for (int k = 1; k <= MIDI_Module::Ports().MIDIPORT_OUT_COUNT; ++k) add_Row(MIDI_Module::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 
-void MidiListClass::SELECT_PORT(int row) {
+void MidiListClass::SelectPort(int row) {
   BLOCKED = true;
   if (row < 0 || row >= count()) {
     setCurrentRow(-1);

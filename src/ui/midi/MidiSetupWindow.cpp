@@ -158,16 +158,16 @@ void MidiSetupWindow::SetupStateChanged() {
   StatC->setFont(font);
   StatC->setStyleSheet(QStringLiteral("color: #%1;").arg(io.StatusColor(), 6, 16, QLatin1Char('0')));
   StatC->setVisible(io.StatusVisible());
-  CB_IN->SELECT_PORT(io.in_selection);
-  CB_OUT->SELECT_PORT(io.out_selection);
-  CB_KB->SELECT_PORT(io.kbd_selection);
+  CB_IN->SelectPort(io.in_selection);
+  CB_OUT->SelectPort(io.out_selection);
+  CB_KB->SelectPort(io.kbd_selection);
   ChKbd->setChecked(io.kbd_check);
 }
 
 void MidiSetupWindow::PortsListed() {
-  CB_KB->Set_Ports_In();
-  CB_IN->Set_Ports_In();
-  CB_OUT->Set_Ports_Out();
+  CB_KB->SetPortsIn();
+  CB_IN->SetPortsIn();
+  CB_OUT->SetPortsOut();
 }
 
 void MidiSetupWindow::ShowSetup() {

@@ -30,7 +30,7 @@ StatWin::StatWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::W
   }
   Timer1.setSingleShot(true);
   Timer1.setInterval(1000);
-  connect(&Timer1, &QTimer::timeout, this, &StatWin::Timer1_Action);
+  connect(&Timer1, &QTimer::timeout, this, &StatWin::Timer1Action);
   Timer1.start();
 }
 
@@ -40,7 +40,7 @@ void StatWin::ShowText(const QString& text) {
   show();
 }
 
-void StatWin::Timer1_Action() { close(); }
+void StatWin::Timer1Action() { close(); }
 
 void StatWin::paintEvent(QPaintEvent*) {
   QPainter painter(this);

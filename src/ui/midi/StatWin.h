@@ -21,7 +21,7 @@ class StatWin : public QWidget {
   // Sets the text, restarts the one-second timer and shows the pop-up.
   void ShowText(const QString& text);
   // The timer's action: closes and destroys the pop-up.
-  void Timer1_Action();
+  void Timer1Action();
 
   QLabel* Stat;
   QTimer Timer1;

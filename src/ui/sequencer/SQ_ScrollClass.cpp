@@ -57,7 +57,7 @@ void SQ_ScrollClass::setSize(int length) {
 
 void SQ_ScrollClass::resizeEvent(QResizeEvent*) { Paint_Me(); }
 
-QImage SQ_ScrollClass::f_Scroll_Hor() {
+QImage SQ_ScrollClass::FScrollHor() {
   const int t = std::max(1, width() - 36);
   QImage track(t, kThick, QImage::Format_ARGB32_Premultiplied);
   track.fill(QColor::fromRgb(kTrack));
@@ -65,7 +65,7 @@ QImage SQ_ScrollClass::f_Scroll_Hor() {
   g.setPen(QColor::fromRgb(kTrackFrame));
   g.drawRect(0, 0, t - 1, kThick - 1);
   const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(static_cast<float>(static_cast<double>(t - 60) / Max))) : 0;
-  g.drawImage(d, 0, ::Scroll_Slv_H());
+  g.drawImage(d, 0, ::ScrollSlvH());
   const QString caption = GetCaption ? GetCaption() : QString();
   if (!caption.isEmpty()) {
     g.fillRect(d + 15, 2, 30, 11, QColor::fromRgb(kCaptionBox));
@@ -80,13 +80,13 @@ QImage SQ_ScrollClass::f_Scroll_Hor() {
   return track;
 }
 
-QImage SQ_ScrollClass::f_Scroll_Ver() const {
+QImage SQ_ScrollClass::FScrollVer() const {
   const int t = std::max(1, height() - 36);
   QImage track(kThick, t, QImage::Format_ARGB32_Premultiplied);
   track.fill(QColor::fromRgb(kTrack));
   QPainter g(&track);
   const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(Scale())) : 0;
-  g.drawImage(0, d, ::Scroll_Slv_V());
+  g.drawImage(0, d, ::ScrollSlvV());
   return track;
 }
 
@@ -95,13 +95,13 @@ void SQ_ScrollClass::Paint_Me() {
   PIC.fill(Qt::black);
   QPainter g(&PIC);
   if (Orient != 0) {
-    g.drawImage(QPoint(0, 0), ::Scroll_Slv_HL(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
-    g.drawImage(QPoint(width() - kArrow, 0), ::Scroll_Slv_HR(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
-    g.drawImage(kArrow, 0, f_Scroll_Hor());
+    g.drawImage(QPoint(0, 0), ::ScrollSlvHl(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(kArrow, 0, FScrollHor());
   } else {
-    g.drawImage(QPoint(0, 0), ::Scroll_Slv_VT(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
-    g.drawImage(QPoint(0, height() - kArrow), ::Scroll_Slv_VB(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
-    g.drawImage(0, kArrow, f_Scroll_Ver());
+    g.drawImage(QPoint(0, 0), ::ScrollSlvVt(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(0, kArrow, FScrollVer());
   }
   reDraw(false);
 }
@@ -111,7 +111,7 @@ void SQ_ScrollClass::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, PIC);
 }
 
-bool SQ_ScrollClass::Event_MouseDown(int x, int y) {
+bool SQ_ScrollClass::EventMouseDown(int x, int y) {
   DragON = false;
   Down_DEC = 0;
   Down_INC = 0;
@@ -119,19 +119,19 @@ bool SQ_ScrollClass::Event_MouseDown(int x, int y) {
     emit Pop_up(x, y);
     return false;
   }
-  emit On_mouseDown();
+  emit OnMouseDown();
   const int c = CalculateTop();
   const int p = Orient != 0 ? x : y;
   if (p < kArrow) {
     Down_DEC = 1;
-    emit Arrow_Start(-1);
+    emit ArrowStart(-1);
     Paint_Me();
     Increase(-1);
     return true;
   }
   if (p > Length() - kArrow) {
     Down_INC = 1;
-    emit Arrow_Start(+1);
+    emit ArrowStart(+1);
     Paint_Me();
     Increase(+1);
     return true;
@@ -148,7 +148,7 @@ bool SQ_ScrollClass::Event_MouseDown(int x, int y) {
   return false;
 }
 
-void SQ_ScrollClass::Event_MouseDrag(int x, int y) {
+void SQ_ScrollClass::EventMouseDrag(int x, int y) {
   if (!DragON) return;
   const float scale = Scale();
   if (scale <= 0.0f) {
@@ -160,17 +160,17 @@ void SQ_ScrollClass::Event_MouseDrag(int x, int y) {
   SetPosition(static_cast<int>(quotient), true);
 }
 
-void SQ_ScrollClass::Event_MouseUp(int, int) {
+void SQ_ScrollClass::EventMouseUp(int, int) {
   if (DragON) return;
-  emit On_mouseUp();
+  emit OnMouseUp();
   Down_DEC = 0;
   Down_INC = 0;
-  emit Arrow_Stop();
+  emit ArrowStop();
   Paint_Me();
 }
 
-bool SQ_ScrollClass::Event_MouseWheel(int, int, int, int delta_y) {
-  emit On_mouseWheel();
+bool SQ_ScrollClass::EventMouseWheel(int, int, int, int delta_y) {
+  emit OnMouseWheel();
   if (delta_y < 0) {
     Increase(+1);
   } else if (delta_y > 0) {

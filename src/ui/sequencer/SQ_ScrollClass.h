@@ -53,18 +53,18 @@ class SQ_ScrollClass : public carvelle::CanvasControl {
 
  signals:
   void Changed();
-  void Arrow_Start(int step);
-  void Arrow_Stop();
-  void On_mouseDown();
-  void On_mouseUp();
-  void On_mouseWheel();
+  void ArrowStart(int step);
+  void ArrowStop();
+  void OnMouseDown();
+  void OnMouseUp();
+  void OnMouseWheel();
   void Pop_up(int x, int y);
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -72,8 +72,8 @@ class SQ_ScrollClass : public carvelle::CanvasControl {
   // The thumb's scale in single precision; 0 when Max is not above 0.
   float Scale() const;
   void Paint_Me();
-  QImage f_Scroll_Hor();
-  QImage f_Scroll_Ver() const;
+  QImage FScrollHor();
+  QImage FScrollVer() const;
 
   int Down_INC = 0;
   int Down_DEC = 0;

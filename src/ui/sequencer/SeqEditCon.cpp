@@ -35,7 +35,7 @@ constexpr QRgb kTrackOnText = 0xFFFFFFFF;
 constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
-void AddUndo(carvelle::EditCommand command) { newUpdateModule::State().UNDO_PARAM.Add_mParams(command); }
+void AddUndo(carvelle::EditCommand command) { newUpdateModule::State().UNDO_PARAM.AddMParams(command); }
 
 }  // namespace
 
@@ -121,18 +121,18 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
   request_->SetMe(QStringLiteral("Req"), KvoBut::kRaiseChanged, kButtonStyle);
 
   // The note surface.
-  connect(surface_, &SqS_Surface_Control::PositionChanged, this, &SeqEditCon::SqS_Surf_PositionChanged);
-  connect(surface_, &SqS_Surface_Control::SetMaxArea, this, &SeqEditCon::SqS_Surf_SetMaxArea);
-  connect(surface_, &SqS_Surface_Control::WheelScroll, this, &SeqEditCon::SqS_Surf_WheelScroll);
-  connect(surface_, &SqS_Surface_Control::Update, this, &SeqEditCon::Update_Poly);
+  connect(surface_, &SqS_Surface_Control::PositionChanged, this, &SeqEditCon::SqSSurfPositionChanged);
+  connect(surface_, &SqS_Surface_Control::SetMaxArea, this, &SeqEditCon::SqSSurfSetMaxArea);
+  connect(surface_, &SqS_Surface_Control::WheelScroll, this, &SeqEditCon::SqSSurfWheelScroll);
+  connect(surface_, &SqS_Surface_Control::Update, this, &SeqEditCon::UpdatePoly);
   connect(surface_, &SqS_Surface_Control::TextOutput, info_, &QLabel::setText);
-  connect(surface_, &SqS_Surface_Control::TieHasChanged, ties_, &SqS_CapTie_control::Make_Change_Tie);
-  connect(surface_, &SqS_Surface_Control::Draw_Mode_Change, velocity_, &SqS_Velocity_Control::Seq_SelectPenMode);
+  connect(surface_, &SqS_Surface_Control::TieHasChanged, ties_, &SqS_CapTie_control::MakeChangeTie);
+  connect(surface_, &SqS_Surface_Control::DrawModeChange, velocity_, &SqS_Velocity_Control::SeqSelectPenMode);
   connect(surface_, &SqS_Surface_Control::ChangeCurrentTrack, this, [](int track) { Sequen_Module::SetCurTrack(track); });
   // The lane, the captions and the tie row.
-  connect(velocity_, &SqS_Velocity_Control::ValueChanged, this, [this](int track, int step, int) { SqS_Vel_ValueChanged(track, step); });
-  connect(velocity_captions_, &SqS_CapVel_Control::ValueChanged, this, &SeqEditCon::SqS_CapV_ValueChanged);
-  connect(ties_, &SqS_CapTie_control::hasChanged, this, &SeqEditCon::SqS_CapT_hasChanged);
+  connect(velocity_, &SqS_Velocity_Control::ValueChanged, this, [this](int track, int step, int) { SqSVelValueChanged(track, step); });
+  connect(velocity_captions_, &SqS_CapVel_Control::ValueChanged, this, &SeqEditCon::SqSCapVValueChanged);
+  connect(ties_, &SqS_CapTie_control::hasChanged, this, &SeqEditCon::SqSCapTHasChanged);
   // The scroll bars.
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
@@ -140,32 +140,32 @@ SeqEditCon::SeqEditCon(QWidget* parent) : QWidget(parent) {
     const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
     return QString::number((seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : length_->Value) + 1);
   };
-  connect(length_, &SQ_ScrollClass::Changed, this, &SeqEditCon::Scr_Len_Changed);
-  connect(length_, &SQ_ScrollClass::On_mouseDown, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
-  connect(length_, &SQ_ScrollClass::On_mouseWheel, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+  connect(length_, &SQ_ScrollClass::Changed, this, &SeqEditCon::ScrLenChanged);
+  connect(length_, &SQ_ScrollClass::OnMouseDown, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+  connect(length_, &SQ_ScrollClass::OnMouseWheel, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
   connect(slider_t_, &SQ_ScrollClass::Changed, this, [this] { ScrollSurf(slider_t_->Value); });
   connect(slider_l_, &SQ_ScrollClass::Changed, this, [this] {
     surface_->SetPosition(Sequen_Module::State().Cur_Track, slider_l_->Value, slider_t_->Value, true);
   });
   for (SQ_ScrollClass* bar : {length_, slider_t_, slider_l_}) {
-    connect(bar, &SQ_ScrollClass::Arrow_Start, this, [this, bar](int step) { scroll_timer_->Start(bar, kScrollRepeatMs, step); });
-    connect(bar, &SQ_ScrollClass::Arrow_Stop, this, [this] { scroll_timer_->Stop(); });
+    connect(bar, &SQ_ScrollClass::ArrowStart, this, [this, bar](int step) { scroll_timer_->Start(bar, kScrollRepeatMs, step); });
+    connect(bar, &SQ_ScrollClass::ArrowStop, this, [this] { scroll_timer_->Stop(); });
   }
   // Buttons, switch and timers.
-  connect(functions_, &KvoBut::Changed, this, [this] { SeqFunctions_Changed(); });
+  connect(functions_, &KvoBut::Changed, this, [this] { SeqFunctionsChanged(); });
   for (int t = 0; t < 6; ++t) {
     connect(tracks_[static_cast<size_t>(t)], &KvoBut::Changed, this, [t] { Sequen_Module::SetCurTrack(t); });
   }
-  connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTE_Clicked(); });
-  connect(debug_, &KvoBut::Changed, this, [this] { SeqDeb_Changed(); });
-  connect(request_, &KvoBut::Changed, this, [this] { SeqDeb_R_Changed(); });
+  connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTEClicked(); });
+  connect(debug_, &KvoBut::Changed, this, [this] { SeqDebChanged(); });
+  connect(request_, &KvoBut::Changed, this, [this] { SeqDebRChanged(); });
   timer_cnt_.setSingleShot(true);
   timer_cnt_.setInterval(5);
-  connect(&timer_cnt_, &QTimer::timeout, this, [this] { TimerCnt_Action(); });
+  connect(&timer_cnt_, &QTimer::timeout, this, [this] { TimerCntAction(); });
   timer_cnt_.start();
   timer2_.setSingleShot(true);
   timer2_.setInterval(7000);
-  connect(&timer2_, &QTimer::timeout, this, [this] { Timer2_Action(); });
+  connect(&timer2_, &QTimer::timeout, this, [this] { Timer2Action(); });
   timer2_.start();
 }
 
@@ -224,7 +224,7 @@ void SeqEditCon::ResizeMe() {
   surface_->SetPosition(Sequen_Module::State().Cur_Track, surface_->pLeft, surface_->pTop, true);
 }
 
-void SeqEditCon::Sequencer_SetValue_PS(int layer) {
+void SeqEditCon::SequencerSetValuePs(int layer) {
   Layer_ID = layer;
   surface_->Layer_ID = layer;
   ties_->Layer_ID = layer;
@@ -236,11 +236,11 @@ void SeqEditCon::Sequencer_SetValue_PS(int layer) {
   update();
 }
 
-void SeqEditCon::Center_this(int) {
+void SeqEditCon::CenterThis(int) {
   if (!SeqX_Module::State().SEQ_EDIT) return;
   PolySeqClass& model = *SeqX_Module::State().SEQ_EDIT;
   const int last = model.SequencerLen(Layer_ID, 0);
-  const int top = model.Surface(Layer_ID).Center_it(last);
+  const int top = model.Surface(Layer_ID).CenterIt(last);
   ScrollSurf(127 - top - 12);
 }
 
@@ -250,18 +250,18 @@ void SeqEditCon::ScrollSurf(int row) {
   slider_t_->SetPosition(std::clamp(row, 0, std::max(0, slider_t_->Max)), false);
 }
 
-void SeqEditCon::Update_Poly(int layer, int track) {
+void SeqEditCon::UpdatePoly(int layer, int track) {
   const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
-  Update_SeqLength(layer);
+  UpdateSeqLength(layer);
   length_->SetPosition(len, false);
   velocity_->PaintMe(track);
   // The full rebuild: every column, every note, the function range's tint.
-  surface_->SET_SURFACE();
+  surface_->SetSurface();
 }
 
-void SeqEditCon::Update_SeqLength(int layer) {
+void SeqEditCon::UpdateSeqLength(int layer) {
   const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
@@ -271,22 +271,22 @@ void SeqEditCon::Update_SeqLength(int layer) {
   ties_->upDateLen(len);
 }
 
-void SeqEditCon::Update_Seq_Step(int layer, int track, int step) {
+void SeqEditCon::UpdateSeqStep(int layer, int track, int step) {
   const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
-  if (seq == nullptr || step < 0 || step > 63 || seq->is_Tie(layer, track, step)) return;
+  if (seq == nullptr || step < 0 || step > 63 || seq->IsTie(layer, track, step)) return;
   auto redraw = [&](int s) {
-    surface_->PaintSurface_Col(s);
-    surface_->PAINT_NOTE(s, false);
-    velocity_->Set_Vel_Value(track, s, seq->get_Value_Vel(layer, track, s), false);
-    ties_->Set_TieValue(track, s, seq->get_Value_Tie(layer, track, s), false);
+    surface_->PaintSurfaceCol(s);
+    surface_->PaintNote(s, false);
+    velocity_->SetVelValue(track, s, seq->GetValueVel(layer, track, s), false);
+    ties_->SetTieValue(track, s, seq->GetValueTie(layer, track, s), false);
   };
   redraw(step);
-  for (int s = step + 1; s <= 63 && seq->is_Tie(layer, track, s); ++s) redraw(s);
+  for (int s = step + 1; s <= 63 && seq->IsTie(layer, track, s); ++s) redraw(s);
   surface_->D_R_A_W();
 }
 
 void SeqEditCon::SetTracks() {
-  Update_Poly(Layer_ID, Sequen_Module::State().Cur_Track);
+  UpdatePoly(Layer_ID, Sequen_Module::State().Cur_Track);
   velocity_captions_->PaintMe();
   ties_->PaintMe(Sequen_Module::State().Cur_Track);
 }
@@ -303,21 +303,21 @@ void SeqEditCon::SetCurTrackButtons() {
   }
 }
 
-void SeqEditCon::SeqFunctions_Changed() {
+void SeqEditCon::SeqFunctionsChanged() {
   if (auto* sequencer = dynamic_cast<SeqGP*>(window())) sequencer->ShowFunctions(Layer_ID);
 }
 
-void SeqEditCon::AutoNOTE_Clicked() {
+void SeqEditCon::AutoNOTEClicked() {
   if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
 }
 
-void SeqEditCon::SeqDeb_Changed() { carvelle::SendCommand(carvelle::Command::kShowSequencerBytes); }
+void SeqEditCon::SeqDebChanged() { carvelle::SendCommand(carvelle::Command::kShowSequencerBytes); }
 
-void SeqEditCon::SeqDeb_R_Changed() { Ulm_MIDI_Module::Dump_Request(kEditBufferRequest, 0, 0); }
+void SeqEditCon::SeqDebRChanged() { Ulm_MIDI_Module::DumpRequest(kEditBufferRequest, 0, 0); }
 
-void SeqEditCon::Timer2_Action() { info_->setText(QString()); }
+void SeqEditCon::Timer2Action() { info_->setText(QString()); }
 
-void SeqEditCon::SqS_Surf_PositionChanged(int track, int left, int top) {
+void SeqEditCon::SqSSurfPositionChanged(int track, int left, int top) {
   velocity_->SetPosition(left);
   velocity_captions_->SetPosition(track, left);
   ties_->SetPosition(track, left);
@@ -326,55 +326,55 @@ void SeqEditCon::SqS_Surf_PositionChanged(int track, int left, int top) {
   if (top >= 0 && top <= slider_t_->Max) slider_t_->SetPosition(top, false);
 }
 
-void SeqEditCon::SqS_Surf_SetMaxArea(int max_left, int max_top) {
+void SeqEditCon::SqSSurfSetMaxArea(int max_left, int max_top) {
   slider_l_->Max = max_left;
   slider_t_->Max = max_top;
 }
 
-void SeqEditCon::SqS_Surf_WheelScroll(int delta) {
+void SeqEditCon::SqSSurfWheelScroll(int delta) {
   const int n = slider_t_->Value + delta;
   if (slider_t_->Min <= n && n <= slider_t_->Max) slider_t_->SetPosition(n, true);
 }
 
-void SeqEditCon::SqS_Vel_ValueChanged(int track, int step) {
+void SeqEditCon::SqSVelValueChanged(int track, int step) {
   const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
-  velocity_captions_->set_VelCaption(track, step, true);
-  surface_->PaintSurface_Col(step);
-  surface_->PAINT_NOTE(step, false);
-  for (int s = step + 1; seq != nullptr && s <= 63 && seq->is_Tie(Layer_ID, track, s); ++s) {
-    surface_->PaintSurface_Col(s);
-    surface_->PAINT_NOTE(s, false);
+  velocity_captions_->SetVelCaption(track, step, true);
+  surface_->PaintSurfaceCol(step);
+  surface_->PaintNote(step, false);
+  for (int s = step + 1; seq != nullptr && s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) {
+    surface_->PaintSurfaceCol(s);
+    surface_->PaintNote(s, false);
   }
   surface_->D_R_A_W();
 }
 
-void SeqEditCon::SqS_CapV_ValueChanged(int track, int step) {
+void SeqEditCon::SqSCapVValueChanged(int track, int step) {
   const SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
   AddUndo(carvelle::EditCommand::kNoteVelocity);
   int& remembered = velocity_captions_->TAG[static_cast<size_t>(track)][static_cast<size_t>(step)];
-  const int v = seq->get_Value_Vel(Layer_ID, track, step);
+  const int v = seq->GetValueVel(Layer_ID, track, step);
   int velocity = 0;
   if (v < 1) {
     velocity = remembered >= 1 ? remembered : 100;
   } else {
     remembered = v;
   }
-  velocity_->Set_Vel_Value(track, step, velocity, true);
+  velocity_->SetVelValue(track, step, velocity, true);
 }
 
-void SeqEditCon::SqS_CapT_hasChanged(int track, int) {
-  Update_Poly(Layer_ID, track);
+void SeqEditCon::SqSCapTHasChanged(int track, int) {
+  UpdatePoly(Layer_ID, track);
   velocity_captions_->PaintMe();
   ties_->PaintMe(track);
 }
 
-void SeqEditCon::Scr_Len_Changed() {
-  if (SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get()) seq->Send_Sequencer_Length(Layer_ID, length_->Value);
-  Update_Poly(Layer_ID, Sequen_Module::State().Cur_Track);
+void SeqEditCon::ScrLenChanged() {
+  if (SeqPolyClass* seq = Declaration_Module::Sequencer().EVL_SEQ.get()) seq->SendSequencerLength(Layer_ID, length_->Value);
+  UpdatePoly(Layer_ID, Sequen_Module::State().Cur_Track);
 }
 
-void SeqEditCon::init_BUFF() {
+void SeqEditCon::InitBuff() {
   if (width() == gwidth && height() == gHeight) return;
   BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   gwidth = width();
@@ -388,7 +388,7 @@ void SeqEditCon::resizeEvent(QResizeEvent*) { ResizeMe(); }
 void SeqEditCon::paintEvent(QPaintEvent*) {
   // Children are clipped out by the toolkit: the background only shows
   // around them.
-  init_BUFF();
+  InitBuff();
   QPainter p(this);
   p.drawImage(0, 0, BUFF);
   QFont font = p.font();

@@ -39,17 +39,17 @@ class SeqEditCon : public QWidget {
   void Open();
   // Takes the layer (for every part of the editor) and reloads the
   // current track from the edit buffer, then shows the editor.
-  void Sequencer_SetValue_PS(int layer);
+  void SequencerSetValuePs(int layer);
   // Scrolls so that the layer's highest note has an octave of rows above
   // it (the argument is not used: Layer_ID is).
-  void Center_this(int layer);
+  void CenterThis(int layer);
   // Lays the editor out over its whole area.
   void ResizeMe();
   // Reloads the view of a track from the edit buffer.
-  void Update_Poly(int layer, int track);
-  void Update_SeqLength(int layer);
+  void UpdatePoly(int layer, int track);
+  void UpdateSeqLength(int layer);
   // Redraws one step and the steps tied after it (nothing for a tied step).
-  void Update_Seq_Step(int layer, int track, int step);
+  void UpdateSeqStep(int layer, int track, int step);
   // Reloads the view for the current track.
   void SetTracks();
   // Lights the current track's button.
@@ -57,41 +57,41 @@ class SeqEditCon : public QWidget {
   // Scrolls the note surface and the note column to a first row.
   void ScrollSurf(int row);
   // The FUNCTIONS button: the functions dialog for this layer.
-  void SeqFunctions_Changed();
+  void SeqFunctionsChanged();
   // The "Play Notes" switch sets the note preview.
-  void AutoNOTE_Clicked();
+  void AutoNOTEClicked();
   // The hidden buttons: the sequencer bytes window, the edit-buffer request.
-  void SeqDeb_Changed();
-  void SeqDeb_R_Changed();
+  void SeqDebChanged();
+  void SeqDebRChanged();
   // The timers' ticks: nothing, and clearing the info line.
-  void TimerCnt_Action() {}
-  void Timer2_Action();
+  void TimerCntAction() {}
+  void Timer2Action();
 
   // The children's reports.
-  void SqS_Surf_PositionChanged(int track, int left, int top);
-  void SqS_Surf_SetMaxArea(int max_left, int max_top);
-  void SqS_Surf_WheelScroll(int delta);
-  void SqS_Vel_ValueChanged(int track, int step);
-  void SqS_CapV_ValueChanged(int track, int step);
-  void SqS_CapT_hasChanged(int track, int step);
-  void Scr_Len_Changed();
+  void SqSSurfPositionChanged(int track, int left, int top);
+  void SqSSurfSetMaxArea(int max_left, int max_top);
+  void SqSSurfWheelScroll(int delta);
+  void SqSVelValueChanged(int track, int step);
+  void SqSCapVValueChanged(int track, int step);
+  void SqSCapTHasChanged(int track, int step);
+  void ScrLenChanged();
 
-  SqS_Surface_Control* SqS_Surf() const { return surface_; }
+  SqS_Surface_Control* SqSSurf() const { return surface_; }
   SqS_Hor_Control* SHC() const { return ruler_; }
   SqS_Ver_Control* SVC() const { return column_; }
   SqS_Mode_Control* SMC() const { return mode_; }
-  SqS_Velocity_Control* SqS_Vel() const { return velocity_; }
-  SqS_CapVel_Control* SqS_CapV() const { return velocity_captions_; }
-  SqS_CapTie_control* SqS_CapT() const { return ties_; }
+  SqS_Velocity_Control* SqSVel() const { return velocity_; }
+  SqS_CapVel_Control* SqSCapV() const { return velocity_captions_; }
+  SqS_CapTie_control* SqSCapT() const { return ties_; }
   NoteVelCntr* NVC() const { return scale_; }
-  SQ_ScrollClass* Scr_Len() const { return length_; }
-  SQ_ScrollClass* Slider_T() const { return slider_t_; }
-  SQ_ScrollClass* Slider_L() const { return slider_l_; }
-  Scroll_Timer& Scroll_Tm() const { return *scroll_timer_; }
+  SQ_ScrollClass* ScrLen() const { return length_; }
+  SQ_ScrollClass* SliderT() const { return slider_t_; }
+  SQ_ScrollClass* SliderL() const { return slider_l_; }
+  Scroll_Timer& ScrollTm() const { return *scroll_timer_; }
   KvoBut* SeqFunctions() const { return functions_; }
   KvoBut* TrackButton(int track) const { return tracks_[static_cast<size_t>(track)]; }
   KvoBut* SeqDeb() const { return debug_; }
-  KvoBut* SeqDeb_R() const { return request_; }
+  KvoBut* SeqDebR() const { return request_; }
   LedCheckClassLb* AutoNOTE() const { return auto_note_; }
   QLabel* InfoText() const { return info_; }
   QTimer& TimerCnt() { return timer_cnt_; }
@@ -104,7 +104,7 @@ class SeqEditCon : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void init_BUFF();
+  void InitBuff();
   QLabel* MakeLabel(const QString& text, QRgb colour, int pixel_size, QRect bounds);
 
   SqS_Surface_Control* surface_;

@@ -70,7 +70,7 @@ void SeqGP::FollowClockCursor(carvelle::Transport& transport) {
   const auto open = [this] { return IsOpen(); };
   connect(&transport, &carvelle::Transport::SequencerStepReached, this,
           [this, open](int layer, int step) {
-            if (open() && (editor_->Layer_ID != 0) == (layer != 0)) editor_->SHC()->runner_Pulse(step);
+            if (open() && (editor_->Layer_ID != 0) == (layer != 0)) editor_->SHC()->RunnerPulse(step);
           });
   connect(&transport, &carvelle::Transport::SequencerStepsStopped, this, [this, open] {
     if (open()) editor_->SHC()->runner_Stop();
@@ -82,8 +82,8 @@ void SeqGP::ShowMe(int layer) {
   if (owner_ != nullptr && owner_->last_bounds_) setGeometry(*owner_->last_bounds_);
   ResizeMe();
   setWindowTitle(QStringLiteral("Poly Sequencer ") + VerU_Module::LayerName(layer));
-  editor_->Sequencer_SetValue_PS(layer);
-  editor_->Center_this(layer);
+  editor_->SequencerSetValuePs(layer);
+  editor_->CenterThis(layer);
   show();
   raise();
   activateWindow();
@@ -97,12 +97,12 @@ void SeqGP::ResizeMe() {
   editor_->setVisible(true);
 }
 
-void SeqGP::Sequencer_SetValue_All() { editor_->Sequencer_SetValue_PS(Layer_ID); }
+void SeqGP::SequencerSetValueAll() { editor_->SequencerSetValuePs(Layer_ID); }
 
 void SeqGP::MarkStepRange() {
-  SqS_Surface_Control* surface = editor_->SqS_Surf();
+  SqS_Surface_Control* surface = editor_->SqSSurf();
   surface->HasStepsSelected = true;
-  surface->SET_SURFACE();
+  surface->SetSurface();
 }
 
 void SeqGP::closeEvent(QCloseEvent* event) {

@@ -68,7 +68,7 @@ class SeqGP : public QWidget, public carvelle::SequencerWindowView {
   SeqPFun* Functions() const { return functions_; }
 
   // carvelle::SequencerWindowView
-  void Sequencer_SetValue_All() override;
+  void SequencerSetValueAll() override;
   void MarkStepRange() override;
 
  protected:

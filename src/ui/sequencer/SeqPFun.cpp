@@ -31,7 +31,7 @@ SeqPolyClass* Model() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
 
 }  // namespace
 
-SqS_Surface_Control* SeqPFun::Surface() const { return sequencer_.SeqPE()->SqS_Surf(); }
+SqS_Surface_Control* SeqPFun::Surface() const { return sequencer_.SeqPE()->SqSSurf(); }
 
 QListWidget* SeqPFun::MakeList(const std::vector<QString>& entries, const QRect& bounds) {
   auto* list = new QListWidget(this);
@@ -117,7 +117,7 @@ SeqPFun::SeqPFun(SeqGP& sequencer)
     scroller->LargeChange = 2;
   }
   connect(scr_start_, &HorScrollClass::Changed, this, [this] {
-    if (SeqPolyClass* model = Model()) model->Fun_set_Range_L(Layer_ID, static_cast<int>(scr_start_->Value));
+    if (SeqPolyClass* model = Model()) model->FunSetRangeL(Layer_ID, static_cast<int>(scr_start_->Value));
     SetFunRange();
   });
   connect(scr_end_, &HorScrollClass::Changed, this, [this] {
@@ -126,7 +126,7 @@ SeqPFun::SeqPFun(SeqGP& sequencer)
     const int value = static_cast<int>(scr_end_->Value);
     // An end beyond the sequence is ignored.
     if (value > model->SequencerLen(Layer_ID, 0)) return;
-    model->Fun_set_Range_R(Layer_ID, value);
+    model->FunSetRangeR(Layer_ID, value);
     SetFunRange();
   });
 
@@ -146,7 +146,7 @@ SeqPFun::SeqPFun(SeqGP& sequencer)
 
   timer1_.setSingleShot(true);
   timer1_.setInterval(kStatusPeriodMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
 
   move(sequencer.geometry().center() - QPoint(kWidth / 2, kHeight / 2));
   show();
@@ -168,8 +168,8 @@ void SeqPFun::ActivateMe() {
   const int length = model->SequencerLen(Layer_ID, 0);
   scr_end_->SetMax(length);
   scr_start_->SetMax(length - 1);
-  model->Fun_set_Range_L(Layer_ID, 0);
-  model->Fun_set_Range_R(Layer_ID, length);
+  model->FunSetRangeL(Layer_ID, 0);
+  model->FunSetRangeR(Layer_ID, length);
   SetFunRange();
 }
 
@@ -196,24 +196,24 @@ void SeqPFun::Warning(bool done) {
   stat_->move(stat_->x(), kStatusTop);
 }
 
-void SeqPFun::Timer1_Action() {
+void SeqPFun::Timer1Action() {
   stat_->hide();
   stat_->Caption(QString());
   stat_->move(stat_->x(), kStatusHiddenTop);
 }
 
-void SeqPFun::List2_CellClick(int row) {
+void SeqPFun::List2CellClick(int row) {
   list2_->setCurrentRow(-1);
   if (row >= 0) ApplyFunction(list2_->item(row)->text());
-  if (SqS_Surface_Control* surface = Surface()) surface->SET_SURFACE();
+  if (SqS_Surface_Control* surface = Surface()) surface->SetSurface();
 }
 
-void SeqPFun::List11_CellClick(int row) {
+void SeqPFun::List11CellClick(int row) {
   list2_->setCurrentRow(-1);
   if (row < 0) return;
   const bool changed = PolySeq_Functions_Module::ApplyRiff(Layer_ID, list11_->item(row)->text());
   if (changed) {
-    if (SqS_Surface_Control* surface = Surface()) surface->SET_SURFACE();
+    if (SqS_Surface_Control* surface = Surface()) surface->SetSurface();
   }
   Warning(changed);
 }
@@ -221,8 +221,8 @@ void SeqPFun::List11_CellClick(int row) {
 bool SeqPFun::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == list2_->viewport()) List2_CellClick(list2_->indexAt(at).row());
-    if (watched == list11_->viewport()) List11_CellClick(list11_->indexAt(at).row());
+    if (watched == list2_->viewport()) List2CellClick(list2_->indexAt(at).row());
+    if (watched == list11_->viewport()) List11CellClick(list11_->indexAt(at).row());
   }
   return QWidget::eventFilter(watched, event);
 }

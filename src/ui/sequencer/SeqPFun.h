@@ -38,11 +38,11 @@ class SeqPFun : public QWidget {
   // The range as stored in the model, in the captions and the scrollers.
   void SetFunRange();
   // The status line goes again.
-  void Timer1_Action();
+  void Timer1Action();
 
   // Clicks on a list row (-1 below the last row).
-  void List2_CellClick(int row);
-  void List11_CellClick(int row);
+  void List2CellClick(int row);
+  void List11CellClick(int row);
 
   QListWidget* List2() const { return list2_; }
   QListWidget* List11() const { return list11_; }

@@ -11,18 +11,18 @@ void SqS_CapTie_control::SetPosition(int position, int first) {
 }
 
 void SqS_CapTie_control::PaintMe(int) {
-  for (int step = 0; step < kSteps; ++step) Set_TieCaption(Sequen_Module::State().Cur_Track, step, false);
+  for (int step = 0; step < kSteps; ++step) SetTieCaption(Sequen_Module::State().Cur_Track, step, false);
   reDraw(false);
 }
 
-void SqS_CapTie_control::Set_TieCaption(int track, int step, bool redraw) {
+void SqS_CapTie_control::SetTieCaption(int track, int step, bool redraw) {
   QImage cell = BlankCell();
   const SeqPolyClass* seq = Seq();
   if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
     QString caption = QStringLiteral("--");
-    if (seq->is_Tie(Layer_ID, track, step)) {
+    if (seq->IsTie(Layer_ID, track, step)) {
       caption = QStringLiteral("ON");
-    } else if (seq->is_Note(Layer_ID, track, step)) {
+    } else if (seq->IsNote(Layer_ID, track, step)) {
       caption = QStringLiteral(".");
     }
     DrawCaption(cell, caption);
@@ -31,40 +31,40 @@ void SqS_CapTie_control::Set_TieCaption(int track, int step, bool redraw) {
   StoreCell(step, cell, redraw);
 }
 
-void SqS_CapTie_control::Set_TieValue(int track, int step, int tie, bool send) {
+void SqS_CapTie_control::SetTieValue(int track, int step, int tie, bool send) {
   if ((tie != 0 && tie != 1) || step < 0 || step > 63) return;
   SeqPolyClass* seq = Seq();
   if (seq == nullptr) return;
   if (send) {
-    seq->Send_Sequencer_Tie(Layer_ID, track, step, tie);
+    seq->SendSequencerTie(Layer_ID, track, step, tie);
   } else {
-    seq->set_Value_TIE(Layer_ID, track, step, tie);
+    seq->SetValueTie(Layer_ID, track, step, tie);
   }
-  Set_TieCaption(track, step, true);
+  SetTieCaption(track, step, true);
 }
 
-void SqS_CapTie_control::Set_AllTieValues(int track, bool send) {
+void SqS_CapTie_control::SetAllTieValues(int track, bool send) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr) return;
-  for (int step = 0; step < kSteps; ++step) Set_TieValue(track, step, seq->get_Value_Tie(Layer_ID, track, step), send);
+  for (int step = 0; step < kSteps; ++step) SetTieValue(track, step, seq->GetValueTie(Layer_ID, track, step), send);
 }
 
-void SqS_CapTie_control::Change_Tie(int track, int step) {
+void SqS_CapTie_control::ChangeTie(int track, int step) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
-  Set_TieValue(track, step, seq->is_Tie(Layer_ID, track, step) ? 0 : 1, true);
+  SetTieValue(track, step, seq->IsTie(Layer_ID, track, step) ? 0 : 1, true);
   emit hasChanged(track, step);
 }
 
-void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie) {
+void SqS_CapTie_control::MakeChangeTie(int track, int step, int tie) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
-  Set_TieValue(track, step, tie, true);
+  SetTieValue(track, step, tie, true);
   emit hasChanged(track, step);
 }
 
-bool SqS_CapTie_control::Event_MouseDown(int x, int) {
-  newUpdateModule::State().UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteTie);
-  Change_Tie(Sequen_Module::State().Cur_Track, getCol(x));
+bool SqS_CapTie_control::EventMouseDown(int x, int) {
+  newUpdateModule::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kNoteTie);
+  ChangeTie(Sequen_Module::State().Cur_Track, getCol(x));
   return true;
 }

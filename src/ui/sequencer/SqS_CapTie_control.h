@@ -22,20 +22,20 @@ class SqS_CapTie_control : public SqS_StepStrip {
   void SetPosition(int position, int first);
   // Renders the 64 columns of the current track.
   void PaintMe(int ignored);
-  void Set_TieCaption(int track, int step, bool redraw);
+  void SetTieCaption(int track, int step, bool redraw);
   // Stores a tie (tie 0 or 1, step 0..63): stored and sent with `send`,
   // stored only without; then redraws the column.
-  void Set_TieValue(int track, int step, int tie, bool send);
-  void Set_AllTieValues(int track, bool send);
+  void SetTieValue(int track, int step, int tie, bool send);
+  void SetAllTieValues(int track, bool send);
   // The click's action: flips the tie and raises hasChanged.
-  void Change_Tie(int track, int step);
+  void ChangeTie(int track, int step);
   // Sets a tie for the note surface; raises hasChanged.
-  void Make_Change_Tie(int track, int step, int tie);
+  void MakeChangeTie(int track, int step, int tie);
 
  signals:
   void hasChanged(int track, int step);
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
+  bool EventMouseDown(int x, int y) override;
   void RenderAll() override { PaintMe(0); }
 };

@@ -29,11 +29,11 @@ constexpr int kMarkerHeight = 20;
 SqS_Hor_Control::SqS_Hor_Control(QWidget* parent) : CanvasControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(20, kHeight);
-  Make_Header();
+  MakeHeader();
   ResizeMe(width());
 }
 
-void SqS_Hor_Control::Make_Header() {
+void SqS_Hor_Control::MakeHeader() {
   PANEL_T = QImage(kSteps * kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   PANEL_T.fill(QColor::fromRgb(kPanel));
   QPainter g(&PANEL_T);
@@ -53,14 +53,14 @@ void SqS_Hor_Control::Make_Header() {
 }
 
 void SqS_Hor_Control::setLeft(int position) {
-  pLeft = position < Max_HOR() ? position : Max_HOR();
+  pLeft = position < MaxHor() ? position : MaxHor();
   if (pLeft < 0) pLeft = 0;
 }
 
 void SqS_Hor_Control::SetPosition(int position, bool redraw) {
   setLeft(position);
   emit PositionChanged(position);
-  emit SetMaxArea(Max_HOR());
+  emit SetMaxArea(MaxHor());
   if (redraw) reDraw(false);
 }
 
@@ -98,7 +98,7 @@ void SqS_Hor_Control::runner_ON(int x) {
   update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
 }
 
-void SqS_Hor_Control::runner_OFF(int x) {
+void SqS_Hor_Control::RunnerOff(int x) {
   runner_on_ = false;
   {
     QPainter g(&BUFF);
@@ -108,13 +108,13 @@ void SqS_Hor_Control::runner_OFF(int x) {
   update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
 }
 
-void SqS_Hor_Control::runner_Pulse(int step) {
-  runner_OFF(run_mLeft);
+void SqS_Hor_Control::RunnerPulse(int step) {
+  RunnerOff(run_mLeft);
   run_mLeft = kStepWidth * step - kStepWidth * pLeft;
   runner_ON(run_mLeft);
 }
 
-void SqS_Hor_Control::runner_Stop() { runner_OFF(run_mLeft); }
+void SqS_Hor_Control::runner_Stop() { RunnerOff(run_mLeft); }
 
 void SqS_Hor_Control::paintEvent(QPaintEvent*) {
   PaintBUFF();
@@ -147,14 +147,14 @@ void SqS_Ver_Control::Make_List() {
 }
 
 void SqS_Ver_Control::setTOP(int top) {
-  pTop = top < Max_VER() ? top : Max_VER();
+  pTop = top < MaxVer() ? top : MaxVer();
   if (pTop < 0) pTop = 0;
 }
 
 void SqS_Ver_Control::SetPosition(int, int top, bool redraw) {
   setTOP(top);
   emit PositionChanged(top);
-  emit SetMaxArea(Max_VER());
+  emit SetMaxArea(MaxVer());
   if (redraw) reDraw(false);
 }
 
@@ -172,9 +172,9 @@ SqS_Mode_Control::SqS_Mode_Control(QWidget* parent) : CanvasControl(parent) {
   resize(60, 20);
 }
 
-void SqS_Mode_Control::Seq_SelectPenMode(int mode) {
+void SqS_Mode_Control::SeqSelectPenMode(int mode) {
   Draw_Mode = mode;
-  emit Draw_Mode_Change(mode);
+  emit DrawModeChange(mode);
   reDraw(false);
 }
 

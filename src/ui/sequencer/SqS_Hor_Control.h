@@ -27,12 +27,12 @@ class SqS_Hor_Control : public carvelle::CanvasControl {
   void upDateLen(int last_step);
   // The marker on the left edge of a step's column, fixed in ruler pixels
   // until the next pulse; only the old and new 2 x 20 rectangles repaint.
-  void runner_Pulse(int step);
+  void RunnerPulse(int step);
   // Takes the marker away.
   void runner_Stop();
   void runner_ON(int x);
-  void runner_OFF(int x);
-  int Max_HOR() const { return 64 - width() / kStepWidth; }
+  void RunnerOff(int x);
+  int MaxHor() const { return 64 - width() / kStepWidth; }
   // Renders the ruler into BUFF (also done by every paint).
   void PaintBUFF();
 
@@ -52,7 +52,7 @@ class SqS_Hor_Control : public carvelle::CanvasControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Make_Header();
+  void MakeHeader();
   void setLeft(int position);
 
   QImage PANEL_T;
@@ -77,7 +77,7 @@ class SqS_Ver_Control : public carvelle::CanvasControl {
   void SetPosition(int track, int top, bool redraw);
   // Size in whole columns and rows; back to the top row; nothing repainted.
   void ResizeVerCnt(int width, int height);
-  int Max_VER() const { return 128 - height() / kRowHeight; }
+  int MaxVer() const { return 128 - height() / kRowHeight; }
 
   const QImage& Picture() const { return PANEL_L; }
 
@@ -104,12 +104,12 @@ class SqS_Mode_Control : public carvelle::CanvasControl {
  public:
   explicit SqS_Mode_Control(QWidget* parent = nullptr);
 
-  void Seq_SelectPenMode(int mode);
+  void SeqSelectPenMode(int mode);
 
   int Draw_Mode = 1;
 
  signals:
-  void Draw_Mode_Change(int mode);
+  void DrawModeChange(int mode);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

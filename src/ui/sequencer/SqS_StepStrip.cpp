@@ -24,7 +24,7 @@ void SqS_StepStrip::upDateLen(int last_step) {
 void SqS_StepStrip::ScrollAndRender(int first) {
   setLeft(first);
   emit PositionChanged(first);
-  emit SetMaxArea(Max_HOR());
+  emit SetMaxArea(MaxHor());
   RenderAll();
 }
 
@@ -42,7 +42,7 @@ SqS_StepStrip::SqS_StepStrip(QWidget* parent, int height) : CanvasControl(parent
 }
 
 void SqS_StepStrip::setLeft(int first) {
-  pLeft = first < Max_HOR() ? first : Max_HOR();
+  pLeft = first < MaxHor() ? first : MaxHor();
   if (pLeft < 0) pLeft = 0;
 }
 

@@ -23,8 +23,8 @@ class SqS_StepStrip : public carvelle::CanvasControl {
   // The step under x: x / 30 + pLeft, not clamped.
   int getCol(int x) const { return x / kStepWidth + pLeft; }
   // The largest first visible step: 64 - whole columns shown.
-  int Max_HOR() const { return kSteps - width() / kStepWidth; }
-  // pLeft := first, at most Max_HOR, at least 0.
+  int MaxHor() const { return kSteps - width() / kStepWidth; }
+  // pLeft := first, at most MaxHor, at least 0.
   void setLeft(int first);
   // Invalidates one rectangle of the strip.
   void reDrawRect(int x, int y, int w, int h, bool erase);

@@ -24,7 +24,7 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 // The range tint: 0x0080C0 through a mask of 0xE4, about 11 % opaque.
 constexpr int kTintAlpha = 255 - 0xE4;
 
-void AddUndo(carvelle::EditCommand command) { newUpdateModule::State().UNDO_PARAM.Add_mParams(command); }
+void AddUndo(carvelle::EditCommand command) { newUpdateModule::State().UNDO_PARAM.AddMParams(command); }
 
 }  // namespace
 
@@ -34,13 +34,13 @@ SqS_Surface_Control::SqS_Surface_Control(QWidget* parent) : CanvasControl(parent
   Trk_ON[0] = true;
   BSURF = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
   BSURF.fill(Qt::black);
-  Make_Surface();
+  MakeSurface();
   Initialized = true;
 }
 
 SeqPolyClass* SqS_Surface_Control::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
 
-void SqS_Surface_Control::Make_Surface() {
+void SqS_Surface_Control::MakeSurface() {
   for (int k = 0; k <= 10; ++k) {
     for (int i : {1, 3, 6, 8, 10}) Sharp[static_cast<size_t>(12 * k + i)] = true;
   }
@@ -58,7 +58,7 @@ int SqS_Surface_Control::getCol(int x) const { return std::min(63, x / kStepWidt
 
 int SqS_Surface_Control::getRow(int y) const { return std::max(0, 127 - y / kRowHeight - pTop); }
 
-QColor SqS_Surface_Control::Track_Color(int track, int velocity) {
+QColor SqS_Surface_Control::TrackColor(int track, int velocity) {
   // Half the velocity is taken before truncating: velocity 1 gives 63.
   const int t = static_cast<int>(64 - velocity / 2.0);
   if (track == Sequen_Module::State().Cur_Track) return QColor(velocity + 128, t, 255 - 2 * velocity);
@@ -66,11 +66,11 @@ QColor SqS_Surface_Control::Track_Color(int track, int velocity) {
 }
 
 void SqS_Surface_Control::SetPosition(int track, int left, int top, bool redraw) {
-  pLeft = std::clamp(left, 0, std::max(0, Max_HOR()));
-  pTop = std::clamp(top, 0, std::max(0, Max_VER()));
+  pLeft = std::clamp(left, 0, std::max(0, MaxHor()));
+  pTop = std::clamp(top, 0, std::max(0, MaxVer()));
   emit PositionChanged(track, left, top);
-  emit SetMaxArea(Max_HOR(), Max_VER());
-  if (redraw) SET_SURFACE();
+  emit SetMaxArea(MaxHor(), MaxVer());
+  if (redraw) SetSurface();
 }
 
 void SqS_Surface_Control::ResizeSurf(int width, int height) {
@@ -80,12 +80,12 @@ void SqS_Surface_Control::ResizeSurf(int width, int height) {
   BSURF.fill(Qt::black);
   // A larger surface may show more rows and steps than the old position
   // leaves below the grid's end.
-  pLeft = std::clamp(pLeft, 0, std::max(0, Max_HOR()));
-  pTop = std::clamp(pTop, 0, std::max(0, Max_VER()));
-  SET_SURFACE();
+  pLeft = std::clamp(pLeft, 0, std::max(0, MaxHor()));
+  pTop = std::clamp(pTop, 0, std::max(0, MaxVer()));
+  SetSurface();
 }
 
-void SqS_Surface_Control::PaintSurface_Col(int step) {
+void SqS_Surface_Control::PaintSurfaceCol(int step) {
   const int x = (step - pLeft) * kStepWidth;
   if (x < 0) return;
   QPainter p(&BSURF);
@@ -93,18 +93,18 @@ void SqS_Surface_Control::PaintSurface_Col(int step) {
   p.drawImage(QPoint(x, 0), PAP, QRect(pLeft * kStepWidth, pTop * kRowHeight, kStepWidth, BSURF.height()));
 }
 
-void SqS_Surface_Control::PAINT_A_NOTE(int track, int step) {
+void SqS_Surface_Control::PaintANote(int track, int step) {
   const SeqPolyClass* seq = Seq();
   if (!Initialized || seq == nullptr || step > seq->SequencerLen(Layer_ID, 0)) return;
-  const bool tie = seq->is_Tie(Layer_ID, track, step);
-  const int root = tie ? seq->find_TieRoot(Layer_ID, track, step) : step;
-  const int note = seq->get_Value_Note(Layer_ID, track, root);
-  const int velocity = seq->get_Value_Vel(Layer_ID, track, root);
+  const bool tie = seq->IsTie(Layer_ID, track, step);
+  const int root = tie ? seq->FindTieRoot(Layer_ID, track, step) : step;
+  const int note = seq->GetValueNote(Layer_ID, track, root);
+  const int velocity = seq->GetValueVel(Layer_ID, track, root);
   const int x = (step - pLeft) * kStepWidth + 1;
   const int y = (127 - note - pTop) * kRowHeight + 1;
   if (x < -kStepWidth || x >= BSURF.width() + kStepWidth || y < 0 || velocity == 0) return;
   QPainter p(&BSURF);
-  const QColor colour = Track_Color(track, velocity);
+  const QColor colour = TrackColor(track, velocity);
   if (tie) {
     p.fillRect(x - 2, y + 1, 30, 7, colour);
   } else {
@@ -112,25 +112,25 @@ void SqS_Surface_Control::PAINT_A_NOTE(int track, int step) {
   }
 }
 
-void SqS_Surface_Control::PAINT_NOTE(int step, bool redraw) {
-  for (int track = 0; track < kTracks; ++track) PAINT_A_NOTE(track, step);
+void SqS_Surface_Control::PaintNote(int step, bool redraw) {
+  for (int track = 0; track < kTracks; ++track) PaintANote(track, step);
   if (redraw) D_R_A_W();
 }
 
-void SqS_Surface_Control::Draw_Step(int step, bool redraw) {
+void SqS_Surface_Control::DrawStep(int step, bool redraw) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
   const int track = Sequen_Module::State().Cur_Track;
-  PaintSurface_Col(step);
-  PAINT_NOTE(step, false);
-  for (int s = step + 1; s <= 63 && seq->is_Tie(Layer_ID, track, s); ++s) {
-    PaintSurface_Col(s);
-    PAINT_NOTE(s, false);
+  PaintSurfaceCol(step);
+  PaintNote(step, false);
+  for (int s = step + 1; s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) {
+    PaintSurfaceCol(s);
+    PaintNote(s, false);
   }
   if (redraw) D_R_A_W();
 }
 
-void SqS_Surface_Control::Paint_Selected() {
+void SqS_Surface_Control::PaintSelected() {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr) return;
   QPainter p(&BSURF);
@@ -140,11 +140,11 @@ void SqS_Surface_Control::Paint_Selected() {
   }
 }
 
-void SqS_Surface_Control::SET_SURFACE() {
+void SqS_Surface_Control::SetSurface() {
   if (const SeqPolyClass* seq = Seq()) SeqLen = seq->SequencerLen(Layer_ID, 0);
-  for (int s = 0; s < kSteps; ++s) PaintSurface_Col(s);
-  for (int s = 0; s < kSteps; ++s) PAINT_NOTE(s, false);
-  if (HasStepsSelected) Paint_Selected();
+  for (int s = 0; s < kSteps; ++s) PaintSurfaceCol(s);
+  for (int s = 0; s < kSteps; ++s) PaintNote(s, false);
+  if (HasStepsSelected) PaintSelected();
   D_R_A_W();
 }
 
@@ -158,19 +158,19 @@ void SqS_Surface_Control::paintEvent(QPaintEvent*) {
 bool SqS_Surface_Control::RootUnder(int track, int* x, int* root) const {
   const SeqPolyClass* seq = Seq();
   int d = getCol(*x);
-  while (d >= 0 && d <= 63 && seq->is_Tie(Layer_ID, track, d)) {
+  while (d >= 0 && d <= 63 && seq->IsTie(Layer_ID, track, d)) {
     --d;
     *x -= kStepWidth;
   }
   *root = d;
-  return d >= 0 && d <= 63 && seq->is_Note(Layer_ID, track, d);
+  return d >= 0 && d <= 63 && seq->IsNote(Layer_ID, track, d);
 }
 
 int SqS_Surface_Control::FindNoteOnTrack(int track, int x, int y) const {
   const SeqPolyClass* seq = Seq();
   int root = 0;
   if (seq == nullptr || !RootUnder(track, &x, &root)) return -1;
-  const int n = seq->get_Value_Note(Layer_ID, track, root);
+  const int n = seq->GetValueNote(Layer_ID, track, root);
   const int left = (root - pLeft) * kStepWidth + 1;
   const int top = (127 - n - pTop) * kRowHeight + 1;
   if (left < 0 || left >= width() - 20 || top < 0) return -1;
@@ -184,10 +184,10 @@ bool SqS_Surface_Control::EdgeOfNote(int track, int x, int y, int* note, int* ro
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr) return false;
   const int f = getCol(x);
-  if (f >= 0 && f <= 62 && seq->is_Tie(Layer_ID, track, f + 1)) return false;
+  if (f >= 0 && f <= 62 && seq->IsTie(Layer_ID, track, f + 1)) return false;
   int r = 0;
   if (!RootUnder(track, &x, &r)) return false;
-  const int e = seq->get_Value_Note(Layer_ID, track, r);
+  const int e = seq->GetValueNote(Layer_ID, track, r);
   const int left = (r - pLeft) * kStepWidth + 1;
   const int top = (127 - e - pTop) * kRowHeight + 1;
   if (left < 0 || left >= width() - 20 || top < 0) return false;
@@ -199,7 +199,7 @@ bool SqS_Surface_Control::EdgeOfNote(int track, int x, int y, int* note, int* ro
 
 bool SqS_Surface_Control::FindEdgeOfNote(int track, int x, int y) { return EdgeOfNote(track, x, y, &edge_Note, &edge_Step); }
 
-bool SqS_Surface_Control::action_LocateNoteAndSwitchTrack(int x, int y) {
+bool SqS_Surface_Control::ActionLocateNoteAndSwitchTrack(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (FindNoteOnTrack(track, x, y) >= 0) {
       if (track != Sequen_Module::State().Cur_Track) Sequen_Module::SetCurTrack(track);
@@ -209,17 +209,17 @@ bool SqS_Surface_Control::action_LocateNoteAndSwitchTrack(int x, int y) {
   return false;
 }
 
-void SqS_Surface_Control::Set_NoteValue(int track, int step, int note, bool send, bool redraw) {
+void SqS_Surface_Control::SetNoteValue(int track, int step, int note, bool send, bool redraw) {
   SeqPolyClass* seq = Seq();
   if (seq == nullptr || note < 0 || step < 0 || step > 63 || note > 127) return;
-  if (send && note == seq->get_Value_Note(Layer_ID, track, step)) return;
-  seq->set_Value_Note(Layer_ID, track, step, note);
-  if (redraw) Draw_Step(step, true);
-  if (send) seq->Send_Sequencer_Note(Layer_ID, track, step, note);
+  if (send && note == seq->GetValueNote(Layer_ID, track, step)) return;
+  seq->SetValueNote(Layer_ID, track, step, note);
+  if (redraw) DrawStep(step, true);
+  if (send) seq->SendSequencerNote(Layer_ID, track, step, note);
   emit ValueChanged(note, step);
 }
 
-void SqS_Surface_Control::Drag_Surface(int track, int x, int y) {
+void SqS_Surface_Control::DragSurface(int track, int x, int y) {
   SeqPolyClass* seq = Seq();
   const int col = getCol(x);
   const int row = getRow(y);
@@ -228,23 +228,23 @@ void SqS_Surface_Control::Drag_Surface(int track, int x, int y) {
   mR = row;
   if (seq == nullptr || row < 0 || row > kHighestEditableRow || CurStep < 0 || CurStep > 63) return;
   int s = CurStep;
-  if (seq->is_Tie(Layer_ID, track, s)) s = seq->find_TieRoot(Layer_ID, track, s);
+  if (seq->IsTie(Layer_ID, track, s)) s = seq->FindTieRoot(Layer_ID, track, s);
   if (SeqX_Module::State().SEQ_EDIT) {
-    SeqX_Module::State().SEQ_EDIT->Play_Note_ON(seq->get_Value_Note(Layer_ID, track, s), seq->get_Value_Vel(Layer_ID, track, s));
+    SeqX_Module::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s), seq->GetValueVel(Layer_ID, track, s));
   }
-  Set_NoteValue(track, s, row, true, true);
+  SetNoteValue(track, s, row, true, true);
 }
 
-void SqS_Surface_Control::pop_NoteCreate(int track, int step, int note) {
+void SqS_Surface_Control::PopNoteCreate(int track, int step, int note) {
   if (Seq() == nullptr || step < 0 || step > 63) return;
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Create note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
                                            QString::number(step + 1),
                                        kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) Note_Create(track, step, note);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) NoteCreate(track, step, note);
 }
 
-void SqS_Surface_Control::Note_Create(int track, int step, int note) {
+void SqS_Surface_Control::NoteCreate(int track, int step, int note) {
   SeqPolyClass* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
   // A step past the end of the sequence holds nothing that plays: the note
@@ -252,7 +252,7 @@ void SqS_Surface_Control::Note_Create(int track, int step, int note) {
   const int last = seq->SequencerLen(Layer_ID, 0);
   const bool extends = step > last;
   auto free = [&](int t) {
-    return extends || (!seq->is_Note(Layer_ID, t, step) && !seq->is_Tie(Layer_ID, t, step));
+    return extends || (!seq->IsNote(Layer_ID, t, step) && !seq->IsTie(Layer_ID, t, step));
   };
   int target = track;
   if (!free(track)) {
@@ -261,14 +261,14 @@ void SqS_Surface_Control::Note_Create(int track, int step, int note) {
       if (free(t)) target = t;
     }
     if (target < 0) return;
-    if (target > 0 && Declaration_Module::State().EVL_EDIT.is_Unison(Layer_ID) &&
+    if (target > 0 && Declaration_Module::State().EVL_EDIT.IsUnison(Layer_ID) &&
         !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?"))) {
       return;
     }
   }
   AddUndo(carvelle::EditCommand::kCreateNote);
-  if (extends) seq->Send_Sequencer_Length(Layer_ID, step);
-  seq->Note_xCreate(Layer_ID, target, step, note);
+  if (extends) seq->SendSequencerLength(Layer_ID, step);
+  seq->NoteXCreate(Layer_ID, target, step, note);
   Sequen_Module::SetCurTrack(target);
   if (extends) emit Update(Layer_ID, target);
 }
@@ -279,25 +279,25 @@ bool SqS_Surface_Control::WarningMenu(const QString& text) {
   return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == 0;
 }
 
-void SqS_Surface_Control::pop_NoteDelete(int track, int step, int note) {
+void SqS_Surface_Control::PopNoteDelete(int track, int step, int note) {
   if (note < 0 || step < 0 || step > 63) return;
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Delete note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ") +
                                            QString::number(step + 1),
                                        kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) Note_Delete(track, step);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) NoteDelete(track, step);
 }
 
-void SqS_Surface_Control::Note_Delete(int track, int step) {
+void SqS_Surface_Control::NoteDelete(int track, int step) {
   SeqPolyClass* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
-  while (step > 0 && seq->is_Tie(Layer_ID, track, step)) --step;
+  while (step > 0 && seq->IsTie(Layer_ID, track, step)) --step;
   AddUndo(carvelle::EditCommand::kDeleteNote);
-  seq->Note_xDelete(Layer_ID, track, step);
+  seq->NoteXDelete(Layer_ID, track, step);
   emit Update(Layer_ID, track);
 }
 
-void SqS_Surface_Control::Set_Ties(int, int x) {
+void SqS_Surface_Control::SetTies(int, int x) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr || edge_Step < 0) return;
   const int end = getCol(x);
@@ -309,21 +309,21 @@ void SqS_Surface_Control::Set_Ties(int, int x) {
     // Inside the new end: tied. The old tail beyond it: untied. Steps that
     // only this gesture reached get back the tie they had at the press.
     const int tie = s <= end ? 1 : (s <= old_end ? 0 : (ties_at_press_[static_cast<size_t>(s)] ? 1 : 0));
-    if (s > 0 && (seq->is_Tie(Layer_ID, track, s) ? 1 : 0) != tie && !tie_changed) {
+    if (s > 0 && (seq->IsTie(Layer_ID, track, s) ? 1 : 0) != tie && !tie_changed) {
       AddUndo(carvelle::EditCommand::kChangeNoteTie);
       tie_changed = true;
     }
-    Make_Change_Tie(track, s, tie);
+    MakeChangeTie(track, s, tie);
   }
 }
 
-void SqS_Surface_Control::Make_Change_Tie(int track, int step, int tie) {
+void SqS_Surface_Control::MakeChangeTie(int track, int step, int tie) {
   const SeqPolyClass* seq = Seq();
   if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
-  if ((seq->is_Tie(Layer_ID, track, step) ? 1 : 0) != tie) emit TieHasChanged(track, step, tie);
+  if ((seq->IsTie(Layer_ID, track, step) ? 1 : 0) != tie) emit TieHasChanged(track, step, tie);
 }
 
-bool SqS_Surface_Control::Event_MouseDown(int x, int y) {
+bool SqS_Surface_Control::EventMouseDown(int x, int y) {
   Drag_Type = 0;
   CurStep = getCol(x);
   CurRow = getRow(y);
@@ -334,42 +334,42 @@ bool SqS_Surface_Control::Event_MouseDown(int x, int y) {
     setCursor(Qt::SizeHorCursor);
     if (track != Sequen_Module::State().Cur_Track) Sequen_Module::SetCurTrack(track);
     tie_changed = false;
-    b_NoteLength = SeqX_Module::State().SEQ_EDIT ? SeqX_Module::State().SEQ_EDIT->get_NoteLength(Layer_ID, track, edge_Step) : 0;
+    b_NoteLength = SeqX_Module::State().SEQ_EDIT ? SeqX_Module::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step) : 0;
     tie_reach_ = edge_Step + b_NoteLength;
-    for (int s = 0; s < kSteps; ++s) ties_at_press_[static_cast<size_t>(s)] = seq->is_Tie(Layer_ID, track, s);
+    for (int s = 0; s < kSteps; ++s) ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(Layer_ID, track, s);
     Drag_Type = 5;
     return true;
   }
-  if (action_LocateNoteAndSwitchTrack(x, y)) {
+  if (ActionLocateNoteAndSwitchTrack(x, y)) {
     if (IsContextualClick()) {
       const int track = Sequen_Module::State().Cur_Track;
-      pop_NoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
+      PopNoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
       return false;
     }
     AddUndo(carvelle::EditCommand::kTransposeNote);
     Drag_Type = 3;
     return true;
   }
-  if (IsContextualClick()) pop_NoteCreate(Sequen_Module::State().Cur_Track, CurStep, CurRow);
+  if (IsContextualClick()) PopNoteCreate(Sequen_Module::State().Cur_Track, CurStep, CurRow);
   return false;
 }
 
-void SqS_Surface_Control::Event_MouseDrag(int x, int y) {
+void SqS_Surface_Control::EventMouseDrag(int x, int y) {
   if (Drag_Type == 3) {
-    Drag_Surface(Sequen_Module::State().Cur_Track, x, y);
+    DragSurface(Sequen_Module::State().Cur_Track, x, y);
   } else if (Drag_Type == 5) {
-    Set_Ties(Sequen_Module::State().Cur_Track, x);
+    SetTies(Sequen_Module::State().Cur_Track, x);
   }
 }
 
-void SqS_Surface_Control::Event_MouseUp(int x, int) {
+void SqS_Surface_Control::EventMouseUp(int x, int) {
   if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->Play_Note_OFF();
-  if (Drag_Type == 5) Set_Ties(Sequen_Module::State().Cur_Track, x);
+  if (Drag_Type == 5) SetTies(Sequen_Module::State().Cur_Track, x);
   mC = -1;
   mR = -1;
 }
 
-void SqS_Surface_Control::Event_MouseMove(int x, int y) {
+void SqS_Surface_Control::EventMouseMove(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     int note = 0;
     int root = 0;
@@ -382,7 +382,7 @@ void SqS_Surface_Control::Event_MouseMove(int x, int y) {
   setCursor(Qt::ArrowCursor);
 }
 
-bool SqS_Surface_Control::Event_MouseWheel(int, int, int, int delta_y) {
+bool SqS_Surface_Control::EventMouseWheel(int, int, int, int delta_y) {
   emit WheelScroll(delta_y > 0 ? 1 : (delta_y < 0 ? -1 : 0));
   return false;
 }

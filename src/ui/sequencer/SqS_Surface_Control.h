@@ -39,13 +39,13 @@ class SqS_Surface_Control : public carvelle::CanvasControl {
   // New size; nothing when either is below 1. Rebuilds.
   void ResizeSurf(int width, int height);
   // Full rebuild of BSURF from the edit buffer, then a repaint request.
-  void SET_SURFACE();
+  void SetSurface();
   // The grid strip of a step's column into BSURF.
-  void PaintSurface_Col(int step);
+  void PaintSurfaceCol(int step);
   // The six tracks' notes of a step into BSURF; repaints when `redraw`.
-  void PAINT_NOTE(int step, bool redraw);
+  void PaintNote(int step, bool redraw);
   // Repaints the step and the steps tied after it on the current track.
-  void Draw_Step(int step, bool redraw);
+  void DrawStep(int step, bool redraw);
   void VisibleTracks(const std::array<bool, 6>& flags) { Trk_ON = flags; }
   void D_R_A_W();
 
@@ -53,11 +53,11 @@ class SqS_Surface_Control : public carvelle::CanvasControl {
   // least 0, no upper limit).
   int getCol(int x) const;
   int getRow(int y) const;
-  int Max_HOR() const { return 64 - width() / kStepWidth; }
-  int Max_VER() const { return 128 - height() / kRowHeight; }
+  int MaxHor() const { return 64 - width() / kStepWidth; }
+  int MaxVer() const { return 128 - height() / kRowHeight; }
   // A note's colour: the current track from violet (quiet) to red (loud),
   // the others from dark to bright blue.
-  static QColor Track_Color(int track, int velocity);
+  static QColor TrackColor(int track, int velocity);
 
   // Hit tests, in surface pixels. The note of `track` whose bar covers the
   // point, or -1.
@@ -69,24 +69,24 @@ class SqS_Surface_Control : public carvelle::CanvasControl {
   // EdgeOfNote, keeping the result in edge_Note and edge_Step.
   bool FindEdgeOfNote(int track, int x, int y);
   // The first track 0..5 with a note under the point becomes current.
-  bool action_LocateNoteAndSwitchTrack(int x, int y);
+  bool ActionLocateNoteAndSwitchTrack(int x, int y);
 
   // Editing (each records its undo step first).
   // Stores a note's pitch; with `send` only on a change, and sent.
-  void Set_NoteValue(int track, int step, int note, bool send, bool redraw);
-  void Drag_Surface(int track, int x, int y);
-  void pop_NoteCreate(int track, int step, int note);
+  void SetNoteValue(int track, int step, int note, bool send, bool redraw);
+  void DragSurface(int track, int x, int y);
+  void PopNoteCreate(int track, int step, int note);
   // Creates a note at `step` (0..63) on `track`, or on the first free track;
   // a step past the end of the sequence first extends it to that step, in
   // the same undo step "Create a Note".
-  void Note_Create(int track, int step, int note);
-  void pop_NoteDelete(int track, int step, int note);
-  void Note_Delete(int track, int step);
+  void NoteCreate(int track, int step, int note);
+  void PopNoteDelete(int track, int step, int note);
+  void NoteDelete(int track, int step);
   // The grabbed note ends at the step under x: the steps after its root up
   // to there are tied, those after it up to the furthest end this gesture
   // reached are untied; later notes keep their ties.
-  void Set_Ties(int track, int x);
-  void Make_Change_Tie(int track, int step, int tie);
+  void SetTies(int track, int x);
+  void MakeChangeTie(int track, int step, int tie);
   // A one-item menu asking `text`; true when the item was chosen.
   bool WarningMenu(const QString& text);
 
@@ -112,7 +112,7 @@ class SqS_Surface_Control : public carvelle::CanvasControl {
   void ValueChanged(int note, int step);
   void PositionChanged(int track, int left, int top);
   void SetMaxArea(int max_left, int max_top);
-  void Draw_Mode_Change(int mode);
+  void DrawModeChange(int mode);
   void WheelScroll(int delta);
   void ChangeCurrentTrack(int track);
   void Update(int layer, int track);
@@ -120,18 +120,18 @@ class SqS_Surface_Control : public carvelle::CanvasControl {
   void TieHasChanged(int track, int step, int tie);
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
-  void Event_MouseMove(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  void EventMouseMove(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   static SeqPolyClass* Seq();
-  void Make_Surface();
-  void PAINT_A_NOTE(int track, int step);
-  void Paint_Selected();
+  void MakeSurface();
+  void PaintANote(int track, int step);
+  void PaintSelected();
   // Walks back from the step under x to the root of the note there,
   // moving x along; false when no note of `track` starts there.
   bool RootUnder(int track, int* x, int* root) const;

@@ -28,22 +28,22 @@ void SqS_Velocity_Control::SetPosition(int first) {
 }
 
 void SqS_Velocity_Control::PaintMe(int track) {
-  for (int step = 0; step < kSteps; ++step) PAINT_STEP(track, step, false);
+  for (int step = 0; step < kSteps; ++step) PaintStep(track, step, false);
   reDraw(false);
 }
 
 void SqS_Velocity_Control::RenderAll() { PaintMe(Sequen_Module::State().Cur_Track); }
 
-void SqS_Velocity_Control::PAINT_STEP(int track, int step, bool redraw) {
+void SqS_Velocity_Control::PaintStep(int track, int step, bool redraw) {
   const int h = height();
   QImage cell = BlankCell();
   const SeqPolyClass* seq = Seq();
   if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
-    const bool tied = seq->is_Tie(Layer_ID, track, step);
-    const int root = tied ? seq->find_TieRoot(Layer_ID, track, step) : step;
-    const int v = seq->get_Value_Vel(Layer_ID, track, root);
+    const bool tied = seq->IsTie(Layer_ID, track, step);
+    const int root = tied ? seq->FindTieRoot(Layer_ID, track, step) : step;
+    const int v = seq->GetValueVel(Layer_ID, track, root);
     if (v > 0) {
-      const bool next_tied = step <= 62 && seq->is_Tie(Layer_ID, track, step + 1);
+      const bool next_tied = step <= 62 && seq->IsTie(Layer_ID, track, step + 1);
       const float k = static_cast<float>(static_cast<double>(h) / 127);
       const int bar = static_cast<int>(v * static_cast<double>(k));
       if (!next_tied) DrawBorder(cell);
@@ -60,17 +60,17 @@ void SqS_Velocity_Control::PAINT_STEP(int track, int step, bool redraw) {
   StoreCell(step, cell, redraw);
 }
 
-void SqS_Velocity_Control::Set_Vel_Value(int track, int step, int velocity, bool send) {
+void SqS_Velocity_Control::SetVelValue(int track, int step, int velocity, bool send) {
   if (velocity < 0 || velocity > 127 || step < 0 || step > 63) return;
   SeqPolyClass* seq = Seq();
   if (seq == nullptr) return;
   if (send) {
-    if (velocity == seq->get_Value_Vel(Layer_ID, track, step)) return;
-    seq->Send_Sequencer_Velocity(Layer_ID, track, step, velocity);
+    if (velocity == seq->GetValueVel(Layer_ID, track, step)) return;
+    seq->SendSequencerVelocity(Layer_ID, track, step, velocity);
   }
   emit ValueChanged(track, step, velocity);
-  PAINT_STEP(track, step, false);
-  for (int s = step + 1; s <= 63 && seq->is_Tie(Layer_ID, track, s); ++s) PAINT_STEP(track, s, false);
+  PaintStep(track, step, false);
+  for (int s = step + 1; s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) PaintStep(track, s, false);
   reDraw(false);
 }
 
@@ -88,10 +88,10 @@ void SqS_Velocity_Control::unSelectRange() {
 
 int SqS_Velocity_Control::RootOf(int track, int step) const {
   const SeqPolyClass* seq = Seq();
-  return seq->is_Tie(Layer_ID, track, step) ? seq->find_TieRoot(Layer_ID, track, step) : step;
+  return seq->IsTie(Layer_ID, track, step) ? seq->FindTieRoot(Layer_ID, track, step) : step;
 }
 
-bool SqS_Velocity_Control::Event_MouseDown(int x, int y) {
+bool SqS_Velocity_Control::EventMouseDown(int x, int y) {
   const SeqPolyClass* seq = Seq();
   int s = getCol(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
@@ -99,12 +99,12 @@ bool SqS_Velocity_Control::Event_MouseDown(int x, int y) {
   s = RootOf(track, s);
   const int v = getValue(y);
   CurStep = s;
-  newUpdateModule::State().UNDO_PARAM.Add_mParams(carvelle::EditCommand::kNoteVelocity);
-  Set_Vel_Value(track, s, v, true);
+  newUpdateModule::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kNoteVelocity);
+  SetVelValue(track, s, v, true);
   return true;
 }
 
-void SqS_Velocity_Control::Event_MouseDrag(int x, int y) {
+void SqS_Velocity_Control::EventMouseDrag(int x, int y) {
   int s = Draw_Mode == 0 ? CurStep : getCol(x);
   if (s < 0 || s > 63) return;
   const int track = Sequen_Module::State().Cur_Track;
@@ -113,7 +113,7 @@ void SqS_Velocity_Control::Event_MouseDrag(int x, int y) {
   if (s == mC && v == mR) return;
   mC = s;
   mR = v;
-  Set_Vel_Value(track, s, v, true);
+  SetVelValue(track, s, v, true);
 }
 
 SqS_CapVel_Control::SqS_CapVel_Control(QWidget* parent) : SqS_StepStrip(parent, kHeight) {}
@@ -123,29 +123,29 @@ void SqS_CapVel_Control::SetPosition(int, int first) {
 }
 
 void SqS_CapVel_Control::PaintMe() {
-  for (int step = 0; step < kSteps; ++step) set_VelCaption(Sequen_Module::State().Cur_Track, step, false);
+  for (int step = 0; step < kSteps; ++step) SetVelCaption(Sequen_Module::State().Cur_Track, step, false);
   reDraw(false);
 }
 
-void SqS_CapVel_Control::set_VelCaption(int track, int step, bool redraw) {
+void SqS_CapVel_Control::SetVelCaption(int track, int step, bool redraw) {
   QImage cell = BlankCell();
   const SeqPolyClass* seq = Seq();
-  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) && !seq->is_Tie(Layer_ID, track, step)) {
-    const int v = seq->get_Value_Vel(Layer_ID, track, step);
+  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) && !seq->IsTie(Layer_ID, track, step)) {
+    const int v = seq->GetValueVel(Layer_ID, track, step);
     if (v > 0) {
-      if (step == 63 || !seq->is_Tie(Layer_ID, track, step + 1)) DrawBorder(cell);
+      if (step == 63 || !seq->IsTie(Layer_ID, track, step + 1)) DrawBorder(cell);
       DrawCaption(cell, QString::number(v));
     }
   }
   StoreCell(step, cell, redraw);
 }
 
-bool SqS_CapVel_Control::Event_MouseDown(int x, int) {
+bool SqS_CapVel_Control::EventMouseDown(int x, int) {
   const SeqPolyClass* seq = Seq();
   const int s = getCol(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
   const int track = Sequen_Module::State().Cur_Track;
-  emit ValueChanged(track, seq->is_Tie(Layer_ID, track, s) ? seq->find_TieRoot(Layer_ID, track, s) : s);
+  emit ValueChanged(track, seq->IsTie(Layer_ID, track, s) ? seq->FindTieRoot(Layer_ID, track, s) : s);
   return false;
 }
 

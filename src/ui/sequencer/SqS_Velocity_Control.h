@@ -27,12 +27,12 @@ class SqS_Velocity_Control : public SqS_StepStrip {
   void SetPosition(int first);
   // Renders the 64 columns of a track.
   void PaintMe(int track);
-  void PAINT_STEP(int track, int step, bool redraw);
+  void PaintStep(int track, int step, bool redraw);
   // Shows (send false) or stores and sends (send true, only on a change) a
   // velocity, raises ValueChanged and repaints the note's columns. Nothing
   // for a velocity outside 0..127 or a step outside 0..63.
-  void Set_Vel_Value(int track, int step, int velocity, bool send);
-  void Seq_SelectPenMode(int mode) { Draw_Mode = mode; }
+  void SetVelValue(int track, int step, int velocity, bool send);
+  void SeqSelectPenMode(int mode) { Draw_Mode = mode; }
   // Marks steps from..to in Sequen_Module::step_Selected (nothing when
   // from == to) and repaints; unSelectRange clears all marks.
   void SelectRange(int from, int to);
@@ -45,8 +45,8 @@ class SqS_Velocity_Control : public SqS_StepStrip {
   void ValueChanged(int track, int step, int velocity);
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
   void RenderAll() override;
 
  private:
@@ -71,7 +71,7 @@ class SqS_CapVel_Control : public SqS_StepStrip {
   void SetPosition(int position, int first);
   // Renders the 64 captions of the current track.
   void PaintMe();
-  void set_VelCaption(int track, int step, bool redraw);
+  void SetVelCaption(int track, int step, bool redraw);
 
   // The velocity each track's step had when a caption click muted it; 0 for
   // none.
@@ -81,7 +81,7 @@ class SqS_CapVel_Control : public SqS_StepStrip {
   void ValueChanged(int track, int step);
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
+  bool EventMouseDown(int x, int y) override;
   void RenderAll() override { PaintMe(); }
 };
 

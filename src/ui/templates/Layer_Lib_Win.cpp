@@ -42,14 +42,14 @@ Layer_Lib_Win::Layer_Lib_Win() : carvelle::ToolWindow(&ClosingForGood()) {
     auto* b = new KvoBut(this, index);
     b->setBounds(258, index == 1 ? 446 : 416, 63, 18);
     b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"), KvoBut::kRaiseChanged, 202);
-    connect(b, &KvoBut::Changed, this, [this, index] { ButSend_Changed(index); });
+    connect(b, &KvoBut::Changed, this, [this, index] { ButSendChanged(index); });
     send_[index] = b;
   }
   grid_ = new PatchLayGridCont(this);
   grid_->setGeometry(6, 90, 234, 394);
-  grid_->Set_Style();
-  grid_->GetCaption = [this](int row, int column) { return LayGrid_GetCaption(row, column); };
-  connect(grid_, &PatchLayGridCont::ValueChanged, this, &Layer_Lib_Win::LayGrid_ValueChanged);
+  grid_->SetStyle();
+  grid_->GetCaption = [this](int row, int column) { return LayGridGetCaption(row, column); };
+  connect(grid_, &PatchLayGridCont::ValueChanged, this, &Layer_Lib_Win::LayGridValueChanged);
   auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
     auto* b = new KvoBut(this, index);
     b->setBounds(left, top, width, 18);
@@ -111,15 +111,15 @@ void Layer_Lib_Win::PopulateList(int n) {
   } else if (n == kByCategory) {
     const int category = PopulateCatMenu();
     if (category < 0) return;
-    grid_->LayerTemp_Reset();
+    grid_->LayerTempReset();
     PopulateCateg(category);
     grid_->setVisible();
     return;
   } else {
     return;
   }
-  grid_->LayerTemp_Reset();
-  for (const auto& [bank, program] : entries) grid_->LayerTemp_Add(bank, program);
+  grid_->LayerTempReset();
+  for (const auto& [bank, program] : entries) grid_->LayerTempAdd(bank, program);
   grid_->setVisible();
 }
 
@@ -130,7 +130,7 @@ int Layer_Lib_Win::PopulateCatMenu() {
 
 void Layer_Lib_Win::PopulateCateg(int category) {
   for (const auto& [bank, program] : carvelle::LayerLibrary::CategoryEntries(category)) {
-    grid_->LayerTemp_Add(bank, program);
+    grid_->LayerTempAdd(bank, program);
   }
 }
 
@@ -142,7 +142,7 @@ void Layer_Lib_Win::ResizeMe() {
   a->move(a->x(), b->y() - kSendGap);
 }
 
-QString Layer_Lib_Win::LayGrid_GetCaption(int row, int column) const {
+QString Layer_Lib_Win::LayGridGetCaption(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
   const auto& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
                                              [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
@@ -162,9 +162,9 @@ QString Layer_Lib_Win::LayGrid_GetCaption(int row, int column) const {
   }
 }
 
-void Layer_Lib_Win::LayGrid_ValueChanged(int /*row*/, int layer) { fromCurLayer = layer; }
+void Layer_Lib_Win::LayGridValueChanged(int /*row*/, int layer) { fromCurLayer = layer; }
 
-void Layer_Lib_Win::ButSend_Changed(int index) {
+void Layer_Lib_Win::ButSendChanged(int index) {
   const int64_t row = grid_->Row;
   // A row chosen in a longer list may lie beyond the end of this one.
   if (grid_->isHidden() || row < 0 || row >= grid_->Patch_COL_count) return;

@@ -45,9 +45,9 @@ class Layer_Lib_Win : public carvelle::ToolWindow {
   void PopulateCateg(int category);
   void ResizeMe() override;
 
-  QString LayGrid_GetCaption(int row, int column) const;
-  void LayGrid_ValueChanged(int row, int layer);
-  void ButSend_Changed(int index);
+  QString LayGridGetCaption(int row, int column) const;
+  void LayGridValueChanged(int row, int layer);
+  void ButSendChanged(int index);
 
   int fromCurLayer = 0;  // layer of the chosen program a send copies
 

@@ -17,26 +17,26 @@ constexpr int kScrollWidth = 16;
 TemplateGrid::TemplateGrid(QWidget* parent) : carvelle::GridList(parent, -1) {
   setFocusPolicy(Qt::ClickFocus);
   GetCaption = [this](int row, int column) { return CellText(row, column); };
-  Set_Style();
+  SetStyle();
   resize(321, 244);
 }
 
-void TemplateGrid::Set_Style() {
+void TemplateGrid::SetStyle() {
   Cols = 4;
   Rows = 0;
   RowHeight = 46;
-  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E), carvelle::Rgb(0x7C7C7C));
+  SetColorsBack(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E), carvelle::Rgb(0x7C7C7C));
   setWidths({40, 140, 140, 20, 20});
   setTextSizes({12, 12, 11, 10, 10});
   setTextLefts({6, 6, 116, 150, 184});
   setTextTops({13, 27, 41, 13, 16});
   const QRgb fore[] = {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0xE85757};
   const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0xE85757};
-  for (int c = 0; c < 5; ++c) setColors_Columns(c, carvelle::Rgb(fore[c]), carvelle::Rgb(fore_sel[c]));
+  for (int c = 0; c < 5; ++c) SetColorsColumns(c, carvelle::Rgb(fore[c]), carvelle::Rgb(fore_sel[c]));
 }
 
-carvelle::Status TemplateGrid::Load_Templates(const QByteArray& text, const QString& source) {
-  const carvelle::Status loaded = store_.Load_Templates(text, source);
+carvelle::Status TemplateGrid::LoadTemplates(const QByteArray& text, const QString& source) {
+  const carvelle::Status loaded = store_.LoadTemplates(text, source);
   // A file with records replaced the list: no selection, back at the top.
   if (loaded.ok() && text.size() > 2 * TemplateStore::kTagSize) {
     Rows = 0;
@@ -46,44 +46,44 @@ carvelle::Status TemplateGrid::Load_Templates(const QByteArray& text, const QStr
   return loaded;
 }
 
-carvelle::Status TemplateGrid::PreLoad_Lib() {
-  const carvelle::Status loaded = store_.PreLoad_Lib();
+carvelle::Status TemplateGrid::PreLoadLib() {
+  const carvelle::Status loaded = store_.PreLoadLib();
   setVisible();
   return loaded;
 }
 
-void TemplateGrid::Load_Templates_As() {
+void TemplateGrid::LoadTemplatesAs() {
   const int kind = store_.FileKind();
-  if (kind != 0) Files_Module::F_LOAD(kind);
+  if (kind != 0) Files_Module::FLoad(kind);
 }
 
 void TemplateGrid::setVisible() {
-  if (store_.OBJ_count() <= 0) {
+  if (store_.ObjCount() <= 0) {
     hide();
     return;
   }
   show();
-  Rows = store_.OBJ_count();
+  Rows = store_.ObjCount();
   Action();
 }
 
-void TemplateGrid::SeqTemp_Reset() {
-  store_.SeqTemp_Reset();
+void TemplateGrid::SeqTempReset() {
+  store_.SeqTempReset();
   Rows = 0;
   ResetTopIndex();
   setVisible();
 }
 
-void TemplateGrid::Send_Template() { store_.Send_Template(static_cast<int>(Row), isVisible()); }
+void TemplateGrid::SendTemplate() { store_.SendTemplate(static_cast<int>(Row), isVisible()); }
 
-void TemplateGrid::add_Current() {
-  store_.add_Current();
+void TemplateGrid::AddCurrent() {
+  store_.AddCurrent();
   setVisible();
 }
 
 void TemplateGrid::PopMenuLoad(int entry) {
   if (entry == carvelle::TemplateStore::kLoadFromFile) {
-    Load_Templates_As();
+    LoadTemplatesAs();
   } else {
     store_.PopMenuLoad(entry);
   }
@@ -93,7 +93,7 @@ void TemplateGrid::PopMenuLoad(int entry) {
 void TemplateGrid::PopMenuEdit(int entry) {
   using carvelle::TemplateStore;
   if (entry == TemplateStore::kEditClearAll) {
-    SeqTemp_Reset();
+    SeqTempReset();
     return;
   }
   const bool changed = store_.PopMenuEdit(entry, static_cast<int>(Row), isVisible());
@@ -102,7 +102,7 @@ void TemplateGrid::PopMenuEdit(int entry) {
 }
 
 QString TemplateGrid::CellText(int row, int column) const {
-  if (row < 0 || row >= store_.OBJ_count()) return QString();
+  if (row < 0 || row >= store_.ObjCount()) return QString();
   const VoiceClass& record = store_.OBJ_COL[static_cast<size_t>(row)];
   switch (column) {
     case 0:
@@ -116,7 +116,7 @@ QString TemplateGrid::CellText(int row, int column) const {
   }
 }
 
-QImage TemplateGrid::f_drawRow(int64_t row) const { return DrawRowPicture(row, true, 0); }
+QImage TemplateGrid::FDrawRow(int64_t row) const { return DrawRowPicture(row, true, 0); }
 
 void TemplateGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -126,7 +126,7 @@ void TemplateGrid::paintEvent(QPaintEvent*) {
   PaintScrollBar(painter);
 }
 
-bool TemplateGrid::Event_MouseDown(int x, int y) {
+bool TemplateGrid::EventMouseDown(int x, int y) {
   int64_t row = 0;
   bool answer = false;
   if (!StartPress(x, y, /*menu_answer=*/true, &row, &answer)) return answer;
@@ -136,7 +136,7 @@ bool TemplateGrid::Event_MouseDown(int x, int y) {
   return false;
 }
 
-bool TemplateGrid::Event_KeyDown(int key) {
+bool TemplateGrid::EventKeyDown(int key) {
   const int step = CanvasControl::ArrowStep(key);
   if (step == 0) return false;
   Increment(step);
@@ -160,6 +160,6 @@ void TemplateGrid::Increment(int step) {
 }
 
 void TemplateGrid::ValueChanged(int row) {
-  if (store_.AutoSend) Send_Template();
+  if (store_.AutoSend) SendTemplate();
   emit Value_Changed(row);
 }

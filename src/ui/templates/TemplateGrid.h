@@ -24,50 +24,50 @@ class TemplateGrid : public carvelle::GridList {
   const carvelle::TemplateStore& store() const { return store_; }
 
   // Columns, sizes and colours of the rows (also run at creation).
-  void Set_Style();
+  void SetStyle();
 
   // The kind (55, 77, 66, 92, 88, 102) and its texts.
   void InitializeMe(int code) { store_.InitializeMe(code); }
-  QString get_Title() const { return store_.get_Title(); }
+  QString GetTitle() const { return store_.GetTitle(); }
 
   // The list as a template file, empty while the list is empty.
-  QByteArray Save_Templates() const { return store_.Save_Templates(); }
+  QByteArray SaveTemplates() const { return store_.SaveTemplates(); }
   // Replaces the list from a template file of the kind and refreshes; a
   // refused file leaves the list and is reported.
-  carvelle::Status Load_Templates(const QByteArray& text, const QString& source = QString());
+  carvelle::Status LoadTemplates(const QByteArray& text, const QString& source = QString());
   // The kind's library file in the data folder; a refused file is set
   // aside and reported by the caller.
-  carvelle::Status PreLoad_Lib();
-  carvelle::Status PreSave_Lib() const { return store_.PreSave_Lib(); }
-  // Asks for a template file of the kind (through Files_Module::F_LOAD,
-  // which hands it to Load_Templates of the kind's window).
-  void Load_Templates_As();
+  carvelle::Status PreLoadLib();
+  carvelle::Status PreSaveLib() const { return store_.PreSaveLib(); }
+  // Asks for a template file of the kind (through Files_Module::FLoad,
+  // which hands it to LoadTemplates of the kind's window).
+  void LoadTemplatesAs();
 
   // The refresh: hidden while the list is empty, else shown with one row
   // per record and repainted. Selection and scroll position stay.
   void setVisible();
   using QWidget::setVisible;
   // Empties the list: no selection, first row at the top, refreshed.
-  void SeqTemp_Reset();
+  void SeqTempReset();
 
   // Sends the selected record into the target layer (nothing without a
   // shown list and a selected record).
-  void Send_Template();
+  void SendTemplate();
   // The list's editing; each refreshes as the buttons expect.
-  void add_Current();
+  void AddCurrent();
   void PopMenuLoad(int entry);
   void PopMenuEdit(int entry);
 
   // Row selection by a press or an arrow key (tests drive these too).
-  bool Event_MouseDown(int x, int y) override;
-  bool Event_KeyDown(int key) override;
+  bool EventMouseDown(int x, int y) override;
+  bool EventKeyDown(int key) override;
   // Moves the selection by `step` rows; scrolls by at most one row.
   void Increment(int step);
 
   // The cell texts: number from 1, name, category; others empty.
   QString CellText(int row, int column) const;
 
-  QImage f_drawRow(int64_t row) const override;
+  QImage FDrawRow(int64_t row) const override;
   QSize sizeHint() const override { return QSize(321, 244); }
 
  signals:
@@ -76,8 +76,8 @@ class TemplateGrid : public carvelle::GridList {
  protected:
   void AfterTopIndex() override { Action(); }
   // The style is set at creation, before the window fills the list.
-  void Event_Open() override {}
-  void Event_MouseDrag(int, int y) override { ThumbDrag(y); }
+  void EventOpen() override {}
+  void EventMouseDrag(int, int y) override { ThumbDrag(y); }
   void paintEvent(QPaintEvent* event) override;
 
  private:

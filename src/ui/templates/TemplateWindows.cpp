@@ -90,7 +90,7 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&Clo
     knobs_ = new SeqGrp_Class(this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
     knobs_->setGeometry(layout.knob_rect);
-    connect(knobs_, &SeqGrp_Class::ParamChanged, this, &TemplateWindow::KnobGroup_ParamChanged);
+    connect(knobs_, &SeqGrp_Class::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
   }
 
   load_->AddMenuItem(QStringLiteral("From File..."), false);
@@ -107,13 +107,13 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&Clo
     edit_->AddMenuItem(QString::fromLatin1(entry), false);
   }
 
-  connect(add_, &KvoBut::Changed, this, &TemplateWindow::ButAdd_Changed);
-  connect(save_, &KvoBut::Changed, this, &TemplateWindow::ButSave_Changed);
-  connect(load_, &KvoBut::PopMenu, this, &TemplateWindow::ButLoad_PopMenu);
-  connect(edit_, &KvoBut::PopMenu, this, &TemplateWindow::ButEdit_PopMenu);
-  connect(send_a_, &KvoBut::Changed, this, &TemplateWindow::ButSendA_Changed);
-  connect(send_b_, &KvoBut::Changed, this, &TemplateWindow::ButSendB_Changed);
-  connect(led_, &LedCheckClass::Clicked, this, &TemplateWindow::LedCheckClass1_Clicked);
+  connect(add_, &KvoBut::Changed, this, &TemplateWindow::ButAddChanged);
+  connect(save_, &KvoBut::Changed, this, &TemplateWindow::ButSaveChanged);
+  connect(load_, &KvoBut::PopMenu, this, &TemplateWindow::ButLoadPopMenu);
+  connect(edit_, &KvoBut::PopMenu, this, &TemplateWindow::ButEditPopMenu);
+  connect(send_a_, &KvoBut::Changed, this, &TemplateWindow::ButSendAChanged);
+  connect(send_b_, &KvoBut::Changed, this, &TemplateWindow::ButSendBChanged);
+  connect(led_, &LedCheckClass::Clicked, this, &TemplateWindow::LedCheckClass1Clicked);
 }
 
 TemplateWindow::~TemplateWindow() {
@@ -130,8 +130,8 @@ void TemplateWindow::Open() {
   BuildKnobs();
   grid_->InitializeMe(layout_.code);
   if (const auto view = grid_->store().ViewKind()) carvelle::ProgramViews::SetTemplateWindow(*view, this);
-  setWindowTitle(grid_->get_Title());
-  const carvelle::Status loaded = grid_->PreLoad_Lib();
+  setWindowTitle(grid_->GetTitle());
+  const carvelle::Status loaded = grid_->PreLoadLib();
   ResizeMe();
   if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
@@ -195,7 +195,7 @@ carvelle::Status TemplateWindow::SaveAllLists() {
   QStringList failures;
   for (const auto& [code, window] : Windows()) {
     if (window.isNull()) continue;
-    const carvelle::Status saved = window->tpGrid()->PreSave_Lib();
+    const carvelle::Status saved = window->tpGrid()->PreSaveLib();
     if (!saved.ok()) failures.append(saved.reason());
   }
   if (failures.isEmpty()) return carvelle::Status::Ok();
@@ -222,7 +222,7 @@ void TemplateWindow::UpdateControls() {
     const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
     for (int i = 0; i <= knobs_->ParEnd && i < static_cast<int>(knobs_->CntNo.size()); ++i) {
       const int n = knobs_->CntNo[static_cast<size_t>(i)];
-      if (n >= 0 && n < static_cast<int>(data.size())) knobs_->Par_SetValue(n, data[static_cast<size_t>(n)]);
+      if (n >= 0 && n < static_cast<int>(data.size())) knobs_->ParSetValue(n, data[static_cast<size_t>(n)]);
     }
   }
   AfterUpdateControls();
@@ -232,23 +232,23 @@ void TemplateWindow::SendTo(int layer) {
   led_->SetCaption(layer == 0 ? QStringLiteral("Auto Dump To A") : QStringLiteral("Auto Dump To B"));
   grid_->store().to_Layer = layer;
   BuildKnobs();
-  grid_->Send_Template();
+  grid_->SendTemplate();
 }
 
-void TemplateWindow::LedCheckClass1_Clicked() { grid_->store().AutoSend = !grid_->store().AutoSend; }
+void TemplateWindow::LedCheckClass1Clicked() { grid_->store().AutoSend = !grid_->store().AutoSend; }
 
-void TemplateWindow::ButAdd_Changed() { grid_->add_Current(); }
+void TemplateWindow::ButAddChanged() { grid_->AddCurrent(); }
 
-void TemplateWindow::ButLoad_PopMenu(int entry) { grid_->PopMenuLoad(entry); }
+void TemplateWindow::ButLoadPopMenu(int entry) { grid_->PopMenuLoad(entry); }
 
-void TemplateWindow::ButEdit_PopMenu(int entry) { grid_->PopMenuEdit(entry); }
+void TemplateWindow::ButEditPopMenu(int entry) { grid_->PopMenuEdit(entry); }
 
-void TemplateWindow::ButSave_Changed() { Files_Module::F_SAVE(grid_->store().FileKind()); }
+void TemplateWindow::ButSaveChanged() { Files_Module::FSave(grid_->store().FileKind()); }
 
-void TemplateWindow::KnobGroup_ParamChanged(int parameter, int /*value*/) {
+void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
   const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
-  knobs_->Par_SetValue(parameter, data[static_cast<size_t>(parameter)]);
+  knobs_->ParSetValue(parameter, data[static_cast<size_t>(parameter)]);
 }
 
 void TemplateWindow::changeEvent(QEvent* event) {
@@ -363,9 +363,9 @@ std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int categor
   lines[0] = SampleClass::SampleGroup(group) + QStringLiteral("/") + SampleClass::CategoryNamesNum(category);
   const auto samples = Sample_Module::State().SAMPLES;
   if (samples) {
-    const int offset = samples->Offset_Sample(group, category, sample);
-    lines[1] = samples->SampleName_Line_A(offset);
-    lines[2] = samples->SampleName_Line_B(offset);
+    const int offset = samples->OffsetSample(group, category, sample);
+    lines[1] = samples->SampleNameLineA(offset);
+    lines[2] = samples->SampleNameLineB(offset);
   }
   return lines;
 }
@@ -373,15 +373,15 @@ std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int categor
 void Template_Instrum_Win::Set_Instrument_LCD_1() {
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
-  Compose(back_a_, lcd_a_, edit.get_Instrument_Group_A(layer), edit.get_Instrument_Category_A(layer),
-          edit.get_Instrument_Sample_A(layer));
+  Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
+          edit.GetInstrumentSampleA(layer));
 }
 
 void Template_Instrum_Win::Set_Instrument_LCD_2() {
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
-  Compose(back_b_, lcd_b_, edit.get_Instrument_Group_B(layer), edit.get_Instrument_Category_B(layer),
-          edit.get_Instrument_Sample_B(layer));
+  Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),
+          edit.GetInstrumentSampleB(layer));
 }
 
 void Template_Instrum_Win::Compose(QImage& back, QWidget* canvas, int group, int category, int sample) {
@@ -410,10 +410,10 @@ void Install() {
     TemplateStore probe;
     probe.InitializeMe(code);
     Files_Module::TemplateGridLink link;
-    link.save = [code] { return TemplateWindow::Get(code).tpGrid()->Save_Templates(); };
+    link.save = [code] { return TemplateWindow::Get(code).tpGrid()->SaveTemplates(); };
     link.load = [code](const QByteArray& data) {
       const carvelle::Status loaded =
-          TemplateWindow::Get(code).tpGrid()->Load_Templates(data, Ulm_FileL_Module::State().FILEMANFileName);
+          TemplateWindow::Get(code).tpGrid()->LoadTemplates(data, Ulm_FileL_Module::State().FILEMANFileName);
       if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));

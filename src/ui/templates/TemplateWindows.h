@@ -60,13 +60,13 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   void UpdateControls() override;
 
   // The control handlers (tests drive them as clicks would).
-  void ButSendA_Changed() { SendTo(0); }
-  void ButSendB_Changed() { SendTo(1); }
-  void LedCheckClass1_Clicked();
-  void ButAdd_Changed();
-  void ButLoad_PopMenu(int entry);
-  void ButEdit_PopMenu(int entry);
-  void ButSave_Changed();
+  void ButSendAChanged() { SendTo(0); }
+  void ButSendBChanged() { SendTo(1); }
+  void LedCheckClass1Clicked();
+  void ButAddChanged();
+  void ButLoadPopMenu(int entry);
+  void ButEditPopMenu(int entry);
+  void ButSaveChanged();
 
  protected:
   struct Layout {
@@ -94,7 +94,7 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   void Open();
   void BuildKnobs();
   void SendTo(int layer);
-  void KnobGroup_ParamChanged(int parameter, int value);
+  void KnobGroupParamChanged(int parameter, int value);
 
   Layout layout_;
   TemplateGrid* grid_;
@@ -145,8 +145,8 @@ class Template_Instrum_Win final : public TemplateWindow {
   Template_Instrum_Win();
   static Template_Instrum_Win& Get();
 
-  QWidget* SamLCD_A() const { return lcd_a_; }
-  QWidget* SamLCD_B() const { return lcd_b_; }
+  QWidget* SamLCDA() const { return lcd_a_; }
+  QWidget* SamLCDB() const { return lcd_b_; }
   const QImage& BackSamA() const { return back_a_; }
   const QImage& BackSamB() const { return back_b_; }
 

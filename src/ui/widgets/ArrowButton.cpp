@@ -27,8 +27,8 @@ void ArrowButton::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool ArrowButton::Event_MouseDown(int, int) { return PressHeld(Arbdowm); }
+bool ArrowButton::EventMouseDown(int, int) { return PressHeld(Arbdowm); }
 
-void ArrowButton::Event_MouseUp(int x, int y) {
+void ArrowButton::EventMouseUp(int x, int y) {
   if (ReleaseHeld(Arbdowm, x, y, carvelle::ClickEdges::kStrictlyInside)) emit Action();
 }

@@ -25,7 +25,7 @@ class ArrowButton : public carvelle::CanvasControl {
   void Action();
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
 };

@@ -26,8 +26,8 @@ BrelSearchCombo::BrelSearchCombo(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
   lineEdit()->installEventFilter(this);
-  connect(this, &QComboBox::activated, this, &BrelSearchCombo::Event_Change);
-  connect(this, &QComboBox::editTextChanged, this, &BrelSearchCombo::Event_TextChanged);
+  connect(this, &QComboBox::activated, this, &BrelSearchCombo::EventChange);
+  connect(this, &QComboBox::editTextChanged, this, &BrelSearchCombo::EventTextChanged);
 }
 
 void BrelSearchCombo::PREPARESEARCH(int, const QString& mode) {
@@ -68,7 +68,7 @@ int BrelSearchCombo::FindSelected(const QString& text) const {
   return NewLibrary_Module::FindWholeName(ITEMZ.mid(0, ListUBound + 1), text);
 }
 
-void BrelSearchCombo::Event_Change(int row) {
+void BrelSearchCombo::EventChange(int row) {
   if (row < 0) return;
   emit Changing(row);
   if (SearchMode.isEmpty()) return;
@@ -76,7 +76,7 @@ void BrelSearchCombo::Event_Change(int row) {
   emit CHANGED();
 }
 
-void BrelSearchCombo::Event_TextChanged(const QString& text) {
+void BrelSearchCombo::EventTextChanged(const QString& text) {
   const int row = FindSelected(text);
   if (row < 0) return;
   emit Changing(row);
@@ -85,7 +85,7 @@ void BrelSearchCombo::Event_TextChanged(const QString& text) {
   emit CHANGED();
 }
 
-bool BrelSearchCombo::Event_KeyDown(QKeyEvent* event) {
+bool BrelSearchCombo::EventKeyDown(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return false;
   const int code = text.at(0).unicode();
@@ -101,13 +101,13 @@ bool BrelSearchCombo::Event_KeyDown(QKeyEvent* event) {
 }
 
 void BrelSearchCombo::keyPressEvent(QKeyEvent* event) {
-  if (Event_KeyDown(event)) return;
+  if (EventKeyDown(event)) return;
   QComboBox::keyPressEvent(event);
 }
 
 bool BrelSearchCombo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-    return Event_KeyDown(static_cast<QKeyEvent*>(event));
+    return EventKeyDown(static_cast<QKeyEvent*>(event));
   }
   return QComboBox::eventFilter(watched, event);
 }

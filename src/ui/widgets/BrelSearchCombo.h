@@ -48,8 +48,8 @@ class BrelSearchCombo : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Event_Change(int row);
-  void Event_TextChanged(const QString& text);
+  void EventChange(int row);
+  void EventTextChanged(const QString& text);
   // The key rules; true when the key was consumed.
-  bool Event_KeyDown(QKeyEvent* event);
+  bool EventKeyDown(QKeyEvent* event);
 };

@@ -40,12 +40,12 @@ int CanvasControl::KeyCode(const QKeyEvent& event) {
   return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
-bool CanvasControl::Event_MouseDown(int, int) { return false; }
-void CanvasControl::Event_MouseDrag(int, int) {}
-void CanvasControl::Event_MouseUp(int, int) {}
-void CanvasControl::Event_MouseMove(int, int) {}
-bool CanvasControl::Event_MouseWheel(int, int, int, int) { return false; }
-bool CanvasControl::Event_KeyDown(int) { return false; }
+bool CanvasControl::EventMouseDown(int, int) { return false; }
+void CanvasControl::EventMouseDrag(int, int) {}
+void CanvasControl::EventMouseUp(int, int) {}
+void CanvasControl::EventMouseMove(int, int) {}
+bool CanvasControl::EventMouseWheel(int, int, int, int) { return false; }
+bool CanvasControl::EventKeyDown(int) { return false; }
 
 bool CanvasControl::PressHeld(bool& held) {
   held = true;
@@ -68,7 +68,7 @@ bool CanvasControl::IsContextualClick() const {
 void CanvasControl::showEvent(QShowEvent* event) {
   if (!opened_) {
     opened_ = true;
-    Event_Open();
+    EventOpen();
   }
   QWidget::showEvent(event);
 }
@@ -77,7 +77,7 @@ void CanvasControl::mousePressEvent(QMouseEvent* event) {
   press_button_ = event->button();
   press_modifiers_ = event->modifiers();
   const QPointF p = event->position();
-  tracking_ = Event_MouseDown(Pixel(p.x()), Pixel(p.y()));
+  tracking_ = EventMouseDown(Pixel(p.x()), Pixel(p.y()));
   event->accept();
 }
 
@@ -90,9 +90,9 @@ void CanvasControl::mouseDoubleClickEvent(QMouseEvent* event) {
 void CanvasControl::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   if (event->buttons() == Qt::NoButton) {
-    Event_MouseMove(Pixel(p.x()), Pixel(p.y()));
+    EventMouseMove(Pixel(p.x()), Pixel(p.y()));
   } else if (tracking_) {
-    Event_MouseDrag(Pixel(p.x()), Pixel(p.y()));
+    EventMouseDrag(Pixel(p.x()), Pixel(p.y()));
   }
   event->accept();
 }
@@ -101,7 +101,7 @@ void CanvasControl::mouseReleaseEvent(QMouseEvent* event) {
   if (tracking_) {
     tracking_ = false;
     const QPointF p = event->position();
-    Event_MouseUp(Pixel(p.x()), Pixel(p.y()));
+    EventMouseUp(Pixel(p.x()), Pixel(p.y()));
   }
   event->accept();
 }
@@ -111,13 +111,13 @@ void CanvasControl::wheelEvent(QWheelEvent* event) {
   // turn towards the user (scrolling down) as positive.
   const QPoint angle = event->angleDelta();
   const QPointF p = event->position();
-  const bool handled = Event_MouseWheel(Pixel(p.x()), Pixel(p.y()),
+  const bool handled = EventMouseWheel(Pixel(p.x()), Pixel(p.y()),
                                         -Sign(angle.x()), -Sign(angle.y()));
   event->setAccepted(handled);
 }
 
 void CanvasControl::keyPressEvent(QKeyEvent* event) {
-  if (!Event_KeyDown(KeyCode(*event))) {
+  if (!EventKeyDown(KeyCode(*event))) {
     QWidget::keyPressEvent(event);  // ignores it: the window sees the key
     return;
   }

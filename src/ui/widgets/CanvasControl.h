@@ -23,13 +23,13 @@ constexpr bool IsClickRelease(int x, int y, int width, int height,
 // Qt's input events into the small set of handlers the controls are written
 // against.
 //
-// - Event_Open runs once, on the first show, before the first paint.
-// - Event_MouseDown answers whether the press is tracked; only a tracked
-//   press delivers Event_MouseDrag (moves with a button held) and
-//   Event_MouseUp. Moves without a button go to Event_MouseMove.
-// - Event_MouseWheel gets deltas whose sign is positive when the wheel turns
+// - EventOpen runs once, on the first show, before the first paint.
+// - EventMouseDown answers whether the press is tracked; only a tracked
+//   press delivers EventMouseDrag (moves with a button held) and
+//   EventMouseUp. Moves without a button go to EventMouseMove.
+// - EventMouseWheel gets deltas whose sign is positive when the wheel turns
 //   towards the user (the list moves towards its end); only the sign counts.
-// - Event_KeyDown gets the arrow keys as 28 (left), 29 (right), 30 (up) and
+// - EventKeyDown gets the arrow keys as 28 (left), 29 (right), 30 (up) and
 //   31 (down), other keys as their first character; a False answer leaves
 //   the key to the window.
 //
@@ -58,13 +58,13 @@ class CanvasControl : public QWidget {
   }
 
  protected:
-  virtual void Event_Open() {}
-  virtual bool Event_MouseDown(int x, int y);
-  virtual void Event_MouseDrag(int x, int y);
-  virtual void Event_MouseUp(int x, int y);
-  virtual void Event_MouseMove(int x, int y);
-  virtual bool Event_MouseWheel(int x, int y, int delta_x, int delta_y);
-  virtual bool Event_KeyDown(int key);
+  virtual void EventOpen() {}
+  virtual bool EventMouseDown(int x, int y);
+  virtual void EventMouseDrag(int x, int y);
+  virtual void EventMouseUp(int x, int y);
+  virtual void EventMouseMove(int x, int y);
+  virtual bool EventMouseWheel(int x, int y, int delta_x, int delta_y);
+  virtual bool EventKeyDown(int key);
 
   // True when the press being handled is a contextual click: the secondary
   // button, or the primary one with Control held.

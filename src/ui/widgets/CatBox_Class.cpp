@@ -31,7 +31,7 @@ CatBox_Class::CatBox_Class(QWidget* parent, int index)
   resize(kWidth, kHeight);
 }
 
-void CatBox_Class::Event_Open() {
+void CatBox_Class::EventOpen() {
   setAcceptDrops(true);
   resize(kWidth, height());
   BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
@@ -83,20 +83,20 @@ void CatBox_Class::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, BackG);
 }
 
-bool CatBox_Class::Event_MouseDown(int x, int y) {
+bool CatBox_Class::EventMouseDown(int x, int y) {
   // Each area raises only its own event: a host that keeps a rename open
   // while its own name is clicked must not see a count click as well.
   const bool on_name = x < kNameWidth;
   if (IsContextualClick()) {
     if (on_name) {
-      if (PopUp_Name) PopUp_Name(x, y);
-    } else if (PopUp_Num) {
-      PopUp_Num(x, y);
+      if (PopUpName) PopUpName(x, y);
+    } else if (PopUpNum) {
+      PopUpNum(x, y);
     }
   } else if (on_name) {
-    if (MouseDown_Name) MouseDown_Name();
-  } else if (MouseDown_NUM) {
-    MouseDown_NUM();
+    if (MouseDownName) MouseDownName();
+  } else if (MouseDownNum) {
+    MouseDownNum();
   }
   return true;
 }

@@ -43,10 +43,10 @@ class CatBox_Class : public carvelle::CanvasControl {
   std::function<int()> getParentTop;
   // Notifications.
   std::function<void()> MouseEnterCnt;
-  std::function<void()> MouseDown_Name;
-  std::function<void()> MouseDown_NUM;
-  std::function<void(int x, int y)> PopUp_Name;
-  std::function<void(int x, int y)> PopUp_Num;
+  std::function<void()> MouseDownName;
+  std::function<void()> MouseDownNum;
+  std::function<void(int x, int y)> PopUpName;
+  std::function<void(int x, int y)> PopUpNum;
   std::function<void(const QString& message)> Notify;
   std::function<void()> mouseExitCnd;
   // A dragged text item (its drag kind) was dropped on the box.
@@ -63,8 +63,8 @@ class CatBox_Class : public carvelle::CanvasControl {
   QSize sizeHint() const override { return QSize(kWidth, kHeight); }
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;

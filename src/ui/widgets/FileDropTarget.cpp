@@ -25,7 +25,7 @@ QStringList FileDropTarget::Accepted(const QMimeData* data) const {
   QStringList paths;
   if (!data || !data->hasUrls()) return paths;
   for (const QUrl& url : data->urls()) {
-    if (!Migration_Module::Check_Path(url)) continue;
+    if (!Migration_Module::CheckPath(url)) continue;
     const QString path = Migration_Module::GetFolderPath(url);
     if (type_.Accepts(path)) paths << path;
   }

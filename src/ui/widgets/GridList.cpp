@@ -86,13 +86,13 @@ void GridList::ListIndex(int64_t row) {
   Action();
 }
 
-void GridList::setColors_Columns(int column, QColor fore, QColor fore_sel) {
+void GridList::SetColorsColumns(int column, QColor fore, QColor fore_sel) {
   if (column < 0 || column >= kColumns) return;
   Color_Fore[static_cast<size_t>(column)] = fore;
   Color_ForeSel[static_cast<size_t>(column)] = fore_sel;
 }
 
-void GridList::SetColors_Back(QColor, QColor back_sel, QColor grid) {
+void GridList::SetColorsBack(QColor, QColor back_sel, QColor grid) {
   Color_BackSel = back_sel;
   Color_Grid = grid;
 }
@@ -159,7 +159,7 @@ bool GridList::StartPress(int x, int y, bool menu_answer, int64_t* row, bool* an
   *answer = false;
   if (Rows == 0) return false;
   if (x > width() - kStrip) {
-    *answer = Scroll_MouseDown(y);
+    *answer = ScrollMouseDown(y);
     return false;
   }
   *row = get_Row(x, y);
@@ -170,7 +170,7 @@ bool GridList::StartPress(int x, int y, bool menu_answer, int64_t* row, bool* an
   return false;
 }
 
-bool GridList::Scroll_MouseDown(int y) {
+bool GridList::ScrollMouseDown(int y) {
   if (!scrollVisible) return false;
   RecomputeMax();
   const int64_t top = kCap + CalculateTop();
@@ -265,7 +265,7 @@ QImage GridList::ComposeRows(bool outline_first) const {
   if (RowHeight > 0) {
     const int64_t last = std::min(TopIndex + VisibleRows(), Rows - 1);
     for (int64_t k = TopIndex; k <= last; ++k) {
-      painter.drawImage(0, y, f_drawRow(k));
+      painter.drawImage(0, y, FDrawRow(k));
       y += static_cast<int>(RowHeight);
     }
   }
@@ -299,9 +299,9 @@ void GridList::PaintScrollBar(QPainter& painter) const {
   painter.drawImage(x, height() - kCap, ControlPicture("Bottom_Ver"));
 }
 
-void GridList::Event_MouseMove(int x, int) { msX = x; }
+void GridList::EventMouseMove(int x, int) { msX = x; }
 
-bool GridList::Event_MouseWheel(int, int, int, int delta_y) {
+bool GridList::EventMouseWheel(int, int, int, int delta_y) {
   if (!scrollVisible) return true;
   if (msX <= width() - kStrip) {
     if (delta_y < 0) setTopIndex(TopIndex - 1);
@@ -320,7 +320,7 @@ bool GridList::IsProgramDrag(const QMimeData* mime) {
 }
 
 QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
-  Bank_Module::Exchange_SetSource_A(bank, row);
+  Bank_Module::ExchangeSetSourceA(bank, row);
   Bank_Module::Drag().DPR.reset();
   Bank_Module::Drag().DPR = Bank_Module::DragItem{QString::fromLatin1(Bank_Module::kProgramDragText), picture,
                                            QRect(x, y, picture.width(), picture.height())};
@@ -339,13 +339,13 @@ void GridList::dragEnterEvent(QDragEnterEvent* event) {
 void GridList::dragMoveEvent(QDragMoveEvent* event) {
   if (!IsProgramDrag(event->mimeData())) return;
   const QPoint p = event->position().toPoint();
-  Bank_Module::Exchange_SetSource_B(Index(), get_Row(p.x(), p.y()));
+  Bank_Module::ExchangeSetSourceB(Index(), get_Row(p.x(), p.y()));
   event->acceptProposedAction();
 }
 
 void GridList::dropEvent(QDropEvent* event) {
   if (!IsProgramDrag(event->mimeData())) return;
-  Bank_Drag_End();
+  BankDragEnd();
   event->acceptProposedAction();
 }
 

@@ -81,9 +81,9 @@ class GridList : public CanvasControl {
   // the last row, negative rows no selection.
   void ListIndex(int64_t row);
 
-  void setColors_Columns(int column, QColor fore, QColor fore_sel);
+  void SetColorsColumns(int column, QColor fore, QColor fore_sel);
   // Stores the selection and grid colours; `back` is not stored.
-  void SetColors_Back(QColor back, QColor back_sel, QColor grid);
+  void SetColorsBack(QColor back, QColor back_sel, QColor grid);
   void setWidths(const std::vector<int64_t>& values);
   void setTextSizes(const std::vector<int64_t>& values);
   void setTextTops(const std::vector<int64_t>& values);
@@ -110,7 +110,7 @@ class GridList : public CanvasControl {
   void Action() { reDraw(false); }
 
   // A press in the scroll strip; true when the thumb is grabbed.
-  bool Scroll_MouseDown(int y);
+  bool ScrollMouseDown(int y);
   // The start of a press, shared by the grids: the grid takes the focus;
   // an empty grid takes nothing; a press in the scroll strip goes to the
   // bar; a contextual click asks for the pop-up menu of the row under the
@@ -127,7 +127,7 @@ class GridList : public CanvasControl {
   virtual void SelectionStepped(int64_t /*row*/) {}
 
   // A picture of one row, (W - 20) x RowHeight.
-  virtual QImage f_drawRow(int64_t row) const = 0;
+  virtual QImage FDrawRow(int64_t row) const = 0;
   // Draws one row: background, selection (the whole row, or the half of
   // `layer`: 0 upper, 1 lower), texts, separator.
   QImage DrawRowPicture(int64_t row, bool whole_row_selection,
@@ -140,18 +140,18 @@ class GridList : public CanvasControl {
   QImage ScrollTrack() const;
   void PaintScrollBar(QPainter& painter) const;
 
-  void Event_MouseMove(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+  void EventMouseMove(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
 
   // Program drags between lists and grids: a text item "Obj_Bank" with a
   // picture of the row (Bank_Module::Drag().DPR). MakeProgramDrag makes (bank,
   // row) the exchange source, replaces any earlier drag item and returns
   // the drag for the caller to run. While such an item is over this list
   // the row under the pointer (this list's index as its bank) becomes the
-  // exchange target; a drop runs Bank_Drag_End.
+  // exchange target; a drop runs BankDragEnd.
   static bool IsProgramDrag(const QMimeData* mime);
   QDrag* MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture);
-  virtual void Bank_Drag_End() {}
+  virtual void BankDragEnd() {}
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -12,7 +12,7 @@
 GroupPrgClass::GroupPrgClass(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-QString GroupPrgClass::get_BankProg() const { return Declaration_Module::FormatPrg(gBank, gProg); }
+QString GroupPrgClass::GetBankProg() const { return Declaration_Module::FormatPrg(gBank, gProg); }
 
 int GroupPrgClass::NameLeft() const {
   const QFontMetrics metrics(carvelle::SystemFont(12, true));
@@ -52,7 +52,7 @@ void GroupPrgClass::PaintMe(QPainter& painter) const {
   painter.drawRect(0, 0, w - 1, h - 1);
   painter.setFont(carvelle::SystemFont(12, Selected));
   painter.setPen(carvelle::Rgb(Selected ? 0x9BE2FD : 0xCCCCCC));
-  carvelle::DrawTextAt(painter, 5, 15, get_BankProg());
+  carvelle::DrawTextAt(painter, 5, 15, GetBankProg());
   QString name;
   // Banks and programs outside the stored copy show no name.
   if (gBank >= 0 && gBank < Declaration_Module::kBankRows && gProg >= 0 &&
@@ -70,13 +70,13 @@ void GroupPrgClass::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool GroupPrgClass::Event_MouseDown(int, int) {
+bool GroupPrgClass::EventMouseDown(int, int) {
   SetSelected(!Selected);
   emit SelectChange();
   return false;
 }
 
-bool GroupPrgClass::Event_MouseWheel(int, int, int, int delta_y) {
+bool GroupPrgClass::EventMouseWheel(int, int, int, int delta_y) {
   if (delta_y < 0) Increment(-1);
   if (delta_y > 0) Increment(1);
   return true;

@@ -27,7 +27,7 @@ class GroupPrgClass : public carvelle::CanvasControl {
   void Increment(int64_t step);
   // The row's label, the slot label every bank list shows: bank 1,
   // program 5 reads "U2  P6".
-  QString get_BankProg() const;
+  QString GetBankProg() const;
   // Where the program's name starts: past the widest label, "A4  P128".
   int NameLeft() const;
   void SetSelected(bool value);
@@ -44,7 +44,7 @@ class GroupPrgClass : public carvelle::CanvasControl {
   void SelectChange();
 
  protected:
-  bool Event_MouseDown(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+  bool EventMouseDown(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
   void paintEvent(QPaintEvent* event) override;
 };

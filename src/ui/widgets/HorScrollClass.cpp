@@ -41,7 +41,7 @@ void HorScrollClass::SetValue(int64_t v) {
 
 void HorScrollClass::RefreshRange() { SetMax(Max); }
 
-QImage HorScrollClass::f_Thumb_H() const {
+QImage HorScrollClass::FThumbH() const {
   QImage thumb = carvelle::BlankPicture(60, 15);
   QPainter painter(&thumb);
   painter.drawImage(QRect(0, 0, 60, 15), carvelle::ControlPicture("ButtSlvL"),

@@ -22,7 +22,7 @@ class HorScrollClass : public carvelle::DrawnScrollBar {
   // Sets Value unclamped and repaints; no Changed, the list is not touched.
   void SetValue(int64_t v);
   // The 60 x 15 thumb of a horizontal bar.
-  QImage f_Thumb_H() const;
+  QImage FThumbH() const;
 
   int ThumbLength() const override { return 60; }
   QSize sizeHint() const override { return QSize(171, 15); }
@@ -31,5 +31,5 @@ class HorScrollClass : public carvelle::DrawnScrollBar {
   void RefreshRange() override;
   void MoveTo(int64_t v) override { SetPosition(v, true); }
   void PaintHorizontalBackground(QPainter& painter) const override;
-  QImage HorizontalThumb() const override { return f_Thumb_H(); }
+  QImage HorizontalThumb() const override { return FThumbH(); }
 };

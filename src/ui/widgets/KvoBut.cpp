@@ -47,12 +47,12 @@ KvoBut::KvoBut(QWidget* parent, int index)
 
 QSize KvoBut::sizeHint() const { return QSize(80, 18); }
 
-bool KvoBut::Event_MouseWheel(int x, int y, int delta_x, int delta_y) {
+bool KvoBut::EventMouseWheel(int x, int y, int delta_x, int delta_y) {
   emit MouseWheel(x, y, delta_x, delta_y);
   return false;
 }
 
-void KvoBut::Event_Open() {
+void KvoBut::EventOpen() {
   Value = false;
   Down = false;
   emit OpenMe();
@@ -210,17 +210,17 @@ void KvoBut::paintEvent(QPaintEvent*) {
   Paint_Me(painter);
 }
 
-bool KvoBut::Event_MouseDown(int x, int y) {
+bool KvoBut::EventMouseDown(int x, int y) {
   if (MenuItemsCount >= 1) {
     emit MenuStatus();
     PopUp_Menu(x, y);
     return false;
   }
-  if (IsContextualClick() && Pop_Right && Pop_Right()) return false;
+  if (IsContextualClick() && PopRight && PopRight()) return false;
   return PressHeld(Down);
 }
 
-void KvoBut::Event_MouseUp(int x, int y) {
+void KvoBut::EventMouseUp(int x, int y) {
   if (ReleaseHeld(Down, x, y)) Clicked();
 }
 

@@ -84,7 +84,7 @@ class KvoBut : public carvelle::CanvasControl {
 
   // Asked on a contextual press of a button without an own menu; true
   // means the host dealt with the press. Unset counts as false.
-  std::function<bool()> Pop_Right;
+  std::function<bool()> PopRight;
 
  signals:
   void OpenMe();
@@ -97,10 +97,10 @@ class KvoBut : public carvelle::CanvasControl {
   void MouseWheel(int x, int y, int delta_x, int delta_y);
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -45,7 +45,7 @@ KvoGridCont::KvoGridCont(QWidget* parent, int index)
   BN = std::vector<int64_t>(128, 0);
 }
 
-void KvoGridCont::Set_Style(int64_t style) {
+void KvoGridCont::SetStyle(int64_t style) {
   Style = style;
   if (style < 0 || style > 2) return;
   const Layout& l = kLayouts[style];
@@ -57,25 +57,25 @@ void KvoGridCont::Set_Style(int64_t style) {
   setTextLefts(Counted(l.lefts, l.columns));
   setTextTops(Counted(l.tops, l.columns));
   for (size_t c = 0; c < l.columns; ++c) {
-    setColors_Columns(static_cast<int>(c), carvelle::Rgb(l.fore[c]),
+    SetColorsColumns(static_cast<int>(c), carvelle::Rgb(l.fore[c]),
                       carvelle::Rgb(l.fore_sel[c]));
   }
-  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
+  SetColorsBack(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
                  carvelle::Rgb(0x7C7C7C));
 }
 
-void KvoGridCont::Event_Open() {
+void KvoGridCont::EventOpen() {
   const bool skip_layout = OpenMe && OpenMe();
-  if (!skip_layout) Set_Style(Style);
+  if (!skip_layout) SetStyle(Style);
   BackColor = carvelle::Rgb(0x202124);
   if (Style == 0) setAcceptDrops(true);
 }
 
-QImage KvoGridCont::f_drawRow(int64_t row) const {
+QImage KvoGridCont::FDrawRow(int64_t row) const {
   return DrawRowPicture(row, true, 0);
 }
 
-void KvoGridCont::Make_LIst() {
+void KvoGridCont::MakeLIst() {
   if (Style < 0 || Style > 2) {
     LIST = carvelle::BlankPicture(width() - kStrip, height());
     return;
@@ -85,7 +85,7 @@ void KvoGridCont::Make_LIst() {
 
 void KvoGridCont::RePaint(QPainter& painter) {
   SetMax();
-  Make_LIst();
+  MakeLIst();
   PaintRowsAndScrollBar(painter, BackColor);
 }
 
@@ -111,19 +111,19 @@ bool KvoGridCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
   return true;
 }
 
-void KvoGridCont::Event_MouseUp(int, int) {
+void KvoGridCont::EventMouseUp(int, int) {
   if (Style == 0 && !Bank_Module::Drag().dragprg_OBJ) {
-    Bank_Module::Exchange_SetSource_A(Index(), Row);
+    Bank_Module::ExchangeSetSourceA(Index(), Row);
   }
 }
 
-void KvoGridCont::Bank_Drag_start(int x, int y, int64_t index, int64_t row) {
+void KvoGridCont::BankDragStart(int x, int y, int64_t index, int64_t row) {
   const int w = width() - kStrip;
   const int h = static_cast<int>(RowHeight);
   QImage picture = carvelle::BlankPicture(w, h);
   {
     QPainter painter(&picture);
-    painter.drawImage(QPoint(0, 0), f_drawRow(Row), QRect(0, 0, w, h));
+    painter.drawImage(QPoint(0, 0), FDrawRow(Row), QRect(0, 0, w, h));
   }
   RunDrag(MakeProgramDrag(x, y, index, row, picture));
 }
@@ -133,8 +133,8 @@ void KvoGridCont::RunDrag(QDrag* drag) {
   drag->deleteLater();
 }
 
-void KvoGridCont::Bank_Drag_End() {
+void KvoGridCont::BankDragEnd() {
   if (!Bank_Module::Drag().DPR) return;
-  Bank_Module::Exchange_Execute();
+  Bank_Module::ExchangeExecute();
   Bank_Module::Drag().DPR.reset();
 }

@@ -23,16 +23,16 @@ class KvoGridCont : public carvelle::ProgramGrid {
 
   // Stores the style and applies its layout; other styles change nothing
   // but Style.
-  void Set_Style(int64_t style);
+  void SetStyle(int64_t style);
   // Builds LIST from the visible rows.
-  void Make_LIst();
+  void MakeLIst();
   void RePaint(QPainter& painter) override;
   // Completes a program exchange after a drop.
-  void Bank_Drag_End() override;
+  void BankDragEnd() override;
   // Starts a program drag of `row` (bank = `index`).
-  void Bank_Drag_start(int x, int y, int64_t index, int64_t row) override;
+  void BankDragStart(int x, int y, int64_t index, int64_t row) override;
 
-  QImage f_drawRow(int64_t row) const override;
+  QImage FDrawRow(int64_t row) const override;
   QSize sizeHint() const override { return QSize(210, 222); }
 
   QImage BackGround;  // for the host; the grid never reads it
@@ -44,7 +44,7 @@ class KvoGridCont : public carvelle::ProgramGrid {
   // Runs a drag the grid made; the default executes it.
   virtual void RunDrag(QDrag* drag);
 
-  void Event_Open() override;
+  void EventOpen() override;
   bool RowPressed(int x, int y, int64_t row, int64_t offset) override;
-  void Event_MouseUp(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
 };

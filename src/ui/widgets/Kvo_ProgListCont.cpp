@@ -38,7 +38,7 @@ Kvo_ProgListCont::Kvo_ProgListCont(QWidget* parent, int index) : carvelle::Progr
 
 void Kvo_ProgListCont::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
-void Kvo_ProgListCont::Event_Open() {
+void Kvo_ProgListCont::EventOpen() {
   if (OpenMe) (void)OpenMe();
   RPIC = carvelle::BlankPicture(20, 20);
   LIST = carvelle::BlankPicture(20, 20);
@@ -46,7 +46,7 @@ void Kvo_ProgListCont::Event_Open() {
   RowHeight = NewLibrary_Module::RowHeightOfMode(0);
 }
 
-void Kvo_ProgListCont::Change_View(int64_t mode) {
+void Kvo_ProgListCont::ChangeView(int64_t mode) {
   Style = mode;
   RowHeight = NewLibrary_Module::RowHeightOfMode(static_cast<int>(mode));
   SetMax();
@@ -72,11 +72,11 @@ void Kvo_ProgListCont::DrawRow(int64_t row, bool selected, QImage& picture) cons
   const int b = static_cast<int>(BankOf(row));
   const int s = static_cast<int>(SlotOf(row));
   if (RowHeight == kNamesOnly) {
-    program->ROW_DRAW_nn(selected, b, s, painter, size);
+    program->RowDrawNn(selected, b, s, painter, size);
   } else if (RowHeight == kNamesAndCategories) {
-    program->ROW_DRAW_ncat(selected, b, s, painter, size);
+    program->RowDrawNcat(selected, b, s, painter, size);
   } else {
-    program->ROW_DRAW_exp(selected, b, s, painter, size, 0);
+    program->RowDrawExp(selected, b, s, painter, size, 0);
   }
 }
 
@@ -101,7 +101,7 @@ carvelle::DrawnTexts Kvo_ProgListCont::VisibleTexts() const {
   return texts;
 }
 
-QImage Kvo_ProgListCont::f_drawRow(int64_t row) const {
+QImage Kvo_ProgListCont::FDrawRow(int64_t row) const {
   QImage picture = carvelle::BlankPicture(std::max(width() - kStrip, 1), static_cast<int>(std::max<int64_t>(RowHeight, 1)));
   DrawRow(row, false, picture);
   return picture;
@@ -160,12 +160,12 @@ bool Kvo_ProgListCont::RowPressed(int x, int y, int64_t row, int64_t offset) {
   return true;
 }
 
-void Kvo_ProgListCont::Event_MouseUp(int, int) {
-  if (!Bank_Module::Drag().dragprg_OBJ) Bank_Module::Exchange_SetSource_A(Index(), Row);
+void Kvo_ProgListCont::EventMouseUp(int, int) {
+  if (!Bank_Module::Drag().dragprg_OBJ) Bank_Module::ExchangeSetSourceA(Index(), Row);
 }
 
-void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) {
-  QDrag* drag = MakeProgramDrag(x, y, bank, row, f_drawRow(Row));
+void Kvo_ProgListCont::BankDragStart(int x, int y, int64_t bank, int64_t row) {
+  QDrag* drag = MakeProgramDrag(x, y, bank, row, FDrawRow(Row));
   if (Runner()) {
     Runner()(*this, drag);
   } else {
@@ -174,13 +174,13 @@ void Kvo_ProgListCont::Bank_Drag_start(int x, int y, int64_t bank, int64_t row) 
   }
 }
 
-void Kvo_ProgListCont::Bank_Drag_End() {
+void Kvo_ProgListCont::BankDragEnd() {
   if (!Bank_Module::Drag().DPR) return;
   if (Bank_Module::Drag().drag_REPLACE) {
     Bank_Module::Drag().drag_REPLACE = false;
-    Bank_Module::replace_Execute();
+    Bank_Module::ReplaceExecute();
   } else {
-    Bank_Module::Exchange_Execute();
+    Bank_Module::ExchangeExecute();
   }
   Bank_Module::Drag().DPR.reset();
 }

@@ -11,17 +11,17 @@
 class QDrag;
 
 // The canvas list of stored programs: one row per (bank, slot), each drawn
-// by the program itself (PX_program::ROW_DRAW_nn, _ncat or _exp by the row
+// by the program itself (PX_program::RowDrawNn, _ncat or _exp by the row
 // height of the view mode), a selected row, its own scroll bar in the 20
 // pixels at the right edge, the wheel and the arrow keys. Its host maps
-// rows to programs (get_Bank, get_Prog) and answers its events; a host that
+// rows to programs (GetBank, GetProg) and answers its events; a host that
 // keeps no map of its own fills BN and PR through the Populate_ operations
 // and answers from them.
 //
 // Gestures: a plain click selects and raises ValueChanged; a contextual
 // click raises Pop_Menu (its column argument is always 0); a click in the
 // category zone (the 50 pixels before the scroll bar, more than 20 pixels
-// below the row's top) raises Pop; a double click raises mouse_DoubleClick.
+// below the row's top) raises Pop; a double click raises MouseDoubleClick.
 // A click with Shift held arms an exchange drag; with the replace key held
 // (Option, Qt::AltModifier) a replace drag. The index in the host's control array is the bank the list
 // stands for in exchanges; -1 keeps the list out of them.
@@ -31,38 +31,38 @@ class Kvo_ProgListCont : public carvelle::ProgramGrid {
  public:
   explicit Kvo_ProgListCont(QWidget* parent = nullptr, int index = -1);
 
-  // Style: the view mode last given to Change_View: 0 expanded, 1 names
+  // Style: the view mode last given to ChangeView: 0 expanded, 1 names
   // only, others names and categories. BN and PR: bank and slot of each
   // row, filled by the Populate_ operations.
   // The row picture of the last paint.
   QImage RPIC;
 
   // Asked of the host. OpenMe runs first when the list opens (its answer
-  // is not used); get_Bank and get_Prog map a row to a stored program (0
+  // is not used); GetBank and GetProg map a row to a stored program (0
   // when unset).
-  std::function<int64_t(int64_t row)> get_Bank;
-  std::function<int64_t(int64_t row)> get_Prog;
+  std::function<int64_t(int64_t row)> GetBank;
+  std::function<int64_t(int64_t row)> GetProg;
 
   // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
-  void Change_View(int64_t mode);
+  void ChangeView(int64_t mode);
   // Rebuilds LIST from the visible rows.
   void Make_List();
   void RePaint(QPainter& painter) override;
 
   // Fillers (see Bank_Module): the rows, from the top, nothing selected.
-  void Populate_Bank(int64_t bank) { Bank_Module::Populate_Bank(bank, *this); }
-  void Populate_Cat(int64_t category) { Bank_Module::Populate_Cat(category, *this); }
-  void Populate_Arp() { Bank_Module::Populate_Arp(*this); }
-  void Populate_Unison() { Bank_Module::Populate_Unison(*this); }
-  void Populate_FromKids() { Bank_Module::Populate_FromKids(*this); }
+  void PopulateBank(int64_t bank) { Bank_Module::PopulateBank(bank, *this); }
+  void PopulateCat(int64_t category) { Bank_Module::PopulateCat(category, *this); }
+  void PopulateArp() { Bank_Module::PopulateArp(*this); }
+  void PopulateUnison() { Bank_Module::PopulateUnison(*this); }
+  void PopulateFromKids() { Bank_Module::PopulateFromKids(*this); }
   void Populate_Cat_Menu() { Bank_Module::Populate_Cat_Menu(*this); }
 
   // Starts dragging `row` as a program of `bank`.
-  void Bank_Drag_start(int x, int y, int64_t bank, int64_t row) override;
+  void BankDragStart(int x, int y, int64_t bank, int64_t row) override;
   // At a drop: the pending replacement or exchange, then no drag item.
-  void Bank_Drag_End() override;
+  void BankDragEnd() override;
 
-  QImage f_drawRow(int64_t row) const override;
+  QImage FDrawRow(int64_t row) const override;
   // The texts of the rows wholly in view and their boxes, in the list's
   // coordinates.
   carvelle::DrawnTexts VisibleTexts() const;
@@ -74,13 +74,13 @@ class Kvo_ProgListCont : public carvelle::ProgramGrid {
   static void SetDragRunner(DragRunner runner);
 
  protected:
-  void Event_Open() override;
+  void EventOpen() override;
   bool RowPressed(int x, int y, int64_t row, int64_t offset) override;
-  void Event_MouseUp(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
 
  private:
-  int64_t BankOf(int64_t row) const { return get_Bank ? get_Bank(row) : 0; }
-  int64_t SlotOf(int64_t row) const { return get_Prog ? get_Prog(row) : 0; }
+  int64_t BankOf(int64_t row) const { return GetBank ? GetBank(row) : 0; }
+  int64_t SlotOf(int64_t row) const { return GetProg ? GetProg(row) : 0; }
   // The stored program `row` stands for, or nullptr when its host answers
   // outside the stored table.
   const PX_program* ProgramOf(int64_t row) const;

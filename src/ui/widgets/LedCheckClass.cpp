@@ -57,9 +57,9 @@ void LedCheckBase::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-void LedCheckBase::Event_Open() { emit OpenMe(); }
+void LedCheckBase::EventOpen() { emit OpenMe(); }
 
-bool LedCheckBase::Event_MouseDown(int, int) {
+bool LedCheckBase::EventMouseDown(int, int) {
   SetValue(!Value);
   emit Clicked();
   return false;
@@ -86,9 +86,9 @@ void msCheckClass::SetValue(bool on) {
   reDraw(false);
 }
 
-void msCheckClass::Event_Open() { resize(20, 20); }
+void msCheckClass::EventOpen() { resize(20, 20); }
 
-bool msCheckClass::Event_MouseDown(int, int) {
+bool msCheckClass::EventMouseDown(int, int) {
   SetValue(!mValue);
   emit Clicked();
   return false;

@@ -41,8 +41,8 @@ class LedCheckBase : public CanvasControl {
   LedCheckBase(QWidget* parent, int index, Background background);
 
   void SetCaption(const QString& text);
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -93,7 +93,7 @@ class msCheckClass : public carvelle::CanvasControl {
   void Clicked();
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
 };

@@ -42,7 +42,7 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 }  // namespace
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(QWidget* parent)
-    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), PX_FileTypes::P6_Library()) {
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), PX_FileTypes::P6Library()) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
 }
@@ -57,7 +57,7 @@ void ListBox_ProgLib_Class::showEvent(QShowEvent* event) {
 
 // ---- Display ----
 
-void ListBox_ProgLib_Class::fun_DisplayCat(int category) {
+void ListBox_ProgLib_Class::FunDisplayCat(int category) {
   NewLibrary_Module::State().PLIB.Current_Cat = category;
   SetRowCount(NewLibrary_Module::State().PLIB.getCatSize(category));
   setVisible(ListCount() > 0);
@@ -78,12 +78,12 @@ void ListBox_ProgLib_Class::setHeight() {
   }
 }
 
-QString ListBox_ProgLib_Class::fun_getCatSizeString(int category) const {
+QString ListBox_ProgLib_Class::FunGetCatSizeString(int category) const {
   const int n = NewLibrary_Module::State().PLIB.getCatSize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
 
-void ListBox_ProgLib_Class::Select_CurCat(int category) {
+void ListBox_ProgLib_Class::SelectCurCat(int category) {
   NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
   scrollToTop();
@@ -102,15 +102,15 @@ void ListBox_ProgLib_Class::Audition(int row) {
   if (!program.SetData(NewLibrary_Module::State().PLIB.getItem(row, NewLibrary_Module::State().PLIB.Current_Cat))) return;
   const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
-  program.Send_Edit_Program(program, Miscellinous::LIVEEDIT);
+  program.SendEditProgram(program, Miscellinous::LIVEEDIT);
 }
 
-void ListBox_ProgLib_Class::Change_LibSelection(int row) {
+void ListBox_ProgLib_Class::ChangeLibSelection(int row) {
   if (!Auto() || row < 0 || ListCount() == 0) return;
   Audition(row);
 }
 
-void ListBox_ProgLib_Class::send_LibSelection(int row) {
+void ListBox_ProgLib_Class::SendLibSelection(int row) {
   if (Auto() || row < 0 || ListCount() == 0) return;
   Audition(row);
 }
@@ -124,7 +124,7 @@ void ListBox_ProgLib_Class::Action() {
   SEND(ListIndex());
 }
 
-void ListBox_ProgLib_Class::SEND(int row) { NewLibrary_Module::State().PLIB.SEND_Item(row, NewLibrary_Module::State().PLIB.Current_Cat); }
+void ListBox_ProgLib_Class::SEND(int row) { NewLibrary_Module::State().PLIB.SendItem(row, NewLibrary_Module::State().PLIB.Current_Cat); }
 
 // ---- Rows ----
 
@@ -132,9 +132,9 @@ bool ListBox_ProgLib_Class::Assert() const { return ListCount() > 0 && ListIndex
 
 bool ListBox_ProgLib_Class::notAsserted(int row) const { return row < 0 || ListCount() == 0 || row > ListCount() - 1; }
 
-QString ListBox_ProgLib_Class::get_Name(int row) const { return NewLibrary_Module::State().PLIB.get_Name(NewLibrary_Module::State().PLIB.Current_Cat, row); }
+QString ListBox_ProgLib_Class::GetName(int row) const { return NewLibrary_Module::State().PLIB.GetName(NewLibrary_Module::State().PLIB.Current_Cat, row); }
 
-QString ListBox_ProgLib_Class::Label(int row) const { return QString::number(row + 1) + "  " + get_Name(row); }
+QString ListBox_ProgLib_Class::Label(int row) const { return QString::number(row + 1) + "  " + GetName(row); }
 
 bool ListBox_ProgLib_Class::InSendArea(int width, int h, int x, int y) {
   if (h == kExpandedHeight) {
@@ -151,31 +151,31 @@ void ListBox_ProgLib_Class::PaintCell(QPainter& g, int row, bool selected, const
   const int category = NewLibrary_Module::State().PLIB.Current_Cat;
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      NewLibrary_Module::State().PLIB.ROW_BOX_exp(selected, category, row, g, size);
+      NewLibrary_Module::State().PLIB.RowBoxExp(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameOnly:
-      NewLibrary_Module::State().PLIB.ROW_BOX_nn(selected, category, row, g, size);
+      NewLibrary_Module::State().PLIB.RowBoxNn(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      NewLibrary_Module::State().PLIB.ROW_BOX_ncat(selected, category, row, g, size);
+      NewLibrary_Module::State().PLIB.RowBoxNcat(selected, category, row, g, size);
       break;
   }
   if (Auto()) return;
   const int h = DefaultRowHeight();
   if (h == kExpandedHeight) {
-    g.drawImage(QPointF(kExpandedMarkX, kExpandedMarkY), SendPh_up());
+    g.drawImage(QPointF(kExpandedMarkX, kExpandedMarkY), SendPhUp());
   } else {
-    g.drawImage(QPointF(width() - kMarkFromRight, (h - 15) / 2.0), SendPh_up());
+    g.drawImage(QPointF(width() - kMarkFromRight, (h - 15) / 2.0), SendPhUp());
   }
 }
 
-void ListBox_ProgLib_Class::Event_Change() {
+void ListBox_ProgLib_Class::EventChange() {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int current = ListIndex();
-  if (current >= 0 && ListCount() > 0) Change_LibSelection(current);
+  if (current >= 0 && ListCount() > 0) ChangeLibSelection(current);
 }
 
-bool ListBox_ProgLib_Class::Event_MouseDown(int x, int y, bool contextual) {
+bool ListBox_ProgLib_Class::EventMouseDown(int x, int y, bool contextual) {
   if (!isEnabled()) return true;
   if (contextual) {
     PopUp(x, y);
@@ -184,14 +184,14 @@ bool ListBox_ProgLib_Class::Event_MouseDown(int x, int y, bool contextual) {
   const QModelIndex under = indexAt(QPoint(x, y));
   if (!under.isValid()) return false;
   const QRect cell = visualRect(under);
-  return Event_CellClick(under.row(), x - cell.x(), y - cell.y());
+  return EventCellClick(under.row(), x - cell.x(), y - cell.y());
 }
 
-bool ListBox_ProgLib_Class::Event_CellClick(int row, int x, int y) {
+bool ListBox_ProgLib_Class::EventCellClick(int row, int x, int y) {
   if (row < 0 || ListCount() == 0) return false;
   if (!InSendArea(width(), DefaultRowHeight(), x, y)) return false;
   if (ListIndex() != row) SetListIndex(row);
-  send_LibSelection(ListIndex());
+  SendLibSelection(ListIndex());
   return true;
 }
 
@@ -200,15 +200,15 @@ bool ListBox_ProgLib_Class::Event_CellClick(int row, int x, int y) {
 void ListBox_ProgLib_Class::AddSelectionToDrag() {
   PX_program working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(r, NewLibrary_Module::State().PLIB.Current_Cat))) NewLibrary_Module::State().PLIB.drag_Add_Program(working, false);
+    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(r, NewLibrary_Module::State().PLIB.Current_Cat))) NewLibrary_Module::State().PLIB.DragAddProgram(working, false);
   }
 }
 
 void ListBox_ProgLib_Class::DropFile(const QString& path, Qt::DropAction action) {
-  Drop_File_toLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
+  DropFileToLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
 }
 
-void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { fun_Add_FromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat); }
+void ListBox_ProgLib_Class::DropPrograms(const QMimeData&) { FunAddFromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat); }
 
 // ---- Commands ----
 
@@ -225,7 +225,7 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
   const QString label =
       rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
   texts[kMenuCopy] = "Copy: " + label;
-  if (NewLibrary_Module::State().PLIB.COPY_COUNT() >= 1) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true);
+  if (NewLibrary_Module::State().PLIB.CopyCount() >= 1) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
   texts[kMenuCut] = "Cut: " + label;
   texts[kMenuDelete] = "Delete: " + label;
   texts[kMenuRename] = "Rename: " + label;
@@ -233,17 +233,17 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
   texts[kMenuSelectAll] = QStringLiteral("Select All");
   switch (PopMenuAt(texts, x, y)) {
     case kMenuCopy:
-      fun_CopyProgramsFromLib();
+      FunCopyProgramsFromLib();
       break;
     case kMenuPaste:
-      fun_Add_FromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+      FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
       break;
     case kMenuCut:
-      fun_CopyProgramsFromLib();
-      fun_DeleteSelected();
+      FunCopyProgramsFromLib();
+      FunDeleteSelected();
       break;
     case kMenuDelete:
-      fun_DeleteSelected();
+      FunDeleteSelected();
       break;
     case kMenuRename:
       RenameItem();
@@ -258,35 +258,35 @@ void ListBox_ProgLib_Class::PopUp(int x, int y) {
 
 void ListBox_ProgLib_Class::RenameItem() {
   if (!Assert()) return;
-  renwin::Get()->Set_RenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
+  renwin::Get()->SetRenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
 }
 
-void ListBox_ProgLib_Class::fun_CopyProgramsFromLib() {
+void ListBox_ProgLib_Class::FunCopyProgramsFromLib() {
   if (ListIndex() < 0) return;
   NewLibrary_Module::State().PLIB.COPY.clear();
-  NewLibrary_Module::State().PLIB.copy_Add_ProgramsFromLib(SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
+  NewLibrary_Module::State().PLIB.CopyAddProgramsFromLib(SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
 }
 
-void ListBox_ProgLib_Class::fun_DeleteSelected() {
+void ListBox_ProgLib_Class::FunDeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   NewLibrary_Module::State().PLIB.DeleteItemS(rows, NewLibrary_Module::State().PLIB.Current_Cat);
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_DeleteCurrentCat() {
+void ListBox_ProgLib_Class::FunDeleteCurrentCat() {
   SetRowCount(0);
   NewLibrary_Module::State().PLIB.ClearCat(NewLibrary_Module::State().PLIB.Current_Cat);
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Delete_All() {
+void ListBox_ProgLib_Class::FunDeleteAll() {
   NewLibrary_Module::State().PLIB.Current_Cat = 0;
   NewLibrary_Module::State().PLIB.ClearAll();
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(int target) {
+void ListBox_ProgLib_Class::FunMoveFromCurCatToOtherCat(int target) {
   const int current = NewLibrary_Module::State().PLIB.Current_Cat;
   if (target == current || target < 0 || target >= Library_Class::kCategories) return;
   const std::vector<int> rows = SelectedRows();
@@ -303,13 +303,13 @@ void ListBox_ProgLib_Class::fun_MoveFromCurCatToOtherCat(int target) {
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Add_Program(QByteArray record, int category) {
+void ListBox_ProgLib_Class::FunAddProgram(QByteArray record, int category) {
   if (!NewLibrary_Module::State().PLIB.AddItem(record, category)) return;
   NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const std::vector<PX_program>& programs, int category) {
+void ListBox_ProgLib_Class::FunAddProgramsToCat(const std::vector<PX_program>& programs, int category) {
   if (programs.empty()) return;
   for (const PX_program& program : programs) {
     QByteArray data = program.getData();
@@ -318,7 +318,7 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsToCat(const std::vector<PX_program>&
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category) {
+void ListBox_ProgLib_Class::FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
@@ -334,7 +334,7 @@ void ListBox_ProgLib_Class::fun_Add_ProgramsFromBankToLIB(const std::vector<int>
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(int category) {
+void ListBox_ProgLib_Class::FunAddFromCopyToLib(int category) {
   for (const PX_program& program : NewLibrary_Module::State().PLIB.COPY) {
     QByteArray data = program.getData();
     (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
@@ -342,13 +342,13 @@ void ListBox_ProgLib_Class::fun_Add_FromCopyToLib(int category) {
   RaiseChangeCategory();
 }
 
-void ListBox_ProgLib_Class::fun_Add_FromDragToLib(int category) {
-  NewLibrary_Module::State().PLIB.drag_ToLib(category);
+void ListBox_ProgLib_Class::FunAddFromDragToLib(int category) {
+  NewLibrary_Module::State().PLIB.DragToLib(category);
   if (category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
-bool ListBox_ProgLib_Class::fun_Add_BankToLib() {
+bool ListBox_ProgLib_Class::FunAddBankToLib() {
   const carvelle::Answer answer = carvelle::Ask(
       {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
@@ -364,7 +364,7 @@ bool ListBox_ProgLib_Class::fun_Add_BankToLib() {
   return true;
 }
 
-void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
+void ListBox_ProgLib_Class::FunWriteProgramsFromLib() {
   const int s = getCurProgram ? getCurProgram() : 0;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
@@ -384,27 +384,27 @@ void ListBox_ProgLib_Class::fun_WriteProgramsFromLib() {
     line2 = Declaration_Module::FormatPrg(bank, s) + "  . . . " + Declaration_Module::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  NewLibrary_Module::EXE_WriteProgramsFromLib(bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
+  NewLibrary_Module::ExeWriteProgramsFromLib(bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
 }
 
 // ---- Files ----
 
-void ListBox_ProgLib_Class::fun_New_Library() { Tell(LibraryImport::fun_New_Library(), QString()); }
+void ListBox_ProgLib_Class::FunNewLibrary() { Tell(LibraryImport::FunNewLibrary(), QString()); }
 
-void ListBox_ProgLib_Class::Load_LibraryPrg_As(const QString& path) {
+void ListBox_ProgLib_Class::LoadLibraryPrgAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::Load_LibraryPrg_As(path, &note);
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(path, &note);
   Tell(loaded, note);
 }
 
-void ListBox_ProgLib_Class::Load_LibraryPrg_Import_As(const QString& path) {
+void ListBox_ProgLib_Class::LoadLibraryPrgImportAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::Load_LibraryPrg_Import_As(path, &note);
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgImportAs(path, &note);
   Tell(loaded, note);
 }
 
-void ListBox_ProgLib_Class::Drop_File_toLib(const QString& path, int action, const QString& kind, int bank) {
+void ListBox_ProgLib_Class::DropFileToLib(const QString& path, int action, const QString& kind, int bank) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::Drop_File_toLib(path, action, kind, bank, &note);
+  const carvelle::Status loaded = LibraryImport::DropFileToLib(path, action, kind, bank, &note);
   Tell(loaded, note);
 }

@@ -21,7 +21,7 @@ class PX_program;
 // Its commands copy, cut, paste, delete, rename, move, add and write
 // library records; every command that changes the library or the current
 // category raises ChangeCategory, on which the host shows the category
-// again (fun_DisplayCat). Created with the bank manager window.
+// again (FunDisplayCat). Created with the bank manager window.
 class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   Q_OBJECT
 
@@ -40,15 +40,15 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
 
   // Makes `category` current and shows its records; an empty category
   // hides the list. Then fits the height and switches the scroll bar on.
-  void fun_DisplayCat(int category);
+  void FunDisplayCat(int category);
   // Fits the height to the rows within the host's height: n x h + 4 while
   // that is below parent height - top - 20 (scroll bar off), else that
   // room (scroll bar on).
   void setHeight();
   // "(" + number of records + ")", or "-" for an empty category.
-  QString fun_getCatSizeString(int category) const;
+  QString FunGetCatSizeString(int category) const;
   // Makes `category` current, raises ChangeCategory and scrolls to the top.
-  void Select_CurCat(int category);
+  void SelectCurCat(int category);
   // Selects the current index again (an auto audition sends it again).
   void RefreshMe();
 
@@ -56,12 +56,12 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
 
   // With auto audition on: the record of `row` goes to the instrument's
   // edit buffer and the editor's.
-  void Change_LibSelection(int row);
+  void ChangeLibSelection(int row);
   // The same with auto audition off (the send mark).
-  void send_LibSelection(int row);
+  void SendLibSelection(int row);
   // With auto audition on, SEND of the current index.
   void Action();
-  // PLIB.SEND_Item of `row` of the current category.
+  // PLIB.SendItem of `row` of the current category.
   void SEND(int row);
 
   // ---- Rows ----
@@ -69,8 +69,8 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   bool Assert() const;
   // True when `row` is no row of the list.
   bool notAsserted(int row) const;
-  std::vector<int> get_Selected() const { return SelectedRows(); }
-  QString get_Name(int row) const;
+  std::vector<int> GetSelected() const { return SelectedRows(); }
+  QString GetName(int row) const;
   // The send area of a row of height h in a list `width` wide: from (240,
   // 8) to (283, 22) for h = 48, else from (width - 80, (h - 15) / 2), 43 by
   // 15, edges excluded except y 8 and 22. x, y inside the cell.
@@ -82,42 +82,42 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
   void PopUp(int x, int y);
   // The Rename dialog for the current index.
   void RenameItem();
-  void fun_CopyProgramsFromLib();
-  void fun_DeleteSelected();
-  void fun_DeleteCurrentCat();
-  void fun_Delete_All();
+  void FunCopyProgramsFromLib();
+  void FunDeleteSelected();
+  void FunDeleteCurrentCat();
+  void FunDeleteAll();
   // Moves the selected records to the end of `target` (byte 413 becomes
   // target); one moved record makes target current.
-  void fun_MoveFromCurCatToOtherCat(int target);
+  void FunMoveFromCurCatToOtherCat(int target);
   // Adds a 4096-byte record (other sizes change nothing) to `category`,
   // which becomes current.
-  void fun_Add_Program(QByteArray record, int category);
-  void fun_Add_ProgramsToCat(const std::vector<PX_program>& programs, int category);
+  void FunAddProgram(QByteArray record, int category);
+  void FunAddProgramsToCat(const std::vector<PX_program>& programs, int category);
   // Stored programs (bank, bank_slots[k]) into `category`, or each into its own
   // category when category is below 0.
-  void fun_Add_ProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category);
-  void fun_Add_FromCopyToLib(int category);
-  void fun_Add_FromDragToLib(int category);
+  void FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category);
+  void FunAddFromCopyToLib(int category);
+  void FunAddFromDragToLib(int category);
   // The whole current bank after the question; false for Cancel.
-  bool fun_Add_BankToLib();
+  bool FunAddBankToLib();
   // The selected records into the current bank from the host's selected
   // slot on, after the write dialog.
-  void fun_WriteProgramsFromLib();
+  void FunWriteProgramsFromLib();
 
   // ---- Files ----
 
-  void fun_New_Library();
-  void Load_LibraryPrg_As(const QString& path);
-  void Load_LibraryPrg_Import_As(const QString& path);
+  void FunNewLibrary();
+  void LoadLibraryPrgAs(const QString& path);
+  void LoadLibraryPrgImportAs(const QString& path);
   // A dropped file: read whole and imported.
-  void Drop_File_toLib(const QString& path, int action, const QString& kind, int bank);
+  void DropFileToLib(const QString& path, int action, const QString& kind, int bank);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
-  void Event_Change() override;
-  bool Event_MouseDown(int x, int y, bool contextual) override;
-  void Event_DoubleClick() override { RenameItem(); }
+  void EventChange() override;
+  bool EventMouseDown(int x, int y, bool contextual) override;
+  void EventDoubleClick() override { RenameItem(); }
   void AddSelectionToDrag() override;
   void DropFile(const QString& path, Qt::DropAction action) override;
   void DropPrograms(const QMimeData& mime) override;
@@ -127,7 +127,7 @@ class ListBox_ProgLib_Class : public carvelle::ProgramDragList {
     if (ChangeCategory) ChangeCategory();
   }
   // The cell click of the send mark: true when it took the press.
-  bool Event_CellClick(int row, int x, int y);
+  bool EventCellClick(int row, int x, int y);
   // Sends a copy of record `row` between setting and clearing the echo
   // guard.
   void Audition(int row);

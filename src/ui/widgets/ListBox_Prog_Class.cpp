@@ -72,7 +72,7 @@ void ListBox_Prog_Class::Action(int slot) {
   const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   PX_program sender;
-  sender.Send_Edit_Program(stored, false);
+  sender.SendEditProgram(stored, false);
 }
 
 void ListBox_Prog_Class::RefreshMe() { viewport()->update(); }
@@ -86,13 +86,13 @@ void ListBox_Prog_Class::PaintCell(QPainter& g, int row, bool selected, const QR
   const PX_program& p = Stored(bank, row);
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      p.ROW_DRAW_exp(selected, bank, row, g, cell.size(), kMarksMargin);
+      p.RowDrawExp(selected, bank, row, g, cell.size(), kMarksMargin);
       break;
     case carvelle::RowStyle::kNameOnly:
-      p.ROW_DRAW_nn(selected, bank, row, g, cell.size());
+      p.RowDrawNn(selected, bank, row, g, cell.size());
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      p.ROW_DRAW_ncat(selected, bank, row, g, cell.size());
+      p.RowDrawNcat(selected, bank, row, g, cell.size());
       break;
   }
 }
@@ -105,13 +105,13 @@ carvelle::DrawnTexts ListBox_Prog_Class::CellTexts(int row, bool selected, QSize
                                 style == carvelle::RowStyle::kExpanded ? kMarksMargin : 0);
 }
 
-void ListBox_Prog_Class::Event_Change() {
+void ListBox_Prog_Class::EventChange() {
   if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0) Action(current);
 }
 
-bool ListBox_Prog_Class::Event_MouseDown(int x, int y, bool contextual) {
+bool ListBox_Prog_Class::EventMouseDown(int x, int y, bool contextual) {
   if (!isEnabled()) return true;
   if (!contextual) return false;
   return PopUp(x, y);
@@ -127,26 +127,26 @@ bool ListBox_Prog_Class::PopUp(int x, int y) {
   if (rows.size() == 1) {
     const QString label = Label(bank, Program_Module::State().Cur_SPr);
     texts[kMenuCopy] = "Copy: " + label;
-    if (NewLibrary_Module::State().PLIB.COPY_COUNT() > 0) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true);
+    if (NewLibrary_Module::State().PLIB.CopyCount() > 0) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
-    const QString range = Window_Menus::String_ProgramRange(bank, rows.front(), bank, rows.back());
+    const QString range = Window_Menus::StringProgramRange(bank, rows.front(), bank, rows.back());
     texts[kMenuCopy] = "Copy: " + range;
     texts[kMenuInitialize] = "Initialize: " + range;
   }
   switch (PopMenuAt(texts, x, y)) {
     case kMenuCopy:
-      EXE_CopyFromBank();
+      ExeCopyFromBank();
       break;
     case kMenuPaste:
-      EXE_PasteToBank();
+      ExePasteToBank();
       break;
     case kMenuRename:
-      EXE_RenameProgram();
+      ExeRenameProgram();
       break;
     case kMenuInitialize:
-      EXE_InitializeInBank();
+      ExeInitializeInBank();
       break;
     default:
       break;
@@ -154,27 +154,27 @@ bool ListBox_Prog_Class::PopUp(int x, int y) {
   return true;
 }
 
-void ListBox_Prog_Class::EXE_CopyFromBank() {
+void ListBox_Prog_Class::ExeCopyFromBank() {
   NewLibrary_Module::State().PLIB.COPY.clear();
   const int bank = ShownBank();
-  for (const int row : SelectedRows()) NewLibrary_Module::State().PLIB.copy_Add_OneProgram(Stored(bank, row), false);
+  for (const int row : SelectedRows()) NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
 }
 
-void ListBox_Prog_Class::EXE_PasteToBank() {
+void ListBox_Prog_Class::ExePasteToBank() {
   if (ListIndex() < 0) return;
-  NewLibrary_Module::State().PLIB.copy_PasteToBank(ShownBank(), ListIndex());
+  NewLibrary_Module::State().PLIB.CopyPasteToBank(ShownBank(), ListIndex());
 }
 
-void ListBox_Prog_Class::EXE_RenameProgram() {
+void ListBox_Prog_Class::ExeRenameProgram() {
   if (ListCount() == 0 || ListIndex() < 0) return;
   if (ListIndex() != Program_Module::State().Cur_SPr) Action(ListIndex());
   const int bank = ShownBank();
   const int slot = Program_Module::State().Cur_SPr;
   if (slot < 0 || slot >= kRows) return;
-  renwin::Get()->Set_Rename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+  renwin::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
 }
 
-void ListBox_Prog_Class::EXE_InitializeInBank() {
+void ListBox_Prog_Class::ExeInitializeInBank() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   const int bank = ShownBank();
@@ -190,12 +190,12 @@ void ListBox_Prog_Class::EXE_InitializeInBank() {
     line2 = Declaration_Module::FormatPrg(bank, rows.front()) + "  . . . " +
             Declaration_Module::FormatPrg(bank, rows.back()) + " in the Bank?";
   }
-  NewLibrary_Module::EXE_Initialize_Programs_In_Bank(bank, line1, line2, rows);
+  NewLibrary_Module::ExeInitializeProgramsInBank(bank, line1, line2, rows);
 }
 
 void ListBox_Prog_Class::AddSelectionToDrag() {
   const int bank = ShownBank();
-  for (const int r : SelectedRows()) NewLibrary_Module::State().PLIB.drag_Add_Program(Stored(bank, r), false);
+  for (const int r : SelectedRows()) NewLibrary_Module::State().PLIB.DragAddProgram(Stored(bank, r), false);
 }
 
 void ListBox_Prog_Class::DropFile(const QString& path, Qt::DropAction action) {
@@ -205,7 +205,7 @@ void ListBox_Prog_Class::DropFile(const QString& path, Qt::DropAction action) {
 
 void ListBox_Prog_Class::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = NewLibrary_Module::State().PLIB.drag_ToBankProgram(mime.text(), bank, Program_Module::State().Cur_SPr);
+  const QString refused = NewLibrary_Module::State().PLIB.DragToBankProgram(mime.text(), bank, Program_Module::State().Cur_SPr);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   NewLibrary_Module::UpdateProgramBanks(bank);
 }

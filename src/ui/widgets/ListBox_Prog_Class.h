@@ -30,20 +30,20 @@ class ListBox_Prog_Class : public carvelle::ProgramDragList {
   // True when a row is selected. (C's assert macro takes the lower-case
   // name.)
   bool Assert() const { return ListIndex() >= 0; }
-  std::vector<int> get_Selected() const { return SelectedRows(); }
+  std::vector<int> GetSelected() const { return SelectedRows(); }
   // Repaints every row from the stored bank.
   void RefreshMe();
   // The context menu at (x, y) of the list; false when nothing is
   // selected (no menu).
   bool PopUp(int x, int y);
   // The selected slots onto the library clipboard.
-  void EXE_CopyFromBank();
+  void ExeCopyFromBank();
   // The clipboard into the bank from the current index, after a question.
-  void EXE_PasteToBank();
+  void ExePasteToBank();
   // The Rename dialog for the current slot.
-  void EXE_RenameProgram();
+  void ExeRenameProgram();
   // The basic program into the selected slots, after the write dialog.
-  void EXE_InitializeInBank();
+  void ExeInitializeInBank();
 
   // The bank the list shows: the current bank, or bank 0 while that is
   // no bank of the editor (a bank select from outside may set any value).
@@ -53,9 +53,9 @@ class ListBox_Prog_Class : public carvelle::ProgramDragList {
   void showEvent(QShowEvent* event) override;
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
   carvelle::DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
-  void Event_Change() override;
-  bool Event_MouseDown(int x, int y, bool contextual) override;
-  void Event_DoubleClick() override { EXE_RenameProgram(); }
+  void EventChange() override;
+  bool EventMouseDown(int x, int y, bool contextual) override;
+  void EventDoubleClick() override { ExeRenameProgram(); }
   void AddSelectionToDrag() override;
   void DropFile(const QString& path, Qt::DropAction action) override;
   void DropPrograms(const QMimeData& mime) override;

@@ -19,11 +19,11 @@ class CellPainter : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     painter->save();
     painter->translate(option.rect.topLeft());
-    List_BoxClass::List_CellBack(*painter,
+    List_BoxClass::ListCellBack(*painter,
                                  QRect(QPoint(0, 0), option.rect.size()));
     painter->restore();
     QStyleOptionViewItem cell = option;
-    const QColor colour = List_BoxClass::List_CellText(
+    const QColor colour = List_BoxClass::ListCellText(
         index.row(), list_->currentRow(), index.column());
     if (colour.isValid()) {
       cell.palette.setColor(QPalette::Text, colour);
@@ -67,12 +67,12 @@ void List_BoxClass::RefreshMe() {
   setColumnCount(1);
 }
 
-void List_BoxClass::List_CellBack(QPainter& painter, const QRect& cell) {
+void List_BoxClass::ListCellBack(QPainter& painter, const QRect& cell) {
   painter.drawImage(cell, carvelle::ControlPicture("MoLCD"),
                     QRect(0, 0, 240, cell.height()));
 }
 
-QColor List_BoxClass::List_CellText(int64_t row, int64_t selected_row,
+QColor List_BoxClass::ListCellText(int64_t row, int64_t selected_row,
                                     int64_t column) {
   if (row == selected_row) return carvelle::Rgb(0xFFFFEE);
   switch (column) {

@@ -24,11 +24,11 @@ class List_BoxClass : public QTableWidget {
   void RefreshMe();
   // Paints one cell's background: the left 240 pixels of the display
   // picture, as tall as the cell, stretched to it.
-  static void List_CellBack(QPainter& painter, const QRect& cell);
+  static void ListCellBack(QPainter& painter, const QRect& cell);
   // The text colour of a cell, or an invalid colour for the table's own:
   // &hFFFFEE in the selected row, else &hD3A412, &hFFFFFF and &h6098D7 for
   // columns 0, 1 and 2.
-  static QColor List_CellText(int64_t row, int64_t selected_row,
+  static QColor ListCellText(int64_t row, int64_t selected_row,
                               int64_t column);
 
  signals:

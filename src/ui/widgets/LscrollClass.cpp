@@ -138,7 +138,7 @@ bool DrawnScrollBar::Mouse_Wheel(int, int delta_y) {
   return false;
 }
 
-QImage DrawnScrollBar::f_Scroll_Ver() const {
+QImage DrawnScrollBar::FScrollVer() const {
   QImage track = BlankPicture(kEnd, height() - 2 * kEnd);
   track.fill(Rgb(0x808080));
   QPainter painter(&track);
@@ -147,7 +147,7 @@ QImage DrawnScrollBar::f_Scroll_Ver() const {
   return track;
 }
 
-QImage DrawnScrollBar::f_Scroll_Hor() const {
+QImage DrawnScrollBar::FScrollHor() const {
   QImage track = BlankPicture(width() - 2 * kEnd, kEnd);
   track.fill(Rgb(0x808080));
   QPainter painter(&track);
@@ -169,9 +169,9 @@ QImage DrawnScrollBar::f_Scroll_Hor() const {
 
 void DrawnScrollBar::Paint_Me(QPainter& painter) const {
   if (IsVertical()) {
-    draw_picture(painter, f_Scroll_Ver(), 0, kEnd);
+    draw_picture(painter, FScrollVer(), 0, kEnd);
   } else {
-    draw_picture(painter, f_Scroll_Hor(), kEnd, 0);
+    draw_picture(painter, FScrollHor(), kEnd, 0);
   }
 }
 

@@ -69,8 +69,8 @@ class DrawnScrollBar : public CanvasControl {
   // The thumb's leading edge in control coordinates.
   int CalculateTop() const;
 
-  QImage f_Scroll_Ver() const;
-  QImage f_Scroll_Hor() const;
+  QImage FScrollVer() const;
+  QImage FScrollHor() const;
 
  signals:
   void Changed();
@@ -99,9 +99,9 @@ class DrawnScrollBar : public CanvasControl {
   bool Mouse_Wheel(int delta_x, int delta_y);
   void Paint_Me(QPainter& painter) const;
 
-  bool Event_MouseDown(int x, int y) override { return Mouse_Down(x, y); }
-  void Event_MouseDrag(int x, int y) override { Mouse_Drag(x, y); }
-  bool Event_MouseWheel(int, int, int delta_x, int delta_y) override {
+  bool EventMouseDown(int x, int y) override { return Mouse_Down(x, y); }
+  void EventMouseDrag(int x, int y) override { Mouse_Drag(x, y); }
+  bool EventMouseWheel(int, int, int delta_x, int delta_y) override {
     return Mouse_Wheel(delta_x, delta_y);
   }
   void paintEvent(QPaintEvent* event) override;

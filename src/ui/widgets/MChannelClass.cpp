@@ -10,7 +10,7 @@
 MChannelClass::MChannelClass(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-void MChannelClass::Event_Open() {
+void MChannelClass::EventOpen() {
   emit OpenMe();
   resize(110, 18);
 }
@@ -49,7 +49,7 @@ void MChannelClass::PopChan() {
   SetChannel(channel);
 }
 
-bool MChannelClass::Event_MouseDown(int, int) {
+bool MChannelClass::EventMouseDown(int, int) {
   PopChan();
   return false;
 }

@@ -41,7 +41,7 @@ class MChannelClass : public carvelle::CanvasControl {
   void Changed(int channel);
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
 };

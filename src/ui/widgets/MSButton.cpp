@@ -7,7 +7,7 @@
 MSButton::MSButton(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-void MSButton::Event_Open() {
+void MSButton::EventOpen() {
   ForeColor = carvelle::Rgb(0x000000);
   topOffset = 0;
   Down = false;
@@ -51,8 +51,8 @@ void MSButton::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool MSButton::Event_MouseDown(int, int) { return PressHeld(Down); }
+bool MSButton::EventMouseDown(int, int) { return PressHeld(Down); }
 
-void MSButton::Event_MouseUp(int x, int y) {
+void MSButton::EventMouseUp(int x, int y) {
   if (ReleaseHeld(Down, x, y)) Clicked();
 }

@@ -39,8 +39,8 @@ class MSButton : public carvelle::CanvasControl {
   void Changed();
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
   void paintEvent(QPaintEvent* event) override;
 };

@@ -20,7 +20,7 @@ void ManagerListsLink::UpdateProgramBanks(int) {
   if (NewLibrary_Module::State().Win_Lib_prg) bank_list_->RefreshMe();
 }
 
-void ManagerListsLink::Change_View(int mode) {
+void ManagerListsLink::ChangeView(int mode) {
   if (!NewLibrary_Module::State().Win_Lib_prg) return;
   const int row_height = NewLibrary_Module::RowHeightOfMode(mode);
   bank_list_->SetDefaultRowHeight(row_height);

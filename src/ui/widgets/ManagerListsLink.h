@@ -14,7 +14,7 @@ namespace carvelle {
 // (ProgramViews::BankManagerLists). Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
 // (NewLibrary_Module::State().RowsHeight), then `display_cats` (the window's
-// DISPLAY_CATS) shows the library's current category again. Both act only
+// DisplayCats) shows the library's current category again. Both act only
 // while NewLibrary_Module::State().Win_Lib_prg is True. The lists must outlive the
 // link.
 class ManagerListsLink : public BankListsView {
@@ -26,7 +26,7 @@ class ManagerListsLink : public BankListsView {
   ManagerListsLink& operator=(const ManagerListsLink&) = delete;
 
   void UpdateProgramBanks(int bank) override;
-  void Change_View(int mode) override;
+  void ChangeView(int mode) override;
 
  private:
   ListBox_Prog_Class* bank_list_;

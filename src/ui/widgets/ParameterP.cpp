@@ -23,7 +23,7 @@ bool ParameterP::StepsWithKeys() const {
          (CntType >= 20 && CntType <= 23);
 }
 
-void ParameterP::Event_Open() {
+void ParameterP::EventOpen() {
   mValue = -99;
   Value = Min;
   if (IsWheel()) {
@@ -89,9 +89,9 @@ void ParameterP::paintEvent(QPaintEvent*) {
   PaintVertic(painter);
 }
 
-bool ParameterP::Event_MouseDown(int, int) { return IsWheel(); }
+bool ParameterP::EventMouseDown(int, int) { return IsWheel(); }
 
-void ParameterP::Event_MouseDrag(int, int y) {
+void ParameterP::EventMouseDrag(int, int y) {
   if (!IsWheel()) return;
   const int64_t candidate = DragValue(y);
   if (candidate == mValue) return;
@@ -99,9 +99,9 @@ void ParameterP::Event_MouseDrag(int, int y) {
   emit ValueChanged();
 }
 
-void ParameterP::Event_MouseUp(int x, int y) { emit MouseUp(x, y); }
+void ParameterP::EventMouseUp(int x, int y) { emit MouseUp(x, y); }
 
-bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
+bool ParameterP::EventMouseWheel(int, int, int, int delta_y) {
   if (IsWheel() || delta_y == 0) return false;
   // The user's wheel direction: 1, -1, or 0 until the user chose.
   const int64_t step = Preferences_Module::State().Pref_Control[0];
@@ -110,7 +110,7 @@ bool ParameterP::Event_MouseWheel(int, int, int, int delta_y) {
   return false;
 }
 
-bool ParameterP::Event_KeyDown(int key) {
+bool ParameterP::EventKeyDown(int key) {
   if (!StepsWithKeys()) return false;
   if (const int step = ArrowStep(key)) Increment(step);
   return false;

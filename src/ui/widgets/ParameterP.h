@@ -58,12 +58,12 @@ class ParameterP : public carvelle::CanvasControl {
   void MouseUp(int x, int y);
 
  protected:
-  void Event_Open() override;
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
-  void Event_MouseUp(int x, int y) override;
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y) override;
-  bool Event_KeyDown(int key) override;
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
+  bool EventKeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -7,7 +7,7 @@
 PatchLayGridCont::PatchLayGridCont(QWidget* parent, int index)
     : carvelle::GridList(parent, index) {}
 
-void PatchLayGridCont::Set_Style() {
+void PatchLayGridCont::SetStyle() {
   Cols = 4;
   Rows = 0;
   RowHeight = 46;
@@ -17,20 +17,20 @@ void PatchLayGridCont::Set_Style() {
   setTextTops({16, 16, 39, 16, 39});
   const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0xEFEFEF, 0xEFEFEF, 0xEFEFEF};
   for (int c = 0; c < 5; ++c) {
-    setColors_Columns(c, carvelle::Rgb(0xEFEFEF), carvelle::Rgb(fore_sel[c]));
+    SetColorsColumns(c, carvelle::Rgb(0xEFEFEF), carvelle::Rgb(fore_sel[c]));
   }
-  SetColors_Back(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
+  SetColorsBack(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E),
                  carvelle::Rgb(0x7C7C7C));
 }
 
-void PatchLayGridCont::LayerTemp_Add(int64_t bank, int64_t prog) {
+void PatchLayGridCont::LayerTempAdd(int64_t bank, int64_t prog) {
   Rows = Patch_COL_count;
   BANK.push_back(bank);
   PROG.push_back(prog);
   ++Patch_COL_count;
 }
 
-void PatchLayGridCont::LayerTemp_Reset() {
+void PatchLayGridCont::LayerTempReset() {
   Patch_COL_count = 0;
   BANK.clear();
   PROG.clear();
@@ -59,7 +59,7 @@ int64_t PatchLayGridCont::GetLayNo(int y) {
   return LastLayer;
 }
 
-QImage PatchLayGridCont::f_drawRow(int64_t row) const {
+QImage PatchLayGridCont::FDrawRow(int64_t row) const {
   return DrawRowPicture(row, false, LastLayer);
 }
 
@@ -79,7 +79,7 @@ void PatchLayGridCont::paintEvent(QPaintEvent*) {
   RepaintMe(painter);
 }
 
-bool PatchLayGridCont::Event_MouseDown(int x, int y) {
+bool PatchLayGridCont::EventMouseDown(int x, int y) {
   int64_t row = 0;
   bool answer = false;
   if (!StartPress(x, y, /*menu_answer=*/false, &row, &answer)) return answer;
@@ -89,7 +89,7 @@ bool PatchLayGridCont::Event_MouseDown(int x, int y) {
   return false;
 }
 
-bool PatchLayGridCont::Event_KeyDown(int key) {
+bool PatchLayGridCont::EventKeyDown(int key) {
   const int64_t step = CanvasControl::ArrowStep(key);
   if (step == 0) return false;
   bool scrolled = false;

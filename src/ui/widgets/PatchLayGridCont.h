@@ -10,8 +10,8 @@
 // The layer grid: one 46-pixel row per (bank, program) entry, layer A in
 // its upper half and layer B in its lower half. A press selects the row
 // and the half under the pointer (ValueChanged(row, layer)); the selection
-// band covers only that half. The host fills it with LayerTemp_Reset, one
-// LayerTemp_Add per entry and setVisible.
+// band covers only that half. The host fills it with LayerTempReset, one
+// LayerTempAdd per entry and setVisible.
 class PatchLayGridCont : public carvelle::GridList {
   Q_OBJECT
 
@@ -19,22 +19,22 @@ class PatchLayGridCont : public carvelle::GridList {
   explicit PatchLayGridCont(QWidget* parent = nullptr, int index = -1);
 
   // Applies the grid's one layout.
-  void Set_Style();
+  void SetStyle();
   // Shows the grid with Rows = Patch_COL_count, or hides it when empty.
   void setVisible();
   using QWidget::setVisible;
   // Appends an entry; Rows follows only at setVisible.
-  void LayerTemp_Add(int64_t bank, int64_t prog);
+  void LayerTempAdd(int64_t bank, int64_t prog);
   // Removes every entry and hides the grid; Row and the scroll position
   // stay.
-  void LayerTemp_Reset();
+  void LayerTempReset();
   // The layer under y (0 upper half, 1 lower half); sets LastLayer. The
   // exact middle of a row counts as the upper half.
   int64_t GetLayNo(int y);
   void RepaintMe(QPainter& painter);
   void PaintMe(QPainter& painter);
 
-  QImage f_drawRow(int64_t row) const override;
+  QImage FDrawRow(int64_t row) const override;
   QSize sizeHint() const override { return QSize(234, 394); }
 
   std::vector<int64_t> BANK;
@@ -48,9 +48,9 @@ class PatchLayGridCont : public carvelle::GridList {
 
  protected:
   void AfterTopIndex() override { Action(); }
-  void Event_Open() override { Set_Style(); }
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int, int y) override { ThumbDrag(y); }
-  bool Event_KeyDown(int key) override;
+  void EventOpen() override { SetStyle(); }
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int, int y) override { ThumbDrag(y); }
+  bool EventKeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
 };

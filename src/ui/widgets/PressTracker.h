@@ -6,19 +6,19 @@
 namespace carvelle {
 
 // Hands a widget's mouse press, moves and release to its handlers
-// Event_MouseDown, Event_MouseDrag, Event_MouseMove and Event_MouseUp, at
+// EventMouseDown, EventMouseDrag, EventMouseMove and EventMouseUp, at
 // the event's position rounded to whole pixels, for widgets that are not
 // carvelle::CanvasControl: a press the handler takes (answers true) sends
-// every move until the release to Event_MouseDrag and the release to
-// Event_MouseUp; otherwise moves go to Event_MouseMove and a release to
+// every move until the release to EventMouseDrag and the release to
+// EventMouseUp; otherwise moves go to EventMouseMove and a release to
 // nothing. Moves count as drags whatever buttons they report.
 class PressTracker {
  public:
-  // Answers what Event_MouseDown answered.
+  // Answers what EventMouseDown answered.
   template <typename Host>
   bool Press(Host& host, const QMouseEvent& event) {
     const QPoint at = event.position().toPoint();
-    tracking_ = host.Event_MouseDown(at.x(), at.y());
+    tracking_ = host.EventMouseDown(at.x(), at.y());
     return tracking_;
   }
 
@@ -26,9 +26,9 @@ class PressTracker {
   void Move(Host& host, const QMouseEvent& event) const {
     const QPoint at = event.position().toPoint();
     if (tracking_) {
-      host.Event_MouseDrag(at.x(), at.y());
+      host.EventMouseDrag(at.x(), at.y());
     } else {
-      host.Event_MouseMove(at.x(), at.y());
+      host.EventMouseMove(at.x(), at.y());
     }
   }
 
@@ -37,7 +37,7 @@ class PressTracker {
     if (!tracking_) return;
     tracking_ = false;
     const QPoint at = event.position().toPoint();
-    host.Event_MouseUp(at.x(), at.y());
+    host.EventMouseUp(at.x(), at.y());
   }
 
  private:

@@ -48,7 +48,7 @@ ProgSearch::ProgSearch(QWidget* parent) : QDialog(parent) {
   setTabOrder(ButSend, SearchBox_prg);
   setTabOrder(SearchBox_prg, STAT);
 
-  connect(SearchBox_prg, &BrelSearchCombo::FOUND, this, &ProgSearch::SearchBox_prg_FOUND);
+  connect(SearchBox_prg, &BrelSearchCombo::FOUND, this, &ProgSearch::SearchBoxPrgFound);
   connect(SearchBox_prg, &BrelSearchCombo::CloseIt, this, &QWidget::close);
 
   // The list is built from the stored banks as they are now; it is not
@@ -59,7 +59,7 @@ ProgSearch::ProgSearch(QWidget* parent) : QDialog(parent) {
 
 ProgSearch::~ProgSearch() = default;
 
-void ProgSearch::SearchBox_prg_FOUND(int bank, int slot, const QString& name) {
+void ProgSearch::SearchBoxPrgFound(int bank, int slot, const QString& name) {
   STAT->setText(Declaration_Module::FormatPrg(bank, slot) + "   " + name);
 }
 

@@ -31,5 +31,5 @@ class ProgSearch : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void SearchBox_prg_FOUND(int bank, int slot, const QString& name);
+  void SearchBoxPrgFound(int bank, int slot, const QString& name);
 };

@@ -23,11 +23,11 @@ int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
   return Program_Module::PopMenu(texts, left, top);
 }
 
-bool ProgramDragList::Event_DragRow(int row, QMimeData& mime, QImage& picture) {
+bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   Dragging = true;
   NewLibrary_Module::State().PLIB.DRAG.clear();
   AddSelectionToDrag();
-  if (NewLibrary_Module::State().PLIB.DRAG_COUNT() == 0) return false;
+  if (NewLibrary_Module::State().PLIB.DragCount() == 0) return false;
   mime.setText(drag_text_);
   picture = carvelle::ProgramDragPicture(NewLibrary_Module::State().PLIB.DRAG, row, width(), DefaultRowHeight());
   return true;
@@ -40,13 +40,13 @@ bool ProgramDragList::AcceptsFiles(const QMimeData& mime) const {
   return false;
 }
 
-void ProgramDragList::Event_DropObject(const QMimeData& mime, Qt::DropAction action) {
+void ProgramDragList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
   if (Dragging) {
     Dragging = false;
     return;
   }
   for (const QUrl& url : mime.urls()) {
-    if (!Migration_Module::Check_Path(url)) continue;
+    if (!Migration_Module::CheckPath(url)) continue;
     DropFile(Migration_Module::GetFolderPath(url), action);
     return;
   }

@@ -45,8 +45,8 @@ class ProgramDragList : public ProgramListBox {
   // A drop of programs dragged from another list.
   virtual void DropPrograms(const QMimeData& mime) = 0;
 
-  bool Event_DragRow(int row, QMimeData& mime, QImage& picture) final;
-  void Event_DropObject(const QMimeData& mime, Qt::DropAction action) final;
+  bool EventDragRow(int row, QMimeData& mime, QImage& picture) final;
+  void EventDropObject(const QMimeData& mime, Qt::DropAction action) final;
   bool AcceptsFiles(const QMimeData& mime) const final;
   void DragEnded() final { Dragging = false; }
 

@@ -23,7 +23,7 @@ constexpr QColor kCardTextColour(0xEC, 0xB6, 0x13);
 
 QImage ProgramDragPicture(const std::vector<PX_program>& programs, int row, int width, int height) {
   if (programs.empty()) return QImage();
-  if (programs.size() == 1) return programs.front().Drag_Program(-1, -1, width, height);
+  if (programs.size() == 1) return programs.front().DragProgram(-1, -1, width, height);
 
   QImage card(std::max(width, 1), kCardHeight, QImage::Format_ARGB32_Premultiplied);
   card.fill(Qt::transparent);

@@ -37,18 +37,18 @@ void ProgramGrid::paintEvent(QPaintEvent*) {
   RePaint(painter);
 }
 
-bool ProgramGrid::Event_MouseDown(int x, int y) {
+bool ProgramGrid::EventMouseDown(int x, int y) {
   drag_On = false;
   drag_OBJ = false;
   Bank_Module::Drag().dragprg_OBJ = false;
-  if (x < width() - kDoubleClickEdge && App::is_DoubleClick(x, y)) {
-    emit mouse_DoubleClick();
+  if (x < width() - kDoubleClickEdge && App::IsDoubleClick(x, y)) {
+    emit MouseDoubleClick();
     return false;
   }
   setFocus(Qt::MouseFocusReason);
   if (Rows == 0) return false;
   if (x > width() - kStrip) {
-    drag_On = Scroll_MouseDown(y);
+    drag_On = ScrollMouseDown(y);
     return drag_On;
   }
   setToolTip(QString());
@@ -63,7 +63,7 @@ void ProgramGrid::SelectPressedRow(int64_t row) {
   Action();
 }
 
-void ProgramGrid::Event_MouseDrag(int x, int y) {
+void ProgramGrid::EventMouseDrag(int x, int y) {
   if (drag_On) {
     ThumbDrag(y);
     return;
@@ -71,10 +71,10 @@ void ProgramGrid::Event_MouseDrag(int x, int y) {
   if (!drag_OBJ) return;
   Bank_Module::Drag().dragprg_OBJ = true;
   drag_OBJ = false;  // one program drag per press
-  Bank_Drag_start(x, y, Index(), Row);
+  BankDragStart(x, y, Index(), Row);
 }
 
-bool ProgramGrid::Event_KeyDown(int key) {
+bool ProgramGrid::EventKeyDown(int key) {
   const int64_t step = ArrowStep(key);
   if (step == 0) return false;
   bool scrolled = false;

@@ -21,7 +21,7 @@ namespace carvelle {
 // strip. How a row looks, what a press on its parts raises and which drags
 // a press arms stay with each list.
 //
-// A double click left of the last 16 pixels raises mouse_DoubleClick; a
+// A double click left of the last 16 pixels raises MouseDoubleClick; a
 // selecting press raises ValueChanged. Not copied.
 class ProgramGrid : public GridList, public Bank_Module::ProgramRowsTarget {
   Q_OBJECT
@@ -34,12 +34,12 @@ class ProgramGrid : public GridList, public Bank_Module::ProgramRowsTarget {
   void SetMax() { RecomputeMax(); }
   using GridList::Action;
   using GridList::ResetTopIndex;
-  using GridList::Scroll_MouseDown;
+  using GridList::ScrollMouseDown;
 
   // Paints the whole control: rows, the scroll strip and its bar.
   virtual void RePaint(QPainter& painter) = 0;
   // Starts dragging `row` as a program of `bank`.
-  virtual void Bank_Drag_start(int x, int y, int64_t bank, int64_t row) = 0;
+  virtual void BankDragStart(int x, int y, int64_t bank, int64_t row) = 0;
 
   int64_t Style = 0;
   std::vector<int64_t> BN;
@@ -55,7 +55,7 @@ class ProgramGrid : public GridList, public Bank_Module::ProgramRowsTarget {
  signals:
   void ValueChanged(int row);
   void Pop(int row, int column, int x, int y);
-  void mouse_DoubleClick();
+  void MouseDoubleClick();
 
  protected:
   ProgramGrid(QWidget* parent, int index);
@@ -72,9 +72,9 @@ class ProgramGrid : public GridList, public Bank_Module::ProgramRowsTarget {
 
   void AfterTopIndex() override { SetMax(); }
   void SelectionStepped(int64_t row) override { emit ValueChanged(static_cast<int>(row)); }
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseDrag(int x, int y) override;
-  bool Event_KeyDown(int key) override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int x, int y) override;
+  bool EventKeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
 };
 

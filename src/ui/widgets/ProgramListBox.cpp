@@ -154,7 +154,7 @@ void ProgramListBox::SelectAllRows() {
 
 void ProgramListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   QListView::selectionChanged(selected, deselected);
-  Event_Change();
+  EventChange();
 }
 
 void ProgramListBox::mousePressEvent(QMouseEvent* event) {
@@ -163,7 +163,7 @@ void ProgramListBox::mousePressEvent(QMouseEvent* event) {
   // the platform's Control key (Qt's Meta on macOS).
   const bool contextual = event->button() == Qt::RightButton ||
                           (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
-  if (Event_MouseDown(press_at_.x(), press_at_.y(), contextual)) {
+  if (EventMouseDown(press_at_.x(), press_at_.y(), contextual)) {
     event->accept();
     return;
   }
@@ -172,14 +172,14 @@ void ProgramListBox::mousePressEvent(QMouseEvent* event) {
 
 void ProgramListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
-  Event_DoubleClick();
+  EventDoubleClick();
 }
 
 void ProgramListBox::startDrag(Qt::DropActions actions) {
   const QModelIndex under = indexAt(press_at_);
   auto mime = std::make_unique<QMimeData>();
   QImage picture;
-  if (!Event_DragRow(under.isValid() ? under.row() : ListIndex(), *mime, picture)) return;
+  if (!EventDragRow(under.isValid() ? under.row() : ListIndex(), *mime, picture)) return;
   auto* drag = new QDrag(this);
   drag->setMimeData(mime.release());
   if (!picture.isNull()) drag->setPixmap(QPixmap::fromImage(picture));
@@ -207,7 +207,7 @@ void ProgramListBox::dragMoveEvent(QDragMoveEvent* event) {
 void ProgramListBox::dropEvent(QDropEvent* event) {
   if (!Accepts(event->mimeData())) return;
   event->acceptProposedAction();
-  Event_DropObject(*event->mimeData(), event->dropAction());
+  EventDropObject(*event->mimeData(), event->dropAction());
 }
 
 }  // namespace carvelle

@@ -66,19 +66,19 @@ class ProgramListBox : public QListView {
     return {};
   }
   // The selection changed, by the user or by code.
-  virtual void Event_Change() {}
+  virtual void EventChange() {}
   // A press at (x, y) in the list's coordinates: true consumes it, false
   // leaves it to the list's own selecting.
-  virtual bool Event_MouseDown(int x, int y, bool contextual) {
+  virtual bool EventMouseDown(int x, int y, bool contextual) {
     (void)x, (void)y, (void)contextual;
     return false;
   }
-  virtual void Event_DoubleClick() {}
+  virtual void EventDoubleClick() {}
   // A row drag starts over `row`: fills `mime` and `picture` and answers
   // whether the drag may go on.
-  virtual bool Event_DragRow(int row, QMimeData& mime, QImage& picture) = 0;
+  virtual bool EventDragRow(int row, QMimeData& mime, QImage& picture) = 0;
   // Something was dropped on the list.
-  virtual void Event_DropObject(const QMimeData& mime, Qt::DropAction action) = 0;
+  virtual void EventDropObject(const QMimeData& mime, Qt::DropAction action) = 0;
   // The drop kinds the list takes: any text item, and files the list says.
   virtual bool AcceptsFiles(const QMimeData& mime) const = 0;
   // A drag that started in this list has ended, wherever it was dropped.

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The background tile: the top-left 50 x 172 of Img_Group_PX.
+// The background tile: the top-left 50 x 172 of ImgGroupPx.
 constexpr int kTileWidth = 50;
 constexpr int kTileHeight = 172;
 
@@ -83,7 +83,7 @@ void SeqGrp_Class::InitializeGateGroup(int group, int layer) {
     BackGround = QImage(mWidth, mHeight, QImage::Format_ARGB32_Premultiplied);
     BackGround.fill(Qt::black);
     QPainter g(&BackGround);
-    Img_Group_BKG(g, 0, 0, mWidth, mHeight);
+    ImgGroupBkg(g, 0, 0, mWidth, mHeight);
   }
 
   if (group == kEmpty) {
@@ -116,7 +116,7 @@ void SeqGrp_Class::InitializeGateGroup(int group, int layer) {
   CntNo = std::move(numbers);
   ParEnd = static_cast<int>(CntNo.size()) - 1;
   show();
-  ParamS_SetValueS();
+  ParamSSetValueS();
   update();
 }
 
@@ -128,11 +128,11 @@ KvoVirCont* SeqGrp_Class::Knob(int parameter) const {
   return nullptr;
 }
 
-void SeqGrp_Class::Par_SetValue(int parameter, int value) {
+void SeqGrp_Class::ParSetValue(int parameter, int value) {
   KvoVirCont* knob = Knob(parameter);
   if (knob == nullptr) return;
   knob->setValueNS(value);
-  Draw_Par(*knob);
+  DrawPar(*knob);
 }
 
 void SeqGrp_Class::reDraw(bool /*erase_background*/) { update(); }
@@ -141,35 +141,35 @@ void SeqGrp_Class::reDrawRect(int left, int top, int width, int height, bool /*e
   update(left, top, width, height);
 }
 
-void SeqGrp_Class::ParamS_SetValueS() {
+void SeqGrp_Class::ParamSSetValueS() {
   const PX_program& edit = Declaration_Module::State().EVL_EDIT;
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = CntNo[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;
     const KvoVirCont* def = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get();
     const bool pair = def != nullptr && def->is_MSB && n + 1 < carvelle::kProgramSize;
-    const int value = pair ? edit.LM_get(n) : edit.DATA[static_cast<size_t>(n)];
+    const int value = pair ? edit.LmGet(n) : edit.DATA[static_cast<size_t>(n)];
     knobs_[i]->setValueNS(value);
-    Draw_Par(*knobs_[i]);
+    DrawPar(*knobs_[i]);
   }
 }
 
-void SeqGrp_Class::Draw_Par(KvoVirCont& knob) {
+void SeqGrp_Class::DrawPar(KvoVirCont& knob) {
   if (BackGround.isNull()) return;
   QPainter g(&BackGround);
   // The ground under the knob first, so a knob picture with see-through
   // parts does not keep traces of the value it showed before.
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   g.setClipRect(rect);
-  Img_Group_BKG(g, 0, 0, BackGround.width(), BackGround.height());
+  ImgGroupBkg(g, 0, 0, BackGround.width(), BackGround.height());
   g.setClipping(false);
   knob.GetImage(g);
   g.end();
   reDrawRect(knob.Left, knob.Top, knob.Width, knob.Height, false);
 }
 
-void SeqGrp_Class::Img_Group_BKG(QPainter& g, int /*left*/, int top, int width, int height) {
-  const QImage& tile = Img_Group_PX();
+void SeqGrp_Class::ImgGroupBkg(QPainter& g, int /*left*/, int top, int width, int height) {
+  const QImage& tile = ImgGroupPx();
   const QRect source(0, 0, kTileWidth, kTileHeight);
   for (int x = 0; x < width; x += kTileWidth) {
     g.drawImage(QRect(x, top, kTileWidth, kTileHeight), tile, source);
@@ -192,7 +192,7 @@ int SeqGrp_Class::FindControl(int x, int y) const {
   return -1;
 }
 
-bool SeqGrp_Class::Event_MouseDown(int x, int y) {
+bool SeqGrp_Class::EventMouseDown(int x, int y) {
   const int n = FindControl(x, y);
   if (n < 0) return false;
   CurControl = n;
@@ -202,7 +202,7 @@ bool SeqGrp_Class::Event_MouseDown(int x, int y) {
   return r;
 }
 
-void SeqGrp_Class::Event_MouseDrag(int x, int y) {
+void SeqGrp_Class::EventMouseDrag(int x, int y) {
   KvoVirCont* k = Knob(CurControl);
   if (k == nullptr) return;
   k->MouseDrag(x - k->Left, y - k->Top);
@@ -211,14 +211,14 @@ void SeqGrp_Class::Event_MouseDrag(int x, int y) {
   emit ParamChanged(CurControl, k->xValue);
 }
 
-void SeqGrp_Class::Event_MouseUp(int x, int y) {
+void SeqGrp_Class::EventMouseUp(int x, int y) {
   KvoVirCont* k = Knob(CurControl);
   if (k == nullptr) return;
   k->MouseUp(x - k->Left, y - k->Top);
   emit ParamChanged(CurControl, k->xValue);
 }
 
-bool SeqGrp_Class::Event_MouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int delta_y) {
+bool SeqGrp_Class::EventMouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int delta_y) {
   const int n = FindControl(msX, msY);
   if (n < 0) return false;
   KvoVirCont& k = *Knob(n);
@@ -227,7 +227,7 @@ bool SeqGrp_Class::Event_MouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int d
   return r;
 }
 
-void SeqGrp_Class::Event_MouseMove(int x, int y) {
+void SeqGrp_Class::EventMouseMove(int x, int y) {
   msX = x;
   msY = y;
 }
@@ -250,6 +250,6 @@ void SeqGrp_Class::mouseReleaseEvent(QMouseEvent* event) { press_.Release(*this,
 void SeqGrp_Class::wheelEvent(QWheelEvent* event) {
   const QPoint at = event->position().toPoint();
   // The knobs count a turn toward the user as positive.
-  Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
+  EventMouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
   event->ignore();
 }

@@ -19,7 +19,7 @@ class QPainter;
 // re-labels the knobs of another, even where two groups show the same
 // parameter. A knob commits a change itself (undo step, edit buffer with
 // layer sync, NRPN); the group then raises ParamChanged and its host reads
-// the byte back and calls Par_SetValue, which is when the knob shows it.
+// the byte back and calls ParSetValue, which is when the knob shows it.
 // The group itself never writes the edit buffer, the undo history or MIDI.
 //
 // A control of its host window; not copied.
@@ -51,7 +51,7 @@ class SeqGrp_Class : public QWidget {
   // Sets the listed knob of parameter number `parameter` (0..4095) to
   // `value`, clamped to its range, and redraws it in place. Sends nothing.
   // A number this group does not list is ignored.
-  void Par_SetValue(int parameter, int value);
+  void ParSetValue(int parameter, int value);
 
   // Repaint requests: the whole canvas, or one rectangle of it.
   void reDraw(bool erase_background);
@@ -62,15 +62,15 @@ class SeqGrp_Class : public QWidget {
   KvoVirCont* Knob(int parameter) const;
 
   // The canvas events, in canvas coordinates; the Qt handlers call them.
-  // Event_MouseDown answers whether drags and a release follow;
-  // Event_MouseWheel always answers false. `delta_y` counts as
+  // EventMouseDown answers whether drags and a release follow;
+  // EventMouseWheel always answers false. `delta_y` counts as
   // KvoVirCont::MouseWheel counts it (only its sign matters). The wheel acts
   // on the knob under the last mouse-move position, not the event's.
-  bool Event_MouseDown(int x, int y);
-  void Event_MouseDrag(int x, int y);
-  void Event_MouseUp(int x, int y);
-  bool Event_MouseWheel(int x, int y, int delta_x, int delta_y);
-  void Event_MouseMove(int x, int y);
+  bool EventMouseDown(int x, int y);
+  void EventMouseDrag(int x, int y);
+  void EventMouseUp(int x, int y);
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y);
+  void EventMouseMove(int x, int y);
 
   // The knob list: parameter numbers in list order (hit-test priority);
   // one element 0 until the first build of a known group.
@@ -104,10 +104,10 @@ class SeqGrp_Class : public QWidget {
   // or -1.
   int FindControl(int x, int y) const;
   // Every listed knob from the edit buffer, drawn.
-  void ParamS_SetValueS();
-  void Draw_Par(KvoVirCont& knob);
+  void ParamSSetValueS();
+  void DrawPar(KvoVirCont& knob);
   // The background tiles over (0, top)..(width, height) of `g`.
-  static void Img_Group_BKG(QPainter& g, int left, int top, int width, int height);
+  static void ImgGroupBkg(QPainter& g, int left, int top, int width, int height);
 
   std::vector<std::unique_ptr<KvoVirCont>> knobs_;  // in CntNo order
   carvelle::PressTracker press_;

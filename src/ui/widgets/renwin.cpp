@@ -93,8 +93,8 @@ renwin::renwin(QWidget* parent)
   PushButton2->setGeometry(152, 68, 69, 22);
   PushButton2->setFont(ButtonFont());
   PushButton2->setDefault(true);
-  connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1_Action);
-  connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
+  connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1Action);
+  connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2Action);
   Declaration_Module::SetCategoryReceiver(QStringLiteral("RN"), [this](int category) {
     categX = category;
     Categ->setText(carvelle::CategoryName(category));
@@ -106,7 +106,7 @@ renwin::~renwin() {
   if (S().g_open == this) S().g_open = nullptr;
 }
 
-void renwin::Set_Rename(const PX_program& program, int bank, int slot, const QString& code) {
+void renwin::SetRename(const PX_program& program, int bank, int slot, const QString& code) {
   if (code == QLatin1String("BN") && Bank_Module::IsAddOnBank(bank)) {
     carvelle::Tell(Bank_Module::AddOnRefusal(QStringLiteral("renamed")));
     if (S().g_open == this) S().g_open = nullptr;
@@ -129,21 +129,21 @@ void renwin::Set_Rename(const PX_program& program, int bank, int slot, const QSt
   ShowModal();
 }
 
-void renwin::Set_RenameLib(int category, int index, const QString& code) {
+void renwin::SetRenameLib(int category, int index, const QString& code) {
   Typex = code;
   BankX = category;
   ProgX = index;
   categX = category;
-  EText->setText(NewLibrary_Module::State().PLIB.get_Name(category, index).trimmed());
+  EText->setText(NewLibrary_Module::State().PLIB.GetName(category, index).trimmed());
   Categ1->hide();
   Categ->hide();
   ShowModal();
 }
 
-void renwin::Set_RenamePhan(int slot) {
+void renwin::SetRenamePhan(int slot) {
   Typex = QStringLiteral("PHAN");
   ProgX = slot;
-  const auto& programs = FileH::Phantoms().PHAN_P;
+  const auto& programs = FileH::Phantoms().PhanP;
   if (slot >= 0 && static_cast<size_t>(slot) < programs.size()) {
     categX = programs[static_cast<size_t>(slot)].Cat();
     EText->setText(programs[static_cast<size_t>(slot)].trimName());
@@ -159,9 +159,9 @@ void renwin::ShowModal() {
   exec();
 }
 
-void renwin::PushButton1_Action() { close(); }
+void renwin::PushButton1Action() { close(); }
 
-void renwin::PushButton2_Action() {
+void renwin::PushButton2Action() {
   // The name exactly as typed: the program stores it padded and cut.
   const QString name = EText->text();
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
@@ -171,12 +171,12 @@ void renwin::PushButton2_Action() {
       PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
       stored.SetNameA(name);
       stored.SetCat(categX);
-      ZZZZZ::Write_Or_Store_Program(stored, BankX, ProgX);
+      ZZZZZ::WriteOrStoreProgram(stored, BankX, ProgX);
       carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
     }
   } else if (Typex == QLatin1String("LL")) {
-    NewLibrary_Module::State().PLIB.set_Name(BankX, ProgX, name);
-    if (LibraryImport::LibraryDisplay* display = LibraryImport::Display()) display->DISPLAY_CATS();
+    NewLibrary_Module::State().PLIB.SetName(BankX, ProgX, name);
+    if (LibraryImport::LibraryDisplay* display = LibraryImport::Display()) display->DisplayCats();
   } else if (Typex == QLatin1String("SN")) {
     QSnapShots::Rename(ProgX, name);
     QSnapShots::SetCategory(ProgX, categX);
@@ -189,7 +189,7 @@ void renwin::PushButton2_Action() {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
   } else if (Typex == QLatin1String("PHAN")) {
     // The phantom store writes the renamed program into its bank.
-    auto& programs = FileH::Phantoms().PHAN_P;
+    auto& programs = FileH::Phantoms().PhanP;
     if (ProgX >= 0 && static_cast<size_t>(ProgX) < programs.size()) {
       programs[static_cast<size_t>(ProgX)].SetNameA(QString::fromUtf8(PhantomClass::NameBytes(name)));
     }
@@ -197,11 +197,11 @@ void renwin::PushButton2_Action() {
   close();
 }
 
-void renwin::Categ_MouseDown() { Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0); }
+void renwin::CategMouseDown() { Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0); }
 
 bool renwin::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Categ && event->type() == QEvent::MouseButtonPress) {
-    Categ_MouseDown();
+    CategMouseDown();
     return true;
   }
   return QDialog::eventFilter(watched, event);

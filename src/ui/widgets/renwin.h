@@ -31,17 +31,17 @@ class renwin : public QDialog {
   // and its category) for the mode `code`, with bank and slot, and shows
   // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
   // with a message: the instrument could not take the renamed program.
-  void Set_Rename(const PX_program& program, int bank, int slot, const QString& code);
+  void SetRename(const PX_program& program, int bank, int slot, const QString& code);
   // Library entry `index` of `category`.
-  void Set_RenameLib(int category, int index, const QString& code);
+  void SetRenameLib(int category, int index, const QString& code);
   // The phantom program in `slot`: shown, and OK renames it in the phantom
   // bank.
-  void Set_RenamePhan(int slot);
+  void SetRenamePhan(int slot);
 
-  void PushButton1_Action();  // Cancel
-  void PushButton2_Action();  // OK
+  void PushButton1Action();  // Cancel
+  void PushButton2Action();  // OK
   // The category pop-up of the label; a choice goes into categX.
-  void Categ_MouseDown();
+  void CategMouseDown();
 
   QString Typex;
   int BankX = 0;

@@ -51,15 +51,15 @@ void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.Display_
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.
-void GroupPanelRig::Voice_Display() {
+void GroupPanelRig::VoiceDisplay() {
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  if (auto* a = ParGroupA(0, 24)) static_cast<Group_Class*>(a)->set_LCD(edit.trimName(), edit.Category(), "U1  P1");
-  if (auto* b = ParGroupA(1, 24)) static_cast<Group_Class*>(b)->set_LCD(edit.LayerNameB(), "", "");
-  for (auto& [key, panel] : panels_) panel->ParamS_SetGroup();
-  if (auto* a = ParGroupA(0, 24)) a->ZoneS_SetValue(0, edit.DATA[409]);
+  if (auto* a = ParGroupA(0, 24)) static_cast<Group_Class*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
+  if (auto* b = ParGroupA(1, 24)) static_cast<Group_Class*>(b)->SetLcd(edit.LayerNameB(), "", "");
+  for (auto& [key, panel] : panels_) panel->ParamSSetGroup();
+  if (auto* a = ParGroupA(0, 24)) a->ZoneSSetValue(0, edit.DATA[409]);
   for (int layer : {0, 1}) {
-    edit.Instrument_LCD_1(layer);
-    edit.Instrument_LCD_2(layer);
+    edit.InstrumentLcd1(layer);
+    edit.InstrumentLcd2(layer);
   }
 }
 

@@ -28,7 +28,7 @@ class GroupPanelRig : public carvelle::EditorView {
   // table takes every byte, then every panel refreshes.
   void RefreshAll();
 
-  void Voice_Display() override;
+  void VoiceDisplay() override;
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
 
   EditBufferRig edit;

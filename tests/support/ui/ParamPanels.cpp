@@ -22,13 +22,13 @@ void ParamPanels::SetEnvelope(int layer, int group, EnvClass* graph) {
   panels_[static_cast<size_t>(layer)][static_cast<size_t>(group)].envelope = graph;
 }
 
-void ParamPanels::Panel::Par_SetValue(int n, int v, bool) {
+void ParamPanels::Panel::ParSetValue(int n, int v, bool) {
   if (n < 0 || n >= static_cast<int>(VerU_Module::Drawn().ParV.size())) return;
   if (KvoVirCont* c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
   if (owner->on_change) owner->on_change();
 }
 
-void ParamPanels::Panel::Envelope_SetValue(int point, int v) {
+void ParamPanels::Panel::EnvelopeSetValue(int point, int v) {
   if (envelope != nullptr) envelope->SetValue(point, v);
   if (owner->on_change) owner->on_change();
 }

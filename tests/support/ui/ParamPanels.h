@@ -19,7 +19,7 @@ class ParamPanels : public carvelle::EditorView {
   ParamPanels(const ParamPanels&) = delete;
   ParamPanels& operator=(const ParamPanels&) = delete;
 
-  void Voice_Display() override {}
+  void VoiceDisplay() override {}
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
 
   // The envelope graph that panel (layer 0 or 1, group) shows, or nullptr.
@@ -31,8 +31,8 @@ class ParamPanels : public carvelle::EditorView {
  private:
   class Panel : public carvelle::GroupPanelView {
    public:
-    void Par_SetValue(int n, int v, bool redraw) override;
-    void Envelope_SetValue(int point, int v) override;
+    void ParSetValue(int n, int v, bool redraw) override;
+    void EnvelopeSetValue(int point, int v) override;
     ParamPanels* owner = nullptr;
     EnvClass* envelope = nullptr;
   };

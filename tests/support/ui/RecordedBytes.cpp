@@ -35,7 +35,7 @@ bool Write(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void EmptySettingsAndDataFolders() {
-  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
   }

@@ -40,7 +40,7 @@ void TriggerMenuItem(EditX* window, const char* item) {
 }
 
 void ShowPageWith(EditX* window, int kind) {
-  const Group_Class& panel = *window->EdP_A()->ParGroupA(kind);
+  const Group_Class& panel = *window->EdPA()->ParGroupA(kind);
   for (int page = 1; page <= 9 && !panel.isVisible; ++page) {
     QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
   }
@@ -53,10 +53,10 @@ void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {
     if (each_tick) each_tick();
     if (window.TimerFireT().isActive()) {
       window.TimerFireT().stop();
-      carvelle::Transmitter().TimerFireT_Action();
+      carvelle::Transmitter().TimerFireTAction();
     } else if (window.TimerCloseT().isActive()) {
       window.TimerCloseT().stop();
-      carvelle::Transmitter().TimerCloseT_Action();
+      carvelle::Transmitter().TimerCloseTAction();
     } else {
       return;
     }

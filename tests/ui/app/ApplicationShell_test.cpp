@@ -56,7 +56,7 @@ namespace {
 using Additions_Module::QuitStep;
 using StartStep = App::StartStep;
 
-QString SettingsPath(const char* name) { return NewRejModule::app_App_Path() + name; }
+QString SettingsPath(const char* name) { return NewRejModule::AppAppPath() + name; }
 
 QList<QByteArray> FileLines(const QString& path) {
   QFile file(path);
@@ -153,7 +153,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(settings[29], "0");
   EXPECT_EQ(settings[32], "77");
   Preferences_Module::State() = Preferences_Module::Preferences{};
-  ASSERT_TRUE(Preferences_Module::ReadWrite_PREF(true));
+  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
   EXPECT_EQ(Preferences_Module::State().ED_WIN_W, 900);
   EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 650);
   EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);
@@ -182,11 +182,11 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
   window->WhenIntroGone([&reported] { ++reported; });
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 0);
-  window->TimerIntr_Action();
+  window->TimerIntrAction();
   window->IntroPanel()->TimerStart().stop();
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 0);
-  window->IntroPanel()->TimerClose_Action();
+  window->IntroPanel()->TimerCloseAction();
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 1);
   AnswerQuit(false);
@@ -354,7 +354,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_EQ(window->findChild<MorpherCont*>(), nullptr);
   EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
 
-  for (int opening = 0; opening < 2; ++opening) MIDI_IO::Show_MIDI_Setup();
+  for (int opening = 0; opening < 2; ++opening) MIDI_IO::ShowMidiSetup();
   const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
   ASSERT_EQ(setups.size(), 1);
   EXPECT_TRUE(setups.first()->isVisible());
@@ -392,7 +392,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   // bank loader window.
   carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
   ASSERT_NE(loader, nullptr);
-  loader->Load_BanksToBanks(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
+  loader->LoadBanksToBanks(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
   ASSERT_TRUE(PstLoader::Exists());
   EXPECT_TRUE(PstLoader::Get().isVisible());
   PstLoader::Get().hide();
@@ -405,16 +405,16 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  const bool b_before = edit.Arp_B_ON();
-  const bool a_before = edit.Arp_A_ON();
+  const bool b_before = edit.ArpBOn();
+  const bool a_before = edit.ArpAOn();
   QTest::keyClick(window, Qt::Key_F7);
-  EXPECT_NE(edit.Arp_A_ON(), a_before);
-  EXPECT_EQ(edit.Arp_B_ON(), b_before);
+  EXPECT_NE(edit.ArpAOn(), a_before);
+  EXPECT_EQ(edit.ArpBOn(), b_before);
   QTest::keyClick(window, Qt::Key_F7);
-  EXPECT_EQ(edit.Arp_A_ON(), a_before);
+  EXPECT_EQ(edit.ArpAOn(), a_before);
   QTest::keyClick(window, Qt::Key_F8);
-  EXPECT_NE(edit.Arp_B_ON(), b_before);
-  EXPECT_EQ(edit.Arp_A_ON(), a_before);
+  EXPECT_NE(edit.ArpBOn(), b_before);
+  EXPECT_EQ(edit.ArpAOn(), a_before);
   AnswerQuit(false);
 }
 
@@ -423,7 +423,7 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
 namespace {
 
 TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) {
-  const QString path = NewRejModule::PREFER_FOLDER() + "pxphantombanks.dat";
+  const QString path = NewRejModule::PreferFolder() + "pxphantombanks.dat";
   QFile::remove(path);
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
@@ -463,7 +463,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   ASSERT_EQ(FileH::Phantoms().BANKS.size(), 2u);
   EXPECT_EQ(FileH::Phantoms().BANKS[1].name, "Caf\xe9");
   EXPECT_EQ(FileH::Phantoms().BANKS[1].data, bank);
-  ASSERT_TRUE(FileH::Phantoms().PreSave_PHANTOM(path + ".again").ok());
+  ASSERT_TRUE(FileH::Phantoms().PreSavePhantom(path + ".again").ok());
   QFile again(path + ".again");
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
   EXPECT_EQ(again.readAll(), written);
@@ -479,7 +479,7 @@ namespace {
 // and time of change, which any write (a new file renamed into place) alters.
 std::map<std::string, std::string> FileStamps() {
   std::map<std::string, std::string> stamps;
-  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
       struct stat st {};
       if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &st) != 0) continue;
@@ -491,7 +491,7 @@ std::map<std::string, std::string> FileStamps() {
 }
 
 void EmptyFolders() {
-  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
   }
@@ -540,7 +540,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
     Declaration_Module::State().PX_PROG[1][5].SetNameA("Changed here");
     QByteArray record = Declaration_Module::State().PX_PROG[1][5].getData();
     ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 3));
-    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->add_Current();
+    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->AddCurrent();
   });
   std::map<std::string, std::string> changed = FileStamps();
   for (const char* name : {"zizirar_i_user.dat", "proxlib.ini", "pxarplib.ini"}) {
@@ -556,7 +556,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   others.erase("pxarplib.ini");
   EXPECT_EQ(changed, others);  // no other file written, no temporary file left
   QByteArray user;
-  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PREFER_FOLDER() + "zizirar_i_user.dat", &user));
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PreferFolder() + "zizirar_i_user.dat", &user));
   EXPECT_TRUE(user.contains("Changed here"));
   EmptyFolders();
 }
@@ -572,8 +572,8 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     ASSERT_TRUE(stored.AddItem(record, k % 3));
   }
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
-  const QString path = NewRejModule::PREFER_FOLDER() + "proxlib.ini";
-  WriteFile(path, stored.file_Collect());
+  const QString path = NewRejModule::PreferFolder() + "proxlib.ini";
+  WriteFile(path, stored.FileCollect());
   Library_Class& library = NewLibrary_Module::State().PLIB;
   {
     carvelle::SessionState::RenewCurrent();
@@ -603,7 +603,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   QByteArray saved;
   ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &saved));
   Library_Class reread;
-  ASSERT_TRUE(reread.file_Load(saved));
+  ASSERT_TRUE(reread.FileLoad(saved));
   ASSERT_EQ(reread.getCatSize(1), 11);
   EXPECT_EQ(reread.getItem(10, 1).at(0), 'z');
   EXPECT_EQ(reread.getCatSize(0) + reread.getCatSize(2), 20);

@@ -120,8 +120,8 @@ TEST_F(EditXFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
 TEST_F(EditXFilesTest, ProgramFileDroppedOnEitherLayerLoadsTheWholeProgram) {
   const QByteArray before = Edit().getData();
   // Things that are not program files change nothing.
-  EXPECT_FALSE(DropOn(window->EdP_B(), {}, QStringLiteral("a program name")));
-  EXPECT_FALSE(DropOn(window->EdP_B(), {QUrl::fromLocalFile(files.WriteFile("b.phtx_b", "x"))}));
+  EXPECT_FALSE(DropOn(window->EdPB(), {}, QStringLiteral("a program name")));
+  EXPECT_FALSE(DropOn(window->EdPB(), {QUrl::fromLocalFile(files.WriteFile("b.phtx_b", "x"))}));
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 
@@ -131,8 +131,8 @@ TEST_F(EditXFilesTest, ProgramFileDroppedOnEitherLayerLoadsTheWholeProgram) {
     QByteArray file;
     QByteArray program;
   } const cases[] = {
-      {"raw program on layer B", window->EdP_B(), PatternProgram(61), PatternProgram(61)},
-      {"edit-buffer dump on layer A", window->EdP_A(), EditDumpOf(PatternProgram(62)),
+      {"raw program on layer B", window->EdPB(), PatternProgram(61), PatternProgram(61)},
+      {"edit-buffer dump on layer A", window->EdPA(), EditDumpOf(PatternProgram(62)),
        PatternProgram(62)},
   };
   for (const Case& c : cases) {
@@ -176,7 +176,7 @@ TEST_F(EditXFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   const QString path = files.Path("saved.phtx_p");
   files.dialogs.answers = {path};
   Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE = true;  // as Save Single Program leaves it
-  Program_Module::Panel_Dump(dump);
+  Program_Module::PanelDump(dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
   EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.trimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);

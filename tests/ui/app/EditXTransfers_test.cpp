@@ -96,7 +96,7 @@ class WindowWithInstrument {
     FileH::Phantoms().phan_PROG = 2;
     PX_program before;
     (void)before.SetData(ClipboardBefore());
-    NewLibrary_Module::State().PLIB.copy_Add_OneProgram(before, true);
+    NewLibrary_Module::State().PLIB.CopyAddOneProgram(before, true);
     dialogs.saved.clear();
     messages.clear();
     write_dialogs.clear();
@@ -147,11 +147,11 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     w.rig.asker.answers = {carvelle::Answer::kYes};  // the phantom slot's "Replace ...?"
     for (const QChar job : requests) {
       switch (job.toLatin1()) {
-        case 'L': Add_MIDI_Module::req_DUMP_toLIB(); break;
-        case 'P': Add_MIDI_Module::req_DUMP_toPHAN(); break;
-        case 'W': Add_MIDI_Module::req_DUMP_toWRITE(); break;
-        case 'C': NewLibrary_Module::State().PLIB.copy_Add_EditProgram(); break;
-        case 'S': Add_MIDI_Module::req_DUMP_toSAVE(); break;
+        case 'L': Add_MIDI_Module::ReqDumpToLIB(); break;
+        case 'P': Add_MIDI_Module::ReqDumpToPHAN(); break;
+        case 'W': Add_MIDI_Module::ReqDumpToWRITE(); break;
+        case 'C': NewLibrary_Module::State().PLIB.CopyAddEditProgram(); break;
+        case 'S': Add_MIDI_Module::ReqDumpToSAVE(); break;
       }
     }
     EXPECT_EQ(w.TakeRequests(), requests.size()) << "every request asks, online or not";
@@ -160,7 +160,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 
     w.rig.midi.service().DeliverPending();
     w.window->TimerED().stop();
-    w.window->TimerED_Action();  // the timer fires, after the answer or without one
+    w.window->TimerEDAction();  // the timer fires, after the answer or without one
     if (c.answer == Answer::kLate) {
       w.rig.instrument.ReleaseHeld();
       w.rig.midi.service().DeliverPending();
@@ -174,7 +174,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), served('L') ? 1 : 0);
     if (served('L')) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
-    ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+    ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
     EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
     if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
@@ -195,7 +195,7 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
   P_BANK* manager = P_BANK::AccessAndShow();
   NewLibrary_Module::State().PLIB.Current_Cat = 2;
-  manager->DISPLAY_CATS();
+  manager->DisplayCats();
   QTest::mouseClick(manager->findChild<KvoBut*>("but_Lib_AddCur"), Qt::LeftButton, {}, QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
@@ -212,13 +212,13 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
 TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   WindowWithInstrument w;
   w.rig.instrument.SetSilent(true);
-  Add_MIDI_Module::req_DUMP_toCOPY();
+  Add_MIDI_Module::ReqDumpToCOPY();
   w.rig.midi.service().DeliverPending();
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
   EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), InstrumentProgram());
-  w.window->TimerED_Action();
+  w.window->TimerEDAction();
   EXPECT_TRUE(w.messages.isEmpty());
 }
 
@@ -257,7 +257,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   VerU_FunctionsModule::State().Display_Type = 2;
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
   EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
   Program_Module::State() = Program_Module::ProgramSelection{};
   Program_Module::SetDumpRoutingTarget(nullptr);

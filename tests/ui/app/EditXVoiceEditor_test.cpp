@@ -66,7 +66,7 @@ class VoiceEditorWindow : public ::testing::Test {
   }
 
   Group_Class& Panel(int layer, int kind) {
-    return *(layer == 0 ? window->EdP_A() : window->EdP_B())->ParGroupA(kind);
+    return *(layer == 0 ? window->EdPA() : window->EdPB())->ParGroupA(kind);
   }
   void Page(int key) { QTest::keyClick(window, Qt::Key(Qt::Key_0 + key), Qt::ControlModifier); }
   // Shows the first page that holds group `kind`.
@@ -141,7 +141,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
 TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
   for (bool online : {false, true}) {
     MIDI_Module::ProgramTransport().SetInstrumentOnline(online);
-    OnLineClass* indicator = window->DSPL()->STAT_OnLine();
+    OnLineClass* indicator = window->DSPL()->StatOnLine();
     ASSERT_EQ(indicator->geometry(), QRect(284, 0, 46, 12));
     indicator->update();
     const QImage frame = window->DSPL()->grab(indicator->geometry()).toImage();
@@ -158,9 +158,9 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
   EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, EditX::kVoiceView);
-  EXPECT_FALSE(window->EdP_A()->isHidden());
+  EXPECT_FALSE(window->EdPA()->isHidden());
   const int left = window->WoodL()->x() + window->WoodL()->width();
-  EXPECT_EQ(window->EdP_B()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));
+  EXPECT_EQ(window->EdPB()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));
 
   Page(2);  // OSCILLATOR
   EXPECT_TRUE(Panel(0, 3).isVisible);
@@ -187,7 +187,7 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 
   // A knob dragged 10 pixels up, two pixels a step.
   constexpr int kShapeMod = 139;  // 0..127
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(kShapeMod, 40);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(kShapeMod, 40);
   const QImage knob_before = Picture(osc, kShapeMod);
   const QPoint at = Centre(kShapeMod);
   QTest::mousePress(&osc, Qt::LeftButton, {}, at);
@@ -246,12 +246,12 @@ TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
   Page(2);
   Group_Class& lfo = Panel(0, 10);
   ASSERT_FALSE(lfo.isVisible);
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 0);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 0);
   Page(7);  // LFO
   ASSERT_TRUE(lfo.isVisible);
   const QImage low = Picture(lfo, 253);
   Page(2);
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 254);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 254);
   Page(7);
   EXPECT_NE(Picture(lfo, 253), low);
 }
@@ -261,7 +261,7 @@ TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
 TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   PageWith(5);  // AMPLIFIER
   Group_Class& amp = Panel(0, 5);
-  for (int i = 0; i < 4; ++i) Declaration_Module::State().EVL_EDIT.SetParamChange_A(217 + i, 40);
+  for (int i = 0; i < 4; ++i) Declaration_Module::State().EVL_EDIT.SetParamChangeA(217 + i, 40);
   rig.SentNrpns();
   const EnvClass& graph = *amp.Env_CNT;
   const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
@@ -305,7 +305,7 @@ TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
       renwin* dialog = renwin::Current();
       ASSERT_NE(dialog, nullptr);
       shown << dialog->Typex + " " + dialog->EText->text();
-      dialog->PushButton1_Action();
+      dialog->PushButton1Action();
     });
     QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.OLED->Left + 5, lcd.OLED->Top + 5));
   }

@@ -81,10 +81,10 @@ class EditXTest : public ::testing::Test {
 
 TEST_F(EditXTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   using carvelle::Command;
-  window->Groups_Changed(3);
+  window->GroupsChanged(3);
   const auto page3 = VerU_Module::Table().GrpLeft;
   const QByteArray request = Hex("F0 01 30 06 F7");
-  const QByteArray edit_dump = ZZZZZ::Format_PX_Program_Edit(Declaration_Module::State().EVL_EDIT);
+  const QByteArray edit_dump = ZZZZZ::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT);
   constexpr int kVoice = EditX::kVoiceView;
   struct Case {
     Command command;
@@ -169,7 +169,7 @@ TEST_F(EditXTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY = c.copy;
     Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE = c.save;
     Add_MIDI_Module::Jobs().WRITE_ADD_toWRITE = c.write;
-    window->TimerED_Action();
+    window->TimerEDAction();
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
     EXPECT_FALSE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB || Add_MIDI_Module::Jobs().WRITE_ADD_toPHAN ||
@@ -192,7 +192,7 @@ TEST_F(EditXTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   EXPECT_EQ(window->Timer1().interval(), 100);
   EXPECT_TRUE(rig.SentSysex().empty());  // the timer sends, not the activation
   window->Timer1().stop();
-  window->Timer1_Action();
+  window->Timer1Action();
   EXPECT_EQ(rig.SentSysex(), one_request);
 
   window->blockEDR = true;  // as a single-program file dialog leaves it
@@ -220,21 +220,21 @@ TEST_F(EditXTest, IntroEndsWithTheFirstEditBufferRequest) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   window->TimerIntr().stop();
-  window->TimerIntr_Action();  // 200 ms after opening
+  window->TimerIntrAction();  // 200 ms after opening
   IntroCon* intro = window->IntroPanel();
   EXPECT_TRUE(intro->isVisible());
   EXPECT_EQ(intro->size(), window->size());
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     window->grab().save(carvelle_test::ShotsFolder() + "/EditX_intro.png");
   }
-  for (int tick = 0; tick < 6; ++tick) intro->TimerStart_Action();
+  for (int tick = 0; tick < 6; ++tick) intro->TimerStartAction();
   window->Timer1().stop();
   intro->TimerClose().stop();  // its action is driven here, not by the clock
-  intro->TimerClose_Action();
+  intro->TimerCloseAction();
   EXPECT_FALSE(intro->isVisible());
   ASSERT_TRUE(window->Timer1().isActive());
   window->Timer1().stop();
-  window->Timer1_Action();
+  window->Timer1Action();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 06 F7")});
 
   window->Menu()->Item("AppleAbout")->trigger();
@@ -255,21 +255,21 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
   EXPECT_EQ(window->WoodR()->geometry(), QRect(991, 0, 33, 746));
   EXPECT_EQ(window->WoodR()->woodType, 1);
   EXPECT_EQ(window->DSPL()->geometry(), QRect(33, 0, 958, 26));
-  EXPECT_EQ(window->EdP_A()->geometry(), QRect(33, 26, 958, 344));
-  EXPECT_EQ(window->EdP_B()->geometry(), QRect(33, 370, 958, 344));
+  EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 958, 344));
+  EXPECT_EQ(window->EdPB()->geometry(), QRect(33, 370, 958, 344));
 
   int hidden_at_edge = 0;
   for (int width : {1024, 1500}) {
     window->resize(width, window->height());
     const int limit = window->DSPL()->x() + window->DSPL()->width();
     for (int page = 0; page < TopFrame::kPages; ++page) {
-      window->Groups_Changed(page);
+      window->GroupsChanged(page);
       for (int group = 1; group <= EditACon::kGroups; ++group) {
         SCOPED_TRACE(testing::Message() << "width " << width << " page " << page << " group " << group);
         const int left = VerU_Module::Table().GrpLeft[static_cast<size_t>(group)];
         const bool shown = left >= 0 && left <= limit;
         hidden_at_edge += left > limit ? 1 : 0;
-        for (EditACon* layer : {window->EdP_A(), window->EdP_B()}) {
+        for (EditACon* layer : {window->EdPA(), window->EdPB()}) {
           EditACon::Panel* panel = layer->ParGroupA(group);
           EXPECT_EQ(panel->isVisible, shown);
           EXPECT_EQ(panel->x(), shown ? left : EditACon::kOffLeft);
@@ -293,7 +293,7 @@ TEST_F(EditXTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
 TEST_F(EditXTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   int shown = 0;
   auto each_panel = [this](const std::function<void(const EditACon::Panel&)>& check) {
-    for (EditACon* layer : {window->EdP_A(), window->EdP_B()}) {
+    for (EditACon* layer : {window->EdPA(), window->EdPB()}) {
       for (int group = 1; group <= EditACon::kGroups; ++group) {
         SCOPED_TRACE(testing::Message() << "layer " << layer->LayerInx << " group " << group);
         check(*layer->ParGroupA(group));
@@ -312,7 +312,7 @@ TEST_F(EditXTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
     EXPECT_EQ(panel.BUFF.isNull(), !panel.isVisible);
     EXPECT_FALSE(panel.PaintsFromModel());
   });
-  const EditACon::Panel* display = window->EdP_A()->ParGroupA(24);
+  const EditACon::Panel* display = window->EdPA()->ParGroupA(24);
   ASSERT_FALSE(display->isVisible);
   EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::State().EVL_EDIT.trimName());
 }
@@ -321,11 +321,11 @@ TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   ShowArea(1024, 746);
   TopFrame* frame = window->DSPL();
   frame->setBounds(33, 0, 1220, 26);
-  EXPECT_FALSE(frame->Hor_Scr()->isVisible());
+  EXPECT_FALSE(frame->HorScr()->isVisible());
   frame->setBounds(33, 0, 1221, 26);
-  EXPECT_TRUE(frame->Hor_Scr()->isVisible());
+  EXPECT_TRUE(frame->HorScr()->isVisible());
 
-  frame->Hor_Scr()->SetPosition(6, true);
+  frame->HorScr()->SetPosition(6, true);
   EXPECT_EQ(VerU_Module::Table().GrpLeft, carvelle_test::PageLayout(6));
   KvoBut* effect = frame->BUTB(4);
   EXPECT_EQ(effect->Caption, "EFFECT");
@@ -333,7 +333,7 @@ TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   EXPECT_EQ(VerU_Module::Table().GrpLeft, carvelle_test::PageLayout(4));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     for (int page = 0; page < TopFrame::kPages; ++page) {
-      window->Groups_Changed(page);
+      window->GroupsChanged(page);
       window->grab().save(carvelle_test::ShotsFolder() + QString("/EditX_page%1.png").arg(page));
     }
   }
@@ -342,7 +342,7 @@ TEST_F(EditXTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
 TEST_F(EditXTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
   ShowArea(1352, 746);  // wide enough for the page scroll bar
   TopFrame* frame = window->DSPL();
-  ASSERT_TRUE(frame->Hor_Scr()->isVisible());
+  ASSERT_TRUE(frame->HorScr()->isVisible());
   // The one lit button's page, or -2 when not exactly one is lit.
   const auto lit = [frame] {
     int page = -2;
@@ -362,11 +362,11 @@ TEST_F(EditXTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_9, Qt::ControlModifier);
   EXPECT_EQ(lit(), 8);
-  frame->Hor_Scr()->SetPosition(6, true);
+  frame->HorScr()->SetPosition(6, true);
   EXPECT_EQ(lit(), 6);
   QTest::mouseClick(frame->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));
   EXPECT_EQ(lit(), 4);
-  EXPECT_EQ(frame->Hor_Scr()->Value, 4);  // the scroll bar follows the buttons
+  EXPECT_EQ(frame->HorScr()->Value, 4);  // the scroll bar follows the buttons
 
   // Lit shows: the shown page's button differs from the others on screen.
   const QImage shown = frame->BUTB(4)->grab().toImage();
@@ -480,7 +480,7 @@ TEST_F(EditXTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   EXPECT_FALSE(manager->isVisible());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
-  QTest::mouseClick(window->PRBK()->BUT_LB(), Qt::LeftButton, {}, QPoint(20, 8));
+  QTest::mouseClick(window->PRBK()->ButLb(), Qt::LeftButton, {}, QPoint(20, 8));
   EXPECT_EQ(P_BANK::Get(), manager);
   EXPECT_TRUE(manager->isVisible());
 
@@ -519,7 +519,7 @@ TEST_F(EditXTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) 
   EXPECT_EQ(P_BANK::Get(), manager);
   EXPECT_FALSE(manager->isVisible());
   EXPECT_EQ(library.getCatSize(12), before + 2);
-  EXPECT_EQ(manager->CatBox_getNumOfItems(12), QString("(%1)").arg(before + 2));
+  EXPECT_EQ(manager->CatBoxGetNumOfItems(12), QString("(%1)").arg(before + 2));
   P_BANK::Destroy();
 }
 

@@ -344,7 +344,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     return w != nullptr ? w : static_cast<QWidget*>(main_);
   }
   QWidget* Page(int page) {
-    main_->Groups_Changed(page);
+    main_->GroupsChanged(page);
     QCoreApplication::processEvents();
     return main_;
   }

@@ -39,7 +39,7 @@ TEST_F(IntroConTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
   EXPECT_FALSE(panel_->KvoButOK()->isVisible());
   EXPECT_EQ(panel_->TimerCredit().interval(), 80);
   EXPECT_TRUE(panel_->TimerStart().isActive());
-  for (int i = 0; i < 3; ++i) panel_->TimerCredit_Action();
+  for (int i = 0; i < 3; ++i) panel_->TimerCreditAction();
   Shot("IntroCon_intro");
 
   // The intro cannot be closed with the mouse.
@@ -47,16 +47,16 @@ TEST_F(IntroConTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
   QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(panel_->isVisible());
 
-  for (int tick = 1; tick <= 5; ++tick) panel_->TimerStart_Action();  // 400 .. 2000 ms
+  for (int tick = 1; tick <= 5; ++tick) panel_->TimerStartAction();  // 400 .. 2000 ms
   EXPECT_TRUE(events_.isEmpty());
-  panel_->TimerStart_Action();  // 2400 ms
+  panel_->TimerStartAction();  // 2400 ms
   EXPECT_EQ(events_, QStringList{"show main window"});
   EXPECT_FALSE(panel_->TimerStart().isActive());
   EXPECT_FALSE(panel_->TimerCredit().isActive());
   EXPECT_TRUE(panel_->TimerClose().isActive());
   EXPECT_EQ(panel_->TimerClose().interval(), 150);
 
-  panel_->TimerClose_Action();  // 2550 ms
+  panel_->TimerCloseAction();  // 2550 ms
   EXPECT_EQ(events_, (QStringList{"show main window", "request edit buffer"}));
   EXPECT_FALSE(panel_->isVisible());
 }

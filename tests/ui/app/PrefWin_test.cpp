@@ -100,7 +100,7 @@ TEST(PrefWinTest, ActivationReadsTheOptionsAsTheyAreNow) {
     SCOPED_TRACE(c.name);
     Preferences_Module::State().Pref_Control[0] = c.wheel;
     Preferences_Module::State().Pref_Control[1] = c.knob;
-    window.Event_Activate();
+    window.EventActivate();
     EXPECT_EQ(window.ECcom(0)->currentText(), c.wheel_row);
     EXPECT_EQ(window.ECcom(1)->currentIndex(), c.knob_row);
     EXPECT_EQ(Preferences_Module::State().Pref_Control[0], c.wheel_after);

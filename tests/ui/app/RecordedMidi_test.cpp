@@ -90,7 +90,7 @@ void ClickRow(QTableWidget* list, int row) {
 void Turn(int parameter, int value) {
   KvoVirCont& knob = *VerU_Module::Drawn().ParV[static_cast<size_t>(parameter)];
   knob.chValue = value;
-  knob.Send_Change();
+  knob.SendChange();
 }
 
 class RecordedMidi : public ::testing::Test {
@@ -134,7 +134,7 @@ class RecordedMidi : public ::testing::Test {
 
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
   void Deliver() { rig.midi().service().DeliverPending(); }
-  Group_Class& Panel(int kind) { return *window->EdP_A()->ParGroupA(kind); }
+  Group_Class& Panel(int kind) { return *window->EdPA()->ParGroupA(kind); }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   // Fires the bank transmit window's timers as the event loop would,
   // delivering the instrument's answers before each.
@@ -147,7 +147,7 @@ class RecordedMidi : public ::testing::Test {
       Deliver();
       if (!dialog.Timer1().isActive()) return;
       dialog.Timer1().stop();
-      carvelle::Receiver().Timer1_Action();
+      carvelle::Receiver().Timer1Action();
     }
   }
 
@@ -172,23 +172,23 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
          Drag(&amp, handle, handle + QPoint(10, 0));
        }},
-      {"layer B", [this] { PageWith(24); Panel(24).sControl_Click(); }},
-      {"layer A", [this] { Panel(24).sControl_Click(); }},
+      {"layer B", [this] { PageWith(24); Panel(24).SControlClick(); }},
+      {"layer A", [this] { Panel(24).SControlClick(); }},
       {"send current program", [this] { Trigger("MIDITransmitCurrentProgram"); }},
       {"receive current program", [this] { Trigger("MIDIReceiveCurrentProgram"); }},
       {"sequencer note",
        [this] {
          Trigger("ParametersSequencerA");
          Sequen_Module::SetCurTrack(2);
-         shell.Sequencer().Open()->SeqPE()->SqS_Surf()->Note_Create(2, 9, 66);
+         shell.Sequencer().Open()->SeqPE()->SqSSurf()->NoteCreate(2, 9, 66);
        }},
       {"filter template to B",
        [this] {
          Trigger("FileFilterTemplates");
          TemplateWindow& list = *TemplateWindow::Existing(carvelle::TemplateStore::kFilter);
-         list.ButAdd_Changed();  // the edit buffer's layers, A first
+         list.ButAddChanged();  // the edit buffer's layers, A first
          Click(list.tpGrid(), QPoint(40, static_cast<int>(list.tpGrid()->RowHeight / 2)));
-         list.ButSendB_Changed();
+         list.ButSendBChanged();
        }},
       {"x-y pad drag",
        [this] {
@@ -212,8 +212,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Deliver();  // the instrument's edit buffer opens the dialog
          writesnd& dialog = writesnd::Get();
          ASSERT_TRUE(dialog.isVisible());
-         ClickRow(dialog.WriteProg()->Combo_BNK(), 1);
-         ClickRow(dialog.WriteProg()->Combo_PRG(), 5);
+         ClickRow(dialog.WriteProg()->ComboBnk(), 1);
+         ClickRow(dialog.WriteProg()->ComboPrg(), 5);
          Click(dialog.oks(), QPoint(5, 5));
          window->TimerED().stop();
        }},

@@ -73,7 +73,7 @@ void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
 // "<run> <name>: <size> <sha256>" for every file in both folders.
 QStringList FolderLines(int run, QList<carvelle_test::RecordedFile>* files) {
   QStringList lines;
-  for (const QString& folder : {NewRejModule::app_App_Path(), NewRejModule::PREFER_FOLDER()}) {
+  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
       QFile file(info.absoluteFilePath());
       EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
@@ -94,7 +94,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     // A knob turned: the edit buffer, kept in the settings.
     KvoVirCont& knob = *VerU_Module::Drawn().ParV[172];
     knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
-    knob.Send_Change();
+    knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
     PX_program& slot = Declaration_Module::State().PX_PROG[1][5];
     ASSERT_TRUE(slot.SetData(Declaration_Module::State().EVL_EDIT.getData()));
@@ -124,13 +124,13 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
       TriggerMenuItem(window, item);
       TemplateWindow* list = TemplateWindow::Existing(code);
       ASSERT_NE(list, nullptr) << item;
-      list->ButAdd_Changed();
+      list->ButAddChanged();
     }
     // Both generators shown, a row of each filter excluded.
     TriggerMenuItem(window, "OptionsMorpher");
-    window->Morpher()->GFT()->GEN_OBJ().set_ParFilter(5, true);
+    window->Morpher()->GFT()->GenObj().SetParFilter(5, true);
     TriggerMenuItem(window, "OptionsProgramGenetics");
-    window->SndMut()->GFT()->GEN_OBJ().set_ParFilter(7, true);
+    window->SndMut()->GFT()->GenObj().SetParFilter(7, true);
     // The X-Y pad opened and dragged.
     TriggerMenuItem(window, "OptionsMousePad");
     QWidget* surface = MousePad::Existing()->PadC()->P_A_D();
@@ -138,7 +138,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     QTest::mouseMove(surface, QPoint(120, 40));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
     // The instrument's sample list received.
-    Sample_Module::Request_Sample_Names();
+    Sample_Module::RequestSampleNames();
     midi.service().DeliverPending();
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.

@@ -46,7 +46,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   Preferences_Module::State().Pref_Control[1] = 1;  // knobs follow the mouse vertically
 
   QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
-  Group_Class* fx = window->EdP_A()->ParGroupA(8);
+  Group_Class* fx = window->EdPA()->ParGroupA(8);
   ASSERT_TRUE(fx->isVisible);
   const KvoVirCont* knob = nullptr;
   int n = -1;
@@ -61,7 +61,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   ASSERT_NE(knob, nullptr);
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
-  fx->ParamS_SetGroup();
+  fx->ParamSSetGroup();
   const QByteArray before = edit.getData();
   rig.SentNrpns();
   rig.SentSysex();
@@ -120,7 +120,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, send_cell.center());
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(dumps[0], ZZZZZ::Format_PX_Program_Edit(QSnapShots::State().SnapPrg[2]));
+  EXPECT_EQ(dumps[0], ZZZZZ::FormatPxProgramEdit(QSnapShots::State().SnapPrg[2]));
   EXPECT_EQ(edit.trimName(), "Snap 3");
   const std::vector<QByteArray> controls = rig.SentControls();
   ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
@@ -129,7 +129,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(snap->Stat()->text(), "Sent: Snap 3");
   EXPECT_TRUE(snap->TimerStat().isActive());
   snap->TimerStat().stop();
-  snap->TimerStat_Action();
+  snap->TimerStatAction();
   EXPECT_TRUE(snap->Stat()->text().isEmpty());
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     snap->grab().save(carvelle_test::ShotsFolder() + "/SNAP.png");
@@ -156,7 +156,7 @@ TEST(SNAP, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_FALSE(snap->isVisible());
   window->Menu()->Item("SnapShotAddSnapshot")->trigger();
   EXPECT_EQ(grid->rowCount(), 4);
-  snap->FileMenu_Choice(3);  // Clear the list
+  snap->FileMenuChoice(3);  // Clear the list
   EXPECT_EQ(grid->rowCount(), 0);
   EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);
 

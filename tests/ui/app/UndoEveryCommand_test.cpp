@@ -83,15 +83,15 @@ QByteArray SequenceProgram() {
   auto byte = [&](int n) -> char& { return p[n]; };
   for (int t = 0; t < 6; ++t) {
     for (int s = 0; s < 64; ++s) {
-      byte(SeqPolyClass::Offset_NOTE(0, t) + s) = 60;
-      byte(SeqPolyClass::Offset_VEL(0, t) + s) = static_cast<char>(t == 0 && s < 16 ? 0x80 : 0);
+      byte(SeqPolyClass::OffsetNote(0, t) + s) = 60;
+      byte(SeqPolyClass::OffsetVel(0, t) + s) = static_cast<char>(t == 0 && s < 16 ? 0x80 : 0);
     }
   }
-  byte(SeqPolyClass::Offset_NOTE(0, 0) + 2) = 72;
-  byte(SeqPolyClass::Offset_VEL(0, 0) + 2) = static_cast<char>(0x80 | 100);
-  byte(SeqPolyClass::Offset_VEL(0, 2) + 4) = static_cast<char>(0x80 | 90);
-  byte(SeqPolyClass::Offset_NOTE(0, 2) + 5) = static_cast<char>(0x80 | 60);
-  byte(SeqPolyClass::Offset_NOTE(0, 2) + 6) = static_cast<char>(0x80 | 60);
+  byte(SeqPolyClass::OffsetNote(0, 0) + 2) = 72;
+  byte(SeqPolyClass::OffsetVel(0, 0) + 2) = static_cast<char>(0x80 | 100);
+  byte(SeqPolyClass::OffsetVel(0, 2) + 4) = static_cast<char>(0x80 | 90);
+  byte(SeqPolyClass::OffsetNote(0, 2) + 5) = static_cast<char>(0x80 | 60);
+  byte(SeqPolyClass::OffsetNote(0, 2) + 6) = static_cast<char>(0x80 | 60);
   return p;
 }
 
@@ -146,7 +146,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   }
 
   Group_Class& Panel(int layer, int kind) {
-    return *(layer == 0 ? window->EdP_A() : window->EdP_B())->ParGroupA(kind);
+    return *(layer == 0 ? window->EdPA() : window->EdPB())->ParGroupA(kind);
   }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   SeqEditCon* OpenSequencer() {
@@ -157,7 +157,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     return sequencer->SeqPE();
   }
   SeqEditCon* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
-  SqS_Surface_Control* Surface() { return Sequencer()->SqS_Surf(); }
+  SqS_Surface_Control* Surface() { return Sequencer()->SqSSurf(); }
   int RowY(int note) { return (127 - note - Surface()->pTop) * 10 + 5; }
   // A drag on `w` with the left button held.
   static void Drag(QWidget* w, QPoint from, QPoint to) {
@@ -188,7 +188,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [] {
                    KvoVirCont& knob = *VerU_Module::Drawn().ParV[172];
                    knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
-                   knob.Send_Change();
+                   knob.SendChange();
                  },
                  VerU_Module::Drawn().ParV[172]->Caption};
     case EditCommand::kEnvelope: {
@@ -227,19 +227,19 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [category] {
                    SampleWin& browser = *SampleWin::Existing();
                    if (category) {
-                     browser.bCat_Changed(3);
+                     browser.BCatChanged(3);
                    } else {
-                     browser.ButGroup_PopMenu(3);
+                     browser.ButGroupPopMenu(3);
                    }
                  },
                  category ? "Sample Category" : "Sample Change"};
     }
     case EditCommand::kNoteTie:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
-                 [this] { Click(Sequencer()->SqS_CapT(), QPoint(5 * 30 + 15, 10)); }, "Note Tie"};
+                 [this] { Click(Sequencer()->SqSCapT(), QPoint(5 * 30 + 15, 10)); }, "Note Tie"};
     case EditCommand::kNoteVelocity:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
-                 [this] { Click(Sequencer()->SqS_Vel(), QPoint(4 * 30 + 15, 63)); }, "Note Velocity"};
+                 [this] { Click(Sequencer()->SqSVel(), QPoint(4 * 30 + 15, 63)); }, "Note Velocity"};
     case EditCommand::kTransposeNote:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
                  [this] { Drag(Surface(), QPoint(2 * 30 + 15, RowY(72)), QPoint(2 * 30 + 15, RowY(70))); },
@@ -249,15 +249,15 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [this] { Drag(Surface(), QPoint(6 * 30 + 25, RowY(60)), QPoint(8 * 30 + 15, RowY(60))); },
                  "Change Note Tie"};
     case EditCommand::kDeleteNote:
-      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->Note_Delete(2, 5); },
+      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->NoteDelete(2, 5); },
                  "Delete Note"};
     case EditCommand::kCreateNote:
-      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->Note_Create(2, 9, 66); },
+      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->NoteCreate(2, 9, 66); },
                  "Create a Note"};
     case EditCommand::kSequencerLength:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
                  [this] {
-                   SQ_ScrollClass* length = Sequencer()->Scr_Len();
+                   SQ_ScrollClass* length = Sequencer()->ScrLen();
                    Click(length, QPoint(length->width() - 5, 9));
                  },
                  "Sequencer Lenght"};
@@ -283,7 +283,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  riff ? "riffs" : "Transpose Up"};
     }
     case EditCommand::kPasteLayer:
-      return Row{pattern, [] { Edit().CopyLayer(0); }, [this] { window->PasteLayer_Action(1); }, " Import Layer"};
+      return Row{pattern, [] { Edit().CopyLayer(0); }, [this] { window->PasteLayerAction(1); }, " Import Layer"};
     case EditCommand::kImportLayer:
       return Row{pattern, nothing, [] { ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer({0, 1}, 1, 0)); },
                  "Import Layer"};
@@ -293,15 +293,15 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
                    group_source.Group_Copy(0, 3);
                  },
-                 [] { Edit().Group_Paste(1, 3); }, "Paste " + VerU_Module::Table().GrpName[3]};
+                 [] { Edit().GroupPaste(1, 3); }, "Paste " + VerU_Module::Table().GrpName[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,
                  [] {
                    carvelle::TemplateStore store;
                    store.InitializeMe(carvelle::TemplateStore::kFilter);
-                   store.Seq_Temp_Add(PatternProgram(77).left(2048));
+                   store.SeqTempAdd(PatternProgram(77).left(2048));
                    store.to_Layer = 1;
-                   ASSERT_TRUE(store.Send_Template(0));
+                   ASSERT_TRUE(store.SendTemplate(0));
                  },
                  "Filter Change"};
     case EditCommand::kRename:
@@ -312,17 +312,17 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                      renwin* dialog = renwin::Current();
                      ASSERT_NE(dialog, nullptr);
                      dialog->EText->setText("Renamed Sound");
-                     dialog->PushButton2_Action();
+                     dialog->PushButton2Action();
                      dialog->close();
                    });
-                   renwin::Get()->Set_Rename(Edit(), 0, 0, "ED");
+                   renwin::Get()->SetRename(Edit(), 0, 0, "ED");
                  },
                  " Program rename"};
     case EditCommand::kProgramLoad:
       return Row{pattern, nothing,
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
-                   ASSERT_TRUE(Ulm_FileL_Module::Load_Program_Single_File(file, 0, 0, false).ok());
+                   ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(file, 0, 0, false).ok());
                  },
                  "Program load"};
     case EditCommand::kPatchMaker:
@@ -337,7 +337,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    PatchMaker& pm = *PatchMaker::Existing();
                    Click(pm.LayGrid(), QPoint(100, 46 + 35));  // a row's lower half: its layer B
                    pm.TimerSend()->stop();
-                   pm.TimerSend_Action();
+                   pm.TimerSendAction();
                  },
                  "Patch Maker"};
     case EditCommand::kMorph:

@@ -132,7 +132,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   EXPECT_TRUE(Sent().isEmpty());
 
   sender.Timer1().stop();
-  sender.Timer1_Action();
+  sender.Timer1Action();
   // One message per send, each whole, paced as a bank write; the bar counts
   // the messages sent.
   const QList<QByteArray> messages = carvelle::OsUpdateMessages(file);
@@ -160,14 +160,14 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   EXPECT_TRUE(sender.isVisible());
   for (int second = 1; second <= 30; ++second) {
     EXPECT_FALSE(sender.TimerE().isActive());
-    sender.TimerHold_Action();
+    sender.TimerHoldAction();
     EXPECT_EQ(sender.HoldBar()->value(), second);
   }
   EXPECT_FALSE(sender.TimerHold().isActive());
   ASSERT_TRUE(sender.TimerE().isActive());
   EXPECT_EQ(sender.TimerE().interval(), 10000);
   sender.TimerE().stop();
-  sender.TimerE_Action();
+  sender.TimerEAction();
   EXPECT_FALSE(sender.isVisible());
   EXPECT_FALSE(ADOSUP::Get().isVisible());
   EXPECT_EQ(MIDI_Module::Transfer().SYSEXSTR, file);  // kept after the update

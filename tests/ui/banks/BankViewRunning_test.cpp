@@ -200,9 +200,9 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   // The guard drops the next message of any kind: an edit-buffer dump
   // that comes first cannot leave it armed for a later program dump.
-  Bank_Module::Exchange_SetSource_A(4, 0);
-  Bank_Module::Exchange_SetSource_B(4, 1);
-  Bank_Module::Exchange_Execute();
+  Bank_Module::ExchangeSetSourceA(4, 0);
+  Bank_Module::ExchangeSetSourceB(4, 1);
+  Bank_Module::ExchangeExecute();
   ASSERT_TRUE(Bank_Module::Exchange().EXCH_ENA);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
@@ -211,7 +211,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit_before);
   holder->TimerEX().stop();
-  holder->TimerEX_Action();  // 500 ms later
+  holder->TimerEXAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
@@ -235,7 +235,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::State().PX_PROG[2][4]));
   EXPECT_FALSE(Bank_Module::Drag().drag_REPLACE);
   Kvo_ProgListCont::SetDragRunner(nullptr);
-  holder->TimerEX_Action();
+  holder->TimerEXAction();
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds
   // the 20-byte name.
@@ -258,10 +258,10 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     // Each picture shows the MIDI lamps dark, as their timers leave them:
     // lit or not would depend on how fast the test ran.
     const auto save = [&](const QString& file) {
-      MIDIIndicator& lamps = *window->DSPL()->M_INDI();
-      lamps.Timer_IN_Action();
-      lamps.Timer_OUT_Action();
-      lamps.Timer_KBD_Action();
+      MIDIIndicator& lamps = *window->DSPL()->MIndi();
+      lamps.TimerInAction();
+      lamps.TimerOutAction();
+      lamps.TimerKbdAction();
       window->grab().save(folder + file);
     };
     const struct {
@@ -269,11 +269,11 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       const char* file;
     } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
     for (const auto& view : views) {
-      NewLibrary_Module::Change_List_View_Mode(view.mode);
+      NewLibrary_Module::ChangeListViewMode(view.mode);
       save(QString::fromLatin1(view.file));
     }
-    NewLibrary_Module::Change_List_View_Mode(0);
-    bar->BUT_CT()->Clicked();
+    NewLibrary_Module::ChangeListViewMode(0);
+    bar->ButCt()->Clicked();
     bar->CatBank()->ButC(4)->Clicked();
     save(QStringLiteral("/bank-view-category.png"));
     QTimer::singleShot(0, [folder] {
@@ -282,7 +282,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->PushButton1->click();
     });
-    renwin::Get()->Set_Rename(Declaration_Module::State().EVL_EDIT, 0, 0, "LR");
+    renwin::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, "LR");
   }
 
   carvelle::InstallMenuPresenter(nullptr);
@@ -329,13 +329,13 @@ class RunningBankView : public ::testing::Test {
 TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
   Declaration_Module::State().PX_PROG[2][9].SetNameA("Glassy Choir");
-  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
   ProgSearch* search = ProgSearch::Current();
   ASSERT_NE(search, nullptr);
   EXPECT_TRUE(search->isVisible());
   EXPECT_TRUE(search->isModal());
   EXPECT_EQ(search->parentWidget(), window_);
-  QTest::mouseClick(bar_->BUT_SRCH(), Qt::LeftButton, {}, QPoint(40, 8));
+  QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
   EXPECT_EQ(ProgSearch::Current(), search);  // still the one window
 
   QTest::keyClicks(search->SearchBox_prg->lineEdit(), "glassy CHOIR");
@@ -359,7 +359,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   const QString path = folder.filePath("four banks.phtx_2");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(Ulm_FileL_Module::Save_Synth_All_Banks());
+  file.write(Ulm_FileL_Module::SaveSynthAllBanks());
   file.close();
   Declaration_Module::State().PX_PROG[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();
@@ -421,7 +421,7 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{1, 6}}));
 
   // In the category view the bar itself takes the keys.
-  bar_->BUT_CT()->Clicked();
+  bar_->ButCt()->Clicked();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   window_->activateWindow();
@@ -438,7 +438,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   const QByteArray copied = Declaration_Module::State().PX_PROG[0][2].getData();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
   const QString target_name = Declaration_Module::State().PX_PROG[1][4].trimName();
 
   QString question;

@@ -123,7 +123,7 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host_.resize(c.host_width, 600);
-    bar_->Event_Resized();
+    bar_->EventResized();
     EXPECT_EQ(bar_->geometry(), QRect(33, 25, c.host_width - 66, 575));
     EXPECT_EQ(!bar_->BankScr()->isHidden(), c.scroll_shown);
     if (c.scroll_shown) EXPECT_EQ(bar_->BankScr()->width(), c.scroll_width);
@@ -135,24 +135,24 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
   EXPECT_EQ(bar_->CatBank()->height(), 575 - 27);
   EXPECT_EQ(bar_->BankHolder()->PBGrid(0)->height(), 575 - 27 - 24);
 
-  bar_->BUT_FB()->Clicked();
+  bar_->ButFb()->Clicked();
   EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(-4 * 240, 26));
-  bar_->Event_Resized();
+  bar_->EventResized();
   EXPECT_EQ(bar_->BankHolder()->height(), 575 - 28);
   // The buttons never move the scroll bar: one step right shows U2.
   bar_->BankScr()->SetPosition(bar_->BankScr()->Value + 1, true);
   EXPECT_EQ(bar_->BankHolder()->x(), -240);
-  bar_->BUT_AB()->Clicked();
+  bar_->ButAb()->Clicked();
   EXPECT_EQ(bar_->BankHolder()->x(), -8 * 240);
   bar_->BankScr()->SetPosition(99, true);
   EXPECT_EQ(bar_->BankScr()->Value, 11);
   EXPECT_EQ(bar_->BankHolder()->x(), -11 * 240);
 
-  bar_->BUT_CT()->Clicked();
+  bar_->ButCt()->Clicked();
   EXPECT_TRUE(bar_->BankHolder()->isHidden());
   EXPECT_FALSE(bar_->CatBank()->isHidden());
   EXPECT_EQ(bar_->CatBank()->pos(), QPoint(0, 26));
-  bar_->BUT_UB()->Clicked();
+  bar_->ButUb()->Clicked();
   EXPECT_TRUE(bar_->CatBank()->isHidden());
   EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(0, 26));
   EXPECT_EQ(BankLista_cont::Header(0), "USER 1");
@@ -182,11 +182,11 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   cat->ButC(1)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Caregory: Piano   (3)");
   ASSERT_EQ(list->Rows, 3);
-  EXPECT_EQ(cat->PrGD_GetCaption(0, 1), "Five");
-  EXPECT_EQ(cat->PrGD_GetCaption(1, 0), "U1  P10");
-  EXPECT_EQ(cat->PrGD_GetCaption(2, 1), "Second Bank");
-  EXPECT_EQ(cat->PrGD_GetCaption(2, 2), "Piano");
-  EXPECT_EQ(cat->PrGD_GetCaption(3, 1), "");  // past the rows
+  EXPECT_EQ(cat->PrGDGetCaption(0, 1), "Five");
+  EXPECT_EQ(cat->PrGDGetCaption(1, 0), "U1  P10");
+  EXPECT_EQ(cat->PrGDGetCaption(2, 1), "Second Bank");
+  EXPECT_EQ(cat->PrGDGetCaption(2, 2), "Piano");
+  EXPECT_EQ(cat->PrGDGetCaption(3, 1), "");  // past the rows
 
   cat->ButC(17)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Caregory: Bells   (0)");
@@ -194,9 +194,9 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 
   // A click selects through the list's own (bank, slot) and sends.
   cat->ButC(1)->Clicked();
-  bar_->BUT_CT()->Clicked();
+  bar_->ButCt()->Clicked();
   host_.show();
-  list->Change_View(1);
+  list->ChangeView(1);
   (void)rig_.midi().TakeSent();
   QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 2 * 20 + 5));
   EXPECT_EQ(Program_Module::State().Cur_SBn, 1);
@@ -226,8 +226,8 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   menu_.choice = carvelle::kSlotMenuCopy;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   menu_.choice = -1;
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 1);
-  Bank_Module::Exchange_SetSource_A(2, 3);  // the last program clicked
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
+  Bank_Module::ExchangeSetSourceA(2, 3);  // the last program clicked
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
@@ -239,7 +239,7 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   EXPECT_EQ(menu_.captions[1], "Paste ");
 
   // Choosing the exchange swaps the two programs.
-  Bank_Module::Exchange_SetSource_A(0, 9);
+  Bank_Module::ExchangeSetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(Declaration_Module::State().PX_PROG[2][3].trimName(), "Nine");
@@ -310,7 +310,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
   // "ED": name and category, one undo step, one edit-buffer dump.
   const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
-  WhileRenaming(type_and_ok("Lead", 6), [&] { renwin::Get()->Set_Rename(edit, 0, 0, "ED"); });
+  WhileRenaming(type_and_ok("Lead", 6), [&] { renwin::Get()->SetRename(edit, 0, 0, "ED"); });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
@@ -325,7 +325,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClicks(r->EText, "  B Side");
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
-      [&] { renwin::Get()->Set_Rename(edit, 0, 0, "LR"); });
+      [&] { renwin::Get()->SetRename(edit, 0, 0, "LR"); });
   EXPECT_EQ(Bytes(edit, 2466, 20), QByteArray("  B Side            "));
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
   EXPECT_EQ(Bytes(edit, 418, 4), QByteArray("Lead"));
@@ -352,14 +352,14 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClicks(r->EText, "Library One");
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
-      [&] { renwin::Get()->Set_RenameLib(2, 0, "LL"); });
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(2, 0).trimmed(), "Library One");
+      [&] { renwin::Get()->SetRenameLib(2, 0, "LL"); });
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(2, 0).trimmed(), "Library One");
   EXPECT_TRUE(rig_.SentSysex().empty());
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = Declaration_Module::State().PX_PROG[10][3].getData();
-  renwin::Get()->Set_Rename(Declaration_Module::State().PX_PROG[10][3], 10, 3, "BN");
+  renwin::Get()->SetRename(Declaration_Module::State().PX_PROG[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
@@ -424,8 +424,8 @@ TEST_F(BankView, BankNamesListing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window->CheckB_num->setChecked(c.numbers);
-    window->CheckB_cat->setChecked(c.categories);
+    window->CheckBNum->setChecked(c.numbers);
+    window->CheckBCat->setChecked(c.categories);
     const QStringList lines = window->PrintBank(0).split('\n');
     ASSERT_EQ(lines.size(), 2 + 128 + 1);
     EXPECT_EQ(lines[0], "Bank User 1");
@@ -433,8 +433,8 @@ TEST_F(BankView, BankNamesListing) {
     EXPECT_EQ(lines[2 + c.line], c.expected);
     EXPECT_EQ(lines.back(), "");  // ends with the 128th line's end
   }
-  window->CheckB_num->setChecked(true);
-  window->CheckB_cat->setChecked(false);
+  window->CheckBNum->setChecked(true);
+  window->CheckBCat->setChecked(false);
   window->KvoButU->click();
   const QString all = window->EditField1->toPlainText();
   EXPECT_TRUE(all.startsWith("Bank User 1\n\n01 Glass Pad\n"));

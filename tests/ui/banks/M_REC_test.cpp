@@ -74,14 +74,14 @@ class BankReceive : public ::testing::Test {
       rig_.midi.service().DeliverPending();
       if (!window_.Timer1().isActive()) return;
       window_.Timer1().stop();
-      carvelle::Receiver().Timer1_Action();
+      carvelle::Receiver().Timer1Action();
     }
   }
 
   void FireTimeout() {
     ASSERT_TRUE(window_.TimerREC().isActive());
     window_.TimerREC().stop();
-    carvelle::Receiver().TimerREC_Action();
+    carvelle::Receiver().TimerRECAction();
   }
 
   TransferRig rig_;

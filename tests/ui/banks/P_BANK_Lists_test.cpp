@@ -90,11 +90,11 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
   // A view mode reaches both lists of the window.
-  NewLibrary_Module::Change_List_View_Mode(7);
+  NewLibrary_Module::ChangeListViewMode(7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().height(), 4 * 32 + 4);
-  NewLibrary_Module::Change_List_View_Mode(0);
+  NewLibrary_Module::ChangeListViewMode(0);
 
   // A click on a box's name shows its category; on its count it becomes
   // the move target.
@@ -112,7 +112,7 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   Program_Module::State().Cur_SPr = 6;
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(window_, &activate);
-  EXPECT_EQ(Bank().get_Selected(), std::vector<int>{6});
+  EXPECT_EQ(Bank().GetSelected(), std::vector<int>{6});
   EXPECT_TRUE(Sent().isEmpty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 8), WithByte(moved[0], 413, 8));
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(1, 8), WithByte(moved[1], 413, 8));
   EXPECT_EQ(Library().ListCount(), 2) << "the window showed category 5 again";
-  EXPECT_EQ(window_->CatBox_getNumOfItems(8), "(2)");
+  EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
 }
 
 TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
@@ -184,11 +184,11 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
       (void)NewLibrary_Module::State().PLIB.AddItem(record, 5);
     }
     NewLibrary_Module::State().PLIB.COPY.clear();
-    window_->DISPLAY_CATS();
+    window_->DisplayCats();
     Click(Library(), 0);
     Click(Library(), 2, Qt::ControlModifier);
     window_->RunCommand(c.command);
-    EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), c.copied);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), c.copied);
     EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), c.left_in_5);
     EXPECT_EQ(Library().ListCount(), c.left_in_5);
   }

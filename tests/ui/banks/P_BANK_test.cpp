@@ -112,7 +112,7 @@ class BankManager : public ::testing::Test {
       (void)library.AddItem(record, category);
     }
     library.Current_Cat = category;
-    window_->DISPLAY_CATS();
+    window_->DisplayCats();
   }
 
   carvelle_test::FileRig files_;
@@ -203,7 +203,7 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 3");
   EXPECT_TRUE(window_->AutoLAA()->Value);
   EXPECT_FALSE(window_->AutoBLD()->Value);
-  EXPECT_EQ(window_->PrgGrid()->get_Selected(), std::vector<int>{12});
+  EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{12});
 
   // File > Quit only hides it too.
   window_->RunCommand("File_Quit");
@@ -287,9 +287,9 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {3, 4});
   carvelle_test::SelectQuietly(*window_->LibGrid(), {2});
   QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(library.Copy_RangeString(true), "Ed 1 3 and Ed 1 4");
+  EXPECT_EQ(library.CopyRangeString(true), "Ed 1 3 and Ed 1 4");
   QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-  EXPECT_EQ(library.Copy_RangeString(true), "Ed 2 42");
+  EXPECT_EQ(library.CopyRangeString(true), "Ed 2 42");
   EXPECT_EQ(library.getCatSize(6), 3);  // copying takes nothing away
 
   QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
@@ -397,8 +397,8 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 4);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(5, 3).trimmed(), "Kid 3");
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Cat(5, 0), 5);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(5, 3).trimmed(), "Kid 3");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetCat(5, 0), 5);
   EXPECT_EQ(window_->CurCLab()->text(), "Leads");
 }
 
@@ -421,24 +421,24 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     menu_.answer = -1;
-    window_->CatBox_PopUp_Name(c.box, 10, 10);
+    window_->CatBoxPopUpName(c.box, 10, 10);
     EXPECT_EQ(menu_.captions, c.items);
   }
 
   // Paste of three adds them and keeps the current category.
   library.Current_Cat = 7;
   menu_.answer = 0;
-  window_->CatBox_PopUp_Name(3, 10, 10);
+  window_->CatBoxPopUpName(3, 10, 10);
   EXPECT_EQ(library.getCatSize(3), 3);
   EXPECT_EQ(library.Current_Cat, 7);
-  EXPECT_EQ(window_->CatBox_getNumOfItems(3), "(3)");
+  EXPECT_EQ(window_->CatBoxGetNumOfItems(3), "(3)");
   // Clear empties without a question; Reset restores the default name.
   menu_.answer = 1;
-  window_->CatBox_PopUp_Name(1, 10, 10);
+  window_->CatBoxPopUpName(1, 10, 10);
   EXPECT_EQ(library.getCatSize(1), 0);
-  EXPECT_EQ(window_->CatBox_getNumOfItems(1), "-");
+  EXPECT_EQ(window_->CatBoxGetNumOfItems(1), "-");
   menu_.answer = 2;
-  window_->CatBox_PopUp_Name(2, 10, 10);
+  window_->CatBoxPopUpName(2, 10, 10);
   EXPECT_EQ(library.Cat_Label[2], "Organ");
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
@@ -447,7 +447,7 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   Library_Class& library = NewLibrary_Module::State().PLIB;
   library.Current_Cat = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
-  window_->CatBox_PopUp_Name(3, 10, 10);
+  window_->CatBoxPopUpName(3, 10, 10);
   QLineEdit* field = window_->CatText();
   ASSERT_TRUE(field->isVisible());
   EXPECT_EQ(field->geometry(), QRect(448, 87 + 23 * 3, 170, 20));
@@ -460,7 +460,7 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
 
   // Rename on category 0 opens nothing.
   window_->CatToChange = 0;
-  window_->CatText_Show();
+  window_->CatTextShow();
   EXPECT_FALSE(field->isVisible());
 }
 
@@ -476,9 +476,9 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
   window_->BlockMe = true;
   Activate();
   EXPECT_FALSE(window_->BlockMe);
-  EXPECT_TRUE(window_->PrgGrid()->get_Selected().empty());
+  EXPECT_TRUE(window_->PrgGrid()->GetSelected().empty());
   Activate();
-  EXPECT_EQ(window_->PrgGrid()->get_Selected(), std::vector<int>{9});
+  EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{9});
   EXPECT_EQ(Program_Module::State().Cur_SPr, 9);
   rig_.midi.service().DeliverPending();
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
@@ -512,7 +512,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     SCOPED_TRACE(c.name);
     library.ClearAll();
     library.Current_Cat = 2;
-    window_->DISPLAY_CATS();
+    window_->DisplayCats();
     carvelle_test::SelectQuietly(*window_->PrgGrid(), c.rows);
     rig_.asker.Forget();
     rig_.asker.answers = {c.answer};
@@ -536,7 +536,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   Library_Class& library = NewLibrary_Module::State().PLIB;
   Program_Module::State().Cur_SBn = 1;
   library.Current_Cat = 2;
-  window_->DISPLAY_CATS();
+  window_->DisplayCats();
   ListBox_Prog_Class& bank = *window_->PrgGrid();
   carvelle_test::SelectQuietly(bank, {3, 4});
   {
@@ -547,16 +547,16 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   // The caption said where the drag went while it hovered; the drop ends it.
   EXPECT_EQ(window_->NotifyT()->text(), QString());
   ASSERT_EQ(library.getCatSize(5), 2);
-  EXPECT_EQ(library.get_Name(5, 1).trimmed(), "Ed 1 4");
+  EXPECT_EQ(library.GetName(5, 1).trimmed(), "Ed 1 4");
   EXPECT_EQ(library.Current_Cat, 5);
-  EXPECT_EQ(window_->CatBox_getNumOfItems(5), "(2)");
+  EXPECT_EQ(window_->CatBoxGetNumOfItems(5), "(2)");
   EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
   EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[5]);
 
   // Library entries move out of the shown category, which stays shown.
   QByteArray record = TransferRig::EditorProgram(0, 77);
   (void)library.AddItem(record, 5);
-  window_->DISPLAY_CATS();
+  window_->DisplayCats();
   ListBox_ProgLib_Class& list = *window_->LibGrid();
   carvelle_test::SelectQuietly(list, {0, 2});
   {
@@ -565,12 +565,12 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
     carvelle_test::DragFrom(list, QPoint(60, h / 2));
   }
   ASSERT_EQ(library.getCatSize(8), 2);
-  EXPECT_EQ(library.get_Name(8, 0).trimmed(), "Ed 1 3");
-  EXPECT_EQ(library.get_Name(8, 1).trimmed(), "Ed 0 77");
+  EXPECT_EQ(library.GetName(8, 0).trimmed(), "Ed 1 3");
+  EXPECT_EQ(library.GetName(8, 1).trimmed(), "Ed 0 77");
   ASSERT_EQ(library.getCatSize(5), 1);
   EXPECT_EQ(library.Current_Cat, 5);
   EXPECT_EQ(list.ListCount(), 1);
-  EXPECT_EQ(window_->CatBox_getNumOfItems(8), "(2)");
+  EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
 
   // A drop of anything else changes nothing.
   QMimeData foreign;
@@ -592,7 +592,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   carvelle::ProgramViews::SetBankLists(&main_view);
   Library_Class& library = NewLibrary_Module::State().PLIB;
   library.Current_Cat = 3;
-  window_->DISPLAY_CATS();
+  window_->DisplayCats();
   QLineEdit* field = window_->CatText();
 
   menu_.answer = 0;  // Rename, the only item of an empty default category
@@ -603,7 +603,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.Cat_Label[3], "Vintage Electric Pia");
-  EXPECT_EQ(window_->CatBox_GetCaption(3), "Vintage Electric Pia");
+  EXPECT_EQ(window_->CatBoxGetCaption(3), "Vintage Electric Pia");
   EXPECT_EQ(window_->CurCLab()->text(), "Vintage Electric Pia");
   EXPECT_EQ(main_view.renamed, std::vector<int>{3});
 
@@ -648,7 +648,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
 TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
   Library_Class& library = NewLibrary_Module::State().PLIB;
   library.Current_Cat = 1;
-  window_->DISPLAY_CATS();
+  window_->DisplayCats();
   ListBox_ProgLib_Class& list = *window_->LibGrid();
   list.Cur_MoveTo = 9;
   QLineEdit* field = window_->CatText();
@@ -756,20 +756,20 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
   carvelle_test::SelectQuietly(*window_->LibGrid(), {});
   window_->RunCommand("Librarian_Cut");
   EXPECT_EQ(library.getCatSize(11), 4);
-  EXPECT_EQ(library.COPY_COUNT(), 0);
+  EXPECT_EQ(library.CopyCount(), 0);
 
   carvelle_test::SelectQuietly(*window_->LibGrid(), {1, 2});
   window_->RunCommand("Librarian_Cut");
-  EXPECT_EQ(library.Copy_RangeString(true), "Ed 0 61 and Ed 0 62");
+  EXPECT_EQ(library.CopyRangeString(true), "Ed 0 61 and Ed 0 62");
   ASSERT_EQ(library.getCatSize(11), 2);
-  EXPECT_EQ(library.get_Name(11, 1).trimmed(), "Ed 0 63");
+  EXPECT_EQ(library.GetName(11, 1).trimmed(), "Ed 0 63");
   EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
 
   window_->RunCommand("Librarian_Paste");
   EXPECT_EQ(library.getCatSize(11), 4);
   window_->RunCommand("Librarian_ClearCategory");
   EXPECT_EQ(library.getCatSize(11), 0);
-  EXPECT_EQ(window_->CatBox_getNumOfItems(11), "-");
+  EXPECT_EQ(window_->CatBoxGetNumOfItems(11), "-");
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
 
@@ -778,8 +778,8 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   FillCategory(5, 1, 0, 6);
   Program_Module::State().Cur_SBn = 1;
   Program_Module::State().Cur_SPr = 2;
-  window_->DISPLAY_BANK();
-  window_->DISPLAY_CATS();
+  window_->DisplayBank();
+  window_->DisplayCats();
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {2});
   struct View {
     const char* item;
@@ -840,7 +840,7 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
       {"but_Lib_IMPORT", 1, 0, {}},
   };
   const QByteArray bank = Bank(1);
-  const auto library = [] { return NewLibrary_Module::State().PLIB.file_Collect(); };
+  const auto library = [] { return NewLibrary_Module::State().PLIB.FileCollect(); };
   const QByteArray before = library();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -876,7 +876,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
       ++dialogs;
       if (!name.isEmpty()) {
         dialog->EText->setText(name);
-        dialog->PushButton2_Action();
+        dialog->PushButton2Action();
       }
       dialog->close();
     });
@@ -905,7 +905,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Library Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(4, 1).trimmed(), "Library Lead");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(4, 1).trimmed(), "Library Lead");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class PhanSndTest : public ::testing::Test {
     main_.reset();
   }
   Phantom_control* panel() const { return window_->PCON(); }
-  PhantomProgListClass* programs() const { return panel()->Combo_Prog(); }
+  PhantomProgListClass* programs() const { return panel()->ComboProg(); }
   QAction* Item(const char* name, int index = -1) const {
     return window_->Menu()->Item(QString::fromLatin1(name), index);
   }
@@ -80,7 +80,7 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
   EXPECT_TRUE(FileH::Phantoms().ACTIVE);
-  EXPECT_EQ(panel()->Combo_Bank()->RowCount(), 2);
+  EXPECT_EQ(panel()->ComboBank()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
   EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank Add-on 4");
@@ -100,14 +100,14 @@ TEST_F(PhanSndTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
                                 "EditNewCollection",
                                 "EditAddCurrentProgram",
                                 "EditAddIntializedbank"};
-  QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(FileH::Phantoms().ACTIVE);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
   for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
     EXPECT_TRUE(Item(name)->isVisible()) << name;
   }
   EXPECT_TRUE(panel()->FacList()->isVisible());
-  EXPECT_FALSE(panel()->Combo_Bank()->isVisible());
+  EXPECT_FALSE(panel()->ComboBank()->isVisible());
   EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), PhantomClass::FactoryBank(0));
   Shot("phantom-banks-factory-view");
 
@@ -133,7 +133,7 @@ TEST_F(PhanSndTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine) {
   EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
       << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
-  panel()->TimerStat_Action();
+  panel()->TimerStatAction();
   EXPECT_EQ(panel()->Stat()->text(), "");
 }
 
@@ -148,12 +148,12 @@ TEST_F(PhanSndTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the editor commits on the next turn
   PX_program stored;
-  ASSERT_TRUE(stored.SetData(FileH::Phantoms().get_prgData(0, 3)));
+  ASSERT_TRUE(stored.SetData(FileH::Phantoms().GetPrgData(0, 3)));
   EXPECT_EQ(stored.trimName(), "Shiny Lead");
   EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
 
   // A bank name edited in place renames the bank.
-  PhantomBankListClass* banks = panel()->Combo_Bank();
+  PhantomBankListClass* banks = panel()->ComboBank();
   const QPoint bank_cell = banks->visualItemRect(banks->item(1, 1)).center();
   QTest::mouseClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
   QTest::mouseDClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
@@ -184,40 +184,40 @@ TEST_F(PhanSndTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
   PhantomProgListClass::SetDragRunner([&dropped](PhantomProgListClass& source, QDrag* drag) {
     dropped = DropOn(source.viewport(), drag->mimeData());
   });
-  ASSERT_TRUE(programs()->Event_DragRow());
+  ASSERT_TRUE(programs()->EventDragRow());
   EXPECT_TRUE(dropped);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.DRAG_COUNT(), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.DragCount(), 2);
   EXPECT_EQ(FileH::Phantoms().BANKS[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->Dragging);
 
   // A drag that ended elsewhere does not swallow the next real drop.
   PhantomProgListClass::SetDragRunner([](PhantomProgListClass&, QDrag*) {});
-  ASSERT_TRUE(programs()->Event_DragRow());
+  ASSERT_TRUE(programs()->EventDragRow());
   programs()->SelectRow(10);
   rig_.asker.answers = {carvelle::Answer::kYes};
   QMimeData mime;
   mime.setText("Obj_Program");
   EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
-  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 10), TransferRig::EditorProgram(0, 2));
-  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 11), TransferRig::EditorProgram(0, 3));
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(0, 10), TransferRig::EditorProgram(0, 2));
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(0, 11), TransferRig::EditorProgram(0, 3));
 }
 
 TEST_F(PhanSndTest, CopyAndPasteFromTheMenu) {
   programs()->SelectRow(6);
   programs()->AddToSelection(7);
   Item("EditCopyX")->trigger();
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 2);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 2);
   QTest::mouseClick(
-      panel()->Combo_Bank()->viewport(), Qt::LeftButton, {},
-      panel()->Combo_Bank()->visualItemRect(panel()->Combo_Bank()->item(1, 1)).center());
+      panel()->ComboBank()->viewport(), Qt::LeftButton, {},
+      panel()->ComboBank()->visualItemRect(panel()->ComboBank()->item(1, 1)).center());
   EXPECT_EQ(FileH::Phantoms().phan_BANK, 1);
   programs()->SelectRow(0);
   Item("EditPaste")->trigger();
-  EXPECT_EQ(FileH::Phantoms().get_prgData(1, 0), TransferRig::EditorProgram(0, 6));
-  EXPECT_EQ(FileH::Phantoms().get_prgData(1, 1), TransferRig::EditorProgram(0, 7));
-  EXPECT_EQ(FileH::Phantoms().get_prgData(1, 2), TransferRig::EditorProgram(1, 2));
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(1, 0), TransferRig::EditorProgram(0, 6));
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(1, 1), TransferRig::EditorProgram(0, 7));
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(1, 2), TransferRig::EditorProgram(1, 2));
   EXPECT_TRUE(programs()->IsRowSelected(1));
   EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
 }
@@ -233,7 +233,7 @@ TEST_F(PhanSndTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
   for (const Case& c : std::vector<Case>{{558, 16}, {476, 13}, {208, 1}, {207, 0}, {64, 0}}) {
     panel()->resize(465, c.height);
     panel()->ResizeMe();
-    EXPECT_EQ(panel()->Combo_Bank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
+    EXPECT_EQ(panel()->ComboBank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
     EXPECT_EQ(programs()->y(), 180) << c.height;
     EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
     if (c.rows > 0) {
@@ -243,21 +243,21 @@ TEST_F(PhanSndTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
 }
 
 TEST_F(PhanSndTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
-  QTest::mouseClick(panel()->But_Factory(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
   // The write dialog binds its own lists and shows a phantom bank.
   carvelle_test::FakePhantomList other_banks, other_programs;
   FileH::Phantoms().populate(&other_banks, &other_programs);
   ASSERT_EQ(FileH::Phantoms().collectPhantomBank(), BankOf(0));
-  window_->Event_Activate();
+  window_->EventActivate();
   EXPECT_EQ(FileH::Phantoms().LIST_PROG, programs());
   EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), PhantomClass::FactoryBank(0))
       << "the send mark sends what shows";
-  EXPECT_EQ(programs()->CellText(0, 1), FileH::Phantoms().PHAN_P[0].trimName());
+  EXPECT_EQ(programs()->CellText(0, 1), FileH::Phantoms().PhanP[0].trimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
   FileH::Phantoms().populate(&other_banks, &other_programs);
-  window_->Event_Activate();
-  EXPECT_EQ(FileH::Phantoms().LIST_BANK, panel()->Combo_Bank());
+  window_->EventActivate();
+  EXPECT_EQ(FileH::Phantoms().LIST_BANK, panel()->ComboBank());
   EXPECT_EQ(FileH::Phantoms().collectPhantomBank(), BankOf(0));
 }
 
@@ -276,21 +276,21 @@ TEST_F(PhanSndTest, ContextMenuCategoryAndEditActOnTheProgramList) {
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   PX_program basic;
   basic.INITIALIZE(BasicProgramA());
-  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 3), basic.getData());
-  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 4), basic.getData());
-  EXPECT_EQ(FileH::Phantoms().get_prgData(0, 5), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(0, 3), basic.getData());
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(0, 4), basic.getData());
+  EXPECT_EQ(FileH::Phantoms().GetPrgData(0, 5), TransferRig::EditorProgram(0, 5));
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
   menus.pick = {NewLibrary_Module::State().PLIB.Cat_Label[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
-  EXPECT_EQ(static_cast<uint8_t>(FileH::Phantoms().get_prgData(0, 8)[413]), 7);
+  EXPECT_EQ(static_cast<uint8_t>(FileH::Phantoms().GetPrgData(0, 8)[413]), 7);
   EXPECT_EQ(programs()->SelectedRow(), 8);
 
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), FileH::Phantoms().get_prgData(0, 8));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), FileH::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

@@ -140,8 +140,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.dialogs.opened.size()),
                          static_cast<int>(files.asker.asked.size()),
                          renames,
-                         carvelle::WriteQueue().DATA_COUNT(),
-                         NewLibrary_Module::State().PLIB.COPY_COUNT(),
+                         carvelle::WriteQueue().DataCount(),
+                         NewLibrary_Module::State().PLIB.CopyCount(),
                          Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY,
                          Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE,
                          Edit().getData()};
@@ -186,7 +186,7 @@ TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
 }
 
 TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
-  Key_Piano_Module::Set_Silence();
+  Key_Piano_Module::SetSilence();
   std::vector<QByteArray> expected;
   for (int channel = 0; channel < 16; ++channel) {
     expected.push_back(Hex("B0 7B 00"));
@@ -246,7 +246,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Save all data (the menus' "Save All"): the User banks as one all-data file.
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * static_cast<uint32_t>(bank));
   files.dialogs.answers = {files.Path("all.phtx_2")};
-  Files_Module::F_SAVE(Files_Module::kAllBanksData);
+  Files_Module::FSave(Files_Module::kAllBanksData);
   const QByteArray all = FileRig::ReadFile(files.Path("all.phtx_2"));
   ASSERT_EQ(all.size(), 2097178);
   EXPECT_TRUE(all.startsWith("PX______Data>"));

@@ -142,8 +142,8 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   }
   EXPECT_EQ(rig_.Instrument(0, 0), TransferRig::Bytes(SimulatedInstrument::PatternProgram(0, 0)));
   // The choices stay after the transfer.
-  EXPECT_EQ(window_.source_Bank(), 0);
-  EXPECT_EQ(window_.destin_Bank(), 1);
+  EXPECT_EQ(window_.SourceBank(), 0);
+  EXPECT_EQ(window_.DestinBank(), 1);
 }
 
 TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
@@ -218,13 +218,13 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
 }
 
 TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
-  ASSERT_TRUE(NewLibrary_Module::ProgLib_Load_Factory_Presets());
+  ASSERT_TRUE(NewLibrary_Module::ProgLibLoadFactoryPresets());
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.StatC()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)
     EXPECT_EQ(window_.PushL(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
-  EXPECT_EQ(window_.source_Bank(), -1);
-  EXPECT_EQ(window_.destin_Bank(), -1);
+  EXPECT_EQ(window_.SourceBank(), -1);
+  EXPECT_EQ(window_.DestinBank(), -1);
   ASSERT_TRUE(window_.PushAll()->isVisible());
   QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
   QTest::mouseClick(M_TRN::Get().StartCom(), Qt::LeftButton);
@@ -238,7 +238,7 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
 TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
   Ulm_FileL_Module::State().SysexCol = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
                                 SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
-  window_.Load_SysexToBanks("mixed.syx", -1);
+  window_.LoadSysexToBanks("mixed.syx", -1);
   EXPECT_TRUE(window_.PushL(8)->isVisible());
   EXPECT_TRUE(window_.PushAll()->isVisible());
   QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
@@ -254,7 +254,7 @@ TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
   window_.LDbank()->selectRow(4);
   window_.LDbank()->scrollToBottom();
   Ulm_FileL_Module::State().SysexCol = {SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
-  window_.Load_SysexToBanks("one.syx", -1);
+  window_.LoadSysexToBanks("one.syx", -1);
   QTest::mouseClick(window_.PushL(5), Qt::LeftButton);
 
   QTableWidget& list = *window_.LDbank();
@@ -274,7 +274,7 @@ TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
 }
 
 TEST_F(BankLoaderWindow, ALoadThatStagesNothingSaysSoAndShowsNothing) {
-  window_.Load_BanksToBanks(QByteArray(0x7FFFF, '\0'), "short.phtx_2", -1);
+  window_.LoadBanksToBanks(QByteArray(0x7FFFF, '\0'), "short.phtx_2", -1);
   EXPECT_FALSE(window_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
 }

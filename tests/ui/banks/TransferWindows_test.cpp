@@ -46,7 +46,7 @@ class TransferWindows : public ::testing::Test {
 TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   M_TRN& window = M_TRN::Get();
   rig_.asker.answers = {carvelle::Answer::kYes};
-  Window_Menus::Menu_Transmit_Bank(2);
+  Window_Menus::MenuTransmitBank(2);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.SType()->text(), "Transmit Program  Bank User 3");
   EXPECT_EQ(window.ButTM()->text(), "10 mS");
@@ -74,7 +74,7 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 
 TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   M_TRN& window = M_TRN::Get();
-  Window_Menus::Menu_Transmit_All_user();
+  Window_Menus::MenuTransmitAllUser();
   QTest::mouseClick(window.StartCom(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(2);
   QTest::mouseClick(window.PushClose(), Qt::LeftButton);
@@ -83,7 +83,7 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 0}, {0, 1}, {0, 2}}));
 
   // The next transfer starts afresh in the same window.
-  Window_Menus::Menu_Transmit_All_user();
+  Window_Menus::MenuTransmitAllUser();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.StartCom()->isEnabled());
   EXPECT_EQ(window.PBar()->value(), 0);
@@ -96,7 +96,7 @@ TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   WinPrgSend& window = WinPrgSend::Get();
   std::vector<PX_program> clipboard(3);
   for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle::WriteQueue().EXE_PasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
+  carvelle::WriteQueue().ExePasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
                                                 "U2  P5  . . . U2  P7 in the Bank?", clipboard);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.height(), WinPrgSend::kCollapsedHeight);
@@ -112,7 +112,7 @@ TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(window.TimerSpool().isActive());
     window.TimerSpool().stop();
-    carvelle::WriteQueue().Transmit_Continue_PRG();
+    carvelle::WriteQueue().TransmitContinuePrg();
   }
   EXPECT_EQ(window.LB()->count(), 3);
   EXPECT_TRUE(window.ButDone()->isVisible());

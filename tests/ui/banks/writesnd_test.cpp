@@ -53,7 +53,7 @@ class WriteDialog : public ::testing::Test {
     Program_Module::State().Cur_SBn = 1;
     Program_Module::State().Cur_SPr = 3;
     carvelle::InstallMenuPresenter(&menu_);
-    dialog_.set_Type(false);
+    dialog_.SetType(false);
   }
   ~WriteDialog() override {
     dialog_.hide();
@@ -69,8 +69,8 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   WriteProgContainer& panel = *dialog_.WriteProg();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.sper()->text(), "Ed 11 11");
-  EXPECT_EQ(SelectedRow(panel.Combo_BNK()), 1);
-  EXPECT_EQ(SelectedRow(panel.Combo_PRG()), 3);
+  EXPECT_EQ(SelectedRow(panel.ComboBnk()), 1);
+  EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3);
 
   panel.sper()->selectAll();
   QTest::keyClicks(panel.sper(), "zsx Pad");
@@ -81,10 +81,10 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(dialog_.WritePhan()->categX, 7);
   EXPECT_EQ(panel.Categ()->text(), carvelle::CategoryName(7));
 
-  ClickRow(panel.Combo_BNK(), 4);
-  EXPECT_EQ(panel.Combo_PRG()->item(5, 0)->text(), "F1  P6");
-  EXPECT_EQ(SelectedRow(panel.Combo_PRG()), 3) << "a new bank selects the current program's row";
-  ClickRow(panel.Combo_PRG(), 5);
+  ClickRow(panel.ComboBnk(), 4);
+  EXPECT_EQ(panel.ComboPrg()->item(5, 0)->text(), "F1  P6");
+  EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3) << "a new bank selects the current program's row";
+  ClickRow(panel.ComboPrg(), 5);
   Shot(dialog_, "writesnd_instrument");
   EXPECT_TRUE(rig_.TakeWrites().empty());
 
@@ -115,7 +115,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
   Program_Module::State().Cur_SBn = 9;  // an Add-on bank is current: nothing preselected
   writesnd::Open();
-  EXPECT_EQ(SelectedRow(dialog_.WriteProg()->Combo_BNK()), -1);
+  EXPECT_EQ(SelectedRow(dialog_.WriteProg()->ComboBnk()), -1);
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts().size(), 1);
@@ -127,8 +127,8 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(writesnd::kWidth, height);
     dialog_.ResizeMe();
-    EXPECT_EQ(dialog_.WriteProg()->Combo_PRG()->height(), rows * 22 + 2) << height;
-    EXPECT_EQ(dialog_.WritePhan()->Combo_Prog()->height(), rows * 22 + 2) << height;
+    EXPECT_EQ(dialog_.WriteProg()->ComboPrg()->height(), rows * 22 + 2) << height;
+    EXPECT_EQ(dialog_.WritePhan()->ComboProg()->height(), rows * 22 + 2) << height;
   }
   dialog_.resize(writesnd::kWidth, 200);
   EXPECT_EQ(dialog_.height(), writesnd::kMinHeight);
@@ -161,17 +161,17 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   FileH::Phantoms().BANKS = {{"Pads", bank}, {"Leads", bank}};
   writesnd::Open();
-  QTest::mouseClick(dialog_.But_PHANTOM(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.ButPhantom(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   WritePhantomContainer& panel = *dialog_.WritePhan();
   ASSERT_TRUE(panel.isVisible());
   EXPECT_FALSE(dialog_.WriteProg()->isVisible());
-  EXPECT_EQ(SelectedRow(panel.Combo_Bank()), 0);
+  EXPECT_EQ(SelectedRow(panel.ComboBank()), 0);
 
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
-  ClickRow(panel.Combo_Bank(), 1);
-  ClickRow(panel.Combo_Prog(), 9);
+  ClickRow(panel.ComboBank(), 1);
+  ClickRow(panel.ComboProg(), 9);
   EXPECT_EQ(FileH::Phantoms().phan_BANK, 1);
   EXPECT_EQ(FileH::Phantoms().phan_PROG, 9);
   panel.sper()->setText("Night Pad");

@@ -83,7 +83,7 @@ QStringList Row(QTableWidget* list, int row) {
 }
 
 TEST(Deb_NRPN, ListsKeepTheirNewestRows) {
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   delete Deb_NRPN::Existing();  // one left open has listed an earlier test's traffic
   Deb_NRPN& monitor = Deb_NRPN::Get();
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
@@ -134,7 +134,7 @@ TEST(DebCompB, MarksTheOffsetsWhereTwoDumpsDiffer) {
 
 TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   PX_program program;
   program.INITIALIZE(BasicProgramA());
   program.DATA[439] = 60;
@@ -154,7 +154,7 @@ TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
     EXPECT_EQ(list.BevelButton2()->text(), caption);
   }
   EXPECT_TRUE(list.Timer1().isActive());
-  list.Timer1_Action();  // one tick: one edit-buffer request
+  list.Timer1Action();  // one tick: one edit-buffer request
   bool requested = false;
   for (const QByteArray& packet : rig.TakeSent()) requested |= packet == carvelle_test::Hex("F0 01 30 06 F7");
   EXPECT_TRUE(requested);
@@ -169,7 +169,7 @@ TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
 
 TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.INITIALIZE(BasicProgramA());
   edit.DATA[439] = 60;                // track 0, step 0
@@ -209,9 +209,9 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
   click(list, 0, 9);
   EXPECT_EQ(editor.NStat()->text(), "Step 10   Note 1");
   click(list, 7, 0);
-  EXPECT_EQ(editor.Cur_Note(), 1);
+  EXPECT_EQ(editor.CurNote(), 1);
   click(editor.seqVals(), 3, 1);  // the note byte of track 1
-  EXPECT_EQ(editor.Cur_Note(), 1);
+  EXPECT_EQ(editor.CurNote(), 1);
   EXPECT_EQ(editor.NoteVal()->value(), 60);  // 188 without bit 7
   (void)rig.TakeSent();
 
@@ -234,7 +234,7 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
 
 TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   carvelle_test::MidiTestRig rig;
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   // Windows an earlier test left open have logged that test's traffic.
   delete DebugWin::Existing();
   delete Deb_NRPN::Existing();

@@ -64,7 +64,7 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
   }
   // A stored layer-A value moves only layer A's graph and knob.
   const int before = rig.panel(1, 5).Env_CNT->XX[4];
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(220, 100);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(220, 100);
   EXPECT_EQ(rig.panel(0, 5).Env_CNT->ValueX[4], 100);
   EXPECT_EQ(Control(220).xValue, 100);
   EXPECT_EQ(rig.panel(1, 5).Env_CNT->XX[4], before);
@@ -143,7 +143,7 @@ TEST(LfoPanels, ClockSyncSwapsTheRateControlOverCleanGround) {
   for (int x : {90, 139, 140, 181}) {
     SCOPED_TRACE(x);
     const int tx = x < 140 ? x - 90 : x - 140;
-    EXPECT_EQ(Pixel(lfo1, x, 75), Img_Group_PX().pixel(tx, 13) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(lfo1, x, 75), ImgGroupPx().pixel(tx, 13) & 0xFFFFFF);
   }
   Shot(lfo1, "lfo1_sync_A");
   QTest::mouseClick(&lfo1, Qt::LeftButton, {}, QPoint(sync.Left + sync.Width / 2, sync.Top + sync.Height / 2));
@@ -166,7 +166,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     FlagSteps(1, c.last);
-    rig.panel(1, 17).ParamS_SetGroup();
+    rig.panel(1, 17).ParamSSetGroup();
     EXPECT_EQ(rig.panel(1, 17).ButtonSeq_A->Caption, c.caption);
   }
   // A sequence for the shot: a rising line on track 0.
@@ -175,7 +175,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
     Byte(439 + s) = uint8_t(48 + s);
     Byte(503 + s) = 0x80 | 100;
   }
-  rig.panel(0, 17).ParamS_SetGroup();
+  rig.panel(0, 17).ParamSSetGroup();
   Shot(rig.panel(0, 17), "sequencer_A");
 }
 
@@ -186,7 +186,7 @@ TEST(SequencerPanel, CursorDotMovesSixPixelsAStepAndIsPaintedOut) {
   for (int step : {0, 1, 10, 63}) {
     SCOPED_TRACE(step);
     const int previous = panel.run_mLeft;
-    panel.runner_Pulse(step);
+    panel.RunnerPulse(step);
     EXPECT_EQ(panel.run_mLeft, 30 + 6 * step);
     EXPECT_EQ(Pixel(panel, 30 + 6 * step, 60), 0xE2B11Du);
     EXPECT_EQ(Pixel(panel, 31 + 6 * step, 61), 0xE2B11Du);
@@ -212,7 +212,7 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
   const Nrpns sent = rig.edit.SentNrpns();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, 1}));
-  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.Left + 17, sw.Top + 11), LED_px_rect_1().pixel(17, 11) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.Left + 17, sw.Top + 11), LedPxRect1().pixel(17, 11) & 0xFFFFFF);
   // Clicking layer A's switch turns the one sequencer off.
   QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
   EXPECT_EQ(b.SeqPolyBut->Value, 0);
@@ -227,13 +227,13 @@ TEST(SequencerPanel, ClocksFromTheInstrumentMoveTheDot) {
   rig.RefreshAll();
   carvelle_test::SimulatedInstrument instrument(&rig.edit.midi().service(),
                                                  carvelle_test::MidiTestRig::kInstrumentPort);
-  VerU_Module::Set_Sequencer_OnOff(0, 1, false);
+  VerU_Module::SetSequencerOnOff(0, 1, false);
   for (int i = 0; i < 24 * 3 + 1; ++i) instrument.SendRaw(QByteArray(1, char(0xF8)));
   rig.edit.midi().service().DeliverPending();
   Group_Class& panel = rig.panel(0, 17);
   EXPECT_EQ(panel.run_mLeft, 30 + 6 * 3);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0xE2B11Du);
-  VerU_Module::Set_Sequencer_OnOff(0, 0, false);
+  VerU_Module::SetSequencerOnOff(0, 0, false);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0x2A2A2Au);
 }
 
@@ -269,7 +269,7 @@ TEST(InstrumentPanels, SwitchesShowTheirControls) {
         Byte(b + 18) = uint8_t(c.stretch);
         Byte(b + 21) = uint8_t(c.fixvel);
         Byte(b + 30) = uint8_t(c.xfade);
-        rig.panel(layer, instrument == 0 ? 1 : 2).ParamS_SetGroup();
+        rig.panel(layer, instrument == 0 ? 1 : 2).ParamSSetGroup();
         const Shown& s = c.shown;
         EXPECT_EQ(Control(b + 6).Visible, s.loop_mode);
         EXPECT_EQ(Control(b + 15).Visible, s.center);
@@ -302,11 +302,11 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
     SCOPED_TRACE(n);
     const KvoVirCont& c = Control(n);
     EXPECT_FALSE(c.Visible);
-    EXPECT_EQ(Pixel(panel, c.Left + 10, c.Top + 20), Img_Group_PX().pixel(10, 20) & 0xFFFFFF);
-    EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), Img_Group_PX().pixel(10, 30) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(panel, c.Left + 10, c.Top + 20), ImgGroupPx().pixel(10, 20) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LM_get(15), 400);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LmGet(15), 400);
   for (int mode = 0; mode <= 5; ++mode) {
     Byte(5) = 1;
     Byte(6) = uint8_t(mode);
@@ -340,12 +340,12 @@ TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
     EXPECT_EQ(Control(b + 9).xValue, c.end_shown);
     EXPECT_EQ(Control(b + 15).Min, c.center_min);
     EXPECT_EQ(Control(b + 15).Max, c.center_max);
-    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LM_get(b + 7), c.start);  // nothing stored
+    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LmGet(b + 7), c.start);  // nothing stored
     EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
   }
   // A stored END moves the others' limits at once.
   Pair(b + 7, 100);
-  Declaration_Module::State().EVL_EDIT.SetParamChange_B(b + 9, 300);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeB(b + 9, 300);
   EXPECT_EQ(Control(b + 7).Max, 300);
   EXPECT_EQ(Control(b + 15).Max, 300);
 }
@@ -363,7 +363,7 @@ TEST(InstrumentDisplay, LinesNameGroupCategoryAndSample) {
     EXPECT_TRUE(lines[2].startsWith("  "));
   }
   const SampleClass& samples = Sample_Module::Samples();
-  EXPECT_EQ(Group_Class::InstrumentLcdLines(0, 0, 0)[1], samples.SampleName_Line_A(samples.Offset_Sample(0, 0, 0)));
+  EXPECT_EQ(Group_Class::InstrumentLcdLines(0, 0, 0)[1], samples.SampleNameLineA(samples.OffsetSample(0, 0, 0)));
 }
 
 // Bytes from a foreign program index nothing outside the sample list.
@@ -377,8 +377,8 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
   Byte(kB + 100) = 255;
   rig.RefreshAll();
   for (int layer : {0, 1}) {
-    Declaration_Module::State().EVL_EDIT.Instrument_LCD_1(layer);
-    Declaration_Module::State().EVL_EDIT.Instrument_LCD_2(layer);
+    Declaration_Module::State().EVL_EDIT.InstrumentLcd1(layer);
+    Declaration_Module::State().EVL_EDIT.InstrumentLcd2(layer);
   }
   EXPECT_EQ(Group_Class::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
   EXPECT_EQ(Group_Class::InstrumentLcdLines(41, 17, 255)[1], "");
@@ -432,12 +432,12 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(a.sControl->Value, 1);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.EditB_ON, 1);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.EditBOn, 1);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));
   // What a received NRPN 4190 does.
-  VerU_Module::Set_Current_Layer(1, false);
+  VerU_Module::SetCurrentLayer(1, false);
   EXPECT_EQ(a.sControl->Value, 1);
   EXPECT_TRUE(rig.edit.SentNrpns().empty());
 }
@@ -487,9 +487,9 @@ TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {
   GroupPanelRig rig({24});
   Group_Class& a = rig.panel(0, 24);
   Group_Class& b = rig.panel(1, 24);
-  a.set_LCD("  Warm Pad  ", "Pads", "U1  P5");
-  b.set_LCD("Layer Bee", "", "");
-  a.ZoneS_SetValue(0, 60);
+  a.SetLcd("  Warm Pad  ", "Pads", "U1  P5");
+  b.SetLcd("Layer Bee", "", "");
+  a.ZoneSSetValue(0, 60);
   EXPECT_EQ(a.OLED->CurSndT, "Warm Pad");
   EXPECT_EQ(b.OLED->CurSndT, "Layer Bee");
   const QImage light = uOct127();

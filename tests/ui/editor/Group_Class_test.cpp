@@ -54,7 +54,7 @@ class PanelEditor : public carvelle::EditorView {
     carvelle::ProgramViews::SetEditor(this);
   }
   ~PanelEditor() override { carvelle::ProgramViews::SetEditor(nullptr); }
-  void Voice_Display() override {}
+  void VoiceDisplay() override {}
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override { return &Panel(layer, group); }
   Group_Class& Panel(int layer, int kind) { return *panels[layer == 0 ? 0 : 1][kind]; }
 
@@ -162,7 +162,7 @@ TEST_F(GroupPanels, GroundTilesCoverThePanelWidthAndNoMore) {
     QImage image(1200, 172, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter g(&image);
-    panel.Img_Group_BKG(g, 0, 0, c.width, 172);
+    panel.ImgGroupBkg(g, 0, 0, c.width, 172);
     g.end();
     EXPECT_NE(qAlpha(image.pixel(50 * c.tiles - 1, 100)), 0);
     EXPECT_EQ(qAlpha(image.pixel(50 * c.tiles + 1, 100)), 0);
@@ -288,7 +288,7 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 
   // A press on the envelope graph's handle starts a graph drag.
   Group_Class& amp = editor.Panel(0, 5);
-  amp.ParamS_SetGroup();
+  amp.ParamSSetGroup();
   const EnvClass& env = *amp.Env_CNT;
   const int hx = env.Left + env.Eleft + env.XX[1];
   const int hy = env.Top + env.ETop + env.YY[1];
@@ -302,7 +302,7 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
   auto& data = Declaration_Module::State().EVL_EDIT.DATA;
   Group_Class& lfo = editor.Panel(0, 10);
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 100);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 100);
   const uint8_t frequency = data[252];
   const uint8_t amount = data[253];
   lfo.MouseMove(120, 50);         // last seen over FREQUENCY ...
@@ -317,9 +317,9 @@ TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   ASSERT_FALSE(lfo.isVisible);
   const KvoVirCont& knob = *VerU_Module::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 0);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 0);
   const QImage before = lfo.BUFF.copy(rect);
-  Declaration_Module::State().EVL_EDIT.SetParamChange_A(253, 254);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 254);
   EXPECT_NE(lfo.BUFF.copy(rect), before);
 }
 
@@ -330,7 +330,7 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
     bool in;
   } cases[] = {{30, 310, false}, {31, 310, true}, {129, 310, true}, {130, 310, false},
                {60, 304, false}, {60, 305, true}, {60, 327, true}, {60, 328, false}};
-  for (const auto& c : cases) EXPECT_EQ(lcd.Layer_Sync_IsMe(c.x, c.y), c.in) << c.x << "," << c.y;
+  for (const auto& c : cases) EXPECT_EQ(lcd.LayerSyncIsMe(c.x, c.y), c.in) << c.x << "," << c.y;
 
   Group_Class& panel = editor.Panel(0, 24);
   EXPECT_FALSE(panel.MouseDown(60, 314, false));
@@ -343,16 +343,16 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   carvelle::ProgramViews::SetEditor(&panels);
   PX_program& edit = Declaration_Module::State().EVL_EDIT;
   edit.Display_Sound();
-  panels.Panel(0, 24).set_LCD(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
-  panels.Panel(1, 24).set_LCD(edit.LayerNameB(), QString(), QString());
-  panels.Panel(0, 24).ZoneS_SetValue(0, edit.DATA[409]);
-  panels.Panel(0, 24).sControl_SetValue(1);
-  VerU_Module::set_PAR_SYNC(true);
+  panels.Panel(0, 24).SetLcd(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
+  panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
+  panels.Panel(0, 24).ZoneSSetValue(0, edit.DATA[409]);
+  panels.Panel(0, 24).SControlSetValue(1);
+  VerU_Module::SetParSync(true);
   for (int layer = 0; layer < 2; ++layer) {
-    edit.Instrument_LCD_1(layer);
-    edit.Instrument_LCD_2(layer);
-    panels.Panel(layer, 17).SeqPolyBut_Set(1);
-    panels.Panel(layer, 10).Par_SetValue(layer * 2048 + 253, 7, true);
+    edit.InstrumentLcd1(layer);
+    edit.InstrumentLcd2(layer);
+    panels.Panel(layer, 17).SeqPolyButSet(1);
+    panels.Panel(layer, 10).ParSetValue(layer * 2048 + 253, 7, true);
   }
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) panels.Panel(layer, kind).ShowMe();
@@ -374,7 +374,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
-  VerU_Module::set_PAR_SYNC(false);
+  VerU_Module::SetParSync(false);
   QWidget host;  // never shown: the panels make no windows of their own
   PanelEditor later(false, &host);
   for (int layer = 0; layer < 2; ++layer) {
@@ -382,7 +382,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   }
   ShowProgramOnHiddenPanels(later);
   carvelle::ProgramViews::SetEditor(nullptr);  // the lamp below is for the next set only
-  VerU_Module::set_PAR_SYNC(false);
+  VerU_Module::SetParSync(false);
   QWidget host_at_build;
   PanelEditor at_build(true, &host_at_build);
   ShowProgramOnHiddenPanels(at_build);
@@ -422,7 +422,7 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
   QImage knob_at_zero;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    edit.SetParamChange_A(253, 0);
+    edit.SetParamChangeA(253, 0);
     QWidget host;
     PanelEditor panels(false, &host);
     Group_Class& lfo = panels.Panel(0, 10);
@@ -433,7 +433,7 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
       EXPECT_TRUE(lfo.BUFF.isNull());
     }
     if (c.value) {
-      edit.SetParamChange_A(253, 254);
+      edit.SetParamChangeA(253, 254);
     } else {
       QCoreApplication::sendPostedEvents();
     }
@@ -455,7 +455,7 @@ TEST_F(GroupPanels, ShotsOfEveryKind) {
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) {
       Group_Class& panel = editor.Panel(layer, kind);
-      panel.ParamS_SetGroup();
+      panel.ParamSSetGroup();
       panel.BUFF.save(QDir(folder).filePath(QStringLiteral("group_%1%2.png").arg(layer == 0 ? 'A' : 'B').arg(kind, 2, 10, QLatin1Char('0'))));
     }
   }

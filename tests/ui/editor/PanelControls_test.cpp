@@ -86,7 +86,7 @@ TEST(SimpleControlClass, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   EXPECT_NE(led.ImageX.pixel(17, 11), lit);
   led.setValue(g, 7, true);  // no LED for 7: the off LED stays
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 7}}));
-  EXPECT_EQ(led.ImageX.pixel(17, 11), LED_px_rect_0().pixel(17, 11));
+  EXPECT_EQ(led.ImageX.pixel(17, 11), LedPxRect0().pixel(17, 11));
   g.end();
   EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.ImageX.pixel(17, 11));
 

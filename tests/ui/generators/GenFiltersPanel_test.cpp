@@ -22,7 +22,7 @@ class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
     // The group names the box captions come from.
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -50,7 +50,7 @@ TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
   EXPECT_EQ(rows.data(rows.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("001"));
   EXPECT_EQ(rows.data(rows.index(273, 0), Qt::DisplayRole).toString(), QStringLiteral("273"));
   EXPECT_EQ(rows.data(rows.index(273, 2), Qt::DisplayRole).toString(),
-            panel.GEN_OBJ().GenPar_Desc[273]);
+            panel.GenObj().GenPar_Desc[273]);
   int marked = 0;
   for (int r = 0; r < 274; ++r) marked += Shown(r);
   EXPECT_EQ(marked, 16);
@@ -68,18 +68,18 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
   QSignalSpy changed(&panel, &GenFilters_cont::Changed);
   ClickCell(32, 1);  // clear an exempt row's mark: excluded again at once
   EXPECT_TRUE(Shown(32));
-  EXPECT_EQ(panel.GEN_OBJ().GF_FILTER.at(32), 1);
+  EXPECT_EQ(panel.GenObj().GfFilter.at(32), 1);
   EXPECT_EQ(changed.count(), 1);
   ClickCell(100, 1);
   EXPECT_TRUE(Shown(100));
-  EXPECT_EQ(panel.GEN_OBJ().GF_FILTER.at(100), 1);
+  EXPECT_EQ(panel.GenObj().GfFilter.at(100), 1);
   ClickCell(101, 2);  // the name
   EXPECT_TRUE(Shown(101));
   EXPECT_EQ(changed.count(), 3);
   QTest::mouseClick(panel.EXCLF(18), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   for (int r = 178; r <= 183; ++r) EXPECT_TRUE(Shown(r)) << r;
   QTest::mouseClick(panel.INCLAY(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  EXPECT_FALSE(panel.GEN_OBJ().LAY_F[1]);
+  EXPECT_FALSE(panel.GenObj().LAY_F[1]);
   EXPECT_EQ(changed.count(), 5);
   QTest::mouseClick(panel.ResetBut(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
   EXPECT_EQ(changed.count(), 6);
@@ -91,8 +91,8 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
 
 TEST_F(FilterPanel, LoadedBytesAreShownWithoutAChange) {
   QSignalSpy changed(&panel, &GenFilters_cont::Changed);
-  panel.GEN_OBJ().set_ParFilter(7, true);
-  panel.GEN_OBJ().set_ButFilter(121, true);
+  panel.GenObj().SetParFilter(7, true);
+  panel.GenObj().SetButFilter(121, true);
   panel.LoadPref();
   EXPECT_TRUE(Shown(7));
   EXPECT_TRUE(panel.EXCLF(121)->Value);

@@ -70,7 +70,7 @@ class GeneticsView : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
     window = std::make_unique<EditX>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -147,7 +147,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   };
   const auto [bank1, slot1] = parent(G().PrGM());
   const auto [bank2, slot2] = parent(G().PrGD());
-  ASSERT_TRUE(G().GFT()->GEN_OBJ().Generate_px(0, bank1, slot1, bank2, slot2, 1u));
+  ASSERT_TRUE(G().GFT()->GenObj().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
   G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
@@ -160,10 +160,10 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
-  Click(G().BUT_D(22), QPoint(20, 8));  // before the first breeding: nothing
+  Click(G().ButD(22), QPoint(20, 8));  // before the first breeding: nothing
   EXPECT_EQ(G().PrGD()->BN.front(), 0);
   Breed(0);
-  Click(G().BUT_M(22), QPoint(20, 8));
+  Click(G().ButM(22), QPoint(20, 8));
   ASSERT_EQ(G().PrGM()->Rows, 128);
   EXPECT_EQ(G().PrGM()->BN.front(), 12);
   EXPECT_EQ(G().PrGM()->Row, -1);
@@ -201,7 +201,7 @@ TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
               Declaration_Module::State().MW_Kid[6].getData());
   EXPECT_EQ(TopTexts(1).front(), Declaration_Module::State().MW_Kid[6].trimName());
 
-  Click(G().BUT_CT(), QPoint(20, 8));
+  Click(G().ButCt(), QPoint(20, 8));
   EXPECT_EQ(Declaration_Module::State().TopKidsCount, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
   Click(G().AButton(), QPoint(14, 42));

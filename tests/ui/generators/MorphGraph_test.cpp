@@ -58,7 +58,7 @@ TEST(MorphGraph, LandsAtItsPlaceInThePainter) {
 TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   MorpherModule::State().Morphers.fill(PX_program{});
   GeneratParClass gen;
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
@@ -66,8 +66,8 @@ TEST(MorphGraph, ShotOfAWholeSeries) {
   a[carvelle::kNameOffset + 1] = 40;
   gen.MOM_PRG.SetData(a);
   gen.DAD_PRG.SetData(b);
-  gen.set_LayerFilter(0, true);
-  ASSERT_TRUE(gen.Morph_Function());
+  gen.SetLayerFilter(0, true);
+  ASSERT_TRUE(gen.MorphFunction());
   const auto columns = gen.MorphGraphColumns(50);
   ASSERT_TRUE(columns);
   MorphGraph graph(0, 0, 607, 130);

@@ -52,7 +52,7 @@ void Click(QWidget* w, QPoint at) {
 }
 
 QString SettingsPath() {
-  return App::path_Preferences() + GeneratParClass::SettingsFileName(GeneratParClass::kMorpherCode);
+  return App::PathPreferences() + GeneratParClass::SettingsFileName(GeneratParClass::kMorpherCode);
 }
 
 // The main window over the simulated instrument with the stored banks of
@@ -62,7 +62,7 @@ class MorpherView : public ::testing::Test {
   MorpherView() {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
     QFile::remove(SettingsPath());
     window = std::make_unique<EditX>();
     window->show();
@@ -131,7 +131,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   const PX_program& a = Declaration_Module::State().PX_PROG[4][50];
   EXPECT_EQ(M().mLabelT()->text(), Declaration_Module::FormatPrg(4, 50) + "  " + a.trimName());
   EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
-  EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), a.getData());
+  EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(), a.getData());
   EXPECT_TRUE(MorpherModule::State().Morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
   EXPECT_TRUE(M().GFT()->Filter().Mark(59));
@@ -170,7 +170,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 2);
   EXPECT_EQ(M().SCR()->Value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(M().GFT()->GEN_OBJ().MOM_PRG.getData(), Declaration_Module::State().PX_PROG[4][2].getData());
+  EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(), Declaration_Module::State().PX_PROG[4][2].getData());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(0));
   PickRow(M().PrGB(), 3);
   EXPECT_EQ(M().SCR()->Value, 100);
@@ -198,7 +198,7 @@ TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
   Click(reset, QPoint(10, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);
   EXPECT_TRUE(M().GFT()->Filter().Mark(32));
-  const GeneratParClass& gen = M().GFT()->GEN_OBJ();
+  const GeneratParClass& gen = M().GFT()->GenObj();
   const int byte = gen.GenPar_Inx[32];
   for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.MOM_PRG.getData().at(byte)) << s;
   // A group box: one dump.
@@ -258,9 +258,9 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
 
   // A file changed behind the view is not read at a later showing.
   GeneratParClass changed;
-  ASSERT_TRUE(changed.File_Load_Instance(GeneratParClass::kMorpherCode));
-  changed.GF_BUTSET[121] = 1;
-  ASSERT_TRUE(changed.File_Save_Instance(GeneratParClass::kMorpherCode).ok());
+  ASSERT_TRUE(changed.FileLoadInstance(GeneratParClass::kMorpherCode));
+  changed.GfButset[121] = 1;
+  ASSERT_TRUE(changed.FileSaveInstance(GeneratParClass::kMorpherCode).ok());
   ShowMorpher();
   EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
 }
@@ -269,11 +269,11 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   ShowMorpher();
   Click(M().GFT()->EXCLF(121), QPoint(5, 5));
   VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
-  GeneratParClass& gen = M().GFT()->GEN_OBJ();
+  GeneratParClass& gen = M().GFT()->GenObj();
   {
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), gen.GF_FILTER + gen.GF_BUTSET + gen.GF_PADSET);
+    EXPECT_EQ(file.readAll(), gen.GfFilter + gen.GfButset + gen.GfPadset);
   }
   // A change after the last hiding reaches the file at quit.
   ShowMorpher();
@@ -285,10 +285,10 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   }
   EXPECT_FALSE(Additions_Module::QuitApp());
   GeneratParClass next_run;
-  ASSERT_TRUE(next_run.File_Load_Instance(GeneratParClass::kMorpherCode));
-  EXPECT_EQ(next_run.GF_FILTER, gen.GF_FILTER);
-  EXPECT_EQ(next_run.GF_BUTSET, gen.GF_BUTSET);
-  EXPECT_EQ(next_run.GF_BUTSET.at(121), 1);
+  ASSERT_TRUE(next_run.FileLoadInstance(GeneratParClass::kMorpherCode));
+  EXPECT_EQ(next_run.GfFilter, gen.GfFilter);
+  EXPECT_EQ(next_run.GfButset, gen.GfButset);
+  EXPECT_EQ(next_run.GfButset.at(121), 1);
 
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();

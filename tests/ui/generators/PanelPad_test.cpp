@@ -61,7 +61,7 @@ const Panel kPanels[] = {
 };
 
 QString SettingsPath(int code) {
-  return App::path_Preferences() + GeneratParClass::SettingsFileName(code);
+  return App::PathPreferences() + GeneratParClass::SettingsFileName(code);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -72,19 +72,19 @@ QByteArray FileBytes(const QString& path) {
 // The record of factory preset `index`, as a pad stores it, and its name.
 QByteArray FactoryRecord(int index) {
   PadPresetClass presets;
-  presets.set_CurPad(index);
-  return presets.Pad_Collect();
+  presets.SetCurPad(index);
+  return presets.PadCollect();
 }
 QString FactoryName(int index) {
   PadPresetClass presets;
-  presets.set_CurPad(index);
-  return presets.get_Pad_Name();
+  presets.SetCurPad(index);
+  return presets.GetPadName();
 }
 
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::Load_P6_Parameters();
+    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }
@@ -134,8 +134,8 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
 
     if (pad->ResetB()->Value) QTest::mouseClick(pad->ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
     ASSERT_FALSE(pad->ResetB()->Value);
-    const int xa = pad->PadPC().Par_Pad_XA(), xb = pad->PadPC().Par_Pad_XB();
-    const int ya = pad->PadPC().Par_Pad_YA(), yb = pad->PadPC().Par_Pad_YB();
+    const int xa = pad->PadPC().ParPadXa(), xb = pad->PadPC().ParPadXb();
+    const int ya = pad->PadPC().ParPadYa(), yb = pad->PadPC().ParPadYb();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
     const int x_max = VerU_Module::Table().ParD[static_cast<size_t>(xa)].Max;
@@ -177,7 +177,7 @@ TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
     Show(p);
     // Preset 3 by the wheel on the presets button, as the user picks it.
     PadControl* pad = Pad(p);
-    pad->Set_Preset(0);
+    pad->SetPreset(0);
     for (int i = 0; i < 3; ++i) {
       const QPointF at(5, 5);
       QWheelEvent wheel(at, pad->Presets()->mapToGlobal(at), QPoint(), QPoint(0, -120),
@@ -220,7 +220,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Show(p);
     Hide();
     Show(p);
-    Pad(p)->Set_Preset(4);
+    Pad(p)->SetPreset(4);
   }
   EXPECT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};

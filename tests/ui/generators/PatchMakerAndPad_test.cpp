@@ -62,7 +62,7 @@ void Wheel(QWidget* widget, QPoint notch) {
   QApplication::sendEvent(widget, &wheel);
 }
 
-QString PadFile() { return QDir(NewRejModule::PREFER_FOLDER()).filePath(MousePad::kFileName); }
+QString PadFile() { return QDir(NewRejModule::PreferFolder()).filePath(MousePad::kFileName); }
 
 class SoundToolWindows : public ::testing::Test {
  protected:
@@ -168,8 +168,8 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   }
   // Each row of bank buttons holds one bank group in its own order.
   for (int index = 0; index < 12; ++index) {
-    EXPECT_EQ(pm->BUT_A(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4))) << index;
-    EXPECT_EQ(pm->BUT_A(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel)) << index;
+    EXPECT_EQ(pm->ButA(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4))) << index;
+    EXPECT_EQ(pm->ButA(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel)) << index;
   }
   EXPECT_EQ(pm->ButF(2)->Caption, "ADD TO LIBRARY");
   SaveShot(*pm, "PatchMaker.png");
@@ -205,7 +205,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   EXPECT_TRUE(Dumps().empty());
 
   pm.TimerSend()->stop();
-  pm.TimerSend_Action();
+  pm.TimerSendAction();
   const auto dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
@@ -219,7 +219,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   EXPECT_TRUE(pm.TimerSend()->isActive());
   EXPECT_TRUE(Dumps().empty());
   pm.TimerSend()->stop();
-  pm.TimerSend_Action();
+  pm.TimerSendAction();
   EXPECT_EQ(Dumps().size(), 1u);
 }
 
@@ -274,7 +274,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
 TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->PadC();
-  pad.Set_Preset(2);  // FX 1 Mix: 184 on X, 194 on Y
+  pad.SetPreset(2);  // FX 1 Mix: 184 on X, 194 on Y
   QTest::mouseClick(pad.ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
   ASSERT_TRUE(pad.ResetB()->Value);
 
@@ -284,7 +284,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   QTest::mouseMove(surface, QPoint(85, 170));
   EXPECT_TRUE(Heard().empty());  // nothing between ticks
   EXPECT_TRUE(pad.TimePar()->isActive());
-  pad.TimePar_Action();
+  pad.TimeParAction();
   const int half = VerU_Module::Table().ParD[184].Max * 85 / 170;
   const Nrpns tick = Heard();
   ASSERT_EQ(tick.size(), 4u);
@@ -297,7 +297,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   ASSERT_EQ(at_release.size(), 4u);
   EXPECT_EQ(at_release[0], std::make_pair(184, 0));
   EXPECT_FALSE(pad.TimePar()->isActive());
-  pad.Set_Preset(0);  // another preset after the release sends nothing by itself
+  pad.SetPreset(0);  // another preset after the release sends nothing by itself
   QTest::qWait(2 * PadControl::kTimedResetMs);
   EXPECT_TRUE(Heard().empty());
 }
@@ -308,13 +308,13 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   KvoBut* ay = pad.AxisButton(2);
   menu.tag = 96;  // a row of the menu: the A button assigns both layers
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
-  EXPECT_EQ(pad.PadPC().get_Pad_YA(), 96);
-  EXPECT_EQ(pad.PadPC().get_Pad_YB(), 96);
+  EXPECT_EQ(pad.PadPC().GetPadYa(), 96);
+  EXPECT_EQ(pad.PadPC().GetPadYb(), 96);
   menu.tag = -1;  // dismissed
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
-  EXPECT_EQ(pad.PadPC().get_Pad_YA(), 96);
+  EXPECT_EQ(pad.PadPC().GetPadYa(), 96);
 
-  pad.Set_PadY_A(0);
+  pad.SetPadYA(0);
   Wheel(ay, QPoint(0, -1));
   Wheel(ay, QPoint(0, -1));
   EXPECT_EQ(ay->tag, -1);
@@ -322,12 +322,12 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   Wheel(ay, QPoint(1, 0));  // sideways: no step
   EXPECT_EQ(ay->tag, -1);
   const int last = pad.PadPC().GPC().GenUsablePar_Count;
-  pad.Set_PadY_A(last);
+  pad.SetPadYA(last);
   Wheel(ay, QPoint(0, 1));
-  EXPECT_EQ(pad.PadPC().get_Pad_YA(), last);
-  EXPECT_EQ(pad.PadPC().get_Pad_YB(), 96);  // the wheel moves its own layer only
+  EXPECT_EQ(pad.PadPC().GetPadYa(), last);
+  EXPECT_EQ(pad.PadPC().GetPadYb(), 96);  // the wheel moves its own layer only
 
-  pad.Set_Preset(0);
+  pad.SetPreset(0);
   Wheel(pad.Presets(), QPoint(0, -1));
   EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
   for (int i = 0; i < 8; ++i) Wheel(pad.Presets(), QPoint(0, 1));
@@ -342,10 +342,10 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
   MousePad::Existing()->hide();
-  VerU_Module::set_PAR_SYNC(true);
+  VerU_Module::SetParSync(true);
   EXPECT_FALSE(pad.ParSync()->Value);
   EXPECT_FALSE(VerU_Module::Switches().PadLayer_SYNC);
-  VerU_Module::set_PAR_SYNC(false);
+  VerU_Module::SetParSync(false);
 }
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
@@ -357,18 +357,18 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
 
   PadPresetClass other;
-  other.set_CurPad(3);
-  pad.LoadPad(other.Pad_Collect());
-  pad.Set_Preset(1);
-  other.set_CurPad(4);
-  QByteArray record = other.Pad_Collect();
+  other.SetCurPad(3);
+  pad.LoadPad(other.PadCollect());
+  pad.SetPreset(1);
+  other.SetCurPad(4);
+  QByteArray record = other.PadCollect();
   record[60] = char(0x01);  // X A row 300: beyond the table
   record[61] = char(0x2C);
   pad.LoadPad(record);
   EXPECT_EQ(pad.PadPC().Size(), 6);  // one restored slot, replaced
   EXPECT_EQ(pad.PadPC().Cur_Pad, 6);
   EXPECT_EQ(pad.Presets()->Caption, "LFO 1");
-  EXPECT_EQ(pad.PadPC().get_Pad_XA(), -1);
+  EXPECT_EQ(pad.PadPC().GetPadXa(), -1);
   EXPECT_EQ(pad.AxisButton(0)->Caption, "NONE");
 }
 
@@ -378,8 +378,8 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
 
   Trigger("OptionsMousePad");
   PadControl* pad = MousePad::Existing()->PadC();
-  pad->Set_Preset(3);
-  pad->Set_PadY_A(84);
+  pad->SetPreset(3);
+  pad->SetPadYA(84);
   MousePad::Existing()->close();  // hidden, kept
   EXPECT_FALSE(QFile::exists(PadFile()));
   Trigger("OptionsMousePad");
@@ -396,8 +396,8 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   Trigger("OptionsMousePad");
   const PadPresetClass& presets = MousePad::Existing()->PadC()->PadPC();
   EXPECT_EQ(presets.Cur_Pad, 6);
-  EXPECT_EQ(presets.get_Pad_Name(), "Sweet Point");
-  EXPECT_EQ((std::array{presets.get_Pad_XA(), presets.get_Pad_XB(), presets.get_Pad_YA(), presets.get_Pad_YB()}),
+  EXPECT_EQ(presets.GetPadName(), "Sweet Point");
+  EXPECT_EQ((std::array{presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}),
             (std::array{82, 88, 84, 96}));
 }
 
@@ -447,9 +447,9 @@ TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
   Trigger("OptionsMousePad");
   for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
-    const bool before = Declaration_Module::State().EVL_EDIT.Arp_A_ON();
+    const bool before = Declaration_Module::State().EVL_EDIT.ArpAOn();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
-    EXPECT_NE(Declaration_Module::State().EVL_EDIT.Arp_A_ON(), before);
+    EXPECT_NE(Declaration_Module::State().EVL_EDIT.ArpAOn(), before);
   }
 }
 

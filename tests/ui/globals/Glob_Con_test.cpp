@@ -96,7 +96,7 @@ class GlobalView : public ::testing::Test {
     instrument.SendRaw(Hex("B0 63") + QByteArray(1, char(n / 128)) + Hex("B0 62") + QByteArray(1, char(n % 128)) +
                        Hex("B0 06") + QByteArray(1, char(v / 128)) + Hex("B0 26") + QByteArray(1, char(v % 128)));
     rig.midi().service().DeliverPending();
-    MIDI_IO::Get().PArMIDITimer_Action();
+    MIDI_IO::Get().PArMIDITimerAction();
   }
   static const VirMainCont& Control(int index) { return *Global_Module::Drawn().MprV[static_cast<size_t>(index)]; }
 
@@ -111,8 +111,8 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, kGlobalView);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   ASSERT_TRUE(panel().isVisible());
-  EXPECT_EQ(panel().geometry(), QRect(VerU_FunctionsModule::Edit_Left(), 26, VerU_FunctionsModule::Edit_Width(),
-                                      VerU_FunctionsModule::Edit_Height()));
+  EXPECT_EQ(panel().geometry(), QRect(VerU_FunctionsModule::EditLeft(), 26, VerU_FunctionsModule::EditWidth(),
+                                      VerU_FunctionsModule::EditHeight()));
   EXPECT_EQ(panel().CntNo.size(), 27u);
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
@@ -301,7 +301,7 @@ TEST_F(GlobalView, PanelIsComposedAgainWhenTheWindowGrows) {
   const int first = panel().BackGround.width();
   window->resize(1400, window->height());
   VerU_FunctionsModule::ResizeAll();
-  EXPECT_EQ(panel().width(), VerU_FunctionsModule::Edit_Width());
+  EXPECT_EQ(panel().width(), VerU_FunctionsModule::EditWidth());
   EXPECT_GT(panel().width(), first);
   EXPECT_EQ(panel().BackGround.size(), panel().size());
 }

@@ -56,7 +56,7 @@ class SampleBrowser : public ::testing::Test {
   }
   // A click on the instrument display of instrument `instrument` of `layer`.
   void ClickDisplay(int layer, int instrument) {
-    EditACon* container = layer == 0 ? window->EdP_A() : window->EdP_B();
+    EditACon* container = layer == 0 ? window->EdPA() : window->EdPB();
     QTest::mouseClick(container->ParGroupA(instrument), Qt::LeftButton, {}, QPoint(100, 50));
   }
   void ClickRow(SampleWin& browser, int row) {
@@ -84,7 +84,7 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   EXPECT_EQ(browser->bCat[0]->Caption, "Ambience (0)");
   EXPECT_EQ(browser->SAMG->Rows, 3);
   EXPECT_EQ(browser->SAMG->Row, -1);
-  EXPECT_EQ(browser->SAMG_GetCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
+  EXPECT_EQ(browser->SamgGetCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
   for (int knob : {2115, 2171, 2145}) EXPECT_NE(browser->InstMix->Knob(knob), nullptr) << knob;
   EXPECT_TRUE(rig.SentNrpns().empty());
 
@@ -111,14 +111,14 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(browser.SAMG->Rows, 2);
   EXPECT_EQ(browser.Cat_Text->text(), "Category: 4. Choir (2)");
 
-  browser.ButGroup_PopMenu(3);  // "USER 3"
+  browser.ButGroupPopMenu(3);  // "USER 3"
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2147, 3}}));
   EXPECT_EQ(browser.ButGroup->Caption, "USER 3");
   EXPECT_EQ(browser.SAMG->Rows, 0);
   EXPECT_EQ(browser.bCat[5]->Caption, "Drums (0)");  // one sample reads 0
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), steps + 3);
 
-  newUpdateModule::State().UNDO_PARAM.Function_Undo();
+  newUpdateModule::State().UNDO_PARAM.FunctionUndo();
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2147], 2);
 }
 
@@ -141,7 +141,7 @@ TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
   EXPECT_TRUE(browser.TimerRC.isActive());
   EXPECT_EQ(browser.bCat[5]->Caption, "Drums (7)");
   EXPECT_FALSE(browser.KvoReq->isEnabled());
-  browser.TimerRC_Action();
+  browser.TimerRCAction();
   EXPECT_FALSE(browser.RecCap->isVisible());
   EXPECT_TRUE(browser.KvoReq->isEnabled());
 }

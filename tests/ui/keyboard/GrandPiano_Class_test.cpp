@@ -51,8 +51,8 @@ struct Canvas {
     return events;
   }
   GrandPiano_Class piano;
-  QSignalSpy on{&piano, &GrandPiano_Class::Key_ON};
-  QSignalSpy off{&piano, &GrandPiano_Class::Key_OFF};
+  QSignalSpy on{&piano, &GrandPiano_Class::KeyOn};
+  QSignalSpy off{&piano, &GrandPiano_Class::KeyOff};
 };
 
 TEST(GrandPiano, PressDragAndReleaseRaiseKeysInOrder) {
@@ -109,9 +109,9 @@ bool Dark(QRgb pixel) { return qGray(pixel) < 0x40; }
 // every white key pressed (a pressed white key is drawn over its
 // neighbours and must leave them showing).
 TEST(GrandPiano, KeyPicturesFitTheHitTest) {
-  EXPECT_EQ(key_Su().size(), QSize(11, 63));
-  EXPECT_EQ(key_Sd().size(), QSize(11, 63));
-  for (const QImage* white : {&key_Cu(), &key_Dd(), &key_Eu(), &key_Fd(), &key_Gu(), &key_Ad(), &key_Bu()}) {
+  EXPECT_EQ(KeySu().size(), QSize(11, 63));
+  EXPECT_EQ(KeySd().size(), QSize(11, 63));
+  for (const QImage* white : {&KeyCu(), &KeyDd(), &KeyEu(), &KeyFd(), &KeyGu(), &KeyAd(), &KeyBu()}) {
     EXPECT_EQ(white->width(), 18);
     EXPECT_LE(white->height(), 92);
   }

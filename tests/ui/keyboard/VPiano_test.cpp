@@ -162,7 +162,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
   Key_Piano_Module::Keyboard().MIDIVolume = 105;
-  piano->Event_Activate();
+  piano->EventActivate();
   EXPECT_EQ(piano->LabVol->text(), "Vel.105");
 
   // The octave slider.
@@ -200,18 +200,18 @@ TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
   carvelle_test::SimulatedInstrument instrument(&rig.midi().service(),
                                                 carvelle_test::MidiTestRig::kInstrumentPort);
   const QRgb released = KeyPixel(piano->GrandP, 24);
-  EXPECT_EQ(released, key_Cu().pixel(9, 80));
+  EXPECT_EQ(released, KeyCu().pixel(9, 80));
 
   instrument.SendRaw(Hex("90 3C 64"));  // C5 from the instrument: key 24
   rig.midi().service().DeliverPending();
   EXPECT_TRUE(piano->GrandP->IsDown(24));
-  EXPECT_EQ(KeyPixel(piano->GrandP, 24), key_Cd().pixel(9, 80));
+  EXPECT_EQ(KeyPixel(piano->GrandP, 24), KeyCd().pixel(9, 80));
 
   // Another key played with the mouse: only its own note ends.
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(0));
   EXPECT_EQ(rig.SentControls(), Controls({"90 24 64", "80 24 00"}));
   EXPECT_TRUE(piano->GrandP->IsDown(24));
-  EXPECT_EQ(KeyPixel(piano->GrandP, 24), key_Cd().pixel(9, 80));
+  EXPECT_EQ(KeyPixel(piano->GrandP, 24), KeyCd().pixel(9, 80));
 
   instrument.SendRaw(Hex("90 40 64"));
   instrument.SendRaw(Hex("90 43 64"));
@@ -243,11 +243,11 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   keys.Set(8, true);
   QTest::keyClick(window, Qt::Key_C);
   QTest::keyClick(window, Qt::Key_C);  // auto-repeat
-  MIDI_IO::Get().TimerNote_Action();
+  MIDI_IO::Get().TimerNoteAction();
   EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
   EXPECT_TRUE(piano->GrandP->IsDown(52 - 36));
   keys.Set(8, false);
-  MIDI_IO::Get().TimerNote_Action();
+  MIDI_IO::Get().TimerNoteAction();
   EXPECT_EQ(rig.SentControls(), Controls({"80 34 64"}));
   EXPECT_FALSE(piano->GrandP->IsDown(52 - 36));
   EXPECT_FALSE(MIDI_IO::Get().TimerNote.isActive());
@@ -261,11 +261,11 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
 TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
   Group_Class* display = nullptr;
   for (int i = 1; i <= EditACon::kGroups && display == nullptr; ++i) {
-    Group_Class* panel = window->EdP_A()->ParGroupA(i);
+    Group_Class* panel = window->EdPA()->ParGroupA(i);
     if (panel != nullptr && panel->GroupType == 24) display = panel;
   }
   ASSERT_NE(display, nullptr);
-  display->ZoneS_Click();
+  display->ZoneSClick();
   SplitW* split = SplitW::Existing();
   ASSERT_NE(split, nullptr);
   EXPECT_TRUE(split->isVisible());

@@ -41,7 +41,7 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
   } const cases[] = {{0, 48}, {1, 20}, {2, 32}, {7, 32}, {-1, 32}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    NewLibrary_Module::Change_List_View_Mode(c.mode);
+    NewLibrary_Module::ChangeListViewMode(c.mode);
     EXPECT_EQ(NewLibrary_Module::State().RowsHeight, c.row_height);
     for (int i = 0; i < 12; ++i) {
       EXPECT_EQ(Bank(i)->Style, c.mode) << i;
@@ -53,7 +53,7 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
 }
 
 TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
-  bar_->CatBank()->PrGD()->Populate_Bank(0);
+  bar_->CatBank()->PrGD()->PopulateBank(0);
   bar_->CatBank()->PrGD()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);

@@ -93,12 +93,12 @@ class Manager : public QWidget {
       box->move(250, kListTop + 17 * i);
       box->resize(CatBox_Class::kWidth, 17);
       box->GetCaption = [i] { return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]; };
-      box->getNumOfItems = [this, i] { return library->fun_getCatSizeString(i); };
+      box->getNumOfItems = [this, i] { return library->FunGetCatSizeString(i); };
       box->getCurCat = [] { return NewLibrary_Module::State().PLIB.Current_Cat; };
       box->getBackColor = [] { return QColor(0x28, 0x28, 0x28); };
       box->DropObject = [this, i](const QString& kind) {
-        if (kind == "Obj_Program") library->fun_Add_FromDragToLib(i);
-        if (kind == "Obj_Library") library->fun_MoveFromCurCatToOtherCat(i);
+        if (kind == "Obj_Program") library->FunAddFromDragToLib(i);
+        if (kind == "Obj_Library") library->FunMoveFromCurCatToOtherCat(i);
       };
       boxes.push_back(box);
     }
@@ -108,12 +108,12 @@ class Manager : public QWidget {
     library->getCurProgram = [this] { return bank->ListIndex(); };
     library->ChangeCategory = [this] {
       ++category_changes;
-      DISPLAY_CATS();
+      DisplayCats();
     };
-    link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DISPLAY_CATS(); });
+    link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DisplayCats(); });
   }
-  void DISPLAY_CATS() {
-    library->fun_DisplayCat(NewLibrary_Module::State().PLIB.Current_Cat);
+  void DisplayCats() {
+    library->FunDisplayCat(NewLibrary_Module::State().PLIB.Current_Cat);
     for (CatBox_Class* box : boxes) box->refreshMe();
   }
   // The library list's viewport point of row `row` at x.
@@ -139,7 +139,7 @@ class ProgramLists : public ::testing::Test {
     Program_Module::State().Cur_SBn = 0;
     Program_Module::State().Cur_SPr = 0;
     manager_ = std::make_unique<Manager>();
-    manager_->DISPLAY_CATS();
+    manager_->DisplayCats();
     manager_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(manager_.get()));
     rig_.midi.TakeSent();
@@ -194,19 +194,19 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     SCOPED_TRACE(c.records);
     NewLibrary_Module::State().PLIB.ClearCat(9);
     Fill(9, c.records);
-    NewLibrary_Module::Change_List_View_Mode(c.row_height == 20 ? 1 : 0);
-    Library().fun_DisplayCat(9);
+    NewLibrary_Module::ChangeListViewMode(c.row_height == 20 ? 1 : 0);
+    Library().FunDisplayCat(9);
     EXPECT_EQ(Library().ListCount(), c.records);
     EXPECT_EQ(Library().height(), c.height);
     EXPECT_EQ(Library().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << "showing a category switches it on";
     Library().setHeight();
     EXPECT_EQ(Library().verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroll_bar);
   }
-  Library().fun_DisplayCat(12);
+  Library().FunDisplayCat(12);
   EXPECT_TRUE(Library().isHidden()) << "an empty category hides the list";
-  EXPECT_EQ(Library().fun_getCatSizeString(12), "-");
+  EXPECT_EQ(Library().FunGetCatSizeString(12), "-");
   Fill(12, 12);
-  EXPECT_EQ(Library().fun_getCatSizeString(12), "(12)");
+  EXPECT_EQ(Library().FunGetCatSizeString(12), "(12)");
 }
 
 TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
@@ -229,17 +229,17 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   const QByteArray third = NewLibrary_Module::State().PLIB.getItem(2, 5);
   // Beside the mark a click only selects.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 240, 10));
-  EXPECT_EQ(Library().get_Selected(), std::vector<int>{1});
+  EXPECT_EQ(Library().GetSelected(), std::vector<int>{1});
   EXPECT_TRUE(Sent().isEmpty());
   // On the mark of another row: that row alone, and its record goes out.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(2, 250, 10));
-  EXPECT_EQ(Library().get_Selected(), std::vector<int>{2});
+  EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(third)));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), third);
 
   manager_->auto_audition = true;
   QTest::keyClick(&Library(), Qt::Key_Up);
-  EXPECT_EQ(Library().get_Selected(), std::vector<int>{1});
+  EXPECT_EQ(Library().GetSelected(), std::vector<int>{1});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(second)));
   // The mark does nothing more with auto audition on.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 250, 10));
@@ -248,7 +248,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   QTest::keyClick(&Library(), Qt::Key_Down);
-  EXPECT_EQ(Library().get_Selected(), std::vector<int>{2});
+  EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().isEmpty());
 }
 
@@ -257,11 +257,11 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(2, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(3, 100, 10));
-  ASSERT_EQ(Library().get_Selected(), (std::vector<int>{0, 2, 3}));
+  ASSERT_EQ(Library().GetSelected(), (std::vector<int>{0, 2, 3}));
   QString kind;
   carvelle::ProgramListBox::SetDragRunner([&](carvelle::ProgramListBox&, QDrag* drag) {
     kind = drag->mimeData()->text();
-    EXPECT_EQ(NewLibrary_Module::State().PLIB.DRAG_COUNT(), 3);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.DragCount(), 3);
     DropMime(manager_->boxes[7], drag->mimeData());
   });
   DragFrom(Library(), manager_->LibraryPoint(2, 100, 10));
@@ -320,7 +320,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
     }
     QFile file(folder.filePath("two.phtx_l"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(other.file_Collect());
+    file.write(other.FileCollect());
   }
   auto library_file = std::make_unique<QMimeData>();
   library_file->setUrls({QUrl::fromLocalFile(folder.filePath("two.phtx_l"))});
@@ -346,33 +346,33 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
 
 TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   ChoosingMenus menus;
-  const QString third = "3  " + NewLibrary_Module::State().PLIB.get_Name(5, 2);
+  const QString third = "3  " + NewLibrary_Module::State().PLIB.GetName(5, 2);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(menus.shown, (QStringList{"Copy: " + third, "Cut: " + third, "Delete: " + third, "Rename: " + third,
                                       QString(), "Select All"}));
-  EXPECT_EQ(Library().get_Selected(), std::vector<int>{2}) << "the contextual click does not select";
+  EXPECT_EQ(Library().GetSelected(), std::vector<int>{2}) << "the contextual click does not select";
 
   // Several rows: the first and last label; with a clipboard, Paste.
   menus.choose = "Copy";
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(3, 100, 10));
-  const QString range = "1  " + NewLibrary_Module::State().PLIB.get_Name(5, 0) + " ... 4  " + NewLibrary_Module::State().PLIB.get_Name(5, 3);
+  const QString range = "1  " + NewLibrary_Module::State().PLIB.GetName(5, 0) + " ... 4  " + NewLibrary_Module::State().PLIB.GetName(5, 3);
   EXPECT_EQ(menus.shown.value(0), "Copy: " + range);
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 4);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 4);
 
   menus.choose = "Delete";
   Library().SetListIndex(1);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true));
+  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true));
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 3);
   EXPECT_EQ(Library().ListCount(), 3) << "the host showed the category again";
 
   menus.choose = "Select All";
   Library().SetListIndex(0);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
-  EXPECT_EQ(Library().get_Selected(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(Library().GetSelected(), (std::vector<int>{0, 1, 2}));
 
   // Nothing selected: no menu.
   Library().SetListIndex(-1);
@@ -387,14 +387,14 @@ TEST_F(ProgramLists, DoubleClicksRename) {
       renwin* dialog = renwin::Current();
       ASSERT_NE(dialog, nullptr);
       dialog->EText->setText(name);
-      dialog->PushButton2_Action();
+      dialog->PushButton2Action();
       dialog->close();
     });
   };
   Library().SetListIndex(1);
   rename_to("Library Lead");
   QTest::mouseDClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.get_Name(5, 1), "Library Lead        ");
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(5, 1), "Library Lead        ");
 
   QuietBankSlot(6);
   rename_to("Bank Lead");
@@ -416,14 +416,14 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
     NewLibrary_Module::State().PLIB.ClearCat(7);
     Fill(5, 4);
     Fill(7, 2);
-    manager_->library->fun_DisplayCat(5);
+    manager_->library->FunDisplayCat(5);
     std::vector<QByteArray> moved;
     for (const int row : c.rows) moved.push_back(NewLibrary_Module::State().PLIB.getItem(row, 5));
     for (const int row : c.rows) {
       QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(row, 100, 10));
     }
-    ASSERT_EQ(Library().get_Selected(), c.rows);
-    Library().fun_MoveFromCurCatToOtherCat(7);
+    ASSERT_EQ(Library().GetSelected(), c.rows);
+    Library().FunMoveFromCurCatToOtherCat(7);
     EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 4 - static_cast<int>(c.rows.size()));
     ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(7), 2 + static_cast<int>(c.rows.size()));
     for (size_t k = 0; k < moved.size(); ++k) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(2 + static_cast<int>(k), 7), WithByte(moved[k], 413, 7));
@@ -432,7 +432,7 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
   // Onto the shown category: nothing, not even a redisplay.
   const int changes = manager_->category_changes;
   Library().SetListIndex(0);
-  Library().fun_MoveFromCurCatToOtherCat(NewLibrary_Module::State().PLIB.Current_Cat);
+  Library().FunMoveFromCurCatToOtherCat(NewLibrary_Module::State().PLIB.Current_Cat);
   EXPECT_EQ(manager_->category_changes, changes);
 }
 
@@ -449,7 +449,7 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     NewLibrary_Module::State().PLIB.ClearAll();
     rig_.asker.answers = {c.answer};
-    EXPECT_EQ(Library().fun_Add_BankToLib(), c.added);
+    EXPECT_EQ(Library().FunAddBankToLib(), c.added);
     EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(0), c.in_cat0) << "a category the library has not goes to 0";
     EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(4), c.in_cat4);
   }
@@ -459,7 +459,7 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
 
 TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
   Fill(5, 1);  // five records
-  manager_->DISPLAY_CATS();
+  manager_->DisplayCats();
   struct Case {
     int slot;
     const char *line1, *line2;
@@ -471,28 +471,28 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     QuietBankSlot(c.slot);
     Library().SelectAllRows();
     rig_.queue_view = {};
-    Library().fun_WriteProgramsFromLib();
+    Library().FunWriteProgramsFromLib();
     EXPECT_EQ(rig_.queue_view.label_a, c.line1);
     EXPECT_EQ(rig_.queue_view.label_b, c.line2);
-    EXPECT_EQ(carvelle::WriteQueue().DATA_COUNT(), c.entries);
-    carvelle::WriteQueue().Transmit_Start_PRG();
+    EXPECT_EQ(carvelle::WriteQueue().DataCount(), c.entries);
+    carvelle::WriteQueue().TransmitStartPrg();
     rig_.RunQueue();
     for (int k = 0; k < c.entries; ++k) EXPECT_EQ(rig_.Stored(0, c.slot + k), NewLibrary_Module::State().PLIB.getItem(k, 5)) << k;
   }
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
   rig_.queue_view = {};
-  Library().fun_WriteProgramsFromLib();
+  Library().FunWriteProgramsFromLib();
   EXPECT_EQ(rig_.queue_view.shows, 0);
 }
 
 TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
   const int changes = manager_->category_changes;
-  Library().fun_Add_Program(QByteArray(4688, 1), 9);
+  Library().FunAddProgram(QByteArray(4688, 1), 9);
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(9), 0);
   EXPECT_EQ(manager_->category_changes, changes);
   QByteArray record = Record(3, "Whole");
-  Library().fun_Add_Program(record, 9);
+  Library().FunAddProgram(record, 9);
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(9), 1);
   EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 9);
   EXPECT_EQ(Library().ListCount(), 1) << "the list shows the category that received it";
@@ -535,13 +535,13 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
   ASSERT_EQ(menus.shown.size(), 2);
   EXPECT_TRUE(menus.shown[0].startsWith("Copy: ")) << menus.shown[0].toStdString();
   EXPECT_TRUE(menus.shown[1].startsWith("Initialize: "));
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.COPY_COUNT(), 3);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 3);
   EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[2].getData(), rig_.Stored(0, 6));
 
   menus.choose = "Initialize";
   QuietBankSlot(9);
   QTest::mouseClick(Bank().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 9 * 48 + 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.Copy_RangeString(true));
+  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true));
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig_.queue_view.label_b, "U1  P10 Ed 0 9 in the Bank?");
 }
@@ -549,18 +549,18 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
 // ---- Views ----
 
 TEST_F(ProgramLists, ViewModesReachTheManagerListsOnlyOnceItExists) {
-  NewLibrary_Module::Change_List_View_Mode(7);
+  NewLibrary_Module::ChangeListViewMode(7);
   EXPECT_EQ(NewLibrary_Module::State().RowsHeight, 32);
   EXPECT_EQ(Bank().DefaultRowHeight(), 48) << "the window does not exist yet";
   NewLibrary_Module::State().Win_Lib_prg = true;
-  NewLibrary_Module::Change_List_View_Mode(7);
+  NewLibrary_Module::ChangeListViewMode(7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().ListCount(), 4) << "the category was shown again";
   QCoreApplication::processEvents();
   EXPECT_EQ(Bank().visualRect(Bank().model()->index(2, 0)).top(), 64) << "the rows were laid out again";
   EXPECT_EQ(Library().visualRect(Library().model()->index(2, 0)).height(), 32);
-  NewLibrary_Module::Change_List_View_Mode(0);
+  NewLibrary_Module::ChangeListViewMode(0);
 }
 
 QRgb Pixel(QWidget* widget, QPoint at) { return widget->grab().toImage().pixel(at); }
@@ -583,12 +583,12 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
   NewLibrary_Module::State().Win_Lib_prg = true;
   const char* names[] = {"expanded", "names", "categories"};
   for (int mode = 0; mode < 3; ++mode) {
-    NewLibrary_Module::Change_List_View_Mode(mode);
+    NewLibrary_Module::ChangeListViewMode(mode);
     Library().SetListIndex(1);
     Bank().SetListIndex(2);
     manager_->grab().save(QString("%1/program-lists-%2.png").arg(shots, names[mode]));
   }
-  NewLibrary_Module::Change_List_View_Mode(0);
+  NewLibrary_Module::ChangeListViewMode(0);
 }
 
 // ---- Category boxes ----
@@ -639,10 +639,10 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
 TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
   CatBox_Class box(nullptr, 3);
   QStringList events;
-  box.MouseDown_Name = [&] { events << "name"; };
-  box.MouseDown_NUM = [&] { events << "num"; };
-  box.PopUp_Name = [&](int x, int y) { events << QString("pop name %1 %2").arg(x).arg(y); };
-  box.PopUp_Num = [&](int x, int y) { events << QString("pop num %1 %2").arg(x).arg(y); };
+  box.MouseDownName = [&] { events << "name"; };
+  box.MouseDownNum = [&] { events << "num"; };
+  box.PopUpName = [&](int x, int y) { events << QString("pop name %1 %2").arg(x).arg(y); };
+  box.PopUpNum = [&](int x, int y) { events << QString("pop num %1 %2").arg(x).arg(y); };
   box.Notify = [&](const QString& message) { events << "notify " + message; };
   box.DropObject = [&](const QString& kind) { events << "drop " + kind; };
   box.show();
@@ -687,7 +687,7 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
 TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
   Kvo_ProgListCont list(nullptr, 0);
   list.resize(230, 399);
-  list.Populate_Bank(0);
+  list.PopulateBank(0);
   list.show();
   const Qt::KeyboardModifier replace_key = Qt::AltModifier;
   struct Case {

@@ -14,9 +14,9 @@ TEST(MidiListClass, OnlyTheUsersChoiceRaisesAction) {
   for (const char* name : {"A:A", "B:B", "C:C"}) list.add_Row(name);
   list.show();
   QSignalSpy action(&list, &MidiListClass::Action);
-  list.SELECT_PORT(2);
+  list.SelectPort(2);
   EXPECT_EQ(list.SelectedRow(), 2);
-  list.SELECT_PORT(-1);
+  list.SelectPort(-1);
   EXPECT_EQ(list.SelectedRow(), -1);
   EXPECT_EQ(action.count(), 0);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
@@ -32,7 +32,7 @@ TEST(MidiListClass, SelectedRowIsDrawnOnGold) {
   list.add_Row("A:A");
   list.add_Row("B:B");
   list.show();
-  list.SELECT_PORT(1);
+  list.SelectPort(1);
   const QImage image = list.viewport()->grab().toImage();
   const QRect selected = list.visualItemRect(list.item(1));
   const QRect other = list.visualItemRect(list.item(0));

@@ -50,7 +50,7 @@ class MidiSetup : public ::testing::Test {
 };
 
 TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
-  MIDI_IO::Show_MIDI_Setup();
+  MIDI_IO::ShowMidiSetup();
   ASSERT_TRUE(window_->isVisible());
   ASSERT_EQ(window_->CB_OUT->count(), 2);
   EXPECT_EQ(window_->CB_OUT->PortName[1], kOther);
@@ -71,7 +71,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 }
 
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
-  MIDI_IO::Show_MIDI_Setup();
+  MIDI_IO::ShowMidiSetup();
   window_->SetViews(1);
   ClickRow(window_->CB_KB, 1);  // the keyboard port, check still off: nothing opens
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
@@ -84,30 +84,30 @@ TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
 }
 
 TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
-  MIDI_IO::Show_MIDI_Setup();
+  MIDI_IO::ShowMidiSetup();
   instrument_.SetSilent(true);
   MIDI_IO::Poll();
   rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
                           {MidiTestRig::kInstrumentPort, kOther});
-  MIDI_IO::Get().TimerConn_Action();
+  MIDI_IO::Get().TimerConnAction();
   EXPECT_EQ(window_->CB_IN->count(), 3);
   EXPECT_EQ(window_->CB_IN->PortName[2], "New:In");
   EXPECT_EQ(window_->CB_IN->SelectedRow(), 0);
   // The instrument's port goes away: the list shows no connection.
   rig_.service().SetPorts({MidiTestRig::kKeyboardPort}, {kOther});
-  MIDI_IO::Get().TimerConn_Action();
+  MIDI_IO::Get().TimerConnAction();
   EXPECT_EQ(window_->CB_IN->count(), 1);
   EXPECT_EQ(window_->CB_IN->SelectedRow(), -1);
   EXPECT_EQ(window_->CB_OUT->SelectedRow(), -1);
 }
 
 TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
-  MIDI_IO::Show_MIDI_Setup();
+  MIDI_IO::ShowMidiSetup();
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   rig_.Receive({Hex("B0 63 00 62 01 06 00 26 01")});
   EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive());
-  MIDI_IO::Show_MIDI_Setup();
+  MIDI_IO::ShowMidiSetup();
   EXPECT_TRUE(window_->isVisible());
 }
 
@@ -203,7 +203,7 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   EXPECT_EQ(colour_at(32), QColor(0xBA, 0xDC, 0x45));
   EXPECT_EQ(colour_at(0), dark);
 
-  lights.Timer_OUT_Action();  // 500 ms later
+  lights.TimerOutAction();  // 500 ms later
   EXPECT_FALSE(lights.M_OUT);
   EXPECT_EQ(colour_at(32), dark);
 

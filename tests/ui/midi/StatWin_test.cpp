@@ -23,12 +23,12 @@ TEST(StatWin, ShowsTheLastChangeAndClosesByItsTimer) {
   EXPECT_EQ(first->Stat->text(), "Note Velocity: 100");
 
   QPointer<StatWin> watch(first);
-  first->Timer1_Action();  // one second later
+  first->Timer1Action();  // one second later
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
   StatWin* second = StatWin::Get();
   EXPECT_EQ(second->Stat->text(), "Label:");
-  second->Timer1_Action();
+  second->Timer1Action();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -49,7 +49,7 @@ TEST(StatWin, HandsItsKeysToTheKeyboard) {
   EXPECT_EQ(sent, (std::vector<QByteArray>{carvelle_test::Hex("90 34 64"), carvelle_test::Hex("90 30 64")}));
   EXPECT_TRUE(commands.empty());  // no undo
   carvelle::SetCommandHandler(nullptr);
-  pop_up->Timer1_Action();
+  pop_up->Timer1Action();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -81,9 +81,9 @@ TEST_F(ScrollBar, PressesBesideTheThumbPageOnceAndTheThumbEndsAtSixty) {
 
 TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
   Scroll_Timer timer;
-  QSignalSpy stops(&bar, &SQ_ScrollClass::Arrow_Stop);
-  QObject::connect(&bar, &SQ_ScrollClass::Arrow_Start, &bar, [&](int step) { timer.Start(&bar, 250, step); });
-  QObject::connect(&bar, &SQ_ScrollClass::Arrow_Stop, &bar, [&] { timer.Stop(); });
+  QSignalSpy stops(&bar, &SQ_ScrollClass::ArrowStop);
+  QObject::connect(&bar, &SQ_ScrollClass::ArrowStart, &bar, [&](int step) { timer.Start(&bar, 250, step); });
+  QObject::connect(&bar, &SQ_ScrollClass::ArrowStop, &bar, [&] { timer.Stop(); });
   bar.SetPosition(2, false);
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(5, 9));
   EXPECT_EQ(bar.Value, 1);
@@ -103,7 +103,7 @@ TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
 }
 
 TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
-  QSignalSpy wheels(&bar, &SQ_ScrollClass::On_mouseWheel);
+  QSignalSpy wheels(&bar, &SQ_ScrollClass::OnMouseWheel);
   QSignalSpy popups(&bar, &SQ_ScrollClass::Pop_up);
   bar.SetPosition(10, false);
   Wheel(&bar, QPoint(200, 9), false);  // away from the user: a negative delta, one up
@@ -134,11 +134,11 @@ class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
     SeqX_Module::Constructor();
-    Declaration_Module::Make_EVL_SEQ();
+    Declaration_Module::MakeEvlSeq();
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
-        Byte(SeqPolyClass::Offset_NOTE(0, t) + s) = 60;
-        Byte(SeqPolyClass::Offset_VEL(0, t) + s) = t == 0 && s < 16 ? 0x80 : 0;
+        Byte(SeqPolyClass::OffsetNote(0, t) + s) = 60;
+        Byte(SeqPolyClass::OffsetVel(0, t) + s) = t == 0 && s < 16 ? 0x80 : 0;
       }
     }
     (void)rig.SentNrpns();
@@ -146,9 +146,9 @@ class SequencerParts : public ::testing::Test {
   static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
-    Byte(SeqPolyClass::Offset_NOTE(0, track) + root) = static_cast<uint8_t>(note);
-    Byte(SeqPolyClass::Offset_VEL(0, track) + root) = static_cast<uint8_t>((track == 0 ? 0x80 : 0) | velocity);
-    for (int s = root + 1; s <= root + tied; ++s) Byte(SeqPolyClass::Offset_NOTE(0, track) + s) = 0x80 | 60;
+    Byte(SeqPolyClass::OffsetNote(0, track) + root) = static_cast<uint8_t>(note);
+    Byte(SeqPolyClass::OffsetVel(0, track) + root) = static_cast<uint8_t>((track == 0 ? 0x80 : 0) | velocity);
+    for (int s = root + 1; s <= root + tied; ++s) Byte(SeqPolyClass::OffsetNote(0, track) + s) = 0x80 | 60;
   }
   carvelle_test::EditBufferRig rig;
 };
@@ -156,8 +156,8 @@ class SequencerParts : public ::testing::Test {
 TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPixel) {
   SqS_Surface_Control surface;
   surface.ResizeSurf(684, 325);
-  EXPECT_EQ(surface.Max_HOR(), 42);
-  EXPECT_EQ(surface.Max_VER(), 96);
+  EXPECT_EQ(surface.MaxHor(), 42);
+  EXPECT_EQ(surface.MaxVer(), 96);
   Note(1, 3, 60, 100, 3);  // steps 3..6: drawn from x 92 to 208, rows 672..678
   struct Case {
     int x, y;
@@ -173,7 +173,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
     EXPECT_EQ(surface.FindNoteOnTrack(0, c.x, c.y), -1);  // another track's note is not hit
   }
   // With step 7 tied as well the same point lies on the bar.
-  Byte(SeqPolyClass::Offset_NOTE(0, 1) + 7) = 0x80 | 60;
+  Byte(SeqPolyClass::OffsetNote(0, 1) + 7) = 0x80 | 60;
   EXPECT_FALSE(surface.FindEdgeOfNote(1, 205, 675));
   EXPECT_EQ(surface.FindNoteOnTrack(1, 205, 675), 60);
 
@@ -202,8 +202,8 @@ TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
                      {1, QColor(129, 63, 253), QColor(63, 63, 129)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.velocity);
-    EXPECT_EQ(SqS_Surface_Control::Track_Color(2, c.velocity), c.current);
-    EXPECT_EQ(SqS_Surface_Control::Track_Color(4, c.velocity), c.other);
+    EXPECT_EQ(SqS_Surface_Control::TrackColor(2, c.velocity), c.current);
+    EXPECT_EQ(SqS_Surface_Control::TrackColor(4, c.velocity), c.other);
   }
   EXPECT_EQ(CaptionModule::KeyListCol(66), "F#5");
 }
@@ -236,9 +236,9 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 63));
   QTest::mouseRelease(&lane, Qt::LeftButton, {}, QPoint(9 * 30 + 10, 63));
   EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo + 1);
-  const int velocity_byte = SeqPolyClass::Offset_VEL(0, 0) + 4;
+  const int velocity_byte = SeqPolyClass::OffsetVel(0, 0) + 4;
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{velocity_byte, 192}, {velocity_byte, 193}, {velocity_byte, 192}}));
-  EXPECT_EQ(Byte(SeqPolyClass::Offset_VEL(0, 0) + 9), 0x80);  // crossed, untouched
+  EXPECT_EQ(Byte(SeqPolyClass::OffsetVel(0, 0) + 9), 0x80);  // crossed, untouched
   // After the sequence's last step nothing happens.
   QTest::mouseClick(&lane, Qt::LeftButton, {}, QPoint(16 * 30 + 10, 20));
   EXPECT_TRUE(rig.SentNrpns().empty());
@@ -262,16 +262,16 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
 
   QSignalSpy changed(&ties, &SqS_CapTie_control::hasChanged);
   Sequen_Module::State().Cur_Track = 2;
-  ties.Change_Tie(2, 0);   // the first step is never tied
-  ties.Change_Tie(2, 16);  // after the last step
-  ties.Set_TieValue(2, 5, 2, true);
-  ties.Set_TieValue(2, 64, 1, true);
+  ties.ChangeTie(2, 0);   // the first step is never tied
+  ties.ChangeTie(2, 16);  // after the last step
+  ties.SetTieValue(2, 5, 2, true);
+  ties.SetTieValue(2, 64, 1, true);
   EXPECT_TRUE(rig.SentNrpns().empty());
   EXPECT_EQ(changed.count(), 0);
-  ties.Change_Tie(2, 5);
+  ties.ChangeTie(2, 5);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{700, 0x80 | 60}}));
   EXPECT_EQ(changed.count(), 1);
-  ties.Change_Tie(2, 5);
+  ties.ChangeTie(2, 5);
   EXPECT_EQ(Byte(700), 60);
 }
 
@@ -279,7 +279,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   SqS_Hor_Control ruler;
   ruler.ResizeMe(684);
   EXPECT_EQ(ruler.width(), 660);
-  EXPECT_EQ(ruler.Max_HOR(), 42);
+  EXPECT_EQ(ruler.MaxHor(), 42);
   auto shaded = [&](int x) {
     ruler.PaintBUFF();
     return qRed(ruler.Picture().pixel(x, 17)) < 0x3A;  // 0x42 darkened by a quarter
@@ -291,11 +291,11 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   EXPECT_TRUE(shaded(182));
 
   ruler.SetPosition(2, false);
-  ruler.runner_Pulse(5);
+  ruler.RunnerPulse(5);
   EXPECT_EQ(ruler.run_mLeft, 90);
   ruler.PaintBUFF();
   EXPECT_EQ(ruler.Picture().pixel(91, 15), qRgb(0xE2, 0xB1, 0x1D));
-  ruler.runner_Pulse(1);  // left of the first visible step: out of sight
+  ruler.RunnerPulse(1);  // left of the first visible step: out of sight
   EXPECT_EQ(ruler.run_mLeft, -30);
   ruler.PaintBUFF();
   EXPECT_NE(ruler.Picture().pixel(91, 15), qRgb(0xE2, 0xB1, 0x1D));
@@ -314,10 +314,10 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   ruler.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ruler));
   ruler.installEventFilter(&regions);
-  ruler.runner_Pulse(3);  // x 30
+  ruler.RunnerPulse(3);  // x 30
   QCoreApplication::processEvents();
   regions.painted = QRegion();
-  ruler.runner_Pulse(6);  // x 120
+  ruler.RunnerPulse(6);  // x 120
   QCoreApplication::processEvents();
   auto rects = [](const QRegion& region) {
     std::vector<std::array<int, 4>> list;
@@ -338,7 +338,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   SqS_Ver_Control column;
   column.ResizeVerCnt(60, 325);
   EXPECT_EQ(column.size(), QSize(60, 320));
-  EXPECT_EQ(column.Max_VER(), 96);
+  EXPECT_EQ(column.MaxVer(), 96);
   column.SetPosition(0, 200, false);
   EXPECT_EQ(column.pTop, 96);
   EXPECT_EQ(column.Picture().width(), 60);

@@ -50,15 +50,15 @@ uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[sta
 void LoadSequence(int layer, int top) {
   for (int t = 0; t < 6; ++t) {
     for (int s = 0; s < 64; ++s) {
-      Byte(SeqPolyClass::Offset_NOTE(layer, t) + s) = 60;
-      Byte(SeqPolyClass::Offset_VEL(layer, t) + s) = t == 0 && s < 16 ? 0x80 : 0;
+      Byte(SeqPolyClass::OffsetNote(layer, t) + s) = 60;
+      Byte(SeqPolyClass::OffsetVel(layer, t) + s) = t == 0 && s < 16 ? 0x80 : 0;
     }
   }
-  Byte(SeqPolyClass::Offset_NOTE(layer, 0) + 2) = static_cast<uint8_t>(top);
-  Byte(SeqPolyClass::Offset_VEL(layer, 0) + 2) = 0x80 | 100;
-  Byte(SeqPolyClass::Offset_VEL(layer, 2) + 4) = 0x80 | 90;
-  Byte(SeqPolyClass::Offset_NOTE(layer, 2) + 5) = 0x80 | 60;
-  Byte(SeqPolyClass::Offset_NOTE(layer, 2) + 6) = 0x80 | 60;
+  Byte(SeqPolyClass::OffsetNote(layer, 0) + 2) = static_cast<uint8_t>(top);
+  Byte(SeqPolyClass::OffsetVel(layer, 0) + 2) = 0x80 | 100;
+  Byte(SeqPolyClass::OffsetVel(layer, 2) + 4) = 0x80 | 90;
+  Byte(SeqPolyClass::OffsetNote(layer, 2) + 5) = 0x80 | 60;
+  Byte(SeqPolyClass::OffsetNote(layer, 2) + 6) = 0x80 | 60;
 }
 
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -96,7 +96,7 @@ class RunningSequencer : public ::testing::Test {
     return sequencer;
   }
   static QRgb SurfacePixel(SeqGP* sequencer, int x, int y) {
-    return sequencer->SeqPE()->SqS_Surf()->Picture().pixel(x, y) & 0xFFFFFF;
+    return sequencer->SeqPE()->SqSSurf()->Picture().pixel(x, y) & 0xFFFFFF;
   }
 
   carvelle_test::EditBufferRig rig;
@@ -112,7 +112,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   EXPECT_EQ(shell.Sequencer().Open(), a);
   EXPECT_EQ(a->SeqPE()->geometry(), QRect(0, 0, 920, 700));
   // Scrolled so that the highest note (72, track 0, step 2) has rows above it.
-  SqS_Surface_Control* surface = a->SeqPE()->SqS_Surf();
+  SqS_Surface_Control* surface = a->SeqPE()->SqSSurf();
   EXPECT_EQ(surface->pTop, 115 - 72);
   EXPECT_EQ(SurfacePixel(a, 2 * 30 + 15, 125), qRgb(228, 14, 55) & 0xFFFFFF);
   // The tied note of track 2 is one bar from step 4 through step 6.
@@ -133,7 +133,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   EXPECT_EQ(b->windowTitle(), "Poly Sequencer Layer B");
   EXPECT_EQ(b->geometry(), QRect(100, 120, 800, 600));
   EXPECT_EQ(b->SeqPE()->size(), QSize(800, 600));
-  EXPECT_EQ(b->SeqPE()->SqS_Surf()->pTop, 115 - 60);  // track 2's note 60 is the highest
+  EXPECT_EQ(b->SeqPE()->SqSSurf()->pTop, 115 - 60);  // track 2's note 60 is the highest
 
   // The panels' EDIT command for layer A closes B and opens A in its place.
   b->resize(760, 650);
@@ -174,10 +174,10 @@ TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
 TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   SeqGP* a = Open("ParametersSequencerA");
   const int x = 9 * 30 + 15;
-  const int y = (127 - 70 - a->SeqPE()->SqS_Surf()->pTop) * 10 + 5;
+  const int y = (127 - 70 - a->SeqPE()->SqSSurf()->pTop) * 10 + 5;
   const QRgb empty = SurfacePixel(a, x, y);
-  Byte(SeqPolyClass::Offset_NOTE(0, 0) + 9) = 70;
-  Byte(SeqPolyClass::Offset_VEL(0, 0) + 9) = 0x80 | 100;
+  Byte(SeqPolyClass::OffsetNote(0, 0) + 9) = 70;
+  Byte(SeqPolyClass::OffsetVel(0, 0) + 9) = 0x80 | 100;
   Declaration_Module::State().EVL_EDIT.Display_Sound();
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
@@ -232,20 +232,20 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
   };
   const QImage layer_a = caption();
   EXPECT_GT(white_pixels(layer_a), 20);
-  editor->Sequencer_SetValue_PS(1);
+  editor->SequencerSetValuePs(1);
   const QImage layer_b = caption();
   EXPECT_GT(white_pixels(layer_b), 20);
   EXPECT_NE(layer_a, layer_b);
-  editor->Sequencer_SetValue_PS(0);
+  editor->SequencerSetValuePs(0);
   EXPECT_EQ(caption(), layer_a);
 
   // Nothing shows the two debugging buttons; their clicks still work.
   EXPECT_FALSE(editor->SeqDeb()->isVisible());
-  EXPECT_FALSE(editor->SeqDeb_R()->isVisible());
+  EXPECT_FALSE(editor->SeqDebR()->isVisible());
   EXPECT_EQ(editor->SeqDeb()->Caption, "DEBUG");
-  EXPECT_EQ(editor->SeqDeb_R()->Caption, "Req");
+  EXPECT_EQ(editor->SeqDebR()->Caption, "Req");
   (void)rig.SentSysex();
-  emit editor->SeqDeb_R()->Changed();
+  emit editor->SeqDebR()->Changed();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{QByteArray::fromHex("F0013006F7")});
   emit editor->SeqDeb()->Changed();
   DebugSeq* list = DebugSeq::Existing();
@@ -269,7 +269,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   // The whole sequence is chosen and marked on the piano roll.
   EXPECT_EQ(dialog->StartCap()->xCaption, "1");
   EXPECT_EQ(dialog->EndCap()->xCaption, "16");
-  SqS_Surface_Control* surface = a->SeqPE()->SqS_Surf();
+  SqS_Surface_Control* surface = a->SeqPE()->SqSSurf();
   EXPECT_TRUE(surface->HasStepsSelected);
   const int row = 50;  // an empty row inside the tinted columns, and outside
   EXPECT_NE(SurfacePixel(a, 10 * 30 + 15, row), SurfacePixel(a, 20 * 30 + 15, row));
@@ -299,7 +299,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_EQ(dialog->Stat()->xCaption, "No track selected. Select tracks 1 - 6.");
   EXPECT_TRUE(dialog->Timer1().isActive());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
-  dialog->Timer1_Action();
+  dialog->Timer1Action();
   EXPECT_FALSE(dialog->Stat()->isVisible());
 
   // Tracks 1 and 3 ticked by their boxes, then a function and a riff.
@@ -310,15 +310,15 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[2]);
   (void)rig.SentSysex();
   click_row(dialog->List2(), "Transpose Up");
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 0, 2), 73);
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 2, 4), 61);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 73);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 2, 4), 61);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Transpose Up");
   EXPECT_FALSE(dialog->Stat()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 0, 1), 64);  // from the rest at step 0, note 60
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->get_Value_Note(0, 0, 2), 67);
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 1), 64);  // from the rest at step 0, note 60
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 67);
 
   // Closing the sequencer window closes the dialog and its range mark.
   a->close();
@@ -365,15 +365,15 @@ class SequencerEditing : public RunningSequencer {
     RunningSequencer::SetUp();
     // Layer A, track 2: a note at step 10 (with the length flag) and one at
     // step 11 tied over step 12; track 0: a note on the very first step.
-    Byte(SeqPolyClass::Offset_NOTE(0, 2) + 10) = 64;
-    Byte(SeqPolyClass::Offset_VEL(0, 2) + 10) = 0x80 | 100;
-    Byte(SeqPolyClass::Offset_NOTE(0, 2) + 11) = 62;
-    Byte(SeqPolyClass::Offset_VEL(0, 2) + 11) = 70;
-    Byte(SeqPolyClass::Offset_NOTE(0, 2) + 12) = 0x80 | 62;
-    Byte(SeqPolyClass::Offset_VEL(0, 0) + 0) = 0x80 | 100;
+    Byte(SeqPolyClass::OffsetNote(0, 2) + 10) = 64;
+    Byte(SeqPolyClass::OffsetVel(0, 2) + 10) = 0x80 | 100;
+    Byte(SeqPolyClass::OffsetNote(0, 2) + 11) = 62;
+    Byte(SeqPolyClass::OffsetVel(0, 2) + 11) = 70;
+    Byte(SeqPolyClass::OffsetNote(0, 2) + 12) = 0x80 | 62;
+    Byte(SeqPolyClass::OffsetVel(0, 0) + 0) = 0x80 | 100;
     a = Open("ParametersSequencerA");
     editor = a->SeqPE();
-    surface = editor->SqS_Surf();
+    surface = editor->SqSSurf();
     (void)rig.SentNrpns();
     (void)rig.SentControls();
   }
@@ -389,20 +389,20 @@ class SequencerEditing : public RunningSequencer {
 
 TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
   EXPECT_EQ(surface->geometry(), QRect(76, 44, 920 - 96, 700 - 267));
-  EXPECT_EQ(editor->Slider_L()->geometry(), QRect(76, 700 - 48, 824, 18));
-  EXPECT_EQ(editor->Slider_T()->geometry(), QRect(76 + 824 + 3, 44, 18, 433));
-  EXPECT_EQ(editor->SqS_Vel()->geometry(), QRect(76, 44 + 433 + 2, 824, 127));
-  EXPECT_EQ(editor->SqS_CapT()->geometry(), QRect(76, 44 + 433 + 2 + 129 + 22, 824, 20));
+  EXPECT_EQ(editor->SliderL()->geometry(), QRect(76, 700 - 48, 824, 18));
+  EXPECT_EQ(editor->SliderT()->geometry(), QRect(76 + 824 + 3, 44, 18, 433));
+  EXPECT_EQ(editor->SqSVel()->geometry(), QRect(76, 44 + 433 + 2, 824, 127));
+  EXPECT_EQ(editor->SqSCapT()->geometry(), QRect(76, 44 + 433 + 2 + 129 + 22, 824, 20));
   EXPECT_EQ(editor->NVC()->geometry(), QRect(50, 479, 26, 127));
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->pos(), QPoint(12, 479 + 20 + 18 * t)) << t;
   EXPECT_EQ(editor->SHC()->width(), 810);  // whole columns
   EXPECT_EQ(editor->SVC()->geometry(), QRect(16, 44, 60, 430));
-  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "16");
+  EXPECT_EQ(editor->ScrLen()->GetCaption(), "16");
   EXPECT_TRUE(editor->InfoText()->text().isEmpty());
   EXPECT_EQ(surface->pTop, 115 - 72);
-  EXPECT_EQ(editor->Slider_T()->Value, 115 - 72);
-  EXPECT_EQ(editor->Slider_T()->Max, 128 - 43);
-  EXPECT_EQ(editor->Slider_L()->Max, 64 - 27);
+  EXPECT_EQ(editor->SliderT()->Value, 115 - 72);
+  EXPECT_EQ(editor->SliderT()->Max, 128 - 43);
+  EXPECT_EQ(editor->SliderL()->Max, 64 - 27);
 
   // The track buttons light the current track.
   QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
@@ -480,8 +480,8 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
 TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieChanges) {
   // Track 3: note 50 on steps 2..4, note 55 on steps 6..7; the sequence
   // ends at step 15.
-  const int notes = SeqPolyClass::Offset_NOTE(0, 3);
-  const int velocities = SeqPolyClass::Offset_VEL(0, 3);
+  const int notes = SeqPolyClass::OffsetNote(0, 3);
+  const int velocities = SeqPolyClass::OffsetVel(0, 3);
   auto load = [&] {
     for (int s = 0; s < 64; ++s) {
       Byte(notes + s) = 48;
@@ -542,14 +542,14 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
 TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
   // Edit buffers as a foreign or corrupt file may hold them: every flag
   // set, ties from the very first step without velocities, nothing at all.
-  const int first = SeqPolyClass::Offset_NOTE(0, 0);
-  const int end = SeqPolyClass::Offset_NOTE(0, 5) + 128;
+  const int first = SeqPolyClass::OffsetNote(0, 0);
+  const int end = SeqPolyClass::OffsetNote(0, 5) + 128;
   user.tag = -1;
   for (const uint8_t fill : {uint8_t{0xFF}, uint8_t{0x80}, uint8_t{0x00}}) {
     SCOPED_TRACE(static_cast<int>(fill));
     for (int i = first; i < end; ++i) Byte(i) = fill;
-    editor->Update_Poly(0, 0);
-    editor->Center_this(0);
+    editor->UpdatePoly(0, 0);
+    editor->CenterThis(0);
     const auto before = Image();
     for (int t = 0; t < 6; ++t) {
       Sequen_Module::SetCurTrack(t);
@@ -558,9 +558,9 @@ TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
         QTest::mouseMove(surface, at + QPoint(35, 20));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, at + QPoint(35, 20));
-        QTest::mouseClick(editor->SqS_Vel(), Qt::LeftButton, {}, QPoint(at.x(), 40));
-        QTest::mouseClick(editor->SqS_CapV(), Qt::LeftButton, {}, QPoint(at.x(), 10));
-        QTest::mouseClick(editor->SqS_CapT(), Qt::LeftButton, {}, QPoint(at.x(), 10));
+        QTest::mouseClick(editor->SqSVel(), Qt::LeftButton, {}, QPoint(at.x(), 40));
+        QTest::mouseClick(editor->SqSCapV(), Qt::LeftButton, {}, QPoint(at.x(), 10));
+        QTest::mouseClick(editor->SqSCapT(), Qt::LeftButton, {}, QPoint(at.x(), 10));
       }
     }
     for (int offset : ChangedSince(before)) EXPECT_TRUE(offset >= first && offset < end) << offset;
@@ -569,7 +569,7 @@ TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
 }
 
 TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheRange) {
-  SQ_ScrollClass* rows = editor->Slider_T();
+  SQ_ScrollClass* rows = editor->SliderT();
   QSignalSpy changed(rows, &SQ_ScrollClass::Changed);
   struct Case {
     int highest;  // 0: no note at all
@@ -578,13 +578,13 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
   for (const Case& c : cases) {
     SCOPED_TRACE(c.highest);
     for (int t = 0; t < 6; ++t) {
-      for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::Offset_VEL(0, t) + s) &= 0x80;
+      for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::OffsetVel(0, t) + s) &= 0x80;
     }
     if (c.highest > 0) {
-      Byte(SeqPolyClass::Offset_NOTE(0, 4) + 7) = static_cast<uint8_t>(c.highest);
-      Byte(SeqPolyClass::Offset_VEL(0, 4) + 7) = 80;
+      Byte(SeqPolyClass::OffsetNote(0, 4) + 7) = static_cast<uint8_t>(c.highest);
+      Byte(SeqPolyClass::OffsetVel(0, 4) + 7) = 80;
     }
-    editor->Center_this(0);
+    editor->CenterThis(0);
     EXPECT_EQ(surface->pTop, c.top);
     EXPECT_EQ(editor->SVC()->pTop, c.top);
     EXPECT_EQ(rows->Value, c.top);
@@ -594,29 +594,29 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
 
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 2 holds step 4, the current track 0 does not: no question.
-  surface->Note_Create(0, 4, 50);
+  surface->NoteCreate(0, 4, 50);
   EXPECT_EQ(Sequen_Module::State().Cur_Track, 0);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{443, 50}, {507, 0x80 | 100}}));
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
   Byte(358) = 1;  // unison on layer A
-  ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.is_Unison(0));
+  ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.IsUnison(0));
   user.tag = -1;
-  surface->Note_Create(0, 2, 48);
+  surface->NoteCreate(0, 2, 48);
   EXPECT_EQ(user.Captions(), QStringList{"Unison Mode ON - Create anyway?"});
   EXPECT_TRUE(rig.SentNrpns().empty());
   user.tag = 0;
-  surface->Note_Create(0, 2, 48);
+  surface->NoteCreate(0, 2, 48);
   EXPECT_EQ(Sequen_Module::State().Cur_Track, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
 }
 
 TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
   // No step of track 0 in the sequence, as in the basic program.
-  for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::Offset_VEL(0, 0) + s) &= 0x7F;
+  for (int s = 0; s < 64; ++s) Byte(SeqPolyClass::OffsetVel(0, 0) + s) &= 0x7F;
   Declaration_Module::State().EVL_EDIT.Display_Sound();
   ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), -1);
-  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "0");  // as the voice page's "0 STEPS"
+  EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");  // as the voice page's "0 STEPS"
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   (void)rig.SentNrpns();
   const int undos = Undos();
@@ -625,26 +625,26 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(66)));
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
   EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 5);
-  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->is_Note(0, 0, 5));
-  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "6");
+  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->IsNote(0, 0, 5));
+  EXPECT_EQ(editor->ScrLen()->GetCaption(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
-  newUpdateModule::State().UNDO_PARAM.Function_Undo();
+  newUpdateModule::State().UNDO_PARAM.FunctionUndo();
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
-  EXPECT_EQ(editor->Scr_Len()->GetCaption(), "0");
+  EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");
 }
 
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   Sequen_Module::SetCurTrack(2);
   const int undos = Undos();
-  QTest::mouseClick(editor->SqS_Vel(), Qt::LeftButton, {}, QPoint(10 * 30 + 15, 63));
+  QTest::mouseClick(editor->SqSVel(), Qt::LeftButton, {}, QPoint(10 * 30 + 15, 63));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}}));
   EXPECT_EQ(UndoText(), "Undo Note Velocity");
 
   // Captions mute and unmute; what a mute took away stays with its track.
-  auto caption_click = [&](int step) { QTest::mouseClick(editor->SqS_CapV(), Qt::LeftButton, {}, QPoint(step * 30 + 15, 10)); };
+  auto caption_click = [&](int step) { QTest::mouseClick(editor->SqSCapV(), Qt::LeftButton, {}, QPoint(step * 30 + 15, 10)); };
   caption_click(10);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
   QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
@@ -657,7 +657,7 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   EXPECT_EQ(Undos(), undos + 4);
 
   // The tie row flips the tie of the step under the click.
-  QTest::mouseClick(editor->SqS_CapT(), Qt::LeftButton, {}, QPoint(5 * 30 + 15, 10));
+  QTest::mouseClick(editor->SqSCapT(), Qt::LeftButton, {}, QPoint(5 * 30 + 15, 10));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{700, 60}}));
   EXPECT_EQ(UndoText(), "Undo Note Tie");
   EXPECT_EQ(Undos(), undos + 5);
@@ -666,14 +666,14 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
 TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep) {
   const int undos = Undos();
   const auto before = Image();
-  SQ_ScrollClass* length = editor->Scr_Len();
+  SQ_ScrollClass* length = editor->ScrLen();
   QTest::mousePress(length, Qt::LeftButton, {}, QPoint(length->width() - 5, 9));
-  EXPECT_TRUE(editor->Scroll_Tm().IsRunning());
-  EXPECT_EQ(editor->Scroll_Tm().Period(), 250);
-  editor->Scroll_Tm().Action();
-  editor->Scroll_Tm().Action();
+  EXPECT_TRUE(editor->ScrollTm().IsRunning());
+  EXPECT_EQ(editor->ScrollTm().Period(), 250);
+  editor->ScrollTm().Action();
+  editor->ScrollTm().Action();
   QTest::mouseRelease(length, Qt::LeftButton, {}, QPoint(length->width() - 5, 9));
-  EXPECT_FALSE(editor->Scroll_Tm().IsRunning());
+  EXPECT_FALSE(editor->ScrollTm().IsRunning());
   const Nrpns sent = rig.SentNrpns();
   ASSERT_EQ(sent.size(), 3u * 64);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
@@ -686,17 +686,17 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
 
 TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
   Wheel(surface, QPoint(100, 100));
-  EXPECT_EQ(editor->Slider_T()->Value, 44);
+  EXPECT_EQ(editor->SliderT()->Value, 44);
   EXPECT_EQ(surface->pTop, 44);
   EXPECT_EQ(editor->SVC()->pTop, 44);
-  QTest::mouseClick(editor->Slider_L(), Qt::LeftButton, {}, QPoint(300, 9));  // a page to the right
-  EXPECT_EQ(editor->Slider_L()->Value, 2);
-  for (int left : {surface->pLeft, editor->SHC()->pLeft, editor->SqS_Vel()->pLeft, editor->SqS_CapV()->pLeft,
-                   editor->SqS_CapT()->pLeft}) {
+  QTest::mouseClick(editor->SliderL(), Qt::LeftButton, {}, QPoint(300, 9));  // a page to the right
+  EXPECT_EQ(editor->SliderL()->Value, 2);
+  for (int left : {surface->pLeft, editor->SHC()->pLeft, editor->SqSVel()->pLeft, editor->SqSCapV()->pLeft,
+                   editor->SqSCapT()->pLeft}) {
     EXPECT_EQ(left, 2);
   }
   EXPECT_EQ(editor->SVC()->pTop, 44);
-  SQ_ScrollClass* rows = editor->Slider_T();
+  SQ_ScrollClass* rows = editor->SliderT();
   QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(9, rows->height() - 5));
   EXPECT_EQ(surface->pTop, 45);
   EXPECT_EQ(editor->SVC()->pTop, 45);
@@ -710,15 +710,15 @@ TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
 
 TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
   SqS_Hor_Control* ruler = editor->SHC();
-  MIDI_Module::Runner_START();
+  MIDI_Module::RunnerStart();
   // Clock ticks until the follower enters a new step (at most 48 a step).
-  for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick) MIDI_Module::Runner_RUN_A();
+  for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick) MIDI_Module::RunnerRunA();
   ASSERT_TRUE(ruler->RunnerOn());
   const int x = ruler->run_mLeft;
   EXPECT_EQ(x % 30, 0);
   ruler->PaintBUFF();
   EXPECT_EQ(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
-  for (int tick = 0; tick < 100 && ruler->run_mLeft == x; ++tick) MIDI_Module::Runner_RUN_A();
+  for (int tick = 0; tick < 100 && ruler->run_mLeft == x; ++tick) MIDI_Module::RunnerRunA();
   EXPECT_EQ(ruler->run_mLeft, x + 30);
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
@@ -744,18 +744,18 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   for (int t = 0; t < 6; ++t) {
     for (int k = 0; k < 3; ++k) {
       const int step = 16 + 12 * k + 2 * t;
-      Byte(SeqPolyClass::Offset_NOTE(0, t) + step) = static_cast<uint8_t>(62 + 3 * t - 2 * k);
-      Byte(SeqPolyClass::Offset_VEL(0, t) + step) = static_cast<uint8_t>((t == 0 ? 0x80 : 0) | (60 + 12 * t));
-      Byte(SeqPolyClass::Offset_NOTE(0, t) + step + 1) = 0x80 | 60;
+      Byte(SeqPolyClass::OffsetNote(0, t) + step) = static_cast<uint8_t>(62 + 3 * t - 2 * k);
+      Byte(SeqPolyClass::OffsetVel(0, t) + step) = static_cast<uint8_t>((t == 0 ? 0x80 : 0) | (60 + 12 * t));
+      Byte(SeqPolyClass::OffsetNote(0, t) + step + 1) = 0x80 | 60;
     }
   }
-  editor->Scr_Len()->SetPosition(63, true);  // the whole sequence
-  editor->Center_this(0);
+  editor->ScrLen()->SetPosition(63, true);  // the whole sequence
+  editor->CenterThis(0);
   ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 63);
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
     const int x = (16 + 2 * t - surface->pLeft) * 30 + 15;
-    const QColor expected = SqS_Surface_Control::Track_Color(t, 60 + 12 * t);
+    const QColor expected = SqS_Surface_Control::TrackColor(t, 60 + 12 * t);
     EXPECT_EQ(SurfacePixel(a, x, RowY(note)), expected.rgb() & 0xFFFFFF) << t;
   }
   SaveShot(a, "SeqEditCon_six_tracks");

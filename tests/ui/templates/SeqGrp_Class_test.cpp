@@ -50,7 +50,7 @@ class KnobGroupTest : public ::testing::Test {
     SeqGrp_Class* g = group.get();
     QObject::connect(g, &SeqGrp_Class::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
-      g->Par_SetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+      g->ParSetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
     });
     return group;
   }
@@ -113,7 +113,7 @@ TEST_F(KnobGroupTest, EmptyAndUnknownGroupIds) {
   auto group = Group();
   EXPECT_EQ(group->CntNo, std::vector<int>{0});
   EXPECT_EQ(group->ParEnd, 0);
-  EXPECT_FALSE(group->Event_MouseDown(30, 30));  // no knob before a build
+  EXPECT_FALSE(group->EventMouseDown(30, 30));  // no knob before a build
 
   // The instrument window builds 1 and then 2: five knobs stay listed.
   group->InitializeGateGroup(1, 0);
@@ -125,7 +125,7 @@ TEST_F(KnobGroupTest, EmptyAndUnknownGroupIds) {
   group->InitializeGateGroup(29, 0);
   EXPECT_EQ(group->ParEnd, -1);
   EXPECT_EQ(group->Knob(181), nullptr);
-  EXPECT_FALSE(group->Event_MouseDown(90, 35));
+  EXPECT_FALSE(group->EventMouseDown(90, 35));
   EXPECT_TRUE(events.empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(KnobGroupTest, KnobBordersAreOutside) {
   auto group = Group();
   group->InitializeGateGroup(70, 0);  // RESONANCE at (80, 0) 65 x 65
   SetByte(173, 40);
-  group->Par_SetValue(173, 40);
+  group->ParSetValue(173, 40);
   const struct {
     int x, y;
     bool hit;
@@ -141,7 +141,7 @@ TEST_F(KnobGroupTest, KnobBordersAreOutside) {
                {100, 0, false}, {100, 1, true}, {100, 64, true}, {100, 65, false}};
   for (const auto& c : cases) {
     events.clear();
-    group->Event_MouseDown(c.x, c.y);
+    group->EventMouseDown(c.x, c.y);
     EXPECT_EQ(!events.empty(), c.hit) << c.x << "," << c.y;
     if (c.hit) EXPECT_EQ(events.front(), (Event{173, 40}));
   }
@@ -160,10 +160,10 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     group->InitializeGateGroup(70, c.layer);
     const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
 
-    EXPECT_TRUE(group->Event_MouseDown(110, 40));
-    group->Event_MouseDrag(110, 30);  // 10 pixels up: 5 steps
-    group->Event_MouseDrag(110, 30);  // same candidate: no event
-    group->Event_MouseUp(110, 30);
+    EXPECT_TRUE(group->EventMouseDown(110, 40));
+    group->EventMouseDrag(110, 30);  // 10 pixels up: 5 steps
+    group->EventMouseDrag(110, 30);  // same candidate: no event
+    group->EventMouseUp(110, 30);
 
     EXPECT_EQ(Byte(c.n), 55);
     EXPECT_EQ(Byte(c.other), 90);
@@ -179,15 +179,15 @@ TEST_F(KnobGroupTest, DragEventsCompareWithThePreviousCandidateAcrossGestures) {
   SetByte(172, 20);
   auto group = Group();
   group->InitializeGateGroup(70, 0);
-  group->Event_MouseDown(30, 30);
-  group->Event_MouseDrag(30, 26);  // candidate 22
-  group->Event_MouseUp(30, 26);
+  group->EventMouseDown(30, 30);
+  group->EventMouseDrag(30, 26);  // candidate 22
+  group->EventMouseUp(30, 26);
   // A second gesture from 22 down to 20 and back up to 22.
-  group->Event_MouseDown(30, 30);
-  group->Event_MouseDrag(30, 34);
+  group->EventMouseDown(30, 30);
+  group->EventMouseDrag(30, 34);
   events.clear();
-  group->Event_MouseDrag(30, 30);  // candidate 22 again: a change from 20
-  group->Event_MouseDrag(30, 30);
+  group->EventMouseDrag(30, 30);  // candidate 22 again: a change from 20
+  group->EventMouseDrag(30, 30);
   EXPECT_EQ(events, (std::vector<Event>{{172, 20}}));
   EXPECT_EQ(Byte(172), 22);
 }
@@ -197,11 +197,11 @@ TEST_F(KnobGroupTest, TheWheelTurnsTheKnobUnderTheLastMovePosition) {
   SetByte(194, 70);
   auto group = Group();
   group->InitializeGateGroup(8, 0);
-  EXPECT_FALSE(group->Event_MouseWheel(30, 30, 0, 1));  // no move yet: (0, 0) is a border
+  EXPECT_FALSE(group->EventMouseWheel(30, 30, 0, 1));  // no move yet: (0, 0) is a border
   EXPECT_TRUE(events.empty());
 
-  group->Event_MouseMove(100, 30);                      // over MIX FX 2
-  EXPECT_FALSE(group->Event_MouseWheel(30, 30, 0, 1));  // reported over MIX FX 1
+  group->EventMouseMove(100, 30);                      // over MIX FX 2
+  EXPECT_FALSE(group->EventMouseWheel(30, 30, 0, 1));  // reported over MIX FX 1
   EXPECT_EQ(Byte(184), 60);
   EXPECT_EQ(Byte(194), 71);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{194, 71}}));
@@ -212,11 +212,11 @@ TEST_F(KnobGroupTest, TheWheelTurnsTheKnobUnderTheLastMovePosition) {
 TEST_F(KnobGroupTest, ParSetValueClampsAndIgnoresNumbersTheGroupDoesNotList) {
   auto group = Group();
   group->InitializeGateGroup(15, 0);
-  group->Par_SetValue(386, 255);
+  group->ParSetValue(386, 255);
   EXPECT_EQ(group->Knob(386)->xValue, 250);
-  group->Par_SetValue(386, 3);
+  group->ParSetValue(386, 3);
   EXPECT_EQ(group->Knob(386)->xValue, 30);
-  group->Par_SetValue(2434, 100);  // not listed: nothing happens
+  group->ParSetValue(2434, 100);  // not listed: nothing happens
   EXPECT_EQ(group->Knob(2434), nullptr);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
@@ -233,7 +233,7 @@ TEST_F(KnobGroupTest, GroupsKeepTheirOwnKnobsWhereTheyShareParameters) {
   EXPECT_EQ(QPoint(samples->Knob(2)->Left, samples->Knob(2)->Top), QPoint(0, 0));
   // The instrument window still hits VCA LEVEL at its own place.
   events.clear();
-  levels->Event_MouseDown(90, 35);
+  levels->EventMouseDown(90, 35);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].parameter, 181);
 }
@@ -241,7 +241,7 @@ TEST_F(KnobGroupTest, GroupsKeepTheirOwnKnobsWhereTheyShareParameters) {
 TEST_F(KnobGroupTest, BackgroundTilesRepeatAcrossAndFromRow172Down) {
   auto group = Group(QSize(120, 200));
   group->InitializeGateGroup(29, 0);
-  const QImage& tile = Img_Group_PX();
+  const QImage& tile = ImgGroupPx();
   const QImage& bg = group->BackGround;
   ASSERT_EQ(bg.size(), QSize(120, 200));
   const struct {

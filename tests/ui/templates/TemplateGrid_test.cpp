@@ -24,7 +24,7 @@ class TemplateList : public ::testing::Test {
     grid = new TemplateGrid(&host);
     grid->setGeometry(6, 32, 321, 244);
     grid->InitializeMe(TemplateStore::kFilter);
-    for (int i = 0; i < records; ++i) grid->store().Seq_Temp_Add(carvelle_test::PatternProgram(50 + i).left(2048));
+    for (int i = 0; i < records; ++i) grid->store().SeqTempAdd(carvelle_test::PatternProgram(50 + i).left(2048));
     grid->setVisible();
     host.show();
     grid->grab();  // a paint: scroll range from the row count
@@ -179,7 +179,7 @@ TEST_F(TemplateList, ClearAllHidesTheListAndForgetsSelectionAndScroll) {
   EXPECT_EQ(g.Row, -1);
   EXPECT_EQ(g.Value, 0);
   EXPECT_EQ(g.TopIndex, 0);
-  g.add_Current();
+  g.AddCurrent();
   EXPECT_TRUE(g.isVisible());
   EXPECT_EQ(g.Rows, 2);
 }

@@ -45,7 +45,7 @@ namespace {
 using carvelle::TemplateStore;
 
 void RemoveLibraryFiles() {
-  QDir folder(NewRejModule::PREFER_FOLDER());
+  QDir folder(NewRejModule::PreferFolder());
   for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
 }
 
@@ -190,7 +190,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   const QByteArray start = Declaration_Module::State().EVL_EDIT.getData();
   QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
-  ASSERT_EQ(grid.store().OBJ_count(), 2);
+  ASSERT_EQ(grid.store().ObjCount(), 2);
   EXPECT_TRUE(grid.isVisible());
   grid.store().OBJ_COL[1].SetData(carvelle_test::PatternProgram(9).left(2048));  // a different layer B
 
@@ -220,7 +220,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   Trigger("TemplatesPolySequencerTemplates");
   EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(grid.store().OBJ_count(), 2);
+  EXPECT_EQ(grid.store().ObjCount(), 2);
   EXPECT_EQ(grid.Row, 0);
 
   Declaration_Module::State().EVL_EDIT.DATA[2434] = 120;
@@ -254,19 +254,19 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   Trigger("TemplatesInstrumentTemplates");
   TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kInstrument);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.ButAdd_Changed();
-  const QByteArray list = w.tpGrid()->Save_Templates();
+  w.ButAddChanged();
+  const QByteArray list = w.tpGrid()->SaveTemplates();
   dialogs.answers = {saved};
   QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(dialogs.saved.size(), 1u);
   EXPECT_EQ(dialogs.saved[0].title, "Save   Zizirar I Instrument Templates");
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), list);
 
-  w.ButEdit_PopMenu(TemplateStore::kEditClearAll);
+  w.ButEditPopMenu(TemplateStore::kEditClearAll);
   EXPECT_FALSE(w.tpGrid()->isVisible());
   dialogs.answers = {saved};
-  w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
-  EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
+  w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
   EXPECT_TRUE(w.tpGrid()->isVisible());
 
   // A cut file: refused with its name, the list and the file as they were.
@@ -274,10 +274,10 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   ASSERT_TRUE(cut.resize(list.size() - 5));
   const QByteArray damaged = carvelle_test::FileRig::ReadFile(saved);
   dialogs.answers = {saved};
-  w.ButLoad_PopMenu(TemplateStore::kLoadFromFile);
+  w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_TRUE(asker.asked[0].text.contains("mine.phtx_ins")) << asker.asked[0].text.toStdString();
-  EXPECT_EQ(w.tpGrid()->Save_Templates(), list);
+  EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), damaged);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.phtx_ins"});
 
@@ -285,19 +285,19 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   ASSERT_EQ(TemplateWindow::Existing(TemplateStore::kArp), nullptr);
   TemplateStore arp;
   arp.InitializeMe(TemplateStore::kArp);
-  for (int seed : {5, 6, 7}) arp.Seq_Temp_Add(carvelle_test::PatternProgram(seed).left(2048));
+  for (int seed : {5, 6, 7}) arp.SeqTempAdd(carvelle_test::PatternProgram(seed).left(2048));
   const QString arp_file = folder.filePath("three.phtx_arp");
   QFile out(arp_file);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(arp.Save_Templates());
+  out.write(arp.SaveTemplates());
   out.close();
   dialogs.answers = {arp_file};
-  Files_Module::F_LOAD(Files_Module::kArpTemplates);
+  Files_Module::FLoad(Files_Module::kArpTemplates);
   TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
   ASSERT_NE(arp_window, nullptr);
   EXPECT_TRUE(arp_window->isVisible());
   EXPECT_TRUE(Templates_Module::State().Tmpl_Arp_ON);
-  EXPECT_EQ(arp_window->tpGrid()->Save_Templates(), arp.Save_Templates());
+  EXPECT_EQ(arp_window->tpGrid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
   EXPECT_EQ(asker.asked.size(), 1u);
 
@@ -320,19 +320,19 @@ TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
 }
 
 TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
-  ASSERT_TRUE(NewRejModule::Save_PREFER("pxarplib.ini", QByteArray("keep me")).ok());
+  ASSERT_TRUE(NewRejModule::SavePrefer("pxarplib.ini", QByteArray("keep me")).ok());
   TemplateWindow& fx = TemplateWindow::Get(TemplateStore::kFx);
-  fx.ButAdd_Changed();
+  fx.ButAddChanged();
   fx.close();  // hidden, still saved
   const carvelle::Status saved = TemplateWindow::SaveAllLists();
   EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
-  EXPECT_EQ(NewRejModule::Load_PREFER("pxfxlib.ini"), fx.tpGrid()->Save_Templates());
-  EXPECT_EQ(NewRejModule::Load_PREFER("pxarplib.ini"), QByteArray("keep me"));
+  EXPECT_EQ(NewRejModule::LoadPrefer("pxfxlib.ini"), fx.tpGrid()->SaveTemplates());
+  EXPECT_EQ(NewRejModule::LoadPrefer("pxarplib.ini"), QByteArray("keep me"));
 
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
   EXPECT_FALSE(Templates_Module::State().Tmpl_FX_ON);
-  EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().OBJ_count(), 2);
+  EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().ObjCount(), 2);
 }
 
 TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
@@ -362,7 +362,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   EXPECT_NE(w.BackSamB(), blank);
   const QImage a_layer_a = w.BackSamA();
   EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{181, 2, 67, 137, 150}));
-  w.ButSendB_Changed();
+  w.ButSendBChanged();
   w.UpdateControls();
   EXPECT_NE(w.BackSamA(), a_layer_a);
   EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{2229, 2050, 2115, 2185, 2198}));
@@ -389,7 +389,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.Patch_COL_count, 128);
   EXPECT_EQ(grid.Row, -1);
-  EXPECT_EQ(lib.LayGrid_GetCaption(39, 0), "40");
+  EXPECT_EQ(lib.LayGridGetCaption(39, 0), "40");
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
   EXPECT_TRUE(rig.SentSysex().empty());
 
@@ -400,7 +400,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.fromCurLayer, 1);
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
-  const QByteArray source = Declaration_Module::State().PX_PROG[0][1].Export_Layer(1);
+  const QByteArray source = Declaration_Module::State().PX_PROG[0][1].ExportLayer(1);
   for (int k = 0; k < 2048; ++k) {
     if (k == 407 || k == 409) continue;
     ASSERT_EQ(Byte(k), static_cast<uint8_t>(source[k])) << k;

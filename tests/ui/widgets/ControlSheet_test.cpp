@@ -207,7 +207,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   bank->Rows = 8;
   bank->ResetTopIndex();
   bank->ListIndex(1);
-  for (int i = 0; i < 6; ++i) layers->LayerTemp_Add(0, i);
+  for (int i = 0; i < 6; ++i) layers->LayerTempAdd(0, i);
   layers->setVisible();
   QTest::mouseClick(layers, Qt::LeftButton, Qt::NoModifier, {50, 46 + 30});
   list->setColumnCount(3);

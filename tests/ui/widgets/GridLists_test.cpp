@@ -209,7 +209,7 @@ TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
   TestGrid grid;
   OpenStyle1(grid);
   QSignalSpy changed(&grid, &KvoGridCont::ValueChanged);
-  QSignalSpy twice(&grid, &KvoGridCont::mouse_DoubleClick);
+  QSignalSpy twice(&grid, &KvoGridCont::MouseDoubleClick);
   Press(grid, {50, 30});
   Release(grid, {50, 30});
   Press(grid, {51, 31});
@@ -340,7 +340,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   target.ResetTopIndex();
   // A drag from a grid outside any control array names no bank: the drop
   // changes nothing but the drag is cleared.
-  Bank_Module::Exchange_SetSource_A(-1, 4);
+  Bank_Module::ExchangeSetSourceA(-1, 4);
   Bank_Module::Drag().DPR = Bank_Module::DragItem{"Obj_Bank", QImage(), QRect()};
   QMimeData mime;
   mime.setText("Obj_Bank");
@@ -446,7 +446,7 @@ TEST_F(GridTest, SelectionLooks) {
   PatchLayGridCont layers;
   layers.resize(234, 200);
   layers.show();
-  for (int i = 0; i < 3; ++i) layers.LayerTemp_Add(0, i);
+  for (int i = 0; i < 3; ++i) layers.LayerTempAdd(0, i);
   layers.setVisible();
   Press(layers, {100, 46 + 30});  // lower half of row 1
   const QImage lower = Grab(layers);
@@ -459,7 +459,7 @@ TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
   PatchLayGridCont grid;
   grid.resize(234, 394);
   grid.show();
-  for (int i = 0; i < 3; ++i) grid.LayerTemp_Add(0, i);
+  for (int i = 0; i < 3; ++i) grid.LayerTempAdd(0, i);
   EXPECT_EQ(grid.Rows, 2);
   EXPECT_EQ(grid.Patch_COL_count, 3);
   grid.setVisible();
@@ -476,7 +476,7 @@ TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
     EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
     EXPECT_EQ(changed.at(0).at(1).toInt(), layer);
   }
-  grid.LayerTemp_Reset();
+  grid.LayerTempReset();
   EXPECT_FALSE(grid.isVisible());
   EXPECT_EQ(grid.Rows, 0);
   EXPECT_EQ(grid.Row, 1);

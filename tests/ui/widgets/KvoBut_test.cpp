@@ -88,7 +88,7 @@ TEST_F(KvoButTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
   EXPECT_EQ(changed.count(), 1);
 
   int asked = 0;
-  button.Pop_Right = [&] {
+  button.PopRight = [&] {
     ++asked;
     return true;
   };

@@ -19,7 +19,7 @@ TEST(ListBoxClass, CellTextColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
-    const QColor colour = List_BoxClass::List_CellText(c.row, c.selected, c.column);
+    const QColor colour = List_BoxClass::ListCellText(c.row, c.selected, c.column);
     if (c.colour == 0) {
       EXPECT_FALSE(colour.isValid());
     } else {

@@ -44,7 +44,7 @@ KvoVirCont& Place(int n, int x, int y) {
 class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    VerU_Module::Load_P6_Parameters();  // fresh: controls are moved below
+    VerU_Module::LoadP6Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
     if (Additions_Module::State().KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
     Preferences_Module::State().Pref_Control[0] = 1;
@@ -73,11 +73,11 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   panels_.SetEnvelope(0, 4, &env);
 
   auto& edit = Declaration_Module::State().EVL_EDIT;
-  edit.SetParamChange_A(140, 64);
-  edit.SetParamChange_A(408, 0);
-  edit.SetParamChange_A(389, 0);
+  edit.SetParamChangeA(140, 64);
+  edit.SetParamChangeA(408, 0);
+  edit.SetParamChangeA(389, 0);
   for (auto [n, v] : {std::pair{205, 20}, {206, 30}, {207, 64}, {208, 40}}) {
-    edit.SetParamChange_A(n, v);
+    edit.SetParamChangeA(n, v);
   }
   env.SetValueS(20, 30, 64, 40);
   rig_.SentNrpns();

@@ -21,7 +21,7 @@ TEST(ProgramDragPicture, IsTheRowForOneAndACardForSeveral) {
   std::vector<PX_program> dragged{Named("Solo")};
   const QImage one = carvelle::ProgramDragPicture(dragged, 9, 300, 20);
   EXPECT_EQ(one.size(), QSize(300, 20));
-  EXPECT_EQ(one, dragged[0].Drag_Program(-1, -1, 300, 20));
+  EXPECT_EQ(one, dragged[0].DragProgram(-1, -1, 300, 20));
 
   dragged.push_back(Named("Second"));
   dragged.push_back(Named("Third"));

@@ -186,7 +186,7 @@ TEST(HorScrollClass, CaptionRidesCentredOnTheThumb) {
   bar.SetMax(100);
   bar.SetPosition(50, false);
   bar.GetCaption = [] { return QStringLiteral("50 %"); };
-  const QImage track = bar.f_Scroll_Hor();
+  const QImage track = bar.FScrollHor();
   const QRect text = controls_test::BoxOfColour(track, 0xFFFFFF, 0x30);
   ASSERT_FALSE(text.isNull());
   const int offset = bar.Geometry().ThumbOffset(50);

@@ -157,7 +157,7 @@ bool EnvClass::Mouse_Down(int x, int y) {
     const int py = YY[i] + ETop;
     if (px - kGrabReach < x && x < px + kGrabReach && py - kGrabReach < y &&
         y < py + kGrabReach && Box[i]) {
-      newUpdateModule::State().UNDO_PARAM.Add_Once(UndoKey(i), carvelle::EditCommand::kEnvelope);
+      newUpdateModule::State().UNDO_PARAM.AddOnce(UndoKey(i), carvelle::EditCommand::kEnvelope);
       DownIndex = i;
       Down = true;
       CurrentY = y;

@@ -16,14 +16,14 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   const int min = control != nullptr ? control->Min : 0;
   const int max = control != nullptr ? control->Max : 127;
   if (mode == 99) {
-    value = Main_Menu_Parameter(kind, 0, 0, min, max);
+    value = MainMenuParameter(kind, 0, 0, min, max);
     if (value < 0) return;  // dismissed: nothing changes
   }
   // The instrument gets only values the setting can take.
   if (value > max) value = max;
   if (value < min) value = min;
   if (carvelle::GlobalsPanel* panel = Panel()) {
-    panel->Par_SetValue(index, value);
+    panel->ParSetValue(index, value);
   } else if (control != nullptr) {
     control->setValue(value, false);
   }

@@ -54,7 +54,7 @@ class KvoVirCont : public carvelle::VirtualControl {
   void SetCaption(const QString& caption);
   void SetVisible(bool flag);
   // New range (Range = max - min), then the value shown again within it.
-  void set_MinMAx(int min, int max);
+  void SetMinMAx(int min, int max);
   // Geometry from mLeft..mHeight (truncated), a new blank picture, Paint.
   // What kind 65 and the strips draw when their picture is first made is
   // not drawn again here.
@@ -91,14 +91,14 @@ class KvoVirCont : public carvelle::VirtualControl {
   // --- LED strips (KvoVirCont_Strips.cpp). ---------------------------------
   // Draws the kind's strip picture, once, when the picture is made.
   void DrawStripLED();
-  void Make_ArpM();
-  void Make_ArpO();
-  void Make_GlideM();
-  void Make_LFOSh();
-  void Make_TmSig();
-  void Make_TmSig1();
-  void Make_oShape();
-  void Make_SegMode();
+  void MakeArpM();
+  void MakeArpO();
+  void MakeGlideM();
+  void MakeLFOSh();
+  void MakeTmSig();
+  void MakeTmSig1();
+  void MakeOShape();
+  void MakeSegMode();
   // Top-left corner of the 12 x 12 LED of `value` in a strip of `kind`
   // (305..310, 313); kind 310 value 0 lights none and gives (-1, -1).
   static QPoint StripLedPlace(int kind, int value);
@@ -106,14 +106,14 @@ class KvoVirCont : public carvelle::VirtualControl {
   // --- Effect-dependent captions (KvoVirCont_Effects.cpp). -----------------
   // Re-labels the effect knobs when this control is an effect type or
   // clock-sync switch (183, 188, 193, 198 and their layer-B twins).
-  void Dynamic_Captions(int value);
+  void DynamicCaptions(int value);
   // Effect 1 / effect 2 of a layer (below 1 = A, else B) after its type or
   // its clock-sync value changed: captions of PARAM 1..3 and which of
   // PARAM 1 and SYNC RATE is shown.
-  void setFX_1(int layer, int type);
-  void setFX_2(int layer, int type);
-  void setFX_Sync1(int layer, int sync);
-  void setFX_Sync2(int layer, int sync);
+  void SetFX1(int layer, int type);
+  void SetFX2(int layer, int type);
+  void SetFXSync1(int layer, int sync);
+  void SetFXSync2(int layer, int sync);
 
   // --- Input and sending (KvoVirCont_Input.cpp). ---------------------------
   // Press, drag and release in coordinates relative to (Left, Top). A press
@@ -131,12 +131,12 @@ class KvoVirCont : public carvelle::VirtualControl {
   void MouseExit();
   // LED strip clicks: the row under y picks the value.
   void SwitchStripLedGesture(int y, int rows);
-  void SwitchStripLedGesture_14(int x, int y);
+  void SwitchStripLedGesture14(int x, int y);
   void SwitchStripLedoShape(int y);
   // Commits chValue (limited to Min..Max): when it differs from the shown
   // value, records an undo step, hands it to the edit path and re-labels
   // the effect knobs.
-  void Send_Change();
+  void SendChange();
 
  private:
   // Makes the picture and draws what a new control shows before its first

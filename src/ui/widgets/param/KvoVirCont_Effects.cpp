@@ -85,26 +85,26 @@ void SetEffectSync(const EffectParams& e, int layer, int sync) {
 
 }  // namespace
 
-void KvoVirCont::setFX_1(int layer, int type) { SetEffectType(kEffect1, layer, type); }
-void KvoVirCont::setFX_2(int layer, int type) { SetEffectType(kEffect2, layer, type); }
-void KvoVirCont::setFX_Sync1(int layer, int sync) { SetEffectSync(kEffect1, layer, sync); }
-void KvoVirCont::setFX_Sync2(int layer, int sync) { SetEffectSync(kEffect2, layer, sync); }
+void KvoVirCont::SetFX1(int layer, int type) { SetEffectType(kEffect1, layer, type); }
+void KvoVirCont::SetFX2(int layer, int type) { SetEffectType(kEffect2, layer, type); }
+void KvoVirCont::SetFXSync1(int layer, int sync) { SetEffectSync(kEffect1, layer, sync); }
+void KvoVirCont::SetFXSync2(int layer, int sync) { SetEffectSync(kEffect2, layer, sync); }
 
-void KvoVirCont::Dynamic_Captions(int value) {
+void KvoVirCont::DynamicCaptions(int value) {
   // Layer B's switches stand kLayerOffset after layer A's.
   const int layer = xIndex >= kLayerOffset ? 1 : 0;
   switch (xIndex - layer * kLayerOffset) {
     case 183:
-      setFX_1(layer, value);
+      SetFX1(layer, value);
       break;
     case 188:
-      setFX_Sync1(layer, value);
+      SetFXSync1(layer, value);
       break;
     case 193:
-      setFX_2(layer, value);
+      SetFX2(layer, value);
       break;
     case 198:
-      setFX_Sync2(layer, value);
+      SetFXSync2(layer, value);
       break;
     default:
       break;

@@ -1,6 +1,6 @@
 // Mouse and wheel input of the parameter controls. The host panel forwards
 // its events in coordinates relative to the control; every gesture ends in
-// Send_Change, the one place where a value leaves the control.
+// SendChange, the one place where a value leaves the control.
 #include <cmath>
 
 #include "io/Preferences_Module.h"
@@ -32,13 +32,13 @@ int PixelsPerStep(int max) {
 
 }  // namespace
 
-void KvoVirCont::Send_Change() {
+void KvoVirCont::SendChange() {
   if (!TakeCandidate()) return;
-  newUpdateModule::State().UNDO_PARAM.Add_Param(xIndex);
+  newUpdateModule::State().UNDO_PARAM.AddParam(xIndex);
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
   // The edit path has already re-labelled through setValueNS; this second
   // pass comes to the same result.
-  Dynamic_Captions(chValue);
+  DynamicCaptions(chValue);
 }
 
 bool KvoVirCont::MouseDown(int x, int y) {
@@ -48,12 +48,12 @@ bool KvoVirCont::MouseDown(int x, int y) {
     case kKindToggle:
     case kKindSmallLed:
       chValue = Toggled(xValue);
-      Send_Change();
+      SendChange();
       return false;
     case kKindLedToggle:
       if (x <= KvoVirContLayout::kLedToggleLastHitColumn) {
         chValue = Toggled(xValue);
-        Send_Change();
+        SendChange();
       }
       return false;
     case kKindSwitch: {
@@ -64,7 +64,7 @@ bool KvoVirCont::MouseDown(int x, int y) {
         } else {
           chValue = Toggled(xValue);
         }
-        Send_Change();
+        SendChange();
       }
       return false;
     }
@@ -74,16 +74,16 @@ bool KvoVirCont::MouseDown(int x, int y) {
       } else {
         chValue = (xValue == 0 || xValue == 1) ? 2 : 0;  // "Stack A+B"
       }
-      Send_Change();
+      SendChange();
       return false;
     case kKindSideButtons: {
       const int button = KvoVirContLayout::SideButtonHit(x, Width);
       if (button == 0) {
         chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
-        Send_Change();
+        SendChange();
       } else if (button == 1) {
         chValue = (xValue == 0 || xValue == 1) ? 2 : 0;
-        Send_Change();
+        SendChange();
       }
       return false;
     }
@@ -92,12 +92,12 @@ bool KvoVirCont::MouseDown(int x, int y) {
       if (button == 0) {
         if (xValue == 0 || xValue == 2) chValue = 1;
         if (xValue == 1) chValue = 0;
-        Send_Change();
+        SendChange();
         return false;
       }
       if (button == 1) {
         chValue = (xValue == 0 || xValue == 1) ? 2 : (xValue == 2 ? 0 : chValue);
-        Send_Change();
+        SendChange();
       }
       return false;
     }
@@ -112,14 +112,14 @@ bool KvoVirCont::MouseDown(int x, int y) {
       SwitchStripLedGesture(y, 4);
       return false;
     case kKindStripDivide:
-      SwitchStripLedGesture_14(x, y);
+      SwitchStripLedGesture14(x, y);
       return false;
     case kKindStripOscShape:
       SwitchStripLedoShape(y);
       return false;
     case kKindTwoStates:
       chValue = y < Height / 2.0 ? 0 : 1;
-      Send_Change();
+      SendChange();
       return false;
     default:
       return false;
@@ -131,7 +131,7 @@ void KvoVirCont::MouseDrag(int x, int y) {
   // in force at once.
   if (DragCandidate(Preferences_Module::State().Pref_Control[1], x, y, PixelsPerStep(Max),
                     kKnobCrossingRows)) {
-    Send_Change();
+    SendChange();
   }
 }
 
@@ -142,7 +142,7 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
     // changes nothing, so it records no undo step either.
     const int chosen = VerU_Module::Menu_Parameter(Param, 0, xValue, Min, Max);
     if (chosen >= 0) {
-      newUpdateModule::State().UNDO_PARAM.Add_Param(xIndex);
+      newUpdateModule::State().UNDO_PARAM.AddParam(xIndex);
       ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
     }
   }
@@ -151,7 +151,7 @@ void KvoVirCont::MouseUp(int /*x*/, int y) {
 
 bool KvoVirCont::MouseWheel(int delta) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  if (WheelCandidate(delta, Preferences_Module::State().Pref_Control[0])) Send_Change();
+  if (WheelCandidate(delta, Preferences_Module::State().Pref_Control[0])) SendChange();
   return false;
 }
 
@@ -170,17 +170,17 @@ void KvoVirCont::SwitchStripLedGesture(int y, int rows) {
   if (value < Min) value = Min;
   if (value > Max) value = Max;
   chValue = value;
-  Send_Change();
+  SendChange();
 }
 
-void KvoVirCont::SwitchStripLedGesture_14(int x, int y) {
+void KvoVirCont::SwitchStripLedGesture14(int x, int y) {
   // Left column 0..6, right column 7..13 (limited to Max).
   int value = RowAt(y, static_cast<float>(Height / 7.0));
   if (x > Width / 2.0) value += 7;
   if (value < Min) value = Min;
   if (value > Max) value = Max;
   chValue = value;
-  Send_Change();
+  SendChange();
 }
 
 void KvoVirCont::SwitchStripLedoShape(int y) {
@@ -190,5 +190,5 @@ void KvoVirCont::SwitchStripLedoShape(int y) {
   if (value < Min) value = Min;
   if (value > Max) value = Max;
   chValue = value;
-  Send_Change();
+  SendChange();
 }

@@ -66,32 +66,32 @@ void KvoVirCont::PaintCnt() {
   if (ImageX.isNull()) return;
   switch (CntType) {
     case kKindStrip5:
-      Make_ArpM();
+      MakeArpM();
       return;
     case kKindStrip3:
-      Make_ArpO();
+      MakeArpO();
       return;
     case kKindStrip4:
-      Make_GlideM();
+      MakeGlideM();
       return;
     case kKindStripShape:
-      Make_LFOSh();
+      MakeLFOSh();
       return;
     case kKindStripDivide:
-      Make_TmSig();
+      MakeTmSig();
       return;
     case kKindStripOscShape:
-      Make_oShape();
+      MakeOShape();
       return;
     case kKindTwoStates:
-      Make_SegMode();
+      MakeSegMode();
       return;
     case kKindABMode: {
       // No background: the texts drawn with the picture stay beside the LEDs.
       QPainter p(&ImageX);
-      p.drawImage(0, 0, xValue == 1 ? LED_px_rect_1() : LED_px_rect_0());
+      p.drawImage(0, 0, xValue == 1 ? LedPxRect1() : LedPxRect0());
       p.drawImage(KvoVirContLayout::kABModeStackX, 0,
-                  xValue == 2 ? LED_px_rect_1() : LED_px_rect_0());
+                  xValue == 2 ? LedPxRect1() : LedPxRect0());
       return;
     }
     default:
@@ -125,9 +125,9 @@ void KvoVirCont::DrawBody(QPainter& p) const {
     case kKindLedToggle:
       CopyBackground(p);
       if (xValue == 0) {
-        p.drawImage(KvoVirContLayout::kLedToggleX, KvoVirContLayout::kLedToggleY, LED_px_sqr_0());
+        p.drawImage(KvoVirContLayout::kLedToggleX, KvoVirContLayout::kLedToggleY, LedPxSqr0());
       } else if (xValue == 1 || xValue == 2) {
-        p.drawImage(KvoVirContLayout::kLedToggleX, KvoVirContLayout::kLedToggleY, LED_px_sqr_1());
+        p.drawImage(KvoVirContLayout::kLedToggleX, KvoVirContLayout::kLedToggleY, LedPxSqr1());
       }
       break;
     case kKindTwoButtons: {
@@ -137,14 +137,14 @@ void KvoVirCont::DrawBody(QPainter& p) const {
       const QImage* left = nullptr;
       const QImage* right = nullptr;
       if (xValue == 0) {
-        left = &LED_Rect0();
-        right = &LED_Rect0();
+        left = &LedRect0();
+        right = &LedRect0();
       } else if (xValue == 1) {
-        left = &LED_Rect1();
-        right = &LED_Rect0();
+        left = &LedRect1();
+        right = &LedRect0();
       } else if (xValue == 2) {
-        left = &LED_Rect0();
-        right = &LED_Rect1();
+        left = &LedRect0();
+        right = &LedRect1();
       }
       if (left != nullptr) {
         using namespace KvoVirContLayout;
@@ -158,16 +158,16 @@ void KvoVirCont::DrawBody(QPainter& p) const {
     case kKindSwitch:
       CopyBackground(p);
       if (xIndex == kVoicesSwitch) {
-        if (xValue == 0) p.drawImage(0, 0, LED_px_rect_0());
-        if (xValue == 1) p.drawImage(0, 0, LED_px_rect_1());
-        if (xValue == 2) p.drawImage(0, 0, LED_px_rect_2());
+        if (xValue == 0) p.drawImage(0, 0, LedPxRect0());
+        if (xValue == 1) p.drawImage(0, 0, LedPxRect1());
+        if (xValue == 2) p.drawImage(0, 0, LedPxRect2());
       } else {
         // Centred without rounding: a switch 65 wide puts it at 21.5.
         const QPointF at(KvoVirContLayout::SwitchLedX(Width), 0.0);
         if (xValue == 0) {
-          p.drawImage(at, LED_px_sqr_0());
+          p.drawImage(at, LedPxSqr0());
         } else if (xValue == 1 || xValue == 2) {
-          p.drawImage(at, LED_px_sqr_1());
+          p.drawImage(at, LedPxSqr1());
         }
       }
       break;
@@ -175,17 +175,17 @@ void KvoVirCont::DrawBody(QPainter& p) const {
       CopyBackground(p);
       const int x0 = KvoVirContLayout::SideButtonsLedX(Width);
       if (xValue >= 0 && xValue <= 2) {
-        p.drawImage(x0, 0, xValue == 1 ? LED_lphp1() : LED_lphp0());
+        p.drawImage(x0, 0, xValue == 1 ? LedLphp1() : LedLphp0());
         p.drawImage(x0 + KvoVirContLayout::kSideButtonsGap, 0,
-                    xValue == 2 ? LED_lphp1() : LED_lphp0());
+                    xValue == 2 ? LedLphp1() : LedLphp0());
       }
       break;
     }
     case kKindSmallLed: {
       CopyBackground(p);
       const int x0 = (Width - 10) / 2;
-      if (xValue == 0) p.drawImage(x0, 0, LED_lphp0());
-      if (xValue == 1) p.drawImage(x0, 0, LED_lphp1());
+      if (xValue == 0) p.drawImage(x0, 0, LedLphp0());
+      if (xValue == 1) p.drawImage(x0, 0, LedLphp1());
       break;
     }
     default:

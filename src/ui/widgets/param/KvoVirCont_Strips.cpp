@@ -44,22 +44,22 @@ void KvoVirCont::DrawStripLED() {
   const QImage* strip = nullptr;
   switch (CntType) {
     case kKindStrip5:
-      strip = &StripLed_ArpM();
+      strip = &StripLedArpM();
       break;
     case kKindStrip3:
-      strip = &StripLed_ArpO();
+      strip = &StripLedArpO();
       break;
     case kKindStrip4:
-      strip = &StripLed_GlideM();
+      strip = &StripLedGlideM();
       break;
     case kKindStripShape:
-      strip = &StripLed_LFOSh();
+      strip = &StripLedLFOSh();
       break;
     case kKindStripDivide:
-      strip = &StripLed_TmSig();
+      strip = &StripLedTmSig();
       break;
     case kKindStripOscShape:
-      strip = &StripLed_oShape();
+      strip = &StripLedOShape();
       break;
     default:
       return;  // kind 313 and the other kinds have no strip picture
@@ -74,40 +74,40 @@ namespace {
 // The moving light: the LED lit before goes dark, the value's LED lights,
 // and the strip remembers which one it lit. Nothing else is redrawn.
 void MoveLight(KvoVirCont& c, int kind, QImage& picture) {
-  DrawLed(picture, KvoVirCont::StripLedPlace(kind, c.bValue), FiltLED_0());
-  DrawLed(picture, KvoVirCont::StripLedPlace(kind, c.xValue), FiltLED_1());
+  DrawLed(picture, KvoVirCont::StripLedPlace(kind, c.bValue), FiltLED0());
+  DrawLed(picture, KvoVirCont::StripLedPlace(kind, c.xValue), FiltLED1());
   c.bValue = c.xValue;
 }
 
 }  // namespace
 
-void KvoVirCont::Make_ArpM() { MoveLight(*this, kKindStrip5, ImageX); }
-void KvoVirCont::Make_ArpO() { MoveLight(*this, kKindStrip3, ImageX); }
-void KvoVirCont::Make_GlideM() { MoveLight(*this, kKindStrip4, ImageX); }
-void KvoVirCont::Make_LFOSh() { MoveLight(*this, kKindStripShape, ImageX); }
-void KvoVirCont::Make_TmSig() { MoveLight(*this, kKindStripDivide, ImageX); }
+void KvoVirCont::MakeArpM() { MoveLight(*this, kKindStrip5, ImageX); }
+void KvoVirCont::MakeArpO() { MoveLight(*this, kKindStrip3, ImageX); }
+void KvoVirCont::MakeGlideM() { MoveLight(*this, kKindStrip4, ImageX); }
+void KvoVirCont::MakeLFOSh() { MoveLight(*this, kKindStripShape, ImageX); }
+void KvoVirCont::MakeTmSig() { MoveLight(*this, kKindStripDivide, ImageX); }
 
-void KvoVirCont::Make_TmSig1() {
+void KvoVirCont::MakeTmSig1() {
   // The clock-divide layout with its left column one pixel further right.
   auto place = [](int value) {
     return value < 7 ? QPoint(48, 16 * value + 2) : StripLedPlace(kKindStripDivide, value);
   };
-  DrawLed(ImageX, place(bValue), FiltLED_0());
-  DrawLed(ImageX, place(xValue), FiltLED_1());
+  DrawLed(ImageX, place(bValue), FiltLED0());
+  DrawLed(ImageX, place(xValue), FiltLED1());
   bValue = xValue;
 }
 
-void KvoVirCont::Make_oShape() {
-  for (int v = 1; v <= 4; ++v) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, v), FiltLED_0());
-  if (xValue != 0) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, xValue), FiltLED_1());
+void KvoVirCont::MakeOShape() {
+  for (int v = 1; v <= 4; ++v) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, v), FiltLED0());
+  if (xValue != 0) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, xValue), FiltLED1());
 }
 
-void KvoVirCont::Make_SegMode() {
+void KvoVirCont::MakeSegMode() {
   if (xValue == 0) {
-    DrawLed(ImageX, QPoint(6, 3), FiltLED_1());
-    DrawLed(ImageX, QPoint(6, 20), FiltLED_0());
+    DrawLed(ImageX, QPoint(6, 3), FiltLED1());
+    DrawLed(ImageX, QPoint(6, 20), FiltLED0());
   } else {
-    DrawLed(ImageX, QPoint(6, 3), FiltLED_0());
-    DrawLed(ImageX, QPoint(6, 20), FiltLED_1());
+    DrawLed(ImageX, QPoint(6, 3), FiltLED0());
+    DrawLed(ImageX, QPoint(6, 20), FiltLED1());
   }
 }

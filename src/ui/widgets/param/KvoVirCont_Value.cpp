@@ -22,7 +22,7 @@ carvelle::ParamDef* TableEntry(const KvoVirCont& control) {
 
 void KvoVirCont::setValueNS(int value) {
   const int v = Held(value, Min, Max);
-  Dynamic_Captions(v);
+  DynamicCaptions(v);
   xValue = v;
   // The text of the value shown, not of the one asked for: a knob held at
   // its end must not read a number beyond it.
@@ -48,7 +48,7 @@ void KvoVirCont::SetVisible(bool flag) {
   ModuleNew::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
 }
 
-void KvoVirCont::set_MinMAx(int min, int max) {
+void KvoVirCont::SetMinMAx(int min, int max) {
   Min = min;
   Max = max;
   Range = max - min;

@@ -99,7 +99,7 @@ void OLEDClass::PaintLG() {
 
 void OLEDClass::PaintSM() {
   DrawIntoBuffer([this](QPainter& p) {
-    p.drawImage(QRect(0, 0, Width, kSmallHeight), MoLCD_sm(),
+    p.drawImage(QRect(0, 0, Width, kSmallHeight), MoLCDSm(),
                 QRect(0, 0, kDisplayWidth, kSmallHeight));
     DrawText(p, 10, 20, 14, CurSndT);
   });

@@ -50,7 +50,7 @@ void VirMainCont::setValue(int value, bool send) {
   if (send) Global_Module::SendGlobalChange(1, xIndex, Param, NRPN, value, true);
 }
 
-void VirMainCont::Send_Change() {
+void VirMainCont::SendChange() {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
   Global_Module::SendGlobalChange(1, xIndex, Param, NRPN, chValue, true);
@@ -82,10 +82,10 @@ void VirMainCont::PaintCnt() {
       const QRectF led = CntType == kKindLedToggle ? QRectF(0, 3, kLedSize, kLedSize)
                                                    : QRectF((Width - kLedSize) / 2.0, 0, kLedSize, kLedSize);
       if (xValue == 0) {
-        p.drawImage(led, LED_px_sqr_0(), QRectF(0, 0, CntType == kKindLedToggle ? 20 : 22, 22));
+        p.drawImage(led, LedPxSqr0(), QRectF(0, 0, CntType == kKindLedToggle ? 20 : 22, 22));
       } else if (xValue == 1 || xValue == 2) {
         const int source_width = CntType == kKindLedToggle && xValue == 1 ? 20 : 22;
-        p.drawImage(led, LED_px_sqr_1(), QRectF(0, 0, source_width, 22));
+        p.drawImage(led, LedPxSqr1(), QRectF(0, 0, source_width, 22));
       }
       return;
     }
@@ -94,13 +94,13 @@ void VirMainCont::PaintCnt() {
   }
 }
 
-void VirMainCont::Draw_Label() {
+void VirMainCont::DrawLabel() {
   QPainter p(&ImageX);
   CopyBackground(p);
   DrawFieldOver(p, TextFont(p, 10));
 }
 
-void VirMainCont::Draw_Knob() {
+void VirMainCont::DrawKnob() {
   QPainter p(&ImageX);
   // Every knob shows the background's top-left corner, wherever it stands.
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -139,7 +139,7 @@ void VirMainCont::PunchCap(QPainter& g, int x, int y, bool centred) const {
 
 void VirMainCont::Toggle() {
   chValue = xValue == 0 ? 1 : 0;
-  Send_Change();
+  SendChange();
 }
 
 bool VirMainCont::MouseDown(int x, int y) {
@@ -164,7 +164,7 @@ bool VirMainCont::MouseDown(int x, int y) {
 
 void VirMainCont::MouseDrag(int x, int y) {
   const int mode = static_cast<int>(Preferences_Module::State().Pref_Control[1]);
-  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) Send_Change();
+  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange();
 }
 
 void VirMainCont::MouseUp(int x, int y) {
@@ -177,6 +177,6 @@ void VirMainCont::MouseUp(int x, int y) {
 }
 
 bool VirMainCont::MouseWheel(int delta) {
-  if (WheelCandidate(delta, Preferences_Module::State().Pref_Control[0])) Send_Change();
+  if (WheelCandidate(delta, Preferences_Module::State().Pref_Control[0])) SendChange();
   return false;
 }

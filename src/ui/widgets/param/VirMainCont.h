@@ -32,15 +32,15 @@ class VirMainCont : public carvelle::VirtualControl {
   // Commits the candidate chValue (held to the range): when it differs from
   // the shown value it goes through Global_Module::SendGlobalChange, which
   // has the panel show it and sends it; an equal value sends nothing.
-  void Send_Change();
+  void SendChange();
 
   // Rendering into ImageX, only while the control is visible and has a
   // picture: the body by kind (value field, LED switch, knob), then the
   // knob's caption.
   void Paint();
   void PaintCnt();
-  void Draw_Knob();
-  void Draw_Label();
+  void DrawKnob();
+  void DrawLabel();
   // Rebuilds the integer geometry and the picture from mLeft..mHeight, then
   // Paint.
   void ScaleMe() {

@@ -149,7 +149,7 @@ int VirtualControl::GetValueV(int y) const {
   return Max - static_cast<int>(std::trunc(y - THUMBSize / 2.0)) * Range;
 }
 
-int VirtualControl::KnobImg_Turn(int x, int y, int c) const {
+int VirtualControl::KnobImgTurn(int x, int y, int c) const {
   return KnobArithmetic::Turn(x, y, c, Min, Max);
 }
 
@@ -207,7 +207,7 @@ bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int c
                                            Y_onMouseDown, x, y, pixels);
       return true;
     case 0: {  // circular: the value follows the pointer's angle
-      const int f = Held(KnobImg_Turn(x, y, Width / 2) + Min, Min, Max);
+      const int f = Held(KnobImgTurn(x, y, Width / 2) + Min, Min, Max);
       if (f == chValue) return false;
       // The two ends of the range meet in the gap at the bottom of the
       // knob: a knob at one end does not jump to the other across it.
@@ -271,9 +271,9 @@ int VirtualControl::CentredX(const QPainter& p, float width, const QString& text
 
 void VirtualControl::DrawFieldOver(QPainter& p, const QFont& font) const {
   const int field_width = static_cast<int>(mWidth);
-  p.drawImage(QPoint(0, 0), Px_Label_Cnt(), QRect(0, 0, field_width, kFieldFrameRows));
+  p.drawImage(QPoint(0, 0), PxLabelCnt(), QRect(0, 0, field_width, kFieldFrameRows));
   // The right end repeats the frame picture's left edge.
-  p.drawImage(QPoint(field_width - 2, 0), Px_Label_Cnt(), QRect(0, 0, 2, kFieldFrameRows));
+  p.drawImage(QPoint(field_width - 2, 0), PxLabelCnt(), QRect(0, 0, 2, kFieldFrameRows));
   p.setFont(font);
   p.setPen(QColor(kFieldTextColour));
   const QString text = xCaption.toUpper();

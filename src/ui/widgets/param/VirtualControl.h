@@ -65,7 +65,7 @@ class VirtualControl : public ParamDef {
   // Offset 0..Max-Min for a pointer at (x, y) around the knob centre
   // (c, c): the angle clockwise from straight down, less a 35-degree dead
   // zone, on a 290-degree sweep; single precision.
-  int KnobImg_Turn(int x, int y, int c) const;
+  int KnobImgTurn(int x, int y, int c) const;
   // Slider thumb position for a value: trunc((Max - value) / Range + 1.0)
   // in double precision. With Range 0 (a range narrower than 61 values) the
   // quotient has no finite value; the thumb then stays at 1.
@@ -111,7 +111,7 @@ class VirtualControl : public ParamDef {
   // min > max, min wins.
   static int Held(int value, int min, int max);
 
-  // The commit step of Send_Change: holds chValue to Min..Max and answers
+  // The commit step of SendChange: holds chValue to Min..Max and answers
   // whether it differs from the shown value; when it does, CallType
   // becomes 1.
   bool TakeCandidate();
@@ -156,7 +156,7 @@ class VirtualControl : public ParamDef {
   template <typename Self>
   static void ShowChangedValue(Self& self, int value, const QString& text);
 
-  // Paints the value field (Draw_Label) and the knob (Draw_Knob) of
+  // Paints the value field (DrawLabel) and the knob (DrawKnob) of
   // `self`; answers whether its kind is one of them, or it has no picture
   // yet, so nothing is left to paint.
   template <typename Self>
@@ -197,10 +197,10 @@ bool VirtualControl::PaintCommonKinds(Self& self) {
   if (self.ImageX.isNull()) return true;
   switch (self.CntType) {
     case kKindValueBox:
-      self.Draw_Label();
+      self.DrawLabel();
       return true;
     case kKindKnob:
-      self.Draw_Knob();
+      self.DrawKnob();
       return true;
     default:
       return false;

@@ -67,9 +67,9 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     Edit().DATA[2149] = 6;
     const QByteArray before = Edit().getData();
     if (c.n < 2048) {
-      Edit().SetParamChange_A(c.n, c.v);
+      Edit().SetParamChangeA(c.n, c.v);
     } else {
-      Edit().SetParamChange_B(c.n, c.v);
+      Edit().SetParamChangeB(c.n, c.v);
     }
     QByteArray expected = before;
     for (auto [byte, value] : c.bytes) expected[byte] = static_cast<char>(value);
@@ -82,9 +82,9 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
 
 TEST(SetParamChange, ControlShowsTheNewValue) {
   EditBufferRig rig;
-  Edit().SetParamChange_A(183, 3);
+  Edit().SetParamChangeA(183, 3);
   EXPECT_EQ(VerU_Module::Drawn().ParV[183]->xValue, 3);
-  Edit().SetParamChange_B(2048 + 172, 10);
+  Edit().SetParamChangeB(2048 + 172, 10);
   EXPECT_EQ(VerU_Module::Drawn().ParV[2048 + 172]->xValue, 10);
 }
 
@@ -97,7 +97,7 @@ TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
     SCOPED_TRACE(testing::Message() << c.n << "=" << c.v);
     EditBufferRig rig;
     Edit().SequencerState = 1;
-    c.n < 2048 ? Edit().SetParamChange_A(c.n, c.v) : Edit().SetParamChange_B(c.n, c.v);
+    c.n < 2048 ? Edit().SetParamChangeA(c.n, c.v) : Edit().SetParamChangeB(c.n, c.v);
     EXPECT_EQ(Edit().DATA[c.n], c.v);
     EXPECT_EQ(Edit().SequencerState, c.stops ? 0 : 1);
     EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
@@ -202,7 +202,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EditBufferRig rig;
   Edit().DATA[388] = 1;
   Edit().DATA[2436] = 1;
-  VerU_Module::Set_Sequencer_OnOff(0, 1, true);
+  VerU_Module::SetSequencerOnOff(0, 1, true);
   EXPECT_EQ(Edit().DATA[388], 0);
   EXPECT_EQ(Edit().DATA[2436], 0);
   EXPECT_EQ(Edit().SequencerState, 1);
@@ -212,7 +212,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set 1")).size(), 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4188, 1}}));
 
-  VerU_Module::Set_Sequencer_OnOff(1, 0, false);
+  VerU_Module::SetSequencerOnOff(1, 0, false);
   EXPECT_EQ(Edit().SequencerState, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
@@ -232,7 +232,7 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         const Case c{layer, sync, before};
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " sync " << c.sync << " byte " << c.before);
         EditBufferRig rig;
-        if (c.sync == kEditor) VerU_Module::set_PAR_SYNC(true);
+        if (c.sync == kEditor) VerU_Module::SetParSync(true);
         if (c.sync == kPad) VerU_Module::set_PAD_SYNC(true);
         const int n = c.layer == 0 ? 388 : 2436;
         const int twin = c.layer == 0 ? 2436 : 388;
@@ -241,7 +241,7 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         Edit().SequencerState = 1;
         const int after = c.before > 0 ? 0 : 1;
 
-        VerU_Module::Toggle_Arp(c.layer);
+        VerU_Module::ToggleArp(c.layer);
 
         EXPECT_EQ(Edit().DATA[n], after);
         EXPECT_EQ(Edit().DATA[twin], 3);
@@ -256,13 +256,13 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
 
 TEST(Switches, CurrentLayerKnowsTwoLayers) {
   EditBufferRig rig;
-  VerU_Module::Set_Current_Layer(1, true);
-  EXPECT_EQ(Edit().EditB_ON, 1);
+  VerU_Module::SetCurrentLayer(1, true);
+  EXPECT_EQ(Edit().EditBOn, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1}}));
-  VerU_Module::Set_Current_Layer(5, false);
-  EXPECT_EQ(Edit().EditB_ON, 1);
-  VerU_Module::Set_Current_Layer(0, false);
-  EXPECT_EQ(Edit().EditB_ON, 0);
+  VerU_Module::SetCurrentLayer(5, false);
+  EXPECT_EQ(Edit().EditBOn, 1);
+  VerU_Module::SetCurrentLayer(0, false);
+  EXPECT_EQ(Edit().EditBOn, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 sControl_SetValue")),
             (QStringList{"A24 sControl_SetValue 1", "A24 sControl_SetValue 1", "A24 sControl_SetValue 0"}));
@@ -281,12 +281,12 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   VerU_Module::set_PAD_SYNC(true);
   EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 1);
-  VerU_Module::set_PAR_SYNC(true);
+  VerU_Module::SetParSync(true);
   EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
   EXPECT_FALSE(VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 0);
   EXPECT_EQ(morpher.shown, 0);
-  VerU_Module::set_PAR_SYNC(false);
+  VerU_Module::SetParSync(false);
   EXPECT_FALSE(VerU_Module::Switches().PAR_SYNC || VerU_Module::Switches().PadLayer_SYNC);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }

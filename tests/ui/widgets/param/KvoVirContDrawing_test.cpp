@@ -167,60 +167,60 @@ TEST(KvoVirContDrawing, ValueFieldShowsItsTextInCapitalsAndEndsItsBox) {
   upper->ValueChanged(2, "SAWTOOTH");
   EXPECT_EQ(lower->ImageX, upper->ImageX);
   // The right end repeats the box picture's left edge.
-  EXPECT_TRUE(ShowsPart(lower->ImageX, QPoint(88, 0), Px_Label_Cnt(), QRect(0, 0, 2, 21)));
-  EXPECT_TRUE(ShowsPart(lower->ImageX, QPoint(0, 0), Px_Label_Cnt(), QRect(0, 0, 30, 3)));
+  EXPECT_TRUE(ShowsPart(lower->ImageX, QPoint(88, 0), PxLabelCnt(), QRect(0, 0, 2, 21)));
+  EXPECT_TRUE(ShowsPart(lower->ImageX, QPoint(0, 0), PxLabelCnt(), QRect(0, 0, 30, 3)));
 }
 
 TEST(KvoVirContDrawing, SwitchesShowTheirStateLeds) {
   auto voices = Control(408, KvoVirCont::kKindSwitch, 270, 60, 35, 22, 0, 2, "16 VOICES");
   Show(*voices, 2);
   // Its caption sits on the LED's lower rows.
-  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), LED_px_rect_2(), QSize(35, 12)));
+  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), LedPxRect2(), QSize(35, 12)));
   Show(*voices, 1);
-  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), LED_px_rect_1(), QSize(35, 12)));
+  EXPECT_TRUE(ShowsLed(*voices, QPoint(0, 0), LedPxRect1(), QSize(35, 12)));
 
   auto narrow = Control(182, KvoVirCont::kKindSwitch, 20, 20, 50, 36, 0, 1);
   Show(*narrow, 1);
-  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), LED_px_sqr_1()));
+  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), LedPxSqr1()));
   Show(*narrow, 0);
-  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), LED_px_sqr_0()));
+  EXPECT_TRUE(ShowsLed(*narrow, QPoint(14, 0), LedPxSqr0()));
 
   auto led = Control(100, KvoVirCont::kKindLedToggle, 20, 20, 80, 26, 0, 1);
   Show(*led, 1);
-  EXPECT_TRUE(ShowsLed(*led, QPoint(0, 3), LED_px_sqr_1()));
+  EXPECT_TRUE(ShowsLed(*led, QPoint(0, 3), LedPxSqr1()));
 
   auto small = Control(101, KvoVirCont::kKindSmallLed, 20, 20, 50, 24, 0, 1);
   Show(*small, 1);
-  EXPECT_TRUE(ShowsLed(*small, QPoint(20, 0), LED_lphp1()));
+  EXPECT_TRUE(ShowsLed(*small, QPoint(20, 0), LedLphp1()));
 
   auto pair = Control(102, KvoVirCont::kKindSideButtons, 20, 20, 80, 40, 0, 2);
   Show(*pair, 2);
-  EXPECT_TRUE(ShowsLed(*pair, QPoint(25, 0), LED_lphp0(), QSize(20, 12)));
-  EXPECT_TRUE(ShowsLed(*pair, QPoint(45, 0), LED_lphp1()));
+  EXPECT_TRUE(ShowsLed(*pair, QPoint(25, 0), LedLphp0(), QSize(20, 12)));
+  EXPECT_TRUE(ShowsLed(*pair, QPoint(45, 0), LedLphp1()));
 
   auto two = Control(103, KvoVirCont::kKindTwoButtons, 20, 20, 100, 32, 0, 2);
   Show(*two, 1);
-  const QImage lit = LED_Rect1().copy(0, 0, 20, 12).scaled(20, 11);
+  const QImage lit = LedRect1().copy(0, 0, 20, 12).scaled(20, 11);
   EXPECT_TRUE(ShowsLed(*two, QPoint(20, 0), lit));
 }
 
 TEST(KvoVirContDrawing, ABModeKeepsItsTextsBesideItsLeds) {
   auto ab = Control(407, KvoVirCont::kKindABMode, 10, 10, 230, 22, 0, 2, "A-B MODE");
   Show(*ab, 0);
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(0, 0), LED_px_rect_0()));
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LED_px_rect_0()));
+  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(0, 0), LedPxRect0()));
+  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LedPxRect0()));
   const QRect split_text(40, 2, 60, 14);
   EXPECT_FALSE(ShowsPart(ab->ImageX, split_text.topLeft(), ParGBack(),
                          split_text.translated(10, 10)));
   Show(*ab, 2);
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LED_px_rect_1()));
+  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LedPxRect1()));
   EXPECT_FALSE(ShowsPart(ab->ImageX, split_text.topLeft(), ParGBack(),
                          split_text.translated(10, 10)));
 
   // A picture made anew by scaling has no texts: only the LEDs are drawn.
   ab->ScaleMe();
   EXPECT_TRUE(IsBlank(ab->ImageX, split_text));
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LED_px_rect_1()));
+  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LedPxRect1()));
 }
 
 TEST(KvoVirContDrawing, KindsWithoutALookKeepTheirPicture) {
@@ -320,8 +320,8 @@ TEST(KvoVirContDrawing, ScaleMeTruncatesTheGeometry) {
 
 // --- LED strips. -------------------------------------------------------
 
-bool Lit(const KvoVirCont& c, QPoint at) { return ShowsPart(c.ImageX, at, FiltLED_1(), QRect(0, 0, 12, 12)); }
-bool Dark(const KvoVirCont& c, QPoint at) { return ShowsPart(c.ImageX, at, FiltLED_0(), QRect(0, 0, 12, 12)); }
+bool Lit(const KvoVirCont& c, QPoint at) { return ShowsPart(c.ImageX, at, FiltLED1(), QRect(0, 0, 12, 12)); }
+bool Dark(const KvoVirCont& c, QPoint at) { return ShowsPart(c.ImageX, at, FiltLED0(), QRect(0, 0, 12, 12)); }
 
 TEST(KvoVirContDrawing, StripsMoveTheirLight) {
   auto arp = Control(389, KvoVirCont::kKindStrip5, 0, 0, 80, 80, 0, 4);
@@ -361,7 +361,7 @@ TEST(KvoVirContDrawing, TwoStateStripAndStripsAfterScaling) {
 
   auto arp = Control(389, KvoVirCont::kKindStrip5, 0, 0, 80, 80, 0, 4);
   Show(*arp, 2);
-  EXPECT_TRUE(ShowsPart(arp->ImageX, QPoint(20, 0), StripLed_ArpM(), QRect(20, 0, 60, 80)));
+  EXPECT_TRUE(ShowsPart(arp->ImageX, QPoint(20, 0), StripLedArpM(), QRect(20, 0, 60, 80)));
   arp->ScaleMe();
   EXPECT_TRUE(IsBlank(arp->ImageX, QRect(20, 0, 60, 80))) << "no labels after a new picture";
   EXPECT_TRUE(Lit(*arp, {3, 33}));

@@ -15,9 +15,9 @@ KvoVirCont& Par(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n
 
 void Set(int n, int v) {
   if (n < 2048) {
-    Declaration_Module::State().EVL_EDIT.SetParamChange_A(n, v);
+    Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, v);
   } else {
-    Declaration_Module::State().EVL_EDIT.SetParamChange_B(n, v);
+    Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, v);
   }
 }
 
@@ -28,7 +28,7 @@ QStringList Captions(int first) {
 class KvoVirContEffects : public ::testing::Test {
  protected:
   void SetUp() override {
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     carvelle::ProgramViews::SetEditor(&panels_);
     for (int n : {188, 198, 188 + 2048, 198 + 2048, 183, 193, 183 + 2048, 193 + 2048}) Set(n, 0);
   }
@@ -60,7 +60,7 @@ TEST_F(KvoVirContEffects, EffectTypeNamesTheKnobsOfItsOwnEffectAndLayer) {
   }
   // A type beyond the list gives the generic captions.
   KvoVirCont& type = Par(183);
-  type.setFX_1(0, 14);
+  type.SetFX1(0, 14);
   EXPECT_EQ(Captions(185), (QStringList{"PARAM 1", "PARAM 2", "PARAM 3"}));
   // Nothing of this reaches the instrument.
   EXPECT_TRUE(rig_.SentNrpns().empty());
@@ -114,7 +114,7 @@ TEST_F(KvoVirContEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
   Set(188, 1);
   KvoVirCont& type = Par(183);
   type.chValue = 2;  // BBD DELAY
-  type.Send_Change();
+  type.SendChange();
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[183], 2);
   EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
   EXPECT_TRUE(Par(189).Visible);

@@ -46,7 +46,7 @@ class KvoVirContInput : public ::testing::Test {
  protected:
   void SetUp() override {
     // A fresh table: tests below redefine or move controls.
-    VerU_Module::Load_P6_Parameters();
+    VerU_Module::LoadP6Parameters();
     carvelle::ProgramViews::SetEditor(&panels_);
     Preferences_Module::State().Pref_Control[0] = 1;
     Preferences_Module::State().Pref_Control[1] = 1;
@@ -55,9 +55,9 @@ class KvoVirContInput : public ::testing::Test {
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {
-      Declaration_Module::State().EVL_EDIT.SetParamChange_A(n, v);
+      Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, v);
     } else {
-      Declaration_Module::State().EVL_EDIT.SetParamChange_B(n, v);
+      Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, v);
     }
     rig_.SentNrpns();
   }
@@ -101,7 +101,7 @@ TEST_F(KvoVirContInput, LinearDragStepDependsOnTheHighestValue) {
   };
   for (const Case& c : cases) {
     KvoVirCont& knob = Par(140);
-    knob.set_MinMAx(c.min, c.max);
+    knob.SetMinMAx(c.min, c.max);
     Show(140, 5);
     Drag(140, {40, 40}, {{40, 40 - c.up}});
     EXPECT_EQ(Stored(140), 5 + c.moved) << "max " << c.max << ", " << c.up << " up";
@@ -132,7 +132,7 @@ TEST_F(KvoVirContInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
   knob.MouseDrag(10, 42);  // left: 24, below row 23
   EXPECT_EQ(Stored(140), 127);
   knob.MouseDrag(10, 20);  // upper left, in the top rows: taken
-  EXPECT_EQ(Stored(140), knob.KnobImg_Turn(10, 20, 42));
+  EXPECT_EQ(Stored(140), knob.KnobImgTurn(10, 20, 42));
   knob.MouseDrag(42, 10);  // straight up: the middle
   EXPECT_EQ(Stored(140), 63);
   knob.MouseUp(42, 10);
@@ -303,11 +303,11 @@ TEST_F(KvoVirContInput, UnchangedValueSendsNothing) {
   Show(140, 50);
   KvoVirCont& knob = Par(140);
   knob.chValue = 50;
-  knob.Send_Change();
+  knob.SendChange();
   knob.chValue = 400;  // limited to 127
-  knob.Send_Change();
+  knob.SendChange();
   knob.chValue = 127;
-  knob.Send_Change();
+  knob.SendChange();
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 127}}));
   EXPECT_EQ(Undo().UndoCount(), 1);
 }

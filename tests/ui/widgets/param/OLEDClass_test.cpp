@@ -60,7 +60,7 @@ TEST_F(OLEDClassTest, SmallLayoutDrawsOnlyTheName) {
   EXPECT_EQ(display_.BUFF.size(), QSize(240, 32));
   display_.setLCD("Layer B", "Pads", "U1  P5");
   EXPECT_EQ(display_.CurSndC, "Pads");
-  const QImage background = MoLCD_sm().copy(0, 0, 240, 32);
+  const QImage background = MoLCDSm().copy(0, 0, 240, 32);
   EXPECT_TRUE(HasTextIn(background, QRect(10, 8, 50, 12)));
   EXPECT_FALSE(HasTextIn(background, QRect(76, 21, 100, 11))) << "no category line";
 }

@@ -125,7 +125,7 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     menus.tag = -1;
-    EXPECT_EQ(Global_Module::Main_Menu_Parameter(c.kind, 0, 0, c.min, c.max), -1);
+    EXPECT_EQ(Global_Module::MainMenuParameter(c.kind, 0, 0, c.min, c.max), -1);
     const QStringList captions = menus.Captions();
     ASSERT_EQ(captions.size(), c.items);
     EXPECT_EQ(captions.front(), c.first);
@@ -136,7 +136,7 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
   }
   menus.tag = -2;
   menus.prefix = "LPF Full";
-  EXPECT_EQ(Global_Module::Main_Menu_Parameter(71, 0, 0, 0, 4), 3);
+  EXPECT_EQ(Global_Module::MainMenuParameter(71, 0, 0, 0, 4), 3);
 }
 
 TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
@@ -158,8 +158,8 @@ TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
                      {31, 64, 0, 0},  {33, 64, 24, 100}, {32, 32, 0, 0}};
   for (const Turn& t : turns) {
     SCOPED_TRACE(testing::Message() << t.x << "," << t.y);
-    EXPECT_EQ(coarse.KnobImg_Turn(t.x, t.y, 32), t.coarse);
-    EXPECT_EQ(fine.KnobImg_Turn(t.x, t.y, 32), t.fine);
+    EXPECT_EQ(coarse.KnobImgTurn(t.x, t.y, 32), t.coarse);
+    EXPECT_EQ(fine.KnobImgTurn(t.x, t.y, 32), t.fine);
   }
 }
 

@@ -17,7 +17,7 @@ constexpr int kCategory = 413;
 
 class ParameterTable : public ::testing::Test {
  protected:
-  void SetUp() override { VerU_Module::Load_P6_Parameters(); }
+  void SetUp() override { VerU_Module::LoadP6Parameters(); }
 
   static const KvoVirCont& P(int n) { return *VerU_Module::Drawn().ParV[n]; }
   // A layer-A row that a group builder defined (the category and the
@@ -370,7 +370,7 @@ TEST_F(ParameterTable, PageLayouts) {
 TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   VerU_Module::Reset();
   MIDI_Module::SysexFilter(QByteArray::fromHex("B06303B06204"));
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   // A half-received NRPN number from before the build is forgotten: the
   // value that completes it names no parameter.
   MIDI_Module::SysexFilter(QByteArray::fromHex("B00600B02605"));
@@ -385,7 +385,7 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   shown.xValue = 99;
   shown.Caption = QStringLiteral("Changed");
   shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
-  VerU_Module::Load_P6_Parameters();
+  VerU_Module::LoadP6Parameters();
   EXPECT_EQ(VerU_Module::Table().PAMP, first_pamp);
   EXPECT_EQ(VerU_Module::Table().GrpLeft[3], 280);  // page 1 again
   EXPECT_EQ(VerU_Module::Drawn().ParV[386]->Min, 30);

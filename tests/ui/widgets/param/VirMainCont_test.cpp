@@ -203,7 +203,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
     QByteArray dump("\xF0\x01\x30\x0F", 4);
     for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
     dump.append('\xF7');
-    Global_Module::Main_Dump(dump);
+    Global_Module::MainDump(dump);
     const int stored = std::min(c.values, 101);
     for (int i = 0; i < 101; ++i) {
       const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);
