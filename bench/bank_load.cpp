@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <ctime>
 
-#include "format/Ulm_Zip.h"
-#include "model/PX_program.h"
-#include "model/VerU_Module.h"
-#include "services/Transmit_Support.h"
-#include "services/Ulm_FileL_Module.h"
+#include "format/SevenBitPacking.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
+#include "services/FileLoading.h"
+#include "services/TransferStaging.h"
 #include "support/DataApplication.h"
 #include "ui/banks/BankLoaderWindows.h"
-#include "ui/banks/PstLoader.h"
+#include "ui/banks/StagedBanksWindow.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void EnsureApplication() {
 const QByteArray& SysexFile() {
   static const QByteArray file = [] {
     QByteArray bytes;
-    PX_program program;
+    ProgramRecord program;
     for (int bank = 0; bank < 4; ++bank) {
       for (int slot = 0; slot < 128; ++slot) {
         QByteArray data(4096, '\0');
@@ -45,7 +45,7 @@ const QByteArray& SysexFile() {
 
 void UnpackDumps(const QByteArray& file) {
   for (qsizetype at = 0; at < file.size(); at += 4690) {
-    benchmark::DoNotOptimize(Ulm_Zip::UnPackData(file.mid(at, 4690)));
+    benchmark::DoNotOptimize(SevenBitPacking::UnPackData(file.mid(at, 4690)));
   }
 }
 
@@ -71,15 +71,15 @@ BENCHMARK(BmUnpackDumpsAlone)->Unit(benchmark::kMillisecond);
 void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
-  PstLoader& loader = PstLoader::Get();
+  StagedBanksWindow& loader = StagedBanksWindow::Get();
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);
   const double start = CpuSeconds();
   for (auto _ : state) {
-    (void)Ulm_FileL_Module::LoadSysexFileToBanks(file);
+    (void)FileLoading::LoadSysexFileToBanks(file);
     loader.ButtonSource(2);
-    benchmark::DoNotOptimize(Transmit_Support::State().P5_Bank[3]->NumberOfProg);
+    benchmark::DoNotOptimize(TransferStaging::State().P5_Bank[3]->NumberOfProg);
   }
   const double load = (CpuSeconds() - start) / static_cast<double>(state.iterations());
   unpack = (unpack + UnpackSeconds(file, 50)) / 2;

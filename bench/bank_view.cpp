@@ -13,15 +13,15 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/EditBufferSends.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/Additions_Module.h"
 #include "services/ProgramMidiOutput.h"
-#include "ui/banks/BankLista_cont.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/banks/StoredBankLists.h"
+#include "ui/widgets/StoredProgramList.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
@@ -29,19 +29,19 @@ namespace {
 struct View {
   View() {
     (void)Additions_Module::BuildKnobFilm(basicres());
-    VerU_Module::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
     Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
     Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
-    holder = std::make_unique<BankLista_cont>();
+    holder = std::make_unique<StoredBankLists>();
     holder->resize(3000, 416);
     holder->show();
   }
   carvelle::EditBuffer edit_buffer;
-  std::unique_ptr<BankLista_cont> holder;
+  std::unique_ptr<StoredBankLists> holder;
 };
 
 // Made once and never destroyed: the application of main ends before any
@@ -64,7 +64,7 @@ BENCHMARK(BmRepaintTwelveLists)->Unit(benchmark::kMillisecond);
 
 void BmArrowKeyStep(benchmark::State& state) {
   View& view = TheView();
-  Kvo_ProgListCont* list = view.holder->PBGrid(4);
+  StoredProgramList* list = view.holder->PBGrid(4);
   list->ListIndex(0);
   int64_t step = 0;
   for (auto _ : state) {

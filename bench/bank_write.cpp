@@ -11,16 +11,16 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "services/BankClass.h"
 #include "services/BankTransmit.h"
+#include "services/DumpPacing.h"
+#include "services/OutgoingBank.h"
 #include "services/ProgramMidiOutput.h"
-#include "services/WinSend_supportModule.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
-#include "ui/banks/M_TRN.h"
+#include "ui/banks/TransmitWindow.h"
 
 namespace {
 
@@ -46,14 +46,14 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
     (void)Declaration_Module::State().PX_PROG[0][static_cast<size_t>(slot)].SetData(
         QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
-  M_TRN::SetWaitForClose(false);
-  M_TRN& window = M_TRN::Get();
+  TransmitWindow::SetWaitForClose(false);
+  TransmitWindow& window = TransmitWindow::Get();
   carvelle::Transmitter().SetView(&window);
   double worst = 0;
   size_t received = 0;
   for (auto _ : state) {
-    WinSend_supportModule::State().TimerSpoolPeriod = 10;
-    BankClass bank(0);
+    DumpPacing::State().TimerSpoolPeriod = 10;
+    OutgoingBank bank(0);
     bank.WriteBank(0, true);
     QElapsedTimer clock;
     clock.start();

@@ -6,11 +6,11 @@
 
 #include <QFile>
 
-#include "io/NewRejModule.h"
-#include "services/Ulm_FileL_Module.h"
+#include "io/FolderFiles.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/Declaration_Module_Shell.h"
-#include "model/VerU_Module.h"
+#include "services/FileLoading.h"
 #include "support/DataApplication.h"
 
 namespace {
@@ -25,9 +25,9 @@ void WriteStoredFiles() {
       Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(program);
     }
   }
-  (void)Ulm_FileL_Module::PreSaveUser();
-  (void)Ulm_FileL_Module::PreSaveFactory();
-  (void)Ulm_FileL_Module::PreSaveAddOn();
+  (void)FileLoading::PreSaveUser();
+  (void)FileLoading::PreSaveFactory();
+  (void)FileLoading::PreSaveAddOn();
 }
 
 const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
@@ -36,7 +36,7 @@ void BmReadThreeBankFiles(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   for (auto _ : state) {
-    for (const QString& name : kFiles) benchmark::DoNotOptimize(NewRejModule::LoadPrefer(name));
+    for (const QString& name : kFiles) benchmark::DoNotOptimize(FolderFiles::LoadPrefer(name));
   }
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
@@ -45,7 +45,7 @@ BENCHMARK(BmReadThreeBankFiles)->Unit(benchmark::kMillisecond);
 void BmPreLoadThreeBankFiles(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::PreLoadBankFiles());
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::PreLoadBankFiles());
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
 BENCHMARK(BmPreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
@@ -53,15 +53,15 @@ BENCHMARK(BmPreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
 void BmSplitAllBanksSysexFile(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
-  const QByteArray file = Ulm_FileL_Module::SaveAllBanksasSysexFile();
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
+  const QByteArray file = FileLoading::SaveAllBanksasSysexFile();
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file));
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BmSplitAllBanksSysexFile)->Unit(benchmark::kMillisecond);
 
 void BmSplitFileWithoutF0(benchmark::State& state) {
   const QByteArray file(3 * 1024 * 1024, 'x');
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file));
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BmSplitFileWithoutF0)->Unit(benchmark::kMillisecond);
@@ -69,7 +69,7 @@ BENCHMARK(BmSplitFileWithoutF0)->Unit(benchmark::kMillisecond);
 void BmSplitFileWithAnOpenF0(benchmark::State& state) {
   QByteArray file(3 * 1024 * 1024, 'x');
   file[0] = '\xF0';
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_FileL_Module::SortSysexFile(file));
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file));
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BmSplitFileWithAnOpenF0)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/diagnostics/DebugWin.h"
+#include "ui/diagnostics/DebugLogWindow.h"
 
 // The debug log appends each traffic line to what it shows; the time per
 // line must not grow with the log. Goal: a line at the end of 10,000 costs
@@ -13,7 +13,7 @@ namespace {
 const QByteArray kNrpnByte("\xB0\x63\x01", 3);
 
 void LogLines(benchmark::State& state, int already) {
-  DebugWin& log = DebugWin::Get();
+  DebugLogWindow& log = DebugLogWindow::Get();
   for (auto _ : state) {
     state.PauseTiming();
     log.ClearD();

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
-#include "ui/generators/MorpherCont.h"
-#include "ui/generators/SndMutCont.h"
+#include "model/ProgramParameters.h"
+#include "ui/generators/MorpherPanel.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/widgets/LscrollClass.h"
 
 // The generator views' work while the user drags: one morph slider step
@@ -18,7 +18,7 @@
 namespace {
 
 void StoredBanks() {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   std::mt19937 random(7);
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
@@ -31,7 +31,7 @@ void StoredBanks() {
 
 void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
-  MorpherCont morpher;
+  MorpherPanel morpher;
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -43,14 +43,14 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
-  SndMutCont panel;
-  const PX_program& program = Declaration_Module::State().PX_PROG[0][0];
+  OffspringLists panel;
+  const ProgramRecord& program = Declaration_Module::State().PX_PROG[0][0];
   for (auto _ : state) {
     Declaration_Module::State().TopKidsCount = 0;
-    for (int i = 0; i < SndMutCont::kTopLimit; ++i) (void)panel.AddToTopOf(program);
+    for (int i = 0; i < OffspringLists::kTopLimit; ++i) (void)panel.AddToTopOf(program);
   }
   state.counters["seconds_per_append"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * SndMutCont::kTopLimit,
+      benchmark::Counter(static_cast<double>(state.iterations()) * OffspringLists::kTopLimit,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BmTopOffspringAppends)->Unit(benchmark::kMillisecond)->Iterations(3);

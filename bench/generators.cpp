@@ -7,9 +7,9 @@
 #include <random>
 
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
-#include "services/GeneratParClass.h"
-#include "services/MorpherModule.h"
+#include "model/ProgramParameters.h"
+#include "services/GeneratorEngine.h"
+#include "services/Morphing.h"
 #include "ui/generators/MorphGraph.h"
 
 // Breeding 128 children, and a morph series with its graph, run while the
@@ -18,8 +18,8 @@
 
 namespace {
 
-void Parents(GeneratParClass& generator) {
-  VerU_Module::LoadP6Parameters();
+void Parents(GeneratorEngine& generator) {
+  ProgramParameters::LoadP6Parameters();
   std::mt19937 random(11);
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
@@ -33,17 +33,17 @@ void Parents(GeneratParClass& generator) {
 }
 
 void BmBreed128Children(benchmark::State& state) {
-  GeneratParClass generator;
+  GeneratorEngine generator;
   Parents(generator);
   for (auto _ : state) {
     benchmark::DoNotOptimize(generator.GeneratePx(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
   }
 }
-BENCHMARK(BmBreed128Children)->Arg(GeneratParClass::kModeMix)->Arg(GeneratParClass::kModeMorph)
-    ->Arg(GeneratParClass::kModeRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmBreed128Children)->Arg(GeneratorEngine::kModeMix)->Arg(GeneratorEngine::kModeMorph)
+    ->Arg(GeneratorEngine::kModeRandom)->Unit(benchmark::kMicrosecond);
 
 void BmMorphSeriesWithGraph(benchmark::State& state) {
-  GeneratParClass generator;
+  GeneratorEngine generator;
   Parents(generator);
   carvelle::MorphGraph graph(0, 0, 607, 130);
   QImage back(607, 130, QImage::Format_ARGB32);

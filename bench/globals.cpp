@@ -9,10 +9,10 @@
 #include <QApplication>
 
 #include "io/ResourceFiles.h"
-#include "model/SampleClass.h"
+#include "model/SampleCatalog.h"
 #include "services/Additions_Module.h"
-#include "services/Global_Module.h"
-#include "ui/globals/Glob_Con.h"
+#include "services/GlobalSettings.h"
+#include "ui/globals/GlobalSettingsPanel.h"
 #include "ui/widgets/param/PGlobals_Module.h"
 
 namespace {
@@ -30,13 +30,13 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
   (void)Additions_Module::BuildKnobFilm(basicres());
   PGlobals_Module::ConstructMain();
-  Glob_Con panel;
+  GlobalSettingsPanel panel;
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < Global_Module::State().MAIN_PAR.size(); ++i) {
-      Global_Module::State().MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
+    for (size_t i = 0; i < GlobalSettings::State().MAIN_PAR.size(); ++i) {
+      GlobalSettings::State().MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
     }
     panel.DisplayMain();
     ++shift;
@@ -63,7 +63,7 @@ QByteArray LargeSampleList() {
 void BmLoadSampleList16000(benchmark::State& state) {
   const QByteArray list = LargeSampleList();
   for (auto _ : state) {
-    SampleClass table;
+    SampleCatalog table;
     benchmark::DoNotOptimize(table.LoadSampleData(list).ok());
   }
   state.SetBytesProcessed(state.iterations() * list.size());

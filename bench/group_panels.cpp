@@ -13,12 +13,12 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_Module.h"
 #include "services/Additions_Module.h"
-#include "ui/editor/Group_Class.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/editor/GroupPanel.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ class Panels : public carvelle::EditorView {
     host = std::make_unique<QWidget>();
     (void)Additions_Module::BuildKnobFilm(basicres());
     carvelle::ParameterControls::Install();  // the table makes its controls through it
-    VerU_Module::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters();
     Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel = std::make_unique<Group_Class>(host.get(), kind);
+        auto panel = std::make_unique<GroupPanel>(host.get(), kind);
         panel->GroupType = kind;
         panel->setSize();
         panel->InitializeGroups(layer);
@@ -61,15 +61,15 @@ class Panels : public carvelle::EditorView {
     QPainter p(&window);
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        const Group_Class& panel = *panels[layer][kind];
-        p.drawImage(VerU_Module::Table().GrpLeft[kind] < 0 ? 0 : VerU_Module::Table().GrpLeft[kind],
-                    layer * 344 + VerU_Module::Table().GrpTop[kind], panel.BUFF);
+        const GroupPanel& panel = *panels[layer][kind];
+        p.drawImage(ProgramParameters::Table().GrpLeft[kind] < 0 ? 0 : ProgramParameters::Table().GrpLeft[kind],
+                    layer * 344 + ProgramParameters::Table().GrpTop[kind], panel.BUFF);
       }
     }
   }
 
   std::unique_ptr<QWidget> host;
-  std::array<std::array<std::unique_ptr<Group_Class>, 25>, 2> panels;
+  std::array<std::array<std::unique_ptr<GroupPanel>, 25>, 2> panels;
 };
 
 // Made once and never destroyed: the application of main ends before any
@@ -82,9 +82,9 @@ Panels& Shared() {
 // Two programs that differ in every byte, each inside its parameter's range.
 std::array<std::array<uint8_t, 4096>, 2> TwoPrograms() {
   std::array<std::array<uint8_t, 4096>, 2> programs{};
-  const auto& controls = VerU_Module::Drawn().ParV;
+  const auto& controls = ProgramParameters::Drawn().ParV;
   for (int n = 0; n < 4096; ++n) {
-    const KvoVirCont& c = *controls[static_cast<size_t>(n)];
+    const ParameterWidget& c = *controls[static_cast<size_t>(n)];
     const int lo = std::max(c.Min, 0);
     const int hi = std::min(std::max(c.Max, lo + 1), 255);
     programs[0][static_cast<size_t>(n)] = static_cast<uint8_t>(lo);
@@ -117,8 +117,8 @@ BENCHMARK(BmBlitAllPanelPictures)->Unit(benchmark::kMillisecond);
 // One knob value shown and its rectangle copied to the screen picture.
 void BmParSetValueWithRepaint(benchmark::State& state) {
   Panels& panels = Shared();
-  Group_Class& lfo = *panels.panels[0][10];
-  const KvoVirCont& knob = *VerU_Module::Drawn().ParV[253];
+  GroupPanel& lfo = *panels.panels[0][10];
+  const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int v = 0;

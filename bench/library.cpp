@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "io/SafeWrite.h"
-#include "services/Library_Class.h"
 #include "services/NewLibrary_Module.h"
+#include "services/ProgramLibrary.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ constexpr int kPrograms = 10000;
 // A library of 10,000 programs spread over the categories.
 const QByteArray& BigImage() {
   static const QByteArray image = [] {
-    Library_Class lib;
+    ProgramLibrary lib;
     for (int k = 0; k < kPrograms; ++k) {
-      QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
-      (void)lib.AddItem(record, k % Library_Class::kCategories);
+      QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+      (void)lib.AddItem(record, k % ProgramLibrary::kCategories);
     }
     return lib.FileCollect();
   }();
@@ -34,7 +34,7 @@ const QByteArray& BigImage() {
 void BmFileLoad(benchmark::State& state) {
   const QByteArray& image = BigImage();
   for (auto _ : state) {
-    Library_Class lib;
+    ProgramLibrary lib;
     benchmark::DoNotOptimize(lib.FileLoad(image));
   }
   state.SetBytesProcessed(state.iterations() * image.size());
@@ -52,7 +52,7 @@ void BmPlainCopyOfTheImage(benchmark::State& state) {
 BENCHMARK(BmPlainCopyOfTheImage)->Unit(benchmark::kMillisecond);
 
 void BmCollectAndAtomicWrite(benchmark::State& state) {
-  Library_Class lib;
+  ProgramLibrary lib;
   (void)lib.FileLoad(BigImage());
   QTemporaryDir folder;
   for (auto _ : state) {
@@ -76,9 +76,9 @@ BENCHMARK(BmPlainWrite)->Unit(benchmark::kMillisecond);
 // last place (the argument), then put back outside the timing. The goal is
 // at most 1 ms: "x_goal" is the mean time over 1 ms.
 void BmDeleteOneFromACategoryOf10000(benchmark::State& state) {
-  Library_Class lib;
+  ProgramLibrary lib;
   for (int k = 0; k < kPrograms; ++k) {
-    QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
+    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
     (void)lib.AddItem(record, 4);
   }
   const int index = static_cast<int>(state.range(0));
@@ -89,7 +89,7 @@ void BmDeleteOneFromACategoryOf10000(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     total += seconds;
-    QByteArray record(Library_Class::ItemSize, 'x');
+    QByteArray record(ProgramLibrary::ItemSize, 'x');
     (void)lib.AddItem(record, 4);
   }
   constexpr double kGoalSeconds = 0.001;

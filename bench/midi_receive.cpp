@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "format/SessionState.h"
-#include "services/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "format/SevenBitPacking.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "format/Ulm_Zip.h"
+#include "services/MidiSetupTimers.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::vector<QByteArray> BankPackets(int packet_size) {
     QByteArray dump = QByteArray::fromHex("F0013002");
     dump.append(static_cast<char>(3));
     dump.append(static_cast<char>(p));
-    dump.append(Ulm_Zip::PackData(record));
+    dump.append(SevenBitPacking::PackData(record));
     dump.append('\xF7');
     for (qsizetype at = 0; at < dump.size(); at += packet_size) packets.push_back(dump.mid(at, packet_size));
   }
@@ -34,9 +34,9 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
-  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
+  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
   for (auto _ : state) {
-    for (const QByteArray& packet : packets) MIDI_Module::SysexFilter(packet);
+    for (const QByteArray& packet : packets) MidiConnection::SysexFilter(packet);
   }
   benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[3][127].getData());
   // Reported per dump: 128 dumps per iteration.

@@ -4,17 +4,17 @@
 #include <QPainter>
 
 #include "io/ResourceFiles.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/Additions_Module.h"
-#include "ui/widgets/param/KvoVirCont.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.
 static void BmKnobShowsValue(benchmark::State& state) {
   (void)Additions_Module::BuildKnobFilm(basicres());
-  KvoVirCont knob;
-  knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, KvoVirCont::kKindKnob, 0, 140);
+  ParameterWidget knob;
+  knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0, 140);
   QImage panel(700, 200, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   knob.GetImage(g);
@@ -31,21 +31,21 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 // copied into its panel's buffer (a received program, a page switch).
 static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
   (void)Additions_Module::BuildKnobFilm(basicres());
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;
-  auto& controls = VerU_Module::Drawn().ParV;
+  auto& controls = ProgramParameters::Drawn().ParV;
   for (auto _ : state) {
     for (int n = 0; n < 2048; ++n) {
-      KvoVirCont& c = *controls[static_cast<size_t>(n)];
+      ParameterWidget& c = *controls[static_cast<size_t>(n)];
       c.setValueNS(v);
       c.GetImage(g);
     }
     v = (v + 1) & 63;
   }
   g.end();
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
 }
 BENCHMARK(BmAllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
 

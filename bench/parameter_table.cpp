@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 // The parameter table is built inside start-up, before the main window
@@ -9,9 +9,9 @@
 static void BmLoadParameterTable(benchmark::State& state) {
   carvelle::ParameterControls::Install();
   for (auto _ : state) {
-    VerU_Module::LoadP6Parameters();
-    benchmark::DoNotOptimize(VerU_Module::Drawn().ParV[4095].get());
+    ProgramParameters::LoadP6Parameters();
+    benchmark::DoNotOptimize(ProgramParameters::Drawn().ParV[4095].get());
   }
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
 }
 BENCHMARK(BmLoadParameterTable)->Unit(benchmark::kMicrosecond);

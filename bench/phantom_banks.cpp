@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "services/PhantomClass.h"
+#include "services/PhantomRows.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ QTemporaryDir& Folder() {
 QString PathOf(const char* name) { return Folder().filePath(QString::fromLatin1(name)); }
 
 // The collection: banks of distinct bytes and short names.
-PhantomClass& Collection() {
-  static PhantomClass* store = [] {
-    auto* made = new PhantomClass();
+PhantomRows& Collection() {
+  static PhantomRows* store = [] {
+    auto* made = new PhantomRows();
     for (int b = 0; b < kBanks; ++b) {
-      QByteArray data(PhantomClass::kBankBytes, '\0');
+      QByteArray data(PhantomRows::kBankBytes, '\0');
       for (qsizetype i = 0; i < data.size(); i += 97) data[i] = static_cast<char>(b + i);
       made->BANKS.push_back({"Bank " + QByteArray::number(b), data});
     }
@@ -45,7 +45,7 @@ const QByteArray& FileBytes() {
 }
 
 void BmSaveCollection(benchmark::State& state) {
-  PhantomClass& store = Collection();
+  PhantomRows& store = Collection();
   for (auto _ : state) {
     if (!store.PreSavePhantom(PathOf("saved.phtx_banks")).ok()) state.SkipWithError("not written");
   }
@@ -67,7 +67,7 @@ BENCHMARK(BmPlainWrite)->Unit(benchmark::kMillisecond);
 void BmLoadCollection(benchmark::State& state) {
   (void)FileBytes();
   for (auto _ : state) {
-    PhantomClass store;
+    PhantomRows store;
     if (!store.PreLoadPhantom(PathOf("seed.phtx_banks")).ok() || store.BANKS.size() != kBanks) {
       state.SkipWithError("not read");
     }

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "services/NewLibrary_Module.h"
-#include "ui/widgets/ListBox_ProgLib_Class.h"
+#include "ui/widgets/LibraryProgramList.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ QApplication& App() {
 struct Lists {
   Lists() {
     App();
-    QByteArray record(Library_Class::ItemSize, '\0');
+    QByteArray record(ProgramLibrary::ItemSize, '\0');
     for (int i = 0; i < kRecords; ++i) {
       record[386] = static_cast<char>(i % 200);
       record[418] = static_cast<char>('A' + i % 26);
@@ -44,14 +44,14 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new ListBox_ProgLib_Class(host.get());
+    list = new LibraryProgramList(host.get());
     list->getParentHeight = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->FunDisplayCat(kCategory);
     host->show();
   }
   std::unique_ptr<QWidget> host;
-  ListBox_ProgLib_Class* list = nullptr;
+  LibraryProgramList* list = nullptr;
 };
 
 // Time per iteration as a share of one frame.

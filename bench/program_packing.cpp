@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "format/SevenBitPacking.h"
+#include "io/SysexExport.h"
 #include "model/Declaration_Module.h"
-#include "io/Ulm_Format.h"
-#include "format/Ulm_Zip.h"
-#include "services/ZZZZZ.h"
+#include "services/ProgramMessages.h"
 
 namespace {
 
@@ -35,16 +35,16 @@ BENCHMARK(BmCopyProgram);
 
 void BmPackProgram(benchmark::State& state) {
   const QByteArray source = Program(2);
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_Zip::PackData(source));
+  for (auto _ : state) benchmark::DoNotOptimize(SevenBitPacking::PackData(source));
   state.SetBytesProcessed(state.iterations() * source.size());
 }
 BENCHMARK(BmPackProgram);
 
 void BmUnpackEditDump(benchmark::State& state) {
-  PX_program program;
+  ProgramRecord program;
   program.SetData(Program(3));
-  const QByteArray dump = ZZZZZ::FormatPxProgramEdit(program);
-  for (auto _ : state) benchmark::DoNotOptimize(Ulm_Zip::UnPackData(dump));
+  const QByteArray dump = ProgramMessages::FormatPxProgramEdit(program);
+  for (auto _ : state) benchmark::DoNotOptimize(SevenBitPacking::UnPackData(dump));
   state.SetBytesProcessed(state.iterations() * 4096);
 }
 BENCHMARK(BmUnpackEditDump);
@@ -73,8 +73,8 @@ BENCHMARK(BmCopyBankQueue);
 void BmPackBankQueue(benchmark::State& state) {
   FillBank(0);
   for (auto _ : state) {
-    Ulm_Format::FormatProgramBank(Declaration_Module::State().PX_PROG, 0, true);
-    benchmark::DoNotOptimize(Ulm_Format::State().Q_BANK_SYX.data());
+    SysexExport::FormatProgramBank(Declaration_Module::State().PX_PROG, 0, true);
+    benchmark::DoNotOptimize(SysexExport::State().Q_BANK_SYX.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
@@ -82,9 +82,9 @@ BENCHMARK(BmPackBankQueue);
 
 void BmUnpackBankQueue(benchmark::State& state) {
   FillBank(0);
-  Ulm_Format::FormatProgramBank(Declaration_Module::State().PX_PROG, 0, true);
+  SysexExport::FormatProgramBank(Declaration_Module::State().PX_PROG, 0, true);
   for (auto _ : state) {
-    for (const QByteArray& dump : Ulm_Format::State().Q_BANK_SYX) {
+    for (const QByteArray& dump : SysexExport::State().Q_BANK_SYX) {
       benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[1][0].setSysexDat(dump));
     }
   }

@@ -16,13 +16,13 @@
 #include <functional>
 #include <vector>
 
-#include "services/FileH.h"
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
-#include "services/Ulm_FileL_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
+#include "model/ProgramParameters.h"
 #include "services/Declaration_Module_Shell.h"
-#include "model/VerU_Module.h"
+#include "services/FileLoading.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
 #include "support/DataApplication.h"
 
 namespace {
@@ -34,20 +34,20 @@ constexpr int kLibraryPrograms = 10000;
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
   static const std::vector<std::function<carvelle::Status()>> writes = {
       [] { return Declaration_Module::ReadWriteMIDI("W"); },
-      Ulm_FileL_Module::PreSaveUser,
-      Ulm_FileL_Module::PreSaveFactory,
-      Ulm_FileL_Module::PreSaveAddOn,
+      FileLoading::PreSaveUser,
+      FileLoading::PreSaveFactory,
+      FileLoading::PreSaveAddOn,
       [] { return Declaration_Module::ReadWriteIni("W"); },
-      [] { return Preferences_Module::ReadWritePref(false); },
+      [] { return EditorPreferences::ReadWritePref(false); },
       [] { return NewLibrary_Module::State().PLIB.PreSaveLib(); },
-      [] { return FileH::Phantoms().SaveAtQuit(); },
+      [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
   };
   return writes;
 }
 
 QStringList DataFiles() {
   QStringList paths;
-  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
+  for (const QString& folder : {FolderFiles::AppAppPath(), FolderFiles::PreferFolder()}) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) paths << file.absoluteFilePath();
   }
   return paths;
@@ -88,18 +88,18 @@ double PlainWriteOfAll(const QStringList& paths, const QString& folder) {
 }
 
 void FillLibrary() {
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   lib.ClearAll();
   for (int k = 0; k < kLibraryPrograms; ++k) {
-    QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
-    (void)lib.AddItem(record, k % Library_Class::kCategories);
+    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+    (void)lib.AddItem(record, k % ProgramLibrary::kCategories);
   }
 }
 
 // Every data file written once, as a first quit does; from then on the
 // program knows what each holds.
 void WriteEveryFile() {
-  (void)FileH::Phantoms().StartUp();
+  (void)PhantomFiles::Phantoms().StartUp();
   for (const auto& write : QuitWrites()) (void)write();
 }
 
@@ -134,8 +134,8 @@ void BmQuitWithTheLibraryChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
-  const QString path = NewRejModule::PreferFolder() + "proxlib.ini";
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   QTemporaryDir plain;
   double quit = 0;
   double reference = 0;

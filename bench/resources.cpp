@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/PX_program.h"
-#include "pictures/Pictures.h"
 #include "io/ResourceFiles.h"
+#include "model/ProgramRecord.h"
+#include "pictures/Pictures.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ BENCHMARK(BmDrawEveryPicture)->Unit(benchmark::kMillisecond);
 
 void BmPaintExpandedRow(benchmark::State& state) {
   EnsureApplication();
-  PX_program program;
+  ProgramRecord program;
   program.INITIALIZE(BasicProgramA());
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {

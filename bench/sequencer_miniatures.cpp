@@ -15,10 +15,10 @@
 
 #include "format/SeqStepLayout.h"
 #include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
-#include "model/SeqPolyClass.h"
-#include "ui/sequencer/SeqEditCon.h"
-#include "ui/sequencer/SqS_Surface_Control.h"
+#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
+#include "ui/sequencer/NoteSurface.h"
+#include "ui/sequencer/PianoRollEditor.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void BmUpdatePoly(benchmark::State& state) {
   SeqX_Module::Constructor();
   Declaration_Module::MakeEvlSeq();
   {
-    SeqEditCon editor;
+    PianoRollEditor editor;
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);

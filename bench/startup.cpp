@@ -43,17 +43,17 @@
 #include <QPixmap>
 #include <QProcess>
 
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "services/App.h"
-#include "services/Library_Class.h"
-#include "services/Module_MIDI.h"
+#include "services/MidiPorts.h"
 #include "services/NewLibrary_Module.h"
+#include "services/ProgramLibrary.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
+#include "ui/app/EditorWindow.h"
 
 namespace {
 
@@ -118,15 +118,15 @@ BENCHMARK(BmBareMainWindow)->Unit(benchmark::kMillisecond);
 // A library of `programs` programs as the automatic copy in the data
 // folder; none removes it.
 void PutLibrary(int programs) {
-  const QString path = NewRejModule::PreferFolder() + QStringLiteral("proxlib.ini");
+  const QString path = FolderFiles::PreferFolder() + QStringLiteral("proxlib.ini");
   if (programs == 0) {
     QFile::remove(path);
     return;
   }
-  Library_Class lib;
+  ProgramLibrary lib;
   for (int k = 0; k < programs; ++k) {
-    QByteArray record(Library_Class::ItemSize, static_cast<char>(k));
-    (void)lib.AddItem(record, k % Library_Class::kCategories);
+    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+    (void)lib.AddItem(record, k % ProgramLibrary::kCategories);
   }
   (void)carvelle::SafeWrite::WriteFile(path, lib.FileCollect());
 }
@@ -136,9 +136,9 @@ const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
 void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
   App::SetStartStep(App::StartStep::kMidi, [&service] {
-    MIDI_Module::Ports().MIDI_IN_STRING = kPort;
-    MIDI_Module::Ports().MIDI_OUT_STRING = kPort;
-    (void)Module_MIDI::MidiInitialize(&service);
+    MidiConnection::Ports().MIDI_IN_STRING = kPort;
+    MidiConnection::Ports().MIDI_OUT_STRING = kPort;
+    (void)MidiPorts::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });
   (void)shell.Start();
@@ -167,7 +167,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     // A process starts without the last run's library: it is let go of here.
     NewLibrary_Module::State().PLIB.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
-    Module_MIDI::CloseMidi();
+    MidiPorts::CloseMidi();
     state.ResumeTiming();
   }
   const double mean = total / static_cast<double>(state.iterations());
@@ -212,7 +212,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
     App::State() = App::RunState{};
     ApplicationShell shell;
     StartWithLoopback(shell, service);
-    EditX& window = *shell.MainWindow();
+    EditorWindow& window = *shell.MainWindow();
     window.TimerIntr().stop();
     benchmark::DoNotOptimize(window.grab().cacheKey());
     // What the event loop runs once the first frame is out (the shown
@@ -237,7 +237,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
       }
     }
     state.PauseTiming();
-    Module_MIDI::CloseMidi();
+    MidiPorts::CloseMidi();
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());

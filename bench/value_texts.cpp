@@ -11,7 +11,7 @@ void BmSndValDesAcrossKinds(benchmark::State& state) {
   const int kinds[] = {0, 5, 7, 13, 21, 83, 217, 420};
   int value = 0;
   for (auto _ : state) {
-    for (int kind : kinds) benchmark::DoNotOptimize(VerU_Module::SndValDes(kind, value));
+    for (int kind : kinds) benchmark::DoNotOptimize(ProgramParameters::SndValDes(kind, value));
     value = (value + 1) & 127;
   }
   state.SetItemsProcessed(state.iterations() * 8);

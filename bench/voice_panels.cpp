@@ -7,15 +7,15 @@
 #include <QWidget>
 
 #include "io/ResourceFiles.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
+#include "model/PianoRollModel.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/SessionHistory.h"
 #include "services/Additions_Module.h"
 #include "services/SequencerClock.h"
-#include "ui/editor/Group_Class.h"
+#include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -26,7 +26,7 @@ class Panels : public carvelle::EditorView {
  public:
   explicit Panels(int kind) {
     for (int layer : {0, 1}) {
-      auto* panel = new Group_Class(&host_, kind);
+      auto* panel = new GroupPanel(&host_, kind);
       panel->GroupType = kind;
       panel->setSize();
       panel->InitializeGroups(layer);
@@ -43,17 +43,17 @@ class Panels : public carvelle::EditorView {
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
     return group == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
   }
-  Group_Class& panel(int layer) { return *panels_[layer]; }
+  GroupPanel& panel(int layer) { return *panels_[layer]; }
 
  private:
   QWidget host_;
-  Group_Class* panels_[2] = {};
+  GroupPanel* panels_[2] = {};
 };
 
 void StartEditor() {
   (void)Additions_Module::BuildKnobFilm(basicres());
-  if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
-  newUpdateModule::State().UNDO_PARAM.Constructor();
+  if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
+  SessionHistory::State().UNDO_PARAM.Constructor();
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   SeqX_Module::Constructor();
 }
@@ -65,8 +65,8 @@ void StartEditor() {
 static void BmEnvelopeDragStep(benchmark::State& state) {
   StartEditor();
   Panels panels(5);
-  Group_Class& panel = panels.panel(0);
-  const EnvClass& g = *panel.Env_CNT;
+  GroupPanel& panel = panels.panel(0);
+  const EnvelopeGraph& g = *panel.Env_CNT;
   const int x = g.Left + g.Eleft + g.XX[1];
   const int y = g.Top + g.ETop + g.YY[1];
   panel.MouseDown(x, y, false);
@@ -87,16 +87,16 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   Panels panels(17);
   static const EditBufferSequencerClock clock;
   QObject cursor_connections;
-  MIDI_Module::SetSequencerClockSource(&clock);
-  ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), &cursor_connections);
+  MidiConnection::SetSequencerClockSource(&clock);
+  ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections);
   Declaration_Module::State().EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
   Declaration_Module::State().EVL_EDIT.DATA[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) Declaration_Module::State().EVL_EDIT.DATA[503 + s] |= 0x80;
   SeqX_Module::State().SEQ_EDIT->SequencerLen(0, 0);
-  MIDI_Module::RunnerStart();
-  for (auto _ : state) MIDI_Module::RunnerRunA();
-  MIDI_Module::Runner_STOP();
-  MIDI_Module::SetSequencerClockSource(nullptr);
+  MidiConnection::RunnerStart();
+  for (auto _ : state) MidiConnection::RunnerRunA();
+  MidiConnection::Runner_STOP();
+  MidiConnection::SetSequencerClockSource(nullptr);
 }
 BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 

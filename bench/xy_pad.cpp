@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "midi/EditBufferSends.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
 #include "model/MidiOutput.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/ProgramMidiOutput.h"
 #include "support/MidiTestRig.h"
 #include "ui/generators/PadControl.h"
@@ -25,7 +25,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   PadControl pad(nullptr, carvelle::PadKind::kMousePad);
   pad.SetPreset(3);
   int x = 0;

@@ -17,9 +17,9 @@
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
-#include "services/Ulm_FileL_Module.h"
+#include "services/FileLoading.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ QByteArray AfterStartTag(const QByteArray& text, qsizetype length) {
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::LoadP6Parameters();
-  Ulm_FileL_Module::SetBankLoader(&g_loader);
+  ProgramParameters::LoadP6Parameters();
+  FileLoading::SetBankLoader(&g_loader);
 }
 
 // Small inputs put into a whole stored file (see InFixture): its start, a
@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                    layout::kBankMarkerLength, 4096);
 
   // What the stored banks hold: the payload the last input left.
-  static QByteArray stored = Ulm_FileL_Module::FormatUser();
+  static QByteArray stored = FileLoading::FormatUser();
   g_loader.data.clear();
-  const bool handed = Ulm_FileL_Module::LoadSynthAll(text).ok();
+  const bool handed = FileLoading::LoadSynthAll(text).ok();
   Check(BanksHold(stored.constData()), "an opened file changed the banks");
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QBuffer device;
   device.setData(text);
   device.open(QIODevice::ReadOnly);
-  const std::optional<carvelle::SavedContent::Print> print = Ulm_FileL_Module::ReadBankFileInSteps(device, 0, Declaration_Module::State().PX_PROG);
+  const std::optional<carvelle::SavedContent::Print> print = FileLoading::ReadBankFileInSteps(device, 0, Declaration_Module::State().PX_PROG);
   const bool read_in_steps = print.has_value();
   if (read_in_steps) {
     Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the reader in steps did not put the payload into the banks");
   }
 
-  const bool accepted = Ulm_FileL_Module::PreLoadUser(text).ok();
+  const bool accepted = FileLoading::PreLoadUser(text).ok();
   Check(!read_in_steps || accepted, "the reader in steps took a file the whole-text load refuses");
   if (accepted) {
     if (!text.isEmpty()) {
@@ -135,14 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Round trip: what quit writes loads back as the same banks (a file
       // that is already the written form was just read).
       static QByteArray written;
-      Ulm_FileL_Module::SaveSynthAllBanks(&written);
+      FileLoading::SaveSynthAllBanks(&written);
       if (written != text) {
-        Check(Ulm_FileL_Module::PreLoadUser(written).ok(), "a written file is refused");
+        Check(FileLoading::PreLoadUser(written).ok(), "a written file is refused");
         Check(BanksHold(payload.constData()), "a written file reads back changed");
       }
       Keep(&stored, payload.constData());  // the text goes
     } else {
-      stored = Ulm_FileL_Module::FormatUser();
+      stored = FileLoading::FormatUser();
     }
   } else {
     const QByteArray& defaults = zizirar_i_user();

@@ -9,17 +9,17 @@
 
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "services/Transmit_Support.h"
-#include "services/Ulm_FileL_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/FileLoading.h"
+#include "services/TransferStaging.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
 
-void Setup() { VerU_Module::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
-  PX_program program;
+  ProgramRecord program;
   QByteArray dumps;
   for (int slot = 0; slot < 16; ++slot) {
     program.SetData(carvelle_test::PatternProgram(slot));
@@ -36,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
 
-  const int count = Ulm_FileL_Module::SortSysexFile(bytes);
-  const int skipped = Transmit_Support::LoadSysexColection();
+  const int count = FileLoading::SortSysexFile(bytes);
+  const int skipped = TransferStaging::LoadSysexColection();
   std::map<std::pair<int, int>, QByteArray> expected;
   int placed = 0;
-  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
+  for (const QByteArray& message : FileLoading::State().SysexCol) {
     const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
     if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
       continue;
@@ -53,38 +53,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(placed + skipped == count, "placed and skipped messages do not add up");
   int counted = 0;
   for (int bank = 0; bank < 12; ++bank) {
-    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
+    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
     counted += staged.NumberOfProg;
     for (int slot = 0; slot < 128; ++slot) {
       const auto it = expected.find({bank, slot});
-      const PX_program& program = staged.PRG[static_cast<size_t>(slot)];
+      const ProgramRecord& program = staged.PRG[static_cast<size_t>(slot)];
       Check(it == expected.end() ? !program.OK() : program.getData() == it->second,
             "a staged slot differs");
     }
   }
   Check(counted == placed, "the counts differ from the placements");
-  Check(Transmit_Support::State().P5_Bank[12] == nullptr, "slot 12 was staged");
+  Check(TransferStaging::State().P5_Bank[12] == nullptr, "slot 12 was staged");
 
   // Round trip: the staged programs written as a SysEx collection stage
   // again as the same programs.
   QByteArray written;
   for (const auto& [where, program_bytes] : expected) {
-    PX_program program;
+    ProgramRecord program;
     program.SetData(program_bytes);
     written += program.FormatProgramRom(where.first, where.second);
   }
-  (void)Ulm_FileL_Module::SortSysexFile(written);
-  Check(Transmit_Support::LoadSysexColection() == 0, "a written collection has messages it skips");
+  (void)FileLoading::SortSysexFile(written);
+  Check(TransferStaging::LoadSysexColection() == 0, "a written collection has messages it skips");
   for (const auto& [where, program_bytes] : expected) {
-    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(where.first)];
+    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(where.first)];
     Check(staged.PRG[static_cast<size_t>(where.second)].getData() == program_bytes,
           "a written program stages changed");
   }
 
   const int banks = static_cast<int>(bytes.size() / 0x80000);
-  (void)Transmit_Support::LoadBankColection(bytes);
+  (void)TransferStaging::LoadBankColection(bytes);
   for (int bank = 0; bank < 12; ++bank) {
-    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
+    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
     Check(staged.Bank_OK == (bank < banks), "a bank staged from a part of a bank");
     if (bank < banks) {
       Check(staged.PRG[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),

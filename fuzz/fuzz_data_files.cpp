@@ -8,11 +8,11 @@
 #include <QDir>
 
 #include "FuzzSupport.h"
-#include "services/Additions_Module.h"
-#include "model/VerU_Module.h"
-#include "resources/DefaultResources.h"
-#include "io/ResourceFiles.h"
 #include "format/ResourceLayouts.h"
+#include "io/ResourceFiles.h"
+#include "model/ProgramParameters.h"
+#include "resources/DefaultResources.h"
+#include "services/Additions_Module.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   // The basic program's ranges come from the parameter table.
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   // A file that fails its check is replaced by the program's own data.
   (void)resources::UseBuiltInData(carvelle::DefaultResources::BuiltIn());
   g_files = {

@@ -4,7 +4,7 @@
 // independent unpacking.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "format/Ulm_Zip.h"
+#include "format/SevenBitPacking.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
 
@@ -23,7 +23,7 @@ std::vector<QByteArray> Seeds() {
     seeds.push_back(SimulatedInstrument::EditBufferDump(p));
     seeds.push_back(SimulatedInstrument::ProgramDump(3, 127, p));
   }
-  seeds.push_back(Ulm_Zip::PackData(carvelle_test::PatternProgram(7)));  // a body alone
+  seeds.push_back(SevenBitPacking::PackData(carvelle_test::PatternProgram(7)));  // a body alone
   return seeds;
 }
 
@@ -32,15 +32,15 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray message = carvelle_fuzz::Bytes(data, size);
   const QByteArray expected = carvelle_fuzz::IndependentUnpack(message);
-  const QByteArray unpacked = Ulm_Zip::UnPackData(message);
+  const QByteArray unpacked = SevenBitPacking::UnPackData(message);
   const carvelle::Status dump = carvelle::CheckDump(message);
   carvelle_fuzz::Check(unpacked == expected, "unpacked bytes differ from the independent unpacking");
   carvelle_fuzz::Check(dump.ok() == !unpacked.isEmpty(),
                        "the dump check and the unpacker disagree");
   if (!unpacked.isEmpty()) {
     // Packing the result again gives a dump that unpacks to the same bytes.
-    const QByteArray packed = Ulm_Zip::PackData(unpacked);
-    const QByteArray again = Ulm_Zip::UnPackData(message.left(message.size() - 1 - 4683) + packed +
+    const QByteArray packed = SevenBitPacking::PackData(unpacked);
+    const QByteArray again = SevenBitPacking::UnPackData(message.left(message.size() - 1 - 4683) + packed +
                                                  QByteArray(1, '\xF7'));
     carvelle_fuzz::Check(again == unpacked, "pack then unpack lost bytes");
   }

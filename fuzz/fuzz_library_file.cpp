@@ -10,18 +10,18 @@
 
 #include "FuzzSupport.h"
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "model/Question.h"
 #include "services/LibraryImport.h"
-#include "services/Library_Class.h"
 #include "services/NewLibrary_Module.h"
+#include "services/ProgramLibrary.h"
 #include "support/ProgramBytes.h"
 
 namespace {
 
-int Records(const Library_Class& lib) {
+int Records(const ProgramLibrary& lib) {
   int total = 0;
-  for (int c = 0; c < Library_Class::kCategories; ++c) total += lib.getCatSize(c);
+  for (int c = 0; c < ProgramLibrary::kCategories; ++c) total += lib.getCatSize(c);
   return total;
 }
 
@@ -35,11 +35,11 @@ void Setup() {
 }
 
 std::vector<QByteArray> Seeds() {
-  Library_Class lib;
+  ProgramLibrary lib;
   std::vector<QByteArray> seeds{lib.FileCollect()};
   for (uint32_t seed = 1; seed <= 3; ++seed) {
     QByteArray record = carvelle_test::PatternProgram(seed);
-    (void)lib.AddItem(record, static_cast<int>(seed * 7 % Library_Class::kCategories));
+    (void)lib.AddItem(record, static_cast<int>(seed * 7 % ProgramLibrary::kCategories));
   }
   lib.Cat_Label[5] = "Renamed";
   seeds.push_back(lib.FileCollect());
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
 
-  Library_Class lib;
+  ProgramLibrary lib;
   QByteArray record = carvelle_test::FilledProgram(0x11);
   (void)lib.AddItem(record, 3);
   const QByteArray before = lib.FileCollect();
@@ -67,37 +67,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
   carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
-  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "proxlib.ini", bytes);
+  carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
   const carvelle::Status created = NewLibrary_Module::CreateLibrary();
   const QByteArray taken = NewLibrary_Module::State().PLIB.FileCollect();
   if (!created.ok() && !created.reason().contains("category number")) {
-    Check(!QFile::exists(NewRejModule::PreferFolder() + "proxlib.ini"), "a refused copy was left in place");
-    QFile::remove(NewRejModule::PreferFolder() + "proxlib.ini.damaged");
+    Check(!QFile::exists(FolderFiles::PreferFolder() + "proxlib.ini"), "a refused copy was left in place");
+    QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");
   }
   // The same copy read on a worker at start-up gives the same library and
   // the same result.
-  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "proxlib.ini", bytes);
+  carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
   (void)NewLibrary_Module::BeginLibrary();
   NewLibrary_Module::State().PLIB.StartReading();
   Check(NewLibrary_Module::State().PLIB.FileCollect() == taken, "the background load gave another library");
   const carvelle::Status begun = NewLibrary_Module::State().PLIB.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
-  QFile::remove(NewRejModule::PreferFolder() + "proxlib.ini.damaged");
+  QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");
 
   // Round trip: any program bytes filed in the library (the input cut into
   // whole programs, at most three) and a category name typed from its last
   // bytes are written and read back the same.
-  Library_Class source;
+  ProgramLibrary source;
   for (qsizetype at = 0; at + 4096 <= bytes.size() && at < 3 * 4096; at += 4096) {
     QByteArray program = bytes.mid(at, 4096);
-    const int category = static_cast<uint8_t>(program[413]) % Library_Class::kCategories;
+    const int category = static_cast<uint8_t>(program[413]) % ProgramLibrary::kCategories;
     (void)source.AddItem(program, category);
   }
-  (void)source.SetCategoryName(static_cast<int>(bytes.size() % Library_Class::kCategories),
+  (void)source.SetCategoryName(static_cast<int>(bytes.size() % ProgramLibrary::kCategories),
                                QString::fromUtf8(bytes.right(24)));
   if (Records(source) > 0) {
     const QByteArray image = source.FileCollect();
-    Library_Class copy;
+    ProgramLibrary copy;
     Check(copy.FileLoad(image).ok(), "a written library does not read back");
     Check(copy.FileCollect() == image, "a written library reads back changed");
   }

@@ -13,11 +13,11 @@
 
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "services/EditBufferTarget.h"
-#include "services/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/EditBufferTarget.h"
+#include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
@@ -31,19 +31,19 @@ constexpr int kStoredPrograms = 128;
 QByteArray g_edit_before;
 std::vector<QByteArray> g_slots_before;
 
-QByteArray Data(const PX_program& p) {
+QByteArray Data(const ProgramRecord& p) {
   return QByteArray(reinterpret_cast<const char*>(p.DATA.data()), static_cast<qsizetype>(p.DATA.size()));
 }
 
-bool Same(const PX_program& p, const QByteArray& bytes) {
+bool Same(const ProgramRecord& p, const QByteArray& bytes) {
   return std::memcmp(p.DATA.data(), bytes.constData(), p.DATA.size()) == 0;
 }
 
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
   (void)Declaration_Module::State().EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
-  MIDI_IO::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
-  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
+  MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
+  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }
 
 // The well-formed dumps of a stream free of channel messages, read apart
@@ -71,7 +71,7 @@ std::vector<QByteArray> DumpsIn(const QByteArray& stream) {
   return dumps;
 }
 
-bool OneOf(const PX_program& p, const QByteArray& before, const std::vector<QByteArray>& dumps) {
+bool OneOf(const ProgramRecord& p, const QByteArray& before, const std::vector<QByteArray>& dumps) {
   if (Same(p, before)) return true;
   for (const QByteArray& d : dumps) {
     if (Same(p, d)) return true;
@@ -90,7 +90,7 @@ std::vector<QByteArray> Packets(const QByteArray& stream, int size) {
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   carvelle_test::MidiTestRig rig;
   Prepare();
   g_edit_before = Data(Declaration_Module::State().EVL_EDIT);
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_test::MidiTestRig rig;
   Prepare();
   rig.Receive(Packets(stream, packet_size));
-  MIDI_IO::Get().PArMIDITimerAction();
+  MidiSetupTimers::Get().PArMIDITimerAction();
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);

@@ -5,15 +5,15 @@
 // or -1, and which writes back as a record that reads as the same preset;
 // dropping unknown rows leaves only rows of the generator table.
 #include "FuzzSupport.h"
-#include "services/PadPresetClass.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/PadPresetList.h"
 
 namespace carvelle_fuzz {
 
-void Setup() { VerU_Module::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
-  PadPresetClass presets;
+  PadPresetList presets;
   std::vector<QByteArray> seeds;
   for (int i = 0; i <= presets.Size(); ++i) {
     presets.SetCurPad(i);
@@ -30,26 +30,26 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray block = carvelle_fuzz::Bytes(data, size);
-  static PadPresetClass presets;
+  static PadPresetList presets;
   presets.PstClear();
   presets.Factory();
   presets.SetCurPad(0);
 
   const bool accepted = presets.PadAdd(block);
-  Check(accepted == (block.size() >= PadPresetClass::kRecordSize), "a block was taken or refused by its size wrongly");
+  Check(accepted == (block.size() >= PadPresetList::kRecordSize), "a block was taken or refused by its size wrongly");
   if (!accepted) {
     Check(presets.Size() == 5 && presets.Cur_Pad == 0, "a short block changed the presets");
     return 0;
   }
   Check(presets.Size() == 6 && presets.Cur_Pad == 6, "an accepted block did not become the current preset");
   for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
-    Check(row >= -1 && row <= PadPresetClass::kLargestRow, "a row outside -1..10000");
+    Check(row >= -1 && row <= PadPresetList::kLargestRow, "a row outside -1..10000");
   }
   for (int p : {presets.ParPadXa(), presets.ParPadXb(), presets.ParPadYa(), presets.ParPadYb()}) {
     Check(p >= -1 && p < 2048, "an axis drives no layer-A parameter");
   }
   const QByteArray record = presets.PadCollect();
-  Check(record.size() == PadPresetClass::kRecordSize, "a record is not 100 bytes");
+  Check(record.size() == PadPresetList::kRecordSize, "a record is not 100 bytes");
   Check(presets.PadApply(record, 0), "a written record was refused");
   Check(presets.PST_Name[0] == presets.PST_Name[6] && presets.PST_XA[0] == presets.PST_XA[6] &&
             presets.PST_XB[0] == presets.PST_XB[6] && presets.PST_YA[0] == presets.PST_YA[6] &&
@@ -59,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
     Check(row >= -1 && row <= presets.LastRow(), "an unknown row survived");
   }
-  (void)PadPresetClass::LooksLikeRecord(block);
+  (void)PadPresetList::LooksLikeRecord(block);
   return 0;
 }

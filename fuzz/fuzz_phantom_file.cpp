@@ -7,10 +7,10 @@
 
 #include <QFile>
 
-#include "services/PhantomClass.h"
-#include "io/NewRejModule.h"
-#include "model/PX_program.h"
-#include "model/VerU_Module.h"
+#include "io/FolderFiles.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
+#include "services/PhantomRows.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
@@ -31,7 +31,7 @@ const QByteArray& Bank() {
 const QByteArray& SysexBank() {
   static const QByteArray bank = [] {
     QByteArray made;
-    PX_program program;
+    ProgramRecord program;
     for (int s = 0; s < 128; ++s) {
       program.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(s + 1)));
       made += program.FormatProgramRom(0, s);
@@ -43,7 +43,7 @@ const QByteArray& SysexBank() {
 
 }  // namespace
 
-void Setup() { VerU_Module::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"),
@@ -54,7 +54,7 @@ std::vector<QByteArray> Seeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
-  using Bank = PhantomClass::PhantomBank;
+  using Bank = PhantomRows::PhantomBank;
   const QByteArray input = carvelle_fuzz::Bytes(data, size);
   // Inputs follow one whole bank, so the marker and names come from them.
   // The file is built in place, behind the bank kept from the last input.
@@ -64,22 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<Bank> before = {{"Kept", carvelle_fuzz::Bank()}};
   std::vector<Bank> read = before;
-  if (PhantomClass::ReadCollection(file, before, &read).ok()) {
-    Check(!read.empty() && read.size() <= PhantomClass::kMaxBanks,
+  if (PhantomRows::ReadCollection(file, before, &read).ok()) {
+    Check(!read.empty() && read.size() <= PhantomRows::kMaxBanks,
           "an accepted file has no bank or too many");
     for (const Bank& bank : read)
-      Check(bank.data.size() == PhantomClass::kBankBytes, "a bank is not whole");
+      Check(bank.data.size() == PhantomRows::kBankBytes, "a bank is not whole");
     Check(read[0].data == carvelle_fuzz::Bank(), "the first bank is not the file's first bank");
     // One store for every input: a new one makes its 128 programs each time.
-    static PhantomClass store;
+    static PhantomRows store;
     store.BANKS = read;
-    const QString path = NewRejModule::PreferFolder() + "fuzz.phtx_banks";
+    const QString path = FolderFiles::PreferFolder() + "fuzz.phtx_banks";
     Check(store.PreSavePhantom(path).ok(), "an accepted collection was not written");
     store.BANKS.clear();
     std::vector<Bank> again;
     QFile written(path);
     const bool opened = written.open(QIODevice::ReadOnly);
-    Check(opened && PhantomClass::ReadCollection(written, {}, &again).ok(),
+    Check(opened && PhantomRows::ReadCollection(written, {}, &again).ok(),
           "a written collection is refused");
     Check(again.size() == read.size(), "a written collection reads back with other banks");
     for (size_t b = 0; b < read.size(); ++b) {
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The bank import: the input put into a whole SysEx bank built once.
   const QByteArray sysex = carvelle_fuzz::InFixture(carvelle_fuzz::SysexBank(), input, 0, 4690);
-  static PhantomClass store;
+  static PhantomRows store;
   const carvelle::Status status = store.LoadBankFromBytes(sysex, "input.syx");
   Check(store.BANKS.size() == (status.ok() ? 1u : 0u), "an import added a bank without saying so");
   if (!status.ok()) Check(!status.reason().isEmpty(), "a refused import has no reason");

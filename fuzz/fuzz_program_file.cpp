@@ -5,24 +5,24 @@
 // first F7 from byte 15 on.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "services/Ulm_FileL_Module.h"
-#include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
-#include "services/ZZZZZ.h"
 #include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/FileLoading.h"
+#include "services/ProgramMessages.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
 }
 
 std::vector<QByteArray> Seeds() {
   const QByteArray record = carvelle_test::PatternProgram(7);
-  PX_program program;
+  ProgramRecord program;
   program.SetData(record);
   return {record, QByteArray(1, '\0') + record, carvelle_test::EditDumpOf(record),
           QByteArray(1, '\0') + carvelle_test::EditDumpOf(record), program.FormatProgramRom(3, 9),
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   QByteArray record = "untouched";
-  if (Ulm_FileL_Module::ReadProgramFile(bytes, &record).ok()) {
+  if (FileLoading::ReadProgramFile(bytes, &record).ok()) {
     Check(record.size() == 4096, "an accepted file did not read as one program");
     if (bytes.size() == 4096) Check(record == bytes, "a raw program was changed");
     if (bytes.size() == 4097) Check(record == bytes.mid(1), "the lead byte was not skipped");
@@ -48,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Round trip: the program saved as a file, raw or as an edit-buffer
     // dump, reads back the same.
-    PX_program program;
+    ProgramRecord program;
     program.SetData(record);
-    for (const QByteArray& saved : {program.getData(), ZZZZZ::FormatPxProgramEdit(program)}) {
+    for (const QByteArray& saved : {program.getData(), ProgramMessages::FormatPxProgramEdit(program)}) {
       QByteArray again;
-      Check(Ulm_FileL_Module::ReadProgramFile(saved, &again).ok() && again == record,
+      Check(FileLoading::ReadProgramFile(saved, &again).ok() && again == record,
             "a written program reads back changed");
     }
   } else {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
-  if (!Ulm_FileL_Module::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
+  if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
     Check(Declaration_Module::State().EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
   }
   return 0;

@@ -1,17 +1,17 @@
-// The instrument's sample-names dump, as Sample_Module::SaveSamples takes
+// The instrument's sample-names dump, as CurrentSamples::SaveSamples takes
 // it. Invariants: a refused dump leaves the table and the stored file as
 // they were; an accepted one is the table byte for byte, and no lookup of
 // any group, category or sample reads outside it.
 #include "FuzzSupport.h"
-#include "io/NewRejModule.h"
-#include "services/Sample_Module.h"
+#include "io/FolderFiles.h"
+#include "services/CurrentSamples.h"
 #include "services/Declaration_Module_Shell.h"
 #include "support/SampleLists.h"
 
 namespace carvelle_fuzz {
 
 void Setup() {
-  Sample_Module::LoadSamples();
+  CurrentSamples::LoadSamples();
 }
 
 std::vector<QByteArray> Seeds() {
@@ -26,19 +26,19 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
-  const QByteArray before = Sample_Module::Samples().DATA();
-  const QByteArray stored = NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile());
-  const carvelle::Status saved = Sample_Module::SaveSamples(bytes);
+  const QByteArray before = CurrentSamples::Samples().DATA();
+  const QByteArray stored = FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile());
+  const carvelle::Status saved = CurrentSamples::SaveSamples(bytes);
   if (!saved.ok()) {
     Check(saved.reason_given(), "a refusal without a reason");
-    Check(Sample_Module::Samples().DATA() == before, "a refused list changed the table");
-    Check(NewRejModule::LoadPrefer(Declaration_Module::DataSampleFile()) == stored,
+    Check(CurrentSamples::Samples().DATA() == before, "a refused list changed the table");
+    Check(FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile()) == stored,
           "a refused list changed the stored file");
     return 0;
   }
   // Round trip: the stored file gives the same table at the next start.
-  Sample_Module::LoadSamples();
-  const SampleClass& table = Sample_Module::Samples();
+  CurrentSamples::LoadSamples();
+  const SampleCatalog& table = CurrentSamples::Samples();
   Check(table.DATA() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {
     for (int c = -1; c <= 18; ++c) {

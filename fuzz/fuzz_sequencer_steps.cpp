@@ -8,10 +8,10 @@
 // the track's own byte); the drawing surfaces render and find a top note
 // of 1..127.
 #include "FuzzSupport.h"
-#include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
-#include "model/SeqPolyClass.h"
 #include "format/SeqStepLayout.h"
+#include "model/Declaration_Module.h"
+#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int layer = at(2) & 1;
   const int track = (at(2) & 0x7F) % SeqStepLayout::kTracks;
 
-  SeqPolyClass& seq = *Declaration_Module::Sequencer().EVL_SEQ;
+  PolySequencer& seq = *Declaration_Module::Sequencer().EVL_SEQ;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
     const int length = seq.SequencerLen(layer, t);
     Check(length >= -1 && length <= 63, "a length outside -1..63");
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(static_cast<uint8_t>(before[i]) == edit[static_cast<size_t>(i)], "a function wrote outside its track");
   }
 
-  PolySeqClass& drawing = *SeqX_Module::State().SEQ_EDIT;
+  PianoRollModel& drawing = *SeqX_Module::State().SEQ_EDIT;
   for (int l = 0; l < 2; ++l) {
     drawing.Surface(l).RENDER();
     Check(drawing.Surface(l).Most_Top_Note >= 1 && drawing.Surface(l).Most_Top_Note <= 127, "a top note outside 1..127");

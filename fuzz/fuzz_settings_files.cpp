@@ -7,8 +7,8 @@
 #include <QStringList>
 
 #include "FuzzSupport.h"
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "io/SettingsFiles.h"
 #include "services/Declaration_Module_Shell.h"
 
@@ -18,9 +18,9 @@ enum class Kind { kIni, kPorts, kPrefs };
 
 QString Path(Kind kind) {
   switch (kind) {
-    case Kind::kIni: return NewRejModule::AppAppPath() + Declaration_Module::IniFileName();
-    case Kind::kPorts: return NewRejModule::AppAppPath() + Declaration_Module::MidiFileName();
-    case Kind::kPrefs: return NewRejModule::AppAppPath() + Declaration_Module::PrefFileName();
+    case Kind::kIni: return FolderFiles::AppAppPath() + Declaration_Module::IniFileName();
+    case Kind::kPorts: return FolderFiles::AppAppPath() + Declaration_Module::MidiFileName();
+    case Kind::kPrefs: return FolderFiles::AppAppPath() + Declaration_Module::PrefFileName();
   }
   return QString();
 }
@@ -33,7 +33,7 @@ void Read(Kind kind) {
   switch (kind) {
     case Kind::kIni: (void)Declaration_Module::ReadWriteIni("R"); break;
     case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("R"); break;
-    case Kind::kPrefs: (void)Preferences_Module::ReadWritePref(true); break;
+    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(true); break;
   }
 }
 
@@ -62,11 +62,11 @@ void Use(Kind kind) {
       break;
     }
     case Kind::kPrefs: {
-      carvelle_fuzz::Check(In(Preferences_Module::State().Pref_Control[0], carvelle::kWheelStepRange),
+      carvelle_fuzz::Check(In(EditorPreferences::State().Pref_Control[0], carvelle::kWheelStepRange),
                            "wheel step out of range");
       for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
         QRect window(7, 9, 800, 600);
-        Preferences_Module::SetEditXposition(&window, screen);
+        EditorPreferences::SetEditXposition(&window, screen);
       }
       break;
     }
@@ -77,7 +77,7 @@ QByteArray Write(Kind kind) {
   switch (kind) {
     case Kind::kIni: (void)Declaration_Module::ReadWriteIni("W"); break;
     case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("W"); break;
-    case Kind::kPrefs: (void)Preferences_Module::ReadWritePref(false); break;
+    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(false); break;
   }
   return carvelle_fuzz::ReadRaw(Path(kind));
 }
@@ -85,7 +85,7 @@ QByteArray Write(Kind kind) {
 void ResetSettings() {
   Declaration_Module::Shell() = Declaration_Module::ShellState{};
   Declarations::Ini() = Declarations::IniFileLines{};
-  Preferences_Module::State() = Preferences_Module::Preferences{};
+  EditorPreferences::State() = EditorPreferences::Preferences{};
 }
 
 }  // namespace

@@ -10,25 +10,25 @@
 
 #include "FuzzSupport.h"
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
-#include "model/PX_program.h"
-#include "model/VerU_Module.h"
-#include "services/Ulm_FileL_Module.h"
+#include "io/FolderFiles.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
+#include "services/FileLoading.h"
 #include "support/ProgramBytes.h"
 
 namespace {
 
-std::vector<PX_program> g_list;
+std::vector<ProgramRecord> g_list;
 
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
-  link.AddSnapShot = [](const PX_program& program) {
-    if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoadSnapShots();
+  link.AddSnapShot = [](const ProgramRecord& program) {
+    if (!FileLoading::State().SnapShots_PreLoaded) (void)FileLoading::PreLoadSnapShots();
     g_list.push_back(program);
-    Ulm_FileL_Module::State().SnapShots_Modified = true;
+    FileLoading::State().SnapShots_Modified = true;
   };
   link.SnapPrgCount = [] { return static_cast<int>(g_list.size()); };
-  link.SnapPrg = [](int i) -> const PX_program& { return g_list[static_cast<size_t>(i)]; };
+  link.SnapPrg = [](int i) -> const ProgramRecord& { return g_list[static_cast<size_t>(i)]; };
   return link;
 }
 
@@ -36,7 +36,7 @@ carvelle::SnapshotList Link() {
 
 namespace carvelle_fuzz {
 
-void Setup() { VerU_Module::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(); }
 
 std::vector<QByteArray> Seeds() {
   const QByteArray start = "PX______Libr>";
@@ -53,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text = carvelle_fuzz::Bytes(data, size);
 
   // The import, after the stored file was looked for.
-  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
-  Ulm_FileL_Module::SetSnapshotList(Link());
-  Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
+  carvelle::SessionState::Renew<FileLoading::FileLoads>();
+  FileLoading::SetSnapshotList(Link());
+  FileLoading::State().SnapShots_PreLoaded = true;
   g_list.clear();
-  if (Ulm_FileL_Module::LoadSnapFile(text)) {
+  if (FileLoading::LoadSnapFile(text)) {
     Check(!g_list.empty(), "an accepted import added nothing");
     QByteArray records;
-    for (const PX_program& p : g_list) records += p.getData();
+    for (const ProgramRecord& p : g_list) records += p.getData();
     Check(text.contains("PX______Libr>" + records + "<PX______Libr"),
           "the snapshots are not the input's records");
   } else {
@@ -68,37 +68,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as the stored file.
-  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
-  Ulm_FileL_Module::SetSnapshotList(Link());
+  carvelle::SessionState::Renew<FileLoading::FileLoads>();
+  FileLoading::SetSnapshotList(Link());
   g_list.clear();
-  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "pxsnap.ini", text);
-  (void)Ulm_FileL_Module::PreLoadSnapShots();
-  for (const PX_program& p : g_list) Check(p.OK(), "a snapshot without a whole program");
-  Check(Ulm_FileL_Module::SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
+  carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", text);
+  (void)FileLoading::PreLoadSnapShots();
+  for (const ProgramRecord& p : g_list) Check(p.OK(), "a snapshot without a whole program");
+  Check(FileLoading::SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
         "the list does not save as whole records");
   // A damaged file was moved aside; the next input starts without it.
-  QFile::remove(NewRejModule::PreferFolder() + "pxsnap.ini.damaged");
+  QFile::remove(FolderFiles::PreferFolder() + "pxsnap.ini.damaged");
 
   // Round trip: any program bytes (the input cut into whole programs, at
   // most three) are written at quit and read back at the next start as the
   // same list.
-  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
-  Ulm_FileL_Module::SetSnapshotList(Link());
-  Ulm_FileL_Module::State().SnapShots_PreLoaded = true;
+  carvelle::SessionState::Renew<FileLoading::FileLoads>();
+  FileLoading::SetSnapshotList(Link());
+  FileLoading::State().SnapShots_PreLoaded = true;
   g_list.clear();
   std::vector<QByteArray> kept;
   for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {
-    PX_program program;
+    ProgramRecord program;
     program.SetData(text.mid(at, 4096));
     kept.push_back(program.getData());
     g_list.push_back(program);
   }
-  const QByteArray written = Ulm_FileL_Module::SnapShotsText();
-  carvelle::SessionState::Renew<Ulm_FileL_Module::FileLoads>();
-  Ulm_FileL_Module::SetSnapshotList(Link());
+  const QByteArray written = FileLoading::SnapShotsText();
+  carvelle::SessionState::Renew<FileLoading::FileLoads>();
+  FileLoading::SetSnapshotList(Link());
   g_list.clear();
-  carvelle_fuzz::WriteRaw(NewRejModule::PreferFolder() + "pxsnap.ini", written);
-  Check(Ulm_FileL_Module::PreLoadSnapShots().ok(), "a written list does not read back");
+  carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", written);
+  Check(FileLoading::PreLoadSnapShots().ok(), "a written list does not read back");
   Check(g_list.size() == kept.size(), "a written list reads back with another length");
   for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].getData() == kept[i], "a snapshot changed");
   return 0;

@@ -10,9 +10,9 @@
 // is a few kilobytes.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "services/Ulm_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/FileLoading.h"
 #include "support/ProgramBytes.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class Loader : public carvelle::BankLoader {
  public:
   void LoadBanksToBanks(const QByteArray&, const QString&, int) override {}
-  void LoadSysexToBanks(const QString&, int) override { messages = Ulm_FileL_Module::State().SysexCol; }
+  void LoadSysexToBanks(const QString&, int) override { messages = FileLoading::State().SysexCol; }
   QList<QByteArray> messages;
 };
 
@@ -31,8 +31,8 @@ Loader g_loader;
 namespace carvelle_fuzz {
 
 void Setup() {
-  VerU_Module::LoadP6Parameters();
-  Ulm_FileL_Module::SetBankLoader(&g_loader);
+  ProgramParameters::LoadP6Parameters();
+  FileLoading::SetBankLoader(&g_loader);
 }
 
 // Small inputs put into a bank file built once (see InFixture).
@@ -52,7 +52,7 @@ const QByteArray kSkippedSlot("\xF0\x7E\x7F\x06\x01\xF7", 6);
 
 const QByteArray& Fixture() {
   static const QByteArray bank = [] {
-    PX_program program;
+    ProgramRecord program;
     QByteArray made;
     for (int slot = 0; slot < 128; ++slot) {
       if (slot < kDumpsInFixture) {
@@ -73,18 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size), 0, 4690);
 
-  const int count = Ulm_FileL_Module::SortSysexFile(bytes);
-  Check(count == Ulm_FileL_Module::State().SysexCol.size(), "the count differs from the list");
-  for (const QByteArray& message : Ulm_FileL_Module::State().SysexCol) {
+  const int count = FileLoading::SortSysexFile(bytes);
+  Check(count == FileLoading::State().SysexCol.size(), "the count differs from the list");
+  for (const QByteArray& message : FileLoading::State().SysexCol) {
     Check(message.front() == '\xF0' && message.back() == '\xF7', "a message without its frame");
     Check(message.indexOf('\xF7') == message.size() - 1, "a message runs past its first F7");
   }
 
   std::array<QByteArray, 128> programs;
   programs[0] = "untouched";
-  if (Ulm_FileL_Module::ReadBankFile(bytes, &programs).ok()) {
+  if (FileLoading::ReadBankFile(bytes, &programs).ok()) {
     for (int slot = 0; slot < 128; ++slot) {
-      const QByteArray& message = Ulm_FileL_Module::State().SysexCol[slot];
+      const QByteArray& message = FileLoading::State().SysexCol[slot];
       const QByteArray expected =
           message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
       Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");
@@ -98,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         written += kSkippedSlot;
         continue;
       }
-      PX_program program;
+      ProgramRecord program;
       program.SetData(read);
       written += program.FormatProgramRom(4, slot);
     }
     std::array<QByteArray, 128> again;
-    Check(Ulm_FileL_Module::ReadBankFile(written, &again).ok(), "a written bank file is refused");
+    Check(FileLoading::ReadBankFile(written, &again).ok(), "a written bank file is refused");
     for (int slot = 0; slot < 128; ++slot) {
       Check(again[static_cast<size_t>(slot)] == programs[static_cast<size_t>(slot)],
             "a slot reads back changed");
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   g_loader.messages.clear();
-  if (Ulm_FileL_Module::LoadSysexFileToBanks(bytes)) {
+  if (FileLoading::LoadSysexFileToBanks(bytes)) {
     Check(!g_loader.messages.isEmpty(), "the loader was given nothing");
     for (const QByteArray& message : g_loader.messages) {
       Check(!carvelle_fuzz::IndependentUnpack(message).isEmpty(), "not a program dump");

@@ -6,9 +6,9 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
-#include "io/NewRejModule.h"
-#include "support/ProgramBytes.h"
+#include "io/FolderFiles.h"
 #include "services/TemplateStore.h"
+#include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(store.FileImage() == before, "a refused file changed the list");
   }
 
-  const QString library = NewRejModule::PreferFolder() + "pxseqpolylib.ini";
+  const QString library = FolderFiles::PreferFolder() + "pxseqpolylib.ini";
   carvelle_fuzz::WriteRaw(library, text);
   TemplateStore opened;
   opened.InitializeMe(TemplateStore::kPoly);

@@ -16,14 +16,14 @@
 #include <QPixmap>
 
 #include "format/SessionState.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
-#include "services/Module_MIDI.h"
+#include "services/MidiPorts.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
-#include "ui/app/EditX.h"
+#include "ui/app/EditorWindow.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   service.SetPorts({port}, {port});
   ApplicationShell shell;
   App::SetStartStep(App::StartStep::kMidi, [&service, port] {
-    MIDI_Module::Ports().MIDI_IN_STRING = port;
-    MIDI_Module::Ports().MIDI_OUT_STRING = port;
-    (void)Module_MIDI::MidiInitialize(&service);
+    MidiConnection::Ports().MIDI_IN_STRING = port;
+    MidiConnection::Ports().MIDI_OUT_STRING = port;
+    (void)MidiPorts::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });
   (void)shell.Start();

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 
 namespace carvelle_bench {
 
@@ -22,7 +22,7 @@ inline void EnsureDataApplication() {
   qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
   static QApplication app(argc, argv);
   QApplication::setApplicationName("Carvelle");
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
 }
 
 }  // namespace carvelle_bench

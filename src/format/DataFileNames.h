@@ -10,12 +10,12 @@
 // DO NOT CHANGE a name: the users' stored files carry them.
 namespace carvelle::DataFileNames {
 
-// The settings, in the configuration folder (NewRejModule::AppAppPath).
+// The settings, in the configuration folder (FolderFiles::AppAppPath).
 inline constexpr char kIni[] = "zezid.ini";
 inline constexpr char kMidiPorts[] = "kvoulmpx.ini";
 inline constexpr char kPreferences[] = "carvpf.ini";
 
-// The data, in the data folder (NewRejModule::PreferFolder).
+// The data, in the data folder (FolderFiles::PreferFolder).
 inline constexpr char kUserBanks[] = "zizirar_i_user.dat";
 inline constexpr char kFactoryBanks[] = "zizirar_i_factory.dat";
 inline constexpr char kAddOnBanks[] = "rozovur__x_add_on.dat";

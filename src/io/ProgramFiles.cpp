@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include "format/DataFileNames.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
 
 namespace carvelle {
 
-Status SaveProgramFile(const PX_program& program) {
-  return SafeWrite::WriteFile(NewRejModule::PreferFolder() + QString::fromLatin1(DataFileNames::kBasicProgram),
+Status SaveProgramFile(const ProgramRecord& program) {
+  return SafeWrite::WriteFile(FolderFiles::PreferFolder() + QString::fromLatin1(DataFileNames::kBasicProgram),
                               program.getData());
 }
 

@@ -5,7 +5,7 @@
 
 #include "format/Status.h"
 
-class PX_program;
+class ProgramRecord;
 
 // The program files: pure readers that look at bytes and return what they
 // found, touching no bank, list or window, and the writer of the basic
@@ -14,7 +14,7 @@ namespace carvelle {
 
 // Stores `program`'s 4096 bytes as the file "Basic Program" in the data
 // folder, replacing the earlier file only once the new one is whole.
-Status SaveProgramFile(const PX_program& program);
+Status SaveProgramFile(const ProgramRecord& program);
 
 // The records of a file made of a start tag, whole records of
 // `record_size` bytes and an end tag: the end tag is looked for only where

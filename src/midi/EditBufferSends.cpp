@@ -1,6 +1,6 @@
 #include "midi/EditBufferSends.h"
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/EditBuffer.h"
 
 namespace carvelle {
@@ -8,11 +8,11 @@ namespace carvelle {
 void SendEditBufferChanges(EditBuffer& buffer) {
   QObject::connect(&buffer, &EditBuffer::ParameterChanged, &buffer,
                    [](int number, int value, ChangeOrigin origin) {
-                     if (origin == ChangeOrigin::kEditor) MIDI_Module::Send_NRPN(number, value);
+                     if (origin == ChangeOrigin::kEditor) MidiConnection::Send_NRPN(number, value);
                    });
   QObject::connect(&buffer, &EditBuffer::ProgramReplaced, &buffer,
                    [](const QByteArray& dump, ChangeOrigin origin) {
-                     if (origin == ChangeOrigin::kEditor) MIDI_Module::SendSysexEB(dump);
+                     if (origin == ChangeOrigin::kEditor) MidiConnection::SendSysexEB(dump);
                    });
 }
 

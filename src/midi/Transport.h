@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
-#include "midi/ColClass.h"
 #include "midi/MidiService.h"
 #include "midi/MidiStreamSplitter.h"
+#include "midi/NrpnQueue.h"
 #include "midi/SequencerClockSource.h"
 
 namespace carvelle {
@@ -102,7 +102,7 @@ enum class ReceivedJob : uint8_t {
 // roles (each role with its own decoder, so the keyboard's controllers
 // never mix with the instrument's NRPNs) and announces them as events.
 //
-// One instance serves the program (MIDI_Module::ProgramTransport); tests
+// One instance serves the program (MidiConnection::ProgramTransport); tests
 // may make their own. Not copyable.
 class Transport : public QObject {
   Q_OBJECT
@@ -175,8 +175,8 @@ class Transport : public QObject {
   void ResetReceiving();
 
   // Received NRPN (number, value) pairs waiting for the queue's timer.
-  ColClass& ParameterQueue() { return parameter_queue_; }
-  const ColClass& ParameterQueue() const { return parameter_queue_; }
+  NrpnQueue& ParameterQueue() { return parameter_queue_; }
+  const NrpnQueue& ParameterQueue() const { return parameter_queue_; }
   // The job due when the queue's timer runs.
   ReceivedJob received_job() const { return received_job_; }
   // Returns the job due and clears it.
@@ -275,7 +275,7 @@ class Transport : public QObject {
   TransportOptions options_;
   MidiDecoder instrument_;
   MidiDecoder keyboard_;
-  ColClass parameter_queue_;
+  NrpnQueue parameter_queue_;
   ReceivedJob received_job_ = ReceivedJob::kNone;
   // The instrument selected a bank beyond the stored ones: its program
   // changes name no stored slot until it selects one of them again.

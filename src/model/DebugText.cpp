@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/CaptionModule.h"
 #include "format/ProgramFormat.h"
-#include "model/VerU_Module.h"
+#include "model/NoteNames.h"
+#include "model/ProgramParameters.h"
 
 namespace carvelle::DebugText {
 
@@ -23,15 +23,15 @@ QString Labelled(const QString& mark, const QByteArray& bytes) {
   return mark + QString::number(bytes.size()) + QStringLiteral(") ") + Dump(bytes) + LineEnd();
 }
 
-bool Mapped(int nrpn) { return nrpn >= 0 && nrpn < static_cast<int>(VerU_Module::Table().PAMP.size()); }
+bool Mapped(int nrpn) { return nrpn >= 0 && nrpn < static_cast<int>(ProgramParameters::Table().PAMP.size()); }
 
 QString MappedIndex(int nrpn) {
-  return Mapped(nrpn) ? QString::number(VerU_Module::Table().PAMP[static_cast<size_t>(nrpn)]) : Unknown();
+  return Mapped(nrpn) ? QString::number(ProgramParameters::Table().PAMP[static_cast<size_t>(nrpn)]) : Unknown();
 }
 
 QString ParameterCaption(int nrpn) {
-  const int index = VerU_Module::Table().PAMP[static_cast<size_t>(nrpn)];
-  return VerU_Module::Table().ParD[static_cast<size_t>(index)].Caption;
+  const int index = ProgramParameters::Table().PAMP[static_cast<size_t>(nrpn)];
+  return ProgramParameters::Table().ParD[static_cast<size_t>(index)].Caption;
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ int SeqVelocityByte(int track, int step) { return kSeqVelocityBase + kSeqTrackBy
 
 QString FlagOn(int byte) { return byte >= 128 ? QStringLiteral("X") : QStringLiteral("."); }
 
-QString NoteCell(int byte) { return CaptionModule::KeyListCol(byte % 128); }
+QString NoteCell(int byte) { return NoteNames::KeyListCol(byte % 128); }
 
 QString VelocityCell(int track, int byte) {
   const int velocity = byte % 128;

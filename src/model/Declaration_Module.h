@@ -7,9 +7,9 @@
 #include <mutex>
 #include <vector>
 
+#include "model/LayerImage.h"
 #include "model/MenuItem.h"
-#include "model/PX_program.h"
-#include "model/VoiceClass.h"
+#include "model/ProgramRecord.h"
 
 // The shared objects of the editor, kept by the session from start-up
 // until quit. Everything runs on the GUI thread; there is no locking.
@@ -25,7 +25,7 @@ inline constexpr int kBankColumns = 129;
 // thread; what they hold is not locked.
 class ProgramBanks {
  public:
-  using Row = std::array<PX_program, kBankColumns>;
+  using Row = std::array<ProgramRecord, kBankColumns>;
   using Rows = std::array<Row, kBankRows>;
 
   ProgramBanks() = default;
@@ -59,7 +59,7 @@ struct SharedObjects {
   // The edit buffer: the program the main window shows and the destination
   // of every parameter change. Unloaded at first; start-up loads the basic
   // program into it (INITIALIZE) and never replaces it.
-  PX_program EVL_EDIT;
+  ProgramRecord EVL_EDIT;
 
   // The stored copy of the instrument's banks: row = bank 0..11 (User 0..3,
   // Factory 4..7, Add-on 8..11), column = program 0..127. Row 12 holds the
@@ -67,7 +67,7 @@ struct SharedObjects {
   ProgramBanks PX_PROG;
 
   // The layer clipboard: empty (no data) until a layer is copied.
-  VoiceClass COPY_LAYER;
+  LayerImage COPY_LAYER;
 
   // The root of the pop-up menu built and shown last. Every builder of a
   // pop-up menu puts a new, empty root here, builds into it and pops it up
@@ -77,8 +77,8 @@ struct SharedObjects {
 
   // The genetics generator's offspring (0..127 used) and its list of top
   // offspring with their count.
-  std::array<PX_program, 129> MW_Kid;
-  std::vector<PX_program> TopKids;
+  std::array<ProgramRecord, 129> MW_Kid;
+  std::vector<ProgramRecord> TopKids;
   int TopKidsCount = 0;
 
   // Window flags read across subsystems.

@@ -9,7 +9,7 @@ namespace carvelle {
 // buffer and the stored banks: the bank-receive window, the bank lists, the
 // jobs that wait for an edit-buffer dump, the global settings and the
 // sample list. They implement this interface and register with
-// Program_Module::SetDumpRoutingTarget; every method has an empty default.
+// CurrentProgram::SetDumpRoutingTarget; every method has an empty default.
 class DumpRoutingTarget {
  public:
   virtual ~DumpRoutingTarget() = default;

@@ -6,7 +6,7 @@
 namespace carvelle {
 
 // The commands that change the edit buffer as one undo step. Every step of
-// the undo history (UndoClass) is recorded under one of them, before the
+// the undo history (UndoHistory) is recorded under one of them, before the
 // command changes a byte; tests walk all of them, so a new command needs a
 // row there.
 enum class EditCommand : uint8_t {

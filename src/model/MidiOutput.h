@@ -6,7 +6,7 @@ namespace carvelle {
 
 // Everything the model sends to the instrument or asks of the MIDI
 // transport. The model owns this interface and calls nothing else of the
-// MIDI layer; the transport implements it (MIDI_Module::Output) and
+// MIDI layer; the transport implements it (MidiConnection::Output) and
 // start-up installs it with SetMidiOutput. Until one is installed, and
 // after SetMidiOutput(nullptr), every call does nothing.
 class MidiOutput {
@@ -20,7 +20,7 @@ class MidiOutput {
   virtual void SendControlChange(int status, int data1, int data2) { (void)status, (void)data1, (void)data2; }
   virtual void SendProgramChange(int status, int program) { (void)status, (void)program; }
   // Asks the instrument for a dump: 5 program `program` of `bank`, 6 the
-  // edit buffer, 14 the global parameters (Ulm_MIDI_Module::DumpRequest).
+  // edit buffer, 14 the global parameters (InstrumentSysex::DumpRequest).
   virtual void RequestDump(int type, int bank, int program) { (void)type, (void)bank, (void)program; }
   // The sequencer's play-step cursor follows the MIDI clock, or stops.
   virtual void StartSequencerCursor() {}

@@ -7,7 +7,7 @@ namespace carvelle {
 // The definition of one program parameter, as the parameter table holds it:
 // what the model needs (range, NRPN number, 16-bit and envelope marks,
 // group, caption) and where its control stands on its group panel. Plain
-// data: the drawn control (KvoVirCont) takes its definition from here and
+// data: the drawn control (ParameterWidget) takes its definition from here and
 // keeps its own drawing state.
 struct ParamDef {
   // Control kinds (CntType). They select the look and the input of the
@@ -66,7 +66,7 @@ struct ParamDef {
   }
 
   int xIndex = 0;        // parameter number 0..4095
-  int Group = 0;         // editor group (VerU_Module::GrpName etc.)
+  int Group = 0;         // editor group (ProgramParameters::GrpName etc.)
   QString Caption;       // label drawn with the control
   int Left = 0;          // place and size on the group panel, pixels
   int Top = 0;
@@ -75,7 +75,7 @@ struct ParamDef {
   int Min = 0;           // value range, both ends included
   int Max = 0;
   int CntType = 0;       // control kind, kKind* above
-  int Param = 0;         // value-text kind (VerU_Module::SndValDes)
+  int Param = 0;         // value-text kind (ProgramParameters::SndValDes)
   int NRPN = 0;          // number under which the value travels on MIDI
   bool Visible = false;  // drawn and answering the mouse
   bool NoCap = false;    // paints no caption of its own

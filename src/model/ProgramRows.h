@@ -5,7 +5,7 @@
 #include <span>
 
 #include "model/DrawnText.h"
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
 
 namespace carvelle {
 
@@ -20,9 +20,9 @@ namespace carvelle {
 DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool selected, const RowLabels& labels,
                            QSize row);
 
-// The texts of `program`'s row in a bank list (PX_program::RowDrawNn,
+// The texts of `program`'s row in a bank list (ProgramRecord::RowDrawNn,
 // _ncat and _exp); a bank below 0 shows no number.
-DrawnTexts BankRowTexts(const PX_program& program, RowStyle style, bool selected, int bank, int slot, QSize row,
+DrawnTexts BankRowTexts(const ProgramRecord& program, RowStyle style, bool selected, int bank, int slot, QSize row,
                         int right_margin = 0);
 
 }  // namespace carvelle

@@ -46,9 +46,9 @@ bool InRange(int value, int min, int max) { return value >= min && value <= max;
 
 MenuItem ValueTextMenu(int kind, int min, int max) {
   MenuItem root;
-  const int last = std::min(max, VerU_Module::kMenuLastValue);
+  const int last = std::min(max, ProgramParameters::kMenuLastValue);
   for (int value = std::max(min, 0); value <= last; ++value) {
-    const QString text = VerU_Module::SndValDes(kind, value);
+    const QString text = ProgramParameters::SndValDes(kind, value);
     if (text.isEmpty()) break;
     root.AddItem(text, value);
   }
@@ -60,13 +60,13 @@ MenuItem DestinationMenu(int min, int max) {
   for (const DestinationGroup& group : kDestinationGroups) {
     if (group.caption == nullptr) {
       for (int d : group.destinations) {
-        if (InRange(d, min, max)) root.AddItem(VerU_Module::ValDesDestinationLg(d), d);
+        if (InRange(d, min, max)) root.AddItem(ProgramParameters::ValDesDestinationLg(d), d);
       }
       continue;
     }
     MenuItem submenu = MenuItem::Submenu(QString::fromLatin1(group.caption));
     for (int d : group.destinations) {
-      if (InRange(d, min, max)) submenu.AddItem(VerU_Module::ValDesDestinationLg(d), d);
+      if (InRange(d, min, max)) submenu.AddItem(ProgramParameters::ValDesDestinationLg(d), d);
     }
     if (!submenu.entries().empty()) root.Append(std::move(submenu));
   }
@@ -76,14 +76,14 @@ MenuItem DestinationMenu(int min, int max) {
 MenuItem SourceMenu(int min, int max) {
   MenuItem root;
   for (int s = std::max(min, 0); s <= std::min(max, 28); ++s) {
-    root.AddItem(VerU_Module::ValDesSources(s), s);
+    root.AddItem(ProgramParameters::ValDesSources(s), s);
   }
   return root;
 }
 
 }  // namespace carvelle
 
-namespace VerU_Module {
+namespace ProgramParameters {
 
 int Menu_Parameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
@@ -104,4 +104,4 @@ int MenuSources(int xOffset, int min, int max) {
   return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
 }
 
-}  // namespace VerU_Module
+}  // namespace ProgramParameters

@@ -13,7 +13,7 @@
 // min and max are the parameter's range: only values inside it are offered,
 // so a choice can never put a value out of range into a program or onto
 // MIDI. Left at their defaults they offer every value that has a text.
-namespace VerU_Module {
+namespace ProgramParameters {
 
 // The highest value the list of value texts ever offers.
 inline constexpr int kMenuLastValue = 100;
@@ -32,13 +32,13 @@ inline constexpr int kMenuLastValue = 100;
 // The 29 modulation sources (0..28) in one flat list.
 [[nodiscard]] int MenuSources(int xOffset, int min = 0, int max = 28);
 
-}  // namespace VerU_Module
+}  // namespace ProgramParameters
 
 namespace carvelle {
 
 // The menus that the Menu_ functions above pop up, built without showing
 // them. Items outside min..max are left out, and so is a submenu left empty.
-MenuItem ValueTextMenu(int kind, int min = 0, int max = VerU_Module::kMenuLastValue);
+MenuItem ValueTextMenu(int kind, int min = 0, int max = ProgramParameters::kMenuLastValue);
 MenuItem DestinationMenu(int min = 0, int max = 92);
 MenuItem SourceMenu(int min = 0, int max = 28);
 

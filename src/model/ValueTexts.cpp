@@ -3,12 +3,12 @@
 #include <array>
 #include <cstddef>
 
-#include "model/CaptionModule.h"
-#include "model/SampleClass.h"
 #include "format/ProgramFormat.h"
-#include "model/VerU_Module.h"
+#include "model/NoteNames.h"
+#include "model/ProgramParameters.h"
+#include "model/SampleCatalog.h"
 
-namespace VerU_Module {
+namespace ProgramParameters {
 
 namespace {
 
@@ -253,7 +253,7 @@ int VoiceCountSwitch() { return Table().ParD[124].Max; }
 
 QString ValDesSplitPoint(int value) {
   if (value < 0) return QString();
-  return CaptionModule::KeyListColStretchNote(value);
+  return NoteNames::KeyListColStretchNote(value);
 }
 
 QString ValDesPan(int value) {
@@ -338,7 +338,7 @@ QString SndValDes(int kind, int value) {
     case 12:
       return Pick(kOnOff, value);
     case 13:
-      return CaptionModule::KeyListCol(value);
+      return NoteNames::KeyListCol(value);
     case 14:
       return ValDesOscShape(value);
     case 15:
@@ -394,7 +394,7 @@ QString SndValDes(int kind, int value) {
     case 85:
       return ValDesFXDlyTmSync(value);
     case 113:
-      return CaptionModule::KeyListColStretchNote(value);
+      return NoteNames::KeyListColStretchNote(value);
     case 116:
       return Pick(kBoosts, value);
     case 117:
@@ -411,7 +411,7 @@ QString SndValDes(int kind, int value) {
     case 217:
       return ValDesPan(value);
     case 341:
-      return SampleClass::SampleGroup(value);
+      return SampleCatalog::SampleGroup(value);
     case 420:
       return ValDesFx1Type(value);
     case 430:
@@ -421,7 +421,7 @@ QString SndValDes(int kind, int value) {
   }
 }
 
-}  // namespace VerU_Module
+}  // namespace ProgramParameters
 
 namespace Miscellinous {
 

@@ -11,7 +11,7 @@
 // text also ends a list in the value menus. Texts are used character for
 // character, leading and trailing blanks included: the instrument's display
 // and the stored layouts of the lists rely on them.
-namespace VerU_Module {
+namespace ProgramParameters {
 
 // The text of `value` for the value-text kind `kind` (the control's Param).
 // An unknown kind gives the empty text for every value. The only state it
@@ -54,7 +54,7 @@ QString ValDesPlaySource(int value);    // kind 29, 0..6
 QString ValDesPanMod(int value);        // kind 78, 0..1
 QString ValDesGatesSeqMode(int value);  // kind 79, 0..4
 
-}  // namespace VerU_Module
+}  // namespace ProgramParameters
 
 namespace Miscellinous {
 
@@ -64,7 +64,7 @@ QString ValDesSmallFx(int value);
 
 // A program chosen in the library is always sent as the instrument's edit
 // buffer and also becomes the program being edited (the copy flag of
-// PX_program::SendEditProgram).
+// ProgramRecord::SendEditProgram).
 inline constexpr bool LIVEEDIT = true;
 
 }  // namespace Miscellinous

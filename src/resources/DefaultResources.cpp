@@ -8,12 +8,12 @@
 #include <array>
 #include <utility>
 
-#include "model/BasicProgramA.h"
 #include "format/ProgramFormat.h"
-#include "model/VerU_Module.h"
-#include "resources/FactoryPrograms.h"
-#include "pictures/KnobFilmArt.h"
 #include "format/ResourceLayouts.h"
+#include "model/BasicProgramA.h"
+#include "model/ProgramParameters.h"
+#include "pictures/KnobFilmArt.h"
+#include "resources/FactoryPrograms.h"
 
 namespace carvelle::DefaultResources {
 
@@ -83,7 +83,7 @@ QByteArray BasicProgram() {
   // Every parameter the table defines at its neutral value: bipolar amounts,
   // fine tunings, pans and offsets centred, everything else at its lowest
   // value (switches off, sequencer empty).
-  const auto& definitions = VerU_Module::Table().ParD;
+  const auto& definitions = ProgramParameters::Table().ParD;
   for (int n = 0; n < kProgramSize; ++n) {
     const ParamDef& def = definitions[static_cast<size_t>(n)];
     if (def.Max <= def.Min) continue;

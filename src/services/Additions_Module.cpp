@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "format/SessionState.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
 #include "services/Declaration_Module_Shell.h"
 
@@ -24,7 +24,7 @@ Step BuiltInStep(QuitStep step) {
     case QuitStep::kWriteIni:
       return [] { return Declaration_Module::ReadWriteIni("W"); };
     case QuitStep::kWritePreferences:
-      return [] { return Preferences_Module::ReadWritePref(false); };
+      return [] { return EditorPreferences::ReadWritePref(false); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:

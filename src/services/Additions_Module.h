@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "format/Status.h"
 #include "format/ResourceLayouts.h"
+#include "format/Status.h"
 
 class QPainter;
 
@@ -57,7 +57,7 @@ enum class QuitStep : int {
   kSaveAddOnBanks,    // rozovur__x_add_on.dat
   kSaveSnapshots,     // pxsnap.ini, only when the snapshots changed
   kWriteIni,          // zezid.ini
-  kWindowBounds,      // main window bounds into Preferences_Module
+  kWindowBounds,      // main window bounds into EditorPreferences
   kWritePreferences,  // carvpf.ini
   kSaveLibrary,       // proxlib.ini
   kSavePhantomBanks,  // pxphantombanks.dat

@@ -7,8 +7,8 @@
 
 #include "format/DataFileNames.h"
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "io/SavedContent.h"
@@ -32,13 +32,13 @@ App::Step BuiltInStep(StartStep step) {
   switch (step) {
     case StartStep::kWheelOption:
       return [] {
-        Preferences_Module::State().Pref_Control[0] = 1;  // scrolling down raises values
+        EditorPreferences::State().Pref_Control[0] = 1;  // scrolling down raises values
         return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
       return [] { return Declaration_Module::ReadWriteIni("R"); };
     case StartStep::kReadPreferences:
-      return [] { return Preferences_Module::ReadWritePref(true); };
+      return [] { return EditorPreferences::ReadWritePref(true); };
     case StartStep::kSysexHeader:
       return [] {
         Declarations::State().QHEAD = QByteArray::fromHex("F00130");
@@ -141,9 +141,9 @@ QStringList App::RemoveSaveLeftovers() {
   // Only what was there before this start: a save under way now is not ours
   // to touch.
   const QDateTime start = QDateTime::currentDateTimeUtc();
-  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(NewRejModule::AppAppPath(),
+  QStringList removed = carvelle::SafeWrite::RemoveLeftovers(FolderFiles::AppAppPath(),
                                                              names::SettingsFolderFiles(), start);
-  removed << carvelle::SafeWrite::RemoveLeftovers(NewRejModule::PreferFolder(), names::DataFolderFiles(),
+  removed << carvelle::SafeWrite::RemoveLeftovers(FolderFiles::PreferFolder(), names::DataFolderFiles(),
                                                   start);
   return removed;
 }
@@ -159,7 +159,7 @@ void App::StartMeUp(QStringList* problems) {
 bool App::EventCancelClose() { return Additions_Module::QuitApp(); }
 
 QString App::PathPreferences() {
-  const QString path = NewRejModule::PreferFolder();
+  const QString path = FolderFiles::PreferFolder();
   return path.size() < kShortestDataPath ? QString() : path;
 }
 

@@ -36,12 +36,12 @@ class App {
 
   // DO NOT REORDER: each step relies on the ones before it.
   enum class StartStep : int {
-    kUndoHistory,       // newUpdateModule::UNDO_PARAM
+    kUndoHistory,       // SessionHistory::UNDO_PARAM
     kSequencerDrawing,  // SeqX_Module::SEQ_EDIT
-    kParameterTable,    // VerU_Module::LoadP6Parameters
+    kParameterTable,    // ProgramParameters::LoadP6Parameters
     kParameterQueue,    // the transport's received-parameter queue
-    kWheelOption,       // Preferences_Module::State().Pref_Control[0] = 1
-    kReceiveType,       // Program_Module::State().Receive_TYPE = -1
+    kWheelOption,       // EditorPreferences::State().Pref_Control[0] = 1
+    kReceiveType,       // CurrentProgram::State().Receive_TYPE = -1
     kKeyboardDefaults,  // velocity 100, octave offset 48
     kReadIni,           // zezid.ini
     kReadPreferences,   // carvpf.ini
@@ -49,9 +49,9 @@ class App {
     kEditBuffer,        // Declaration_Module::EVL_EDIT from the basic program
     kSequencerModel,    // Declaration_Module::EVL_SEQ
     kSysexHeader,       // Declarations::QHEAD = F0 01 30
-    kPhantomBanks,      // FileH::Phantoms()
+    kPhantomBanks,      // PhantomFiles::Phantoms()
     kLibrary,           // NewLibrary_Module::State().PLIB
-    kMidi,              // Module_MIDI::MidiInitialize
+    kMidi,              // MidiPorts::MidiInitialize
   };
   static constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;
   static const char* StartStepName(StartStep step);

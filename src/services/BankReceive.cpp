@@ -1,13 +1,13 @@
 #include "services/BankReceive.h"
 
 #include "format/SessionState.h"
-#include "services/NewLibrary_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "services/InstrumentCheck.h"
 #include "model/MidiOutput.h"
-#include "services/Program_Module.h"
 #include "model/Question.h"
+#include "services/CurrentProgram.h"
+#include "services/InstrumentCheck.h"
+#include "services/NewLibrary_Module.h"
 
 namespace carvelle {
 namespace {
@@ -61,7 +61,7 @@ void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
   if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
-  Program_Module::State().Receive_TYPE = code;
+  CurrentProgram::State().Receive_TYPE = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code) || view_ == nullptr) return;
   if (!open_) {
@@ -79,7 +79,7 @@ void ReceiveSession::ShowMe(int code) {
 
 void ReceiveSession::EventActivate() {
   if (Declaration_Module::State().TimeIntRP <= 0) Declaration_Module::State().TimeIntRP = 1;
-  const int code = Program_Module::State().Receive_TYPE;
+  const int code = CurrentProgram::State().Receive_TYPE;
   if (!KnownCode(code) || view_ == nullptr) return;
   view_->SetHeading(ActiveHeading(code));
   view_->SetSlider(Declaration_Module::State().TimeIntRP);
@@ -93,8 +93,8 @@ void ReceiveSession::HScroll1ValueChanged(int value) {
 
 void ReceiveSession::StartComAction() {
   if (view_) view_->SetStatus(QStringLiteral("Check MIDI Communication"));
-  Program_Module::State().Receive_ON = true;
-  const int code = Program_Module::State().Receive_TYPE;
+  CurrentProgram::State().Receive_ON = true;
+  const int code = CurrentProgram::State().Receive_TYPE;
   if (!KnownCode(code)) return;
   if (view_) {
     view_->SetProgressMaximum(kPrograms);
@@ -135,18 +135,18 @@ void ReceiveSession::Fire_Req(int type, int bank, int program) {
 }
 
 void ReceiveSession::Timer1Action() {
-  if (!open_ || !Program_Module::State().Receive_ON) return;
+  if (!open_ || !CurrentProgram::State().Receive_ON) return;
   SendPending();
 }
 
 void ReceiveSession::TimerRECAction() {
   if (view_) view_->StopTimeout();
-  if (!open_ || !Program_Module::State().Receive_ON || asking_) return;
+  if (!open_ || !CurrentProgram::State().Receive_ON || asking_) return;
   asking_ = true;
   const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;
   // The receive may have ended or been closed while the question was open.
-  if (answer != Answer::kOk || !open_ || !Program_Module::State().Receive_ON) return;
+  if (answer != Answer::kOk || !open_ || !CurrentProgram::State().Receive_ON) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
   if (view_) view_->StopPacingTimer();
@@ -154,8 +154,8 @@ void ReceiveSession::TimerRECAction() {
 }
 
 void ReceiveSession::Close() {
-  Program_Module::State().Receive_ON = false;
-  Program_Module::State().Receive_TYPE = 0;
+  CurrentProgram::State().Receive_ON = false;
+  CurrentProgram::State().Receive_TYPE = 0;
   if (view_) {
     view_->StopPacingTimer();
     view_->StopTimeout();

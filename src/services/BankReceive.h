@@ -35,7 +35,7 @@ class ReceiveView {
 };
 
 // The receive of whole banks from the instrument, one program request
-// (SysEx 05) at a time. The program-dump handler (Program_Module::SoundDump)
+// (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
 // stores each answer and reports it here through the dump routing
 // (ReceiveProgress, Fire_Req, CloseReceive); the session paces the next
 // request by the user's delay and watches every request, the first
@@ -73,7 +73,7 @@ class ReceiveSession {
   static QString ActiveHeading(int code);
   static QString RequestText(int code);
 
-  // Stores the receive code (Program_Module::State().Receive_TYPE) and, for a known
+  // Stores the receive code (CurrentProgram::State().Receive_TYPE) and, for a known
   // code, sets the heading, shows the window and runs the activation.
   // Without the instrument a known code opening the window is refused at
   // once with a message (carvelle::CheckInstrument) and nothing is stored.

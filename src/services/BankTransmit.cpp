@@ -7,13 +7,13 @@
 #include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/Question.h"
+#include "services/CurrentProgram.h"
+#include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
+#include "services/ProgramMessages.h"
+#include "services/TransferStaging.h"
 #include "services/TransmitView.h"
-#include "services/Transmit_Support.h"
-#include "services/WinSend_supportModule.h"
-#include "services/ZZZZZ.h"
 
 namespace carvelle {
 namespace {
@@ -40,14 +40,14 @@ class NoTransmitView final : public TransmitView {
 QString TitleOf(int type, const std::vector<int>& sources, int first_destination) {
   switch (type) {
     case TransmitSession::kOneBank:
-      return "Transmit Program  " + Transmit_Support::GetBankDestFormat(first_destination);
+      return "Transmit Program  " + TransferStaging::GetBankDestFormat(first_destination);
     case TransmitSession::kAllUser: return QStringLiteral("Transmit All User Program  Banks");
     case TransmitSession::kAllFactory: return QStringLiteral("Transmit Factory Program  Banks");
     case TransmitSession::kUserAndFactory:
       return QStringLiteral("Transmit All User and Factory Program  Banks");
     case TransmitSession::kSelected: {
       QString list;
-      for (int bank : sources) list += Transmit_Support::GetBankDestFormatSm(bank) + " , ";
+      for (int bank : sources) list += TransferStaging::GetBankDestFormatSm(bank) + " , ";
       return "Transmit Programs to Banks " + list;
     }
     default: return QStringLiteral("Transmit Addon Program  Banks");
@@ -56,13 +56,13 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
 
 // Without the instrument a transfer still fills the computer's copy of the
 // banks, as a transfer would, and says so.
-void StoreOffline(const std::vector<BankClass>& sources, const std::vector<int>& destinations) {
+void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<int>& destinations) {
   QStringList names;
   for (size_t k = 0; k < sources.size(); ++k) {
     const int bank = destinations[k];
-    for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
-      const PX_program& program = sources[k].PRG[static_cast<size_t>(slot)];
-      if (program.OK()) ZZZZZ::PUSHpr(program, bank, slot);
+    for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
+      const ProgramRecord& program = sources[k].PRG[static_cast<size_t>(slot)];
+      if (program.OK()) ProgramMessages::PUSHpr(program, bank, slot);
     }
     NewLibrary_Module::UpdateProgramBanks(bank);
     names << BankName(bank, BankNameForm::kName);
@@ -79,7 +79,7 @@ void TransmitSession::SetView(TransmitView* view) { view_.Set(view); }
 
 TransmitView& TransmitSession::View() { return view_.Or<NoTransmitView>(); }
 
-void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std::vector<int> destinations,
+void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources, std::vector<int> destinations,
                                   bool flag) {
   (void)flag;
   const bool writable = std::all_of(destinations.begin(), destinations.end(),
@@ -94,7 +94,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<BankClass> sources, std:
     return;
   }
   std::vector<int> source_banks;
-  for (const BankClass& bank : sources) source_banks.push_back(bank.BankIndex);
+  for (const OutgoingBank& bank : sources) source_banks.push_back(bank.BankIndex);
   banks_ = std::move(sources);
   destinations_ = std::move(destinations);
   type_ = type;
@@ -132,7 +132,7 @@ void TransmitSession::PushCloseAction() {
   started_ = false;
   stopping_ = true;
   View().StopTimers();
-  View().ArmFireTimer(WinSend_supportModule::State().TimerSpoolPeriod);
+  View().ArmFireTimer(DumpPacing::State().TimerSpoolPeriod);
 }
 
 void TransmitSession::TimerFireTAction() {
@@ -156,16 +156,16 @@ void TransmitSession::TimerCloseTAction() {
   CloseNow();
 }
 
-void TransmitSession::TmValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
+void TransmitSession::TmValueChanged(int value) { View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value)); }
 
 void TransmitSession::EventOpen() {
-  View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
+  View().SetSpoolPeriod(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
 }
 
 void TransmitSession::EventClose() {
   for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
-  Program_Module::State().Receive_ON = false;
-  Program_Module::State().Receive_TYPE = 0;
+  CurrentProgram::State().Receive_ON = false;
+  CurrentProgram::State().Receive_TYPE = 0;
 }
 
 void TransmitSession::CloseNow() {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "services/BankClass.h"
 #include "model/ViewSlot.h"
+#include "services/OutgoingBank.h"
 
 namespace carvelle {
 
@@ -46,7 +46,7 @@ class TransmitSession {
   // into the computer's copy of the destination banks, as a finished
   // transfer would leave them, and a message says nothing was written into
   // the instrument. `flag` has no effect.
-  void ShowAndSend(int type, std::vector<BankClass> sources, std::vector<int> destinations,
+  void ShowAndSend(int type, std::vector<OutgoingBank> sources, std::vector<int> destinations,
                    bool flag);
 
   // Starts the bank at INCR unless one is being sent (Start button and the
@@ -78,7 +78,7 @@ class TransmitSession {
   void CloseNow();
 
   ViewSlot<TransmitView> view_;
-  std::vector<BankClass> banks_;
+  std::vector<OutgoingBank> banks_;
   std::vector<int> destinations_;
   int type_ = kOneBank;
   int incr_ = 0;

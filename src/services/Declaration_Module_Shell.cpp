@@ -5,12 +5,12 @@
 
 #include "format/DataFileNames.h"
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "io/SavedContent.h"
 #include "model/CategoryNames.h"
-#include "services/InstrumentCheck.h"
 #include "model/MenuItem.h"
-#include "services/ZZZZZ.h"
+#include "services/InstrumentCheck.h"
+#include "services/ProgramMessages.h"
 
 namespace Declarations {
 
@@ -77,7 +77,7 @@ carvelle::Status ReadWriteSettings(const QString& mode, const QString& name, int
                                    const std::function<void(const QStringList&, carvelle::SettingsRead)>& apply,
                                    const std::function<QStringList()>& format,
                                    carvelle::SavedContent* saved) {
-  const QString path = NewRejModule::AppAppPath() + name;
+  const QString path = FolderFiles::AppAppPath() + name;
   if (mode == QLatin1String("R")) {
     QStringList lines;
     carvelle::SettingsRead result;
@@ -135,9 +135,9 @@ void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
   if (code == QLatin1String("BN")) {
     // The row of a list always names a stored slot; anything else is refused.
     if (bank < 0 || program < 0 || program > kLastProgram) return;
-    PX_program& stored = State().PX_PROG[bank][program];
+    ProgramRecord& stored = State().PX_PROG[bank][program];
     stored.SetCat(category);
-    ZZZZZ::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
+    ProgramMessages::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
     carvelle::TellIfNotWritten(FormatPrg(bank, program), QStringLiteral("the new category"));
     return;
   }

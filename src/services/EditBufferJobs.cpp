@@ -2,8 +2,8 @@
 
 #include "format/SessionState.h"
 
-namespace Add_MIDI_Module {
+namespace EditBufferRequests {
 
 EditBufferJobMarks& Jobs() { return carvelle::SessionState::Of<EditBufferJobMarks>(); }
 
-}  // namespace Add_MIDI_Module
+}  // namespace EditBufferRequests

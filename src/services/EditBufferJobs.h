@@ -1,11 +1,11 @@
 #pragma once
 
 // Jobs that wait for the instrument's edit buffer. A request from the bank
-// tools (services/Add_MIDI_Module.h) marks its job and asks the instrument for
-// its edit buffer; the edit-buffer dump (Program_Module::PanelDump) clears
+// tools (services/EditBufferRequests.h) marks its job and asks the instrument for
+// its edit buffer; the edit-buffer dump (CurrentProgram::PanelDump) clears
 // each mark and serves the job. The marks belong to the model, which serves
 // them, so the receive path needs nothing from the layers above it.
-namespace Add_MIDI_Module {
+namespace EditBufferRequests {
 
 struct EditBufferJobMarks {
   bool WRITE_ADD_toLIB = false;    // add to the library
@@ -18,4 +18,4 @@ struct EditBufferJobMarks {
 // This session's marks.
 EditBufferJobMarks& Jobs();
 
-}  // namespace Add_MIDI_Module
+}  // namespace EditBufferRequests

@@ -1,10 +1,10 @@
 #include "services/EditBufferTarget.h"
 
-#include "format/SessionState.h"
-#include "services/MIDI_IO.h"
-#include "model/Declaration_Module.h"
 #include "format/ProgramFormat.h"
-#include "model/VerU_Module.h"
+#include "format/SessionState.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/MidiSetupTimers.h"
 
 namespace carvelle {
 
@@ -14,13 +14,13 @@ constexpr int kUnisonControl = 124;
 }  // namespace
 
 int EditBufferTarget::ParameterIndex(int n) const {
-  if (n < 0 || n >= static_cast<int>(VerU_Module::Table().PAMP.size())) return 0;
-  return VerU_Module::Table().PAMP[static_cast<size_t>(n)];
+  if (n < 0 || n >= static_cast<int>(ProgramParameters::Table().PAMP.size())) return 0;
+  return ProgramParameters::Table().PAMP[static_cast<size_t>(n)];
 }
 
 bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
   if (index < 0 || index >= kProgramSize) return false;
-  const ParamDef& def = VerU_Module::Table().ParD[static_cast<size_t>(index)];
+  const ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(index)];
   // A 16-bit pair has no byte range here: the change itself limits it to 0..999.
   if (def.is_MSB || def.Max <= def.Min) return false;
   *min = def.Min;
@@ -36,14 +36,14 @@ void EditBufferTarget::SetParamChangeB(int index, int value) {
   if (index >= kLayerSize && index < kProgramSize) Declaration_Module::State().EVL_EDIT.SetParamChangeB(index, value);
 }
 
-void EditBufferTarget::SetCurrentLayer(int layer) { VerU_Module::SetCurrentLayer(layer, false); }
+void EditBufferTarget::SetCurrentLayer(int layer) { ProgramParameters::SetCurrentLayer(layer, false); }
 
 void EditBufferTarget::SetSequencerOnOff(int layer, bool on) {
-  VerU_Module::SetSequencerOnOff(layer, on ? 1 : 0, false);
+  ProgramParameters::SetSequencerOnOff(layer, on ? 1 : 0, false);
 }
 
 void EditBufferTarget::SetUnisonMaximum(int maximum) {
-  VerU_Module::Table().ParD[kUnisonControl].Max = maximum;
+  ProgramParameters::Table().ParD[kUnisonControl].Max = maximum;
 }
 
 void EditBufferTarget::MainParameter(int n, int v) {
@@ -52,8 +52,8 @@ void EditBufferTarget::MainParameter(int n, int v) {
 
 void EditBufferTarget::LoadStoredProgram(int bank, int program) {
   if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  const PX_program& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
   edit.CopyFrom(stored);
   edit.Display_Sound();
@@ -61,6 +61,6 @@ void EditBufferTarget::LoadStoredProgram(int bank, int program) {
 
 EditBufferTarget& EditBufferTarget::Default() { return SessionState::Of<EditBufferTarget>(); }
 
-void ConnectEditBuffer() { MIDI_IO::Get().SetReceivedChangeTarget(&EditBufferTarget::Default()); }
+void ConnectEditBuffer() { MidiSetupTimers::Get().SetReceivedChangeTarget(&EditBufferTarget::Default()); }
 
 }  // namespace carvelle

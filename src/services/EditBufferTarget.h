@@ -9,8 +9,8 @@ namespace carvelle {
 // Where received parameter changes and program selections go in the running
 // program: the edit buffer (Declaration_Module::EVL_EDIT) through its
 // single-parameter changes, the parameter table's map and ranges
-// (VerU_Module::PAMP, ParV), the layer and sequencer switches, and the
-// stored banks. MIDI_IO uses it unless another target is registered.
+// (ProgramParameters::PAMP, ParV), the layer and sequencer switches, and the
+// stored banks. MidiSetupTimers uses it unless another target is registered.
 class EditBufferTarget : public ReceivedChangeTarget {
  public:
   int ParameterIndex(int n) const override;

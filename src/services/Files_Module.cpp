@@ -4,8 +4,8 @@
 
 #include "format/SessionState.h"
 #include "model/Question.h"
+#include "services/FileLoading.h"
 #include "services/Migration_Module.h"
-#include "services/Ulm_FileL_Module.h"
 
 namespace Files_Module {
 
@@ -75,9 +75,9 @@ void FSave(int kind, const QString&, int, const QString&) {
 }
 
 bool CanLoad(int kind, int option) {
-  if (kind == kAllBanksData) return Ulm_FileL_Module::BankLoaderWindow() != nullptr;
+  if (kind == kAllBanksData) return FileLoading::BankLoaderWindow() != nullptr;
   if (kind == kUserBanksSysex) {
-    if (option == kOptionToBankLoader) return Ulm_FileL_Module::BankLoaderWindow() != nullptr;
+    if (option == kOptionToBankLoader) return FileLoading::BankLoaderWindow() != nullptr;
     if (option == kOptionToLibrary) return static_cast<bool>(S().library_import);
     return false;
   }
@@ -93,9 +93,9 @@ void FLoad(int kind, const QString&, int option, int) {
   if (data.isEmpty()) return;
   carvelle::Status loaded;
   if (kind == kAllBanksData) {
-    loaded = Ulm_FileL_Module::LoadSynthAll(data);
+    loaded = FileLoading::LoadSynthAll(data);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
-    loaded = Ulm_FileL_Module::LoadSysexFileToBanks(data);
+    loaded = FileLoading::LoadSysexFileToBanks(data);
   } else if (kind == kUserBanksSysex) {
     S().library_import(data);
   } else {

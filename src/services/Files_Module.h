@@ -39,7 +39,7 @@ LoadedUpdate& State();
 // the dialog starts at; empty for the toolkit's default.
 struct DialogRequest {
   QString title;
-  QString filter;  // PX_FileTypes::Filter form
+  QString filter;  // FileTypes::Filter form
   QString start_path;
   QString suggested_name;
 };

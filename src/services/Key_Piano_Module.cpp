@@ -2,10 +2,10 @@
 
 #include "format/SessionState.h"
 #include "io/SettingsFiles.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
-#include "services/Key_Play_Module.h"
+#include "services/ComputerKeyboardPlayer.h"
 
 namespace Key_Piano_Module {
 
@@ -38,7 +38,7 @@ char FirstByte(const QString& key) {
 
 void SetSilence() {
   for (int channel = 0; channel < kChannels; ++channel) {
-    MIDI_Module::SendCc(kControlChange + channel, kAllNotesOff, 0);
+    MidiConnection::SendCc(kControlChange + channel, kAllNotesOff, 0);
   }
 }
 
@@ -53,7 +53,7 @@ bool isShortcut(const QString& key, bool with_undo, bool command) {
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
     return Send(carvelle::Command::kUndo);
   }
-  const Key_Play_Module::KeyPlay play = Key_Play_Module::PlayNoteON(key);
+  const ComputerKeyboardPlayer::KeyPlay play = ComputerKeyboardPlayer::PlayNoteON(key);
   if (!play.text.isEmpty()) ShowText(play.text);
   if (play.taken) return true;
   return ShortcutMac(key, with_undo, command_held);

@@ -22,7 +22,7 @@ void SetSilence();
 // the calling window. The Command key counts as held when `command` is true
 // or the installed key state says it is held.
 // In order: Command-z undoes (with `with_undo`); a player key plays
-// (Key_Play_Module::PlayNoteON); then the toggle and undo keys
+// (ComputerKeyboardPlayer::PlayNoteON); then the toggle and undo keys
 // (ShortcutMac).
 bool isShortcut(const QString& key, bool with_undo, bool command = false);
 

@@ -2,17 +2,17 @@
 
 #include <optional>
 
+#include "format/FileTypes.h"
 #include "format/LibraryFormat.h"
-#include "format/SessionState.h"
-#include "format/PX_FileTypes.h"
 #include "format/ProgramFormat.h"
-#include "format/Ulm_Zip.h"
+#include "format/SessionState.h"
+#include "format/SevenBitPacking.h"
 #include "model/Declaration_Module.h"
 #include "model/Question.h"
-#include "services/File_Manager.h"
+#include "services/FileCommands.h"
 #include "services/NewLibrary_Module.h"
-#include "services/SysexClass.h"
-#include "services/ZZZZZ.h"
+#include "services/ProgramMessages.h"
+#include "services/SysexImport.h"
 
 namespace LibraryImport {
 
@@ -42,8 +42,8 @@ void ShowCategoriesAndBank() {
 // The bytes of every record the library holds.
 qsizetype RecordBytes() {
   qsizetype bytes = 0;
-  for (int category = 0; category < Library_Class::kCategories; ++category) {
-    bytes += qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * Library_Class::ItemSize;
+  for (int category = 0; category < ProgramLibrary::kCategories; ++category) {
+    bytes += qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * ProgramLibrary::ItemSize;
   }
   return bytes;
 }
@@ -81,17 +81,17 @@ carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
   if (data.size() == carvelle::kProgramSize) {
     record = data;
   } else if (data.size() == carvelle::kEditDumpSize || data.size() == carvelle::kProgramDumpSize) {
-    record = Ulm_Zip::UnPackData(data);
+    record = SevenBitPacking::UnPackData(data);
     // The dump check refuses what the unpacking refused, and says why.
     if (record.size() != carvelle::kProgramSize) return carvelle::Status::Error(carvelle::CheckDump(data).reason());
   } else {
     return carvelle::Status::Error(
         QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
   QString refiled;
-  if (category >= Library_Class::kCategories) {
+  if (category >= ProgramLibrary::kCategories) {
     refiled = QString("program: category number %1 is above 30; it was put in \"%2\"")
                   .arg(category)
                   .arg(lib.Cat_Label[0]);
@@ -105,7 +105,7 @@ carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
 }
 
 carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) {
-  SysexClass sysex;
+  SysexImport sysex;
   const qsizetype before = RecordBytes();
   const carvelle::Status loaded = sysex.LoadToPrgLibrary(data, note);
   if (RecordBytes() != before) ShowCategories();  // not after a cancelled question
@@ -113,7 +113,7 @@ carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) 
 }
 
 carvelle::Status FunNewLibrary() {
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   if (lib.hasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
@@ -133,7 +133,7 @@ carvelle::Status FunNewLibrary() {
 carvelle::Status LoadLibraryPrgAs(const QString&, QString* note) {
   QByteArray data;
   const carvelle::Status read =
-      File_Manager::FileLoadAs(ProgramsTitle(), PX_FileTypes::P6Library().Filter(), QString(), &data);
+      FileCommands::FileLoadAs(ProgramsTitle(), FileTypes::P6Library().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();
@@ -150,9 +150,9 @@ carvelle::Status LoadLibraryPrgAs(const QString&, QString* note) {
 }
 
 carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
-  using namespace PX_FileTypes;
+  using namespace FileTypes;
   QByteArray data;
-  const carvelle::Status read = File_Manager::FileLoadAs(
+  const carvelle::Status read = FileCommands::FileLoadAs(
       ProgramsTitle(), Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}), QString(),
       &data);
   if (!read.ok()) return read;
@@ -164,7 +164,7 @@ carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
 }
 
 void FunDeleteAll() {
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   lib.Current_Cat = 0;
   lib.ClearAll();
   ShowCategories();
@@ -175,7 +175,7 @@ carvelle::Status DropFileToLib(const QString& path, int, const QString&, int, QS
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
-  const QByteArray data = ZZZZZ::OpenFile(path);
+  const QByteArray data = ProgramMessages::OpenFile(path);
   if (data.isEmpty()) {
     return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
   }

@@ -44,7 +44,7 @@ carvelle::Status ImportData(const QByteArray& data, QString* note);
 // Fails for any other length or a damaged dump.
 carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note);
 // The program dumps of SysEx data, after the sort question
-// (SysexClass::LoadToPrgLibrary).
+// (SysexImport::LoadToPrgLibrary).
 carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note);
 
 // New: when the library holds programs, asks whether to save it first

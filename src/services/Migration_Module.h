@@ -4,14 +4,14 @@
 #include <QString>
 #include <QUrl>
 
-#include "format/PX_FileTypes.h"
+#include "format/FileTypes.h"
 #include "format/Status.h"
 
 // The whole-file write, the paths of chosen and dropped files, and the
 // dialogs of saving and loading by data kind.
 namespace Migration_Module {
 
-// The file last chosen in the program-file dialogs (File_Manager): they
+// The file last chosen in the program-file dialogs (FileCommands): they
 // start there and remember the new choice. Kept in zezid.ini between runs
 // (it is that file's default path line).
 QString& DefaultPath();
@@ -31,7 +31,7 @@ bool CheckPath(const QUrl& item);
 
 // The file type of a data kind: 5, 6, 12, 16, 17, 18, 19, 25 and 27 have
 // their own, every other kind is Raw Sysex Data.
-const PX_FileTypes::FileType& GetFilterType(int kind);
+const FileTypes::FileType& GetFilterType(int kind);
 
 // The data a save of `kind` writes (Files_Module kinds 6, 12, 15, 16, 17,
 // 18, 25, 27); empty for any other kind or when there is nothing to save.

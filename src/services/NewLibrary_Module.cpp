@@ -5,14 +5,14 @@
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/Question.h"
-#include "model/VerU_Module.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
+#include "services/CurrentProgram.h"
 #include "services/Files_Module.h"
 #include "services/LibraryImport.h"
-#include "services/Program_Module.h"
 
 namespace NewLibrary_Module {
 
@@ -33,7 +33,7 @@ constexpr int kProgramRequest = 5;
 
 void EmptyLibrary() {
   State().PLIB.ClearAll();
-  for (int i = 0; i < Library_Class::kCategories; ++i) State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
+  for (int i = 0; i < ProgramLibrary::kCategories; ++i) State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
   State().PLIB.Current_Cat = 0;
   State().PLIB.COPY.clear();
   State().PLIB.DRAG.clear();
@@ -58,10 +58,10 @@ int RowHeightOfMode(int mode) {
 
 void SelectBankProgram(int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
-  Program_Module::State().Cur_SBn = bank;
-  Program_Module::State().Cur_SPr = slot;
-  VerU_Module::SetSequencerOnOff(0, 0, false);
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  CurrentProgram::State().Cur_SBn = bank;
+  CurrentProgram::State().Cur_SPr = slot;
+  ProgramParameters::SetSequencerOnOff(0, 0, false);
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   edit.CopyFrom(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.Display_Sound();
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
@@ -96,7 +96,7 @@ namespace {
 void EmptyAndName() {
   EmptyLibrary();
   carvelle::SetCategoryNameSource([](int number) {
-    if (number < 0 || number >= Library_Class::kCategories) return QString();
+    if (number < 0 || number >= ProgramLibrary::kCategories) return QString();
     return State().PLIB.Cat_Label[static_cast<size_t>(number)];
   });
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "services/Library_Class.h"
 #include "model/BankNames.h"
+#include "services/ProgramLibrary.h"
 
 // What the program library and every bank view share: the one library, the
 // instrument's name as dialogs write it, the row height of the program
@@ -21,7 +21,7 @@ inline constexpr const char* SYNTH_NAME = carvelle::kSynthName;
 struct Librarian {
   // The one program library. Start-up fills it (CreateLibrary), quit saves
   // it (SaveLibrary); it is never replaced.
-  Library_Class PLIB;
+  ProgramLibrary PLIB;
   // Row height of the current view mode of the program lists: 48 expanded,
   // 20 names only, 32 names and categories. Not saved: every run starts at
   // 48.
@@ -71,7 +71,7 @@ void ChangeListViewMode(int mode);
 // Entry points of the program write queue (carvelle::WriteQueue): each
 // queues programs for slots of `bank`, shows the queue's window and returns
 // when it has closed. The bank is the one the user acted on, never read
-// from the current bank later. Defined in Library_Class_Writes.cpp.
+// from the current bank later. Defined in ProgramLibraryWrites.cpp.
 //   The clipboard, entry k into slot first + k, slots first..last.
 void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2);
 //   Library entries indices[k] of `category` into slot first + k.
@@ -114,15 +114,15 @@ int FindWholeName(const QStringList& names, const QString& text);
 
 // Start-up: empties the library, gives the categories their default names,
 // installs the library's names as the category names of the whole editor,
-// and loads the automatic copy (Library_Class::PreLoadLib). Fails with a
+// and loads the automatic copy (ProgramLibrary::PreLoadLib). Fails with a
 // message when the copy was refused or only partly usable.
 carvelle::Status CreateLibrary();
 // The start-up step: as CreateLibrary, but the automatic copy is only put
-// under way (Library_Class::BeginLoad): the shell has it read on a worker
-// once the main window shows; its result is Library_Class::TakeLoadResult
+// under way (ProgramLibrary::BeginLoad): the shell has it read on a worker
+// once the main window shows; its result is ProgramLibrary::TakeLoadResult
 // once it is taken in.
 carvelle::Status BeginLibrary();
-// Quit: writes the automatic copy (Library_Class::PreSaveLib).
+// Quit: writes the automatic copy (ProgramLibrary::PreSaveLib).
 carvelle::Status SaveLibrary();
 // Fills the library's start-up and quit steps and takes the librarian's
 // SysEx load of the file commands.

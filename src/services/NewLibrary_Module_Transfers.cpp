@@ -1,14 +1,14 @@
 // The library's entry points into the bank transfers and the bank loader.
-#include "services/BankClass.h"
-#include "services/BankReceive.h"
-#include "services/File_Manager.h"
-#include "services/Files_Module.h"
-#include "io/ProgramFiles.h"
-#include "services/Ulm_FileL_Module.h"
-#include "services/NewLibrary_Module.h"
 #include "format/ProgramFormat.h"
-#include "model/Question.h"
+#include "io/ProgramFiles.h"
 #include "io/ResourceFiles.h"
+#include "model/Question.h"
+#include "services/BankReceive.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
+#include "services/Files_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/OutgoingBank.h"
 
 namespace NewLibrary_Module {
 namespace {
@@ -32,15 +32,15 @@ void ProgLibTransmitBank(int bank) {
                        .arg(BankNameLong(bank)));
     return;
   }
-  BankClass transfer(bank);
+  OutgoingBank transfer(bank);
   transfer.WriteBank(bank, false);
 }
 
 QString SavedBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile); }
 
-void ProgLibSaveBank(int bank) { (void)File_Manager::SaveSingleBankAs(bank, SavedBankName(bank)); }
+void ProgLibSaveBank(int bank) { (void)FileCommands::SaveSingleBankAs(bank, SavedBankName(bank)); }
 
-void ProgLibLoadBank(int bank) { (void)File_Manager::LoadSingleBankAs(bank, QString()); }
+void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
 
 void ProgLibLoadAllData() { Files_Module::FLoad(kAllBanksData); }
 
@@ -49,7 +49,7 @@ void ProgLibSaveAllData() { Files_Module::FSave(kAllBanksData); }
 void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
 
 bool ProgLibLoadFactoryPresets() {
-  carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
+  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
   if (loader == nullptr) return false;
   QByteArray data;
   // The end marker counts only where the 512th program ends, so a program

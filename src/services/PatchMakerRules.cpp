@@ -1,12 +1,12 @@
 #include "services/PatchMakerRules.h"
 
-#include "services/Add_MIDI_Module.h"
-#include "services/NewLibrary_Module.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "model/PX_program.h"
-#include "model/newUpdateModule.h"
+#include "model/ProgramRecord.h"
+#include "model/SessionHistory.h"
+#include "services/EditBufferRequests.h"
 #include "services/LayerLibrary.h"
+#include "services/NewLibrary_Module.h"
 
 namespace carvelle {
 
@@ -57,11 +57,11 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int bank = selector->Bank();
   const int program = selector->Program();
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
-  const PX_program& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
-  if (send) newUpdateModule::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
+  if (send) SessionHistory::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
   MakePatchChange(GroupType(index), column, fromCurLayer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) At(column, i)->SelectItem(bank, program, false, false);
@@ -77,7 +77,7 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i)->Selected();
   }
-  if (any_selected) newUpdateModule::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
+  if (any_selected) SessionHistory::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
   for (int column = 0; column < 2; ++column) {
     if (At(column, 0)->Selected()) {
       At(column, 0)->SelectItem(bank, program, true, false);
@@ -90,7 +90,7 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   ArmSend();
 }
 
-void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer, const PX_program& program) {
+void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer, const ProgramRecord& program) {
   if (group != 0) {
     Declaration_Module::State().EVL_EDIT.FunSetGroup(layer, from_layer, group, program);
   } else {
@@ -120,7 +120,7 @@ int PatchMakerRules::PopulateCatMenu() {
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return QString();
-  const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   switch (column) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");
@@ -146,11 +146,11 @@ void PatchMakerRules::FlushSend() {
 
 void PatchMakerRules::Write() {
   FlushSend();
-  Add_MIDI_Module::ReqDumpToWRITE();
+  EditBufferRequests::ReqDumpToWRITE();
 }
 
 bool PatchMakerRules::AddToLibrary() {
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.getData();

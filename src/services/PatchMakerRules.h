@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-class PX_program;
+class ProgramRecord;
 
 namespace carvelle {
 
@@ -63,7 +63,7 @@ class PatchMakerRules {
   void SetPatchLayer(int layer, int row, const std::vector<Entry>& entries);
   // Copies part `group` (0 the whole layer) of layer `from_layer` of
   // `program` into layer `layer` of the edit buffer.
-  static void MakePatchChange(int group, int layer, int from_layer, const PX_program& program);
+  static void MakePatchChange(int group, int layer, int from_layer, const ProgramRecord& program);
 
   // What the list shows after a bank or category button: its entries and
   // label. Nothing for an unknown source or a dismissed category menu

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
 
 // Program lists of other windows that the library's clipboard and drag
 // list reach: the snapshots window, the bank loader and the genetics
@@ -16,9 +16,9 @@ class ProgramListLink {
   virtual ~ProgramListLink() = default;
   // Copies of the selected programs in row order; for the bank loader, of
   // its loaded bank `bank` (other lists ignore the argument).
-  virtual std::vector<PX_program> SelectedPrograms(int bank) = 0;
+  virtual std::vector<ProgramRecord> SelectedPrograms(int bank) = 0;
   // Appends a copy of `program` to the list.
-  virtual void Append(const PX_program& program) = 0;
+  virtual void Append(const ProgramRecord& program) = 0;
 };
 
 enum class ProgramListKind : uint8_t { kSnapshots = 0, kBankLoader, kTopOffspring };

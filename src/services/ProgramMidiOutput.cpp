@@ -2,9 +2,9 @@
 
 #include "format/SessionState.h"
 #include "midi/KeyboardSettings.h"
-#include "services/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
-#include "services/Ulm_MIDI_Module.h"
+#include "midi/MidiConnection.h"
+#include "services/InstrumentSysex.h"
+#include "services/MidiSetupTimers.h"
 
 namespace carvelle {
 
@@ -12,23 +12,23 @@ namespace {
 
 class TransportOutput final : public MidiOutput {
  public:
-  void SendNrpn(int n, int v) override { MIDI_Module::Send_NRPN(n, v); }
-  void SendSysex(const QByteArray& message) override { MIDI_Module::Send_sysex(message); }
+  void SendNrpn(int n, int v) override { MidiConnection::Send_NRPN(n, v); }
+  void SendSysex(const QByteArray& message) override { MidiConnection::Send_sysex(message); }
   void SendControlChange(int status, int data1, int data2) override {
-    MIDI_Module::SendCc(status, data1, data2);
+    MidiConnection::SendCc(status, data1, data2);
   }
   void SendProgramChange(int status, int program) override {
-    MIDI_Module::SendPr(status, program);
+    MidiConnection::SendPr(status, program);
   }
   void RequestDump(int type, int bank, int program) override {
-    Ulm_MIDI_Module::DumpRequest(type, bank, program);
+    InstrumentSysex::DumpRequest(type, bank, program);
   }
-  void StartSequencerCursor() override { MIDI_Module::RunnerStart(); }
-  void StopSequencerCursor() override { MIDI_Module::Runner_STOP(); }
-  void ResetNrpnReceiver() override { MIDI_Module::ProgramTransport().ForgetNrpnNumber(); }
+  void StartSequencerCursor() override { MidiConnection::RunnerStart(); }
+  void StopSequencerCursor() override { MidiConnection::Runner_STOP(); }
+  void ResetNrpnReceiver() override { MidiConnection::ProgramTransport().ForgetNrpnNumber(); }
   void SetSendChannel(int channel) override { Key_Piano_Module::Keyboard().MIDI_CH = channel; }
   int SendChannel() const override { return Key_Piano_Module::Keyboard().MIDI_CH; }
-  bool InstrumentOnLine() const override { return MIDI_IO::InstrumentAnswers(); }
+  bool InstrumentOnLine() const override { return MidiSetupTimers::InstrumentAnswers(); }
 };
 
 }  // namespace

@@ -5,10 +5,10 @@
 namespace carvelle {
 
 // The program's transport as the model's outgoing side: NRPNs, SysEx and
-// short messages go out through the MIDI_Module senders, dump requests
-// through Ulm_MIDI_Module, the sequencer cursor through the clock
+// short messages go out through the MidiConnection senders, dump requests
+// through InstrumentSysex, the sequencer cursor through the clock
 // followers, the channel is Key_Piano_Module::Keyboard().MIDI_CH, and the
-// instrument counts as on-line as MIDI_IO::InstrumentAnswers says. The
+// instrument counts as on-line as MidiSetupTimers::InstrumentAnswers says. The
 // session's, made on first use; start-up installs it with SetMidiOutput.
 MidiOutput& ProgramMidiOutput();
 

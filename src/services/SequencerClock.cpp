@@ -1,14 +1,14 @@
 #include "services/SequencerClock.h"
 
 #include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
+#include "model/PianoRollModel.h"
 
 int EditBufferSequencerClock::getClockDivider(int layer) const {
   return Declaration_Module::State().EVL_EDIT.getClockDivider(layer);
 }
 
 int EditBufferSequencerClock::SeqLen(int layer) const {
-  const PolySeqClass* model = SeqX_Module::State().SEQ_EDIT.get();
+  const PianoRollModel* model = SeqX_Module::State().SEQ_EDIT.get();
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "services/Files_Module.h"
 #include "format/DataFileNames.h"
-#include "io/NewRejModule.h"
-#include "model/Declaration_Module.h"
-#include "model/PX_program.h"
 #include "format/SeqStepLayout.h"
+#include "io/FolderFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramRecord.h"
+#include "services/Files_Module.h"
 
 namespace carvelle {
 
@@ -54,7 +54,7 @@ const KindInfo* Find(int code) {
 // The User and Factory banks a LOAD FROM... entry can read.
 constexpr int kLastStoredBank = 7;
 
-void AppendProgram(TemplateStore& store, const PX_program& program) {
+void AppendProgram(TemplateStore& store, const ProgramRecord& program) {
   store.SeqTempAdd(program.ExportLayer(0));
   store.SeqTempAdd(program.ExportLayer(1));
 }
@@ -111,7 +111,7 @@ QByteArray TemplateStore::FileImage() const {
   QByteArray file;
   file.reserve(2 * kTagSize + kRecordSize * ObjCount());
   file += GetFileHeaderStart();
-  for (const VoiceClass& record : OBJ_COL) file += record.getData();
+  for (const LayerImage& record : OBJ_COL) file += record.getData();
   file += GetFileHeaderEnd();
   return file;
 }
@@ -164,15 +164,15 @@ bool TemplateStore::LoadRecords(QByteArrayView body) {
 Status TemplateStore::PreLoadLib() {
   const QString file = GetFileTemplate();
   if (file.isEmpty()) return Status::Ok();
-  const QByteArray content = NewRejModule::LoadPrefer(file);
+  const QByteArray content = FolderFiles::LoadPrefer(file);
   if (content.isEmpty()) return Status::Ok();
-  const Status loaded = LoadTemplates(content, NewRejModule::PreferFolder() + file);
+  const Status loaded = LoadTemplates(content, FolderFiles::PreferFolder() + file);
   if (loaded.ok()) {
-    saved_.Note(NewRejModule::PreferFolder() + file, content);
+    saved_.Note(FolderFiles::PreferFolder() + file, content);
     return loaded;
   }
   QString kept_as;
-  if (NewRejModule::SetAside(file, &kept_as)) {
+  if (FolderFiles::SetAside(file, &kept_as)) {
     return Status::Error(loaded.reason() + QStringLiteral(" It was kept as %1.").arg(kept_as));
   }
   keep_library_file_ = true;
@@ -184,14 +184,14 @@ Status TemplateStore::PreSaveLib() const {
   if (file.isEmpty()) return Status::Ok();
   if (keep_library_file_) {
     return Status::Error(QStringLiteral("%1 was not saved: the unreadable file %2 is still in its place.")
-                             .arg(GetTitle(), NewRejModule::PreferFolder() + file));
+                             .arg(GetTitle(), FolderFiles::PreferFolder() + file));
   }
-  return SafeWrite::WriteChanged(NewRejModule::PreferFolder() + file, FileImage(), &saved_)
+  return SafeWrite::WriteChanged(FolderFiles::PreferFolder() + file, FileImage(), &saved_)
       .Prefixed(GetTitle() + QStringLiteral(": "));
 }
 
 void TemplateStore::SeqTempAdd(const QByteArray& block) {
-  VoiceClass record;
+  LayerImage record;
   if (!record.SetData(block)) return;
   OBJ_COL.push_back(std::move(record));
 }
@@ -202,8 +202,8 @@ bool TemplateStore::SendTemplate(int row, bool shown) {
   if (!shown || row < 0 || row >= ObjCount()) return false;
   const KindInfo* kind = Find(tmpl_Type);
   if (kind == nullptr) return false;
-  const VoiceClass& record = OBJ_COL[static_cast<size_t>(row)];
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  const LayerImage& record = OBJ_COL[static_cast<size_t>(row)];
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
       edit.FunSetLayerFromVoice(to_Layer, record);
@@ -231,7 +231,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
     const int before = ObjCount();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
-        const PX_program& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+        const ProgramRecord& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
           const QByteArray image = p.ExportLayer(layer);
           if (HasSequencerNotes(image)) SeqTempAdd(image);
@@ -269,7 +269,7 @@ bool TemplateStore::SeqTempDelete(int row) {
   return true;
 }
 
-void TemplateStore::CopyData(const VoiceClass& record) {
+void TemplateStore::CopyData(const LayerImage& record) {
   if (!COPY_OBJ) COPY_OBJ.emplace();
   COPY_OBJ->SetData(record.getData());
 }

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "io/SavedContent.h"
-#include "model/ProgramViews.h"
 #include "format/Status.h"
-#include "model/VoiceClass.h"
+#include "io/SavedContent.h"
+#include "model/LayerImage.h"
+#include "model/ProgramViews.h"
 
 namespace carvelle {
 
@@ -71,10 +71,10 @@ class TemplateStore {
   std::optional<TemplateKind> ViewKind() const;
 
   // The records 0..ObjCount()-1 in list order.
-  std::vector<VoiceClass> OBJ_COL;
+  std::vector<LayerImage> OBJ_COL;
   int ObjCount() const { return static_cast<int>(OBJ_COL.size()); }
   // The list's clipboard record: none until the first Copy.
-  std::optional<VoiceClass> COPY_OBJ;
+  std::optional<LayerImage> COPY_OBJ;
   int to_Layer = 0;       // target layer: 0 A, 1 B
   bool AutoSend = false;  // send on every change of the selection
 
@@ -96,7 +96,7 @@ class TemplateStore {
 
   // Loads the kind's library file from the data folder. A missing or empty
   // file leaves the list as it is. A file that cannot be read is moved
-  // aside (NewRejModule::SetAside) so the next save cannot overwrite it, and
+  // aside (FolderFiles::SetAside) so the next save cannot overwrite it, and
   // the failure names the file; the list stays unchanged.
   Status PreLoadLib();
   // Writes the list as the kind's library file (an empty list as the
@@ -131,7 +131,7 @@ class TemplateStore {
   bool PopMenuEdit(int entry, int row, bool shown = true);
   // Removes record `row`; false when there is none.
   bool SeqTempDelete(int row);
-  void CopyData(const VoiceClass& record);
+  void CopyData(const LayerImage& record);
 
  private:
   // LoadTemplatesData on bytes that stay where they are.

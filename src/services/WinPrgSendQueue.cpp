@@ -6,10 +6,10 @@
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/Declaration_Module_Shell.h"
+#include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
 #include "services/NewLibrary_Module.h"
-#include "services/WinSend_supportModule.h"
-#include "services/ZZZZZ.h"
+#include "services/ProgramMessages.h"
 
 namespace carvelle {
 namespace {
@@ -52,7 +52,7 @@ bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& lin
   dumps_.clear();
   names_.clear();
   slots_.clear();
-  backup_.assign(kSlots, PX_program());
+  backup_.assign(kSlots, ProgramRecord());
   sent_.assign(kSlots, false);
   incr_ = 0;
   is_more_ = false;
@@ -65,10 +65,10 @@ bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& lin
   return true;
 }
 
-void ProgramWriteQueue::Add(const PX_program& program, int slot) {
+void ProgramWriteQueue::Add(const ProgramRecord& program, int slot) {
   if (!ValidSlot(slot) || !program.OK() || static_cast<int>(slots_.size()) >= kSlots) return;
   backup_[static_cast<size_t>(slot)].CopyFrom(program);
-  dumps_.push_back(ZZZZZ::FormatPxProgram(program, bank_, slot));
+  dumps_.push_back(ProgramMessages::FormatPxProgram(program, bank_, slot));
   names_.push_back("Transmitting... " + Declaration_Module::FormatPrg(bank_, slot) + "  " + program.trimName());
   slots_.push_back(slot);
 }
@@ -92,7 +92,7 @@ void ProgramWriteQueue::Show() {
 }
 
 void ProgramWriteQueue::ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
-                                               const QString& line2, const std::vector<PX_program>& programs) {
+                                               const QString& line2, const std::vector<ProgramRecord>& programs) {
   if (!Begin(bank, line1, line2)) return;
   for (int slot = first; slot <= last; ++slot) {
     const size_t k = static_cast<size_t>(slot - first);
@@ -105,7 +105,7 @@ void ProgramWriteQueue::ExePasteToProgramBank(int bank, int first, int last, con
 void ProgramWriteQueue::ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1,
                                                  const QString& line2, const std::vector<QByteArray>& entries) {
   if (!Begin(bank, line1, line2)) return;
-  PX_program working;
+  ProgramRecord working;
   for (int slot = first; slot <= last; ++slot) {
     const size_t k = static_cast<size_t>(slot - first);
     if (k >= entries.size()) break;
@@ -117,7 +117,7 @@ void ProgramWriteQueue::ExeWriteProgramsFromLib(int bank, int first, int last, c
 void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
                                                         const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
-  PX_program working;
+  ProgramRecord working;
   working.INITIALIZE(BasicProgramA());
   for (int slot : targets) Add(working, slot);
   Show();
@@ -150,8 +150,8 @@ void ProgramWriteQueue::TransmitStartPrg() {
     TransmitStopPrg();
     return;
   }
-  View().SetSpoolPeriod(WinSend_supportModule::State().TimerSpoolPeriod);
-  View().ArmTimer(WinSend_supportModule::State().TimerSpoolPeriod);
+  View().SetSpoolPeriod(DumpPacing::State().TimerSpoolPeriod);
+  View().ArmTimer(DumpPacing::State().TimerSpoolPeriod);
   timer_armed_ = true;
 }
 
@@ -173,7 +173,7 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   View().SetLabelB(QString());
   View().AddListRow(status);
   ++incr_;
-  View().ArmTimer(WinSend_supportModule::State().TimerSpoolPeriod);
+  View().ArmTimer(DumpPacing::State().TimerSpoolPeriod);
   timer_armed_ = true;
 }
 
@@ -194,16 +194,16 @@ void ProgramWriteQueue::AMore(bool on) {
   View().SetExpanded(on);
 }
 
-void ProgramWriteQueue::TmValueChanged(int value) { View().SetSpoolPeriod(WinSend_supportModule::SetSpoolPeriod(value)); }
+void ProgramWriteQueue::TmValueChanged(int value) { View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value)); }
 
 void ProgramWriteQueue::EventOpen() {
-  View().SetSpoolPeriod(WinSend_supportModule::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
+  View().SetSpoolPeriod(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
 }
 
 void ProgramWriteQueue::RefreshTheBankPrg() {
   for (int slot = 0; slot < kSlots; ++slot) {
     if (!sent_[static_cast<size_t>(slot)]) continue;
-    ZZZZZ::PUSHpr(backup_[static_cast<size_t>(slot)], bank_, slot);
+    ProgramMessages::PUSHpr(backup_[static_cast<size_t>(slot)], bank_, slot);
     sent_[static_cast<size_t>(slot)] = false;
   }
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
 #include "model/ViewSlot.h"
 
 namespace carvelle {
@@ -60,7 +60,7 @@ class ProgramWriteQueue {
   // `programs[k]` into slot first + k, for slots first..last (the clipboard
   // paste). Programs that hold no data are skipped.
   void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2,
-                              const std::vector<PX_program>& programs);
+                              const std::vector<ProgramRecord>& programs);
   // `entries[k]` (4096-byte library records) into slot first + k.
   void ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1, const QString& line2,
                                 const std::vector<QByteArray>& entries);
@@ -92,7 +92,7 @@ class ProgramWriteQueue {
  private:
   WriteQueueView& View();
   bool Begin(int bank, const QString& line1, const QString& line2);
-  void Add(const PX_program& program, int slot);
+  void Add(const ProgramRecord& program, int slot);
   void Show();
   void Send(int k);
   QString StatusLine(int k) const;
@@ -105,7 +105,7 @@ class ProgramWriteQueue {
   std::vector<QByteArray> dumps_;  // DATA_DAT
   std::vector<QString> names_;     // DataNam
   std::vector<int> slots_;         // the slot of each entry
-  std::vector<PX_program> backup_;  // BCKP, by slot
+  std::vector<ProgramRecord> backup_;  // BCKP, by slot
   std::vector<bool> sent_;          // by slot: its dump went out
   int incr_ = 0;
   bool is_more_ = false;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/BankClass.h"
-#include "services/BankTransmit.h"
-#include "services/NewLibrary_Module.h"
-#include "model/BankNames.h"
-#include "services/InstrumentCheck.h"
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "model/Question.h"
-#include "io/ResourceFiles.h"
 #include "format/ResourceLayouts.h"
+#include "io/ResourceFiles.h"
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "services/BankTransmit.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "services/NewLibrary_Module.h"
+#include "services/OutgoingBank.h"
 
 namespace Window_Menus {
 namespace {
@@ -31,13 +31,13 @@ QString EndText(int bank, int slot) {
 
 // The four factory banks as they ship, each in a bank object of its own.
 // A bank the shipped data does not cover stays without programs.
-std::vector<BankClass> ShippedFactoryBanks() {
+std::vector<OutgoingBank> ShippedFactoryBanks() {
   const QByteArray& file = zizirar_i_user();
   const QByteArray payload = file.mid(layout::kBankMarkerLength, layout::kBankPayloadSize);
-  std::vector<BankClass> banks;
+  std::vector<OutgoingBank> banks;
   for (int i = 0; i < layout::kBanksInFile; ++i) {
     banks.emplace_back(kFirstFactoryBank + i);
-    for (int k = 0; k < BankClass::kPrograms; ++k) {
+    for (int k = 0; k < OutgoingBank::kPrograms; ++k) {
       const qsizetype offset = static_cast<qsizetype>(i) * layout::kBankSize +
                                static_cast<qsizetype>(k) * carvelle::kProgramSize;
       (void)banks.back().PRG[static_cast<size_t>(k)].SetData(payload.mid(offset, carvelle::kProgramSize));
@@ -61,13 +61,13 @@ void MenuTransmitBank(int bank) {
   const QString question =
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
-  BankClass object(bank);
+  OutgoingBank object(bank);
   object.WriteBank(bank, true);
 }
 
 void MenuTransmitAllUser() {
   if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
-  BankClass object(0);
+  OutgoingBank object(0);
   object.WriteBanksUser(true);
 }
 

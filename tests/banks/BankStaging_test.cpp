@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "services/BankTransmit.h"
-#include "services/Transmit_Support.h"
+#include "services/FileLoading.h"
+#include "services/TransferStaging.h"
 #include "services/Window_Menus.h"
-#include "services/Ulm_FileL_Module.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TransferRig.h"
 
@@ -28,12 +28,12 @@ QByteArray Dump(int bank, int slot, int version = 0) {
 std::vector<int> Counts() {
   std::vector<int> counts;
   for (int bank = 0; bank < 12; ++bank) {
-    const BankClass& staged = *Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)];
+    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
     EXPECT_EQ(staged.Bank_OK, staged.NumberOfProg > 0) << bank;
     EXPECT_EQ(staged.BankIndex, bank);
     counts.push_back(staged.NumberOfProg);
   }
-  EXPECT_EQ(Transmit_Support::State().P5_Bank[12], nullptr);
+  EXPECT_EQ(TransferStaging::State().P5_Bank[12], nullptr);
   return counts;
 }
 
@@ -68,21 +68,21 @@ TEST(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ulm_FileL_Module::State().SysexCol = c.messages;
-    EXPECT_EQ(Transmit_Support::LoadSysexColection(), c.skipped);
+    FileLoading::State().SysexCol = c.messages;
+    EXPECT_EQ(TransferStaging::LoadSysexColection(), c.skipped);
     EXPECT_EQ(Counts(), c.counts);
   }
-  Ulm_FileL_Module::State().SysexCol = user3;
-  (void)Transmit_Support::LoadSysexColection();
-  const BankClass& u3 = *Transmit_Support::State().P5_Bank[2];
+  FileLoading::State().SysexCol = user3;
+  (void)TransferStaging::LoadSysexColection();
+  const OutgoingBank& u3 = *TransferStaging::State().P5_Bank[2];
   EXPECT_EQ(u3.PRG[5].getData(), Program(2, 5, 1));  // the later dump is kept
   EXPECT_EQ(u3.PRG[9].getData(), Program(2, 9));
   EXPECT_FALSE(u3.PRG[10].OK());
-  Ulm_FileL_Module::State().SysexCol = {Dump(8, 8)};
-  (void)Transmit_Support::LoadSysexColection();
-  EXPECT_EQ(Transmit_Support::State().P5_Bank[8]->PRG[8].getData(), Program(8, 8));
+  FileLoading::State().SysexCol = {Dump(8, 8)};
+  (void)TransferStaging::LoadSysexColection();
+  EXPECT_EQ(TransferStaging::State().P5_Bank[8]->PRG[8].getData(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.
-  const PX_program& was_u3 = Transmit_Support::State().P5_Bank[2]->PRG[5];
+  const ProgramRecord& was_u3 = TransferStaging::State().P5_Bank[2]->PRG[5];
   EXPECT_FALSE(was_u3.OK());
   EXPECT_EQ(was_u3.getData(), QByteArray(4096, '\0'));
 }
@@ -92,21 +92,21 @@ TEST(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
   for (int slot = 0; slot < 128; ++slot) bank += Program(5, slot);
   ASSERT_EQ(bank.size(), 0x80000);
 
-  EXPECT_EQ(Transmit_Support::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
+  EXPECT_EQ(TransferStaging::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
   EXPECT_EQ(Counts(), Only(0, 128));
-  EXPECT_EQ(Transmit_Support::State().P5_Bank[0]->PRG[127].getData(), Program(5, 127));
+  EXPECT_EQ(TransferStaging::State().P5_Bank[0]->PRG[127].getData(), Program(5, 127));
 
   // Less than a bank stages nothing, and the earlier staging is gone.
-  EXPECT_EQ(Transmit_Support::LoadBankColection(bank.left(0x7FFFF)), 0);
+  EXPECT_EQ(TransferStaging::LoadBankColection(bank.left(0x7FFFF)), 0);
   EXPECT_EQ(Counts(), std::vector<int>(12, 0));
-  EXPECT_FALSE(Transmit_Support::State().P5_Bank[0]->PRG[127].OK());
+  EXPECT_FALSE(TransferStaging::State().P5_Bank[0]->PRG[127].OK());
 
   // Four banks proposed for the Factory banks stand at F-1..F-4; banks with
   // no place beyond the twelfth are counted, not staged.
   const QByteArray four = bank + bank + bank + bank;
-  EXPECT_EQ(Transmit_Support::LoadBankColection(four, 4), 0);
+  EXPECT_EQ(TransferStaging::LoadBankColection(four, 4), 0);
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 128, 128, 128, 128, 0, 0, 0, 0}));
-  EXPECT_EQ(Transmit_Support::LoadBankColection(four, 10), 2);
+  EXPECT_EQ(TransferStaging::LoadBankColection(four, 10), 2);
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128, 128}));
 }
 
@@ -114,15 +114,15 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   TransferRig rig;
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
-  (void)Transmit_Support::LoadBankColection(bank);
+  (void)TransferStaging::LoadBankColection(bank);
   rig.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::MenuTransmitBank(0);
   carvelle::Transmitter().StartComAction();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
-  ASSERT_NE(Transmit_Support::State().P5_Bank[0], nullptr);
-  EXPECT_EQ(Transmit_Support::State().P5_Bank[0]->NumberOfProg, 128);
-  EXPECT_EQ(Transmit_Support::State().P5_Bank[0]->PRG[9].getData(), Program(3, 9));
+  ASSERT_NE(TransferStaging::State().P5_Bank[0], nullptr);
+  EXPECT_EQ(TransferStaging::State().P5_Bank[0]->NumberOfProg, 128);
+  EXPECT_EQ(TransferStaging::State().P5_Bank[0]->PRG[9].getData(), Program(3, 9));
 }
 
 }  // namespace

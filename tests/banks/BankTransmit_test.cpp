@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "services/BankClass.h"
-#include "services/Transmit_Support.h"
-#include "services/WinSend_supportModule.h"
-#include "services/Window_Menus.h"
+#include "io/ResourceFiles.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "io/ResourceFiles.h"
+#include "services/DumpPacing.h"
+#include "services/OutgoingBank.h"
+#include "services/TransferStaging.h"
+#include "services/Window_Menus.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -41,7 +41,7 @@ class BankWrite : public ::testing::Test {
 };
 
 TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
-  Declaration_Module::State().PX_PROG[2][5] = PX_program();  // never filled
+  Declaration_Module::State().PX_PROG[2][5] = ProgramRecord();  // never filled
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 
@@ -139,7 +139,7 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
       {"No to one bank", [] { Window_Menus::MenuTransmitBank(4); }, {Answer::kNo},
        "This will replace Bank Factory 1. Are you sure?"},
       {"Add-on bank", [] { Window_Menus::MenuTransmitBank(9); }, {Answer::kYes}, "Bank Add-on 2"},
-      {"Add-on group", [] { BankClass(8).WriteBanksAddon(true); }, {Answer::kYes}, "Only the User"},
+      {"Add-on group", [] { OutgoingBank(8).WriteBanksAddon(true); }, {Answer::kYes}, "Only the User"},
       {"Cancel to factory presets", [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
        {Answer::kCancel}, "Send Banks to Zizirar I? "},
       {"NO to factory presets", [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
@@ -182,17 +182,17 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
 }
 
 TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
-  auto staged = std::make_unique<BankClass>(1);
+  auto staged = std::make_unique<OutgoingBank>(1);
   (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
-  Transmit_Support::State().P5_Bank[1] = std::move(staged);
+  TransferStaging::State().P5_Bank[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
-  ASSERT_NE(Transmit_Support::State().P5_Bank[1], nullptr);
-  EXPECT_EQ(Transmit_Support::State().P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
+  ASSERT_NE(TransferStaging::State().P5_Bank[1], nullptr);
+  EXPECT_EQ(TransferStaging::State().P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
-  BankClass(1).SendSelected({1}, {4}, true);
+  OutgoingBank(1).SendSelected({1}, {4}, true);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Programs to Banks U-2 , ");
   Transmitter().StartComAction();
   rig_.RunTransmit();
@@ -217,9 +217,9 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   for (const Case& c : {Case{150, 100}, Case{10, 10}, Case{0, 0}, Case{-5, 100}}) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
-    WinSend_supportModule::State().TimerSpoolPeriod = c.before;
+    DumpPacing::State().TimerSpoolPeriod = c.before;
     Window_Menus::MenuTransmitAllUser();
-    EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, c.after);
+    EXPECT_EQ(DumpPacing::State().TimerSpoolPeriod, c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
     Transmitter().PushCloseAction();
   }
@@ -250,9 +250,9 @@ TEST(BankNames, EveryWindowNamesABankInOneOfItsForms) {
     EXPECT_EQ(BankName(c.bank, BankNameForm::kSynthFile), c.file);
     // Buttons and short captions show the label, titles the name.
     EXPECT_EQ(Window_Menus::GetBankName(c.bank), c.label);
-    EXPECT_EQ(Transmit_Support::GetBankDestFormatSm(c.bank), c.label);
-    EXPECT_EQ(Transmit_Support::GetBankDestFormatExt(c.bank), c.label);
-    EXPECT_EQ(Transmit_Support::GetBankDestFormat(c.bank), c.name);
+    EXPECT_EQ(TransferStaging::GetBankDestFormatSm(c.bank), c.label);
+    EXPECT_EQ(TransferStaging::GetBankDestFormatExt(c.bank), c.label);
+    EXPECT_EQ(TransferStaging::GetBankDestFormat(c.bank), c.name);
     EXPECT_EQ(Window_Menus::GetSynthBankName(c.bank), c.file);
   }
 }

@@ -10,18 +10,18 @@
 #include <functional>
 #include <vector>
 
-#include "services/Add_MIDI_Module.h"
-#include "services/BankClass.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
-#include "services/Bank_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/CurrentSamples.h"
+#include "services/EditBufferRequests.h"
+#include "services/FileLoading.h"
+#include "services/MidiSetupTimers.h"
+#include "services/NewLibrary_Module.h"
+#include "services/OutgoingBank.h"
+#include "services/ProgramExchange.h"
 #include "services/WinPrgSendQueue.h"
 #include "services/Window_Menus.h"
-#include "services/Ulm_FileL_Module.h"
-#include "services/Sample_Module.h"
-#include "services/NewLibrary_Module.h"
-#include "services/MIDI_IO.h"
-#include "services/Program_Module.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -34,13 +34,13 @@ class OfflineActions : public ::testing::Test {
  protected:
   OfflineActions() {
     rig_.InstrumentOffLine();
-    Add_MIDI_Module::SetAnswerTimerStarter([this] { ++answer_timers_; });
+    EditBufferRequests::SetAnswerTimerStarter([this] { ++answer_timers_; });
   }
   // The starter outlives the session's renewal: it must not outlive the test.
-  ~OfflineActions() override { Add_MIDI_Module::SetAnswerTimerStarter(nullptr); }
+  ~OfflineActions() override { EditBufferRequests::SetAnswerTimerStarter(nullptr); }
 
   bool AnyEditBufferJob() const {
-    const Add_MIDI_Module::EditBufferJobMarks& jobs = Add_MIDI_Module::Jobs();
+    const EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
     return jobs.WRITE_ADD_toLIB || jobs.WRITE_ADD_toPHAN || jobs.WRITE_ADD_toWRITE || jobs.WRITE_ADD_toCOPY || jobs.WRITE_ADD_toSAVE;
   }
 
@@ -53,14 +53,14 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
     const char* action;
     std::function<void()> run;
   } const cases[] = {
-      {"Adding the instrument's current program to the library", Add_MIDI_Module::ReqDumpToLIB},
-      {"Adding the instrument's current program to the phantom bank", Add_MIDI_Module::ReqDumpToPHAN},
-      {"Copying the instrument's current program", Add_MIDI_Module::ReqDumpToCOPY},
-      {"Saving the instrument's current program", Add_MIDI_Module::ReqDumpToSAVE},
-      {"Writing the current program into the instrument", Add_MIDI_Module::ReqDumpToWRITE},
+      {"Adding the instrument's current program to the library", EditBufferRequests::ReqDumpToLIB},
+      {"Adding the instrument's current program to the phantom bank", EditBufferRequests::ReqDumpToPHAN},
+      {"Copying the instrument's current program", EditBufferRequests::ReqDumpToCOPY},
+      {"Saving the instrument's current program", EditBufferRequests::ReqDumpToSAVE},
+      {"Writing the current program into the instrument", EditBufferRequests::ReqDumpToWRITE},
       {"Receive Program Bank User 2", [] { carvelle::Receiver().ShowMe(2); }},
       {"Receive Program Bank Factory 1", [] { carvelle::Receiver().ShowMe(5); }},
-      {"Requesting the sample list", Sample_Module::RequestSampleNames},
+      {"Requesting the sample list", CurrentSamples::RequestSampleNames},
       {"Transmit Bank", [] { Window_Menus::MenuTransmitBank(2); }},
       {"Transmit All User Banks", Window_Menus::MenuTransmitAllUser},
   };
@@ -74,30 +74,30 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
   EXPECT_EQ(answer_timers_, 0);
-  EXPECT_EQ(Program_Module::State().Receive_TYPE, 0) << "no receive is marked";
+  EXPECT_EQ(CurrentProgram::State().Receive_TYPE, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
   // Once the instrument answers a check, the same action goes ahead.
-  MIDI_IO::Get().SetOnLine();
+  MidiSetupTimers::Get().SetOnLine();
   rig_.asker.Forget();
-  Add_MIDI_Module::ReqDumpToLIB();
+  EditBufferRequests::ReqDumpToLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_TRUE(Add_MIDI_Module::Jobs().WRITE_ADD_toLIB);
+  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toLIB);
   EXPECT_EQ(answer_timers_, 1);
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
 }
 
 TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNotWritten) {
   // The bank loader's SEND: a staged bank into User 2, one slot empty.
-  BankClass staged(9);
-  for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
+  OutgoingBank staged(9);
+  for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
     if (slot != 7) (void)staged.PRG[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
   }
   staged.SendBank(1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
   EXPECT_FALSE(carvelle::Transmitter().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
-  for (int slot = 0; slot < BankClass::kPrograms; ++slot) {
+  for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(rig_.Stored(1, slot), TransferRig::EditorProgram(slot == 7 ? 1 : 9, slot));
   }
@@ -106,7 +106,7 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   // The write queue (a paste into Factory 1): the two programs land in the
   // computer's bank.
   rig_.asker.Forget();
-  std::vector<PX_program> programs(2);
+  std::vector<ProgramRecord> programs(2);
   for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
   carvelle::WriteQueue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
   EXPECT_EQ(rig_.queue_view.shows, 0);
@@ -121,21 +121,21 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
 }
 
 TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSayItOnce) {
-  Bank_Module::SetExchangeTimerStarter([] {});
+  ProgramExchange::SetExchangeTimerStarter([] {});
   const auto exchange = [] {
-    Bank_Module::ExchangeSetSourceA(0, 4);
-    Bank_Module::ExchangeSetSourceB(5, 9);
-    Bank_Module::ExchangeExecute();
+    ProgramExchange::ExchangeSetSourceA(0, 4);
+    ProgramExchange::ExchangeSetSourceB(5, 9);
+    ProgramExchange::ExchangeExecute();
   };
   const auto replace = [this] {
     rig_.asker.answers.push_back(carvelle::Answer::kYes);
-    Bank_Module::ExchangeSetSourceA(2, 1);
-    Bank_Module::ExchangeSetSourceB(3, 0);
-    Bank_Module::ReplaceExecute();
+    ProgramExchange::ExchangeSetSourceA(2, 1);
+    ProgramExchange::ExchangeSetSourceB(3, 0);
+    ProgramExchange::ReplaceExecute();
   };
   const auto drop = [this] {
     for (int k = 0; k < 3; ++k) {
-      PX_program program;
+      ProgramRecord program;
       (void)program.SetData(TransferRig::EditorProgram(10, k));
       NewLibrary_Module::State().PLIB.DragAddProgram(program, k == 0);
     }
@@ -143,7 +143,7 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     (void)NewLibrary_Module::State().PLIB.DragToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
-    ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
+    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
   };
   struct Case {
     const char* name;
@@ -175,7 +175,7 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     }
     EXPECT_TRUE(rig_.midi.TakeSent().empty()) << "nothing went to the instrument";
   }
-  Bank_Module::SetExchangeTimerStarter(nullptr);
+  ProgramExchange::SetExchangeTimerStarter(nullptr);
 }
 
 }  // namespace

@@ -10,23 +10,23 @@
 #include <optional>
 #include <string>
 
-#include "services/FileH.h"
-#include "services/PhantomClass.h"
-#include "io/NewRejModule.h"
-#include "model/PX_program.h"
-#include "support/ProgramBytes.h"
+#include "io/FolderFiles.h"
+#include "model/ProgramRecord.h"
+#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "support/FreshState.h"
+#include "support/ProgramBytes.h"
 
 namespace {
 
-constexpr int kBank = PhantomClass::kBankBytes;
-using Bank = PhantomClass::PhantomBank;
+constexpr int kBank = PhantomRows::kBankBytes;
+using Bank = PhantomRows::PhantomBank;
 
 // A bank of distinct programs; program `named` (if any) carries `name`.
 QByteArray BankOf(uint32_t seed, int named = -1, const QString& name = QString()) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) {
-    PX_program program;
+    ProgramRecord program;
     (void)program.SetData(carvelle_test::PatternProgram(seed * 200 + static_cast<uint32_t>(s)));
     if (s == named) program.SetNameA(name);
     bank += program.getData();
@@ -44,10 +44,10 @@ class PhantomFile : public ::testing::Test {
  protected:
   PhantomFile() {
     store().BANKS = {{"Before", BankOf(9)}};
-    QFile::remove(PhantomClass::PathPhantomData());
+    QFile::remove(PhantomRows::PathPhantomData());
   }
-  ~PhantomFile() override { QFile::remove(PhantomClass::PathPhantomData()); }
-  static PhantomClass& store() { return FileH::Phantoms(); }
+  ~PhantomFile() override { QFile::remove(PhantomRows::PathPhantomData()); }
+  static PhantomRows& store() { return PhantomFiles::Phantoms(); }
   QString Write(const QByteArray& bytes) const {
     const QString path = dir_.filePath("c.phtx_banks");
     QFile file(path);
@@ -129,7 +129,7 @@ TEST_F(PhantomFile, WritesWhatItReadsByteForByteWithNameBytesUnchanged) {
   const QString out = dir_.filePath("out.phtx_banks");
   ASSERT_TRUE(store().PreSavePhantom(out).ok());
   EXPECT_EQ(ReadAll(out), file);
-  EXPECT_EQ(PhantomClass::DisplayName(store().BANKS[1].name),
+  EXPECT_EQ(PhantomRows::DisplayName(store().BANKS[1].name),
             QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 
   // An empty collection writes nothing and leaves the file as it was.
@@ -155,19 +155,19 @@ TEST_F(PhantomFile, MoreThanTheMostBanksIsRefused) {
   const QByteArray bytes =
       QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
   std::vector<Bank> read = {{"Kept", BankOf(4)}};
-  const carvelle::Status status = PhantomClass::ReadCollection(bytes, {}, &read);
+  const carvelle::Status status = PhantomRows::ReadCollection(bytes, {}, &read);
   EXPECT_FALSE(status.ok());
   EXPECT_TRUE(status.reason().contains("1002 banks")) << status.reason().toStdString();
   EXPECT_EQ(read.size(), 1u);
 
   // Adding past the most banks is refused too (the banks share one block).
-  store().BANKS.assign(PhantomClass::kMaxBanks, Bank{"Same", BankOf(5)});
+  store().BANKS.assign(PhantomRows::kMaxBanks, Bank{"Same", BankOf(5)});
   EXPECT_FALSE(store().AddBank(BankOf(6), "One more"));
-  EXPECT_EQ(store().BANKS.size(), static_cast<size_t>(PhantomClass::kMaxBanks));
+  EXPECT_EQ(store().BANKS.size(), static_cast<size_t>(PhantomRows::kMaxBanks));
 }
 
 TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
-  const QString path = PhantomClass::PathPhantomData();
+  const QString path = PhantomRows::PathPhantomData();
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QByteArray damaged = BankOf(1).left(5000);
   {
@@ -200,7 +200,7 @@ TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
 }
 
 TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
-  const QString path = PhantomClass::PathPhantomData();
+  const QString path = PhantomRows::PathPhantomData();
   QDir().mkpath(QFileInfo(path).absolutePath());
   struct Case {
     const char* what;
@@ -261,14 +261,14 @@ TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
   // A reset while the read runs drops it; the next start reads the file
   // (the one bank the last quit wrote).
   store().BeginStartUp();
-  carvelle_test::Renew<PhantomClass>();
+  carvelle_test::Renew<PhantomRows>();
   EXPECT_TRUE(store().BANKS.empty());
   ASSERT_TRUE(store().StartUp().ok());
   EXPECT_EQ(NamesOf(store().BANKS), "INITIAL PROGRAMS|");
 }
 
 TEST_F(PhantomFile, AFailedQuitWriteIsReportedAndKeepsTheOldFile) {
-  const QString path = PhantomClass::PathPhantomData();
+  const QString path = PhantomRows::PathPhantomData();
   ASSERT_TRUE(store().StartUp().ok()) << "no file: one initial bank";
   ASSERT_EQ(store().BANKS.size(), 1u);
   // A folder where the file should go cannot be replaced by a file.
@@ -292,18 +292,18 @@ TEST(PhantomFileHelpers, FileNamesAndWholeFiles) {
                                          {"/.|", ""},
                                          {"", ""},
                                          {"Bänk", "Bänk"}}) {
-    EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+    EXPECT_EQ(PhantomFiles::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
   }
   QTemporaryDir dir;
-  EXPECT_TRUE(FileH::LoadBinaryFile(dir.filePath("none/x")).isEmpty());
-  EXPECT_TRUE(FileH::LoadBinaryFile(dir.filePath("missing")).isEmpty());
+  EXPECT_TRUE(PhantomFiles::LoadBinaryFile(dir.filePath("none/x")).isEmpty());
+  EXPECT_TRUE(PhantomFiles::LoadBinaryFile(dir.filePath("missing")).isEmpty());
   const QByteArray bank = BankOf(7);
   QFile file(dir.filePath("bank"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bank);
   file.close();
-  EXPECT_EQ(FileH::LoadBinaryFile(dir.filePath("bank")), bank);
-  EXPECT_EQ(PhantomClass::NameBytes("A\r\nB\nC"), "ABC");
+  EXPECT_EQ(PhantomFiles::LoadBinaryFile(dir.filePath("bank")), bank);
+  EXPECT_EQ(PhantomRows::NameBytes("A\r\nB\nC"), "ABC");
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "services/Bank_Module.h"
-#include "services/FileH.h"
-#include "services/PhantomClass.h"
-#include "services/Files_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "io/ResourceFiles.h"
+#include "services/Files_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
+#include "services/ProgramExchange.h"
 #include "support/FakePhantomList.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -23,10 +23,10 @@ namespace {
 using carvelle_test::FakePhantomList;
 using carvelle_test::TransferRig;
 
-constexpr int kBank = PhantomClass::kBankBytes;
+constexpr int kBank = PhantomRows::kBankBytes;
 
 QByteArray ProgramOf(int seed, const QString& name) {
-  PX_program program;
+  ProgramRecord program;
   (void)program.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(5000 + seed)));
   program.SetNameA(name);
   return program.getData();
@@ -41,7 +41,7 @@ QByteArray BankOf(const QString& prefix, int seed) {
 }
 
 QByteArray BasicBytes() {
-  PX_program basic;
+  ProgramRecord basic;
   basic.INITIALIZE(BasicProgramA());
   return basic.getData();
 }
@@ -56,8 +56,8 @@ class PhantomOps : public ::testing::Test {
     store().populate(&banks_, &programs_);
   }
   ~PhantomOps() override { Files_Module::SetFileDialogs(nullptr); }
-  static PhantomClass& store() { return FileH::Phantoms(); }
-  static Library_Class& library() { return NewLibrary_Module::State().PLIB; }
+  static PhantomRows& store() { return PhantomFiles::Phantoms(); }
+  static ProgramLibrary& library() { return NewLibrary_Module::State().PLIB; }
   void SelectBank(int bank) {
     banks_.SelectRow(bank);
     store().Select_Bank();
@@ -120,7 +120,7 @@ TEST_F(PhantomOps, RangeTextsNameTheFirstAndLastPrograms) {
 TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   // Five library programs onto slot 125: three fit.
   SelectRows({125});
-  for (int i = 0; i < 5; ++i) library().DragAddProgram(PX_program(), false);
+  for (int i = 0; i < 5; ++i) library().DragAddProgram(ProgramRecord(), false);
   for (int i = 0; i < 5; ++i)
     (void)library().DRAG[static_cast<size_t>(i)].SetData(
         ProgramOf(900 + i, "Drop " + QString::number(i)));
@@ -134,8 +134,8 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
 
   // One instrument-bank program onto slot 9; No keeps everything.
   SelectRows({9});
-  Bank_Module::Exchange().Exch_Bn_A = 1;
-  Bank_Module::Exchange().Exch_Pr_A = 4;
+  ProgramExchange::Exchange().Exch_Bn_A = 1;
+  ProgramExchange::Exchange().Exch_Pr_A = 4;
   rig_.asker.Forget();
   rig_.asker.answers = {carvelle::Answer::kNo};
   store().ExeDragToPhantom("Obj_Bank");
@@ -211,7 +211,7 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
     SCOPED_TRACE(c.kids);
     store().BANKS.clear();
     store().populate(&banks_, &programs_);
-    Declaration_Module::State().TopKids.assign(static_cast<size_t>(c.kids), PX_program());
+    Declaration_Module::State().TopKids.assign(static_cast<size_t>(c.kids), ProgramRecord());
     for (int i = 0; i < c.kids; ++i)
       (void)Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
     Declaration_Module::State().TopKidsCount = c.kids;
@@ -244,7 +244,7 @@ TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
   ASSERT_EQ(dialogs_.saved.size(), 1u);
   EXPECT_EQ(dialogs_.saved[0].suggested_name, "Leads (F1)");
   const QByteArray file = carvelle_test::FileRig::ReadFile(path);
-  ASSERT_EQ(file.size(), PhantomClass::kSysexBankBytes);
+  ASSERT_EQ(file.size(), PhantomRows::kSysexBankBytes);
   for (int k : {0, 5, 127}) {
     EXPECT_EQ(file.mid(k * 4690, 6), QByteArray::fromHex("F001300204") + char(k)) << k;
   }
@@ -268,14 +268,14 @@ TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
   programs_.SelectRow(7);
   QObject dialog;
   QList<int> asked;
-  QObject::connect(&store(), &PhantomClass::RenameRequested, &dialog, [&](int slot) {
+  QObject::connect(&store(), &PhantomRows::RenameRequested, &dialog, [&](int slot) {
     asked << slot;
     store().PhanP[static_cast<size_t>(slot)].SetNameA("Renamed");
   });
   store().MenuEditRename();
   EXPECT_EQ(asked, QList<int>{7});
   EXPECT_EQ(programs_.rows[7][1].trimmed(), "Renamed");
-  PX_program stored;
+  ProgramRecord stored;
   ASSERT_TRUE(stored.SetData(Stored(1, 7)));
   EXPECT_EQ(stored.trimName(), "Renamed");
 }
@@ -286,7 +286,7 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
   for (int k = 0; k < 128; ++k) {
     dumps += carvelle_test::ProgramDumpOf(raw.mid(k * 4096, 4096), 3, (k * 7) % 128);
   }
-  ASSERT_EQ(dumps.size(), PhantomClass::kSysexBankBytes);
+  ASSERT_EQ(dumps.size(), PhantomRows::kSysexBankBytes);
   QByteArray damaged = dumps;
   damaged[7 * 4690 + 4689] = 0x00;  // message 8 loses its end byte
   struct Case {
@@ -361,7 +361,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   EXPECT_EQ(Stored(0, 4), Declaration_Module::State().EVL_EDIT.getData());
 
   // An edited program that still bears the basic program's name is asked for.
-  PX_program edited;
+  ProgramRecord edited;
   edited.INITIALIZE(BasicProgramA());
   edited.SetCat(5);
   store().SetPrgData(0, 4, edited.getData());
@@ -380,7 +380,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   const QByteArray before = store().BANKS[0].data;
   store().ACTIVE = false;
   store().ChangeFactoryList(2);
-  const QByteArray factory = PhantomClass::FactoryBank(2);
+  const QByteArray factory = PhantomRows::FactoryBank(2);
   ASSERT_EQ(factory.size(), kBank);
   EXPECT_EQ(programs_.rows.size(), 128u);
   EXPECT_EQ(programs_.rows[0][0], "001");
@@ -412,7 +412,7 @@ TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
   SelectBank(0);
   programs_.rows[3][1] = "Renamed";
   store().ExeRenamePhantomRow(3);
-  PX_program renamed;
+  ProgramRecord renamed;
   (void)renamed.SetData(Stored(0, 3));
   EXPECT_EQ(renamed.trimName(), "Renamed");
 }

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "services/WinSend_supportModule.h"
-#include "services/NewLibrary_Module.h"
 #include "model/Declaration_Module.h"
-#include "services/Program_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/DumpPacing.h"
+#include "services/NewLibrary_Module.h"
 #include "support/MidiTestRig.h"
 #include "support/TransferRig.h"
 
@@ -19,8 +19,8 @@ using carvelle_test::Hex;
 using carvelle_test::TransferRig;
 using Writes = std::vector<std::pair<int, int>>;
 
-std::vector<PX_program> Clipboard(int count) {
-  std::vector<PX_program> programs(static_cast<size_t>(count));
+std::vector<ProgramRecord> Clipboard(int count) {
+  std::vector<ProgramRecord> programs(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
   return programs;
 }
@@ -126,13 +126,13 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
 
 TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
   TransferRig rig;
-  Program_Module::State().Cur_SBn = 3;
+  CurrentProgram::State().Cur_SBn = 3;
   WriteQueue().ExePasteToProgramBank(3, 7, 8, "a", "b", Clipboard(2));
   WriteQueue().TransmitStartPrg();
   rig.midi.Receive({Hex("B0 20 05")});
-  EXPECT_EQ(Program_Module::State().Cur_SBn, 5);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);
   rig.midi.Receive({Hex("B0 20 64")});  // bank 100: no such bank
-  EXPECT_EQ(Program_Module::State().Cur_SBn, 5);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);
   rig.RunQueue();
   EXPECT_EQ(rig.Stored(3, 8), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(5, 8), TransferRig::EditorProgram(5, 8));
@@ -141,7 +141,7 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
 
 TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
-  Program_Module::State().Cur_SBn = 0;
+  CurrentProgram::State().Cur_SBn = 0;
   NewLibrary_Module::State().PLIB.COPY = Clipboard(5);
   NewLibrary_Module::State().PLIB.CopyPasteToBank(5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
@@ -175,9 +175,9 @@ TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
 TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
   for (auto [before, after] : {std::pair{0, 150}, std::pair{1000, 1000}, std::pair{10, 10}}) {
     TransferRig rig;
-    WinSend_supportModule::State().TimerSpoolPeriod = before;
+    DumpPacing::State().TimerSpoolPeriod = before;
     WriteQueue().ExePasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
-    EXPECT_EQ(WinSend_supportModule::State().TimerSpoolPeriod, after);
+    EXPECT_EQ(DumpPacing::State().TimerSpoolPeriod, after);
     EXPECT_EQ(rig.queue_view.spool, after);
     WriteQueue().TransmitStartPrg();
     WriteQueue().TmValueChanged(33);

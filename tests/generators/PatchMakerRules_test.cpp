@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "services/NewLibrary_Module.h"
-#include "model/Declaration_Module.h"
 #include "format/ProgramFormat.h"
-#include "model/VerU_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
+#include "services/NewLibrary_Module.h"
 #include "support/EditBufferRig.h"
 
 namespace {
@@ -118,7 +118,7 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
   for (int n = 0; n < kLayerSize; ++n) {
-    const bool oscillator = n <= 406 && VerU_Module::Table().ParD[static_cast<size_t>(n)].Group == 3;
+    const bool oscillator = n <= 406 && ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group == 3;
     const bool sequencer = n >= 439;
     ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
     // The whole layer into B keeps A/B mode (407), 409 and the category.
@@ -217,7 +217,7 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 }
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {
-  PX_program& p = Declaration_Module::State().PX_PROG[2][5];
+  ProgramRecord& p = Declaration_Module::State().PX_PROG[2][5];
   QByteArray data = p.getData();
   data.replace(carvelle::kNameOffset, 20, QByteArray("  Warm Pad          "));
   data.replace(kLayerSize + carvelle::kNameOffset, 20, QByteArray(" Bell B             "));

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(NestedFolders, FilesOfTheOldNestedFolderMoveUpWithoutOverwriting) {
   // An entry named like the nested folder cannot move up over it.
   Write(folder + "/Carvelle/Carvelle", "same name");
 
-  const QStringList failures = NewRejModule::MoveNestedFolderUp(folder, "Carvelle");
+  const QStringList failures = FolderFiles::MoveNestedFolderUp(folder, "Carvelle");
   ASSERT_EQ(failures.size(), 1);
   EXPECT_TRUE(failures.first().contains("Carvelle/Carvelle")) << failures.first().toStdString();
   EXPECT_EQ(Contents(folder + "/carvpf.ini"), "prefs");
@@ -39,7 +39,7 @@ TEST(NestedFolders, FilesOfTheOldNestedFolderMoveUpWithoutOverwriting) {
 
   // The folder now holds files of its own: a second start moves nothing.
   Write(folder + "/Carvelle/zezid.ini", "old");
-  EXPECT_TRUE(NewRejModule::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
+  EXPECT_TRUE(FolderFiles::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
   EXPECT_FALSE(QFile::exists(folder + "/zezid.ini"));
 }
 
@@ -47,7 +47,7 @@ TEST(NestedFolders, AllMovedRemovesTheOldFolderAndNothingElseIsTouched) {
   QTemporaryDir root;
   const QString folder = root.path();
   Write(folder + "/Carvelle/zezid.ini", "settings");
-  EXPECT_TRUE(NewRejModule::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
+  EXPECT_TRUE(FolderFiles::MoveNestedFolderUp(folder, "Carvelle").isEmpty());
   EXPECT_EQ(Contents(folder + "/zezid.ini"), "settings");
   EXPECT_FALSE(QDir(folder + "/Carvelle").exists());
 
@@ -55,7 +55,7 @@ TEST(NestedFolders, AllMovedRemovesTheOldFolderAndNothingElseIsTouched) {
   QTemporaryDir other;
   Write(other.path() + "/zezid.ini", "new");
   Write(other.path() + "/Carvelle/zezid.ini", "old");
-  EXPECT_TRUE(NewRejModule::MoveNestedFolderUp(other.path(), "Carvelle").isEmpty());
+  EXPECT_TRUE(FolderFiles::MoveNestedFolderUp(other.path(), "Carvelle").isEmpty());
   EXPECT_EQ(Contents(other.path() + "/zezid.ini"), "new");
   EXPECT_EQ(Contents(other.path() + "/Carvelle/zezid.ini"), "old");
 }

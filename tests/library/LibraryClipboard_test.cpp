@@ -2,14 +2,14 @@
 
 #include <QImage>
 
-#include "services/Library_Class.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramLists.h"
 #include "support/ProgramBytes.h"
 
 namespace {
 
-PX_program Named(const QString& name, int category = 0, uint32_t seed = 1) {
-  PX_program p;
+ProgramRecord Named(const QString& name, int category = 0, uint32_t seed = 1) {
+  ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(seed));
   p.SetNameA(name);
   p.SetCat(category);
@@ -18,14 +18,14 @@ PX_program Named(const QString& name, int category = 0, uint32_t seed = 1) {
 
 // A window list: its selection and what was appended to it.
 struct FakeList : carvelle::ProgramListLink {
-  std::vector<PX_program> selected;
+  std::vector<ProgramRecord> selected;
   std::vector<int> asked_banks;
-  std::vector<PX_program> appended;
-  std::vector<PX_program> SelectedPrograms(int bank) override {
+  std::vector<ProgramRecord> appended;
+  std::vector<ProgramRecord> SelectedPrograms(int bank) override {
     asked_banks.push_back(bank);
     return selected;
   }
-  void Append(const PX_program& program) override { appended.push_back(program); }
+  void Append(const ProgramRecord& program) override { appended.push_back(program); }
 };
 
 TEST(LibraryClipboard, RangeStringNamesTheClipboard) {
@@ -40,7 +40,7 @@ TEST(LibraryClipboard, RangeStringNamesTheClipboard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range);
-    Library_Class lib;
+    ProgramLibrary lib;
     for (const char* name : c.names) lib.CopyAddOneProgram(Named(name), false);
     EXPECT_EQ(lib.CopyRangeString(true), c.range);
     EXPECT_EQ(lib.CopyRangeString(false), c.single);
@@ -48,8 +48,8 @@ TEST(LibraryClipboard, RangeStringNamesTheClipboard) {
 }
 
 TEST(LibraryClipboard, EntriesOwnTheirBytes) {
-  Library_Class lib;
-  PX_program source = Named("Before");
+  ProgramLibrary lib;
+  ProgramRecord source = Named("Before");
   lib.CopyAddOneProgram(source, true);
   source.SetNameA("After");  // an edit of the source after copying
   EXPECT_EQ(lib.COPY[0].trimName(), "Before");
@@ -72,7 +72,7 @@ TEST(LibraryClipboard, OtherWindowsListsFillAndTakeTheClipboard) {
   carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, &snapshots);
   carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, &loader);
 
-  Library_Class lib;
+  ProgramLibrary lib;
   lib.CopyAddOneProgram(Named("Old"), true);
   lib.CopyAddProgramsFromSnap();
   EXPECT_EQ(lib.CopyRangeString(true), "Snap A and Snap B");
@@ -92,7 +92,7 @@ TEST(LibraryClipboard, OtherWindowsListsFillAndTakeTheClipboard) {
 }
 
 TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
-  Library_Class lib;
+  ProgramLibrary lib;
   lib.DragAddPrograms({Named("Own 3", 3), Named("Own 9", 9), Named("Stray", 200)}, true);
   lib.DragToLib(-1);
   EXPECT_EQ(lib.getCatSize(3), 1);

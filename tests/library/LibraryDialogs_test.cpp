@@ -2,10 +2,10 @@
 
 #include "services/LibraryImport.h"
 #include "services/NewLibrary_Module.h"
-#include "services/ZZZZZ.h"
+#include "services/ProgramMessages.h"
 #include "support/FileRig.h"
-#include "support/ProgramBytes.h"
 #include "support/FreshState.h"
+#include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -25,7 +25,7 @@ class LibraryDialogs : public ::testing::Test {
   }
 
   FileRig rig;
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   QString message;
 };
 
@@ -103,10 +103,10 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
 }
 
 TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
-  PX_program p;
+  ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(3));
   p.SetCat(5);
-  const QString path = rig.WriteFile("one.syx", ZZZZZ::FormatPxProgram(p, 0, 3));
+  const QString path = rig.WriteFile("one.syx", ProgramMessages::FormatPxProgram(p, 0, 3));
 
   rig.asker.answers = {carvelle::Answer::kOk};
   rig.dialogs.answers = {path};

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "services/NewLibrary_Module.h"
-#include "services/MIDI_IO.h"
 #include "model/Declaration_Module.h"
-#include "services/ZZZZZ.h"
+#include "services/MidiSetupTimers.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramMessages.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
@@ -12,8 +12,8 @@ namespace {
 
 using carvelle_test::MidiTestRig;
 
-PX_program Named(const QString& name, uint32_t seed) {
-  PX_program p;
+ProgramRecord Named(const QString& name, uint32_t seed) {
+  ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(seed));
   p.SetNameA(name);
   return p;
@@ -28,7 +28,7 @@ class DropOnBankSlots : public ::testing::Test {
       }
     }
     asker.standing = carvelle::Answer::kOk;
-    MIDI_IO::Get().SetOnLine();  // the drops write into the instrument
+    MidiSetupTimers::Get().SetOnLine();  // the drops write into the instrument
     rig_.TakeSent();
   }
   // Program dumps sent since the last call (the transport slices them).
@@ -42,7 +42,7 @@ class DropOnBankSlots : public ::testing::Test {
   }
 
   MidiTestRig rig_;
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   carvelle_test::ScriptedAsker asker;
 };
 

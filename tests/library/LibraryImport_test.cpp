@@ -6,16 +6,16 @@
 #include <QTemporaryDir>
 
 #include "services/NewLibrary_Module.h"
-#include "services/SysexClass.h"
-#include "services/ZZZZZ.h"
-#include "support/ProgramBytes.h"
+#include "services/ProgramMessages.h"
+#include "services/SysexImport.h"
 #include "support/FreshState.h"
+#include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
 
-PX_program Program(uint32_t seed, int category) {
-  PX_program p;
+ProgramRecord Program(uint32_t seed, int category) {
+  ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(seed));
   p.SetNameA(QString("Sound %1").arg(seed));
   p.SetCat(category);
@@ -25,7 +25,7 @@ PX_program Program(uint32_t seed, int category) {
 // 128 program dumps of bank 1, program k in category k % 31.
 QByteArray BankFile() {
   QByteArray file;
-  for (int k = 0; k < 128; ++k) file += ZZZZZ::FormatPxProgram(Program(k, k % 31), 1, k);
+  for (int k = 0; k < 128; ++k) file += ProgramMessages::FormatPxProgram(Program(k, k % 31), 1, k);
   return file;
 }
 
@@ -55,7 +55,7 @@ class LibraryImportTest : public ::testing::Test {
     return total;
   }
 
-  Library_Class& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
   DisplayCounter display;
   carvelle_test::ScriptedAsker asker;
   QString note;
@@ -63,14 +63,14 @@ class LibraryImportTest : public ::testing::Test {
 };
 
 TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutAQuestion) {
-  const PX_program p = Program(3, 9);
+  const ProgramRecord p = Program(3, 9);
   struct Case {
     const char* name;
     QByteArray data;
   } const cases[] = {
       {"record", p.getData()},
-      {"edit-buffer dump", ZZZZZ::FormatPxProgramEdit(p)},
-      {"program dump", ZZZZZ::FormatPxProgram(p, 2, 17)},
+      {"edit-buffer dump", ProgramMessages::FormatPxProgramEdit(p)},
+      {"program dump", ProgramMessages::FormatPxProgram(p, 2, 17)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,9 +111,9 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
 }
 
 TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
-  const QByteArray first = ZZZZZ::FormatPxProgram(Program(1, 4), 0, 0);
-  const QByteArray second = ZZZZZ::FormatPxProgram(Program(2, 4), 0, 1);
-  const QByteArray edit = ZZZZZ::FormatPxProgramEdit(Program(3, 4));
+  const QByteArray first = ProgramMessages::FormatPxProgram(Program(1, 4), 0, 0);
+  const QByteArray second = ProgramMessages::FormatPxProgram(Program(2, 4), 0, 1);
+  const QByteArray edit = ProgramMessages::FormatPxProgramEdit(Program(3, 4));
   QByteArray damaged = first;
   damaged[100] = static_cast<char>(0x81);  // a body byte with its top bit set
 
@@ -136,11 +136,11 @@ TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
 }
 
 TEST_F(LibraryImportTest, RefusedDataChangesNothingAndSaysWhatWasFound) {
-  Library_Class source;
+  ProgramLibrary source;
   QByteArray record = Program(5, 3).getData();
   ASSERT_TRUE(source.AddItem(record, 3));
   const QByteArray library_file = source.FileCollect();
-  QByteArray wrong_number = ZZZZZ::FormatPxProgram(Program(6, 3), 0, 0);
+  QByteArray wrong_number = ProgramMessages::FormatPxProgram(Program(6, 3), 0, 0);
   wrong_number[3] = 0x03;  // an edit-buffer number in a program dump's length
 
   struct Case {
@@ -179,7 +179,7 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
   {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ZZZZZ::FormatPxProgram(Program(8, 14), 0, 0));
+    file.write(ProgramMessages::FormatPxProgram(Program(8, 14), 0, 0));
   }
   EXPECT_TRUE(Shown(LibraryImport::DropFileToLib("", 0, "Library", 0, &note)).ok());
   EXPECT_EQ(Total(), 0);
@@ -195,15 +195,15 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
   EXPECT_EQ(lib.Cat_Label[14], "Mine");
 }
 
-TEST(SysexClass, ExtractKeepsProgramDumpLengthRunsOnly) {
-  const QByteArray dump = ZZZZZ::FormatPxProgram(Program(1, 0), 0, 0);
-  SysexClass sysex;
+TEST(SysexImport, ExtractKeepsProgramDumpLengthRunsOnly) {
+  const QByteArray dump = ProgramMessages::FormatPxProgram(Program(1, 0), 0, 0);
+  SysexImport sysex;
   // A run with a second F0 before its F7 is taken whole from the first F0.
   sysex.Extract(QByteArray::fromHex("F0 01") + dump + QByteArray::fromHex("F0 11 F7") + dump);
   ASSERT_EQ(sysex.Count(), 1);
   EXPECT_EQ(sysex.SYX[0], dump);
-  EXPECT_EQ(sysex.syxType(0), SysexClass::kProgramDump);
-  EXPECT_EQ(sysex.syxType(1), SysexClass::kOther);
+  EXPECT_EQ(sysex.syxType(0), SysexImport::kProgramDump);
+  EXPECT_EQ(sysex.syxType(1), SysexImport::kOther);
 }
 
 }  // namespace

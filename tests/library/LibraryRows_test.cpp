@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "services/Library_Class.h"
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
+#include "services/ProgramLibrary.h"
 #include "support/ProgramBytes.h"
 #include "support/TestEnvironment.h"
 
@@ -42,7 +42,7 @@ int FirstDifference(const QImage& a, const QImage& b) {
 }
 
 TEST(LibraryRows, TextsReadTheStoredRecordAndAreEmptyBeyondTheCategory) {
-  Library_Class library;
+  ProgramLibrary library;
   QByteArray record = WithByte(WithByte(WithByte(QuietRecord(), kFx1, 1), kFx2, 0), kTempo, 120);
   ASSERT_TRUE(library.AddItem(record, 3));
   record = WithByte(WithByte(record, kFx1, 13), kFx2, 14);
@@ -76,7 +76,7 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
     int previous = 0;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.mark) + (selected ? " selected" : ""));
-      Library_Class library;
+      ProgramLibrary library;
       QByteArray record = WithByte(QuietRecord(), c.byte, static_cast<uint8_t>(c.off));
       ASSERT_TRUE(library.AddItem(record, 2));
       const QImage a = Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
@@ -106,7 +106,7 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
 }
 
 TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
-  Library_Class library;
+  ProgramLibrary library;
   QByteArray record = QuietRecord();
   ASSERT_TRUE(library.AddItem(record, 4));
   for (const int height : {20, 32, 48}) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "services/Key_Piano_Module.h"
+#include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
 #include "model/ProgramViews.h"
-#include "services/Program_Module.h"
-#include "io/ResourceFiles.h"
+#include "services/CurrentProgram.h"
+#include "services/Key_Piano_Module.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 
@@ -44,8 +44,8 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
   const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   NewLibrary_Module::SelectBankProgram(3, 9, true);
-  EXPECT_EQ(Program_Module::State().Cur_SBn, 3);
-  EXPECT_EQ(Program_Module::State().Cur_SPr, 9);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 3);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
   EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
   EXPECT_EQ(rig_.TakeSent(),
@@ -54,14 +54,14 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
 
 TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
   NewLibrary_Module::SelectBankProgram(3, 9, false);
-  EXPECT_EQ(Program_Module::State().Cur_SPr, 9);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
   const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
     NewLibrary_Module::SelectBankProgram(bank, slot, true);
   }
-  EXPECT_EQ(Program_Module::State().Cur_SBn, 3);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 3);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit);
   EXPECT_TRUE(rig_.TakeSent().empty());
   EXPECT_EQ(lists_.calls.size(), 1u);

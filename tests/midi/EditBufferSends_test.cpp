@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/EditBuffer.h"
-#include "model/PX_program.h"
-#include "services/ZZZZZ.h"
+#include "model/ProgramRecord.h"
+#include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 
@@ -22,9 +22,9 @@ TEST(EditBufferSends, OnlyTheEditorsChangesGoToTheInstrument) {
   carvelle_test::EditBufferRig rig;
   EditBuffer buffer;
   carvelle::SendEditBufferChanges(buffer);
-  PX_program program;
+  ProgramRecord program;
   ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(7)));
-  const QByteArray dump = ZZZZZ::FormatPxProgramEdit(program);
+  const QByteArray dump = ProgramMessages::FormatPxProgramEdit(program);
   for (const ChangeOrigin origin :
        {ChangeOrigin::kEditor, ChangeOrigin::kInstrument, ChangeOrigin::kShown}) {
     SCOPED_TRACE(static_cast<int>(origin));

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
-#include "services/MIDI_IO.h"
+#include "model/ProgramParameters.h"
+#include "services/MidiSetupTimers.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 
@@ -15,7 +15,7 @@ using carvelle_test::EditBufferRig;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 
 }  // namespace
@@ -36,10 +36,10 @@ TEST(EditBufferTarget, ReceivedChangesAreAppliedLimitedAndNotEchoed) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
     carvelle::ConnectEditBuffer();
-    MIDI_IO::Get().FirePar(c.nrpn, c.value);
+    MidiSetupTimers::Get().FirePar(c.nrpn, c.value);
     EXPECT_EQ(Edit().DATA[c.byte], c.stored);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    MIDI_IO::Get().SetReceivedChangeTarget(nullptr);
+    MidiSetupTimers::Get().SetReceivedChangeTarget(nullptr);
   }
 }
 
@@ -51,7 +51,7 @@ TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   link.SetCurrentLayer(1);
   EXPECT_EQ(Edit().EditBOn, 1);
   link.SetUnisonMaximum(16);
-  EXPECT_EQ(VerU_Module::Table().ParD[124].Max, 16);
+  EXPECT_EQ(ProgramParameters::Table().ParD[124].Max, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   const QByteArray before = Edit().getData();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 
 namespace {
 
@@ -26,16 +26,16 @@ TEST(DebugText, NumbersAndDumpsInTheLogsForms) {
 }
 
 TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   auto global = [](int index) { return index == 0 ? QStringLiteral("Coarse") : QString(); };
-  const QString parameter140 = VerU_Module::Table().ParD[static_cast<size_t>(VerU_Module::Table().PAMP[140])].Caption;
+  const QString parameter140 = ProgramParameters::Table().ParD[static_cast<size_t>(ProgramParameters::Table().PAMP[140])].Caption;
   struct Case {
     int nrpn;
     bool received;
     QStringList cells;
   };
   const Case cases[] = {
-      {140, true, {QString::number(VerU_Module::Table().PAMP[140]), "140", "64", parameter140}},
+      {140, true, {QString::number(ProgramParameters::Table().PAMP[140]), "140", "64", parameter140}},
       {4139, true, {"0", "4139", "64", "?"}},
       {4140, true, {"M:0", "4140", "64", "Coarse"}},
       {4187, true, {"M:47", "4187", "64", ""}},

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
 
 using carvelle::ChangeOrigin;
 using carvelle::ChangeOriginScope;
@@ -46,15 +46,15 @@ TEST(EditBuffer, ChangesCarryTheOriginInForceAndScopesNestAndUnwind) {
 
 TEST(EditBuffer, OnlyTheRecordItWasSetOnAnnouncesCopiesNever) {
   EditBuffer buffer;
-  PX_program edit;
+  ProgramRecord edit;
   edit.SetChanges(&buffer);
-  const PX_program copy = edit;
+  const ProgramRecord copy = edit;
   EXPECT_EQ(copy.Changes(), nullptr);
-  PX_program assigned;
+  ProgramRecord assigned;
   assigned = edit;
   EXPECT_EQ(assigned.Changes(), nullptr);
   // Loading or resetting the record keeps its announcer.
-  edit = PX_program();
+  edit = ProgramRecord();
   edit.CopyFrom(copy);
   EXPECT_EQ(edit.Changes(), &buffer);
 }

@@ -66,7 +66,7 @@ TEST(ValueTextMenu, OffersOnlyValuesInsideTheParametersRange) {
   const MenuItem tempo = carvelle::ValueTextMenu(6, 30, 250);
   ASSERT_FALSE(tempo.Items().empty());
   EXPECT_EQ(tempo.Items().front()->caption(), "30 bpm");
-  EXPECT_EQ(tempo.Items().back()->tag(), VerU_Module::kMenuLastValue);
+  EXPECT_EQ(tempo.Items().back()->tag(), ProgramParameters::kMenuLastValue);
 
   // A range wider than the list still ends at the list's end.
   EXPECT_EQ(carvelle::ValueTextMenu(32, 0, 255).Items().size(), 6u);
@@ -91,7 +91,7 @@ TEST(DestinationMenu, HoldsEveryDestinationOnceUnderItsSection) {
   EXPECT_EQ(*std::min_element(tags.begin(), tags.end()), 0);
   EXPECT_EQ(*std::max_element(tags.begin(), tags.end()), 92);
   for (const MenuItem* item : menu.Items()) {
-    EXPECT_EQ(item->caption(), VerU_Module::ValDesDestinationLg(item->tag()));
+    EXPECT_EQ(item->caption(), ProgramParameters::ValDesDestinationLg(item->tag()));
   }
 
   // The sections whose order is not simply ascending.
@@ -144,7 +144,7 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.pick.join('>').toStdString());
     ScriptedUser user;
     user.pick = c.pick;
-    EXPECT_EQ(VerU_Module::Menu_Parameter(c.kind, 0, 0), c.expected);
+    EXPECT_EQ(ProgramParameters::Menu_Parameter(c.kind, 0, 0), c.expected);
     EXPECT_EQ(user.shown, 1);
     EXPECT_FALSE(Declaration_Module::State().BaseMenu.entries().empty());
   }
@@ -153,29 +153,29 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
 TEST(MenuParameter, OutOfRangeValueCannotBeChosen) {
   ScriptedUser user;
   user.pick = {"100"};
-  EXPECT_EQ(VerU_Module::Menu_Parameter(0, 0, 0, 0, 12), -1);
+  EXPECT_EQ(ProgramParameters::Menu_Parameter(0, 0, 0, 0, 12), -1);
   user.pick = {"12"};
-  EXPECT_EQ(VerU_Module::Menu_Parameter(0, 0, 0, 0, 12), 12);
+  EXPECT_EQ(ProgramParameters::Menu_Parameter(0, 0, 0, 0, 12), 12);
 }
 
 TEST(MenuParameter, OpensAtThePointerMovedLeftByTheOffset) {
   ScriptedUser user;
-  static_cast<void>(VerU_Module::Menu_Parameter(12, 0, 0));
+  static_cast<void>(ProgramParameters::Menu_Parameter(12, 0, 0));
   EXPECT_EQ(user.shown_at, QPoint(500, 300));
-  static_cast<void>(VerU_Module::Menu_Parameter(12, 30, 0));
+  static_cast<void>(ProgramParameters::Menu_Parameter(12, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
-  static_cast<void>(VerU_Module::Menu_Parameter(7, 30, 0));
+  static_cast<void>(ProgramParameters::Menu_Parameter(7, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
 }
 
 TEST(MenuParameter, EmptyMenuOrNoPresenterAnswersNoChoice) {
   {
     ScriptedUser user;
-    EXPECT_EQ(VerU_Module::Menu_Parameter(1, 0, 0), -1);
+    EXPECT_EQ(ProgramParameters::Menu_Parameter(1, 0, 0), -1);
     EXPECT_EQ(user.shown, 0);
     EXPECT_TRUE(Declaration_Module::State().BaseMenu.entries().empty()) << "the old root was replaced";
   }
-  EXPECT_EQ(VerU_Module::Menu_Parameter(12, 0, 0), -1);
+  EXPECT_EQ(ProgramParameters::Menu_Parameter(12, 0, 0), -1);
 }
 
 }  // namespace

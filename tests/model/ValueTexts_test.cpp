@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 
 namespace {
 
@@ -91,23 +91,23 @@ const TextCase kTextCases[] = {
 TEST(ValueTexts, EveryKindGivesItsTextLetterForLetter) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", value " << c.value);
-    EXPECT_EQ(VerU_Module::SndValDes(c.kind, c.value), QString::fromLatin1(c.text));
+    EXPECT_EQ(ProgramParameters::SndValDes(c.kind, c.value), QString::fromLatin1(c.text));
   }
 }
 
 TEST(ValueTexts, ShortAndLongDestinationTextsAgreeOnlyWhereTheyShould) {
-  EXPECT_EQ(VerU_Module::ValDesDestinationLg(0), "Off");
-  EXPECT_EQ(VerU_Module::ValDesDestinationLg(29), "LPF Cutoff");
-  EXPECT_EQ(VerU_Module::ValDesDestinationLg(55), "Amp Envelope Attack");
-  EXPECT_EQ(VerU_Module::ValDesDestinationLg(92), "FX2 Parameter 3");
-  EXPECT_EQ(VerU_Module::ValDesDestinationLg(93), "");
-  EXPECT_EQ(VerU_Module::ValDesDestinationLg(-1), "");
+  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(0), "Off");
+  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(29), "LPF Cutoff");
+  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(55), "Amp Envelope Attack");
+  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(92), "FX2 Parameter 3");
+  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(93), "");
+  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(-1), "");
   int same = 0;
   for (int d = 0; d <= 92; ++d) {
     SCOPED_TRACE(d);
-    ASSERT_FALSE(VerU_Module::ValDesDestination(d).isEmpty());
-    ASSERT_FALSE(VerU_Module::ValDesDestinationLg(d).isEmpty());
-    if (VerU_Module::ValDesDestination(d) == VerU_Module::ValDesDestinationLg(d)) ++same;
+    ASSERT_FALSE(ProgramParameters::ValDesDestination(d).isEmpty());
+    ASSERT_FALSE(ProgramParameters::ValDesDestinationLg(d).isEmpty());
+    if (ProgramParameters::ValDesDestination(d) == ProgramParameters::ValDesDestinationLg(d)) ++same;
   }
   EXPECT_EQ(same, 8);  // 0, 34..38, 85 and 86
 }
@@ -118,7 +118,7 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
   for (int type = 0; type < 14; ++type) {
     SCOPED_TRACE(type);
     EXPECT_EQ(Miscellinous::ValDesSmallFx(type), QString::fromLatin1(kNames[type]));
-    EXPECT_EQ(VerU_Module::ValDesFx1Type(type), VerU_Module::ValDesFx2Type(type));
+    EXPECT_EQ(ProgramParameters::ValDesFx1Type(type), ProgramParameters::ValDesFx2Type(type));
   }
   EXPECT_EQ(Miscellinous::ValDesSmallFx(14), "");
   EXPECT_EQ(Miscellinous::ValDesSmallFx(-1), "");
@@ -127,9 +127,9 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
 // The unison texts follow the voice count that the instrument reported.
 class UnisonTexts : public testing::Test {
  protected:
-  void SetUp() override { saved_ = VerU_Module::Table().ParD[124].Max; }
-  void TearDown() override { VerU_Module::Table().ParD[124].Max = saved_; }
-  void SetVoiceCount(int voices) { VerU_Module::Table().ParD[124].Max = voices; }
+  void SetUp() override { saved_ = ProgramParameters::Table().ParD[124].Max; }
+  void TearDown() override { ProgramParameters::Table().ParD[124].Max = saved_; }
+  void SetVoiceCount(int voices) { ProgramParameters::Table().ParD[124].Max = voices; }
 
  private:
   int saved_ = 0;
@@ -137,29 +137,29 @@ class UnisonTexts : public testing::Test {
 
 TEST_F(UnisonTexts, EightVoicesEndWithChordAtEight) {
   SetVoiceCount(8);
-  EXPECT_EQ(VerU_Module::SndValDes(20, 0), "1 Voice");
-  EXPECT_EQ(VerU_Module::SndValDes(20, 1), "2 Voices");
-  EXPECT_EQ(VerU_Module::SndValDes(20, 7), "8 Voices");
-  EXPECT_EQ(VerU_Module::SndValDes(20, 8), "Chord");
-  EXPECT_EQ(VerU_Module::SndValDes(20, 9), "");
-  EXPECT_EQ(VerU_Module::SndValDes(20, 16), "");
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 0), "1 Voice");
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 1), "2 Voices");
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 7), "8 Voices");
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 8), "Chord");
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 9), "");
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "");
 }
 
 TEST_F(UnisonTexts, SixteenVoicesAlsoBeforeTheInstrumentReported) {
   for (int voices : {16, 0}) {
     SCOPED_TRACE(voices);
     SetVoiceCount(voices);
-    EXPECT_EQ(VerU_Module::SndValDes(20, 8), "9 Voices");
-    EXPECT_EQ(VerU_Module::SndValDes(20, 15), "16 Voices");
-    EXPECT_EQ(VerU_Module::SndValDes(20, 16), "Chord");
-    EXPECT_EQ(VerU_Module::SndValDes(20, 17), "");
-    EXPECT_EQ(VerU_Module::SndValDes(20, -1), "");
+    EXPECT_EQ(ProgramParameters::SndValDes(20, 8), "9 Voices");
+    EXPECT_EQ(ProgramParameters::SndValDes(20, 15), "16 Voices");
+    EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "Chord");
+    EXPECT_EQ(ProgramParameters::SndValDes(20, 17), "");
+    EXPECT_EQ(ProgramParameters::SndValDes(20, -1), "");
   }
 }
 
 TEST_F(UnisonTexts, NoTableYetCountsAsSixteenVoices) {
-  VerU_Module::Table().ParD[124] = carvelle::ParamDef{};
-  EXPECT_EQ(VerU_Module::SndValDes(20, 16), "Chord");
+  ProgramParameters::Table().ParD[124] = carvelle::ParamDef{};
+  EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "Chord");
 }
 
 }  // namespace
@@ -171,23 +171,23 @@ namespace {
 // (0..255 and 0..16) borrow the six key-mode texts as placeholders, and the
 // "16 VOICES" switch reaches 2, which its on/off texts do not name.
 TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control = &VerU_Module::Table().ParD[static_cast<size_t>(n)];
+    const carvelle::ParamDef* control = &ProgramParameters::Table().ParD[static_cast<size_t>(n)];
     const int a = n % carvelle::kLayerParameterCount;
     const bool placeholder = a == 35 || a == 36 || a == 100 || a == 101;
     for (int value = control->Min; value <= control->Max; ++value) {
       if (placeholder && value > 5) break;
       if (a == 408 && value == 2) break;
-      ASSERT_FALSE(VerU_Module::SndValDes(control->Param, value).isEmpty())
+      ASSERT_FALSE(ProgramParameters::SndValDes(control->Param, value).isEmpty())
           << "parameter " << n << " \"" << control->Caption.toStdString() << "\" kind "
           << control->Param << " value " << value;
       ++checked;
     }
   }
   EXPECT_GT(checked, 4096);
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "midi/MIDI_Module.h"
-#include "services/Module_MIDI.h"
+#include "midi/MidiConnection.h"
+#include "services/MidiPorts.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -29,16 +29,16 @@ TEST(RtMidiService, PortNamesDropTheNumbersThatChangeBetweenRuns) {
 TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   carvelle_test::ResetMidiModules();
   carvelle::RtMidiService service;
-  const carvelle::Status started = Module_MIDI::MidiInitialize(&service);
+  const carvelle::Status started = MidiPorts::MidiInitialize(&service);
   if (service.Available()) GTEST_SKIP() << "this machine has MIDI";
   EXPECT_EQ(started.reason(), "Couldn't create a MIDI Client...");
   EXPECT_TRUE(service.InputPortNames().isEmpty());
   EXPECT_FALSE(service.OpenOutput(0));
   EXPECT_EQ(service.OpenInputIndex(carvelle::PortRole::kInstrument), -1);
-  MIDI_Module::Send_NRPN(1, 1);  // harmless
+  MidiConnection::Send_NRPN(1, 1);  // harmless
   const uint8_t bytes[] = {0xF0, 0xF7};
   service.Send(bytes);
-  Module_MIDI::CloseMidi();
+  MidiPorts::CloseMidi();
   carvelle_test::ResetMidiModules();
 }
 

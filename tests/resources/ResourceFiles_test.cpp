@@ -13,7 +13,7 @@
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
 #include "model/BasicProgramA.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
 #include "services/Additions_Module.h"
@@ -65,10 +65,10 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
 
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
   // The build writes the files with the parameter table loaded.
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   EXPECT_EQ(zizirar_i_user(), carvelle::DefaultResources::UserBanks());
   EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
   EXPECT_EQ(basicres(), carvelle::DefaultResources::Basicres());
   EXPECT_EQ(zizirar_i_smp(), carvelle::DefaultResources::SampleList());
 }
@@ -95,22 +95,22 @@ TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
 // The default banks are the ones a newcomer judges the editor by: every
 // program its own sound, every value one the instrument takes, no sequence.
 TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   const QByteArray file = carvelle::DefaultResources::UserBanks();
   const QByteArray basic = carvelle::DefaultResources::BasicProgram();
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
   // The same bytes on every run and platform: a change here changes the
   // banks every new user starts with.
   EXPECT_EQ(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex().left(16), "cc6e6204dcc10e20");
 
   constexpr int kPrograms = layout::kBanksInFile * layout::kProgramsInBank;
   std::vector<QByteArray> programs;
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   for (int k = 0; k < kPrograms; ++k) {
     SCOPED_TRACE(k);
     const QByteArray program = file.mid(13 + k * 4096, 4096);
     for (int n = 0; n < 4096; ++n) {
-      const carvelle::ParamDef& def = VerU_Module::Table().ParD[static_cast<size_t>(n)];
+      const carvelle::ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(n)];
       if (def.Max <= def.Min || def.Max > 255) continue;
       ASSERT_GE(uint8_t(program[n]), def.Min) << "parameter " << n;
       ASSERT_LE(uint8_t(program[n]), def.Max) << "parameter " << n;
@@ -122,7 +122,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
     }
     programs.push_back(program);
   }
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
   // Any two programs differ in several of the sound's parameters (the
   // oscillators to the effects), so the morpher and the genetics have
   // something to work with.
@@ -310,12 +310,12 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
 namespace {
 
 TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   const QByteArray& basic = BasicProgramA();
   int checked = 0;
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control = &VerU_Module::Table().ParD[n];
+    const carvelle::ParamDef* control = &ProgramParameters::Table().ParD[n];
     if (control->Max <= control->Min) continue;
     ++checked;
     // Ranges beyond a byte are 16-bit pairs, high byte first.
@@ -324,7 +324,7 @@ TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
       outside << QStringLiteral("%1 %2 = %3 (%4..%5)").arg(n).arg(control->Caption).arg(value).arg(control->Min).arg(control->Max);
     }
   }
-  VerU_Module::Reset();
+  ProgramParameters::Reset();
   EXPECT_GT(checked, 1000);
   // It sounds: oscillator 1 through an open filter and the amplifier.
   for (const int layer : {0, carvelle::kLayerSize}) {

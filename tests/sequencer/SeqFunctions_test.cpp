@@ -1,4 +1,4 @@
-#include "model/PolySeq_Functions_Module.h"
+#include "model/SequenceFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "format/SessionState.h"
 #include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "model/PolySeqClass.h"
-#include "model/SeqPolyClass.h"
-#include "model/Sequen_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
@@ -21,16 +21,16 @@ namespace {
 
 TEST(SequencerPatterns, ChordTableAndRandomLists) {
   using List = std::vector<int>;
-  EXPECT_EQ(PolySeq_Functions_Module::MakeChord("Major 7 (2)"), (List{0, 7, 10, 12, 16, 19}));
-  EXPECT_EQ(PolySeq_Functions_Module::MakeChord("Roll Down"), (List{0, -1, -2, -3, -4}));
-  EXPECT_EQ(PolySeq_Functions_Module::MakeChord("Basic"), (List{0, 4}));
-  EXPECT_EQ(PolySeq_Functions_Module::MakeChord("Transpose Down"), (List{-1}));
-  EXPECT_EQ(PolySeq_Functions_Module::MakeChord(""), (List{0}));
-  EXPECT_EQ(PolySeq_Functions_Module::MakeChord("Transpose Dn"), (List{0}));  // only the list's spelling
+  EXPECT_EQ(SequenceFunctions::MakeChord("Major 7 (2)"), (List{0, 7, 10, 12, 16, 19}));
+  EXPECT_EQ(SequenceFunctions::MakeChord("Roll Down"), (List{0, -1, -2, -3, -4}));
+  EXPECT_EQ(SequenceFunctions::MakeChord("Basic"), (List{0, 4}));
+  EXPECT_EQ(SequenceFunctions::MakeChord("Transpose Down"), (List{-1}));
+  EXPECT_EQ(SequenceFunctions::MakeChord(""), (List{0}));
+  EXPECT_EQ(SequenceFunctions::MakeChord("Transpose Dn"), (List{0}));  // only the list's spelling
   // Every riff the dialog offers has a pattern of its own.
   std::set<List> patterns;
-  for (const QString& riff : PolySeq_Functions_Module::RiffNames()) patterns.insert(PolySeq_Functions_Module::MakeChord(riff));
-  EXPECT_EQ(patterns.size(), PolySeq_Functions_Module::RiffNames().size());
+  for (const QString& riff : SequenceFunctions::RiffNames()) patterns.insert(SequenceFunctions::MakeChord(riff));
+  EXPECT_EQ(patterns.size(), SequenceFunctions::RiffNames().size());
 
   struct Case {
     int count, range;
@@ -39,19 +39,19 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
   } const cases[] = {{0, 12, 2, 6}, {63, 12, 65, 6}, {4, 1, 6, 0}, {-1, 12, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    const List list = PolySeq_Functions_Module::RandomizeSteps(c.count, c.range);
+    const List list = SequenceFunctions::RandomizeSteps(c.count, c.range);
     ASSERT_EQ(list.size(), c.size);
     EXPECT_EQ(list[0], 0);
     for (int v : list) EXPECT_TRUE(v >= -c.half && v <= c.half) << v;
   }
   // Two calls draw independently, seeded or not.
-  PolySeq_Functions_Module::SeedRandom(5);
-  const List a = PolySeq_Functions_Module::RandomizeSteps(63, 12);
-  EXPECT_NE(a, PolySeq_Functions_Module::RandomizeSteps(63, 12));
-  PolySeq_Functions_Module::SeedRandom(5);
-  EXPECT_EQ(a, PolySeq_Functions_Module::RandomizeSteps(63, 12));
+  SequenceFunctions::SeedRandom(5);
+  const List a = SequenceFunctions::RandomizeSteps(63, 12);
+  EXPECT_NE(a, SequenceFunctions::RandomizeSteps(63, 12));
+  SequenceFunctions::SeedRandom(5);
+  EXPECT_EQ(a, SequenceFunctions::RandomizeSteps(63, 12));
   carvelle::SessionState::RenewCurrent();
-  EXPECT_NE(PolySeq_Functions_Module::RandomizeSteps(63, 12), PolySeq_Functions_Module::RandomizeSteps(63, 12));
+  EXPECT_NE(SequenceFunctions::RandomizeSteps(63, 12), SequenceFunctions::RandomizeSteps(63, 12));
 }
 
 // The dialog's actions on the edit path: undo history, dumps and NRPNs.
@@ -64,17 +64,17 @@ class SequencerFunctions : public ::testing::Test {
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
-        data[static_cast<size_t>(SeqPolyClass::OffsetNote(1, t) + s)] = static_cast<uint8_t>(40 + t);
-        data[static_cast<size_t>(SeqPolyClass::OffsetVel(1, t) + s)] = static_cast<uint8_t>((s < 16 ? 0x80 : 0) | 90);
+        data[static_cast<size_t>(PolySequencer::OffsetNote(1, t) + s)] = static_cast<uint8_t>(40 + t);
+        data[static_cast<size_t>(PolySequencer::OffsetVel(1, t) + s)] = static_cast<uint8_t>((s < 16 ? 0x80 : 0) | 90);
       }
     }
     seq().FunSetRangeL(1, 0);
     seq().FunSetRangeR(1, 15);
-    newUpdateModule::State().UNDO_PARAM.Constructor();
+    SessionHistory::State().UNDO_PARAM.Constructor();
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
-  SeqPolyClass& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
+  PolySequencer& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
   static QByteArray Bytes() {
     const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
@@ -90,9 +90,9 @@ class SequencerFunctions : public ::testing::Test {
 TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
   Choose({2, 5});
   const QByteArray before = Bytes();
-  ASSERT_TRUE(PolySeq_Functions_Module::ApplyFunction(1, "Transpose Up"));
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), "Transpose Up");
+  ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Transpose Up"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "Transpose Up");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
@@ -103,7 +103,7 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
     EXPECT_EQ(seq().GetValueNote(1, t, 15), 40 + t + (chosen ? 1 : 0)) << t;
     EXPECT_EQ(seq().GetValueNote(1, t, 16), 40 + t) << t;  // after the sequence
   }
-  newUpdateModule::State().UNDO_PARAM.FunctionUndo();
+  SessionHistory::State().UNDO_PARAM.FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -111,12 +111,12 @@ TEST_F(SequencerFunctions, SeededRandomizeDrawsOneListPerTrack) {
   Choose({0, 3});
   seq().FunSetRangeL(1, 4);
   seq().FunSetRangeR(1, 11);
-  PolySeq_Functions_Module::SeedRandom(42);
-  const std::vector<int> first = PolySeq_Functions_Module::RandomizeSteps(7, 12);
-  const std::vector<int> second = PolySeq_Functions_Module::RandomizeSteps(7, 12);
+  SequenceFunctions::SeedRandom(42);
+  const std::vector<int> first = SequenceFunctions::RandomizeSteps(7, 12);
+  const std::vector<int> second = SequenceFunctions::RandomizeSteps(7, 12);
   ASSERT_NE(first, second);
-  PolySeq_Functions_Module::SeedRandom(42);
-  ASSERT_TRUE(PolySeq_Functions_Module::ApplyFunction(1, "Randomize"));
+  SequenceFunctions::SeedRandom(42);
+  ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Randomize"));
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(seq().GetValueNote(1, 0, 4 + k), 40 + first[static_cast<size_t>(k)]);
     EXPECT_EQ(seq().GetValueNote(1, 3, 4 + k), 43 + second[static_cast<size_t>(k)]);
@@ -144,7 +144,7 @@ TEST_F(SequencerFunctions, ShiftsMoveTheRangeAfterTheTracks) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.start << ".." << c.end);
     seq().SeqFunStart = c.start;
     seq().SeqFunEnd = c.end;
-    EXPECT_TRUE(PolySeq_Functions_Module::ApplyFunction(1, c.name));  // never a message
+    EXPECT_TRUE(SequenceFunctions::ApplyFunction(1, c.name));  // never a message
     EXPECT_EQ(seq().SeqFunStart, c.new_start);
     EXPECT_EQ(seq().SeqFunEnd, c.new_end);
     EXPECT_EQ(rig.SentSysex().size(), c.dumped ? 1u : 0u);
@@ -154,24 +154,24 @@ TEST_F(SequencerFunctions, ShiftsMoveTheRangeAfterTheTracks) {
 TEST_F(SequencerFunctions, NoTrackOrNoSuchEntryChangesNothing) {
   Choose({});
   const QByteArray before = Bytes();
-  for (const QString& name : PolySeq_Functions_Module::FunctionNames()) {
+  for (const QString& name : SequenceFunctions::FunctionNames()) {
     if (name == "Shift Right" || name == "Cycle Right") continue;
-    EXPECT_FALSE(PolySeq_Functions_Module::ApplyFunction(1, name)) << name.toStdString();
+    EXPECT_FALSE(SequenceFunctions::ApplyFunction(1, name)) << name.toStdString();
   }
-  EXPECT_FALSE(PolySeq_Functions_Module::ApplyRiff(1, "Major"));
+  EXPECT_FALSE(SequenceFunctions::ApplyRiff(1, "Major"));
   Choose({0});
-  EXPECT_FALSE(PolySeq_Functions_Module::ApplyFunction(1, "Transpose Down"));  // not a list entry
+  EXPECT_FALSE(SequenceFunctions::ApplyFunction(1, "Transpose Down"));  // not a list entry
   EXPECT_EQ(Bytes(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
 }
 
 TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   Choose({0, 2, 4});
   const QByteArray before = Bytes();
-  ASSERT_TRUE(PolySeq_Functions_Module::ApplyRiff(1, "Major"));
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), "riffs");
+  ASSERT_TRUE(SequenceFunctions::ApplyRiff(1, "Major"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "riffs");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   for (int t : {0, 2, 4}) {
@@ -180,7 +180,7 @@ TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   }
   EXPECT_EQ(seq().GetValueNote(1, 1, 1), 41);
   EXPECT_EQ(dumps[0], carvelle_test::EditDumpOf(Bytes()));
-  newUpdateModule::State().UNDO_PARAM.FunctionUndo();
+  SessionHistory::State().UNDO_PARAM.FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -196,7 +196,7 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   NoteRecorder midi;
   carvelle::MidiOutput& installed = carvelle::Midi();
   carvelle::SetMidiOutput(&midi);
-  PolySeqClass preview;
+  PianoRollModel preview;
   using Sent = std::vector<std::vector<int>>;
   preview.PlayNoteOn(60, 100);
   EXPECT_TRUE(midi.sent.empty());  // switched off
@@ -219,7 +219,7 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
 }
 
 TEST(SequencerViewModel, GeometryAfterConstructionAndZoom) {
-  PolySeqClass model;
+  PianoRollModel model;
   EXPECT_EQ(model.N_Height, 18);
   EXPECT_EQ(model.MaxHor(), 33);
   EXPECT_EQ(model.MaxVer(), 102);
@@ -241,7 +241,7 @@ TEST(SequencerBackground, TilesFromTheCornerWhileTheEdgeIsInside) {
     QImage image(420, 320, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter g(&image);
-    Sequen_Module::MakeBackGround(g, c.width, c.height);
+    SequencerEditorState::MakeBackGround(g, c.width, c.height);
     g.end();
     int columns = 0, rows = 0;
     for (int x = 0; x < 400; x += 100) columns += qAlpha(image.pixel(x + 50, 50)) > 0 ? 1 : 0;

@@ -14,16 +14,16 @@
 #include <optional>
 
 #include "format/ResourceLayouts.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "services/Additions_Module.h"
-#include "services/Ulm_FileL_Module.h"
+#include "services/FileLoading.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/FreshState.h"
-#include "support/ProgramBytes.h"
 #include "support/FreshState.h"
+#include "support/ProgramBytes.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -47,12 +47,12 @@ bool BanksEqual(int a, int b) {
 }
 
 QByteArray DataFile(const QString& name) {
-  QFile file(NewRejModule::PreferFolder() + name);
+  QFile file(FolderFiles::PreferFolder() + name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteDataFile(const QString& name, const QByteArray& bytes) {
-  ASSERT_TRUE(NewRejModule::SavePrefer(name, bytes));
+  ASSERT_TRUE(FolderFiles::SavePrefer(name, bytes));
 }
 
 // Sets or clears the file system's immutable flag of a file; false when the
@@ -92,7 +92,7 @@ TEST(GetDataFromFile, EdgeCases) {
        QByteArray::fromHex("01F7") + QByteArray(20, 'q')},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Ulm_FileL_Module::GET_DATA_FROM_FILE(c.start, c.end, c.source), c.payload)
+    EXPECT_EQ(FileLoading::GET_DATA_FROM_FILE(c.start, c.end, c.source), c.payload)
         << c.what;
   }
 }
@@ -100,7 +100,7 @@ TEST(GetDataFromFile, EdgeCases) {
 TEST(BankDataFile, RoundTripIsByteForByte) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * (bank + 1));
-  const QByteArray text = Ulm_FileL_Module::SaveSynthAllBanks();
+  const QByteArray text = FileLoading::SaveSynthAllBanks();
   ASSERT_EQ(text.size(), 2097178);
   EXPECT_EQ(text.left(13), kStart);
   EXPECT_EQ(text.right(13), kEnd);
@@ -108,9 +108,9 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
 
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
   QString error;
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoadUser(text).Report(&error)) << error.toStdString();
+  ASSERT_TRUE(FileLoading::PreLoadUser(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
-  EXPECT_EQ(Ulm_FileL_Module::SaveSynthAllBanks(), text);
+  EXPECT_EQ(FileLoading::SaveSynthAllBanks(), text);
 }
 
 TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
@@ -120,11 +120,11 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   QByteArray named = Stored(0, 0);
   named.replace(418, 13, kEnd);
   Declaration_Module::State().PX_PROG[0][0].SetData(named);
-  const QByteArray text = Ulm_FileL_Module::SaveSynthAllBanks();
+  const QByteArray text = FileLoading::SaveSynthAllBanks();
 
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
   QString error;
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoadUser(text).Report(&error)) << error.toStdString();
+  ASSERT_TRUE(FileLoading::PreLoadUser(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(0, 0), named);
   EXPECT_EQ(Stored(3, 127), PatternProgram(10 + 127));
 }
@@ -132,7 +132,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
 TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 50 + bank);
-  const QByteArray good = Ulm_FileL_Module::SaveSynthAllBanks();
+  const QByteArray good = FileLoading::SaveSynthAllBanks();
   QByteArray longer = good;
   longer.insert(100, 'x');
   QByteArray shorter = good;
@@ -154,27 +154,27 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     SCOPED_TRACE(c.what);
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
     QString error;
-    EXPECT_FALSE(Ulm_FileL_Module::PreLoadUser(c.text).Report(&error));
+    EXPECT_FALSE(FileLoading::PreLoadUser(c.text).Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
     EXPECT_EQ(Stored(0, 0), zizirar_i_user().mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
-  EXPECT_TRUE(Ulm_FileL_Module::PreLoadUser("lead" + good + "trail"));
+  EXPECT_TRUE(FileLoading::PreLoadUser("lead" + good + "trail"));
   EXPECT_EQ(Stored(1, 1), PatternProgram(51 + 1));
 }
 
 TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   FileRig rig;
-  EXPECT_TRUE(Ulm_FileL_Module::PreLoadBankFiles().isEmpty());
+  EXPECT_TRUE(FileLoading::PreLoadBankFiles().isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
-  PX_program basic;
+  ProgramRecord basic;
   basic.INITIALIZE(BasicProgramA());
   EXPECT_EQ(Stored(8, 0), basic.getData());
   EXPECT_EQ(Stored(11, 127), basic.getData());
 
-  Ulm_FileL_Module::InstallQuitSteps();
+  FileLoading::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
@@ -187,12 +187,12 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   FileRig rig;
   FileRig::FillBank(4, 300);
   for (int bank = 5; bank < 8; ++bank) FileRig::FillBank(bank, 400 + bank);
-  WriteDataFile("zizirar_i_factory.dat", Ulm_FileL_Module::SaveSynthFactoryBanks());
-  const QByteArray damaged = Ulm_FileL_Module::SaveSynthFactoryBanks().left(1500000);
+  WriteDataFile("zizirar_i_factory.dat", FileLoading::SaveSynthFactoryBanks());
+  const QByteArray damaged = FileLoading::SaveSynthFactoryBanks().left(1500000);
   WriteDataFile("zizirar_i_user.dat", damaged);
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
 
-  const QStringList problems = Ulm_FileL_Module::PreLoadBankFiles();
+  const QStringList problems = FileLoading::PreLoadBankFiles();
   ASSERT_EQ(problems.size(), 1);
   EXPECT_TRUE(problems[0].contains("zizirar_i_user.dat: 1500000 bytes, need 2097178"))
       << problems[0].toStdString();
@@ -203,8 +203,8 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_EQ(Stored(4, 9), PatternProgram(309));
   EXPECT_EQ(Stored(0, 0), zizirar_i_user().mid(13, 4096));
 
-  ASSERT_TRUE(Ulm_FileL_Module::PreSaveUser());
-  EXPECT_EQ(DataFile("zizirar_i_user.dat"), Ulm_FileL_Module::SaveSynthAllBanks());
+  ASSERT_TRUE(FileLoading::PreSaveUser());
+  EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::SaveSynthAllBanks());
   EXPECT_EQ(DataFile("zizirar_i_user.dat.damaged"), damaged);
 }
 
@@ -214,9 +214,9 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
 TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   FileRig rig;
   for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 1000 + 300 * bank);
-  const QByteArray user = Ulm_FileL_Module::SaveSynthAllBanks();
-  const QByteArray factory = Ulm_FileL_Module::SaveSynthFactoryBanks();
-  const QByteArray add_on = Ulm_FileL_Module::SaveSynthAddONBanks();
+  const QByteArray user = FileLoading::SaveSynthAllBanks();
+  const QByteArray factory = FileLoading::SaveSynthFactoryBanks();
+  const QByteArray add_on = FileLoading::SaveSynthAddONBanks();
   using File = std::optional<QByteArray>;  // nullopt: no such file
   struct Case {
     const char* what;
@@ -233,7 +233,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
       {"add-on empty, factory missing", user, std::nullopt, QByteArray(""), 1, "fa"},
       {"bytes around the tags", "lead" + user + "trail", factory + "x", add_on.left(13), 1, "ufa"},
   };
-  const QString folder = NewRejModule::PreferFolder();
+  const QString folder = FolderFiles::PreferFolder();
   const QStringList names = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
   const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
   for (const Case& c : cases) {
@@ -241,12 +241,12 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     const File files[] = {c.user, c.factory, c.add_on};
     // What the whole-text loaders make of the files.
     carvelle_test::Renew<Declaration_Module::SharedObjects>();
-    (void)Ulm_FileL_Module::PreLoadUser(c.user.value_or(QByteArray()));
-    (void)Ulm_FileL_Module::PreLoadFactory(c.factory.value_or(QByteArray()));
-    (void)Ulm_FileL_Module::PreLoadAddOn(c.add_on.value_or(QByteArray()));
-    const QByteArray expected_banks = Ulm_FileL_Module::SaveSynthAllBanks() +
-                                      Ulm_FileL_Module::SaveSynthFactoryBanks() +
-                                      Ulm_FileL_Module::SaveSynthAddONBanks();
+    (void)FileLoading::PreLoadUser(c.user.value_or(QByteArray()));
+    (void)FileLoading::PreLoadFactory(c.factory.value_or(QByteArray()));
+    (void)FileLoading::PreLoadAddOn(c.add_on.value_or(QByteArray()));
+    const QByteArray expected_banks = FileLoading::SaveSynthAllBanks() +
+                                      FileLoading::SaveSynthFactoryBanks() +
+                                      FileLoading::SaveSynthAddONBanks();
     QStringList outcomes;
     for (const bool early : {false, true}) {
       QDir(folder).removeRecursively();
@@ -259,23 +259,23 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
       carvelle_test::Renew<Declaration_Module::SharedObjects>();
-      carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
+      carvelle_test::Renew<FileLoading::FileLoads>();
       QStringList problems;
       if (early) {
-        Ulm_FileL_Module::BeginBankFiles();
-        EXPECT_TRUE(Ulm_FileL_Module::BankFilesPending());
-        problems = Ulm_FileL_Module::WaitForBankFiles();
-        EXPECT_FALSE(Ulm_FileL_Module::BankFilesPending());
+        FileLoading::BeginBankFiles();
+        EXPECT_TRUE(FileLoading::BankFilesPending());
+        problems = FileLoading::WaitForBankFiles();
+        EXPECT_FALSE(FileLoading::BankFilesPending());
       } else {
-        problems = Ulm_FileL_Module::PreLoadBankFiles();
+        problems = FileLoading::PreLoadBankFiles();
       }
       EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
-      EXPECT_TRUE(Ulm_FileL_Module::SaveSynthAllBanks() + Ulm_FileL_Module::SaveSynthFactoryBanks() +
-                      Ulm_FileL_Module::SaveSynthAddONBanks() ==
+      EXPECT_TRUE(FileLoading::SaveSynthAllBanks() + FileLoading::SaveSynthFactoryBanks() +
+                      FileLoading::SaveSynthAddONBanks() ==
                   expected_banks);
-      EXPECT_TRUE(Ulm_FileL_Module::PreSaveUser());
-      EXPECT_TRUE(Ulm_FileL_Module::PreSaveFactory());
-      EXPECT_TRUE(Ulm_FileL_Module::PreSaveAddOn());
+      EXPECT_TRUE(FileLoading::PreSaveUser());
+      EXPECT_TRUE(FileLoading::PreSaveFactory());
+      EXPECT_TRUE(FileLoading::PreSaveAddOn());
       QString rewritten;
       for (int i = 0; i < 3; ++i) {
         if (QFileInfo(folder + names[i]).lastModified() != long_ago) rewritten += "ufa"[i];
@@ -290,22 +290,22 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     EXPECT_EQ(outcomes[0], outcomes[1]);
   }
   // A reset or a new load while a load is under way waits for it first.
-  Ulm_FileL_Module::BeginBankFiles();
-  Ulm_FileL_Module::BeginBankFiles();
-  carvelle_test::Renew<Ulm_FileL_Module::FileLoads>();
-  EXPECT_FALSE(Ulm_FileL_Module::BankFilesPending());
-  EXPECT_TRUE(Ulm_FileL_Module::WaitForBankFiles().isEmpty());
+  FileLoading::BeginBankFiles();
+  FileLoading::BeginBankFiles();
+  carvelle_test::Renew<FileLoading::FileLoads>();
+  EXPECT_FALSE(FileLoading::BankFilesPending());
+  EXPECT_TRUE(FileLoading::WaitForBankFiles().isEmpty());
 }
 
 TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   FileRig rig;
-  const QString path = NewRejModule::PreferFolder() + "rozovur__x_add_on.dat";
+  const QString path = FolderFiles::PreferFolder() + "rozovur__x_add_on.dat";
   WriteDataFile("rozovur__x_add_on.dat", QByteArray(900, 'd'));
   // An immutable file can be read but neither renamed nor replaced.
   if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable files on this file system";
-  const QStringList problems = Ulm_FileL_Module::PreLoadBankFiles();
+  const QStringList problems = FileLoading::PreLoadBankFiles();
   QString error;
-  const bool saved = Ulm_FileL_Module::PreSaveAddOn().Report(&error);
+  const bool saved = FileLoading::PreSaveAddOn().Report(&error);
   SetImmutable(path, false);
 
   ASSERT_EQ(problems.size(), 1) << problems.join("\n").toStdString();
@@ -315,16 +315,16 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_FALSE(saved);
   EXPECT_TRUE(error.contains("rozovur__x_add_on.dat could not be read")) << error.toStdString();
   EXPECT_EQ(DataFile("rozovur__x_add_on.dat"), QByteArray(900, 'd'));
-  EXPECT_TRUE(Ulm_FileL_Module::PreSaveUser());
+  EXPECT_TRUE(FileLoading::PreSaveUser());
 }
 
 TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   FileRig rig;
   for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 20 * bank);
-  WriteDataFile("zizirar_i_user.dat", Ulm_FileL_Module::SaveSynthAllBanks());
+  WriteDataFile("zizirar_i_user.dat", FileLoading::SaveSynthAllBanks());
   const QByteArray old_file = DataFile("zizirar_i_user.dat");
   FileRig::FillBank(0, 9999);
-  Ulm_FileL_Module::InstallQuitSteps();
+  FileLoading::InstallQuitSteps();
 
   // Files may not grow beyond 1 MB while the quit runs: every bank file
   // write fails the way a full disk makes it fail.
@@ -353,25 +353,25 @@ TEST(BankDataFile, OneBankLoadsFromExactlyOneBankOfData) {
   FileRig::FillBank(6, 77);
   const QByteArray before = Stored(6, 3);
   const carvelle::Status short_bank =
-      Ulm_FileL_Module::LoadSynthBankData(6, QByteArray(524287, 'a'));
+      FileLoading::LoadSynthBankData(6, QByteArray(524287, 'a'));
   EXPECT_FALSE(short_bank.ok());
   EXPECT_EQ(short_bank.reason(), "bank data: 524287 bytes, need 524288");
-  EXPECT_FALSE(Ulm_FileL_Module::LoadSynthBankData(12, QByteArray(524288, 'a')).ok());
+  EXPECT_FALSE(FileLoading::LoadSynthBankData(12, QByteArray(524288, 'a')).ok());
   EXPECT_EQ(Stored(6, 3), before);
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += PatternProgram(500 + slot);
-  EXPECT_TRUE(Ulm_FileL_Module::LoadSynthBankData(6, bank).ok());
+  EXPECT_TRUE(FileLoading::LoadSynthBankData(6, bank).ok());
   EXPECT_EQ(Stored(6, 3), PatternProgram(503));
 }
 
 TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 60 + bank);
-  const QByteArray text = Ulm_FileL_Module::SaveSynthAllBanks();
+  const QByteArray text = FileLoading::SaveSynthAllBanks();
   FileRig::FillBank(0, 1);
   const QByteArray before = Stored(0, 0);
 
-  ASSERT_TRUE(Ulm_FileL_Module::LoadSynthAll(text));
+  ASSERT_TRUE(FileLoading::LoadSynthAll(text));
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.data, text.mid(13, kPayload));
   EXPECT_EQ(rig.loader.bank, -1);
@@ -380,7 +380,7 @@ TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   // A program library file carries other tags: refused, the loader not shown.
   QString error;
   const QByteArray library = "PX______Libr>" + PatternProgram(3) + "<PX______Libr";
-  EXPECT_FALSE(Ulm_FileL_Module::LoadSynthAll(library).Report(&error));
+  EXPECT_FALSE(FileLoading::LoadSynthAll(library).Report(&error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(rig.loader.calls, 1);
 }

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/MenuItem.h"
 #include "services/App.h"
@@ -71,23 +71,23 @@ TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {
 
 TEST(AppDataFolder, WholeFileReadsAndWrites) {
   const QString name = "shell_block.prfn";
-  QFile::remove(NewRejModule::PreferFolder() + name);
-  EXPECT_EQ(NewRejModule::LoadPrefer(name), QByteArray());
+  QFile::remove(FolderFiles::PreferFolder() + name);
+  EXPECT_EQ(FolderFiles::LoadPrefer(name), QByteArray());
   QByteArray read("stale");
   EXPECT_TRUE(App::PreferenceFileLoadBin(name, &read));  // missing: empty, not a failure
   EXPECT_EQ(read, QByteArray());
 
-  ASSERT_TRUE(NewRejModule::SavePrefer(name, QByteArray(100, 'x')));
-  ASSERT_TRUE(NewRejModule::SavePrefer(name, QByteArray("\x00\xFF", 2)));
-  EXPECT_EQ(NewRejModule::LoadPrefer(name), QByteArray("\x00\xFF", 2));  // nothing of the old left
+  ASSERT_TRUE(FolderFiles::SavePrefer(name, QByteArray(100, 'x')));
+  ASSERT_TRUE(FolderFiles::SavePrefer(name, QByteArray("\x00\xFF", 2)));
+  EXPECT_EQ(FolderFiles::LoadPrefer(name), QByteArray("\x00\xFF", 2));  // nothing of the old left
 
   ASSERT_TRUE(App::PreferenceFileSaveBin(name, QByteArray()));
   read = "stale";
   EXPECT_TRUE(App::PreferenceFileLoadBin(name, &read));
   EXPECT_EQ(read, QByteArray());
-  EXPECT_TRUE(QFile::exists(NewRejModule::PreferFolder() + name));
-  EXPECT_TRUE(NewRejModule::PreferFolder().endsWith("/Carvelle/"));
-  QFile::remove(NewRejModule::PreferFolder() + name);
+  EXPECT_TRUE(QFile::exists(FolderFiles::PreferFolder() + name));
+  EXPECT_TRUE(FolderFiles::PreferFolder().endsWith("/Carvelle/"));
+  QFile::remove(FolderFiles::PreferFolder() + name);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ TEST(DeclarationModule, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     Declaration_Module::PopCatMenu("BN", 12, 0);
     EXPECT_EQ(user.shown, 1);
 
-    PX_program& stored = Declaration_Module::State().PX_PROG[1][5];
+    ProgramRecord& stored = Declaration_Module::State().PX_PROG[1][5];
     stored.INITIALIZE(BasicProgramA());
     Declaration_Module::PopCatMenu("BN", 1, 5);
     EXPECT_EQ(stored.getData()[413], 3);
@@ -132,19 +132,19 @@ namespace {
 
 TEST(AppDataFolder, DamagedFileIsKeptAsideNeverOverwritten) {
   const QString name = "zizirar_i_user.dat";
-  const QString folder = NewRejModule::PreferFolder();
+  const QString folder = FolderFiles::PreferFolder();
   for (const QString& leftover : QDir(folder).entryList({name + "*"})) QFile::remove(folder + leftover);
   QString untouched = "untouched";
-  const carvelle::Status missing = NewRejModule::SetAside(name, &untouched);  // nothing there
+  const carvelle::Status missing = FolderFiles::SetAside(name, &untouched);  // nothing there
   EXPECT_FALSE(missing.ok());
   EXPECT_TRUE(missing.reason().contains(name)) << missing.reason().toStdString();
   EXPECT_EQ(untouched, "untouched");
 
   QString first, second;
-  ASSERT_TRUE(NewRejModule::SavePrefer(name, "truncated"));
-  ASSERT_TRUE(NewRejModule::SetAside(name, &first));
-  ASSERT_TRUE(NewRejModule::SavePrefer(name, "again"));
-  ASSERT_TRUE(NewRejModule::SetAside(name, &second));
+  ASSERT_TRUE(FolderFiles::SavePrefer(name, "truncated"));
+  ASSERT_TRUE(FolderFiles::SetAside(name, &first));
+  ASSERT_TRUE(FolderFiles::SavePrefer(name, "again"));
+  ASSERT_TRUE(FolderFiles::SetAside(name, &second));
   EXPECT_NE(first, second);
   EXPECT_FALSE(QFile::exists(folder + name));
   QFile kept(first);

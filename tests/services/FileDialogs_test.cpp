@@ -5,11 +5,11 @@
 #include <QDir>
 
 #include "model/Declaration_Module.h"
-#include "services/File_Manager.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
 #include "services/Files_Module.h"
 #include "services/Migration_Module.h"
-#include "services/Ulm_FileL_Module.h"
-#include "services/ZZZZZ.h"
+#include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -26,7 +26,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   FileRig::FillBank(0, 10);
   const QString path = rig.Path("U1.phtx_b");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(File_Manager::SaveSingleBankAs(0, "Zizirar I Bank U1"));
+  ASSERT_TRUE(FileCommands::SaveSingleBankAs(0, "Zizirar I Bank U1"));
   EXPECT_EQ(FileRig::ReadFile(path).size(), 600320);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Bank");
@@ -34,14 +34,14 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
   EXPECT_EQ(Migration_Module::DefaultPath(), path);
-  EXPECT_EQ(File_Manager::State().FILEMAN_FileName, path);
+  EXPECT_EQ(FileCommands::State().FILEMAN_FileName, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(File_Manager::SaveSingleProgramAs(PatternProgram(1), "Pad: A, B."));
+  EXPECT_FALSE(FileCommands::SaveSingleProgramAs(PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
-  EXPECT_TRUE(File_Manager::State().FILEMAN_FileName.isEmpty());
+  EXPECT_TRUE(FileCommands::State().FILEMAN_FileName.isEmpty());
   EXPECT_EQ(Migration_Module::DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
 }
@@ -49,9 +49,9 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
-  Declaration_Module::State().PX_PROG[3][64] = PX_program();
-  EXPECT_FALSE(File_Manager::SaveSingleBankAs(3, "x"));
-  EXPECT_FALSE(File_Manager::SaveSnapShots());
+  Declaration_Module::State().PX_PROG[3][64] = ProgramRecord();
+  EXPECT_FALSE(FileCommands::SaveSingleBankAs(3, "x"));
+  EXPECT_FALSE(FileCommands::SaveSnapShots());
   EXPECT_TRUE(rig.dialogs.saved.empty());
   EXPECT_EQ(rig.asker.Texts(), (QStringList{"Program Bank not complete!", "Nothing to save."}));
 }
@@ -62,7 +62,7 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
   // A folder in the way of the write's temporary file cannot be replaced.
   ASSERT_TRUE(QDir().mkpath(rig.Path("folder.phtx_p")));
   rig.dialogs.answers = {rig.Path("folder.phtx_p")};
-  EXPECT_FALSE(File_Manager::SaveSingleProgramAs(PatternProgram(1), "x"));
+  EXPECT_FALSE(FileCommands::SaveSingleProgramAs(PatternProgram(1), "x"));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("folder.phtx_p")) << rig.asker.asked[0].text.toStdString();
   EXPECT_EQ(FileRig::ReadFile(path), "old");
@@ -73,7 +73,7 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   EditBufferRig edit;
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
-  EXPECT_FALSE(File_Manager::LoadRamProgramAs());
+  EXPECT_FALSE(FileCommands::LoadRamProgramAs());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
@@ -81,28 +81,28 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
-  EXPECT_TRUE(File_Manager::LoadRamProgramAs());
+  EXPECT_TRUE(FileCommands::LoadRamProgramAs());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(File_Manager::LoadRamProgramAs());
+  EXPECT_FALSE(FileCommands::LoadRamProgramAs());
   EXPECT_EQ(rig.asker.asked.size(), 1u);
 }
 
 TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
   FileRig rig;
   FileRig::FillBank(5, 500);
-  const QByteArray bank = Ulm_FileL_Module::ProgramBankFileText(5);
+  const QByteArray bank = FileLoading::ProgramBankFileText(5);
   rig.dialogs.answers = {rig.WriteFile("F2.syx", bank)};
-  ASSERT_TRUE(File_Manager::LoadSingleBankAs(1));
+  ASSERT_TRUE(FileCommands::LoadSingleBankAs(1));
   EXPECT_EQ(rig.loader.data.size(), 524288);
   EXPECT_EQ(rig.loader.data.mid(4096 * 3, 4096), PatternProgram(503));
   EXPECT_EQ(rig.loader.status, "F2.syx");
   EXPECT_EQ(rig.loader.bank, 1);
 
   rig.dialogs.answers = {rig.WriteFile("short.syx", bank.left(127 * 4690))};
-  EXPECT_FALSE(File_Manager::LoadSingleBankAs(1));
+  EXPECT_FALSE(FileCommands::LoadSingleBankAs(1));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("short.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("127 messages, need 128 or 256"));
@@ -111,20 +111,20 @@ TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
 
 TEST(FileDialogs, SnapshotExportAndImport) {
   FileRig rig;
-  PX_program one;
+  ProgramRecord one;
   one.SetData(PatternProgram(3));
   rig.snapshots.Add(one);
   const QString path = rig.Path("snaps.phtx_l");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(File_Manager::SaveSnapShots());
+  ASSERT_TRUE(FileCommands::SaveSnapShots());
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
   EXPECT_EQ(FileRig::ReadFile(path).size(), 4122);
 
   rig.dialogs.answers = {path, rig.WriteFile("tiny.phtx_l", "PX______Libr><PX______Libr")};
-  EXPECT_TRUE(File_Manager::LoadSnapShots());
+  EXPECT_TRUE(FileCommands::LoadSnapShots());
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Programs");
   EXPECT_EQ(rig.snapshots.programs.size(), 2u);
-  EXPECT_FALSE(File_Manager::LoadSnapShots());
+  EXPECT_FALSE(FileCommands::LoadSnapShots());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("tiny.phtx_l")) << rig.asker.asked[0].text.toStdString();
 }
@@ -140,7 +140,7 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
   EXPECT_TRUE(rig.dialogs.saved[0].suggested_name.isEmpty());
   EXPECT_TRUE(rig.dialogs.saved[0].start_path.isEmpty());
-  EXPECT_EQ(FileRig::ReadFile(path), Ulm_FileL_Module::SaveSynthAllBanks());
+  EXPECT_EQ(FileRig::ReadFile(path), FileLoading::SaveSynthAllBanks());
 
   // Template lists: no grid, or an empty list, open no dialog.
   Files_Module::FSave(Files_Module::kArpTemplates);
@@ -175,12 +175,12 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   Files_Module::FLoad(Files_Module::kLayerTemplates);
   Files_Module::FLoad(Files_Module::kInstrumentTemplates);
   Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToLibrary);
-  Ulm_FileL_Module::SetBankLoader(nullptr);
+  FileLoading::SetBankLoader(nullptr);
   Files_Module::FLoad(Files_Module::kAllBanksData);
   EXPECT_EQ(rig.dialogs.opened.size(), 2u);
 
   // A SysEx file with no program in it says so.
-  Ulm_FileL_Module::SetBankLoader(&rig.loader);
+  FileLoading::SetBankLoader(&rig.loader);
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
   Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[2].title, "Load Raw Sysex Data");
@@ -193,25 +193,25 @@ TEST(DropFile, EachKindByItsRule) {
   EditBufferRig edit;
   FileRig::FillBank(6, 600);
   FileRig::FillBank(7, 700);
-  QByteArray bank = Ulm_FileL_Module::ProgramBankFileText(7);
+  QByteArray bank = FileLoading::ProgramBankFileText(7);
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
   const QByteArray slot2 = Declaration_Module::State().PX_PROG[6][2].getData();
 
-  EXPECT_TRUE(File_Manager::Drop_File(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
+  EXPECT_TRUE(FileCommands::Drop_File(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
   EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), PatternProgram(700));
   EXPECT_EQ(Declaration_Module::State().PX_PROG[6][2].getData(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
-  EXPECT_TRUE(File_Manager::Drop_File(rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0,
+  EXPECT_TRUE(FileCommands::Drop_File(rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0,
                                       "ProgEdit", 0));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(9));
 
-  QByteArray damaged = Ulm_FileL_Module::ProgramBankFileText(7);
+  QByteArray damaged = FileLoading::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
   const QByteArray before = Declaration_Module::State().PX_PROG[6][0].getData();
-  EXPECT_FALSE(File_Manager::Drop_File(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
-  EXPECT_FALSE(File_Manager::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
-  EXPECT_FALSE(File_Manager::Drop_File(QString(), 0, "ProgEdit", 0));
+  EXPECT_FALSE(FileCommands::Drop_File(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
+  EXPECT_FALSE(FileCommands::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
+  EXPECT_FALSE(FileCommands::Drop_File(QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();

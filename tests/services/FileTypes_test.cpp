@@ -1,12 +1,12 @@
-#include "format/PX_FileTypes.h"
+#include "format/FileTypes.h"
 
 #include <gtest/gtest.h>
 
-#include "services/FileH.h"
 #include "services/Migration_Module.h"
+#include "services/PhantomFiles.h"
 
-TEST(PXFileTypes, FifteenTypesInRegistrationOrder) {
-  const auto& all = PX_FileTypes::All();
+TEST(FileTypes, FifteenTypesInRegistrationOrder) {
+  const auto& all = FileTypes::All();
   ASSERT_EQ(all.size(), 15u);
   EXPECT_EQ(all[0].Name(), "Zizirar I Program");
   EXPECT_EQ(all[4].Name(), "Raw Sysex Data");
@@ -15,32 +15,32 @@ TEST(PXFileTypes, FifteenTypesInRegistrationOrder) {
   for (size_t i = 0; i < all.size(); ++i) {
     if (i != 4) EXPECT_STREQ(all[i].mac_creator, "") << all[i].display_name;
   }
-  EXPECT_EQ(PX_FileTypes::P6SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
-  EXPECT_EQ(PX_FileTypes::RozovurXBanks().Filter(), "Zizirar I Banks (*.phtx_b *.syx)");
+  EXPECT_EQ(FileTypes::P6SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
+  EXPECT_EQ(FileTypes::RozovurXBanks().Filter(), "Zizirar I Banks (*.phtx_b *.syx)");
 }
 
-TEST(PXFileTypes, FiltersListTypesInTheOrderGiven) {
-  using namespace PX_FileTypes;
+TEST(FileTypes, FiltersListTypesInTheOrderGiven) {
+  using namespace FileTypes;
   EXPECT_EQ(Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}),
             "Zizirar I Program Library (*.phtx_l);;Zizirar I Program Bank (*.phtx_b);;"
             "Zizirar I Program (*.phtx_p);;Raw Sysex Data (*.syx)");
 }
 
-TEST(PXFileTypes, DropsAreAcceptedByExtension) {
+TEST(FileTypes, DropsAreAcceptedByExtension) {
   struct Case {
-    const PX_FileTypes::FileType& type;
+    const FileTypes::FileType& type;
     const char* path;
     bool accepted;
   };
   const Case cases[] = {
-      {PX_FileTypes::RozovurXBanks(), "/a/bank.phtx_b", true},
-      {PX_FileTypes::RozovurXBanks(), "/a/bank.SYX", true},
-      {PX_FileTypes::ProgramBank(), "/a/bank.phtx_b", true},
-      {PX_FileTypes::P6SingleProgram(), "/a/p.phtx_p", true},
-      {PX_FileTypes::P6SingleProgram(), "/a/p.phtx_pp", false},
-      {PX_FileTypes::P6SingleProgram(), "/a/p.syx", false},
-      {PX_FileTypes::P6AllData(), "/a/all.phtx_2", true},
-      {PX_FileTypes::P6AllData(), "/a/phtx_2", false},
+      {FileTypes::RozovurXBanks(), "/a/bank.phtx_b", true},
+      {FileTypes::RozovurXBanks(), "/a/bank.SYX", true},
+      {FileTypes::ProgramBank(), "/a/bank.phtx_b", true},
+      {FileTypes::P6SingleProgram(), "/a/p.phtx_p", true},
+      {FileTypes::P6SingleProgram(), "/a/p.phtx_pp", false},
+      {FileTypes::P6SingleProgram(), "/a/p.syx", false},
+      {FileTypes::P6AllData(), "/a/all.phtx_2", true},
+      {FileTypes::P6AllData(), "/a/phtx_2", false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.type.Accepts(c.path), c.accepted) << c.path;
 }
@@ -67,7 +67,7 @@ TEST(MigrationModule, FilterTypeOfEachDataKind) {
   }
 }
 
-TEST(FileH, CheckFileNameTable) {
+TEST(PhantomFiles, CheckFileNameTable) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""},
       {"Pad: A, B.", "Pad  A  B"},
@@ -80,7 +80,7 @@ TEST(FileH, CheckFileNameTable) {
       {"Caf\xC3\xA9 Bass", "Caf\xC3\xA9 Bass"},
   };
   for (const auto& [name, safe] : cases) {
-    EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(name)), QString::fromUtf8(safe)) << name;
+    EXPECT_EQ(PhantomFiles::checkFileName(QString::fromUtf8(name)), QString::fromUtf8(safe)) << name;
   }
 }
 

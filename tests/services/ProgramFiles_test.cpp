@@ -3,13 +3,13 @@
 
 #include <QFile>
 
-#include "format/Ulm_Zip.h"
+#include "format/SevenBitPacking.h"
 #include "io/Folders.h"
 #include "io/ProgramFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/newUpdateModule.h"
-#include "services/Ulm_FileL_Module.h"
-#include "services/ZZZZZ.h"
+#include "model/SessionHistory.h"
+#include "services/FileLoading.h"
+#include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -67,7 +67,7 @@ TEST(SingleProgramFile, AcceptedAndRefusedLengths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QByteArray read = "untouched";
-    const carvelle::Status status = Ulm_FileL_Module::ReadProgramFile(c.bytes, &read);
+    const carvelle::Status status = FileLoading::ReadProgramFile(c.bytes, &read);
     EXPECT_EQ(status.ok(), !c.program.isEmpty());
     if (c.program.isEmpty()) {
       EXPECT_EQ(read, "untouched");
@@ -82,39 +82,39 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
-  ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
-  ASSERT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), "Program load");
+  ASSERT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "Program load");
 
   // A refused file changes and sends nothing.
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
+  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
 }
 
 TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(41);
-  ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(EditDumpOf(record), 0, 3, true));
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(EditDumpOf(record), 0, 3, true));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
-  EXPECT_TRUE(newUpdateModule::State().UNDO_PARAM.Reseted());
+  EXPECT_TRUE(SessionHistory::State().UNDO_PARAM.Reseted());
 
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::LoadProgramSingleFile(record, 8, 0, true).Report(&error));
+  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(record, 8, 0, true).Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
   EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
 TEST(BasicProgramFile, SaveWritesTheProgramsBytesToTheDataFolder) {
-  PX_program program;
+  ProgramRecord program;
   ASSERT_TRUE(program.SetData(PatternProgram(8)));
   ASSERT_TRUE(carvelle::SaveProgramFile(program).ok());
   QFile file(Folders::DataFile(QStringLiteral("Basic Program")));
@@ -124,36 +124,36 @@ TEST(BasicProgramFile, SaveWritesTheProgramsBytesToTheDataFolder) {
 
 TEST(SysexSplit, MessagesAndTheBytesAroundThem) {
   const QByteArray bytes = Hex("0102F00102F7AAF0F003F7F0BBF7F01122");
-  ASSERT_EQ(Ulm_FileL_Module::SortSysexFile(bytes), 3);
-  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[0], Hex("F00102F7"));
-  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[1], Hex("F0F003F7"));  // an inner F0 stays inside
-  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[2], Hex("F0BBF7"));
-  EXPECT_EQ(Ulm_FileL_Module::SortSysexFile(QByteArray(3000000, 'x')), 0);
-  EXPECT_EQ(Ulm_FileL_Module::SortSysexFile(Hex("F0") + QByteArray(3000000, 'x')), 0);
+  ASSERT_EQ(FileLoading::SortSysexFile(bytes), 3);
+  EXPECT_EQ(FileLoading::State().SysexCol[0], Hex("F00102F7"));
+  EXPECT_EQ(FileLoading::State().SysexCol[1], Hex("F0F003F7"));  // an inner F0 stays inside
+  EXPECT_EQ(FileLoading::State().SysexCol[2], Hex("F0BBF7"));
+  EXPECT_EQ(FileLoading::SortSysexFile(QByteArray(3000000, 'x')), 0);
+  EXPECT_EQ(FileLoading::SortSysexFile(Hex("F0") + QByteArray(3000000, 'x')), 0);
 }
 
 TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
   FileRig rig;
   FileRig::FillBank(9, 900);
-  const QByteArray text = Ulm_FileL_Module::ProgramBankFileText(9);
+  const QByteArray text = FileLoading::ProgramBankFileText(9);
   ASSERT_EQ(text.size(), 600320);
   for (int slot : {0, 77, 127}) {
     EXPECT_EQ(text.mid(4690 * slot, 4690), ProgramDumpOf(PatternProgram(900 + slot), 9, slot));
   }
   std::array<QByteArray, 128> programs;
-  ASSERT_TRUE(Ulm_FileL_Module::ReadBankFile(text, &programs).ok());
+  ASSERT_TRUE(FileLoading::ReadBankFile(text, &programs).ok());
   for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(programs[slot], Stored(9, slot)) << slot;
 
-  Declaration_Module::State().PX_PROG[2][5] = PX_program();
-  EXPECT_TRUE(Ulm_FileL_Module::ProgramBankFileText(2).isEmpty());
+  Declaration_Module::State().PX_PROG[2][5] = ProgramRecord();
+  EXPECT_TRUE(FileLoading::ProgramBankFileText(2).isEmpty());
 }
 
 TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
   FileRig rig;
   FileRig::FillBank(1, 100);
   FileRig::FillBank(2, 5000);
-  const QByteArray bank = Ulm_FileL_Module::ProgramBankFileText(1);
-  const QByteArray other_bank = Ulm_FileL_Module::ProgramBankFileText(2);
+  const QByteArray bank = FileLoading::ProgramBankFileText(1);
+  const QByteArray other_bank = FileLoading::ProgramBankFileText(2);
   const QByteArray message = bank.left(4690);
   QByteArray with_edit_dump = bank;
   with_edit_dump.replace(4 * 4690, 4690, EditDumpOf(PatternProgram(1)));
@@ -177,7 +177,7 @@ TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
     SCOPED_TRACE(c.what);
     std::array<QByteArray, 128> programs;
     programs[0] = "untouched";
-    const carvelle::Status status = Ulm_FileL_Module::ReadBankFile(c.bytes, &programs);
+    const carvelle::Status status = FileLoading::ReadBankFile(c.bytes, &programs);
     EXPECT_EQ(status.ok(), QByteArray(c.message).isEmpty());
     if (!status.ok()) {
       EXPECT_TRUE(status.reason().startsWith(c.message)) << status.reason().toStdString();
@@ -197,12 +197,12 @@ TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
 TEST(AllBanksSysexFile, ExportAndImportThroughTheLoader) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * bank);
-  const QByteArray text = Ulm_FileL_Module::SaveAllBanksasSysexFile();
+  const QByteArray text = FileLoading::SaveAllBanksasSysexFile();
   ASSERT_EQ(text.size(), 2401280);
   EXPECT_EQ(text.mid((128 * 2 + 9) * 4690, 4690), ProgramDumpOf(PatternProgram(2009), 2, 9));
 
   int skipped = -1;
-  ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, &skipped));
+  ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(text, &skipped));
   EXPECT_EQ(skipped, 0);
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.bank, -1);
@@ -226,15 +226,15 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
                           high_data + EditDumpOf(PatternProgram(3));
   int skipped = -1;
   rig.loader.status.clear();
-  Ulm_FileL_Module::State().FILEMANFileName = "mixed.syx";
-  ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(text, &skipped));
+  FileLoading::State().FILEMANFileName = "mixed.syx";
+  ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(text, &skipped));
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
   EXPECT_EQ(rig.loader.status, "mixed.syx  (6 other messages skipped)");
 
-  EXPECT_EQ(Ulm_FileL_Module::LoadSysexFileToBanks(bank12 + foreign),
+  EXPECT_EQ(FileLoading::LoadSysexFileToBanks(bank12 + foreign),
             carvelle::Status::Error("No Zizirar I Programs Data found in this file!"));
-  EXPECT_FALSE(Ulm_FileL_Module::LoadSysexFileToBanks(QByteArray(5000, 'x')).ok());
+  EXPECT_FALSE(FileLoading::LoadSysexFileToBanks(QByteArray(5000, 'x')).ok());
   EXPECT_EQ(rig.loader.calls, 1);
 }
 
@@ -245,10 +245,10 @@ TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
   const QByteArray good = ProgramDumpOf(PatternProgram(1), 3, 9);
   {
     QByteArray lender(good.constData(), good.size());
-    ASSERT_TRUE(Ulm_FileL_Module::LoadSysexFileToBanks(
+    ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(
         QByteArray::fromRawData(lender.constData(), lender.size())));
     lender.fill('\0');
   }
-  ASSERT_EQ(Ulm_FileL_Module::State().SysexCol.size(), 1);
-  EXPECT_EQ(Ulm_FileL_Module::State().SysexCol[0], good);
+  ASSERT_EQ(FileLoading::State().SysexCol.size(), 1);
+  EXPECT_EQ(FileLoading::State().SysexCol[0], good);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/MenuItem.h"
-#include "services/Program_Module.h"
+#include "services/CurrentProgram.h"
 #include "support/ScriptedMenus.h"
 
-TEST(ProgramModule, PopMenuAnswersTheIndexOfTheChosenCaption) {
+TEST(CurrentProgram, PopMenuAnswersTheIndexOfTheChosenCaption) {
   carvelle_test::ScriptedMenus chooser;
   carvelle::InstallMenuPresenter(&chooser);
   const QStringList items = {"A", "-", "", "B"};
@@ -15,11 +15,11 @@ TEST(ProgramModule, PopMenuAnswersTheIndexOfTheChosenCaption) {
   for (const Case& c : {Case{"B", 3}, Case{"A", 0}, Case{"", -1}}) {
     SCOPED_TRACE(c.choice);
     chooser.pick = QStringList{QString::fromLatin1(c.choice)};
-    EXPECT_EQ(Program_Module::PopMenu(items, 40, 50), c.index);
+    EXPECT_EQ(CurrentProgram::PopMenu(items, 40, 50), c.index);
     EXPECT_EQ(chooser.Captions(), (QStringList{"A", "-", "B"}));
     EXPECT_EQ(chooser.shown_at, QPoint(40, 50));
   }
   chooser.pick = QStringList{QStringLiteral("A")};
-  EXPECT_EQ(Program_Module::PopMenu({}, 0, 0), -1);
+  EXPECT_EQ(CurrentProgram::PopMenu({}, 0, 0), -1);
   carvelle::InstallMenuPresenter(nullptr);
 }

@@ -8,8 +8,8 @@
 
 #include <utility>
 
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
@@ -35,10 +35,10 @@ class SaveAtQuitAndStart : public ::testing::Test {
     App::State() = App::RunState{};
     Declaration_Module::Shell() = Declaration_Module::ShellState{};
     Declarations::Ini() = Declarations::IniFileLines{};
-    Preferences_Module::State() = Preferences_Module::Preferences{};
+    EditorPreferences::State() = EditorPreferences::Preferences{};
   }
-  static QString Config() { return NewRejModule::AppAppPath(); }
-  static QString Data() { return NewRejModule::PreferFolder(); }
+  static QString Config() { return FolderFiles::AppAppPath(); }
+  static QString Data() { return FolderFiles::PreferFolder(); }
   static QStringList FilesIn(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     names.sort();
@@ -55,7 +55,7 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   }
   Declaration_Module::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
   Declaration_Module::OwnMidiPortValues().midi_in_string = "Synth In";
-  Preferences_Module::State().Pref_Control[20] = 4321;
+  EditorPreferences::State().Pref_Control[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     QStringList shown;

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "io/ResourceFiles.h"
 #include "model/BasicProgramA.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
-#include "model/PX_program.h"
-#include "services/ZZZZZ.h"
+#include "model/ParameterEdit.h"
+#include "model/ProgramRecord.h"
 #include "resources/DefaultResources.h"
-#include "io/ResourceFiles.h"
+#include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 
@@ -23,10 +23,10 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 // An editor's change of parameter 100 through the model's edit path.
-void EditParameter(int value) { ModuleNew::SendParamChange(1, 100, 0, 100, value, true); }
+void EditParameter(int value) { ParameterEdit::SendParamChange(1, 100, 0, 100, value, true); }
 
 }  // namespace
 
@@ -46,10 +46,10 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
       EditParameter(10);
     }
     EXPECT_EQ(rig.SentNrpns(), Nrpns{});
-    PX_program program;
+    ProgramRecord program;
     ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(3)));
     Edit().SendEditProgram(program, true);
-    EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ZZZZZ::FormatPxProgramEdit(program)});
+    EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramMessages::FormatPxProgramEdit(program)});
   }
   EXPECT_EQ(Edit().Changes(), before);
   EditParameter(11);

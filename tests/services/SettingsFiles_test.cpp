@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "services/Declaration_Module_Shell.h"
 
 namespace {
@@ -57,7 +57,7 @@ class SettingsFileTest : public ::testing::Test {
       QFile::remove(Path(name));
     }
   }
-  static QString Path(const QString& name) { return NewRejModule::AppAppPath() + name; }
+  static QString Path(const QString& name) { return FolderFiles::AppAppPath() + name; }
 };
 
 TEST(SettingsText, TextToNumberTakesTheLeadingInteger) {
@@ -238,47 +238,47 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
 }
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
-  auto& Pref_Control = Preferences_Module::State().Pref_Control;
+  auto& Pref_Control = EditorPreferences::State().Pref_Control;
   // No file (a first start): the wheel turned up raises, knobs drag
   // vertically; nothing else changes.
   Pref_Control[0] = 1;
-  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
   EXPECT_EQ(Pref_Control[0], -1);
   EXPECT_EQ(Pref_Control[1], 1);
   EXPECT_EQ(Pref_Control[2], 0);
-  EXPECT_EQ(Preferences_Module::State().ED_WIN_W, 0);
+  EXPECT_EQ(EditorPreferences::State().ED_WIN_W, 0);
 
-  Preferences_Module::State().PrefColor[0] = "#FF0000 and some text";
-  Preferences_Module::State().PrefColor[5] = "5";
+  EditorPreferences::State().PrefColor[0] = "#FF0000 and some text";
+  EditorPreferences::State().PrefColor[5] = "5";
   Pref_Control[0] = -1;
   Pref_Control[1] = 2;
   Pref_Control[20] = 1234;
-  Preferences_Module::State().ED_WIN_L = -5;
-  Preferences_Module::State().ED_WIN_H = 800;
-  ASSERT_TRUE(Preferences_Module::ReadWritePref(false));
+  EditorPreferences::State().ED_WIN_L = -5;
+  EditorPreferences::State().ED_WIN_H = 800;
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
   EXPECT_TRUE(lines[27].isEmpty() && lines[28].isEmpty() && lines[29].isEmpty());
   EXPECT_EQ(lines[6], "-1");
   EXPECT_EQ(lines[30], "-5");
 
-  Preferences_Module::State() = Preferences_Module::Preferences{};
-  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
-  EXPECT_EQ(Preferences_Module::State().PrefColor[0], "#FF0000 and some text");
-  EXPECT_EQ(Preferences_Module::State().PrefColor[5], "5");
+  EditorPreferences::State() = EditorPreferences::Preferences{};
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
+  EXPECT_EQ(EditorPreferences::State().PrefColor[0], "#FF0000 and some text");
+  EXPECT_EQ(EditorPreferences::State().PrefColor[5], "5");
   EXPECT_EQ(Pref_Control[0], -1);
   EXPECT_EQ(Pref_Control[1], 2);
   EXPECT_EQ(Pref_Control[20], 1234);
-  EXPECT_EQ(Preferences_Module::State().ED_WIN_L, -5);
-  EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 800);
+  EXPECT_EQ(EditorPreferences::State().ED_WIN_L, -5);
+  EXPECT_EQ(EditorPreferences::State().ED_WIN_H, 800);
 
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
   Pref_Control[0] = 1;
-  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
   EXPECT_EQ(Pref_Control[0], 0);
   EXPECT_EQ(Pref_Control[1], 1);
-  EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 0);
+  EXPECT_EQ(EditorPreferences::State().ED_WIN_H, 0);
 }
 
 TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
@@ -297,13 +297,13 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Preferences_Module::State().ED_WIN_W = c.saved_w;
-    Preferences_Module::State().ED_WIN_H = c.saved_h;
+    EditorPreferences::State().ED_WIN_W = c.saved_w;
+    EditorPreferences::State().ED_WIN_H = c.saved_h;
     QRect window(7, 9, 800, 600);
-    Preferences_Module::SetEditXposition(&window, c.available);
+    EditorPreferences::SetEditXposition(&window, c.available);
     EXPECT_EQ(window, c.expected);
   }
-  Preferences_Module::State() = Preferences_Module::Preferences{};
+  EditorPreferences::State() = EditorPreferences::Preferences{};
 }
 
 TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
@@ -322,7 +322,7 @@ TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QRect inner = Preferences_Module::FirstWindowPlace(c.available, page, frame);
+    const QRect inner = EditorPreferences::FirstWindowPlace(c.available, page, frame);
     EXPECT_EQ(inner.size(), c.expected);
     const QRect outer = inner.marginsAdded(frame);
     EXPECT_TRUE(c.available.contains(outer)) << "title bar and borders on the screen";
@@ -348,7 +348,7 @@ TEST(PreferencesPlacement, AWindowThatFitsNoScreenComesBackOnTheMainOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Preferences_Module::OnScreenPlace(c.window, frame, c.screens, main), c.expected);
+    EXPECT_EQ(EditorPreferences::OnScreenPlace(c.window, frame, c.screens, main), c.expected);
   }
 }
 
@@ -376,17 +376,17 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       {"port file output", File::kPorts, 1, -1, 65535, 0, [&] { return ports().midi_out_number; }},
       {"port file keyboard", File::kPorts, 2, -1, 65535, 0,
        [&] { return ports().midi_kbd_number; }},
-      {"wheel step", File::kPrefs, 6, -1, 1, 1, [] { return Preferences_Module::State().Pref_Control[0]; }},
-      {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0, [] { return Preferences_Module::State().Pref_Control[1]; }},
-      {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0, [] { return Preferences_Module::State().Pref_Control[20]; }},
+      {"wheel step", File::kPrefs, 6, -1, 1, 1, [] { return EditorPreferences::State().Pref_Control[0]; }},
+      {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0, [] { return EditorPreferences::State().Pref_Control[1]; }},
+      {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0, [] { return EditorPreferences::State().Pref_Control[20]; }},
       {"window left", File::kPrefs, 30, -16777215, 16777215, 0,
-       [] { return Preferences_Module::State().ED_WIN_L; }},
+       [] { return EditorPreferences::State().ED_WIN_L; }},
       {"window top", File::kPrefs, 31, -16777215, 16777215, 0,
-       [] { return Preferences_Module::State().ED_WIN_T; }},
+       [] { return EditorPreferences::State().ED_WIN_T; }},
       {"window width", File::kPrefs, 32, -16777215, 16777215, 0,
-       [] { return Preferences_Module::State().ED_WIN_W; }},
+       [] { return EditorPreferences::State().ED_WIN_W; }},
       {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
-       [] { return Preferences_Module::State().ED_WIN_H; }},
+       [] { return EditorPreferences::State().ED_WIN_H; }},
   };
   for (const Line& l : lines) {
     struct Value {
@@ -416,7 +416,7 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
           break;
         case File::kPrefs:
           WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));
-          ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
+          ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
           break;
       }
       EXPECT_EQ(l.read(), v.expected);

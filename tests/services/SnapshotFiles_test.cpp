@@ -3,9 +3,9 @@
 
 #include <QFile>
 
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "services/Additions_Module.h"
-#include "services/Ulm_FileL_Module.h"
+#include "services/FileLoading.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 
@@ -17,28 +17,28 @@ namespace {
 const QByteArray kStart = "PX______Libr>";
 const QByteArray kEnd = "<PX______Libr";
 
-PX_program Program(uint32_t seed) {
-  PX_program program;
+ProgramRecord Program(uint32_t seed) {
+  ProgramRecord program;
   program.SetData(PatternProgram(seed));
   return program;
 }
 
 QByteArray SnapFile() {
-  QFile file(NewRejModule::PreferFolder() + "pxsnap.ini");
+  QFile file(FolderFiles::PreferFolder() + "pxsnap.ini");
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::vector<QByteArray> ListBytes(const FileRig& rig) {
   std::vector<QByteArray> bytes;
-  for (const PX_program& p : rig.snapshots.programs) bytes.push_back(p.getData());
+  for (const ProgramRecord& p : rig.snapshots.programs) bytes.push_back(p.getData());
   return bytes;
 }
 
 // A new run: the flags and the list start again, the stored file stays.
 void Restart(FileRig& rig) {
   rig.snapshots.programs.clear();
-  Ulm_FileL_Module::State().SnapShots_PreLoaded = false;
-  Ulm_FileL_Module::State().SnapShots_Modified = false;
+  FileLoading::State().SnapShots_PreLoaded = false;
+  FileLoading::State().SnapShots_Modified = false;
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ void Restart(FileRig& rig) {
 TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
-  ASSERT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);
-  Ulm_FileL_Module::InstallQuitSteps();
+  ASSERT_TRUE(FileLoading::State().SnapShots_Modified);
+  FileLoading::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
   const QByteArray stored = SnapFile();
@@ -60,30 +60,30 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(11), PatternProgram(12),
                                                      PatternProgram(13), PatternProgram(14)}));
   Restart(rig);
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
+  ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   EXPECT_EQ(rig.snapshots.programs.size(), 3u);
-  EXPECT_FALSE(Ulm_FileL_Module::State().SnapShots_Modified);
-  EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
+  EXPECT_FALSE(FileLoading::State().SnapShots_Modified);
+  EXPECT_EQ(FileLoading::SnapShotsText(), stored);
 }
 
 TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   FileRig rig;
-  Ulm_FileL_Module::InstallQuitSteps();
-  ASSERT_TRUE(NewRejModule::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
-  ASSERT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
+  FileLoading::InstallQuitSteps();
+  ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
+  ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
-  Ulm_FileL_Module::State().SnapShots_Modified = true;
-  Ulm_FileL_Module::InstallQuitSteps();
+  FileLoading::State().SnapShots_Modified = true;
+  FileLoading::InstallQuitSteps();
   ASSERT_FALSE(Additions_Module::QuitApp());
   Additions_Module::State() = Additions_Module::Additions{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
-  EXPECT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
+  EXPECT_TRUE(FileLoading::PreLoadSnapShots());
   EXPECT_TRUE(rig.snapshots.programs.empty());
 }
 
@@ -96,29 +96,29 @@ TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
     QByteArray named = PatternProgram(5);
     named.replace(at, 13, kEnd);
     const QByteArray stored = kStart + PatternProgram(4) + named + PatternProgram(6) + kEnd;
-    ASSERT_TRUE(NewRejModule::SavePrefer("pxsnap.ini", stored));
-    ASSERT_TRUE(Ulm_FileL_Module::PreLoadSnapShots());
+    ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", stored));
+    ASSERT_TRUE(FileLoading::PreLoadSnapShots());
     EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(4), named, PatternProgram(6)}));
-    EXPECT_EQ(Ulm_FileL_Module::SnapShotsText(), stored);
+    EXPECT_EQ(FileLoading::SnapShotsText(), stored);
   }
 }
 
 TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
   FileRig rig;
   const QByteArray damaged = kStart + PatternProgram(1) + PatternProgram(2) + PatternProgram(3).left(100);
-  ASSERT_TRUE(NewRejModule::SavePrefer("pxsnap.ini", damaged));
+  ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", damaged));
   QString error;
-  EXPECT_FALSE(Ulm_FileL_Module::PreLoadSnapShots().Report(&error));
+  EXPECT_FALSE(FileLoading::PreLoadSnapShots().Report(&error));
   EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
   EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
-  EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_PreLoaded);
+  EXPECT_TRUE(FileLoading::State().SnapShots_PreLoaded);
   // The next quit writes a fresh file; the damaged one is kept for the user.
-  EXPECT_TRUE(Ulm_FileL_Module::State().SnapShots_Modified);
-  QFile aside(NewRejModule::PreferFolder() + "pxsnap.ini.damaged");
+  EXPECT_TRUE(FileLoading::State().SnapShots_Modified);
+  QFile aside(FolderFiles::PreferFolder() + "pxsnap.ini.damaged");
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), damaged);
-  ASSERT_TRUE(Ulm_FileL_Module::PreSaveSnapShots());
+  ASSERT_TRUE(FileLoading::PreSaveSnapShots());
   EXPECT_EQ(SnapFile(), kStart + PatternProgram(1) + PatternProgram(2) + kEnd);
 }
 
@@ -127,8 +127,8 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   rig.snapshots.Add(Program(1));
   const QByteArray one = kStart + PatternProgram(2) + kEnd;
   ASSERT_EQ(one.size(), 4122);
-  EXPECT_TRUE(Ulm_FileL_Module::LoadSnapFile(one));
-  EXPECT_TRUE(Ulm_FileL_Module::LoadSnapFile(one));
+  EXPECT_TRUE(FileLoading::LoadSnapFile(one));
+  EXPECT_TRUE(FileLoading::LoadSnapFile(one));
   EXPECT_EQ(ListBytes(rig),
             (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2), PatternProgram(2)}));
 
@@ -136,7 +136,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   // names after the end tag play no part.
   const QByteArray library = kStart + PatternProgram(3) + PatternProgram(4) + kEnd +
                              "CATEGORY00- Not Assigned -CATEGORY01Piano";
-  EXPECT_TRUE(Ulm_FileL_Module::LoadSnapFile(library));
+  EXPECT_TRUE(FileLoading::LoadSnapFile(library));
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);
   EXPECT_EQ(rig.snapshots.programs[4].getData(), PatternProgram(4));
 
@@ -152,7 +152,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   };
   for (const Case& c : refused) {
     QString error;
-    EXPECT_FALSE(Ulm_FileL_Module::LoadSnapFile(c.text).Report(&error)) << c.what;
+    EXPECT_FALSE(FileLoading::LoadSnapFile(c.text).Report(&error)) << c.what;
     EXPECT_TRUE(error.startsWith("snapshot file: ")) << c.what << ": " << error.toStdString();
   }
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "model/LayerImage.h"
 #include "model/MenuItem.h"
-#include "model/PX_program.h"
-#include "model/VerU_Module.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VoiceClass.h"
-#include "model/newUpdateModule.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
+#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedMenus.h"
@@ -20,12 +20,12 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 // A source whose every byte differs from the edit buffer's bytes at the
 // same place in either layer, so that every written byte shows.
-PX_program Opposite() {
-  PX_program source;
+ProgramRecord Opposite() {
+  ProgramRecord source;
   QByteArray bytes(4096, '\0');
   for (int n = 0; n < 2048; ++n) {
     uint8_t v = 0;
@@ -68,23 +68,23 @@ std::set<int> Minus(std::set<int> s, std::initializer_list<int> out) {
 TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
   struct Case {
     const char* name;
-    std::function<void(const PX_program&)> run;
+    std::function<void(const ProgramRecord&)> run;
     std::set<int> written;
   };
   std::set<int> name_a = Range(418, 437);
   std::set<int> layer_a_filtered = Minus(Range(0, 2047), {407, 409, 413});
   for (int n : name_a) layer_a_filtered.erase(n);
   const Case cases[] = {
-      {"import into A", [](const PX_program& s) { Edit().Import_Layer(0, s.ExportLayer(1), false); },
+      {"import into A", [](const ProgramRecord& s) { Edit().Import_Layer(0, s.ExportLayer(1), false); },
        Minus(Range(0, 2047), {407, 409})},
-      {"import into B", [](const PX_program& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
+      {"import into B", [](const ProgramRecord& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
        Minus(Range(2048, 4095), {2455, 2457})},
-      {"layer filter into A", [](const PX_program& s) { Edit().FunSetLayer(0, 1, s); }, layer_a_filtered},
-      {"layer filter into B", [](const PX_program& s) { Edit().FunSetLayer(1, 0, s); },
+      {"layer filter into A", [](const ProgramRecord& s) { Edit().FunSetLayer(0, 1, s); }, layer_a_filtered},
+      {"layer filter into B", [](const ProgramRecord& s) { Edit().FunSetLayer(1, 0, s); },
        Minus(Range(2048, 4095), {2455, 2457, 2461})},
       {"template layer into A",
-       [](const PX_program& s) {
-         VoiceClass v;
+       [](const ProgramRecord& s) {
+         LayerImage v;
          v.SetData(s.ExportLayer(0));
          Edit().FunSetLayerFromVoice(0, v);
        },
@@ -93,7 +93,7 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    const PX_program source = Opposite();
+    const ProgramRecord source = Opposite();
     const QByteArray before = Edit().getData();
     c.run(source);
     EXPECT_EQ(Difference(Changed(before), c.written), "");
@@ -103,7 +103,7 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
 
 TEST(LayerTransfer, LayerFilterCountsMatchTheLayerRules) {
   EditBufferRig rig;
-  const PX_program source = Opposite();
+  const ProgramRecord source = Opposite();
   const QByteArray before = Edit().getData();
   Edit().FunSetLayer(0, 0, source);
   EXPECT_EQ(Changed(before).size(), 2025u);
@@ -120,7 +120,7 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   Edit().Import_Layer(0, Declaration_Module::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
@@ -129,8 +129,8 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 4688);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral(" Import Layer"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral(" Import Layer"));
 }
 
 TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
@@ -161,7 +161,7 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    const PX_program source = Opposite();
+    const ProgramRecord source = Opposite();
     const QByteArray before = Edit().getData();
     Edit().FunSetGroup(c.layer, c.source_layer, c.group, source);
     EXPECT_EQ(Difference(Changed(before), c.written), "");
@@ -173,7 +173,7 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
 
 TEST(GroupTransfer, GetLayerFromKeepsTheSequencer) {
   EditBufferRig rig;
-  const PX_program source = Opposite();
+  const ProgramRecord source = Opposite();
   const QByteArray before = Edit().getData();
   Edit().GetLayerFrom(nullptr);
   EXPECT_EQ(Edit().getData(), before);
@@ -205,8 +205,8 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    const PX_program source = Opposite();
-    VoiceClass voice;
+    const ProgramRecord source = Opposite();
+    LayerImage voice;
     ASSERT_TRUE(voice.SetData(source.ExportLayer(0)));
     const QByteArray before = Edit().getData();
     for (int g : c.groups) Edit().FunSetGroupFromVoice(c.layer, g, voice);
@@ -229,7 +229,7 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EXPECT_EQ(Edit().DATA[2048 + 65 + 7], Edit().DATA[7]);
   EXPECT_EQ(Edit().DATA[2048 + 65 + 8], static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
   for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste INSTRUMENT"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste INSTRUMENT"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -243,7 +243,7 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   expected[2446] = static_cast<char>(Edit().DATA[2446]);
   Edit().GroupPaste(1, 17);
   EXPECT_EQ(Edit().getData(), expected);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
 }
 
 TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
@@ -256,7 +256,7 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   Edit().GroupPaste(0, 25);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
   EXPECT_FALSE(Edit().GroupFilterCopyOK(19));
   EXPECT_FALSE(Edit().GroupFilterCopyOK(24));
   EXPECT_TRUE(Edit().GroupFilterCopyOK(1));
@@ -285,15 +285,15 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   chooser.prefix = QStringLiteral("Paste");
   Edit().GroupPopParMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().getData(), copied);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");
   Edit().GroupPopParMenu(1, 1, 5, 5);
-  EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().PAR_SYNC);
   EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
   Edit().GroupPopParMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
-  EXPECT_FALSE(VerU_Module::Switches().PAR_SYNC);
+  EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC);
   carvelle::InstallMenuPresenter(nullptr);
 }

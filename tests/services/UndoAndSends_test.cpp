@@ -1,12 +1,12 @@
 // Whole-program sends of the edit buffer and the undo history behind them.
 #include <gtest/gtest.h>
 
-#include "format/Ulm_Zip.h"
+#include "format/SevenBitPacking.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
-#include "services/ZZZZZ.h"
+#include "model/SessionHistory.h"
+#include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 
@@ -16,8 +16,8 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
-UndoClass& Undo() { return newUpdateModule::State().UNDO_PARAM; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+UndoHistory& Undo() { return SessionHistory::State().UNDO_PARAM; }
 
 struct Captions : carvelle::UndoMenuView {
   QString undo = "Undo", redo = "Redo";
@@ -25,8 +25,8 @@ struct Captions : carvelle::UndoMenuView {
   void SetMenuRedo(const QString& c) override { redo = c; }
 };
 
-PX_program Loaded(uint32_t seed) {
-  PX_program p;
+ProgramRecord Loaded(uint32_t seed) {
+  ProgramRecord p;
   EXPECT_TRUE(p.SetData(PatternProgram(seed)));
   return p;
 }
@@ -38,13 +38,13 @@ TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
   const QByteArray own = Edit().getData();
-  const PX_program other = Loaded(9);
+  const ProgramRecord other = Loaded(9);
 
-  PX_program unrelated = Loaded(10);
+  ProgramRecord unrelated = Loaded(10);
   unrelated.SendEditProgram(other, false);
   auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], ZZZZZ::FormatPxProgramEdit(other));
+  EXPECT_EQ(sent[0], ProgramMessages::FormatPxProgramEdit(other));
   EXPECT_EQ(Edit().getData(), own);
   EXPECT_EQ(unrelated.getData(), PatternProgram(10));
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
@@ -64,10 +64,10 @@ TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
 TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EditBufferRig rig;
   const QByteArray own = Edit().getData();
-  Edit().SendEditProgram(PX_program(), true);
+  Edit().SendEditProgram(ProgramRecord(), true);
   EXPECT_EQ(Edit().getData(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
-  ZZZZZ::SendWriteProgram(PX_program(), 0, 0, true);
+  ProgramMessages::SendWriteProgram(ProgramRecord(), 0, 0, true);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_FALSE(Declaration_Module::State().PX_PROG[0][0].OK());
 }
@@ -85,7 +85,7 @@ TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("Filter Change"));
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), after);
+  EXPECT_EQ(SevenBitPacking::UnPackData(sent[0]), after);
   Undo().FunctionUndo();
   EXPECT_EQ(Edit().getData(), before);
   Undo().FunctionRedo();
@@ -107,11 +107,11 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
     void UpdateProgramBanks(int bank) override { banks.push_back(bank); }
   } lists;
   carvelle::ProgramViews::SetBankLists(&lists);
-  PX_program program = Loaded(11);
-  ZZZZZ::SendWriteProgram(program, 7, 127, true);
-  ZZZZZ::SendWriteProgram(program, 8, 0, true);
-  ZZZZZ::SendWriteProgram(program, 0, 128, true);
-  ZZZZZ::SendWriteProgram(program, 3, 5, false);
+  ProgramRecord program = Loaded(11);
+  ProgramMessages::SendWriteProgram(program, 7, 127, true);
+  ProgramMessages::SendWriteProgram(program, 8, 0, true);
+  ProgramMessages::SendWriteProgram(program, 0, 128, true);
+  ProgramMessages::SendWriteProgram(program, 3, 5, false);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].size(), 4690);
@@ -123,7 +123,7 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
 }
 
-TEST(UndoClass, RunsOfOneParameterAreOneStep) {
+TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
   EditBufferRig rig;
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
@@ -132,7 +132,7 @@ TEST(UndoClass, RunsOfOneParameterAreOneStep) {
   Undo().AddParam(173);
   Undo().AddParam(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
-  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + VerU_Module::Table().ParD[172].Caption);
+  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + ProgramParameters::Table().ParD[172].Caption);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
@@ -140,7 +140,7 @@ TEST(UndoClass, RunsOfOneParameterAreOneStep) {
   EXPECT_EQ(Undo().UndoCount(), 6);
 }
 
-TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
+TEST(UndoHistory, UndoAndRedoRestoreAndSendWholePrograms) {
   EditBufferRig rig;
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
@@ -161,7 +161,7 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
   EXPECT_EQ(captions.redo, QStringLiteral("Redo three"));
   auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(Ulm_Zip::UnPackData(sent[0]), third);
+  EXPECT_EQ(SevenBitPacking::UnPackData(sent[0]), third);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   Undo().FunctionRedo();
@@ -187,7 +187,7 @@ TEST(UndoClass, UndoAndRedoRestoreAndSendWholePrograms) {
   (void)second;
 }
 
-TEST(UndoClass, TheOldestTenStepsGoWhenTheHistoryIsFull) {
+TEST(UndoHistory, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EditBufferRig rig;
   for (int i = 0; i < 101; ++i) {
     Edit().DATA[0] = static_cast<uint8_t>(i);
@@ -202,7 +202,7 @@ TEST(UndoClass, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EXPECT_EQ(Edit().DATA[0], 99);
 }
 
-TEST(UndoClass, ResetTotalMarksOnceAndKeepsTheSteps) {
+TEST(UndoHistory, ResetTotalMarksOnceAndKeepsTheSteps) {
   EditBufferRig rig;
   Captions captions;
   carvelle::ProgramViews::SetUndoMenu(&captions);
@@ -236,12 +236,12 @@ TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
     void CompareMEM(const QByteArray& block) override { shown.push_back(block); }
   } compare;
   carvelle::ProgramViews::SetDumpCompare(&compare);
-  PX_program p;
+  ProgramRecord p;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
   p.TestData(PatternProgram(12), reference);
   EXPECT_EQ(p.getData(), PatternProgram(12));
   ASSERT_EQ(compare.shown.size(), 2u);
   EXPECT_EQ(compare.shown[0], reference);
-  EXPECT_EQ(compare.shown[1], ZZZZZ::FormatPxProgramEdit(p));
+  EXPECT_EQ(compare.shown[1], ProgramMessages::FormatPxProgramEdit(p));
   EXPECT_TRUE(rig.SentSysex().empty());
 }

@@ -8,23 +8,23 @@
 #include "ProgramBytes.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
-#include "services/MIDI_IO.h"
+#include "model/SessionHistory.h"
+#include "services/MidiSetupTimers.h"
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
-  const bool table_built = std::any_of(VerU_Module::Table().ParD.begin(), VerU_Module::Table().ParD.end(),
+  const bool table_built = std::any_of(ProgramParameters::Table().ParD.begin(), ProgramParameters::Table().ParD.end(),
                                        [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
-  if (!table_built) VerU_Module::LoadP6Parameters();
+  if (!table_built) ProgramParameters::LoadP6Parameters();
   EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(Declaration_Module::State().EVL_EDIT.Changes(), nullptr);
   carvelle::ProgramViews::SetEditor(&editor);
   // The instrument answered its connection check.
-  MIDI_IO::Get().SetOnLine();
+  MidiSetupTimers::Get().SetOnLine();
   midi_.TakeSent();
 }
 

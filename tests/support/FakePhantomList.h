@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "services/PhantomClass.h"
+#include "services/PhantomRows.h"
 
 namespace carvelle_test {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "model/Declaration_Module.h"
-#include "services/File_Manager.h"
+#include "services/FileCommands.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_test {
@@ -30,18 +30,18 @@ QString ScriptedFileDialogs::ChooseSaveFile(const Files_Module::DialogRequest& r
 
 carvelle::SnapshotList SnapshotListStub::Link() {
   carvelle::SnapshotList link;
-  link.AddSnapShot = [this](const PX_program& program) { Add(program); };
+  link.AddSnapShot = [this](const ProgramRecord& program) { Add(program); };
   link.SnapPrgCount = [this] { return static_cast<int>(programs.size()); };
-  link.SnapPrg = [this](int i) -> const PX_program& { return programs[static_cast<size_t>(i)]; };
+  link.SnapPrg = [this](int i) -> const ProgramRecord& { return programs[static_cast<size_t>(i)]; };
   return link;
 }
 
-void SnapshotListStub::Add(const PX_program& program) {
-  if (!Ulm_FileL_Module::State().SnapShots_PreLoaded) (void)Ulm_FileL_Module::PreLoadSnapShots();
-  PX_program copy;
+void SnapshotListStub::Add(const ProgramRecord& program) {
+  if (!FileLoading::State().SnapShots_PreLoaded) (void)FileLoading::PreLoadSnapShots();
+  ProgramRecord copy;
   copy.CopyFrom(program);
   programs.push_back(copy);
-  Ulm_FileL_Module::State().SnapShots_Modified = true;
+  FileLoading::State().SnapShots_Modified = true;
 }
 
 void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QString& new_status,
@@ -53,14 +53,14 @@ void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QSt
 }
 
 void RecordingBankLoader::LoadSysexToBanks(const QString& new_status, int new_bank) {
-  sysex = Ulm_FileL_Module::State().SysexCol;
+  sysex = FileLoading::State().SysexCol;
   status = new_status;
   bank = new_bank;
   ++calls;
 }
 
 void RemoveStoredDataFiles() {
-  QDir folder(NewRejModule::PreferFolder());
+  QDir folder(FolderFiles::PreferFolder());
   const QStringList patterns = {"zizirar_i_user.dat*", "zizirar_i_factory.dat*",
                                 "rozovur__x_add_on.dat*", "pxsnap.ini*"};
   for (const QFileInfo& entry : folder.entryInfoList(patterns, QDir::Files | QDir::Dirs |
@@ -76,8 +76,8 @@ void RemoveStoredDataFiles() {
 FileRig::FileRig() {
   RemoveStoredDataFiles();
   Files_Module::SetFileDialogs(&dialogs);
-  Ulm_FileL_Module::SetSnapshotList(snapshots.Link());
-  Ulm_FileL_Module::SetBankLoader(&loader);
+  FileLoading::SetSnapshotList(snapshots.Link());
+  FileLoading::SetBankLoader(&loader);
   asker.standing = carvelle::Answer::kOk;
 }
 

@@ -8,9 +8,9 @@
 #include <deque>
 #include <vector>
 
+#include "model/ProgramRecord.h"
+#include "services/FileLoading.h"
 #include "services/Files_Module.h"
-#include "services/Ulm_FileL_Module.h"
-#include "model/PX_program.h"
 #include "support/ScriptedAsker.h"
 
 namespace carvelle_test {
@@ -36,8 +36,8 @@ class ScriptedFileDialogs : public Files_Module::FileDialogs {
 class SnapshotListStub {
  public:
   carvelle::SnapshotList Link();
-  void Add(const PX_program& program);
-  std::vector<PX_program> programs;
+  void Add(const ProgramRecord& program);
+  std::vector<ProgramRecord> programs;
 };
 
 // A bank loader that records what it was handed.
@@ -47,7 +47,7 @@ class RecordingBankLoader : public carvelle::BankLoader {
   void LoadSysexToBanks(const QString& status, int bank) override;
 
   QByteArray data;
-  QList<QByteArray> sysex;  // Ulm_FileL_Module::State().SysexCol when called
+  QList<QByteArray> sysex;  // FileLoading::State().SysexCol when called
   QString status;
   int bank = -2;
   int calls = 0;

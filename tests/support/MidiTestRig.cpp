@@ -2,17 +2,17 @@
 
 #include "StartupSeams.h"
 #include "format/SessionState.h"
-#include "midi/MIDI_Module.h"
-#include "midi/N_o_t_e_s.h"
+#include "midi/MidiConnection.h"
+#include "midi/OnlineCheck.h"
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "services/Add_MIDI_Module.h"
-#include "services/Bank_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
 #include "services/Key_Piano_Module.h"
-#include "services/MIDI_IO.h"
-#include "services/Module_MIDI.h"
-#include "services/Program_Module.h"
+#include "services/MidiPorts.h"
+#include "services/MidiSetupTimers.h"
+#include "services/ProgramExchange.h"
 
 namespace carvelle_test {
 
@@ -23,7 +23,7 @@ void ResetMidiModules() {
 }
 
 LightCounter::LightCounter() {
-  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::ActivityChanged,
+  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::ActivityChanged,
                    &connections, [this](carvelle::MidiActivity activity) {
                      switch (activity) {
                        case carvelle::MidiActivity::kIn: ++in; break;
@@ -34,7 +34,7 @@ LightCounter::LightCounter() {
 }
 
 Announcements::Announcements() {
-  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  carvelle::Transport& transport = MidiConnection::ProgramTransport();
   QObject::connect(&transport, &carvelle::Transport::NoteReceived, &connections,
                    [this](carvelle::PortRole role, bool on, int channel, int note) {
                      calls.push_back(QString("%1%2 %3 %4")
@@ -55,12 +55,12 @@ Announcements::Announcements() {
 // rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
-  MIDI_Module::Ports().MIDI_IN_STRING = kInstrumentPort;
-  MIDI_Module::Ports().MIDI_OUT_STRING = kInstrumentPort;
-  (void)Module_MIDI::MidiInitialize(service_.get());
-  MIDI_IO::Get().SearchForIF.stop();
-  MIDI_IO::Get().SetReceivedChangeTarget(&changes_);
-  Program_Module::SetDumpRoutingTarget(&routing_);
+  MidiConnection::Ports().MIDI_IN_STRING = kInstrumentPort;
+  MidiConnection::Ports().MIDI_OUT_STRING = kInstrumentPort;
+  (void)MidiPorts::MidiInitialize(service_.get());
+  MidiSetupTimers::Get().SearchForIF.stop();
+  MidiSetupTimers::Get().SetReceivedChangeTarget(&changes_);
+  CurrentProgram::SetDumpRoutingTarget(&routing_);
 }
 
 // The ports must close while the service still lives.
@@ -74,8 +74,8 @@ std::vector<QByteArray> MidiTestRig::TakeSent() {
 }
 
 void MidiTestRig::OpenKeyboard() {
-  MIDI_Module::Ports().MIDI_KBD_NUMBER = 1;
-  Module_MIDI::MidiKbdActivate();
+  MidiConnection::Ports().MIDI_KBD_NUMBER = 1;
+  MidiPorts::MidiKbdActivate();
 }
 
 void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {

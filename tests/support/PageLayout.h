@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "model/VerU_Module.h"
-#include "model/VerU_Par_Module.h"
+#include "model/ParameterLayout.h"
+#include "model/ProgramParameters.h"
 
 namespace carvelle_test {
 
 // The group lefts that editor page `page` lays out; the current layout is
 // left as it was.
 inline std::array<int, 31> PageLayout(int page) {
-  const auto saved = VerU_Module::Table().GrpLeft;
-  VerU_Par_Module::ConstructGroupLefts(page);
-  const auto laid_out = VerU_Module::Table().GrpLeft;
-  VerU_Module::Table().GrpLeft = saved;
+  const auto saved = ProgramParameters::Table().GrpLeft;
+  ParameterLayout::ConstructGroupLefts(page);
+  const auto laid_out = ProgramParameters::Table().GrpLeft;
+  ProgramParameters::Table().GrpLeft = saved;
   return laid_out;
 }
 

@@ -1,18 +1,18 @@
 #include "ProgramDumps.h"
 
-#include "model/PX_program.h"
-#include "services/ZZZZZ.h"
+#include "model/ProgramRecord.h"
+#include "services/ProgramMessages.h"
 
 namespace carvelle_test {
 
 QByteArray EditDumpOf(const QByteArray& record) {
-  PX_program program;
+  ProgramRecord program;
   program.SetData(record);
-  return ZZZZZ::FormatPxProgramEdit(program);
+  return ProgramMessages::FormatPxProgramEdit(program);
 }
 
 QByteArray ProgramDumpOf(const QByteArray& record, int bank, int slot) {
-  PX_program program;
+  ProgramRecord program;
   program.SetData(record);
   return program.FormatProgramRom(bank, slot);
 }

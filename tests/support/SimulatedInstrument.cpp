@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "format/Ulm_Zip.h"
+#include "format/SevenBitPacking.h"
 
 namespace carvelle_test {
 
@@ -15,13 +15,13 @@ QByteArray Header(uint8_t number) {
 }
 
 QByteArray Packed(const SimulatedInstrument::Program& bytes) {
-  return Ulm_Zip::PackData(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+  return SevenBitPacking::PackData(QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                       static_cast<qsizetype>(bytes.size())));
 }
 
 SimulatedInstrument::Program Unpacked(const QByteArray& dump) {
   SimulatedInstrument::Program program{};
-  const QByteArray bytes = Ulm_Zip::UnPackData(dump);
+  const QByteArray bytes = SevenBitPacking::UnPackData(dump);
   if (bytes.size() == SimulatedInstrument::kProgramSize) std::memcpy(program.data(), bytes.constData(), program.size());
   return program;
 }

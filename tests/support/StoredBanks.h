@@ -12,7 +12,7 @@ namespace carvelle_test {
 inline QByteArray StoredBanksHash() {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   for (const auto& bank : Declaration_Module::State().PX_PROG) {
-    for (const PX_program& p : bank) hash.addData(p.getData());
+    for (const ProgramRecord& p : bank) hash.addData(p.getData());
   }
   return hash.result();
 }

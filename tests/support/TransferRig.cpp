@@ -1,13 +1,13 @@
 #include "support/TransferRig.h"
 
-#include "services/BankTransmit.h"
-#include "services/FileH.h"
-#include "services/Transmit_Support.h"
-#include "services/WinSend_supportModule.h"
-#include "services/NewLibrary_Module.h"
-#include "services/MIDI_IO.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
+#include "services/BankTransmit.h"
+#include "services/DumpPacing.h"
+#include "services/MidiSetupTimers.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "services/TransferStaging.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_test {
@@ -22,21 +22,21 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   carvelle::WriteQueue().SetView(&queue_view);
   carvelle::ProgramViews::SetBankLists(&refreshes);
   // The instrument answered its connection check.
-  MIDI_IO::Get().SetOnLine();
+  MidiSetupTimers::Get().SetOnLine();
   midi.TakeSent();
 }
 
 void TransferRig::InstrumentOffLine() {
   // A check went out and got no answer.
-  MIDI_IO::Get().SetOffLine();
-  MIDI_Module::ProgramTransport().SetInstrumentOnline(false);
+  MidiSetupTimers::Get().SetOffLine();
+  MidiConnection::ProgramTransport().SetInstrumentOnline(false);
 }
 
 // midi, destroyed last, brings every module back to its start-up state.
 TransferRig::~TransferRig() = default;
 
 QByteArray TransferRig::EditorProgram(int bank, int slot) {
-  PX_program program;
+  ProgramRecord program;
   (void)program.SetData(PatternProgram(static_cast<uint32_t>(1000 + bank * 128 + slot)));
   program.SetNameA(QStringLiteral("Ed %1 %2").arg(bank).arg(slot));
   return program.getData();
@@ -47,7 +47,7 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 }
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
-  const PX_program& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   return program.OK() ? program.getData() : QByteArray();
 }
 

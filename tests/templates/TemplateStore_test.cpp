@@ -10,10 +10,10 @@
 #include <array>
 #include <set>
 
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/ProgramParameters.h"
+#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"
@@ -35,13 +35,13 @@ TemplateStore Store(int code, int records = 0) {
 
 std::vector<QByteArray> Records(const TemplateStore& store) {
   std::vector<QByteArray> v;
-  for (const VoiceClass& r : store.OBJ_COL) v.push_back(r.getData());
+  for (const LayerImage& r : store.OBJ_COL) v.push_back(r.getData());
   return v;
 }
 
 // Removes every library file (and anything set aside) from the data folder.
 void RemoveLibraryFiles() {
-  QDir folder(NewRejModule::PreferFolder());
+  QDir folder(FolderFiles::PreferFolder());
   for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
 }
 
@@ -74,7 +74,7 @@ TEST_F(TemplateFiles, ListsRoundTripByteForByteAndHaveTheExpectedSize) {
 TEST_F(TemplateFiles, TheLibraryComesBackAfterARestartAndAClearedListStaysCleared) {
   const TemplateStore before = Store(TemplateStore::kArp, 5);
   ASSERT_TRUE(before.PreSaveLib().ok());
-  const QByteArray written = NewRejModule::LoadPrefer("pxarplib.ini");
+  const QByteArray written = FolderFiles::LoadPrefer("pxarplib.ini");
   EXPECT_EQ(written, before.SaveTemplates());
 
   TemplateStore after = Store(TemplateStore::kArp);
@@ -85,7 +85,7 @@ TEST_F(TemplateFiles, TheLibraryComesBackAfterARestartAndAClearedListStaysCleare
   // Clear All, quit, start again: the list stays empty.
   after.PopMenuEdit(TemplateStore::kEditClearAll, -1);
   ASSERT_TRUE(after.PreSaveLib().ok());
-  EXPECT_EQ(NewRejModule::LoadPrefer("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
   TemplateStore again = Store(TemplateStore::kArp);
   EXPECT_TRUE(again.PreLoadLib().ok());
   EXPECT_EQ(again.ObjCount(), 0);
@@ -135,18 +135,18 @@ TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
 
 TEST_F(TemplateFiles, AnUnreadableLibraryFileIsSetAsideAndNotOverwritten) {
   const QByteArray damaged = Store(TemplateStore::kFilter, 2).SaveTemplates().left(3000);
-  ASSERT_TRUE(NewRejModule::SavePrefer("pxfltlib.ini", damaged).ok());
+  ASSERT_TRUE(FolderFiles::SavePrefer("pxfltlib.ini", damaged).ok());
   TemplateStore store = Store(TemplateStore::kFilter);
   const carvelle::Status loaded = store.PreLoadLib();
   EXPECT_FALSE(loaded.ok());
   EXPECT_TRUE(loaded.reason().contains("pxfltlib.ini"));
   EXPECT_EQ(store.ObjCount(), 0);
-  EXPECT_EQ(NewRejModule::LoadPrefer("pxfltlib.ini.damaged"), damaged);
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
 
   store.AddCurrent();
   EXPECT_TRUE(store.PreSaveLib().ok());
-  EXPECT_EQ(NewRejModule::LoadPrefer("pxfltlib.ini.damaged"), damaged);
-  EXPECT_EQ(NewRejModule::LoadPrefer("pxfltlib.ini").size(), 26 + 2 * 2048);
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini").size(), 26 + 2 * 2048);
 }
 
 TEST_F(TemplateFiles, AFailedLibraryWriteIsReported) {
@@ -163,7 +163,7 @@ class TemplateSending : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
 };
 
-int GroupOf(int n) { return VerU_Module::Table().ParD[static_cast<size_t>(n)].Group; }
+int GroupOf(int n) { return ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group; }
 
 TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {
   std::set<int> poly{386, 387}, arp{386, 387}, filter, fx, instrument, layer_a, layer_b;
@@ -209,7 +209,7 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(start));
     rig.SentSysex();
     rig.SentNrpns();
-    const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
+    const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
 
     TemplateStore store = Store(c.code);
     store.SeqTempAdd(record);
@@ -227,8 +227,8 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     ASSERT_EQ(sysex.size(), 1u);
     EXPECT_EQ(sysex[0].size(), 4688);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
-    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(newUpdateModule::State().UNDO_PARAM.UndoCount() - 1), QString::fromLatin1(c.undo));
+    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(SessionHistory::State().UNDO_PARAM.UndoCount() - 1), QString::fromLatin1(c.undo));
   }
 }
 
@@ -279,7 +279,7 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
 
 TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
   for (auto& bank : Declaration_Module::State().PX_PROG) {
-    for (PX_program& p : bank) p.DATA.fill(0);
+    for (ProgramRecord& p : bank) p.DATA.fill(0);
   }
   auto& a = Declaration_Module::State().PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
   for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The basic program takes its ranges from the parameter table.
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   const std::vector<std::pair<const char*, std::function<QByteArray()>>> files = {
       {"BasicProgramA.dat", carvelle::DefaultResources::BasicProgram},
       {"zizirar_i_user.dat", carvelle::DefaultResources::UserBanks},

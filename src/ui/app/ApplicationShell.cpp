@@ -4,44 +4,44 @@
 #include <QMessageBox>
 
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
+#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/QSnapShots.h"
-#include "model/SeqPolyClass.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/SessionHistory.h"
+#include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
 #include "resources/DefaultResources.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
+#include "services/CurrentProgram.h"
+#include "services/CurrentSamples.h"
 #include "services/Declaration_Module_Shell.h"
 #include "services/EditBufferTarget.h"
-#include "services/FileH.h"
-#include "services/File_Manager.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
 #include "services/Key_Piano_Module.h"
-#include "services/MIDI_IO.h"
-#include "services/Module_MIDI.h"
+#include "services/MidiPorts.h"
+#include "services/MidiSetupTimers.h"
 #include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
 #include "services/ProgramMidiOutput.h"
-#include "services/Program_Module.h"
-#include "services/Sample_Module.h"
 #include "services/SequencerClock.h"
-#include "services/Ulm_FileL_Module.h"
-#include "ui/app/EditX.h"
+#include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
 #include "ui/banks/TransferWindows.h"
 #include "ui/editor/PanelSequencerCursors.h"
-#include "ui/globals/Global_Setup.h"
+#include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/keyboard/KeyboardWindows.h"
 #include "ui/midi/MidiWindows.h"
-#include "ui/midi/StatWin.h"
-#include "ui/sequencer/SeqGP.h"
+#include "ui/midi/PopupNote.h"
+#include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/QtMenuPresenter.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -76,7 +76,7 @@ int ToInt(int64_t value) {
 void WireKeyboard() {
   carvelle::KeyStateWatcher::Install();
   carvelle::InstallKeyboardWindows();
-  Key_Piano_Module::SetTextPopup([](const QString& text) { StatWin::Get()->ShowText(text); });
+  Key_Piano_Module::SetTextPopup([](const QString& text) { PopupNote::Get()->ShowText(text); });
 }
 
 // The settings files read into and write from the transport's globals.
@@ -84,25 +84,25 @@ void WireSettings() {
   Declaration_Module::SettingsLinks links;
   links.collect_ini = [] {
     carvelle::IniValues values = Declaration_Module::OwnIniValues();
-    values.midi_in_number = MIDI_Module::Ports().MIDI_IN_NUMBER;
-    values.midi_out_number = MIDI_Module::Ports().MIDI_OUT_NUMBER;
-    values.midi_kbd_number = MIDI_Module::Ports().MIDI_KBD_NUMBER;
+    values.midi_in_number = MidiConnection::Ports().MIDI_IN_NUMBER;
+    values.midi_out_number = MidiConnection::Ports().MIDI_OUT_NUMBER;
+    values.midi_kbd_number = MidiConnection::Ports().MIDI_KBD_NUMBER;
     values.midi_ch = Key_Piano_Module::Keyboard().MIDI_CH;
     values.midi_volume = Key_Piano_Module::Keyboard().MIDIVolume;
     return values;
   };
   links.apply_ini = [](const carvelle::IniValues& values) {
     Declaration_Module::OwnIniValues() = values;
-    MIDI_Module::Ports().MIDI_IN_NUMBER = ToInt(values.midi_in_number);
-    MIDI_Module::Ports().MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
-    MIDI_Module::Ports().MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
+    MidiConnection::Ports().MIDI_IN_NUMBER = ToInt(values.midi_in_number);
+    MidiConnection::Ports().MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
+    MidiConnection::Ports().MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
     Key_Piano_Module::Keyboard().MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
     // The settings reader has limited the velocity to 0..127.
     Key_Piano_Module::Keyboard().MIDIVolume = ToInt(values.midi_volume);
   };
-  links.collect_midi = Module_MIDI::PortValues;
-  links.apply_midi = Module_MIDI::ApplyPortValues;
+  links.collect_midi = MidiPorts::PortValues;
+  links.apply_midi = MidiPorts::ApplyPortValues;
   Declaration_Module::SetSettingsLinks(std::move(links));
 }
 
@@ -114,7 +114,7 @@ struct PortFile {
 QString& PortFileError() { return carvelle::SessionState::Of<PortFile>().error; }
 
 void WireMidi() {
-  Module_MIDI::SetPortFile(
+  MidiPorts::SetPortFile(
       [] {
         const carvelle::Status read = Declaration_Module::ReadWriteMIDI("R");
         if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
@@ -128,17 +128,17 @@ void WireMidi() {
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
 void WirePhantomBanks() {
-  App::SetStartStep(StartStep::kPhantomBanks, [] { return FileH::Phantoms().StartUp(); });
-  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return FileH::Phantoms().SaveAtQuit(); });
+  App::SetStartStep(StartStep::kPhantomBanks, [] { return PhantomFiles::Phantoms().StartUp(); });
+  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
 }
 
 void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kUndoHistory, [] {
-    newUpdateModule::State().UNDO_PARAM.Constructor();
+    SessionHistory::State().UNDO_PARAM.Constructor();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kParameterQueue, [] {
-    MIDI_Module::ProgramTransport().ParameterQueue().Clear();
+    MidiConnection::ProgramTransport().ParameterQueue().Clear();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kKeyboardDefaults, [] {
@@ -147,23 +147,23 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kReceiveType, [] {
-    Program_Module::State().Receive_TYPE = -1;
+    CurrentProgram::State().Receive_TYPE = -1;
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kMidi, [midi_owner] {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
-    return carvelle::ExplainMidiStart(Module_MIDI::MidiInitialize(service), *service);
+    return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(service), *service);
   });
   App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    MIDI_Module::SetSequencerClockSource(&carvelle::SessionState::Of<EditBufferSequencerClock>());
+    MidiConnection::SetSequencerClockSource(&carvelle::SessionState::Of<EditBufferSequencerClock>());
     // The sequencer panels' play-step cursors, for the whole run.
-    ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), midi_owner);
+    ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), midi_owner);
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kParameterTable, [] {
-    VerU_Module::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters();
     return carvelle::Status::Ok();
   });
   App::SetStartStep(StartStep::kEditBuffer, [] {
@@ -183,7 +183,7 @@ void WireStartSteps(QObject* midi_owner) {
 void WireQuitSteps() {
   Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [] {
     PortFileError().clear();
-    Module_MIDI::CloseMidi();
+    MidiPorts::CloseMidi();
     return PortFileError().isEmpty() ? carvelle::Status::Ok() : carvelle::Status::Error(PortFileError());
   });
 }
@@ -193,21 +193,21 @@ void WireQuitSteps() {
 // the Snapshots window's File menu exports and imports it.
 void WireSnapshots() {
   carvelle::SnapshotList list;
-  list.AddSnapShot = [](const PX_program& program) { QSnapShots::AddSnapShot(program); };
-  list.SnapPrgCount = [] { return QSnapShots::State().SnapPrgCount; };
-  list.SnapPrg = [](int i) -> const PX_program& { return QSnapShots::State().SnapPrg[static_cast<size_t>(i)]; };
-  Ulm_FileL_Module::SetSnapshotList(std::move(list));
-  QSnapShots::FileLinks links;
+  list.AddSnapShot = [](const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); };
+  list.SnapPrgCount = [] { return SnapshotStore::State().SnapPrgCount; };
+  list.SnapPrg = [](int i) -> const ProgramRecord& { return SnapshotStore::State().SnapPrg[static_cast<size_t>(i)]; };
+  FileLoading::SetSnapshotList(std::move(list));
+  SnapshotStore::FileLinks links;
   links.preload = [] {
-    const carvelle::Status loaded = Ulm_FileL_Module::PreLoadSnapShots();
-    if (!loaded.ok() && EditX::Get() != nullptr) {
-      EditX::Get()->ShowMessage(loaded.reason());
+    const carvelle::Status loaded = FileLoading::PreLoadSnapShots();
+    if (!loaded.ok() && EditorWindow::Get() != nullptr) {
+      EditorWindow::Get()->ShowMessage(loaded.reason());
     }
   };
-  links.changed = [] { Ulm_FileL_Module::State().SnapShots_Modified = true; };
-  links.save_file = [] { (void)File_Manager::SaveSnapShots(); };
-  links.load_file = [] { (void)File_Manager::LoadSnapShots(); };
-  QSnapShots::SetFileLinks(std::move(links));
+  links.changed = [] { FileLoading::State().SnapShots_Modified = true; };
+  links.save_file = [] { (void)FileCommands::SaveSnapShots(); };
+  links.load_file = [] { (void)FileCommands::LoadSnapShots(); };
+  SnapshotStore::SetFileLinks(std::move(links));
 }
 
 void WireQuestions(QWidget* parent) {
@@ -239,14 +239,14 @@ ApplicationShell::ApplicationShell()
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   carvelle::ParameterControls::Install();
   // What the services do with received messages.
-  MIDI_IO::ConnectReceivers(MIDI_Module::ProgramTransport());
+  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
   WireSettings();
   WireMidi();
   WireKeyboard();
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
   carvelle::QtFileDialogs::Install();
-  Ulm_FileL_Module::InstallQuitSteps();
+  FileLoading::InstallQuitSteps();
   WireSnapshots();
   WireStartSteps(&midi_owner_);
   NewLibrary_Module::WireStartAndQuit();
@@ -256,16 +256,16 @@ ApplicationShell::ApplicationShell()
 // Pictures still being drawn ahead need the application object.
 ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
 
-void ApplicationShell::ConnectMenuRequests(EditX& window) {
-  QObject::connect(&window, &EditX::UndoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.FunctionUndo(); });
-  QObject::connect(&window, &EditX::RedoRequested, &window, [] { newUpdateModule::State().UNDO_PARAM.FunctionRedo(); });
-  QObject::connect(&window, &EditX::SequencerSwitchRequested, &window, [] {
+void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
+  QObject::connect(&window, &EditorWindow::UndoRequested, &window, [] { SessionHistory::State().UNDO_PARAM.FunctionUndo(); });
+  QObject::connect(&window, &EditorWindow::RedoRequested, &window, [] { SessionHistory::State().UNDO_PARAM.FunctionRedo(); });
+  QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
     const int state = Declaration_Module::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
-    VerU_Module::SetSequencerOnOff(0, state, true);
+    ProgramParameters::SetSequencerOnOff(0, state, true);
   });
   // The switches record no undo step.
-  QObject::connect(&window, &EditX::ArpSwitchRequested, &window, [](int layer) { VerU_Module::ToggleArp(layer); });
-  QObject::connect(&window, &EditX::SequencerWindowRequested, &window,
+  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window, [](int layer) { ProgramParameters::ToggleArp(layer); });
+  QObject::connect(&window, &EditorWindow::SequencerWindowRequested, &window,
                    [this](int layer) { sequencer_->Show(layer); });
 }
 
@@ -277,23 +277,23 @@ QStringList ApplicationShell::Start() {
   // taken in where it is first asked for.
   carvelle::Pictures::BeginDrawing(PicturesBeforeFirstFrame());
   // Files an earlier version left one folder deeper come up before any is read.
-  QStringList problems = NewRejModule::MoveFilesFromNestedFolders();
+  QStringList problems = FolderFiles::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing
   // before the taking in below reads them.
-  Ulm_FileL_Module::BeginBankFiles();
+  FileLoading::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
-  FileH::Phantoms().BeginStartUp();
+  PhantomFiles::Phantoms().BeginStartUp();
   problems << App::EventOpen();
   // Opening the main window's bank view loads the sample list.
-  window_ = std::make_unique<EditX>();
+  window_ = std::make_unique<EditorWindow>();
   ConnectMenuRequests(*window_);
-  problems << window_->BankLoadProblems() << Ulm_FileL_Module::WaitForBankFiles();
+  problems << window_->BankLoadProblems() << FileLoading::WaitForBankFiles();
   for (const QString& problem : carvelle::ResourceFiles::Problems()) {
     if (!problems.contains(problem)) problems.append(problem);
   }
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
-                   [] { Global_Setup::Open(); });
+                   [] { GlobalSetupHelpWindow::Open(); });
   carvelle::InstallTransferWindows();
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps();
@@ -335,7 +335,7 @@ void ApplicationShell::ShowLibraryLoad() {
 }
 
 void ApplicationShell::LibraryLoadTick() {
-  Library_Class& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
   if (library.LoadPending() && !library.LoadReady()) {
     ShowLibraryLoad();
     return;
@@ -346,17 +346,17 @@ void ApplicationShell::LibraryLoadTick() {
   // The loaded names replace the default ones the bank view and the edit
   // buffer's display may show.
   if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
-    for (int category = 0; category < Library_Class::kCategories; ++category) lists->CategoryRenamed(category);
+    for (int category = 0; category < ProgramLibrary::kCategories; ++category) lists->CategoryRenamed(category);
   }
   const int shown = Declaration_Module::State().EVL_EDIT.Cat();
-  if (shown < Library_Class::kCategories &&
+  if (shown < ProgramLibrary::kCategories &&
       library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::DefaultCategory(shown)) {
     window_->VoiceDisplay();
   }
   const carvelle::Status loaded = library.TakeLoadResult();
   if (loaded.ok()) return;
   const QStringList problems{QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), loaded.reason())};
-  EditX* window = window_.get();
+  EditorWindow* window = window_.get();
   window->WhenIntroGone([window, problems] { ReportProblems(window, problems); });
 }
 

@@ -11,7 +11,7 @@
 class QLabel;
 class QMessageBox;
 class QWidget;
-class EditX;
+class EditorWindow;
 class SequencerWindows;
 
 // Starts and ends the program. The constructor does the early start-up:
@@ -39,14 +39,14 @@ class ApplicationShell {
   QStringList Start();
 
   // The main window; nullptr before Start().
-  EditX* MainWindow() const { return window_.get(); }
+  EditorWindow* MainWindow() const { return window_.get(); }
   // The poly sequencer window the menu and the panels open.
   SequencerWindows& Sequencer() { return *sequencer_; }
 
   // Connects a main window's menu and shortcut-key requests (undo, redo,
   // the sequencer windows and switches, the arpeggiator switches) to what
   // they act on. Start does it for its window.
-  void ConnectMenuRequests(EditX& window);
+  void ConnectMenuRequests(EditorWindow& window);
 
   // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
@@ -63,7 +63,7 @@ class ApplicationShell {
 
   QObject midi_owner_;  // owns the MIDI service until quit
   carvelle::Session session_;  // what the program keeps for its whole run
-  std::unique_ptr<EditX> window_;
+  std::unique_ptr<EditorWindow> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;
   QPointer<QLabel> library_line_;  // owned by the main window

@@ -3,10 +3,10 @@
 #include <QPainter>
 
 #include "pictures/Pictures.h"
-#include "ui/midi/MIDIIndicator.h"
-#include "ui/midi/OnLineClass.h"
-#include "ui/widgets/HorScrollClass.h"
-#include "ui/widgets/KvoBut.h"
+#include "ui/midi/MidiActivityLamps.h"
+#include "ui/midi/OnlineIndicator.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/HorizontalScrollBar.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr int kPageStyle = 202;
 constexpr QRgb kShownPageBack = 0x2D8CBA;
 constexpr QRgb kShownPageText = 0xFFFFFF;
 
-KvoBut* SectionButton(QWidget* parent, int left, const char* caption, carvelle::Command command) {
-  auto* button = new KvoBut(parent);
+CommandButton* SectionButton(QWidget* parent, int left, const char* caption, carvelle::Command command) {
+  auto* button = new CommandButton(parent);
   button->setGeometry(left, 0, 60, 15);
   button->SetMe(QString::fromLatin1(caption), command, kSectionStyle);
   return button;
@@ -34,7 +34,7 @@ ParBar::ParBar(QWidget* parent)
   resize(239, 15);
 }
 
-KvoBut* ParBar::BUT(int index) const {
+CommandButton* ParBar::BUT(int index) const {
   if (index == 0) return voice_;
   if (index == 5) return globals_;
   return nullptr;
@@ -50,18 +50,18 @@ const std::array<const char*, TopFrame::kPages>& TopFrame::PageCaptions() {
 TopFrame::TopFrame(QWidget* parent)
     : QWidget(parent),
       bar_(new ParBar(this)),
-      scroll_(new HorScrollClass(this)),
-      lights_(new MIDIIndicator(this)),
-      online_(new OnLineClass(this)) {
+      scroll_(new HorizontalScrollBar(this)),
+      lights_(new MidiActivityLamps(this)),
+      online_(new OnlineIndicator(this)) {
   bar_->setGeometry(16, 4, 262, 15);
   for (int i = 0; i < kPages; ++i) {
-    auto* button = new KvoBut(this, i);
+    auto* button = new CommandButton(this, i);
     button->setGeometry(342 + 79 * i, 4, 78, 15);
     button->SetMe(QString::fromLatin1(PageCaptions()[static_cast<size_t>(i)]),
-                  KvoBut::kRaiseChanged, kPageStyle);
-    connect(button, &KvoBut::Changed, this, [this, i] { ButbChanged(i); });
+                  CommandButton::kRaiseChanged, kPageStyle);
+    connect(button, &CommandButton::Changed, this, [this, i] { ButbChanged(i); });
     // A button's first showing clears its state: the shown page's lights again.
-    connect(button, &KvoBut::OpenMe, this, [this, i] {
+    connect(button, &CommandButton::OpenMe, this, [this, i] {
       if (i == shown_page_) ShowPage(i);
     });
     pages_[static_cast<size_t>(i)] = button;
@@ -72,7 +72,7 @@ TopFrame::TopFrame(QWidget* parent)
   scroll_->Orient = 1;
   scroll_->Value = 0;
   scroll_->hide();
-  connect(scroll_, &HorScrollClass::Changed, this, &TopFrame::HorScrChanged);
+  connect(scroll_, &HorizontalScrollBar::Changed, this, &TopFrame::HorScrChanged);
   lights_->setGeometry(286, 11, 44, 12);
   online_->setGeometry(284, 0, 46, 12);
   online_->raise();

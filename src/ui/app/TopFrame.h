@@ -5,10 +5,10 @@
 #include <array>
 #include <functional>
 
-class HorScrollClass;
-class KvoBut;
-class MIDIIndicator;
-class OnLineClass;
+class HorizontalScrollBar;
+class CommandButton;
+class MidiActivityLamps;
+class OnlineIndicator;
 class QTimer;
 
 // The section bar of the top frame: "BANKS", "VOICE", "GLOBALS" and
@@ -20,15 +20,15 @@ class ParBar : public QWidget {
   explicit ParBar(QWidget* parent = nullptr);
 
   // Only indexes 0 ("VOICE") and 5 ("GLOBALS") exist.
-  KvoBut* BUT(int index) const;
-  KvoBut* BUTB() const { return banks_; }
-  KvoBut* BUTG() const { return midi_; }
+  CommandButton* BUT(int index) const;
+  CommandButton* BUTB() const { return banks_; }
+  CommandButton* BUTG() const { return midi_; }
 
  private:
-  KvoBut* banks_;
-  KvoBut* voice_;
-  KvoBut* globals_;
-  KvoBut* midi_;
+  CommandButton* banks_;
+  CommandButton* voice_;
+  CommandButton* globals_;
+  CommandButton* midi_;
 };
 
 // The strip across the top of the main window: the section bar, the
@@ -54,10 +54,10 @@ class TopFrame : public QWidget {
   void SetLinks(Links links) { links_ = std::move(links); }
 
   ParBar* ParamBar() const { return bar_; }
-  KvoBut* BUTB(int index) const { return pages_.at(static_cast<size_t>(index)); }
-  HorScrollClass* HorScr() const { return scroll_; }
-  MIDIIndicator* MIndi() const { return lights_; }
-  OnLineClass* StatOnLine() const { return online_; }
+  CommandButton* BUTB(int index) const { return pages_.at(static_cast<size_t>(index)); }
+  HorizontalScrollBar* HorScr() const { return scroll_; }
+  MidiActivityLamps* MIndi() const { return lights_; }
+  OnlineIndicator* StatOnLine() const { return online_; }
   QTimer& TimerONLINE();
 
   void ButbChanged(int index);
@@ -81,10 +81,10 @@ class TopFrame : public QWidget {
 
  private:
   ParBar* bar_;
-  std::array<KvoBut*, kPages> pages_{};
-  HorScrollClass* scroll_;
-  MIDIIndicator* lights_;
-  OnLineClass* online_;
+  std::array<CommandButton*, kPages> pages_{};
+  HorizontalScrollBar* scroll_;
+  MidiActivityLamps* lights_;
+  OnlineIndicator* online_;
   Links links_;
   int shown_page_ = -1;
 };

@@ -1,7 +1,7 @@
 #include "format/SessionState.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
-#include "ui/app/EditX.h"
+#include "ui/app/EditorWindow.h"
 
 int main(int argc, char* argv[]) {
   CarvelleApplication app(argc, argv);

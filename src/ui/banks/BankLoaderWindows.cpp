@@ -1,11 +1,11 @@
 #include "ui/banks/BankLoaderWindows.h"
 
 #include "format/SessionState.h"
+#include "services/FileLoading.h"
 #include "services/ProgramLists.h"
-#include "services/Ulm_FileL_Module.h"
-#include "ui/banks/ADOSUP.h"
-#include "ui/banks/M_REC.h"
-#include "ui/banks/PstLoader.h"
+#include "ui/banks/OsUpdateWindows.h"
+#include "ui/banks/ReceiveWindow.h"
+#include "ui/banks/StagedBanksWindow.h"
 
 namespace carvelle {
 
@@ -16,16 +16,16 @@ namespace {
 class LoaderOnDemand final : public BankLoader, public ProgramListLink {
  public:
   void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) override {
-    PstLoader::Get().LoadBanksToBanks(data, status, bank);
+    StagedBanksWindow::Get().LoadBanksToBanks(data, status, bank);
   }
   void LoadSysexToBanks(const QString& status, int bank) override {
-    PstLoader::Get().LoadSysexToBanks(status, bank);
+    StagedBanksWindow::Get().LoadSysexToBanks(status, bank);
   }
-  std::vector<PX_program> SelectedPrograms(int bank) override {
-    return PstLoader::Exists() ? PstLoader::Get().SelectedPrograms(bank) : std::vector<PX_program>();
+  std::vector<ProgramRecord> SelectedPrograms(int bank) override {
+    return StagedBanksWindow::Exists() ? StagedBanksWindow::Get().SelectedPrograms(bank) : std::vector<ProgramRecord>();
   }
-  void Append(const PX_program& program) override {
-    if (PstLoader::Exists()) PstLoader::Get().Append(program);
+  void Append(const ProgramRecord& program) override {
+    if (StagedBanksWindow::Exists()) StagedBanksWindow::Get().Append(program);
   }
 };
 
@@ -36,10 +36,10 @@ LoaderOnDemand& Loader() { return SessionState::Of<LoaderOnDemand>(); }
 }  // namespace
 
 void InstallBankLoaderWindows() {
-  (void)M_REC::Get();
-  Ulm_FileL_Module::SetBankLoader(&Loader());
+  (void)ReceiveWindow::Get();
+  FileLoading::SetBankLoader(&Loader());
   SetProgramList(ProgramListKind::kBankLoader, &Loader());
-  Ulm_FileL_Module::SetOsUpdater([] { ADOSUP::Open(); });
+  FileLoading::SetOsUpdater([] { OsUpdateFileWindow::Open(); });
 }
 
 }  // namespace carvelle

@@ -34,7 +34,7 @@ class BankPreview : public QWidget {
   // and an empty line, then one line per slot 0..127.
   QString PrintBank(int bank) const;
 
-  QPushButton* KvoBut(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
+  QPushButton* CommandButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   QPushButton* KvoButU;
   QPushButton* KvoButF;
   QCheckBox* CheckBNum;

@@ -2,17 +2,17 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/PX_program.h"
+#include "model/ProgramRecord.h"
 #include "model/Question.h"
-#include "services/Add_MIDI_Module.h"
-#include "services/Bank_Module.h"
+#include "services/CurrentProgram.h"
 #include "services/Declaration_Module_Shell.h"
-#include "services/File_Manager.h"
+#include "services/EditBufferRequests.h"
+#include "services/FileCommands.h"
 #include "services/InstrumentCheck.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
-#include "services/ZZZZZ.h"
-#include "ui/widgets/renwin.h"
+#include "services/ProgramExchange.h"
+#include "services/ProgramMessages.h"
+#include "ui/widgets/RenameDialog.h"
 
 namespace carvelle {
 
@@ -23,40 +23,40 @@ bool IsStoredSlot(int bank, int slot) {
          static_cast<size_t>(slot) < Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)].size();
 }
 
-const PX_program& Stored(int bank, int slot) {
+const ProgramRecord& Stored(int bank, int slot) {
   return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void InitializeSlot(int bank, int slot) {
-  if (!IsStoredSlot(bank, slot) || Bank_Module::IsAddOnBank(bank) || bank >= kBankCount) return;
+  if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + Declaration_Module::FormatPrg(bank, slot) + " " +
                            Stored(bank, slot).trimName() + "?";
   if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
-  PX_program fresh;
+  ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
   if (!fresh.OK()) return;
-  ZZZZZ::WriteOrStoreProgram(fresh, bank, slot);
+  ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
 void SaveSlot(int bank, int slot) {
   if (!IsStoredSlot(bank, slot)) return;
   // One save offers the raw program and then its edit-buffer dump.
-  const PX_program& stored = Stored(bank, slot);
-  (void)File_Manager::SaveSingleProgramAs(stored.getData(), stored.trimName());
-  (void)File_Manager::SaveSingleProgramAs(ZZZZZ::FormatPxProgramEdit(stored), stored.trimName());
+  const ProgramRecord& stored = Stored(bank, slot);
+  (void)FileCommands::SaveSingleProgramAs(stored.getData(), stored.trimName());
+  (void)FileCommands::SaveSingleProgramAs(ProgramMessages::FormatPxProgramEdit(stored), stored.trimName());
 }
 
 void SendBasicProgram() {
-  PX_program fresh;
+  ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
   if (fresh.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(fresh, true);
 }
 
 void SendCurrentSlot() {
-  if (!IsStoredSlot(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr)) return;
-  const PX_program& current = Stored(Program_Module::State().Cur_SBn, Program_Module::State().Cur_SPr);
+  if (!IsStoredSlot(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr)) return;
+  const ProgramRecord& current = Stored(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
   if (current.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(current, true);
 }
 
@@ -82,21 +82,21 @@ void RunProgramCommand(const ProgramRequest& request) {
       SaveSlot(bank, slot);
       return;
     case ProgramCommand::kLoadIntoSlot:
-      if (IsStoredSlot(bank, slot)) (void)File_Manager::LoadRomProgramAs(QString(), bank, slot);
+      if (IsStoredSlot(bank, slot)) (void)FileCommands::LoadRomProgramAs(QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
       InitializeSlot(bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        renwin::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+        RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
-      Add_MIDI_Module::ReqDumpToSAVE();
+      EditBufferRequests::ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)File_Manager::LoadRamProgramAs();
+      (void)FileCommands::LoadRamProgramAs();
       return;
     case ProgramCommand::kSendBasicProgram:
       SendBasicProgram();

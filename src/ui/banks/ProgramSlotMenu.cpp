@@ -3,8 +3,8 @@
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "services/Bank_Module.h"
 #include "services/NewLibrary_Module.h"
+#include "services/ProgramExchange.h"
 
 namespace carvelle {
 
@@ -25,14 +25,14 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
-  const Library_Class& library = NewLibrary_Module::State().PLIB;
+  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
   MenuItem menu;
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first
   // one's name is blank.
   if (library.CopyCount() > 0) menu.AddItem(QStringLiteral("Paste ") + library.CopyRangeString(true), kSlotMenuPaste);
-  Bank_Module::ExchangeSetSourceB(bank, slot);
-  if (Bank_Module::IsExchangeReady()) menu.AddItem(Bank_Module::ExchangeTwoProgNames(), kSlotMenuExchange);
+  ProgramExchange::ExchangeSetSourceB(bank, slot);
+  if (ProgramExchange::IsExchangeReady()) menu.AddItem(ProgramExchange::ExchangeTwoProgNames(), kSlotMenuExchange);
   menu.AddItem(QStringLiteral("Rename ") + trimmed, kSlotMenuRename);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Save ") + trimmed, kSlotMenuSave);
@@ -43,7 +43,7 @@ void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
     case kSlotMenuCopy: Send(ProgramCommand::kCopySlot, bank, slot); break;
     case kSlotMenuPaste: Send(ProgramCommand::kPasteToSlot, bank, slot); break;
     case kSlotMenuExchange:
-      if (Bank_Module::IsExchangeReady()) Bank_Module::ExchangeExecute();
+      if (ProgramExchange::IsExchangeReady()) ProgramExchange::ExchangeExecute();
       break;
     case kSlotMenuRename: Send(ProgramCommand::kRenameSlot, bank, slot); break;
     case kSlotMenuSave: Send(ProgramCommand::kSaveSlot, bank, slot); break;

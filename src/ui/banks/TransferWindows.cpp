@@ -5,7 +5,7 @@
 #include "services/BankTransmit.h"
 #include "services/WinPrgSendQueue.h"
 #include "services/Window_Menus.h"
-#include "ui/banks/M_TRN.h"
+#include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 
 namespace carvelle {
@@ -15,7 +15,7 @@ void InstallTransferWindows() {
   // at every install, so a session brought back to its start-up state (a
   // fresh main window) finds them again. The write dialog is made when it
   // is first opened.
-  Transmitter().SetView(&M_TRN::Get());
+  Transmitter().SetView(&TransmitWindow::Get());
   WriteQueue().SetView(&WinPrgSend::Get());
 }
 

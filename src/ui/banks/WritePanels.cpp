@@ -9,13 +9,13 @@
 
 #include "model/CategoryNames.h"
 #include "model/Declaration_Module.h"
+#include "services/CurrentProgram.h"
 #include "services/Declaration_Module_Shell.h"
-#include "services/FileH.h"
-#include "services/Program_Module.h"
+#include "services/PhantomFiles.h"
 #include "services/WriteSlots.h"
-#include "ui/banks/PhantomBankListClass.h"
+#include "ui/banks/PhantomBankList.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/List_BoxClass.h"
+#include "ui/widgets/DisplayListBox.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 WriteProgContainer::WriteProgContainer(QWidget* parent)
-    : WritePanel(parent), combo_bnk_(new List_BoxClass(this)), combo_prg_(new List_BoxClass(this)) {
+    : WritePanel(parent), combo_bnk_(new DisplayListBox(this)), combo_prg_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
   combo_bnk_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
   combo_prg_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
@@ -137,11 +137,11 @@ void WriteProgContainer::ComboBnkChange() {
   combo_prg_->setRowCount(kSlots);
   const auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
-    const PX_program& program = stored[static_cast<size_t>(slot)];
+    const ProgramRecord& program = stored[static_cast<size_t>(slot)];
     SetRowCells(combo_prg_, slot,
                 {Declaration_Module::FormatPrg(bank, slot), program.Name(), program.Category()});
   }
-  const int current = Program_Module::State().Cur_SPr;
+  const int current = CurrentProgram::State().Cur_SPr;
   if (current >= 0 && current < kSlots) {
     combo_prg_->selectRow(current);
     combo_prg_->scrollToItem(combo_prg_->item(current, 0));
@@ -180,7 +180,7 @@ void WriteProgContainer::resizeEvent(QResizeEvent* event) {
 }
 
 WritePhantomContainer::WritePhantomContainer(QWidget* parent)
-    : WritePanel(parent), combo_bank_(new PhantomBankListClass(this)), combo_prog_(new PhantomListBox(this)) {
+    : WritePanel(parent), combo_bank_(new PhantomBankList(this)), combo_prog_(new PhantomListBox(this)) {
   setObjectName(QStringLiteral("WritePhan"));
   sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
   QPalette palette = categ11_->palette();
@@ -195,12 +195,12 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   SetColumns(combo_prog_, {38, 200});
   combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
   combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(combo_bank_, &PhantomListBox::Change, this, [] { FileH::Phantoms().Select_Bank(); });
-  connect(combo_prog_, &PhantomListBox::Change, this, [this] { FileH::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
+  connect(combo_bank_, &PhantomListBox::Change, this, [] { PhantomFiles::Phantoms().Select_Bank(); });
+  connect(combo_prog_, &PhantomListBox::Change, this, [this] { PhantomFiles::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
   resizeMe();
 }
 
-bool WritePhantomContainer::action() { return FileH::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false); }
+bool WritePhantomContainer::action() { return PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false); }
 
 void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }
 

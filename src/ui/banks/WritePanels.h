@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class List_BoxClass;
-class PhantomBankListClass;
+class DisplayListBox;
+class PhantomBankList;
 class PhantomListBox;
 class QLabel;
 class QLineEdit;
@@ -50,8 +50,8 @@ class WriteProgContainer : public WritePanel {
  public:
   explicit WriteProgContainer(QWidget* parent = nullptr);
 
-  List_BoxClass* ComboBnk() const { return combo_bnk_; }
-  List_BoxClass* ComboPrg() const { return combo_prg_; }
+  DisplayListBox* ComboBnk() const { return combo_bnk_; }
+  DisplayListBox* ComboPrg() const { return combo_prg_; }
 
   // Selects bank row `bank` (none for a bank outside 0..7, which also
   // empties the program list) and program row `slot`.
@@ -68,8 +68,8 @@ class WriteProgContainer : public WritePanel {
  private:
   void ComboBnkChange();
 
-  List_BoxClass* combo_bnk_;
-  List_BoxClass* combo_prg_;
+  DisplayListBox* combo_bnk_;
+  DisplayListBox* combo_prg_;
 };
 
 // The phantom panel: a phantom bank and slot, listed by the phantom store.
@@ -79,7 +79,7 @@ class WritePhantomContainer : public WritePanel {
  public:
   explicit WritePhantomContainer(QWidget* parent = nullptr);
 
-  PhantomBankListClass* ComboBank() const { return combo_bank_; }
+  PhantomBankList* ComboBank() const { return combo_bank_; }
   PhantomListBox* ComboProg() const { return combo_prog_; }
 
   // Stores the edit buffer into the selected phantom slot; false when the
@@ -91,6 +91,6 @@ class WritePhantomContainer : public WritePanel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  PhantomBankListClass* combo_bank_;
+  PhantomBankList* combo_bank_;
   PhantomListBox* combo_prog_;
 };

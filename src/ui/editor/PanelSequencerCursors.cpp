@@ -2,14 +2,14 @@
 
 #include "midi/Transport.h"
 #include "model/ProgramViews.h"
-#include "ui/editor/Group_Class.h"
+#include "ui/editor/GroupPanel.h"
 
 namespace {
 
 constexpr int kSequencerKind = 17;
 
-Group_Class* SequencerPanel(int layer) {
-  return dynamic_cast<Group_Class*>(carvelle::ProgramViews::Panel(layer, kSequencerKind));
+GroupPanel* SequencerPanel(int layer) {
+  return dynamic_cast<GroupPanel*>(carvelle::ProgramViews::Panel(layer, kSequencerKind));
 }
 
 }  // namespace
@@ -17,13 +17,13 @@ Group_Class* SequencerPanel(int layer) {
 void ConnectPanelSequencerCursors(carvelle::Transport& transport, QObject* context) {
   using carvelle::Transport;
   QObject::connect(&transport, &Transport::SequencerStepReached, context, [](int layer, int step) {
-    if (Group_Class* panel = SequencerPanel(layer)) panel->RunnerPulse(step);
+    if (GroupPanel* panel = SequencerPanel(layer)) panel->RunnerPulse(step);
   });
   QObject::connect(&transport, &Transport::SequencerStepsStopped, context,
                    [](bool layer_a, bool layer_b) {
                      for (int layer : {0, 1}) {
                        if (!(layer == 0 ? layer_a : layer_b)) continue;
-                       if (Group_Class* panel = SequencerPanel(layer)) panel->runner_Stop();
+                       if (GroupPanel* panel = SequencerPanel(layer)) panel->runner_Stop();
                      }
                    });
 }

@@ -1,15 +1,15 @@
 #include "ui/generators/GeneratorPanelHooks.h"
 
-#include "ui/generators/GenFilters_cont.h"
+#include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/generators/PadControl.h"
 
 namespace carvelle {
 
-GeneratorPanelHooks::GeneratorPanelHooks(GenFilters_cont& filter, PadControl& pad, int code)
+GeneratorPanelHooks::GeneratorPanelHooks(GeneratorFilterPanel& filter, PadControl& pad, int code)
     : filter_(filter), pad_(pad), code_(code) {}
 
 void GeneratorPanelHooks::Shown(bool pad_sync) {
-  GeneratParClass& generator = filter_.GenObj();
+  GeneratorEngine& generator = filter_.GenObj();
   if (!generator.Pref_Loaded) {
     if (generator.FileLoadInstance(code_)) {
       filter_.LoadPref();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "format/Status.h"
-#include "services/GeneratParClass.h"
+#include "services/GeneratorEngine.h"
 
-class GenFilters_cont;
+class GeneratorFilterPanel;
 class PadControl;
 
 namespace carvelle {
@@ -16,7 +16,7 @@ namespace carvelle {
 // layer-sync box; the hooks only hand it the switch's value.
 class GeneratorPanelHooks {
  public:
-  GeneratorPanelHooks(GenFilters_cont& filter, PadControl& pad, int code);
+  GeneratorPanelHooks(GeneratorFilterPanel& filter, PadControl& pad, int code);
 
   // The panel has been placed to show: the first time in a run, reads the
   // settings file into the generator object and, when it could be read,
@@ -41,7 +41,7 @@ class GeneratorPanelHooks {
   // The pad's current preset into GfPadset.
   void CollectPad();
 
-  GenFilters_cont& filter_;
+  GeneratorFilterPanel& filter_;
   PadControl& pad_;
   int code_;
 };

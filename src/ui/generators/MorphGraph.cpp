@@ -32,7 +32,7 @@ MorphGraph::MorphGraph(int left, int top, int width, int height)
   for (int i = kRampFirst; i <= kRampLast; ++i) colours_[static_cast<size_t>(i)] = QColor(2 * i, 2 * i, 256 - 2 * i);
 }
 
-void MorphGraph::Draw(QPainter& g, const GeneratParClass::GraphColumns& columns) {
+void MorphGraph::Draw(QPainter& g, const GeneratorEngine::GraphColumns& columns) {
   const int last = static_cast<int>(columns.program_a.size()) - 1;
   column_width_ = static_cast<float>(static_cast<double>(width_) / last);
   if (last < 1) return;

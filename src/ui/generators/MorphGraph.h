@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 
-#include "services/GeneratParClass.h"
+#include "services/GeneratorEngine.h"
 
 class QPainter;
 
@@ -24,7 +24,7 @@ class MorphGraph {
 
   // Draws the marks of `columns` over the background and copies the picture
   // into `g`; nothing at all for fewer than two columns.
-  void Draw(QPainter& g, const GeneratParClass::GraphColumns& columns);
+  void Draw(QPainter& g, const GeneratorEngine::GraphColumns& columns);
 
   const QImage& Picture() const { return picture_; }
   // The colour of group `index`: the group colours, then a ramp from 32 to 127.

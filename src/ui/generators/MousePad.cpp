@@ -4,15 +4,15 @@
 #include <QPainter>
 
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
-#include "services/PadPresetClass.h"
+#include "services/PadPresetList.h"
 #include "ui/generators/PadControl.h"
 #include "ui/widgets/Declaration_Module_Windows.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace {
@@ -79,16 +79,16 @@ bool MousePad::FileLoadPad() {
   const bool read = App::PreferenceFileLoadBin(name, &block).ok();
   if (read && block.isEmpty()) return false;  // none stored yet
   // A record of zeros is what an unnamed preset at row 0 writes.
-  const bool zeros = block.size() >= PadPresetClass::kRecordSize &&
-                     block.left(PadPresetClass::kRecordSize) == QByteArray(PadPresetClass::kRecordSize, '\0');
-  if (!read || (!zeros && !PadPresetClass::LooksLikeRecord(block))) {
+  const bool zeros = block.size() >= PadPresetList::kRecordSize &&
+                     block.left(PadPresetList::kRecordSize) == QByteArray(PadPresetList::kRecordSize, '\0');
+  if (!read || (!zeros && !PadPresetList::LooksLikeRecord(block))) {
     // Damaged, foreign or unreadable: kept for the user, away from the
     // quit-time save; one that cannot be moved is not written over.
-    keep_file_ = !NewRejModule::SetAside(name).ok();
+    keep_file_ = !FolderFiles::SetAside(name).ok();
     return false;
   }
   GfPadset = QByteArray(block.size(), '\0');
-  GfPadset.replace(0, PadPresetClass::kRecordSize, block.left(PadPresetClass::kRecordSize));
+  GfPadset.replace(0, PadPresetList::kRecordSize, block.left(PadPresetList::kRecordSize));
   saved_.Note(App::PathPreferences() + name, block);
   return true;
 }
@@ -112,7 +112,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->ParSync()->Value = VerU_Module::Switches().PadLayer_SYNC;
+    pad_->ParSync()->Value = ProgramParameters::Switches().PadLayer_SYNC;
     pad_->ParSync()->update();
   }
 }

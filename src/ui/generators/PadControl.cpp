@@ -6,18 +6,18 @@
 
 #include <algorithm>
 #include "format/ProgramFormat.h"
-#include "model/UndoClass.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/ProgramParameters.h"
+#include "model/SessionHistory.h"
+#include "model/UndoHistory.h"
 #include "pictures/Pictures.h"
 #include "services/Declaration_Module_Shell.h"
-#include "services/GeneratParClass.h"
-#include "services/PadPresetClass.h"
+#include "services/GeneratorEngine.h"
+#include "services/PadPresetList.h"
 #include "ui/widgets/CanvasControl.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/LedCheckClass.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace carvelle {
 
@@ -54,8 +54,8 @@ const char* const kAxisLabels[] = {"A-X:", "B-X:", "A-Y:", "B-Y:"};
 constexpr QRgb kCrosshair = 0xEEBB51;
 constexpr int kMenuChoiceLimit = 999;
 
-GF_CheckClass* MakeCheck(QWidget* parent, int top, const QString& tip) {
-  auto* box = new GF_CheckClass(parent);
+PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
+  auto* box = new PlainLedCheck(parent);
   box->setGeometry(34, top, 91, 13);
   box->GroupType = 1;
   box->tSize = 11;
@@ -67,35 +67,35 @@ GF_CheckClass* MakeCheck(QWidget* parent, int top, const QString& tip) {
 }  // namespace
 
 PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
-    : QWidget(parent), kind_(kind), presets_(std::make_unique<PadPresetClass>()) {
+    : QWidget(parent), kind_(kind), presets_(std::make_unique<PadPresetList>()) {
   resize(kDesignWidth, kDesignHeight);
   surface_ = new carvelle::PadSurface(this);
   surface_->setGeometry(static_cast<int>((kDesignWidth - kPadSize) / 2.0), 4, kPadSize, kPadSize);
 
   auto make_button = [this](int top) {
-    auto* b = new KvoBut(this);
+    auto* b = new CommandButton(this);
     b->setBounds(top == 201 ? 10 : 34, top, top == 201 ? 164 : 140, 18);
-    b->SetMe(QString(), KvoBut::kRaiseChanged, 203);
+    b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     return b;
   };
   presets_button_ = make_button(201);
-  connect(presets_button_, &KvoBut::Changed, this, &PadControl::PresetsClicked);
-  connect(presets_button_, &KvoBut::MouseWheel, this, [this](int, int, int, int dy) { PresetsWheel(dy); });
+  connect(presets_button_, &CommandButton::Changed, this, &PadControl::PresetsClicked);
+  connect(presets_button_, &CommandButton::MouseWheel, this, [this](int, int, int, int dy) { PresetsWheel(dy); });
   for (int axis = 0; axis < carvelle::PadMotion::kAxes; ++axis) {
-    KvoBut* b = make_button(kAxisTops[axis]);
+    CommandButton* b = make_button(kAxisTops[axis]);
     axis_[static_cast<size_t>(axis)] = b;
-    connect(b, &KvoBut::Changed, this, [this, axis] { AxisClicked(axis); });
-    connect(b, &KvoBut::MouseWheel, this, [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
+    connect(b, &CommandButton::Changed, this, [this, axis] { AxisClicked(axis); });
+    connect(b, &CommandButton::MouseWheel, this, [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
   }
 
   par_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
-  connect(par_sync_, &GF_CheckClass::Clicked, this, [this] { VerU_Module::set_PAD_SYNC(par_sync_->Value); });
+  connect(par_sync_, &PlainLedCheck::Clicked, this, [this] { ProgramParameters::set_PAD_SYNC(par_sync_->Value); });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
                      "processing a stream of commands, specially with the clock set to \"Master Out\". "
                      "The pad may send a lots of parameter changes at once."));
-  connect(reset_b_, &GF_CheckClass::Clicked, this, [this] {
+  connect(reset_b_, &PlainLedCheck::Clicked, this, [this] {
     if (!reset_b_->Value) FinishTimedReset();
   });
   reset_b_->Value = false;
@@ -133,7 +133,7 @@ void PadControl::SetMousePad(const QString& name, int xa, int xb, int ya, int yb
 }
 
 void PadControl::LoadPad(const QByteArray& block) {
-  if (!PadPresetClass::LooksLikeRecord(block)) return;
+  if (!PadPresetList::LooksLikeRecord(block)) return;
   const int slot = presets_->PST_Factory_Size + 1;
   // One restored slot: handing the pad a record again replaces it.
   if (slot <= presets_->Size()) {
@@ -154,7 +154,7 @@ void PadControl::SetAxis(int axis, int row) {
     case carvelle::PadMotion::kAY: presets_->SetPadYa(row); break;
     default: presets_->SetPadYb(row); break;
   }
-  KvoBut* b = axis_[static_cast<size_t>(axis)];
+  CommandButton* b = axis_[static_cast<size_t>(axis)];
   b->tag = row;
   b->SetCaption(GetParDescription(row));
   // A new parameter on an axis gets its value at the next position.
@@ -167,12 +167,12 @@ void PadControl::SetPadYA(int row) { SetAxis(carvelle::PadMotion::kAY, row); }
 void PadControl::SetPadYB(int row) { SetAxis(carvelle::PadMotion::kBY, row); }
 
 QString PadControl::GetParDescription(int row) const {
-  const GeneratParClass& gpc = presets_->GPC();
+  const GeneratorEngine& gpc = presets_->GPC();
   if (row < 0 || row > presets_->LastRow()) return QStringLiteral("NONE");
   const auto r = static_cast<size_t>(row);
   const int group = gpc.GenPar_Group[r];
   const QString short_name =
-      group >= 0 && group < static_cast<int>(VerU_Module::Table().GrpNameS.size()) ? VerU_Module::Table().GrpNameS[static_cast<size_t>(group)]
+      group >= 0 && group < static_cast<int>(ProgramParameters::Table().GrpNameS.size()) ? ProgramParameters::Table().GrpNameS[static_cast<size_t>(group)]
                                                                             : QString();
   return short_name + QStringLiteral(": ") + gpc.GenPar_Desc[r];
 }
@@ -208,7 +208,7 @@ void PadControl::PresetsWheel(int delta_y) {
 void PadControl::PadMouseDown() {
   Pad_ON = true;
   // One step for the whole drag, however many parameters it moves.
-  newUpdateModule::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kPadChanges);
+  SessionHistory::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kPadChanges);
 }
 
 void PadControl::PadMouseDrag(int x, int y) {
@@ -242,7 +242,7 @@ void PadControl::PadDrag(int x, int y) {
   const std::array<int, carvelle::PadMotion::kAxes> parameters = {
       presets_->ParPadXa(), presets_->ParPadXb(), presets_->ParPadYa(), presets_->ParPadYb()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
-  auto& controls = VerU_Module::Drawn().ParV;
+  auto& controls = ProgramParameters::Drawn().ParV;
   for (size_t k = 0; k < parameters.size(); ++k) {
     // The B axes take the maximum of the same parameter's layer-A control.
     const int p = parameters[k];

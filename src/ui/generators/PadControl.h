@@ -10,9 +10,9 @@
 #include "model/ProgramViews.h"
 #include "services/PadMotion.h"
 
-class GF_CheckClass;
-class KvoBut;
-class PadPresetClass;
+class PlainLedCheck;
+class CommandButton;
+class PadPresetList;
 class QTimer;
 
 namespace carvelle {
@@ -65,12 +65,12 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   // One tick of the timed reset: the last position applied.
   void TimeParAction();
 
-  PadPresetClass& PadPC() const { return *presets_; }
-  KvoBut* Presets() const { return presets_button_; }
+  PadPresetList& PadPC() const { return *presets_; }
+  CommandButton* Presets() const { return presets_button_; }
   // Axis buttons in the order A-X, B-X, A-Y, B-Y.
-  KvoBut* AxisButton(int axis) const { return axis_[static_cast<size_t>(axis)]; }
-  GF_CheckClass* ParSync() const { return par_sync_; }
-  GF_CheckClass* ResetB() const { return reset_b_; }
+  CommandButton* AxisButton(int axis) const { return axis_[static_cast<size_t>(axis)]; }
+  PlainLedCheck* ParSync() const { return par_sync_; }
+  PlainLedCheck* ResetB() const { return reset_b_; }
   QWidget* P_A_D() const;
   QTimer* TimePar() const { return time_par_; }
 
@@ -104,12 +104,12 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   void FinishTimedReset();
 
   carvelle::PadKind kind_;
-  std::unique_ptr<PadPresetClass> presets_;
+  std::unique_ptr<PadPresetList> presets_;
   carvelle::PadMotion::Tracker tracker_;
   carvelle::PadSurface* surface_;
-  KvoBut* presets_button_;
-  std::array<KvoBut*, carvelle::PadMotion::kAxes> axis_{};
-  GF_CheckClass* par_sync_;
-  GF_CheckClass* reset_b_;
+  CommandButton* presets_button_;
+  std::array<CommandButton*, carvelle::PadMotion::kAxes> axis_{};
+  PlainLedCheck* par_sync_;
+  PlainLedCheck* reset_b_;
   QTimer* time_par_;
 };

@@ -6,26 +6,26 @@
 #include <QTimer>
 
 #include "model/Declaration_Module.h"
-#include "model/PX_program.h"
-#include "model/Sequen_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
+#include "model/SequencerEditorState.h"
 #include "services/Window_Menus.h"
-#include "ui/widgets/GroupPrgClass.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/GroupSourceRow.h"
 #include "ui/widgets/KeyStateWatcher.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/Label_Class.h"
+#include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ListWindow.h"
-#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/RenameDialog.h"
 #include "ui/widgets/SingleWindow.h"
-#include "ui/widgets/param/OLEDClass.h"
-#include "ui/widgets/renwin.h"
+#include "ui/widgets/TextLabel.h"
+#include "ui/widgets/param/OledDisplay.h"
 
 namespace carvelle {
 
 // A patch maker selector as the rules see it.
 class GroupPrgSelector : public PatchSelectorView {
  public:
-  explicit GroupPrgSelector(GroupPrgClass* control) : control_(control) {}
+  explicit GroupPrgSelector(GroupSourceRow* control) : control_(control) {}
   bool Selected() const override { return control_->Selected; }
   void SetSelected(bool selected) override { control_->SetSelected(selected); }
   void SelectItem(int bank, int program, bool raise, bool send) override {
@@ -35,11 +35,11 @@ class GroupPrgSelector : public PatchSelectorView {
   int Program() const override { return static_cast<int>(control_->gProg); }
 
  private:
-  GroupPrgClass* control_;
+  GroupSourceRow* control_;
 };
 
 // The display of the edit buffer's name and category; a click renames it.
-class OledHost : public QWidget, public OLEDClass::Observer {
+class OledHost : public QWidget, public OledDisplay::Observer {
  public:
   explicit OledHost(QWidget* parent) : QWidget(parent) {
     oled_.SetObserver(this);
@@ -48,10 +48,10 @@ class OledHost : public QWidget, public OLEDClass::Observer {
     oled_.Top = 0;
   }
   ~OledHost() override { oled_.SetObserver(nullptr); }
-  OLEDClass& Display() { return oled_; }
-  void OLEDRepaintRequested(OLEDClass&) override { update(); }
-  void OLEDRenameRequested(OLEDClass&, const QString& code) override {
-    renwin::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
+  OledDisplay& Display() { return oled_; }
+  void OLEDRepaintRequested(OledDisplay&) override { update(); }
+  void OLEDRenameRequested(OledDisplay&, const QString& code) override {
+    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
   }
 
  protected:
@@ -69,7 +69,7 @@ class OledHost : public QWidget, public OLEDClass::Observer {
   }
 
  private:
-  OLEDClass oled_;
+  OledDisplay oled_;
 };
 
 }  // namespace carvelle
@@ -88,8 +88,8 @@ QPoint GroupPlace(int n) {
   return {395, 570};
 }
 
-Label_Class* MakeLabel(QWidget* parent, const QString& text, QRect place, int points, bool bold) {
-  auto* label = new Label_Class(parent);
+TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int points, bool bold) {
+  auto* label = new TextLabel(parent);
   label->setText(text);
   label->setGeometry(place);
   QFont font(QStringLiteral("Liberation Sans"));
@@ -119,11 +119,11 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
   const std::array<int, 3> f_widths = {60, 80, 120};
   const std::array<const char*, 3> f_captions = {"CLOSE", "WRITE", "ADD TO LIBRARY"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new KvoBut(this, i);
+    auto* b = new CommandButton(this, i);
     b->setBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
-    b->SetMe(QString(), KvoBut::kRaiseChanged, 202);
+    b->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     b->Caption = QString::fromLatin1(f_captions[i]);
-    connect(b, &KvoBut::Changed, this, [this, i] { ButFChanged(i); });
+    connect(b, &CommandButton::Changed, this, [this, i] { ButFChanged(i); });
     but_f_[static_cast<size_t>(i)] = b;
   }
 
@@ -132,25 +132,25 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
 
   for (int column = 0; column < 2; ++column) {
     for (int n = 0; n < PatchMakerRules::kSelectors; ++n) {
-      auto* s = new GroupPrgClass(this, n);
+      auto* s = new GroupSourceRow(this, n);
       const QPoint a = n == 0 ? QPoint(95, 92) : GroupPlace(n);
       s->setGeometry(a.x(), a.y() + 22 * column, n == 0 ? 171 : 160, 22);
       s->GroupType = PatchMakerRules::GroupType(n);
       selectors_[column][n] = s;
       views_[column][n] = std::make_unique<carvelle::GroupPrgSelector>(s);
-      connect(s, &GroupPrgClass::SelectChange, this, [this, column, n] { rules_->SelectChange(column, n); });
-      connect(s, &GroupPrgClass::Changed, this, [this, column, n](bool send) { rules_->Changed(column, n, send); });
+      connect(s, &GroupSourceRow::SelectChange, this, [this, column, n] { rules_->SelectChange(column, n); });
+      connect(s, &GroupSourceRow::Changed, this, [this, column, n](bool send) { rules_->Changed(column, n, send); });
     }
   }
 
   MakeLabel(this, QStringLiteral("Copy from:"), QRect(586, 63, 84, 20), 12, false);
   const std::array<int, 4> lefts = {583, 637, 691, 745};
   auto add_bank_button = [this](int index, int left, int top, int width) {
-    auto* b = new KvoBut(this, index);
+    auto* b = new CommandButton(this, index);
     b->setBounds(left, top, width, 18);
-    b->SetMe(QString(), KvoBut::kRaiseChanged, 203);
+    b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     b->Caption = index < 12 ? Window_Menus::GetBankName(index) : QStringLiteral("By Category");
-    connect(b, &KvoBut::Changed, this, [this, index] { PopulateList(index); });
+    connect(b, &CommandButton::Changed, this, [this, index] { PopulateList(index); });
     but_a_[index] = b;
   };
   // One row per bank group, the banks in their own order from left to right.
@@ -159,7 +159,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
 
   sel_lab_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
 
-  grid_ = new PatchLayGridCont(this);
+  grid_ = new LayerGrid(this);
   grid_->setGeometry(583, 176, 212, 460);
   grid_->SetStyle();
   grid_->hide();
@@ -168,7 +168,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
     const auto r = static_cast<size_t>(row);
     return PatchMakerRules::Caption(row, column, {static_cast<int>(grid_->BANK[r]), static_cast<int>(grid_->PROG[r])});
   };
-  connect(grid_, &PatchLayGridCont::ValueChanged, this, [this](int, int layer) {
+  connect(grid_, &LayerGrid::ValueChanged, this, [this](int, int layer) {
     std::vector<PatchMakerRules::Entry> entries;
     const size_t count = static_cast<size_t>(std::max<int64_t>(0, grid_->Patch_COL_count));
     for (size_t i = 0; i < count && i < grid_->BANK.size(); ++i) {
@@ -190,7 +190,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
   }
   rules_ = std::make_unique<PatchMakerRules>(a, b, [this] { timer_send_->start(); }, [this] { timer_send_->stop(); });
 
-  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
 }
 
@@ -209,16 +209,16 @@ void PatchMaker::CloseAll() { TheWindow::Destroy(); }
 
 void PatchMaker::ShowMe() { carvelle::BringToFront(*this); }
 
-GroupPrgClass* PatchMaker::GroupPrg(int column, int index) const {
+GroupSourceRow* PatchMaker::GroupPrg(int column, int index) const {
   if (column < 0 || column > 1 || index < 0 || index >= PatchMakerRules::kSelectors) return nullptr;
   return selectors_[column][index];
 }
 
-KvoBut* PatchMaker::ButF(int index) const {
+CommandButton* PatchMaker::ButF(int index) const {
   return index >= 0 && index < 3 ? but_f_[static_cast<size_t>(index)] : nullptr;
 }
 
-KvoBut* PatchMaker::ButA(int index) const {
+CommandButton* PatchMaker::ButA(int index) const {
   const auto found = but_a_.find(index);
   return found == but_a_.end() ? nullptr : found->second;
 }
@@ -257,7 +257,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
   QPainter g(this);
   // The panel draws its own ground in every appearance.
   g.fillRect(rect(), Qt::black);
-  Sequen_Module::MakeBackGround(g, width(), height());
+  SequencerEditorState::MakeBackGround(g, width(), height());
   // Sizes are given in pixels, as the layout's points are.
   QFont font = g.font();
   font.setBold(false);
@@ -270,10 +270,10 @@ void PatchMaker::paintEvent(QPaintEvent*) {
   font.setPixelSize(11);
   g.setFont(font);
   for (int n = 1; n < PatchMakerRules::kSelectors; ++n) {
-    const GroupPrgClass* s = selectors_[0][n];
+    const GroupSourceRow* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
     const auto group = static_cast<size_t>(s->GroupType);
-    const QString caption = group < VerU_Module::Table().GrpName.size() ? VerU_Module::Table().GrpName[group] : QString();
+    const QString caption = group < ProgramParameters::Table().GrpName.size() ? ProgramParameters::Table().GrpName[group] : QString();
     g.drawText(s->x() - shift, s->y() + 15, caption);
   }
 }
@@ -281,7 +281,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
 void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    const PX_program& edit = Declaration_Module::State().EVL_EDIT;
+    const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
     oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }

@@ -8,10 +8,10 @@
 
 #include "services/PatchMakerRules.h"
 
-class GroupPrgClass;
-class KvoBut;
-class Label_Class;
-class PatchLayGridCont;
+class GroupSourceRow;
+class CommandButton;
+class TextLabel;
+class LayerGrid;
 class QTimer;
 
 namespace carvelle {
@@ -47,13 +47,13 @@ class PatchMaker : public QWidget {
   void ShowMe();
 
   // Column 0 writes layer A, column 1 layer B.
-  GroupPrgClass* GroupPrg(int column, int index) const;
+  GroupSourceRow* GroupPrg(int column, int index) const;
   // 0 "CLOSE", 1 "WRITE", 2 "ADD TO LIBRARY".
-  KvoBut* ButF(int index) const;
+  CommandButton* ButF(int index) const;
   // 0..11 the banks, 21 "By Category".
-  KvoBut* ButA(int index) const;
-  PatchLayGridCont* LayGrid() const { return grid_; }
-  Label_Class* SelLab() const { return sel_lab_; }
+  CommandButton* ButA(int index) const;
+  LayerGrid* LayGrid() const { return grid_; }
+  TextLabel* SelLab() const { return sel_lab_; }
   QTimer* TimerSend() const { return timer_send_; }
   carvelle::PatchMakerRules& Rules() { return *rules_; }
 
@@ -71,13 +71,13 @@ class PatchMaker : public QWidget {
   PatchMaker();
   ~PatchMaker() override;
 
-  std::array<std::array<GroupPrgClass*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
+  std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
   std::array<std::array<std::unique_ptr<carvelle::GroupPrgSelector>, carvelle::PatchMakerRules::kSelectors>, 2>
       views_;
-  std::array<KvoBut*, 3> but_f_{};
-  std::map<int, KvoBut*> but_a_;
-  PatchLayGridCont* grid_;
-  Label_Class* sel_lab_;
+  std::array<CommandButton*, 3> but_f_{};
+  std::map<int, CommandButton*> but_a_;
+  LayerGrid* grid_;
+  TextLabel* sel_lab_;
   carvelle::OledHost* oled_;
   QTimer* timer_send_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;

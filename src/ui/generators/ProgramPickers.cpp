@@ -1,32 +1,32 @@
 #include "ui/generators/ProgramPickers.h"
 
 #include "model/Declaration_Module.h"
-#include "services/Bank_Module.h"
 #include "services/Declaration_Module_Shell.h"
+#include "services/ProgramExchange.h"
 #include "services/Window_Menus.h"
-#include "ui/widgets/KvoGridCont.h"
+#include "ui/widgets/ProgramGridCanvas.h"
 
 namespace ProgramPickers {
 
-const PX_program* StoredProgram(int64_t bank, int64_t slot) {
+const ProgramRecord* StoredProgram(int64_t bank, int64_t slot) {
   if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= Declaration_Module::State().PX_PROG.size())
     return nullptr;
   const auto& row = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   return static_cast<size_t>(slot) < row.size() ? &row[static_cast<size_t>(slot)] : nullptr;
 }
 
-bool ValidRow(const KvoGridCont& grid) {
+bool ValidRow(const ProgramGridCanvas& grid) {
   return grid.Row >= 0 && grid.Row < grid.Rows && static_cast<size_t>(grid.Row) < grid.BN.size() &&
          static_cast<size_t>(grid.Row) < grid.PR.size();
 }
 
-const PX_program* Selected(const KvoGridCont& grid) {
+const ProgramRecord* Selected(const ProgramGridCanvas& grid) {
   if (!ValidRow(grid)) return nullptr;
   const size_t r = static_cast<size_t>(grid.Row);
   return StoredProgram(grid.BN[r], grid.PR[r]);
 }
 
-void SetUp(KvoGridCont& grid) {
+void SetUp(ProgramGridCanvas& grid) {
   grid.SetStyle(1);
   grid.Row = -1;
   grid.Rows = 0;
@@ -35,13 +35,13 @@ void SetUp(KvoGridCont& grid) {
   grid.GetCaption = [&grid](int row, int column) { return CellText(grid, row, column); };
 }
 
-QString CellText(const KvoGridCont& grid, int row, int column) {
+QString CellText(const ProgramGridCanvas& grid, int row, int column) {
   if (row < 0 || static_cast<size_t>(row) >= grid.BN.size() ||
       static_cast<size_t>(row) >= grid.PR.size())
     return {};
   const int64_t bank = grid.BN[static_cast<size_t>(row)];
   const int64_t slot = grid.PR[static_cast<size_t>(row)];
-  const PX_program* program = StoredProgram(bank, slot);
+  const ProgramRecord* program = StoredProgram(bank, slot);
   switch (column) {
     case 0:
       return Declaration_Module::FormatPrg(bank, slot);
@@ -63,15 +63,15 @@ QString ButtonCaption(int index) {
   return {};
 }
 
-void Fill(KvoGridCont& grid, int index) {
+void Fill(ProgramGridCanvas& grid, int index) {
   if (index >= 0 && index <= 11) {
-    Bank_Module::PopulateBank(index, grid);
+    ProgramExchange::PopulateBank(index, grid);
   } else if (index == kArps) {
-    Bank_Module::PopulateArp(grid);
+    ProgramExchange::PopulateArp(grid);
   } else if (index == kByCategory) {
-    Bank_Module::Populate_Cat_Menu(grid);
+    ProgramExchange::Populate_Cat_Menu(grid);
   } else if (index == kFromKids) {
-    Bank_Module::PopulateFromKids(grid);
+    ProgramExchange::PopulateFromKids(grid);
   }
   grid.update();
 }

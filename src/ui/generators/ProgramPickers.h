@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-class KvoGridCont;
-class PX_program;
+class ProgramGridCanvas;
+class ProgramRecord;
 
 // What the generator panels' program pickers (program grids filled by
 // bank buttons) share: the stored program a row names, the texts of its
@@ -17,20 +17,20 @@ inline constexpr int kByCategory = 21;
 inline constexpr int kFromKids = 22;
 
 // Declaration_Module::PX_PROG(bank, slot), or nullptr outside the array.
-const PX_program* StoredProgram(int64_t bank, int64_t slot);
+const ProgramRecord* StoredProgram(int64_t bank, int64_t slot);
 // The grid's selected row names an entry of its lists.
-bool ValidRow(const KvoGridCont& grid);
+bool ValidRow(const ProgramGridCanvas& grid);
 // The program at the grid's selected row, or nullptr.
-const PX_program* Selected(const KvoGridCont& grid);
+const ProgramRecord* Selected(const ProgramGridCanvas& grid);
 // A picker grid in style 1 with no row, its cells' texts from CellText.
-void SetUp(KvoGridCont& grid);
+void SetUp(ProgramGridCanvas& grid);
 // Column 0 the program's number, 1 its trimmed name, 2 its category;
 // other columns empty.
-QString CellText(const KvoGridCont& grid, int row, int column);
+QString CellText(const ProgramGridCanvas& grid, int row, int column);
 // "U 1".."A 4" for 0..11, "Arps", "By Category", "From Kids".
 QString ButtonCaption(int index);
 // Fills the grid as button `index` says (a bank, Arps, a category, the
 // offspring).
-void Fill(KvoGridCont& grid, int index);
+void Fill(ProgramGridCanvas& grid, int index);
 
 }  // namespace ProgramPickers

@@ -1,20 +1,20 @@
 #include "ui/keyboard/KeyboardWindows.h"
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
 #include "services/Key_Piano_Module.h"
-#include "ui/keyboard/SplitW.h"
-#include "ui/keyboard/VPiano.h"
+#include "ui/keyboard/OnScreenPiano.h"
+#include "ui/keyboard/SplitPointWindow.h"
 
 namespace carvelle {
 
 namespace {
 
 // The on-screen piano while it exists, else null; never creates it.
-VPiano* ExistingPiano() { return VPiano::Existing(); }
+OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
-  VPiano* piano = channel == Key_Piano_Module::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
+  OnScreenPiano* piano = channel == Key_Piano_Module::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
@@ -32,11 +32,11 @@ void NoteReceived(PortRole role, bool on, int channel, int note) {
     }
   }
   if (!on || !Declaration_Module::State().Win_split) return;
-  if (SplitW* split = SplitW::Existing()) split->SetNote(note);
+  if (SplitPointWindow* split = SplitPointWindow::Existing()) split->SetNote(note);
 }
 
 void NotePlayed(bool on, int note) {
-  VPiano* piano = ExistingPiano();
+  OnScreenPiano* piano = ExistingPiano();
   if (piano == nullptr) return;
   if (on) {
     piano->NoteON(note);
@@ -48,7 +48,7 @@ void NotePlayed(bool on, int note) {
 }  // namespace
 
 void InstallKeyboardWindows() {
-  Transport& transport = MIDI_Module::ProgramTransport();
+  Transport& transport = MidiConnection::ProgramTransport();
   QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
   QObject::connect(&transport, &Transport::NoteReceived, windows, &NoteReceived);
   QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);

@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
-#include "services/Global_Module.h"
+#include "services/GlobalSettings.h"
 #include "services/InstrumentCheck.h"
 #include "services/Key_Piano_Module.h"
 #include "ui/widgets/ToolWindow.h"
@@ -38,15 +38,15 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   cbi_LB = Caption(QStringLiteral("MIDI IN PORT"), ports);
   cbo_LB = Caption(QStringLiteral("MIDI OUT PORT"), ports);
   cbk_LB = Caption(QStringLiteral("MIDI IN (Midi Controller) "), keyboard);
-  CB_IN = new MidiListClass(ports);
-  CB_OUT = new MidiListClass(ports);
-  CB_KB = new MidiListClass(keyboard);
+  CB_IN = new MidiPortList(ports);
+  CB_OUT = new MidiPortList(ports);
+  CB_KB = new MidiPortList(keyboard);
   ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
   MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
   for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
   auto* channel_caption = Caption(QStringLiteral("MIDI Global Channel:"), this);
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  MChannel = new MChannelClass(this);
+  MChannel = new MidiChannelSelector(this);
   MChannel->setFixedSize(MChannel->sizeHint());
   MChannel->SetChannel(Key_Piano_Module::Keyboard().MIDI_CH + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
@@ -64,7 +64,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   // the window from its parts.
   constexpr int kListWidth = 270;
   constexpr int kListHeight = 100;
-  for (MidiListClass* list : {CB_IN, CB_OUT, CB_KB}) list->setMinimumSize(kListWidth, kListHeight);
+  for (MidiPortList* list : {CB_IN, CB_OUT, CB_KB}) list->setMinimumSize(kListWidth, kListHeight);
   auto* ports_grid = new QGridLayout(ports);
   ports_grid->setContentsMargins(0, 0, 0, 0);
   ports_grid->addWidget(cbi_LB, 0, 0);
@@ -105,36 +105,36 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   column->addLayout(buttons);
   resize(sizeHint().expandedTo(QSize(604, 372)));
 
-  MIDI_IO& io = MIDI_IO::Get();
+  MidiSetupTimers& io = MidiSetupTimers::Get();
   connect(MSButton1, &QPushButton::clicked, this, [this] { SetViews(0); });
   connect(MSButton2, &QPushButton::clicked, this, [this] { SetViews(1); });
   // Queued, so that a refused choice can put the selection back after the
   // list has finished handling the click.
-  const auto on_choice = [this](MidiListClass* list, void (MIDI_IO::*action)(int)) {
-    connect(list, &MidiListClass::Action, this, [this, list, action] {
+  const auto on_choice = [this](MidiPortList* list, void (MidiSetupTimers::*action)(int)) {
+    connect(list, &MidiPortList::Action, this, [this, list, action] {
       const int row = list->currentRow();
-      QMetaObject::invokeMethod(this, [action, row] { (MIDI_IO::Get().*action)(row); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [action, row] { (MidiSetupTimers::Get().*action)(row); }, Qt::QueuedConnection);
     });
   };
-  on_choice(CB_IN, &MIDI_IO::InputListAction);
-  on_choice(CB_OUT, &MIDI_IO::OutputListAction);
-  on_choice(CB_KB, &MIDI_IO::KeyboardListAction);
+  on_choice(CB_IN, &MidiSetupTimers::InputListAction);
+  on_choice(CB_OUT, &MidiSetupTimers::OutputListAction);
+  on_choice(CB_KB, &MidiSetupTimers::KeyboardListAction);
   connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
-  connect(MChannel, &MChannelClass::Changed, this, [](int channel) { Global_Module::SetMidiChan(channel); });
-  connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MIDI_Module::ProgramTransport().SetPassKeyboardClock(on); });
+  connect(MChannel, &MidiChannelSelector::Changed, this, [](int channel) { GlobalSettings::SetMidiChan(channel); });
+  connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MidiConnection::ProgramTransport().SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [] {
     // With no output open the probe cannot reach the instrument: say so now
     // instead of a status line that never changes.
     const carvelle::MidiService* service = carvelle::CurrentMidiService();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
     if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
-    MIDI_IO::Poll();
+    MidiSetupTimers::Poll();
   });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
   connect(Gtt1, &QPushButton::clicked, this, &MidiSetupWindow::GlobalSetupRequested);
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 
-  MIDIClock1->setChecked(MIDI_Module::ProgramTransport().options().pass_keyboard_clock);
+  MIDIClock1->setChecked(MidiConnection::ProgramTransport().options().pass_keyboard_clock);
   SetViews(0);
   io.SetView(this);
   PortsListed();
@@ -142,7 +142,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 MidiSetupWindow::~MidiSetupWindow() {
-  MIDI_IO* io = MIDI_IO::Existing();
+  MidiSetupTimers* io = MidiSetupTimers::Existing();
   if (io && io->View() == this) io->SetView(nullptr);
 }
 
@@ -151,7 +151,7 @@ void MidiSetupWindow::SetViews(int page) {
 }
 
 void MidiSetupWindow::SetupStateChanged() {
-  const MIDI_IO& io = MIDI_IO::Get();
+  const MidiSetupTimers& io = MidiSetupTimers::Get();
   StatC->setText(io.StatusCaption());
   QFont font = StatC->font();
   font.setBold(io.StatusBold());
@@ -174,7 +174,7 @@ void MidiSetupWindow::ShowSetup() {
   show();
   raise();
   activateWindow();
-  MIDI_IO::Get().Activate();
+  MidiSetupTimers::Get().Activate();
 }
 
 void MidiSetupWindow::closeEvent(QCloseEvent* event) {

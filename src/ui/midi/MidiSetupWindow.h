@@ -6,16 +6,16 @@
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "services/MIDI_IO.h"
-#include "ui/midi/MidiListClass.h"
-#include "ui/widgets/MChannelClass.h"
+#include "services/MidiSetupTimers.h"
+#include "ui/midi/MidiPortList.h"
+#include "ui/widgets/MidiChannelSelector.h"
 
 // The MIDI setup window: the status line, the instrument's input and output
 // port lists (page "MIDI PORTS"), the controller keyboard's list with its
 // check and the clock-thru check (page "MIDI IN - KEYBOARD CONTROLLER"),
-// "Poll" and "OK". It shows the state of the shared MIDI_IO object and
+// "Poll" and "OK". It shows the state of the shared MidiSetupTimers object and
 // hands every user choice to it. Closing it hides it; it is never
-// destroyed while the program runs, and MIDI_IO's timers do not depend on
+// destroyed while the program runs, and MidiSetupTimers's timers do not depend on
 // it anyway.
 class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   Q_OBJECT
@@ -34,12 +34,12 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   QLabel* StatC;
   QPushButton* MSButton1;
   QPushButton* MSButton2;
-  MidiListClass* CB_IN;
-  MidiListClass* CB_OUT;
-  MidiListClass* CB_KB;
+  MidiPortList* CB_IN;
+  MidiPortList* CB_OUT;
+  MidiPortList* CB_KB;
   QCheckBox* ChKbd;
   QCheckBox* MIDIClock1;
-  MChannelClass* MChannel;
+  MidiChannelSelector* MChannel;
   QPushButton* Gtt;
   QPushButton* Welcl;
   // Asks for the instrument's global-settings instructions.

@@ -9,7 +9,7 @@ namespace carvelle {
 MidiWindows::MidiWindows(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 MidiWindows::~MidiWindows() {
-  MIDI_IO* io = MIDI_IO::Existing();
+  MidiSetupTimers* io = MidiSetupTimers::Existing();
   if (io != nullptr && io->View() == this) io->SetView(nullptr);
 }
 
@@ -21,7 +21,7 @@ void MidiWindows::ShowSetup() {
 
 MidiWindows* CreateMidiWindows(QWidget* owner) {
   auto* windows = new MidiWindows(owner);
-  MIDI_IO::Get().SetView(windows);
+  MidiSetupTimers::Get().SetView(windows);
   return windows;
 }
 

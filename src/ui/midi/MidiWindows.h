@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-#include "services/MIDI_IO.h"
+#include "services/MidiSetupTimers.h"
 
 class QWidget;
 
 namespace carvelle {
 
 // Stands for the MIDI setup window of the running program until it is first
-// shown: MIDI_IO::ShowMidiSetup makes it when first called, and shows it.
+// shown: MidiSetupTimers::ShowMidiSetup makes it when first called, and shows it.
 // The window reads the MIDI state when it is made and then takes this one's
 // place as the view, so the changes before that need no showing. Owned by
 // `owner` (the main window), which also owns the window once made.

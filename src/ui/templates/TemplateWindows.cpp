@@ -11,21 +11,21 @@
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
 #include "model/Question.h"
-#include "model/SampleClass.h"
+#include "model/SampleCatalog.h"
 #include "pictures/Pictures.h"
 #include "services/Additions_Module.h"
+#include "services/CurrentSamples.h"
+#include "services/FileLoading.h"
 #include "services/Files_Module.h"
-#include "services/Sample_Module.h"
-#include "services/Templates_Module.h"
-#include "services/Ulm_FileL_Module.h"
-#include "ui/templates/Layer_Lib_Win.h"
+#include "services/TemplateWindowFlags.h"
+#include "ui/templates/LayerLibraryWindow.h"
 #include "ui/templates/TemplateGrid.h"
+#include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/Declaration_Module_Windows.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/KnobGroupCanvas.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/ListWindow.h"
-#include "ui/widgets/SeqGrp_Class.h"
 
 using carvelle::TemplateStore;
 
@@ -56,10 +56,10 @@ struct Closing {
 };
 bool& ClosingAll() { return carvelle::SessionState::Of<Closing>().closing_all; }
 
-KvoBut* Button(QWidget* parent, int left, int top, int width, const QString& caption, const QString& tip = {}) {
-  auto* b = new KvoBut(parent);
+CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption, const QString& tip = {}) {
+  auto* b = new CommandButton(parent);
   b->setBounds(left, top, width, kButtonHeight);
-  b->SetMe(caption, KvoBut::kRaiseChanged, kButtonStyle);
+  b->SetMe(caption, CommandButton::kRaiseChanged, kButtonStyle);
   if (!tip.isEmpty()) b->setToolTip(tip);
   return b;
 }
@@ -81,16 +81,16 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&Clo
   save_ = Button(this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
   edit_ = Button(this, 166, 2, 78, QStringLiteral("EDIT"));
   send_a_ = Button(this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
-  led_ = new LedCheckClass(this);
+  led_ = new LedCheck(this);
   led_->setGeometry(332, 2, 138, 20);
   led_->GroupType = 1;
   led_->SetCaption(QStringLiteral("Auto Dump"));
   send_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
-    knobs_ = new SeqGrp_Class(this);
+    knobs_ = new KnobGroupCanvas(this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
     knobs_->setGeometry(layout.knob_rect);
-    connect(knobs_, &SeqGrp_Class::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
+    connect(knobs_, &KnobGroupCanvas::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
   }
 
   load_->AddMenuItem(QStringLiteral("From File..."), false);
@@ -107,13 +107,13 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&Clo
     edit_->AddMenuItem(QString::fromLatin1(entry), false);
   }
 
-  connect(add_, &KvoBut::Changed, this, &TemplateWindow::ButAddChanged);
-  connect(save_, &KvoBut::Changed, this, &TemplateWindow::ButSaveChanged);
-  connect(load_, &KvoBut::PopMenu, this, &TemplateWindow::ButLoadPopMenu);
-  connect(edit_, &KvoBut::PopMenu, this, &TemplateWindow::ButEditPopMenu);
-  connect(send_a_, &KvoBut::Changed, this, &TemplateWindow::ButSendAChanged);
-  connect(send_b_, &KvoBut::Changed, this, &TemplateWindow::ButSendBChanged);
-  connect(led_, &LedCheckClass::Clicked, this, &TemplateWindow::LedCheckClass1Clicked);
+  connect(add_, &CommandButton::Changed, this, &TemplateWindow::ButAddChanged);
+  connect(save_, &CommandButton::Changed, this, &TemplateWindow::ButSaveChanged);
+  connect(load_, &CommandButton::PopMenu, this, &TemplateWindow::ButLoadPopMenu);
+  connect(edit_, &CommandButton::PopMenu, this, &TemplateWindow::ButEditPopMenu);
+  connect(send_a_, &CommandButton::Changed, this, &TemplateWindow::ButSendAChanged);
+  connect(send_b_, &CommandButton::Changed, this, &TemplateWindow::ButSendBChanged);
+  connect(led_, &LedCheck::Clicked, this, &TemplateWindow::LedCheckClass1Clicked);
 }
 
 TemplateWindow::~TemplateWindow() {
@@ -121,12 +121,12 @@ TemplateWindow::~TemplateWindow() {
   if (const auto view = store.ViewKind()) {
     if (carvelle::ProgramViews::TemplateWindow(*view) == this) carvelle::ProgramViews::SetTemplateWindow(*view, nullptr);
   }
-  if (bool* flag = Templates_Module::FlagOf(layout_.code)) *flag = false;
+  if (bool* flag = TemplateWindowFlags::FlagOf(layout_.code)) *flag = false;
 }
 
 void TemplateWindow::Open() {
   BeforeOpen();
-  if (bool* flag = Templates_Module::FlagOf(layout_.code)) *flag = true;
+  if (bool* flag = TemplateWindowFlags::FlagOf(layout_.code)) *flag = true;
   BuildKnobs();
   grid_->InitializeMe(layout_.code);
   if (const auto view = grid_->store().ViewKind()) carvelle::ProgramViews::SetTemplateWindow(*view, this);
@@ -162,11 +162,11 @@ TemplateWindow& TemplateWindow::Get(int code) {
     TemplateWindow* (*make)();
   };
   static constexpr Kind kKinds[] = {
-      {TemplateStore::kPoly, &Make<Template_Poly_Win>},     {TemplateStore::kArp, &Make<Template_Arp_Win>},
-      {TemplateStore::kFilter, &Make<Template_Filter_Win>}, {TemplateStore::kLayer, &Make<Template_Layer_Win>},
-      {TemplateStore::kFx, &Make<Template_FX_Win>},
+      {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},     {TemplateStore::kArp, &Make<ArpTemplatesWindow>},
+      {TemplateStore::kFilter, &Make<FilterTemplatesWindow>}, {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
+      {TemplateStore::kFx, &Make<FxTemplatesWindow>},
   };
-  TemplateWindow* (*make)() = &Make<Template_Instrum_Win>;  // any other code
+  TemplateWindow* (*make)() = &Make<InstrumentTemplatesWindow>;  // any other code
   for (const Kind& kind : kKinds) {
     if (kind.code == code) make = kind.make;
   }
@@ -272,35 +272,35 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 // The members of the family.
 
-Template_Poly_Win::Template_Poly_Win()
+PolyTemplatesWindow::PolyTemplatesWindow()
     : TemplateWindow({TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-Template_Poly_Win& Template_Poly_Win::Get() {
-  return static_cast<Template_Poly_Win&>(TemplateWindow::Get(TemplateStore::kPoly));
+PolyTemplatesWindow& PolyTemplatesWindow::Get() {
+  return static_cast<PolyTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kPoly));
 }
 
-Template_Arp_Win::Template_Arp_Win()
+ArpTemplatesWindow::ArpTemplatesWindow()
     : TemplateWindow({TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-Template_Arp_Win& Template_Arp_Win::Get() {
-  return static_cast<Template_Arp_Win&>(TemplateWindow::Get(TemplateStore::kArp));
+ArpTemplatesWindow& ArpTemplatesWindow::Get() {
+  return static_cast<ArpTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kArp));
 }
 
-Template_Filter_Win::Template_Filter_Win()
+FilterTemplatesWindow::FilterTemplatesWindow()
     : TemplateWindow(
           {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
-Template_Filter_Win& Template_Filter_Win::Get() {
-  return static_cast<Template_Filter_Win&>(TemplateWindow::Get(TemplateStore::kFilter));
+FilterTemplatesWindow& FilterTemplatesWindow::Get() {
+  return static_cast<FilterTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kFilter));
 }
 
-Template_Layer_Win::Template_Layer_Win()
+LayerTemplatesWindow::LayerTemplatesWindow()
     : TemplateWindow({TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
-Template_Layer_Win& Template_Layer_Win::Get() {
-  return static_cast<Template_Layer_Win&>(TemplateWindow::Get(TemplateStore::kLayer));
+LayerTemplatesWindow& LayerTemplatesWindow::Get() {
+  return static_cast<LayerTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kLayer));
 }
 
-Template_FX_Win::Template_FX_Win()
+FxTemplatesWindow::FxTemplatesWindow()
     : TemplateWindow({TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
-Template_FX_Win& Template_FX_Win::Get() {
-  return static_cast<Template_FX_Win&>(TemplateWindow::Get(TemplateStore::kFx));
+FxTemplatesWindow& FxTemplatesWindow::Get() {
+  return static_cast<FxTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kFx));
 }
 
 // The instrument window and its sample displays.
@@ -331,7 +331,7 @@ class PictureCanvas : public QWidget {
 
 }  // namespace
 
-Template_Instrum_Win::Template_Instrum_Win()
+InstrumentTemplatesWindow::InstrumentTemplatesWindow()
     : TemplateWindow(
           {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
   lcd_a_ = new PictureCanvas(this, &back_a_);
@@ -342,26 +342,26 @@ Template_Instrum_Win::Template_Instrum_Win()
   lcd_b_->setGeometry(QRect(QPoint(363, 120), kLcdSize));
 }
 
-Template_Instrum_Win& Template_Instrum_Win::Get() {
-  return static_cast<Template_Instrum_Win&>(TemplateWindow::Get(TemplateStore::kInstrument));
+InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get() {
+  return static_cast<InstrumentTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kInstrument));
 }
 
-void Template_Instrum_Win::BeforeOpen() {
+void InstrumentTemplatesWindow::BeforeOpen() {
   back_a_ = QImage(lcd_a_->size(), QImage::Format_ARGB32_Premultiplied);
   back_a_.fill(Qt::black);
   back_b_ = QImage(lcd_b_->size(), QImage::Format_ARGB32_Premultiplied);
   back_b_.fill(Qt::black);
 }
 
-void Template_Instrum_Win::AfterUpdateControls() {
+void InstrumentTemplatesWindow::AfterUpdateControls() {
   Set_Instrument_LCD_1();
   Set_Instrument_LCD_2();
 }
 
-std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int category, int sample) {
+std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int category, int sample) {
   std::array<QString, 3> lines;
-  lines[0] = SampleClass::SampleGroup(group) + QStringLiteral("/") + SampleClass::CategoryNamesNum(category);
-  const auto samples = Sample_Module::State().SAMPLES;
+  lines[0] = SampleCatalog::SampleGroup(group) + QStringLiteral("/") + SampleCatalog::CategoryNamesNum(category);
+  const auto samples = CurrentSamples::State().SAMPLES;
   if (samples) {
     const int offset = samples->OffsetSample(group, category, sample);
     lines[1] = samples->SampleNameLineA(offset);
@@ -370,21 +370,21 @@ std::array<QString, 3> Template_Instrum_Win::DisplayLines(int group, int categor
   return lines;
 }
 
-void Template_Instrum_Win::Set_Instrument_LCD_1() {
-  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
+void InstrumentTemplatesWindow::Set_Instrument_LCD_1() {
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
           edit.GetInstrumentSampleA(layer));
 }
 
-void Template_Instrum_Win::Set_Instrument_LCD_2() {
-  const PX_program& edit = Declaration_Module::State().EVL_EDIT;
+void InstrumentTemplatesWindow::Set_Instrument_LCD_2() {
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),
           edit.GetInstrumentSampleB(layer));
 }
 
-void Template_Instrum_Win::Compose(QImage& back, QWidget* canvas, int group, int category, int sample) {
+void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group, int category, int sample) {
   if (back.isNull()) return;
   const int w = back.width();
   const int h = back.height();
@@ -413,7 +413,7 @@ void Install() {
     link.save = [code] { return TemplateWindow::Get(code).tpGrid()->SaveTemplates(); };
     link.load = [code](const QByteArray& data) {
       const carvelle::Status loaded =
-          TemplateWindow::Get(code).tpGrid()->LoadTemplates(data, Ulm_FileL_Module::State().FILEMANFileName);
+          TemplateWindow::Get(code).tpGrid()->LoadTemplates(data, FileLoading::State().FILEMANFileName);
       if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
@@ -427,7 +427,7 @@ void Install() {
     hook->setObjectName(QString(kQuitHook));
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, hook, [] {
       TemplateWindow::CloseAll();
-      Layer_Lib_Win::CloseAll();
+      LayerLibraryWindow::CloseAll();
     });
   }
 }
@@ -440,7 +440,7 @@ void Uninstall() {
   }
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, nullptr);
   TemplateWindow::CloseAll();
-  Layer_Lib_Win::CloseAll();
+  LayerLibraryWindow::CloseAll();
 }
 
 }  // namespace carvelle::TemplateWindows

@@ -9,9 +9,9 @@
 #include "model/ProgramViews.h"
 #include "ui/widgets/ToolWindow.h"
 
-class KvoBut;
-class LedCheckClass;
-class SeqGrp_Class;
+class CommandButton;
+class LedCheck;
+class KnobGroupCanvas;
 class TemplateGrid;
 
 // The template library windows: one window per template kind, all of one
@@ -42,15 +42,15 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   static void CloseAll();
 
   TemplateGrid* tpGrid() const { return grid_; }
-  KvoBut* ButAdd() const { return add_; }
-  KvoBut* ButLoad() const { return load_; }
-  KvoBut* ButSave() const { return save_; }
-  KvoBut* ButEdit() const { return edit_; }
-  KvoBut* ButSendA() const { return send_a_; }
-  KvoBut* ButSendB() const { return send_b_; }
-  LedCheckClass* LedCheckClass1() const { return led_; }
+  CommandButton* ButAdd() const { return add_; }
+  CommandButton* ButLoad() const { return load_; }
+  CommandButton* ButSave() const { return save_; }
+  CommandButton* ButEdit() const { return edit_; }
+  CommandButton* ButSendA() const { return send_a_; }
+  CommandButton* ButSendB() const { return send_b_; }
+  LedCheck* LedCheckClass1() const { return led_; }
   // SeqGrpClk, CutoffReson, fxcont or InstMixT; nullptr in the layer window.
-  SeqGrp_Class* KnobGroup() const { return knobs_; }
+  KnobGroupCanvas* KnobGroup() const { return knobs_; }
 
   // Fits the list to whole rows of the height and keeps the SEND buttons
   // at its bottom.
@@ -98,52 +98,52 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
 
   Layout layout_;
   TemplateGrid* grid_;
-  KvoBut* add_;
-  KvoBut* load_;
-  KvoBut* save_;
-  KvoBut* edit_;
-  KvoBut* send_a_;
-  LedCheckClass* led_;
-  KvoBut* send_b_;
-  SeqGrp_Class* knobs_ = nullptr;
+  CommandButton* add_;
+  CommandButton* load_;
+  CommandButton* save_;
+  CommandButton* edit_;
+  CommandButton* send_a_;
+  LedCheck* led_;
+  CommandButton* send_b_;
+  KnobGroupCanvas* knobs_ = nullptr;
 };
 
-class Template_Poly_Win final : public TemplateWindow {
+class PolyTemplatesWindow final : public TemplateWindow {
  public:
-  Template_Poly_Win();
-  static Template_Poly_Win& Get();
+  PolyTemplatesWindow();
+  static PolyTemplatesWindow& Get();
 };
 
-class Template_Arp_Win final : public TemplateWindow {
+class ArpTemplatesWindow final : public TemplateWindow {
  public:
-  Template_Arp_Win();
-  static Template_Arp_Win& Get();
+  ArpTemplatesWindow();
+  static ArpTemplatesWindow& Get();
 };
 
-class Template_Filter_Win final : public TemplateWindow {
+class FilterTemplatesWindow final : public TemplateWindow {
  public:
-  Template_Filter_Win();
-  static Template_Filter_Win& Get();
+  FilterTemplatesWindow();
+  static FilterTemplatesWindow& Get();
 };
 
-class Template_Layer_Win final : public TemplateWindow {
+class LayerTemplatesWindow final : public TemplateWindow {
  public:
-  Template_Layer_Win();
-  static Template_Layer_Win& Get();
+  LayerTemplatesWindow();
+  static LayerTemplatesWindow& Get();
 };
 
-class Template_FX_Win final : public TemplateWindow {
+class FxTemplatesWindow final : public TemplateWindow {
  public:
-  Template_FX_Win();
-  static Template_FX_Win& Get();
+  FxTemplatesWindow();
+  static FxTemplatesWindow& Get();
 };
 
 // The instrument templates, with two displays of the samples that
 // instrument 1 and instrument 2 of the target layer play.
-class Template_Instrum_Win final : public TemplateWindow {
+class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
-  Template_Instrum_Win();
-  static Template_Instrum_Win& Get();
+  InstrumentTemplatesWindow();
+  static InstrumentTemplatesWindow& Get();
 
   QWidget* SamLCDA() const { return lcd_a_; }
   QWidget* SamLCDB() const { return lcd_b_; }

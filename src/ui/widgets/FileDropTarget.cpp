@@ -9,12 +9,12 @@
 
 namespace carvelle {
 
-FileDropTarget* FileDropTarget::Install(QWidget* widget, const PX_FileTypes::FileType& type,
+FileDropTarget* FileDropTarget::Install(QWidget* widget, const FileTypes::FileType& type,
                                         Handler dropped) {
   return new FileDropTarget(widget, type, std::move(dropped));
 }
 
-FileDropTarget::FileDropTarget(QWidget* widget, const PX_FileTypes::FileType& type,
+FileDropTarget::FileDropTarget(QWidget* widget, const FileTypes::FileType& type,
                                Handler dropped)
     : QObject(widget), type_(type), dropped_(std::move(dropped)) {
   widget->setAcceptDrops(true);

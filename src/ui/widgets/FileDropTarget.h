@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "format/PX_FileTypes.h"
+#include "format/FileTypes.h"
 
 class QMimeData;
 class QWidget;
@@ -21,17 +21,17 @@ class FileDropTarget : public QObject {
  public:
   using Handler = std::function<void(const QString& path)>;
 
-  static FileDropTarget* Install(QWidget* widget, const PX_FileTypes::FileType& type,
+  static FileDropTarget* Install(QWidget* widget, const FileTypes::FileType& type,
                                  Handler dropped);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  FileDropTarget(QWidget* widget, const PX_FileTypes::FileType& type, Handler dropped);
+  FileDropTarget(QWidget* widget, const FileTypes::FileType& type, Handler dropped);
   QStringList Accepted(const QMimeData* data) const;
 
-  const PX_FileTypes::FileType& type_;
+  const FileTypes::FileType& type_;
   Handler dropped_;
 };
 

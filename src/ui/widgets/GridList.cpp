@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "services/Bank_Module.h"
+#include "services/ProgramExchange.h"
 
 namespace carvelle {
 
@@ -316,17 +316,17 @@ bool GridList::EventMouseWheel(int, int, int, int delta_y) {
 }
 
 bool GridList::IsProgramDrag(const QMimeData* mime) {
-  return mime != nullptr && mime->text() == QLatin1String(Bank_Module::kProgramDragText);
+  return mime != nullptr && mime->text() == QLatin1String(ProgramExchange::kProgramDragText);
 }
 
 QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
-  Bank_Module::ExchangeSetSourceA(bank, row);
-  Bank_Module::Drag().DPR.reset();
-  Bank_Module::Drag().DPR = Bank_Module::DragItem{QString::fromLatin1(Bank_Module::kProgramDragText), picture,
+  ProgramExchange::ExchangeSetSourceA(bank, row);
+  ProgramExchange::Drag().DPR.reset();
+  ProgramExchange::Drag().DPR = ProgramExchange::DragItem{QString::fromLatin1(ProgramExchange::kProgramDragText), picture,
                                            QRect(x, y, picture.width(), picture.height())};
   auto* drag = new QDrag(this);
   auto* mime = new QMimeData;
-  mime->setText(QString::fromLatin1(Bank_Module::kProgramDragText));
+  mime->setText(QString::fromLatin1(ProgramExchange::kProgramDragText));
   drag->setMimeData(mime);
   drag->setPixmap(QPixmap::fromImage(picture));
   return drag;
@@ -339,7 +339,7 @@ void GridList::dragEnterEvent(QDragEnterEvent* event) {
 void GridList::dragMoveEvent(QDragMoveEvent* event) {
   if (!IsProgramDrag(event->mimeData())) return;
   const QPoint p = event->position().toPoint();
-  Bank_Module::ExchangeSetSourceB(Index(), get_Row(p.x(), p.y()));
+  ProgramExchange::ExchangeSetSourceB(Index(), get_Row(p.x(), p.y()));
   event->acceptProposedAction();
 }
 

@@ -21,7 +21,7 @@ namespace carvelle {
 // What the two grid lists share: rows drawn from a background picture and
 // short texts that the host returns cell by cell (GetCaption), a selected
 // row, a scroll bar of their own in the 20 pixels at the right edge, the
-// mouse wheel and the arrow keys. KvoGridCont and PatchLayGridCont add
+// mouse wheel and the arrow keys. ProgramGridCanvas and LayerGrid add
 // their layouts, events and extras.
 //
 // Geometry: rows of RowHeight pixels; vis = trunc(H / RowHeight) rows fit.
@@ -144,7 +144,7 @@ class GridList : public CanvasControl {
   bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
 
   // Program drags between lists and grids: a text item "Obj_Bank" with a
-  // picture of the row (Bank_Module::Drag().DPR). MakeProgramDrag makes (bank,
+  // picture of the row (ProgramExchange::Drag().DPR). MakeProgramDrag makes (bank,
   // row) the exchange source, replaces any earlier drag item and returns
   // the drag for the caller to run. While such an item is over this list
   // the row under the pointer (this list's index as its bank) becomes the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/LayerGrid.h"
 
 namespace carvelle {
 
@@ -10,7 +10,7 @@ namespace carvelle {
 // its layout when it is first shown, which forgets its rows, so the window
 // fills it (PopulateList(0), its first bank) once it has been shown.
 template <class Window>
-void ShowAndFillList(Window& window, PatchLayGridCont& grid) {
+void ShowAndFillList(Window& window, LayerGrid& grid) {
   window.show();
   window.PopulateList(0);
   grid.setVisible();

@@ -1,12 +1,12 @@
 #include "ui/widgets/ManagerListsLink.h"
 
 #include "services/NewLibrary_Module.h"
-#include "ui/widgets/ListBox_ProgLib_Class.h"
-#include "ui/widgets/ListBox_Prog_Class.h"
+#include "ui/widgets/BankProgramList.h"
+#include "ui/widgets/LibraryProgramList.h"
 
 namespace carvelle {
 
-ManagerListsLink::ManagerListsLink(ListBox_Prog_Class* bank_list, ListBox_ProgLib_Class* library_list,
+ManagerListsLink::ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
                                    std::function<void()> display_cats)
     : bank_list_(bank_list), library_list_(library_list), display_cats_(std::move(display_cats)) {
   ProgramViews::SetBankManagerLists(this);

@@ -4,8 +4,8 @@
 
 #include "model/ProgramViews.h"
 
-class ListBox_ProgLib_Class;
-class ListBox_Prog_Class;
+class LibraryProgramList;
+class BankProgramList;
 
 namespace carvelle {
 
@@ -19,7 +19,7 @@ namespace carvelle {
 // link.
 class ManagerListsLink : public BankListsView {
  public:
-  ManagerListsLink(ListBox_Prog_Class* bank_list, ListBox_ProgLib_Class* library_list,
+  ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
                    std::function<void()> display_cats);
   ~ManagerListsLink() override;
   ManagerListsLink(const ManagerListsLink&) = delete;
@@ -29,8 +29,8 @@ class ManagerListsLink : public BankListsView {
   void ChangeView(int mode) override;
 
  private:
-  ListBox_Prog_Class* bank_list_;
-  ListBox_ProgLib_Class* library_list_;
+  BankProgramList* bank_list_;
+  LibraryProgramList* library_list_;
   std::function<void()> display_cats_;
 };
 

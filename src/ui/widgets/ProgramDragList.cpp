@@ -4,23 +4,23 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "format/PX_FileTypes.h"
+#include "format/FileTypes.h"
+#include "services/CurrentProgram.h"
 #include "services/Migration_Module.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
 #include "ui/widgets/ProgramDragPicture.h"
 
 namespace carvelle {
 
 
 ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
-                                 const PX_FileTypes::FileType& files)
+                                 const FileTypes::FileType& files)
     : ProgramListBox(parent), drag_text_(drag_text), files_(files) {}
 
 int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
   const int left = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
   const int top = (getParentTop ? getParentTop() : 0) + this->y() + y;
-  return Program_Module::PopMenu(texts, left, top);
+  return CurrentProgram::PopMenu(texts, left, top);
 }
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {

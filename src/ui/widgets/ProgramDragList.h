@@ -6,7 +6,7 @@
 
 #include "ui/widgets/ProgramListBox.h"
 
-namespace PX_FileTypes {
+namespace FileTypes {
 struct FileType;
 }
 
@@ -32,7 +32,7 @@ class ProgramDragList : public ProgramListBox {
  protected:
   // `drag_text`: what a drag of its rows carries as text; `files`: the file
   // type the list takes.
-  ProgramDragList(QWidget* parent, const QString& drag_text, const PX_FileTypes::FileType& files);
+  ProgramDragList(QWidget* parent, const QString& drag_text, const FileTypes::FileType& files);
 
   bool Auto() const { return isAUTO && isAUTO(); }
   // The pop-up menu of `texts` at (x, y) of the list; the chosen index.
@@ -52,7 +52,7 @@ class ProgramDragList : public ProgramListBox {
 
  private:
   QString drag_text_;
-  const PX_FileTypes::FileType& files_;
+  const FileTypes::FileType& files_;
 };
 
 }  // namespace carvelle

@@ -40,7 +40,7 @@ void ProgramGrid::paintEvent(QPaintEvent*) {
 bool ProgramGrid::EventMouseDown(int x, int y) {
   drag_On = false;
   drag_OBJ = false;
-  Bank_Module::Drag().dragprg_OBJ = false;
+  ProgramExchange::Drag().dragprg_OBJ = false;
   if (x < width() - kDoubleClickEdge && App::IsDoubleClick(x, y)) {
     emit MouseDoubleClick();
     return false;
@@ -69,7 +69,7 @@ void ProgramGrid::EventMouseDrag(int x, int y) {
     return;
   }
   if (!drag_OBJ) return;
-  Bank_Module::Drag().dragprg_OBJ = true;
+  ProgramExchange::Drag().dragprg_OBJ = true;
   drag_OBJ = false;  // one program drag per press
   BankDragStart(x, y, Index(), Row);
 }

@@ -6,15 +6,15 @@
 
 #include <QImage>
 
-#include "services/Bank_Module.h"
+#include "services/ProgramExchange.h"
 #include "ui/widgets/GridList.h"
 
 class QPainter;
 
 namespace carvelle {
 
-// What the two lists of stored programs share (the program grid KvoGridCont
-// and the library's Kvo_ProgListCont): the rows the Bank_Module fillers
+// What the two lists of stored programs share (the program grid ProgramGridCanvas
+// and the library's StoredProgramList): the rows the ProgramExchange fillers
 // choose (BN and PR, bank and slot of each row), the press that selects a
 // row or grabs the scroll bar, a program drag started by a press that then
 // moves, the arrow keys and the painting of the rows beside the scroll
@@ -23,11 +23,11 @@ namespace carvelle {
 //
 // A double click left of the last 16 pixels raises MouseDoubleClick; a
 // selecting press raises ValueChanged. Not copied.
-class ProgramGrid : public GridList, public Bank_Module::ProgramRowsTarget {
+class ProgramGrid : public GridList, public ProgramExchange::ProgramRowsTarget {
   Q_OBJECT
 
  public:
-  // The rows the Bank_Module fillers choose: BN and PR, shown from the top
+  // The rows the ProgramExchange fillers choose: BN and PR, shown from the top
   // with nothing selected.
   void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override;
 

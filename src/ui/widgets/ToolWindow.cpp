@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "model/Sequen_Module.h"
+#include "model/SequencerEditorState.h"
 #include "ui/widgets/KeyStateWatcher.h"
 
 namespace carvelle {
@@ -36,7 +36,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 
 void ToolWindow::paintEvent(QPaintEvent*) {
   QPainter g(this);
-  Sequen_Module::MakeBackGround(g, width(), height());
+  SequencerEditorState::MakeBackGround(g, width(), height());
 }
 
 }  // namespace carvelle

@@ -1,31 +1,31 @@
 #include "support/ui/GroupPanelRig.h"
 
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
+#include "model/PianoRollModel.h"
 #include "services/Additions_Module.h"
-#include "services/Sample_Module.h"
+#include "services/CurrentSamples.h"
 #include "services/SequencerClock.h"
-#include "ui/editor/Group_Class.h"
+#include "ui/editor/GroupPanel.h"
 
 namespace carvelle_test {
 
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   SeqX_Module::Constructor();
   static const EditBufferSequencerClock clock;
-  MIDI_Module::SetSequencerClockSource(&clock);
-  ConnectPanelSequencerCursors(MIDI_Module::ProgramTransport(), &cursor_connections_);
-  Sample_Module::LoadSamples();
-  Preferences_Module::State().Pref_Control[0] = 1;  // one wheel step, as start-up sets it
+  MidiConnection::SetSequencerClockSource(&clock);
+  ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections_);
+  CurrentSamples::LoadSamples();
+  EditorPreferences::State().Pref_Control[0] = 1;  // one wheel step, as start-up sets it
   (void)Additions_Module::BuildKnobFilm(basicres());
   host.resize(1100, 800);
   carvelle::ProgramViews::SetEditor(this);
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
-      auto* panel = new Group_Class(&host, kind);
+      auto* panel = new GroupPanel(&host, kind);
       panel->GroupType = kind;
       panel->setSize();
       panel->InitializeGroups(layer);
@@ -39,22 +39,22 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
 
 GroupPanelRig::~GroupPanelRig() {
   carvelle::ProgramViews::SetEditor(nullptr);
-  MIDI_Module::SetSequencerClockSource(nullptr);
+  MidiConnection::SetSequencerClockSource(nullptr);
   SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
-  Sample_Module::State() = Sample_Module::SampleList{};
-  Preferences_Module::State().Pref_Control[0] = 0;
+  CurrentSamples::State() = CurrentSamples::SampleList{};
+  EditorPreferences::State().Pref_Control[0] = 0;
 }
 
-Group_Class& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
+GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
 
 void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.Display_Sound(); }
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  if (auto* a = ParGroupA(0, 24)) static_cast<Group_Class*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
-  if (auto* b = ParGroupA(1, 24)) static_cast<Group_Class*>(b)->SetLcd(edit.LayerNameB(), "", "");
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  if (auto* a = ParGroupA(0, 24)) static_cast<GroupPanel*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
+  if (auto* b = ParGroupA(1, 24)) static_cast<GroupPanel*>(b)->SetLcd(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ParamSSetGroup();
   if (auto* a = ParGroupA(0, 24)) a->ZoneSSetValue(0, edit.DATA[409]);
   for (int layer : {0, 1}) {

@@ -9,7 +9,7 @@
 #include "support/EditBufferRig.h"
 #include "ui/editor/PanelSequencerCursors.h"
 
-class Group_Class;
+class GroupPanel;
 
 namespace carvelle_test {
 
@@ -23,7 +23,7 @@ class GroupPanelRig : public carvelle::EditorView {
   explicit GroupPanelRig(std::initializer_list<int> kinds);
   ~GroupPanelRig() override;
 
-  Group_Class& panel(int layer, int kind);
+  GroupPanel& panel(int layer, int kind);
   // Shows the edit buffer anew, as a program load does: the parameter
   // table takes every byte, then every panel refreshes.
   void RefreshAll();
@@ -36,7 +36,7 @@ class GroupPanelRig : public carvelle::EditorView {
 
  private:
   QObject cursor_connections_;
-  std::map<std::pair<int, int>, Group_Class*> panels_;
+  std::map<std::pair<int, int>, GroupPanel*> panels_;
 };
 
 }  // namespace carvelle_test

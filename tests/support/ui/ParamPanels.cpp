@@ -1,9 +1,9 @@
 #include "support/ui/ParamPanels.h"
 
-#include "model/VerU_Module.h"
-#include "ui/widgets/param/EnvClass.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "model/ProgramParameters.h"
+#include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace carvelle_test {
 
@@ -18,13 +18,13 @@ carvelle::GroupPanelView* ParamPanels::ParGroupA(int layer, int group) {
   return &panels_[static_cast<size_t>(layer)][static_cast<size_t>(group)];
 }
 
-void ParamPanels::SetEnvelope(int layer, int group, EnvClass* graph) {
+void ParamPanels::SetEnvelope(int layer, int group, EnvelopeGraph* graph) {
   panels_[static_cast<size_t>(layer)][static_cast<size_t>(group)].envelope = graph;
 }
 
 void ParamPanels::Panel::ParSetValue(int n, int v, bool) {
-  if (n < 0 || n >= static_cast<int>(VerU_Module::Drawn().ParV.size())) return;
-  if (KvoVirCont* c = VerU_Module::Drawn().ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
+  if (n < 0 || n >= static_cast<int>(ProgramParameters::Drawn().ParV.size())) return;
+  if (ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
   if (owner->on_change) owner->on_change();
 }
 

@@ -5,7 +5,7 @@
 
 #include "model/ProgramViews.h"
 
-class EnvClass;
+class EnvelopeGraph;
 
 namespace carvelle_test {
 
@@ -24,7 +24,7 @@ class ParamPanels : public carvelle::EditorView {
 
   // The envelope graph that panel (layer 0 or 1, group) shows, or nullptr.
   // `graph` must outlive its use here.
-  void SetEnvelope(int layer, int group, EnvClass* graph);
+  void SetEnvelope(int layer, int group, EnvelopeGraph* graph);
   // Runs after every value a panel showed.
   std::function<void()> on_change;
 
@@ -34,7 +34,7 @@ class ParamPanels : public carvelle::EditorView {
     void ParSetValue(int n, int v, bool redraw) override;
     void EnvelopeSetValue(int point, int v) override;
     ParamPanels* owner = nullptr;
-    EnvClass* envelope = nullptr;
+    EnvelopeGraph* envelope = nullptr;
   };
   std::array<std::array<Panel, 25>, 2> panels_;
 };

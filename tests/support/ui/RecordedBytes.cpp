@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 
 namespace carvelle_test {
 
@@ -35,7 +35,7 @@ bool Write(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void EmptySettingsAndDataFolders() {
-  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
+  for (const QString& folder : {FolderFiles::AppAppPath(), FolderFiles::PreferFolder()}) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
   }

@@ -7,19 +7,19 @@
 #include "services/App.h"
 #include "services/BankTransmit.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditACon.h"
-#include "ui/app/EditX.h"
-#include "ui/app/IntroCon.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/banks/M_TRN.h"
-#include "ui/editor/Group_Class.h"
+#include "ui/app/CreditRoll.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/editor/GroupPanel.h"
 
 namespace carvelle_test {
 
-EditX* StartRunningProgram(ApplicationShell& shell) {
+EditorWindow* StartRunningProgram(ApplicationShell& shell) {
   App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
-  EditX* window = shell.MainWindow();
+  EditorWindow* window = shell.MainWindow();
   // The intro shows 200 ms after the window: stopped before any event is
   // handled, so that no test (nor its pictures) depends on how fast the
   // machine reached this line.
@@ -33,14 +33,14 @@ EditX* StartRunningProgram(ApplicationShell& shell) {
   return window;
 }
 
-void TriggerMenuItem(EditX* window, const char* item) {
+void TriggerMenuItem(EditorWindow* window, const char* item) {
   const auto items = window->Menu()->Items(item);
   ASSERT_FALSE(items.empty()) << item;
   items[0]->trigger();
 }
 
-void ShowPageWith(EditX* window, int kind) {
-  const Group_Class& panel = *window->EdPA()->ParGroupA(kind);
+void ShowPageWith(EditorWindow* window, int kind) {
+  const GroupPanel& panel = *window->EdPA()->ParGroupA(kind);
   for (int page = 1; page <= 9 && !panel.isVisible; ++page) {
     QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
   }
@@ -48,7 +48,7 @@ void ShowPageWith(EditX* window, int kind) {
 }
 
 void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {
-  M_TRN& window = M_TRN::Get();
+  TransmitWindow& window = TransmitWindow::Get();
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (each_tick) each_tick();
     if (window.TimerFireT().isActive()) {

@@ -18,45 +18,45 @@
 #include <string>
 
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
 #include "services/Declaration_Module_Shell.h"
-#include "services/FileH.h"
+#include "services/FileLoading.h"
 #include "services/Key_Piano_Module.h"
-#include "services/MIDI_IO.h"
+#include "services/MidiSetupTimers.h"
 #include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
 #include "services/TemplateStore.h"
-#include "services/Ulm_FileL_Module.h"
-#include "support/PageLayout.h"
 #include "support/FreshState.h"
-#include "ui/app/EditX.h"
-#include "ui/app/IntroCon.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/banks/PstLoader.h"
-#include "ui/generators/MorpherCont.h"
+#include "support/PageLayout.h"
+#include "ui/app/CreditRoll.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/StagedBanksWindow.h"
+#include "ui/generators/MorpherPanel.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/generators/PadControl.h"
-#include "ui/generators/SndMutCont.h"
-#include "ui/globals/Global_Setup.h"
+#include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/midi/MidiSetupWindow.h"
-#include "ui/sequencer/SeqGP.h"
+#include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateGrid.h"
 #include "ui/templates/TemplateWindows.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/LedCheck.h"
 
 namespace {
 
 using Additions_Module::QuitStep;
 using StartStep = App::StartStep;
 
-QString SettingsPath(const char* name) { return NewRejModule::AppAppPath() + name; }
+QString SettingsPath(const char* name) { return FolderFiles::AppAppPath() + name; }
 
 QList<QByteArray> FileLines(const QString& path) {
   QFile file(path);
@@ -119,11 +119,11 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   // Without a MIDI service the program starts offline and says so once.
   ASSERT_EQ(problems.filter("MIDI").size(), 1);
   EXPECT_TRUE(problems.filter("MIDI").first().contains("Couldn't create a MIDI Client"));
-  EditX* window = shell.MainWindow();
+  EditorWindow* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);  // read after the built-in 1
-  EXPECT_EQ(Preferences_Module::State().Pref_Control[1], 2);
+  EXPECT_EQ(EditorPreferences::State().Pref_Control[0], -1);  // read after the built-in 1
+  EXPECT_EQ(EditorPreferences::State().Pref_Control[1], 2);
   EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
   EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 90);  // the keyboard's velocity
   EXPECT_EQ(Key_Piano_Module::Keyboard().octave, 48);
@@ -152,17 +152,17 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(settings[0], "kept");
   EXPECT_EQ(settings[29], "0");
   EXPECT_EQ(settings[32], "77");
-  Preferences_Module::State() = Preferences_Module::Preferences{};
-  ASSERT_TRUE(Preferences_Module::ReadWritePref(true));
-  EXPECT_EQ(Preferences_Module::State().ED_WIN_W, 900);
-  EXPECT_EQ(Preferences_Module::State().ED_WIN_H, 650);
-  EXPECT_EQ(Preferences_Module::State().Pref_Control[0], -1);
+  EditorPreferences::State() = EditorPreferences::Preferences{};
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
+  EXPECT_EQ(EditorPreferences::State().ED_WIN_W, 900);
+  EXPECT_EQ(EditorPreferences::State().ED_WIN_H, 650);
+  EXPECT_EQ(EditorPreferences::State().Pref_Control[0], -1);
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
   ApplicationShell shell;
   const QStringList problems = shell.Start();
-  EditX* window = shell.MainWindow();
+  EditorWindow* window = shell.MainWindow();
   const std::unique_ptr<QMessageBox> box = ApplicationShell::ProblemBox(window, problems);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->parent(), window);
@@ -296,14 +296,14 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   shell.Start();
   QList<int> layers;
   int switches = 0;
-  EditX* window = shell.MainWindow();
-  QObject::connect(window, &EditX::SequencerWindowRequested, window, [&](int layer) { layers.append(layer); });
-  QObject::connect(window, &EditX::SequencerSwitchRequested, window, [&] { ++switches; });
+  EditorWindow* window = shell.MainWindow();
+  QObject::connect(window, &EditorWindow::SequencerWindowRequested, window, [&](int layer) { layers.append(layer); });
+  QObject::connect(window, &EditorWindow::SequencerSwitchRequested, window, [&] { ++switches; });
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(VerU_Module::Table().GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
+    EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
   }
   const int sequencer_state = Declaration_Module::State().EVL_EDIT.SequencerState;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
@@ -318,7 +318,7 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.SequencerState, sequencer_state);
   shell.Sequencer().Close();
 
-  MenuEdit* bar = window->Menu();
+  MainMenuBar* bar = window->Menu();
   struct Item {
     const char* name;
     const char* caption;
@@ -349,12 +349,12 @@ namespace {
 TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ApplicationShell shell;
   shell.Start();
-  EditX* window = shell.MainWindow();
+  EditorWindow* window = shell.MainWindow();
   EXPECT_EQ(window->findChild<MidiSetupWindow*>(), nullptr);
-  EXPECT_EQ(window->findChild<MorpherCont*>(), nullptr);
-  EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
+  EXPECT_EQ(window->findChild<MorpherPanel*>(), nullptr);
+  EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
 
-  for (int opening = 0; opening < 2; ++opening) MIDI_IO::ShowMidiSetup();
+  for (int opening = 0; opening < 2; ++opening) MidiSetupTimers::ShowMidiSetup();
   const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
   ASSERT_EQ(setups.size(), 1);
   EXPECT_TRUE(setups.first()->isVisible());
@@ -364,7 +364,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   for (int click = 0; click < 2; ++click) QTest::mouseClick(setups.first()->Gtt1, Qt::LeftButton);
   QList<QWidget*> instructions;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (qobject_cast<Global_Setup*>(widget) && widget->isVisible()) instructions << widget;
+    if (qobject_cast<GlobalSetupHelpWindow*>(widget) && widget->isVisible()) instructions << widget;
   }
   ASSERT_EQ(instructions.size(), 1);
   EXPECT_EQ(instructions.front()->windowTitle(), "Zizirar I Global Settings");
@@ -372,39 +372,39 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   setups.first()->hide();
 
   // The pads' layer sync switched on before the generator views exist.
-  VerU_Module::set_PAD_SYNC(true);
+  ProgramParameters::set_PAD_SYNC(true);
   window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger();
-  MorpherCont* morpher = window->findChild<MorpherCont*>();
+  MorpherPanel* morpher = window->findChild<MorpherPanel*>();
   ASSERT_NE(morpher, nullptr);
   EXPECT_EQ(window->Morpher(), morpher);
   EXPECT_TRUE(morpher->isVisible());
   EXPECT_TRUE(morpher->PadC()->ParSync()->Value);
-  EXPECT_EQ(window->findChild<SndMutCont*>(), nullptr);
+  EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
   window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
-  SndMutCont* genetics = window->findChild<SndMutCont*>();
+  OffspringLists* genetics = window->findChild<OffspringLists*>();
   ASSERT_NE(genetics, nullptr);
   EXPECT_TRUE(genetics->isVisible());
   EXPECT_FALSE(morpher->isVisible());
   EXPECT_TRUE(genetics->PadC()->ParSync()->Value);
-  VerU_Module::set_PAD_SYNC(false);
+  ProgramParameters::set_PAD_SYNC(false);
 
   // A bank staged through the file readers' loader makes and shows the
   // bank loader window.
-  carvelle::BankLoader* loader = Ulm_FileL_Module::BankLoaderWindow();
+  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
   ASSERT_NE(loader, nullptr);
   loader->LoadBanksToBanks(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
-  ASSERT_TRUE(PstLoader::Exists());
-  EXPECT_TRUE(PstLoader::Get().isVisible());
-  PstLoader::Get().hide();
+  ASSERT_TRUE(StagedBanksWindow::Exists());
+  EXPECT_TRUE(StagedBanksWindow::Get().isVisible());
+  StagedBanksWindow::Get().hide();
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   ApplicationShell shell;
   shell.Start();
-  EditX* window = shell.MainWindow();
+  EditorWindow* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   const bool b_before = edit.ArpBOn();
   const bool a_before = edit.ArpAOn();
   QTest::keyClick(window, Qt::Key_F7);
@@ -423,16 +423,16 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
 namespace {
 
 TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) {
-  const QString path = NewRejModule::PreferFolder() + "pxphantombanks.dat";
+  const QString path = FolderFiles::PreferFolder() + "pxphantombanks.dat";
   QFile::remove(path);
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
   {
     ApplicationShell shell;
     (void)shell.Start();
-    ASSERT_EQ(FileH::Phantoms().BANKS.size(), 1u);
-    EXPECT_EQ(FileH::Phantoms().BANKS[0].name, "INITIAL PROGRAMS");
-    FileH::Phantoms().BANKS.push_back({"Caf\xe9", bank});
+    ASSERT_EQ(PhantomFiles::Phantoms().BANKS.size(), 1u);
+    EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].name, "INITIAL PROGRAMS");
+    PhantomFiles::Phantoms().BANKS.push_back({"Caf\xe9", bank});
 
     // A folder in the file's place: the write fails and says so.
     ASSERT_TRUE(QDir().mkpath(path));
@@ -457,13 +457,13 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
 
   App::State() = App::RunState{};
   Additions_Module::State() = Additions_Module::Additions{};
-  carvelle_test::Renew<PhantomClass>();
+  carvelle_test::Renew<PhantomRows>();
   ApplicationShell next;
   (void)next.Start();
-  ASSERT_EQ(FileH::Phantoms().BANKS.size(), 2u);
-  EXPECT_EQ(FileH::Phantoms().BANKS[1].name, "Caf\xe9");
-  EXPECT_EQ(FileH::Phantoms().BANKS[1].data, bank);
-  ASSERT_TRUE(FileH::Phantoms().PreSavePhantom(path + ".again").ok());
+  ASSERT_EQ(PhantomFiles::Phantoms().BANKS.size(), 2u);
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].name, "Caf\xe9");
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data, bank);
+  ASSERT_TRUE(PhantomFiles::Phantoms().PreSavePhantom(path + ".again").ok());
   QFile again(path + ".again");
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
   EXPECT_EQ(again.readAll(), written);
@@ -479,7 +479,7 @@ namespace {
 // and time of change, which any write (a new file renamed into place) alters.
 std::map<std::string, std::string> FileStamps() {
   std::map<std::string, std::string> stamps;
-  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
+  for (const QString& folder : {FolderFiles::AppAppPath(), FolderFiles::PreferFolder()}) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
       struct stat st {};
       if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &st) != 0) continue;
@@ -491,7 +491,7 @@ std::map<std::string, std::string> FileStamps() {
 }
 
 void EmptyFolders() {
-  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
+  for (const QString& folder : {FolderFiles::AppAppPath(), FolderFiles::PreferFolder()}) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
   }
@@ -556,7 +556,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   others.erase("pxarplib.ini");
   EXPECT_EQ(changed, others);  // no other file written, no temporary file left
   QByteArray user;
-  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(NewRejModule::PreferFolder() + "zizirar_i_user.dat", &user));
+  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(FolderFiles::PreferFolder() + "zizirar_i_user.dat", &user));
   EXPECT_TRUE(user.contains("Changed here"));
   EmptyFolders();
 }
@@ -566,20 +566,20 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
 // command or a quit during the load waits for it and loses nothing.
 TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   EmptyFolders();
-  Library_Class stored;
+  ProgramLibrary stored;
   for (int k = 0; k < 30; ++k) {
-    QByteArray record(Library_Class::ItemSize, static_cast<char>('a' + k % 26));
+    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>('a' + k % 26));
     ASSERT_TRUE(stored.AddItem(record, k % 3));
   }
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
-  const QString path = NewRejModule::PreferFolder() + "proxlib.ini";
+  const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   WriteFile(path, stored.FileCollect());
-  Library_Class& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
   {
     carvelle::SessionState::RenewCurrent();
     ApplicationShell shell;
     (void)shell.Start();
-    EditX* window = shell.MainWindow();
+    EditorWindow* window = shell.MainWindow();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(library.LoadPending());  // nothing building the window waited for it
     const auto* line = window->findChild<QLabel*>("LibraryLoadLine");
@@ -597,12 +597,12 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   EXPECT_EQ(FileStamps()["proxlib.ini"], first.at("proxlib.ini"));
   RunOnce([&] {
     ASSERT_TRUE(library.LoadPending());
-    QByteArray record(Library_Class::ItemSize, 'z');
+    QByteArray record(ProgramLibrary::ItemSize, 'z');
     ASSERT_TRUE(library.AddItem(record, 1));  // waits, then goes after the file's records
   });
   QByteArray saved;
   ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &saved));
-  Library_Class reread;
+  ProgramLibrary reread;
   ASSERT_TRUE(reread.FileLoad(saved));
   ASSERT_EQ(reread.getCatSize(1), 11);
   EXPECT_EQ(reread.getItem(10, 1).at(0), 'z');

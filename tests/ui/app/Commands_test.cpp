@@ -5,16 +5,16 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "model/newUpdateModule.h"
+#include "model/SessionHistory.h"
 #include "services/App.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/editor/EditButClass.h"
-#include "ui/editor/Group_Class.h"
-#include "ui/keyboard/VPiano.h"
-#include "ui/sequencer/SeqGP.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/editor/PanelButton.h"
+#include "ui/keyboard/OnScreenPiano.h"
+#include "ui/sequencer/PolySequencerWindow.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class RunningProgramCommands : public ::testing::Test {
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
-    VPiano::Destroy();
+    OnScreenPiano::Destroy();
     shell.Sequencer().Close();
     CloseDeferred();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
@@ -36,25 +36,25 @@ class RunningProgramCommands : public ::testing::Test {
   static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The title of the open poly-sequencer window; empty when none is open.
   QString SequencerTitle() {
-    const SeqGP* sequencer = shell.Sequencer().Open();
+    const PolySequencerWindow* sequencer = shell.Sequencer().Open();
     return sequencer != nullptr ? sequencer->windowTitle() : QString();
   }
-  static bool PianoShown() { return VPiano::Existing() != nullptr && VPiano::Existing()->isVisible(); }
+  static bool PianoShown() { return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible(); }
 
   ApplicationShell shell;
-  EditX* window = nullptr;
+  EditorWindow* window = nullptr;
 };
 
 // The "SEQUENCER A" and "SEQUENCER B" buttons of layer B's display panel
 // and the V-Piano menu item each open their own window, never another's.
 TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) {
   carvelle_test::ShowPageWith(window, kDisplayGroup);
-  auto* display_b = dynamic_cast<Group_Class*>(window->ParGroupA(1, kDisplayGroup));
+  auto* display_b = dynamic_cast<GroupPanel*>(window->ParGroupA(1, kDisplayGroup));
   ASSERT_NE(display_b, nullptr);
   ASSERT_NE(display_b->ButtonSeq_A, nullptr);
   ASSERT_NE(display_b->ButtonSeq_B, nullptr);
   const struct {
-    const EditButClass* button;
+    const PanelButton* button;
     const char* title;
   } buttons[] = {{display_b->ButtonSeq_B.get(), "Poly Sequencer Layer B"},
                  {display_b->ButtonSeq_A.get(), "Poly Sequencer Layer A"}};

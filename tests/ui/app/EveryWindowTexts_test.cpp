@@ -34,23 +34,23 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/banks/ADOSUP.h"
-#include "ui/banks/PstLoader.h"
-#include "ui/banks/writesnd.h"
-#include "ui/diagnostics/DebCompB.h"
-#include "ui/diagnostics/DebSeq.h"
-#include "ui/diagnostics/Deb_NRPN.h"
-#include "ui/diagnostics/DebugSeq.h"
-#include "ui/diagnostics/DebugWin.h"
-#include "ui/globals/Global_Setup.h"
-#include "ui/globals/SampleWin.h"
-#include "ui/keyboard/SplitW.h"
-#include "ui/midi/MidiListClass.h"
-#include "ui/widgets/CatBox_Class.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/OsUpdateWindows.h"
+#include "ui/banks/StagedBanksWindow.h"
+#include "ui/banks/WriteWindow.h"
+#include "ui/diagnostics/DebugLogWindow.h"
+#include "ui/diagnostics/DumpCompareWindow.h"
+#include "ui/diagnostics/EditBufferDebugWindow.h"
+#include "ui/diagnostics/NrpnLogWindow.h"
+#include "ui/diagnostics/SequencerDebugWindow.h"
+#include "ui/globals/GlobalSetupHelpWindow.h"
+#include "ui/globals/SampleSelectWindow.h"
+#include "ui/keyboard/SplitPointWindow.h"
+#include "ui/midi/MidiPortList.h"
+#include "ui/widgets/CategoryBox.h"
 #include "ui/widgets/ProgramListBox.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace {
 
@@ -228,13 +228,13 @@ std::vector<Text> CollectTexts(QWidget* window) {
       CollectGroupBox(group, window, out);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
       CollectComboBox(combo, window, out);
-    } else if (const auto* ports = qobject_cast<const MidiListClass*>(w)) {
+    } else if (const auto* ports = qobject_cast<const MidiPortList*>(w)) {
       AddDrawnTexts(w, ports->VisibleTexts(), window, out);
     } else if (const auto* programs = qobject_cast<const carvelle::ProgramListBox*>(w)) {
       AddDrawnTexts(w, programs->VisibleTexts(), window, out);
-    } else if (const auto* box = dynamic_cast<const CatBox_Class*>(w)) {
+    } else if (const auto* box = dynamic_cast<const CategoryBox*>(w)) {
       AddDrawnTexts(w, box->Texts(), window, out);
-    } else if (const auto* bank = dynamic_cast<const Kvo_ProgListCont*>(w)) {
+    } else if (const auto* bank = dynamic_cast<const StoredProgramList*>(w)) {
       AddDrawnTexts(w, bank->VisibleTexts(), window, out);
     } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
       CollectItemView(view, window, out);
@@ -359,12 +359,12 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     QCoreApplication::processEvents();
     return w;
   }
-  EditX* Main() const { return main_; }
+  EditorWindow* Main() const { return main_; }
 
  private:
   carvelle_test::EditBufferRig rig_;
   ApplicationShell shell_;
-  EditX* main_ = nullptr;
+  EditorWindow* main_ = nullptr;
 };
 
 using T = EveryWindowTexts;
@@ -384,21 +384,21 @@ const WindowRow kRows[] = {
     {"genetics", [](T& t) { return t.WindowOrView("OptionsProgramGenetics"); }, nullptr, false},
     {"bank manager", [](T& t) { return t.OpenedBy("FileBankManagerLibrarian"); }},
     {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); }},
-    {"bank loader", [](T&) { return T::Shown(&PstLoader::Get()); }},
+    {"bank loader", [](T&) { return T::Shown(&StagedBanksWindow::Get()); }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
     {"MIDI setup", [](T& t) { return t.OpenedBy("meuMIDISet"); }},
-    {"global settings instructions", [](T&) { return static_cast<QWidget*>(Global_Setup::Open()); }},
+    {"global settings instructions", [](T&) { return static_cast<QWidget*>(GlobalSetupHelpWindow::Open()); }},
     {"snapshots", [](T& t) { return t.OpenedBy("SnapShotViewSnapShots"); }},
     {"virtual piano", [](T& t) { return t.OpenedBy("OptionsVPiano"); }},
     {"split", [](T&) {
-       SplitW::OpenAt(100, 100);
-       return static_cast<QWidget*>(SplitW::Existing());
+       SplitPointWindow::OpenAt(100, 100);
+       return static_cast<QWidget*>(SplitPointWindow::Existing());
      }},
     {"samples", [](T&) {
-       SampleWin::Open(0, 0);
-       return static_cast<QWidget*>(SampleWin::Get());
+       SampleSelectWindow::Open(0, 0);
+       return static_cast<QWidget*>(SampleSelectWindow::Get());
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},
@@ -411,17 +411,17 @@ const WindowRow kRows[] = {
     {"layer library", [](T& t) { return t.OpenedBy("TemplatesLayerTemplates"); }},
     {"sequencer A", [](T& t) { return t.OpenedBy("ParametersSequencerA"); }},
     {"receive bank", [](T& t) { return t.OpenedBy("ReceiveBankProgramBankU1"); }},
-    {"write", [](T&) { return T::Shown(&writesnd::Get()); }},
-    {"OS update", [](T&) { return T::Shown(&ADOSUP::Get()); }},
+    {"write", [](T&) { return T::Shown(&WriteWindow::Get()); }},
+    {"OS update", [](T&) { return T::Shown(&OsUpdateFileWindow::Get()); }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
-    {"debug log", [](T&) { return static_cast<QWidget*>(&DebugWin::Get()); }},
-    {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&Deb_NRPN::Get()); }},
-    {"dump comparison", [](T&) { return static_cast<QWidget*>(&DebCompB::Get()); }},
-    {"sequencer bytes", [](T&) { return T::Shown(&DebugSeq::Get()); }},
+    {"debug log", [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get()); }},
+    {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get()); }},
+    {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
+    {"sequencer bytes", [](T&) { return T::Shown(&EditBufferDebugWindow::Get()); }},
     // As the menu opens it: the cells show the edit buffer's sequencer.
     {"step editor",
      [](T&) {
-       DebSeq& editor = DebSeq::Get();
+       SequencerDebugWindow& editor = SequencerDebugWindow::Get();
        editor.Popolate();
        return T::Shown(&editor);
      }},
@@ -434,7 +434,7 @@ const WindowRow kRows[] = {
            Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
-       DebSeq& editor = DebSeq::Get();
+       SequencerDebugWindow& editor = SequencerDebugWindow::Get();
        editor.Popolate();
        return T::Shown(&editor);
      }},

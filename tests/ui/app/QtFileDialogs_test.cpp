@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 
-#include "format/PX_FileTypes.h"
+#include "format/FileTypes.h"
 
 TEST(QtFileDialogs, StartsAtTheRememberedFileWithTheTypesOffered) {
   QTemporaryDir folder;
@@ -13,7 +13,7 @@ TEST(QtFileDialogs, StartsAtTheRememberedFileWithTheTypesOffered) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   Files_Module::DialogRequest request;
   request.title = "Save Zizirar I Program Bank";
-  request.filter = PX_FileTypes::Filter({&PX_FileTypes::ProgramBank(), &PX_FileTypes::RawSysex()});
+  request.filter = FileTypes::Filter({&FileTypes::ProgramBank(), &FileTypes::RawSysex()});
   request.start_path = folder.path() + "/last.syx";
   request.suggested_name = "Zizirar I Bank U1";
   carvelle::QtFileDialogs::Prepare(dialog, request);

@@ -18,15 +18,15 @@
 #include <functional>
 #include <vector>
 
-#include "model/Sequen_Module.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramParameters.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
-#include "services/Program_Module.h"
+#include "services/CurrentProgram.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedAsker.h"
@@ -34,33 +34,33 @@
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditACon.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/banks/BankLista_cont.h"
-#include "ui/banks/M_REC.h"
-#include "ui/banks/M_TRN.h"
-#include "ui/banks/PRBK_cont.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/ReceiveWindow.h"
+#include "ui/banks/StoredBankLists.h"
+#include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WritePanels.h"
-#include "ui/banks/writesnd.h"
-#include "ui/editor/Group_Class.h"
+#include "ui/banks/WriteWindow.h"
+#include "ui/editor/GroupPanel.h"
 #include "ui/generators/MousePad.h"
 #include "ui/generators/PadControl.h"
-#include "ui/globals/Glob_Con.h"
-#include "ui/globals/SampleWin.h"
-#include "ui/keyboard/GrandPiano_Class.h"
-#include "ui/keyboard/VPiano.h"
-#include "ui/sequencer/SeqEditCon.h"
-#include "ui/sequencer/SeqGP.h"
-#include "ui/sequencer/SqS_Surface_Control.h"
+#include "ui/globals/GlobalSettingsPanel.h"
+#include "ui/globals/SampleSelectWindow.h"
+#include "ui/keyboard/OnScreenPiano.h"
+#include "ui/keyboard/PianoKeyboard.h"
+#include "ui/sequencer/NoteSurface.h"
+#include "ui/sequencer/PianoRollEditor.h"
+#include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateGrid.h"
 #include "ui/templates/TemplateWindows.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
-#include "ui/widgets/List_BoxClass.h"
-#include "ui/widgets/param/EnvClass.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/DisplayListBox.h"
+#include "ui/widgets/StoredProgramList.h"
+#include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void ClickRow(QTableWidget* list, int row) {
 
 // A knob of the edit buffer set to `value` as its drag does.
 void Turn(int parameter, int value) {
-  KvoVirCont& knob = *VerU_Module::Drawn().ParV[static_cast<size_t>(parameter)];
+  ParameterWidget& knob = *ProgramParameters::Drawn().ParV[static_cast<size_t>(parameter)];
   knob.chValue = value;
   knob.SendChange();
 }
@@ -102,22 +102,22 @@ class RecordedMidi : public ::testing::Test {
     // The transfer windows return at once; the test runs their timers. The
     // windows live for the whole run: an earlier test may have left their
     // sessions without them.
-    M_TRN::SetWaitForClose(false);
-    carvelle::Transmitter().SetView(&M_TRN::Get());
-    carvelle::Receiver().SetView(&M_REC::Get());
+    TransmitWindow::SetWaitForClose(false);
+    carvelle::Transmitter().SetView(&TransmitWindow::Get());
+    carvelle::Receiver().SetView(&ReceiveWindow::Get());
     asker.Install();  // over the running program's boxes
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
-    if (Program_Module::State().Receive_ON) carvelle::Receiver().Close();
-    M_TRN::Get().hide();
-    M_REC::Get().Timer1().stop();
-    M_REC::Get().TimerREC().stop();
-    M_REC::Get().hide();
-    writesnd::Get().hide();
+    if (CurrentProgram::State().Receive_ON) carvelle::Receiver().Close();
+    TransmitWindow::Get().hide();
+    ReceiveWindow::Get().Timer1().stop();
+    ReceiveWindow::Get().TimerREC().stop();
+    ReceiveWindow::Get().hide();
+    WriteWindow::Get().hide();
     window->TimerED().stop();
-    VPiano::Destroy();
-    delete SampleWin::Existing();
+    OnScreenPiano::Destroy();
+    delete SampleSelectWindow::Existing();
     MousePad::CloseAll();
     TemplateWindow::CloseAll();
     shell.Sequencer().Close();
@@ -128,13 +128,13 @@ class RecordedMidi : public ::testing::Test {
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
     App::State() = App::RunState{};
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
+    EditorLayout::State() = EditorLayout::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }
 
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
   void Deliver() { rig.midi().service().DeliverPending(); }
-  Group_Class& Panel(int kind) { return *window->EdPA()->ParGroupA(kind); }
+  GroupPanel& Panel(int kind) { return *window->EdPA()->ParGroupA(kind); }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   // Fires the bank transmit window's timers as the event loop would,
   // delivering the instrument's answers before each.
@@ -142,7 +142,7 @@ class RecordedMidi : public ::testing::Test {
   // Delivers the instrument's answers and fires the receive window's pacing
   // timer as the event loop would.
   void RunReceive() {
-    M_REC& dialog = M_REC::Get();
+    ReceiveWindow& dialog = ReceiveWindow::Get();
     for (int tick = 0; tick < 10000; ++tick) {
       Deliver();
       if (!dialog.Timer1().isActive()) return;
@@ -154,7 +154,7 @@ class RecordedMidi : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;
-  EditX* window = nullptr;
+  EditorWindow* window = nullptr;
   carvelle_test::ScriptedAsker asker;  // Yes to the replace questions
 };
 
@@ -167,8 +167,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"envelope drag",
        [this] {
          PageWith(5);
-         Group_Class& amp = Panel(5);
-         const EnvClass& graph = *amp.Env_CNT;
+         GroupPanel& amp = Panel(5);
+         const EnvelopeGraph& graph = *amp.Env_CNT;
          const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
          Drag(&amp, handle, handle + QPoint(10, 0));
        }},
@@ -179,7 +179,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sequencer note",
        [this] {
          Trigger("ParametersSequencerA");
-         Sequen_Module::SetCurTrack(2);
+         SequencerEditorState::SetCurTrack(2);
          shell.Sequencer().Open()->SeqPE()->SqSSurf()->NoteCreate(2, 9, 66);
        }},
       {"filter template to B",
@@ -203,14 +203,14 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("OptionsVPiano");
          const int key = 24;
-         Click(VPiano::Existing()->GrandP,
-               QPoint(GrandPiano_Class::kLeft(key) + 9, GrandPiano_Class::IsBlack(key) ? 30 : 80));
+         Click(OnScreenPiano::Existing()->GrandP,
+               QPoint(PianoKeyboard::kLeft(key) + 9, PianoKeyboard::IsBlack(key) ? 30 : 80));
        }},
       {"write edit buffer to U2 P6",
        [this] {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
-         writesnd& dialog = writesnd::Get();
+         WriteWindow& dialog = WriteWindow::Get();
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.WriteProg()->ComboBnk(), 1);
          ClickRow(dialog.WriteProg()->ComboPrg(), 5);
@@ -220,25 +220,25 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"bank view program change",
        [this] {
          Trigger("FileProgramBanks");
-         Kvo_ProgListCont* u1 = window->PRBK()->BankHolder()->PBGrid(0);
+         StoredProgramList* u1 = window->PRBK()->BankHolder()->PBGrid(0);
          Click(u1, QPoint(60, 2 * 48 + 10));
        }},
       {"transmit bank U1",
        [this] {
          Trigger("TransmitBankProgramBankU1");
-         Click(M_TRN::Get().StartCom(), QPoint(5, 5));
+         Click(TransmitWindow::Get().StartCom(), QPoint(5, 5));
          RunTransmit();
        }},
       {"receive bank U3",
        [this] {
          Trigger("ReceiveBankProgramBankU3");
-         Click(M_REC::Get().StartCom(), QPoint(5, 5));
+         Click(ReceiveWindow::Get().StartCom(), QPoint(5, 5));
          RunReceive();
        }},
       {"sample list request",
        [] {
-         SampleWin::Open(0, 1);
-         QTest::mouseClick(SampleWin::Existing()->KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
+         SampleSelectWindow::Open(0, 1);
+         QTest::mouseClick(SampleSelectWindow::Existing()->KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
        }},
       {"global view and dump request", [this] { Trigger("mueMainSet"); }},
       {"global switch", [this] { Click(window->GlbC(), QPoint(355, 116)); }},

@@ -17,34 +17,34 @@
 #include <functional>
 
 #include "format/SessionState.h"
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
+#include "services/CurrentSamples.h"
 #include "services/Declaration_Module_Shell.h"
-#include "services/FileH.h"
-#include "services/GeneratParClass.h"
+#include "services/GeneratorEngine.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Sample_Module.h"
+#include "services/PhantomFiles.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/app/PrefWin.h"
-#include "ui/generators/GenFilters_cont.h"
-#include "ui/generators/MorpherCont.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/app/PreferencesDialog.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/generators/MorpherPanel.h"
 #include "ui/generators/MousePad.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/generators/PadControl.h"
-#include "ui/generators/SndMutCont.h"
 #include "ui/templates/TemplateWindows.h"
-#include "ui/widgets/param/KvoVirCont.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
@@ -54,12 +54,12 @@ using carvelle_test::TriggerMenuItem;
 
 // Starts the running program over the simulated instrument, lets `changes`
 // act on it, quits as the user does (the question answered yes).
-void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
+void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   carvelle::SessionState::RenewCurrent();
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;
-  EditX* window = carvelle_test::StartRunningProgram(shell);
+  EditorWindow* window = carvelle_test::StartRunningProgram(shell);
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());
   rig.midi().service().DeliverPending();
@@ -67,13 +67,13 @@ void RunOnce(const std::function<void(EditX*, MidiTestRig&)>& changes) {
   window->close();
   ASSERT_TRUE(Additions_Module::State().QUITED);
   App::State() = App::RunState{};
-  Preferences_Module::State() = Preferences_Module::Preferences{};
+  EditorPreferences::State() = EditorPreferences::Preferences{};
 }
 
 // "<run> <name>: <size> <sha256>" for every file in both folders.
 QStringList FolderLines(int run, QList<carvelle_test::RecordedFile>* files) {
   QStringList lines;
-  for (const QString& folder : {NewRejModule::AppAppPath(), NewRejModule::PreferFolder()}) {
+  for (const QString& folder : {FolderFiles::AppAppPath(), FolderFiles::PreferFolder()}) {
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
       QFile file(info.absoluteFilePath());
       EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
@@ -90,13 +90,13 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
   QStringList lines;
   QList<carvelle_test::RecordedFile> files;
 
-  RunOnce([](EditX* window, MidiTestRig& midi) {
+  RunOnce([](EditorWindow* window, MidiTestRig& midi) {
     // A knob turned: the edit buffer, kept in the settings.
-    KvoVirCont& knob = *VerU_Module::Drawn().ParV[172];
+    ParameterWidget& knob = *ProgramParameters::Drawn().ParV[172];
     knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
     knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
-    PX_program& slot = Declaration_Module::State().PX_PROG[1][5];
+    ProgramRecord& slot = Declaration_Module::State().PX_PROG[1][5];
     ASSERT_TRUE(slot.SetData(Declaration_Module::State().EVL_EDIT.getData()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
@@ -111,7 +111,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     // A phantom bank filled from U1.
     QByteArray bank;
     for (int p = 0; p < 128; ++p) bank += Declaration_Module::State().PX_PROG[0][static_cast<size_t>(p)].getData();
-    FileH::Phantoms().BANKS.push_back({"Recorded Bank", bank});
+    PhantomFiles::Phantoms().BANKS.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
         {"TemplatesPolySequencerTemplates", carvelle::TemplateStore::kPoly},
@@ -138,20 +138,20 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     QTest::mouseMove(surface, QPoint(120, 40));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
     // The instrument's sample list received.
-    Sample_Module::RequestSampleNames();
+    CurrentSamples::RequestSampleNames();
     midi.service().DeliverPending();
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.
     TriggerMenuItem(window, "FilePreferences");
-    PrefWin* preferences = PrefWin::Open();
+    PreferencesDialog* preferences = PreferencesDialog::Open();
     preferences->ECcom(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
-    ASSERT_EQ(Preferences_Module::State().Pref_Control[1], 1);
+    ASSERT_EQ(EditorPreferences::State().Pref_Control[1], 1);
   });
   lines << FolderLines(1, &files);
 
   // The second run changes the library again: its previous copy is kept.
-  RunOnce([](EditX*, MidiTestRig&) {
+  RunOnce([](EditorWindow*, MidiTestRig&) {
     QByteArray record = Declaration_Module::State().PX_PROG[0][9].getData();
     ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 4));
   });

@@ -16,46 +16,46 @@
 
 #include "model/Declaration_Module.h"
 #include "model/EditCommand.h"
-#include "model/PolySeq_Functions_Module.h"
-#include "model/SeqPolyClass.h"
-#include "model/Sequen_Module.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditorLayout.h"
+#include "model/PolySequencer.h"
+#include "model/ProgramParameters.h"
+#include "model/SequenceFunctions.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
+#include "services/FileLoading.h"
 #include "services/LayerLibrary.h"
 #include "services/TemplateStore.h"
-#include "services/Ulm_FileL_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditACon.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/editor/Group_Class.h"
-#include "ui/generators/MorpherCont.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/generators/MorpherPanel.h"
 #include "ui/generators/MousePad.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/generators/PadControl.h"
 #include "ui/generators/PatchMaker.h"
-#include "ui/generators/SndMutCont.h"
-#include "ui/globals/SampleWin.h"
-#include "ui/sequencer/SQ_ScrollClass.h"
-#include "ui/sequencer/SeqEditCon.h"
-#include "ui/sequencer/SeqGP.h"
-#include "ui/sequencer/SqS_CapTie_control.h"
-#include "ui/sequencer/SqS_Surface_Control.h"
-#include "ui/sequencer/SqS_Velocity_Control.h"
-#include "ui/widgets/GroupPrgClass.h"
-#include "ui/widgets/KvoGridCont.h"
-#include "ui/widgets/PatchLayGridCont.h"
-#include "ui/widgets/param/EnvClass.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/globals/SampleSelectWindow.h"
+#include "ui/sequencer/NoteSurface.h"
+#include "ui/sequencer/PianoRollEditor.h"
+#include "ui/sequencer/PolySequencerWindow.h"
+#include "ui/sequencer/SequencerScrollBar.h"
+#include "ui/sequencer/TieCaptions.h"
+#include "ui/sequencer/VelocityLane.h"
+#include "ui/widgets/GroupSourceRow.h"
+#include "ui/widgets/LayerGrid.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+#include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterControls.h"
-#include "ui/widgets/renwin.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
@@ -64,13 +64,13 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::PatternProgram;
 using carvelle_test::SimulatedInstrument;
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
 // A click on row `row` of a program grid; each lands elsewhere, so that two
 // are never a double click.
-void PickRow(KvoGridCont* grid, int row) {
+void PickRow(ProgramGridCanvas* grid, int row) {
   static int shift = 0;
   shift = (shift + 1) % 8;
   Click(grid, QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
@@ -83,15 +83,15 @@ QByteArray SequenceProgram() {
   auto byte = [&](int n) -> char& { return p[n]; };
   for (int t = 0; t < 6; ++t) {
     for (int s = 0; s < 64; ++s) {
-      byte(SeqPolyClass::OffsetNote(0, t) + s) = 60;
-      byte(SeqPolyClass::OffsetVel(0, t) + s) = static_cast<char>(t == 0 && s < 16 ? 0x80 : 0);
+      byte(PolySequencer::OffsetNote(0, t) + s) = 60;
+      byte(PolySequencer::OffsetVel(0, t) + s) = static_cast<char>(t == 0 && s < 16 ? 0x80 : 0);
     }
   }
-  byte(SeqPolyClass::OffsetNote(0, 0) + 2) = 72;
-  byte(SeqPolyClass::OffsetVel(0, 0) + 2) = static_cast<char>(0x80 | 100);
-  byte(SeqPolyClass::OffsetVel(0, 2) + 4) = static_cast<char>(0x80 | 90);
-  byte(SeqPolyClass::OffsetNote(0, 2) + 5) = static_cast<char>(0x80 | 60);
-  byte(SeqPolyClass::OffsetNote(0, 2) + 6) = static_cast<char>(0x80 | 60);
+  byte(PolySequencer::OffsetNote(0, 0) + 2) = 72;
+  byte(PolySequencer::OffsetVel(0, 0) + 2) = static_cast<char>(0x80 | 100);
+  byte(PolySequencer::OffsetVel(0, 2) + 4) = static_cast<char>(0x80 | 90);
+  byte(PolySequencer::OffsetNote(0, 2) + 5) = static_cast<char>(0x80 | 60);
+  byte(PolySequencer::OffsetNote(0, 2) + 6) = static_cast<char>(0x80 | 60);
   return p;
 }
 
@@ -121,8 +121,8 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     }
   }
   void TearDown() override {
-    if (renwin* dialog = renwin::Current()) dialog->close();
-    if (SampleWin* open = SampleWin::Existing()) delete open;
+    if (RenameDialog* dialog = RenameDialog::Current()) dialog->close();
+    if (SampleSelectWindow* open = SampleSelectWindow::Existing()) delete open;
     PatchMaker::CloseAll();
     MousePad::CloseAll();
     shell.Sequencer().Close();
@@ -133,7 +133,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
     App::State() = App::RunState{};
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
+    EditorLayout::State() = EditorLayout::EditorArea{};
   }
 
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
@@ -145,19 +145,19 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     EXPECT_TRUE(instrument.EditBuffer() == Edit().DATA);
   }
 
-  Group_Class& Panel(int layer, int kind) {
+  GroupPanel& Panel(int layer, int kind) {
     return *(layer == 0 ? window->EdPA() : window->EdPB())->ParGroupA(kind);
   }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
-  SeqEditCon* OpenSequencer() {
+  PianoRollEditor* OpenSequencer() {
     Trigger("ParametersSequencerA");
-    SeqGP* sequencer = shell.Sequencer().Open();
+    PolySequencerWindow* sequencer = shell.Sequencer().Open();
     EXPECT_NE(sequencer, nullptr);
-    Sequen_Module::SetCurTrack(2);
+    SequencerEditorState::SetCurTrack(2);
     return sequencer->SeqPE();
   }
-  SeqEditCon* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
-  SqS_Surface_Control* Surface() { return Sequencer()->SqSSurf(); }
+  PianoRollEditor* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
+  NoteSurface* Surface() { return Sequencer()->SqSSurf(); }
   int RowY(int note) { return (127 - note - Surface()->pTop) * 10 + 5; }
   // A drag on `w` with the left button held.
   static void Drag(QWidget* w, QPoint from, QPoint to) {
@@ -175,8 +175,8 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;
-  EditX* window = nullptr;
-  PX_program group_source;
+  EditorWindow* window = nullptr;
+  ProgramRecord group_source;
 };
 
 std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
@@ -186,18 +186,18 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
     case EditCommand::kParameter:
       return Row{pattern, nothing,
                  [] {
-                   KvoVirCont& knob = *VerU_Module::Drawn().ParV[172];
+                   ParameterWidget& knob = *ProgramParameters::Drawn().ParV[172];
                    knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
                    knob.SendChange();
                  },
-                 VerU_Module::Drawn().ParV[172]->Caption};
+                 ProgramParameters::Drawn().ParV[172]->Caption};
     case EditCommand::kEnvelope: {
       QByteArray before = pattern;
       for (int n = 217; n <= 220; ++n) before[n] = 40;
       return Row{before, [this] { PageWith(5); },
                  [this] {
-                   Group_Class& amp = Panel(0, 5);
-                   const EnvClass& graph = *amp.Env_CNT;
+                   GroupPanel& amp = Panel(0, 5);
+                   const EnvelopeGraph& graph = *amp.Env_CNT;
                    const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
                    Drag(&amp, handle, handle + QPoint(10, 0));
                  },
@@ -223,9 +223,9 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       before[2148] = 1;
       before[2149] = 5;
       const bool category = command == EditCommand::kSampleCategory;
-      return Row{before, [] { SampleWin::Open(1, 2); },
+      return Row{before, [] { SampleSelectWindow::Open(1, 2); },
                  [category] {
-                   SampleWin& browser = *SampleWin::Existing();
+                   SampleSelectWindow& browser = *SampleSelectWindow::Existing();
                    if (category) {
                      browser.BCatChanged(3);
                    } else {
@@ -257,7 +257,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
     case EditCommand::kSequencerLength:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
                  [this] {
-                   SQ_ScrollClass* length = Sequencer()->ScrLen();
+                   SequencerScrollBar* length = Sequencer()->ScrLen();
                    Click(length, QPoint(length->width() - 5, 9));
                  },
                  "Sequencer Lenght"};
@@ -267,7 +267,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{SequenceProgram(),
                  [this] {
                    OpenSequencer();
-                   SeqPolyClass& model = *Declaration_Module::Sequencer().EVL_SEQ;
+                   PolySequencer& model = *Declaration_Module::Sequencer().EVL_SEQ;
                    model.Track_E = {};
                    model.Track_E[2] = true;
                    model.SeqFunStart = 0;
@@ -275,9 +275,9 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  },
                  [riff] {
                    if (riff) {
-                     ASSERT_TRUE(PolySeq_Functions_Module::ApplyRiff(0, "Major"));
+                     ASSERT_TRUE(SequenceFunctions::ApplyRiff(0, "Major"));
                    } else {
-                     ASSERT_TRUE(PolySeq_Functions_Module::ApplyFunction(0, "Transpose Up"));
+                     ASSERT_TRUE(SequenceFunctions::ApplyFunction(0, "Transpose Up"));
                    }
                  },
                  riff ? "riffs" : "Transpose Up"};
@@ -293,7 +293,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
                    group_source.Group_Copy(0, 3);
                  },
-                 [] { Edit().GroupPaste(1, 3); }, "Paste " + VerU_Module::Table().GrpName[3]};
+                 [] { Edit().GroupPaste(1, 3); }, "Paste " + ProgramParameters::Table().GrpName[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,
                  [] {
@@ -309,20 +309,20 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [] {
                    // The dialog is modal: the answer comes from the event loop it runs.
                    QTimer::singleShot(0, [] {
-                     renwin* dialog = renwin::Current();
+                     RenameDialog* dialog = RenameDialog::Current();
                      ASSERT_NE(dialog, nullptr);
                      dialog->EText->setText("Renamed Sound");
                      dialog->PushButton2Action();
                      dialog->close();
                    });
-                   renwin::Get()->SetRename(Edit(), 0, 0, "ED");
+                   RenameDialog::Get()->SetRename(Edit(), 0, 0, "ED");
                  },
                  " Program rename"};
     case EditCommand::kProgramLoad:
       return Row{pattern, nothing,
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
-                   ASSERT_TRUE(Ulm_FileL_Module::LoadProgramSingleFile(file, 0, 0, false).ok());
+                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(file, 0, 0, false).ok());
                  },
                  "Program load"};
     case EditCommand::kPatchMaker:
@@ -367,14 +367,14 @@ TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
   Edit().Display_Sound();
   row->prepare();
   ASSERT_EQ(Edit().getData(), row->before) << "opening the command's window changed the program";
-  newUpdateModule::State().UNDO_PARAM.Constructor();
+  SessionHistory::State().UNDO_PARAM.Constructor();
   Deliver();
   instrument.ClearReceived();
 
   row->command();
   const QByteArray after = Edit().getData();
   ASSERT_NE(after, row->before) << "the command changed nothing";
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
   EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
 
   Trigger("EditUndo");

@@ -18,37 +18,37 @@
 #include <QUrl>
 
 #include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
 #include "model/MenuItem.h"
-#include "model/VerU_FunctionsModule.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
-#include "services/BankClass.h"
-#include "services/Bank_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/FileLoading.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
-#include "services/Transmit_Support.h"
-#include "services/Ulm_FileL_Module.h"
+#include "services/OutgoingBank.h"
+#include "services/ProgramExchange.h"
+#include "services/TransferStaging.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedAsker.h"
 #include "support/SimulatedInstrument.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
 #include "ui/app/TopFrame.h"
-#include "ui/banks/BankLista_cont.h"
-#include "ui/banks/CatBankCont.h"
-#include "ui/banks/PRBK_cont.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/CategoryView.h"
 #include "ui/banks/ProgramSlotMenu.h"
-#include "ui/banks/PstLoader.h"
+#include "ui/banks/StagedBanksWindow.h"
+#include "ui/banks/StoredBankLists.h"
 #include "ui/banks/WinPrgSend.h"
-#include "ui/midi/MIDIIndicator.h"
-#include "ui/widgets/BrelSearchCombo.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
-#include "ui/widgets/ProgSearch.h"
-#include "ui/widgets/renwin.h"
+#include "ui/midi/MidiActivityLamps.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ProgramSearchCombo.h"
+#include "ui/widgets/ProgramSearchWindow.h"
+#include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 QPoint RowCentre(int row) { return QPoint(60, row * 48 + 10); }
 
 // Drops every program drag on `target` at `at`, as the mouse would.
-void DropDragsOn(Kvo_ProgListCont* target, QPoint at) {
-  Kvo_ProgListCont::SetDragRunner([target, at](Kvo_ProgListCont&, QDrag* drag) {
+void DropDragsOn(StoredProgramList* target, QPoint at) {
+  StoredProgramList::SetDragRunner([target, at](StoredProgramList&, QDrag* drag) {
     // Qt sends moves and the drop to the widget that accepted the enter.
     QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
@@ -82,7 +82,7 @@ void DropDragsOn(Kvo_ProgListCont* target, QPoint at) {
 }
 
 // A press with `keys`, a move and a release: the row's program dragged.
-void DragRow(Kvo_ProgListCont* source, int row, Qt::KeyboardModifiers keys) {
+void DragRow(StoredProgramList* source, int row, Qt::KeyboardModifiers keys) {
   QTest::mousePress(source, Qt::LeftButton, keys, RowCentre(row));
   const QPointF to(RowCentre(row) + QPoint(0, 12));
   QMouseEvent move(QEvent::MouseMove, to, source->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, keys);
@@ -114,7 +114,7 @@ std::vector<QByteArray> Dumps(std::vector<QByteArray> sent) {
   return sent;
 }
 
-SimulatedInstrument::Program Stored(const PX_program& p) {
+SimulatedInstrument::Program Stored(const ProgramRecord& p) {
   SimulatedInstrument::Program bytes{};
   const QByteArray data = p.getData();
   std::copy(data.begin(), data.end(), bytes.begin());
@@ -127,7 +127,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ApplicationShell shell;
   App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
-  EditX* window = shell.MainWindow();
+  EditorWindow* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   window->TimerIntr().stop();
@@ -140,15 +140,15 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_TRUE(Declaration_Module::State().PX_PROG[11][127].OK());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
-  PRBK_cont* bar = window->PRBK();
+  BankListsPanel* bar = window->PRBK();
   ASSERT_TRUE(bar->isVisible());
-  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, 1);
+  EXPECT_EQ(EditorLayout::State().Display_Type, 1);
   EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
   EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
-  BankLista_cont* holder = bar->BankHolder();
-  Kvo_ProgListCont* u1 = holder->PBGrid(0);
-  Kvo_ProgListCont* u2 = holder->PBGrid(1);
-  Kvo_ProgListCont* u3 = holder->PBGrid(2);
+  StoredBankLists* holder = bar->BankHolder();
+  StoredProgramList* u1 = holder->PBGrid(0);
+  StoredProgramList* u2 = holder->PBGrid(1);
+  StoredProgramList* u3 = holder->PBGrid(2);
   ASSERT_TRUE(u1->isVisible());
   rig.midi().service().DeliverPending();
   instrument.ClearReceived();
@@ -159,7 +159,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 2}}));
   ASSERT_FALSE(instrument.SysexReceived().empty());
   EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
-  EXPECT_EQ(Program_Module::State().Cur_SPr, 2);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 2);
   EXPECT_EQ(u1->Row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][2].getData(),
@@ -185,7 +185,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][5].getData(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
-  EXPECT_TRUE(Bank_Module::Exchange().EXCH_ENA);
+  EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
   EXPECT_TRUE(holder->TimerEX().isActive());
   EXPECT_EQ(holder->TimerEX().interval(), 500);
   const auto dumps = Dumps(SysexSent(rig));
@@ -196,14 +196,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::State().PX_PROG[1][7]));
   EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::State().PX_PROG[0][5]));
-  EXPECT_FALSE(Bank_Module::Exchange().EXCH_ENA);
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
 
   // The guard drops the next message of any kind: an edit-buffer dump
   // that comes first cannot leave it armed for a later program dump.
-  Bank_Module::ExchangeSetSourceA(4, 0);
-  Bank_Module::ExchangeSetSourceB(4, 1);
-  Bank_Module::ExchangeExecute();
-  ASSERT_TRUE(Bank_Module::Exchange().EXCH_ENA);
+  ProgramExchange::ExchangeSetSourceA(4, 0);
+  ProgramExchange::ExchangeSetSourceB(4, 1);
+  ProgramExchange::ExchangeExecute();
+  ASSERT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
   const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
@@ -233,15 +233,15 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::State().PX_PROG[2][4]));
-  EXPECT_FALSE(Bank_Module::Drag().drag_REPLACE);
-  Kvo_ProgListCont::SetDragRunner(nullptr);
+  EXPECT_FALSE(ProgramExchange::Drag().drag_REPLACE);
+  StoredProgramList::SetDragRunner(nullptr);
   holder->TimerEXAction();
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds
   // the 20-byte name.
   menu.choice = carvelle::kSlotMenuRename;
   QTimer::singleShot(0, [] {
-    renwin* dialog = renwin::Current();
+    RenameDialog* dialog = RenameDialog::Current();
     ASSERT_NE(dialog, nullptr);
     if (!carvelle_test::ShotsFolder().isEmpty()) dialog->grab().save(carvelle_test::ShotsFolder() + "/rename-BN.png");
     QTest::keyClicks(dialog->EText, "Renamed In The Bank View");
@@ -258,7 +258,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     // Each picture shows the MIDI lamps dark, as their timers leave them:
     // lit or not would depend on how fast the test ran.
     const auto save = [&](const QString& file) {
-      MIDIIndicator& lamps = *window->DSPL()->MIndi();
+      MidiActivityLamps& lamps = *window->DSPL()->MIndi();
       lamps.TimerInAction();
       lamps.TimerOutAction();
       lamps.TimerKbdAction();
@@ -277,12 +277,12 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     bar->CatBank()->ButC(4)->Clicked();
     save(QStringLiteral("/bank-view-category.png"));
     QTimer::singleShot(0, [folder] {
-      renwin* dialog = renwin::Current();
+      RenameDialog* dialog = RenameDialog::Current();
       ASSERT_NE(dialog, nullptr);
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->PushButton1->click();
     });
-    renwin::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, "LR");
+    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, "LR");
   }
 
   carvelle::InstallMenuPresenter(nullptr);
@@ -309,7 +309,7 @@ class RunningBankView : public ::testing::Test {
     instrument_.ClearReceived();
   }
   ~RunningBankView() override {
-    if (ProgSearch* open = ProgSearch::Current()) delete open;
+    if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
     Additions_Module::QuitLinks links;
     links.confirm = [] { return false; };
     Additions_Module::SetQuitLinks(links);
@@ -320,8 +320,8 @@ class RunningBankView : public ::testing::Test {
   EditBufferRig rig_;
   SimulatedInstrument instrument_;
   ApplicationShell shell_;
-  EditX* window_ = nullptr;
-  PRBK_cont* bar_ = nullptr;
+  EditorWindow* window_ = nullptr;
+  BankListsPanel* bar_ = nullptr;
 };
 
 // SEARCH opens the one program search window over the main window; the
@@ -330,13 +330,13 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
   Declaration_Module::State().PX_PROG[2][9].SetNameA("Glassy Choir");
   QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
-  ProgSearch* search = ProgSearch::Current();
+  ProgramSearchWindow* search = ProgramSearchWindow::Current();
   ASSERT_NE(search, nullptr);
   EXPECT_TRUE(search->isVisible());
   EXPECT_TRUE(search->isModal());
   EXPECT_EQ(search->parentWidget(), window_);
   QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
-  EXPECT_EQ(ProgSearch::Current(), search);  // still the one window
+  EXPECT_EQ(ProgramSearchWindow::Current(), search);  // still the one window
 
   QTest::keyClicks(search->SearchBox_prg->lineEdit(), "glassy CHOIR");
   EXPECT_EQ(search->STAT->text(), "U3  P10   Glassy Choir");
@@ -359,13 +359,13 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   const QString path = folder.filePath("four banks.phtx_2");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(Ulm_FileL_Module::SaveSynthAllBanks());
+  file.write(FileLoading::SaveSynthAllBanks());
   file.close();
   Declaration_Module::State().PX_PROG[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();
 
   // The list takes program drags only; the file goes on to its panel.
-  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  StoredProgramList* u2 = bar_->BankHolder()->PBGrid(1);
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
   const QPoint at = RowCentre(2);
@@ -378,17 +378,17 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   QApplication::sendEvent(u2, &drop);
   EXPECT_TRUE(drop.isAccepted());
 
-  PstLoader& loader = PstLoader::Get();
+  StagedBanksWindow& loader = StagedBanksWindow::Get();
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.StatC()->text(), "four banks.phtx_2");
-  for (int bank = 0; bank < PstLoader::kBanks; ++bank) {
+  for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
     SCOPED_TRACE(bank);
     const bool staged = bank < 4;
     EXPECT_EQ(loader.PushL(bank)->isVisibleTo(loader.Body()), staged);
     EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
     if (staged) {
       EXPECT_EQ(loader.NoP(bank)->text(), "128");
-      EXPECT_EQ(Transmit_Support::State().P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
+      EXPECT_EQ(TransferStaging::State().P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
                 QString("Dropped %1").arg(bank + 1));
     }
   }
@@ -401,7 +401,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
 // step from the selected program at once: the main window's own focus on
 // activation must not take the keys from the bank lists.
 TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
-  Kvo_ProgListCont* u2 = bar_->BankHolder()->PBGrid(1);
+  StoredProgramList* u2 = bar_->BankHolder()->PBGrid(1);
   QTest::mouseClick(u2, Qt::LeftButton, {}, RowCentre(5));
   EXPECT_EQ(u2->Row, 5);
   QWidget other;

@@ -1,6 +1,6 @@
 // The bank view: its bar's layout rules, the category view, the program
 // context menu, the rename dialog and the bank names listing.
-#include "ui/banks/PRBK_cont.h"
+#include "ui/banks/BankListsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +23,27 @@
 
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
-#include "services/Bank_Module.h"
+#include "model/SessionHistory.h"
+#include "model/UndoHistory.h"
+#include "services/CurrentProgram.h"
 #include "services/Declaration_Module_Shell.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
+#include "services/ProgramExchange.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/BankViewState.h"
-#include "ui/banks/BankLista_cont.h"
 #include "ui/banks/BankPreview.h"
-#include "ui/banks/CatBankCont.h"
+#include "ui/banks/CategoryView.h"
 #include "ui/banks/ProgramCommands.h"
 #include "ui/banks/ProgramSlotMenu.h"
-#include "ui/widgets/HorScrollClass.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
-#include "ui/widgets/renwin.h"
+#include "ui/banks/StoredBankLists.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/HorizontalScrollBar.h"
+#include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 };
 
 void Fill(int bank, int slot, const QString& name, int category = 0) {
-  PX_program& p = Declaration_Module::State().PX_PROG[bank][slot];
+  ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
   p.SetNameA(name);
   p.SetCat(category);
@@ -82,7 +82,7 @@ class BankView : public ::testing::Test {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
     }
     host_.resize(1024, 700);
-    bar_ = new PRBK_cont(&host_);
+    bar_ = new BankListsPanel(&host_);
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
     for (int bank = 0; bank < 12; ++bank) {
@@ -101,7 +101,7 @@ class BankView : public ::testing::Test {
 
   EditBufferRig rig_;
   QWidget host_;
-  PRBK_cont* bar_ = nullptr;
+  BankListsPanel* bar_ = nullptr;
   ChoosingPresenter menu_;
   carvelle_test::ScriptedAsker asker_;
 };
@@ -155,17 +155,17 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
   bar_->ButUb()->Clicked();
   EXPECT_TRUE(bar_->CatBank()->isHidden());
   EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(0, 26));
-  EXPECT_EQ(BankLista_cont::Header(0), "USER 1");
-  EXPECT_EQ(BankLista_cont::Header(7), "FACTORY 4");
-  EXPECT_EQ(BankLista_cont::Header(11), "ADD ON 4");
+  EXPECT_EQ(StoredBankLists::Header(0), "USER 1");
+  EXPECT_EQ(StoredBankLists::Header(7), "FACTORY 4");
+  EXPECT_EQ(StoredBankLists::Header(11), "ADD ON 4");
   host_.hide();
 }
 
 // The category view lists a bank or a category and names it in its status
 // line; categories skip the Add-on banks and keep bank-then-slot order.
 TEST_F(BankView, CategoryViewListsBanksAndCategories) {
-  CatBankCont* cat = bar_->CatBank();
-  Kvo_ProgListCont* list = cat->PrGD();
+  CategoryView* cat = bar_->CatBank();
+  StoredProgramList* list = cat->PrGD();
   EXPECT_EQ(cat->StatusText(), "-");
   EXPECT_EQ(list->Rows, 0);
   Fill(1, 0, "Second Bank", 1);
@@ -199,12 +199,12 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   list->ChangeView(1);
   (void)rig_.midi().TakeSent();
   QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 2 * 20 + 5));
-  EXPECT_EQ(Program_Module::State().Cur_SBn, 1);
-  EXPECT_EQ(Program_Module::State().Cur_SPr, 0);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 0);
   EXPECT_EQ(rig_.midi().TakeSent(), (std::vector<QByteArray>{carvelle_test::Hex("B0 20 01"), carvelle_test::Hex("C0 00"),
                                                               carvelle_test::Hex("F0 01 30 05 01 00 F7")}));
   // The category list takes no part in exchanges.
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);
   host_.hide();
 }
 
@@ -215,19 +215,19 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   Fill(0, 9, "Nine", 0);
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 0);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 0);
 
   menu_.shown = 0;
   carvelle::PopUpProgramSlotMenu("Add", 9, 1);
   EXPECT_EQ(menu_.shown, 0);
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 0);  // the target stays
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   menu_.choice = -1;
   ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
-  Bank_Module::ExchangeSetSourceA(2, 3);  // the last program clicked
+  ProgramExchange::ExchangeSetSourceA(2, 3);  // the last program clicked
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
@@ -239,7 +239,7 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   EXPECT_EQ(menu_.captions[1], "Paste ");
 
   // Choosing the exchange swaps the two programs.
-  Bank_Module::ExchangeSetSourceA(0, 9);
+  ProgramExchange::ExchangeSetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(Declaration_Module::State().PX_PROG[2][3].trimName(), "Nine");
@@ -268,24 +268,24 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
 
 // Opens the rename dialog through `open` and lets `act` work on it while
 // it is shown.
-void WhileRenaming(const std::function<void(renwin*)>& act, const std::function<void()>& open) {
+void WhileRenaming(const std::function<void(RenameDialog*)>& act, const std::function<void()>& open) {
   QTimer::singleShot(0, [act] {
-    renwin* dialog = renwin::Current();
+    RenameDialog* dialog = RenameDialog::Current();
     ASSERT_NE(dialog, nullptr);
     act(dialog);
   });
   open();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(renwin::Current(), nullptr);
+  EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
-QByteArray Bytes(const PX_program& p, int from, int count) { return p.getData().mid(from, count); }
+QByteArray Bytes(const ProgramRecord& p, int from, int count) { return p.getData().mid(from, count); }
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
-  PX_program& slot = Declaration_Module::State().PX_PROG[0][5];
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& slot = Declaration_Module::State().PX_PROG[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
-    return [text, category](renwin* r) {
+    return [text, category](RenameDialog* r) {
       EXPECT_TRUE(r->EText->hasSelectedText());
       QTest::keyClicks(r->EText, text);  // replaces the selected name
       if (category >= 0) {
@@ -304,28 +304,28 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   EXPECT_EQ(slot.Cat(), 6);
   auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
-  PX_program echoed;
+  ProgramRecord echoed;
   ASSERT_TRUE(echoed.setSysexDat(sent[0]));
   EXPECT_EQ(Bytes(echoed, 418, 20), QByteArray("Twenty Five Characte"));
 
   // "ED": name and category, one undo step, one edit-buffer dump.
-  const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
-  WhileRenaming(type_and_ok("Lead", 6), [&] { renwin::Get()->SetRename(edit, 0, 0, "ED"); });
+  const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
+  WhileRenaming(type_and_ok("Lead", 6), [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "ED"); });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
 
   // "LR": layer B's name only; the labels are hidden; byte 413 stays.
   edit.SetCat(3);
   WhileRenaming(
-      [](renwin* r) {
+      [](RenameDialog* r) {
         EXPECT_TRUE(r->Categ->isHidden());
         EXPECT_TRUE(r->Categ1->isHidden());
         QTest::keyClicks(r->EText, "  B Side");
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
-      [&] { renwin::Get()->SetRename(edit, 0, 0, "LR"); });
+      [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "LR"); });
   EXPECT_EQ(Bytes(edit, 2466, 20), QByteArray("  B Side            "));
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
   EXPECT_EQ(Bytes(edit, 418, 4), QByteArray("Lead"));
@@ -334,7 +334,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // Cancel after a category choice changes nothing.
   const QByteArray before = slot.getData();
   WhileRenaming(
-      [](renwin* r) {
+      [](RenameDialog* r) {
         Declaration_Module::PopCatMenu("RN", 0, 0);
         QTest::keyClicks(r->EText, "Other");
         r->PushButton1->click();
@@ -347,24 +347,24 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   QByteArray record = slot.getData();
   ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 2));
   WhileRenaming(
-      [](renwin* r) {
+      [](RenameDialog* r) {
         EXPECT_TRUE(r->Categ->isHidden());
         QTest::keyClicks(r->EText, "Library One");
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
-      [&] { renwin::Get()->SetRenameLib(2, 0, "LL"); });
+      [&] { RenameDialog::Get()->SetRenameLib(2, 0, "LL"); });
   EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(2, 0).trimmed(), "Library One");
   EXPECT_TRUE(rig_.SentSysex().empty());
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = Declaration_Module::State().PX_PROG[10][3].getData();
-  renwin::Get()->SetRename(Declaration_Module::State().PX_PROG[10][3], 10, 3, "BN");
+  RenameDialog::Get()->SetRename(Declaration_Module::State().PX_PROG[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
   EXPECT_EQ(Declaration_Module::State().PX_PROG[10][3].getData(), before);
-  EXPECT_EQ(renwin::Current(), nullptr);
+  EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
 // An all-banks data file dropped on the lists only opens the bank loader;

@@ -7,24 +7,24 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "format/Ulm_Zip.h"
+#include "format/SevenBitPacking.h"
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/QSnapShots.h"
-#include "services/Add_MIDI_Module.h"
+#include "model/SnapshotStore.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
 #include "services/Files_Module.h"
 #include "services/Key_Piano_Module.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
 #include "services/WinPrgSendQueue.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 #include "ui/banks/CategoryMenu.h"
-#include "ui/widgets/renwin.h"
+#include "ui/widgets/RenameDialog.h"
 
 using carvelle::Command;
 using carvelle::ProgramCommand;
@@ -37,7 +37,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 struct ChoosingPresenter : carvelle::MenuPresenter {
   int choice = -1;
@@ -87,12 +87,12 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   files.asker.standing.reset();  // every question is declined
   Declaration_Module::State().PX_PROG[1][3].SetData(PatternProgram(13));
   Declaration_Module::State().PX_PROG[5][5].SetData(PatternProgram(55));
-  Program_Module::State().Cur_SBn = 5;
-  Program_Module::State().Cur_SPr = 5;
+  CurrentProgram::State().Cur_SBn = 5;
+  CurrentProgram::State().Cur_SPr = 5;
   const QByteArray edit = PatternProgram(7);
-  PX_program basic;
+  ProgramRecord basic;
   basic.INITIALIZE(BasicProgramA());
-  PX_program clipped;
+  ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler(carvelle::RunProgramCommands);
 
@@ -122,12 +122,12 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     files.dialogs.saved.clear();
     files.dialogs.opened.clear();
     files.asker.Forget();
-    Add_MIDI_Module::Reset();
+    EditBufferRequests::Reset();
     carvelle::WriteQueue().Reset();  // closed, and no window to show it
     int renames = 0;
     // Closes the rename dialog, at once or once it is modal.
     QTimer::singleShot(0, [&renames] {
-      if (renwin* dialog = renwin::Current(); dialog != nullptr && dialog->isVisible()) {
+      if (RenameDialog* dialog = RenameDialog::Current(); dialog != nullptr && dialog->isVisible()) {
         ++renames;
         dialog->close();
       }
@@ -142,37 +142,37 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          renames,
                          carvelle::WriteQueue().DataCount(),
                          NewLibrary_Module::State().PLIB.CopyCount(),
-                         Add_MIDI_Module::Jobs().WRITE_ADD_toCOPY,
-                         Add_MIDI_Module::Jobs().WRITE_ADD_toSAVE,
+                         EditBufferRequests::Jobs().WRITE_ADD_toCOPY,
+                         EditBufferRequests::Jobs().WRITE_ADD_toSAVE,
                          Edit().getData()};
     EXPECT_EQ(left, c.expected);
   }
   EXPECT_EQ(Declaration_Module::State().PX_PROG[1][3].getData(), PatternProgram(13));  // every question declined
 
-  QSnapShots::State() = QSnapShots::SnapshotList{};
+  SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle::SendCommand(Command::kAddSnapshot);
-  EXPECT_EQ(QSnapShots::State().SnapPrgCount, 0);
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
   carvelle::SetCommandHandler(nullptr);
   NewLibrary_Module::State().PLIB.COPY.clear();
-  Add_MIDI_Module::Reset();
+  EditBufferRequests::Reset();
   carvelle::WriteQueue().Reset();
-  Program_Module::State().Cur_SBn = 0;
-  Program_Module::State().Cur_SPr = 0;
+  CurrentProgram::State().Cur_SBn = 0;
+  CurrentProgram::State().Cur_SPr = 0;
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   Declaration_Module::State().PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
-  Program_Module::State().Cur_SBn = 5;
-  Program_Module::State().Cur_SPr = 5;
+  CurrentProgram::State().Cur_SBn = 5;
+  CurrentProgram::State().Cur_SPr = 5;
   carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand({ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().trimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(Ulm_Zip::UnPackData(sent[1]), Edit().getData());
-  Program_Module::State().Cur_SBn = 0;
-  Program_Module::State().Cur_SPr = 0;
+  EXPECT_EQ(SevenBitPacking::UnPackData(sent[1]), Edit().getData());
+  CurrentProgram::State().Cur_SBn = 0;
+  CurrentProgram::State().Cur_SPr = 0;
 }
 
 TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
@@ -231,7 +231,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   EXPECT_EQ(Declaration_Module::State().PX_PROG[1][3].getData(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(Ulm_Zip::UnPackData(written[0]), PatternProgram(44));
+  EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(Declaration_Module::State().PX_PROG[9][3].getData(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());

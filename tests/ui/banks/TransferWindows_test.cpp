@@ -15,7 +15,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
-#include "ui/banks/M_TRN.h"
+#include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 
 namespace {
@@ -31,20 +31,20 @@ void Shot(QWidget& window, const QString& name) {
 class TransferWindows : public ::testing::Test {
  protected:
   TransferWindows() {
-    M_TRN::SetWaitForClose(false);
+    TransmitWindow::SetWaitForClose(false);
     WinPrgSend::SetWaitForClose(false);
-    carvelle::Transmitter().SetView(&M_TRN::Get());
+    carvelle::Transmitter().SetView(&TransmitWindow::Get());
     carvelle::WriteQueue().SetView(&WinPrgSend::Get());
   }
   ~TransferWindows() override {
-    M_TRN::Get().hide();
+    TransmitWindow::Get().hide();
     WinPrgSend::Get().hide();
   }
   TransferRig rig_;
 };
 
 TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
-  M_TRN& window = M_TRN::Get();
+  TransmitWindow& window = TransmitWindow::Get();
   rig_.asker.answers = {carvelle::Answer::kYes};
   Window_Menus::MenuTransmitBank(2);
   ASSERT_TRUE(window.isVisible());
@@ -73,7 +73,7 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 }
 
 TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
-  M_TRN& window = M_TRN::Get();
+  TransmitWindow& window = TransmitWindow::Get();
   Window_Menus::MenuTransmitAllUser();
   QTest::mouseClick(window.StartCom(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(2);
@@ -94,7 +94,7 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
 
 TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   WinPrgSend& window = WinPrgSend::Get();
-  std::vector<PX_program> clipboard(3);
+  std::vector<ProgramRecord> clipboard(3);
   for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
   carvelle::WriteQueue().ExePasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
                                                 "U2  P5  . . . U2  P7 in the Bank?", clipboard);

@@ -12,16 +12,16 @@
 #include <QTest>
 
 #include "io/ResourceFiles.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
-#include "ui/diagnostics/DebCompB.h"
-#include "ui/diagnostics/DebSeq.h"
-#include "ui/diagnostics/Deb_NRPN.h"
-#include "ui/diagnostics/DebugSeq.h"
-#include "ui/diagnostics/DebugWin.h"
+#include "ui/diagnostics/DebugLogWindow.h"
+#include "ui/diagnostics/DumpCompareWindow.h"
+#include "ui/diagnostics/EditBufferDebugWindow.h"
+#include "ui/diagnostics/NrpnLogWindow.h"
+#include "ui/diagnostics/SequencerDebugWindow.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ void SaveShot(QWidget& window, const QString& name) {
   }
 }
 
-TEST(DebugWin, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
+TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   // A window an earlier test left open has logged that test's traffic.
-  delete DebugWin::Existing();
-  DebugWin& log = DebugWin::Get();
+  delete DebugLogWindow::Existing();
+  DebugLogWindow& log = DebugLogWindow::Get();
   EXPECT_EQ(log.windowTitle(), "Debug");
   log.PrintS("x");
   log.PrintIL(7);
@@ -62,17 +62,17 @@ TEST(DebugWin, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   EXPECT_TRUE(log.DebStr().isEmpty());
   EXPECT_TRUE(log.Text1()->toPlainText().isEmpty());
 
-  log.resize(DebugWin::kWidth, 500);
+  log.resize(DebugLogWindow::kWidth, 500);
   EXPECT_EQ(log.Text1()->height(), 480);
   log.resize(600, 64);
-  EXPECT_EQ(log.width(), DebugWin::kWidth);  // never wider
+  EXPECT_EQ(log.width(), DebugLogWindow::kWidth);  // never wider
   EXPECT_EQ(log.Text1()->height(), 44);
 
   log.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(DebugWin::Existing(), nullptr);
-  EXPECT_EQ(DebugWin::Get().windowTitle(), "Debug");  // a fresh, empty window
-  DebugWin::Get().close();
+  EXPECT_EQ(DebugLogWindow::Existing(), nullptr);
+  EXPECT_EQ(DebugLogWindow::Get().windowTitle(), "Debug");  // a fresh, empty window
+  DebugLogWindow::Get().close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -82,10 +82,10 @@ QStringList Row(QTableWidget* list, int row) {
   return cells;
 }
 
-TEST(Deb_NRPN, ListsKeepTheirNewestRows) {
-  VerU_Module::LoadP6Parameters();
-  delete Deb_NRPN::Existing();  // one left open has listed an earlier test's traffic
-  Deb_NRPN& monitor = Deb_NRPN::Get();
+TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
+  ProgramParameters::LoadP6Parameters();
+  delete NrpnLogWindow::Existing();  // one left open has listed an earlier test's traffic
+  NrpnLogWindow& monitor = NrpnLogWindow::Get();
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
   EXPECT_EQ(monitor.NoOfItem(), 17);
   EXPECT_EQ(monitor.ListR()->height(), 304);
@@ -96,7 +96,7 @@ TEST(Deb_NRPN, ListsKeepTheirNewestRows) {
   EXPECT_EQ(Row(monitor.ListT(), 0), (QStringList{"0", "4190", "1", "?"}));
   SaveShot(monitor, "nrpn-monitor");
 
-  monitor.resize(Deb_NRPN::kWidth, 600);  // a taller window keeps the limit
+  monitor.resize(NrpnLogWindow::kWidth, 600);  // a taller window keeps the limit
   monitor.hide();
   monitor.CaptionTRN(140, 1);  // hidden: nothing logged
   EXPECT_EQ(monitor.ListT()->rowCount(), 1);
@@ -104,8 +104,8 @@ TEST(Deb_NRPN, ListsKeepTheirNewestRows) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(DebCompB, MarksTheOffsetsWhereTwoDumpsDiffer) {
-  DebCompB& window = DebCompB::Get();
+TEST(DumpCompareWindow, MarksTheOffsetsWhereTwoDumpsDiffer) {
+  DumpCompareWindow& window = DumpCompareWindow::Get();
   EXPECT_EQ(window.windowTitle(), "Zone deb ");
   QByteArray left(4688, '\x11');
   left[0] = '\xF0';
@@ -132,13 +132,13 @@ TEST(DebCompB, MarksTheOffsetsWhereTwoDumpsDiffer) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
+TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
-  VerU_Module::LoadP6Parameters();
-  PX_program program;
+  ProgramParameters::LoadP6Parameters();
+  ProgramRecord program;
   program.INITIALIZE(BasicProgramA());
   program.DATA[439] = 60;
-  DebugSeq& list = DebugSeq::Get();
+  EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
   EXPECT_FALSE(list.isVisible());  // created hidden
   list.DispSq(program);
   ASSERT_EQ(list.ListDS()->rowCount(), 1610);
@@ -158,25 +158,25 @@ TEST(DebugSeq, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   bool requested = false;
   for (const QByteArray& packet : rig.TakeSent()) requested |= packet == carvelle_test::Hex("F0 01 30 06 F7");
   EXPECT_TRUE(requested);
-  list.resize(DebugSeq::kWidth, 600);
+  list.resize(EditBufferDebugWindow::kWidth, 600);
   EXPECT_EQ(list.ListDS()->height(), 600);
   list.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(DebugSeq::Get().BevelButton2()->text(), "Sense");  // a new window starts over
-  DebugSeq::Get().close();
+  EXPECT_EQ(EditBufferDebugWindow::Get().BevelButton2()->text(), "Sense");  // a new window starts over
+  EditBufferDebugWindow::Get().close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
+TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
-  VerU_Module::LoadP6Parameters();
-  PX_program& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramParameters::LoadP6Parameters();
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   edit.INITIALIZE(BasicProgramA());
   edit.DATA[439] = 60;                // track 0, step 0
   edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1
   edit.DATA[503] = 128;               // track 0, step 0: velocity 0, bit 7
   edit.DATA[503 + 256] = 128;         // track 2, step 0
-  DebSeq& editor = DebSeq::Get();
+  SequencerDebugWindow& editor = SequencerDebugWindow::Get();
   editor.show();
   editor.Popolate();
   QTableWidget* list = editor.seqList();
@@ -234,13 +234,13 @@ TEST(DebSeq, ShowsTheStepsAndEditsTheSelectedOne) {
 
 TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   carvelle_test::MidiTestRig rig;
-  VerU_Module::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters();
   // Windows an earlier test left open have logged that test's traffic.
-  delete DebugWin::Existing();
-  delete Deb_NRPN::Existing();
-  DebugWin& log = DebugWin::Get();
-  Deb_NRPN& monitor = Deb_NRPN::Get();
-  MIDI_Module::Send_NRPN(140, 5);
+  delete DebugLogWindow::Existing();
+  delete NrpnLogWindow::Existing();
+  DebugLogWindow& log = DebugLogWindow::Get();
+  NrpnLogWindow& monitor = NrpnLogWindow::Get();
+  MidiConnection::Send_NRPN(140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.DebStr().startsWith("TRN (3) B0 63 1 \r\n")) << log.DebStr().toStdString();
   EXPECT_TRUE(log.DebStr().contains("REC (3) B0 26 7 \r\n"));
@@ -252,7 +252,7 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   log.close();
   monitor.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  MIDI_Module::Send_NRPN(140, 6);  // nobody listens any more: nothing to reach
+  MidiConnection::Send_NRPN(140, 6);  // nobody listens any more: nothing to reach
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 
 #include "support/EditBufferRig.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/diagnostics/DebCompB.h"
-#include "ui/diagnostics/DebSeq.h"
-#include "ui/diagnostics/Deb_NRPN.h"
-#include "ui/diagnostics/DebugSeq.h"
-#include "ui/diagnostics/DebugWin.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/diagnostics/DebugLogWindow.h"
+#include "ui/diagnostics/DumpCompareWindow.h"
+#include "ui/diagnostics/EditBufferDebugWindow.h"
+#include "ui/diagnostics/NrpnLogWindow.h"
+#include "ui/diagnostics/SequencerDebugWindow.h"
 
 namespace {
 
-QMenu* DeveloperMenu(EditX& window) { return window.menuBar()->findChild<QMenu*>(QStringLiteral("DeveloperMenu")); }
+QMenu* DeveloperMenu(EditorWindow& window) { return window.menuBar()->findChild<QMenu*>(QStringLiteral("DeveloperMenu")); }
 
 void Trigger(QMenu* menu, const char* name) {
   QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
@@ -30,9 +30,9 @@ void Trigger(QMenu* menu, const char* name) {
 }
 
 void CloseAll() {
-  for (QWidget* window : std::initializer_list<QWidget*>{DebugWin::Existing(), Deb_NRPN::Existing(),
-                                                          DebCompB::Existing(), DebugSeq::Existing(),
-                                                          DebSeq::Existing()}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{DebugLogWindow::Existing(), NrpnLogWindow::Existing(),
+                                                          DumpCompareWindow::Existing(), EditBufferDebugWindow::Existing(),
+                                                          SequencerDebugWindow::Existing()}) {
     if (window) window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,12 +42,12 @@ TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell;  // its wiring, not its start-up
   {
-    EditX plain;
+    EditorWindow plain;
     EXPECT_EQ(DeveloperMenu(plain), nullptr);
   }
   qputenv("CARVELLE_DEVELOPER", "1");
   {
-    EditX window;
+    EditorWindow window;
     QMenu* menu = DeveloperMenu(window);
     ASSERT_NE(menu, nullptr);
     Trigger(menu, "Debug_Window");
@@ -55,16 +55,16 @@ TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
     Trigger(menu, "Sequencer_Bytes");
     Trigger(menu, "Sequencer_Note_List");
     Trigger(menu, "Dump_Comparison");
-    ASSERT_NE(DebugWin::Existing(), nullptr);
-    EXPECT_TRUE(DebugWin::Existing()->isVisible());
-    ASSERT_NE(Deb_NRPN::Existing(), nullptr);
-    ASSERT_NE(DebugSeq::Existing(), nullptr);
-    EXPECT_TRUE(DebugSeq::Existing()->isVisible());
-    ASSERT_NE(DebSeq::Existing(), nullptr);
-    EXPECT_TRUE(DebSeq::Existing()->isVisible());
-    ASSERT_NE(DebCompB::Existing(), nullptr);
-    EXPECT_EQ(DebCompB::Existing()->ListB(0)->count(), 4688);  // the edit buffer's dump, then the stored one's
-    EXPECT_EQ(DebCompB::Existing()->ListB(1)->count(), 4688);
+    ASSERT_NE(DebugLogWindow::Existing(), nullptr);
+    EXPECT_TRUE(DebugLogWindow::Existing()->isVisible());
+    ASSERT_NE(NrpnLogWindow::Existing(), nullptr);
+    ASSERT_NE(EditBufferDebugWindow::Existing(), nullptr);
+    EXPECT_TRUE(EditBufferDebugWindow::Existing()->isVisible());
+    ASSERT_NE(SequencerDebugWindow::Existing(), nullptr);
+    EXPECT_TRUE(SequencerDebugWindow::Existing()->isVisible());
+    ASSERT_NE(DumpCompareWindow::Existing(), nullptr);
+    EXPECT_EQ(DumpCompareWindow::Existing()->ListB(0)->count(), 4688);  // the edit buffer's dump, then the stored one's
+    EXPECT_EQ(DumpCompareWindow::Existing()->ListB(1)->count(), 4688);
     CloseAll();
   }
   qunsetenv("CARVELLE_DEVELOPER");

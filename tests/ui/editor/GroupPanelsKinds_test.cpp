@@ -2,23 +2,23 @@
 
 #include <QTest>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "model/Command.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/ParameterEdit.h"
+#include "model/ProgramParameters.h"
+#include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
-#include "services/Sample_Module.h"
+#include "services/CurrentSamples.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/GroupPanelRig.h"
-#include "ui/editor/EditButClass.h"
-#include "ui/editor/Group_Class.h"
-#include "ui/editor/SimpleControlClass.h"
-#include "ui/editor/ZoneKeyClass_V.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/editor/KeyZonePicture.h"
+#include "ui/editor/PanelButton.h"
+#include "ui/editor/PanelSwitch.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
   Byte(n + 1) = uint8_t(v % 256);
 }
-KvoVirCont& Control(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n)]; }
-QRgb Pixel(const Group_Class& panel, int x, int y) { return panel.BUFF.pixel(x, y) & 0xFFFFFF; }
+ParameterWidget& Control(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
+QRgb Pixel(const GroupPanel& panel, int x, int y) { return panel.BUFF.pixel(x, y) & 0xFFFFFF; }
 
-void Shot(const Group_Class& panel, const QString& name) {
+void Shot(const GroupPanel& panel, const QString& name) {
   if (carvelle_test::ShotsFolder().isEmpty()) return;
   panel.BUFF.save(carvelle_test::ShotsFolder() + "/" + name + ".png");
 }
@@ -55,7 +55,7 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
     for (int i = 0; i < 4; ++i) Byte(kB + 217 + i) = uint8_t(c.value);
     for (int i = 0; i < 4; ++i) Byte(217 + i) = 64;
     rig.RefreshAll();
-    const EnvClass& b = *rig.panel(1, 5).Env_CNT;
+    const EnvelopeGraph& b = *rig.panel(1, 5).Env_CNT;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b.XX[i], c.xx[i]) << "point " << i;
     EXPECT_EQ(b.YY[2], c.sustain_y);
     EXPECT_EQ(b.YY[3], c.sustain_y);
@@ -75,9 +75,9 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   GroupPanelRig rig({5});
   for (int i = 0; i < 4; ++i) Byte(217 + i) = 40;
   rig.RefreshAll();
-  Group_Class& panel = rig.panel(0, 5);
+  GroupPanel& panel = rig.panel(0, 5);
   rig.edit.SentNrpns();
-  const EnvClass& g = *panel.Env_CNT;
+  const EnvelopeGraph& g = *panel.Env_CNT;
   // Point 1 (attack) lies at the graph's area origin plus its XX, YY.
   const QPoint handle(g.Left + g.Eleft + g.XX[1], g.Top + g.ETop + g.YY[1]);
   QTest::mousePress(&panel, Qt::LeftButton, {}, handle);
@@ -92,32 +92,32 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   EXPECT_EQ(Byte(217), 127);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 127}}));
   EXPECT_FALSE(g.Down);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
 }
 
 TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
   GroupPanelRig rig({4});
   for (int i = 0; i < 4; ++i) Byte(205 + i) = 30;
   rig.RefreshAll();
-  Group_Class& panel = rig.panel(0, 4);
-  const EnvClass& g = *panel.Env_CNT;
+  GroupPanel& panel = rig.panel(0, 4);
+  const EnvelopeGraph& g = *panel.Env_CNT;
   auto grab = [&](int point) {
     const QPoint at(g.Left + g.Eleft + g.XX[point], g.Top + g.ETop + g.YY[point]);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
   };
-  const int first = newUpdateModule::State().UNDO_PARAM.UndoCount();
+  const int first = SessionHistory::State().UNDO_PARAM.UndoCount();
   grab(1);
   grab(1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), first + 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), first + 1);
   grab(2);
   grab(4);
   grab(1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), first + 4);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(first), "Envelope");
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), first + 4);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(first), "Envelope");
   // Off every handle: no step, no drag.
   EXPECT_FALSE(panel.MouseDown(g.Left + g.Eleft + 150, g.Top + g.ETop + 50, false));
   EXPECT_TRUE(panel.Down_ENV);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), first + 4);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), first + 4);
 }
 
 // ---- LFO rate controls ----
@@ -127,12 +127,12 @@ TEST(LfoPanels, ClockSyncSwapsTheRateControlOverCleanGround) {
   Byte(255) = 0;
   Byte(267) = 0;
   rig.RefreshAll();
-  Group_Class& lfo1 = rig.panel(0, 10);
+  GroupPanel& lfo1 = rig.panel(0, 10);
   EXPECT_TRUE(Control(252).Visible);
   EXPECT_FALSE(Control(257).Visible);
   const QImage knob_place = lfo1.BUFF.copy(90, 62, 82, 27);
   // The user clicks "CLK SYNC".
-  const KvoVirCont& sync = Control(255);
+  const ParameterWidget& sync = Control(255);
   QTest::mouseClick(&lfo1, Qt::LeftButton, {}, QPoint(sync.Left + sync.Width / 2, sync.Top + sync.Height / 2));
   ASSERT_EQ(Byte(255), 1);
   EXPECT_FALSE(Control(252).Visible);
@@ -181,7 +181,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
 
 TEST(SequencerPanel, CursorDotMovesSixPixelsAStepAndIsPaintedOut) {
   GroupPanelRig rig({17});
-  Group_Class& panel = rig.panel(0, 17);
+  GroupPanel& panel = rig.panel(0, 17);
   const QRgb frame = Pixel(panel, 0, 60);
   for (int step : {0, 1, 10, 63}) {
     SCOPED_TRACE(step);
@@ -202,8 +202,8 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
   Byte(388) = 1;
   Byte(kB + 388) = 1;
   rig.edit.SentNrpns();
-  Group_Class& b = rig.panel(1, 17);
-  const SimpleControlClass& sw = *b.SeqPolyBut;
+  GroupPanel& b = rig.panel(1, 17);
+  const PanelSwitch& sw = *b.SeqPolyBut;
   QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
   EXPECT_EQ(rig.panel(0, 17).SeqPolyBut->Value, 1);
   EXPECT_EQ(b.SeqPolyBut->Value, 1);
@@ -227,13 +227,13 @@ TEST(SequencerPanel, ClocksFromTheInstrumentMoveTheDot) {
   rig.RefreshAll();
   carvelle_test::SimulatedInstrument instrument(&rig.edit.midi().service(),
                                                  carvelle_test::MidiTestRig::kInstrumentPort);
-  VerU_Module::SetSequencerOnOff(0, 1, false);
+  ProgramParameters::SetSequencerOnOff(0, 1, false);
   for (int i = 0; i < 24 * 3 + 1; ++i) instrument.SendRaw(QByteArray(1, char(0xF8)));
   rig.edit.midi().service().DeliverPending();
-  Group_Class& panel = rig.panel(0, 17);
+  GroupPanel& panel = rig.panel(0, 17);
   EXPECT_EQ(panel.run_mLeft, 30 + 6 * 3);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0xE2B11Du);
-  VerU_Module::SetSequencerOnOff(0, 0, false);
+  ProgramParameters::SetSequencerOnOff(0, 0, false);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0x2A2A2Au);
 }
 
@@ -291,16 +291,16 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
   Byte(6) = 3;
   Pair(15, 400);
   rig.RefreshAll();
-  Group_Class& panel = rig.panel(0, 1);
+  GroupPanel& panel = rig.panel(0, 1);
   Shot(panel, "instrument1_loop_mode3");
-  const KvoVirCont& loop = Control(5);
+  const ParameterWidget& loop = Control(5);
   rig.edit.SentNrpns();
   QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(loop.Left + loop.Width / 2, loop.Top + loop.Height / 2));
   ASSERT_EQ(Byte(5), 0);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{5, 0}}));
   for (int n : {6, 15}) {
     SCOPED_TRACE(n);
-    const KvoVirCont& c = Control(n);
+    const ParameterWidget& c = Control(n);
     EXPECT_FALSE(c.Visible);
     EXPECT_EQ(Pixel(panel, c.Left + 10, c.Top + 20), ImgGroupPx().pixel(10, 20) & 0xFFFFFF);
     EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
@@ -358,12 +358,12 @@ TEST(InstrumentDisplay, LinesNameGroupCategoryAndSample) {
   } const cases[] = {{0, 0, "F/1. Ambience"}, {3, 16, "U3/17. Winds"}, {9, 17, "P1/18. Base"}, {0, 99, "F/"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line1);
-    const QStringList lines = Group_Class::InstrumentLcdLines(c.group, c.category, 0);
+    const QStringList lines = GroupPanel::InstrumentLcdLines(c.group, c.category, 0);
     EXPECT_EQ(lines[0], c.line1);
     EXPECT_TRUE(lines[2].startsWith("  "));
   }
-  const SampleClass& samples = Sample_Module::Samples();
-  EXPECT_EQ(Group_Class::InstrumentLcdLines(0, 0, 0)[1], samples.SampleNameLineA(samples.OffsetSample(0, 0, 0)));
+  const SampleCatalog& samples = CurrentSamples::Samples();
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(0, 0, 0)[1], samples.SampleNameLineA(samples.OffsetSample(0, 0, 0)));
 }
 
 // Bytes from a foreign program index nothing outside the sample list.
@@ -380,8 +380,8 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
     Declaration_Module::State().EVL_EDIT.InstrumentLcd1(layer);
     Declaration_Module::State().EVL_EDIT.InstrumentLcd2(layer);
   }
-  EXPECT_EQ(Group_Class::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
-  EXPECT_EQ(Group_Class::InstrumentLcdLines(41, 17, 255)[1], "");
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(41, 17, 255)[1], "");
   Shot(rig.panel(0, 1), "instrument1_foreign_sample");
 }
 
@@ -427,7 +427,7 @@ TEST(InstrumentDisplay, WheelBandsStepCategoryOrSampleOfThePanelsInstrument) {
 
 TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   GroupPanelRig rig({24});
-  Group_Class& a = rig.panel(0, 24);
+  GroupPanel& a = rig.panel(0, 24);
   rig.edit.SentNrpns();
   const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
@@ -437,7 +437,7 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));
   // What a received NRPN 4190 does.
-  VerU_Module::SetCurrentLayer(1, false);
+  ProgramParameters::SetCurrentLayer(1, false);
   EXPECT_EQ(a.sControl->Value, 1);
   EXPECT_TRUE(rig.edit.SentNrpns().empty());
 }
@@ -451,11 +451,11 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
                : command == carvelle::Command::kShowSequencerB ? "sequencer B"
                                                                 : "another command");
   });
-  Group_Class& a = rig.panel(0, 24);
-  Group_Class& b = rig.panel(1, 24);
-  for (Group_Class* panel : {&a, &b}) {
-    QObject::connect(panel, &Group_Class::RenameRequested, [&](const QString& code) { opened << "rename " + code; });
-    QObject::connect(panel, &Group_Class::SplitWindowRequested, [&opened, panel](int left, int top) {
+  GroupPanel& a = rig.panel(0, 24);
+  GroupPanel& b = rig.panel(1, 24);
+  for (GroupPanel* panel : {&a, &b}) {
+    QObject::connect(panel, &GroupPanel::RenameRequested, [&](const QString& code) { opened << "rename " + code; });
+    QObject::connect(panel, &GroupPanel::SplitWindowRequested, [&opened, panel](int left, int top) {
       const QPoint main = panel->window()->geometry().topLeft();
       opened << QString("split at %1 %2").arg(left - main.x()).arg(top - main.y());
     });
@@ -466,7 +466,7 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   EXPECT_EQ(opened, (QStringList{"split at 350 200", "rename ED", "rename LR"}));
   opened.clear();
   // "SEQUENCER B" pressed, released outside: nothing, and it looks up again.
-  const EditButClass& seq_b = *b.ButtonSeq_B;
+  const PanelButton& seq_b = *b.ButtonSeq_B;
   const QImage up = b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height);
   QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
   EXPECT_NE(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
@@ -485,8 +485,8 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
 
 TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {
   GroupPanelRig rig({24});
-  Group_Class& a = rig.panel(0, 24);
-  Group_Class& b = rig.panel(1, 24);
+  GroupPanel& a = rig.panel(0, 24);
+  GroupPanel& b = rig.panel(1, 24);
   a.SetLcd("  Warm Pad  ", "Pads", "U1  P5");
   b.SetLcd("Layer Bee", "", "");
   a.ZoneSSetValue(0, 60);

@@ -5,13 +5,13 @@
 #include "model/Command.h"
 #include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
-#include "ui/editor/EditButClass.h"
-#include "ui/editor/SimpleControlClass.h"
-#include "ui/editor/ZoneKeyClass_V.h"
+#include "ui/editor/KeyZonePicture.h"
+#include "ui/editor/PanelButton.h"
+#include "ui/editor/PanelSwitch.h"
 
 namespace {
 
-TEST(ZoneKeyClassV, LitColumnsFollowTheKeyTables) {
+TEST(KeyZonePicture, LitColumnsFollowTheKeyTables) {
   struct Case {
     int left, right;
     bool lit;
@@ -21,7 +21,7 @@ TEST(ZoneKeyClassV, LitColumnsFollowTheKeyTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(QString("%1..%2").arg(c.left).arg(c.right).toStdString());
     int lx = -1, rx = -1;
-    EXPECT_EQ(ZoneKeyClass_V::LitColumns(c.left, c.right, &lx, &rx), c.lit);
+    EXPECT_EQ(KeyZonePicture::LitColumns(c.left, c.right, &lx, &rx), c.lit);
     if (c.lit) {
       EXPECT_EQ(lx, c.lx);
       EXPECT_EQ(rx, c.rx);
@@ -31,8 +31,8 @@ TEST(ZoneKeyClassV, LitColumnsFollowTheKeyTables) {
 
 // The composed picture takes the lit columns from the light keyboard and
 // everything else from the dark one.
-TEST(ZoneKeyClassV, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
-  ZoneKeyClass_V zone(16, 244, 253, 28, true);
+TEST(KeyZonePicture, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
+  KeyZonePicture zone(16, 244, 253, 28, true);
   zone.KeyL = 12;
   zone.KeyR = 24;
   const QImage picture = zone.MakeZones().convertToFormat(QImage::Format_ARGB32);
@@ -47,9 +47,9 @@ TEST(ZoneKeyClassV, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
 }
 
 TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
-  ZoneKeyClass_V zone(16, 244, 253, 28, true);
-  SimpleControlClass led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
-  EditButClass button(100, 160, 100, 18, "SEQUENCER A", carvelle::Command::kShowSequencerA);
+  KeyZonePicture zone(16, 244, 253, 28, true);
+  PanelSwitch led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
+  PanelButton button(100, 160, 100, 18, "SEQUENCER A", carvelle::Command::kShowSequencerA);
   struct Case {
     const char* name;
     int x, y;
@@ -72,9 +72,9 @@ TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
   EXPECT_FALSE(led.IsMe(35, 211));
 }
 
-TEST(SimpleControlClass, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
+TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   carvelle_test::EditBufferRig rig;
-  SimpleControlClass led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
+  PanelSwitch led(34, 210, 110, 22, 1, 0, "Edit Layer B", 0, 1, 4190, true);
   QImage panel(280, 344, QImage::Format_ARGB32_Premultiplied);
   panel.fill(Qt::black);
   QPainter g(&panel);
@@ -90,22 +90,22 @@ TEST(SimpleControlClass, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   g.end();
   EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.ImageX.pixel(17, 11));
 
-  SimpleControlClass silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
+  PanelSwitch silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
   silent.set_Value(1, true);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
-TEST(EditButClass, ActionSendsItsCommandAndPressedLooksDarker) {
+TEST(PanelButton, ActionSendsItsCommandAndPressedLooksDarker) {
   using carvelle::Command;
   std::vector<Command> sent;
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { sent.push_back(std::get<Command>(message)); });
-  EditButClass(0, 0, 80, 18, "A", Command::kShowSequencerA).Action();
-  EditButClass(0, 0, 80, 18, "B", Command::kShowSequencerB).Action();
+  PanelButton(0, 0, 80, 18, "A", Command::kShowSequencerA).Action();
+  PanelButton(0, 0, 80, 18, "B", Command::kShowSequencerB).Action();
   EXPECT_EQ(sent, (std::vector<Command>{Command::kShowSequencerA, Command::kShowSequencerB}));
   carvelle::SetCommandHandler(nullptr);
 
-  EditButClass button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
+  PanelButton button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
   EXPECT_FALSE(button.isMe(95, 16));
   EXPECT_FALSE(button.ButDown);
   const QImage up = button.Picture();

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "model/ProgramParameters.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
-#include "model/VerU_Module.h"
-#include "ui/generators/GenFilters_cont.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/LscrollClass.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -22,7 +22,7 @@ class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
     // The group names the box captions come from.
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
+    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -40,7 +40,7 @@ class FilterPanel : public ::testing::Test {
     return panel.Rows()->data(panel.Rows()->index(row, 1), Qt::CheckStateRole).toInt() ==
            Qt::Checked;
   }
-  GenFilters_cont panel;
+  GeneratorFilterPanel panel;
 };
 
 TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
@@ -65,7 +65,7 @@ TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
 }
 
 TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
-  QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+  QSignalSpy changed(&panel, &GeneratorFilterPanel::Changed);
   ClickCell(32, 1);  // clear an exempt row's mark: excluded again at once
   EXPECT_TRUE(Shown(32));
   EXPECT_EQ(panel.GenObj().GfFilter.at(32), 1);
@@ -90,7 +90,7 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
 }
 
 TEST_F(FilterPanel, LoadedBytesAreShownWithoutAChange) {
-  QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+  QSignalSpy changed(&panel, &GeneratorFilterPanel::Changed);
   panel.GenObj().SetParFilter(7, true);
   panel.GenObj().SetButFilter(121, true);
   panel.LoadPref();

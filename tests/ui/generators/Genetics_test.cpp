@@ -13,25 +13,25 @@
 #include <memory>
 #include <utility>
 
-#include "ui/widgets/ControlTestSupport.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VerU_Module.h"
-#include "services/GeneratParClass.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramParameters.h"
+#include "services/GeneratorEngine.h"
 #include "services/NewLibrary_Module.h"
 #include "support/ScriptedAsker.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/generators/GenFilters_cont.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/generators/PadControl.h"
-#include "ui/generators/SndMutCont.h"
 #include "ui/widgets/ArrowButton.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/KvoGridCont.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlTestSupport.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ProgramGridCanvas.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
@@ -70,8 +70,8 @@ class GeneticsView : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
-    window = std::make_unique<EditX>();
+    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
+    window = std::make_unique<EditorWindow>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
@@ -91,8 +91,8 @@ class GeneticsView : public ::testing::Test {
     rig.instrument.ClearReceived();
     return dumps;
   }
-  SndMutCont& G() { return *window->SndMut(); }
-  static void PickRow(KvoGridCont* grid, int row) {
+  OffspringLists& G() { return *window->SndMut(); }
+  static void PickRow(ProgramGridCanvas* grid, int row) {
     // Each click lands somewhere else, so that two are never a double click.
     static int shift = 0;
     shift = (shift + 1) % 8;
@@ -112,13 +112,13 @@ class GeneticsView : public ::testing::Test {
   }
 
   TransferRig rig;
-  std::unique_ptr<EditX> window;
+  std::unique_ptr<EditorWindow> window;
   carvelle_test::ScriptedAsker asker;
 };
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
-  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, 4);
+  EXPECT_EQ(EditorLayout::State().Display_Type, 4);
   EXPECT_TRUE(G().Loaded);
   PickRow(G().PrGM(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
@@ -141,7 +141,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
 
   // The kids are drawn at random; the picture shows one fixed draw of the
   // same parents, so that two runs save the same picture.
-  const auto parent = [](const KvoGridCont* grid) {
+  const auto parent = [](const ProgramGridCanvas* grid) {
     const size_t row = static_cast<size_t>(grid->Row);
     return std::pair{static_cast<int>(grid->BN[row]), static_cast<int>(grid->PR[row])};
   };
@@ -153,7 +153,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
 
   // A parent that holds no program: nothing is bred, and the user is told.
   const QByteArray kid_before = Declaration_Module::State().MW_Kid[0].getData();
-  Declaration_Module::State().PX_PROG[0][1] = PX_program();
+  Declaration_Module::State().PX_PROG[0][1] = ProgramRecord();
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
   EXPECT_EQ(Declaration_Module::State().MW_Kid[0].getData(), kid_before);
@@ -255,16 +255,16 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
 
 TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   Breed(2);
-  Declaration_Module::State().TopKids.resize(SndMutCont::kTopLimit);
-  Declaration_Module::State().TopKidsCount = SndMutCont::kTopLimit - 1;
+  Declaration_Module::State().TopKids.resize(OffspringLists::kTopLimit);
+  Declaration_Module::State().TopKidsCount = OffspringLists::kTopLimit - 1;
   EXPECT_FALSE(G().AddToTopOf(Declaration_Module::State().MW_Kid[0]));
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, SndMutCont::kTopLimit);
-  EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, OffspringLists::kTopLimit);
+  EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
   (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[1]);
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, SndMutCont::kTopLimit);
-  EXPECT_EQ(G().TopList()->ListCount(), SndMutCont::kTopLimit);
-  EXPECT_FALSE(G().AddToTopOf(PX_program()));  // not a program
+  EXPECT_EQ(Declaration_Module::State().TopKidsCount, OffspringLists::kTopLimit);
+  EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
+  EXPECT_FALSE(G().AddToTopOf(ProgramRecord()));  // not a program
   EXPECT_TRUE(asker.asked.empty());
 }
 

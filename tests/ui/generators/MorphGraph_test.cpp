@@ -5,13 +5,13 @@
 #include <QPainter>
 
 #include "format/ProgramFormat.h"
-#include "model/VerU_Module.h"
-#include "services/MorpherModule.h"
+#include "model/ProgramParameters.h"
+#include "services/Morphing.h"
 
 namespace {
 
 using carvelle::MorphGraph;
-using Columns = GeneratParClass::GraphColumns;
+using Columns = GeneratorEngine::GraphColumns;
 
 // Two columns of group 100 (a ramp colour): program A at 40, program B at 0.
 Columns TwoColumns() { return Columns{{100, 100}, {40, 40}, {0, 0}, {40, 40}}; }
@@ -58,9 +58,9 @@ TEST(MorphGraph, LandsAtItsPlaceInThePainter) {
 TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  VerU_Module::LoadP6Parameters();
-  MorpherModule::State().Morphers.fill(PX_program{});
-  GeneratParClass gen;
+  ProgramParameters::LoadP6Parameters();
+  Morphing::State().Morphers.fill(ProgramRecord{});
+  GeneratorEngine gen;
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
   a[carvelle::kNameOffset] = 40;
   a[carvelle::kNameOffset + 1] = 40;

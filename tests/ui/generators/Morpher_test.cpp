@@ -11,25 +11,25 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/widgets/ControlTestSupport.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VerU_Module.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramParameters.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
 #include "services/Declaration_Module_Shell.h"
-#include "services/GeneratParClass.h"
-#include "services/MorpherModule.h"
+#include "services/GeneratorEngine.h"
+#include "services/Morphing.h"
 #include "support/TransferRig.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/generators/GenFilters_cont.h"
-#include "ui/generators/MorpherCont.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/KvoGridCont.h"
-#include "ui/widgets/Label_Class.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/generators/MorpherPanel.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlTestSupport.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+#include "ui/widgets/TextLabel.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
@@ -52,7 +52,7 @@ void Click(QWidget* w, QPoint at) {
 }
 
 QString SettingsPath() {
-  return App::PathPreferences() + GeneratParClass::SettingsFileName(GeneratParClass::kMorpherCode);
+  return App::PathPreferences() + GeneratorEngine::SettingsFileName(GeneratorEngine::kMorpherCode);
 }
 
 // The main window over the simulated instrument with the stored banks of
@@ -62,9 +62,9 @@ class MorpherView : public ::testing::Test {
   MorpherView() {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
+    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
     QFile::remove(SettingsPath());
-    window = std::make_unique<EditX>();
+    window = std::make_unique<EditorWindow>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
@@ -87,7 +87,7 @@ class MorpherView : public ::testing::Test {
     rig.instrument.ClearReceived();
     return dumps;
   }
-  MorpherCont& M() { return *window->Morpher(); }
+  MorpherPanel& M() { return *window->Morpher(); }
   void ShowMorpher() { window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger(); }
   // Drags the slider's thumb from where it stands to each x in turn.
   void DragSlider(std::initializer_list<int> xs) {
@@ -102,24 +102,24 @@ class MorpherView : public ::testing::Test {
     Release(bar, last);
   }
   // A click on row `row` of a program grid.
-  static void PickRow(KvoGridCont* grid, int row) {
+  static void PickRow(ProgramGridCanvas* grid, int row) {
     // Each click lands somewhere else, so that two are never a double click.
     static int shift = 0;
     shift = (shift + 1) % 8;
     Click(grid,
           QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
   }
-  QByteArray Step(int s) const { return MorpherModule::State().Morphers[static_cast<size_t>(s)].getData(); }
+  QByteArray Step(int s) const { return Morphing::State().Morphers[static_cast<size_t>(s)].getData(); }
 
   TransferRig rig;
-  std::unique_ptr<EditX> window;
+  std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
-  EXPECT_EQ(VerU_FunctionsModule::State().Display_Type, kMorpherView);
+  EXPECT_EQ(EditorLayout::State().Display_Type, kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit_before);
   EXPECT_EQ(M().SlidTag, -1);
@@ -128,11 +128,11 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   EXPECT_EQ(M().PrGA()->Row, 50);
   EXPECT_EQ(M().PrGB()->Row, 93);
   EXPECT_EQ(M().PrGA()->BN.front(), 4);
-  const PX_program& a = Declaration_Module::State().PX_PROG[4][50];
+  const ProgramRecord& a = Declaration_Module::State().PX_PROG[4][50];
   EXPECT_EQ(M().mLabelT()->text(), Declaration_Module::FormatPrg(4, 50) + "  " + a.trimName());
   EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
   EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(), a.getData());
-  EXPECT_TRUE(MorpherModule::State().Morphers[41].OK());
+  EXPECT_TRUE(Morphing::State().Morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
   EXPECT_TRUE(M().GFT()->Filter().Mark(59));
   EXPECT_TRUE(M().GFT()->Filter().Mark(60));
@@ -194,11 +194,11 @@ TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
   DragSlider({M().SCR()->CalculateTop() + 21 + 20});
   (void)TakeDumps();
   // "Reset All" at the current position: one dump, exempt rows still out.
-  KvoBut* reset = M().GFT()->ResetBut();
+  CommandButton* reset = M().GFT()->ResetBut();
   Click(reset, QPoint(10, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);
   EXPECT_TRUE(M().GFT()->Filter().Mark(32));
-  const GeneratParClass& gen = M().GFT()->GenObj();
+  const GeneratorEngine& gen = M().GFT()->GenObj();
   const int byte = gen.GenPar_Inx[32];
   for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.MOM_PRG.getData().at(byte)) << s;
   // A group box: one dump.
@@ -211,7 +211,7 @@ TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
   PickRow(M().PrGA(), 7);
   const int64_t position = M().SCR()->Value;
   (void)TakeDumps();
-  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  EditorLayout::OrganizeEdit(kVoiceView, 0);
   EXPECT_FALSE(M().isVisible());
   EXPECT_EQ(M().y(), -10100);
   ShowMorpher();
@@ -222,7 +222,7 @@ TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
 }
 
 TEST_F(MorpherView, SizeFollowsTheHeightFromTwoHundredEightySix) {
-  MorpherCont& m = M();
+  MorpherPanel& m = M();
   struct Case {
     int height, grid, filter;
   } const cases[] = {{9, 222, 620}, {285, 222, 620}, {286, 10, 286}, {632, 356, 632}};
@@ -252,15 +252,15 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
   // No file at the first showing: it counts as tried, so hiding writes one.
   ASSERT_FALSE(QFile::exists(SettingsPath()));
   ShowMorpher();
-  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
+  EditorLayout::OrganizeEdit(kVoiceView, 0);
   ASSERT_TRUE(QFile::exists(SettingsPath()));
   EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
 
   // A file changed behind the view is not read at a later showing.
-  GeneratParClass changed;
-  ASSERT_TRUE(changed.FileLoadInstance(GeneratParClass::kMorpherCode));
+  GeneratorEngine changed;
+  ASSERT_TRUE(changed.FileLoadInstance(GeneratorEngine::kMorpherCode));
   changed.GfButset[121] = 1;
-  ASSERT_TRUE(changed.FileSaveInstance(GeneratParClass::kMorpherCode).ok());
+  ASSERT_TRUE(changed.FileSaveInstance(GeneratorEngine::kMorpherCode).ok());
   ShowMorpher();
   EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
 }
@@ -268,8 +268,8 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
 TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   ShowMorpher();
   Click(M().GFT()->EXCLF(121), QPoint(5, 5));
-  VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0);
-  GeneratParClass& gen = M().GFT()->GenObj();
+  EditorLayout::OrganizeEdit(kVoiceView, 0);
+  GeneratorEngine& gen = M().GFT()->GenObj();
   {
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -284,17 +284,17 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
       Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
   EXPECT_FALSE(Additions_Module::QuitApp());
-  GeneratParClass next_run;
-  ASSERT_TRUE(next_run.FileLoadInstance(GeneratParClass::kMorpherCode));
+  GeneratorEngine next_run;
+  ASSERT_TRUE(next_run.FileLoadInstance(GeneratorEngine::kMorpherCode));
   EXPECT_EQ(next_run.GfFilter, gen.GfFilter);
   EXPECT_EQ(next_run.GfButset, gen.GfButset);
   EXPECT_EQ(next_run.GfButset.at(121), 1);
 
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
-  VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
+  EditorLayout::State() = EditorLayout::EditorArea{};
   Additions_Module::State() = Additions_Module::Additions{};
-  window = std::make_unique<EditX>();
+  window = std::make_unique<EditorWindow>();
   window->show();
   ShowMorpher();
   EXPECT_TRUE(M().GFT()->EXCLF(121)->Value);

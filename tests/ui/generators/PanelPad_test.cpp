@@ -12,26 +12,26 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/widgets/ControlTestSupport.h"
 #include "format/ProgramFormat.h"
 #include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_FunctionsModule.h"
-#include "model/VerU_Module.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
-#include "services/GeneratParClass.h"
+#include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
-#include "services/PadPresetClass.h"
+#include "services/PadPresetList.h"
 #include "support/TransferRig.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/generators/GenFilters_cont.h"
-#include "ui/generators/MorpherCont.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/generators/MorpherPanel.h"
+#include "ui/generators/OffspringLists.h"
 #include "ui/generators/PadControl.h"
-#include "ui/generators/SndMutCont.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/LedCheckClass.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlTestSupport.h"
+#include "ui/widgets/LedCheck.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
@@ -54,14 +54,14 @@ struct Panel {
 };
 
 const Panel kPanels[] = {
-    {"morpher", "OptionsMorpher", GeneratParClass::kMorpherCode, QRect(223, 270, 180, 380), 1,
+    {"morpher", "OptionsMorpher", GeneratorEngine::kMorpherCode, QRect(223, 270, 180, 380), 1,
      carvelle::PadKind::kMorpher},
-    {"genetics", "OptionsProgramGenetics", GeneratParClass::kGeneticsCode,
+    {"genetics", "OptionsProgramGenetics", GeneratorEngine::kGeneticsCode,
      QRect(870, 100, 184, 409), 0, carvelle::PadKind::kGenetics},
 };
 
 QString SettingsPath(int code) {
-  return App::PathPreferences() + GeneratParClass::SettingsFileName(code);
+  return App::PathPreferences() + GeneratorEngine::SettingsFileName(code);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -71,12 +71,12 @@ QByteArray FileBytes(const QString& path) {
 
 // The record of factory preset `index`, as a pad stores it, and its name.
 QByteArray FactoryRecord(int index) {
-  PadPresetClass presets;
+  PadPresetList presets;
   presets.SetCurPad(index);
   return presets.PadCollect();
 }
 QString FactoryName(int index) {
-  PadPresetClass presets;
+  PadPresetList presets;
   presets.SetCurPad(index);
   return presets.GetPadName();
 }
@@ -84,29 +84,29 @@ QString FactoryName(int index) {
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (VerU_Module::Table().ParD[0].Caption.isEmpty()) VerU_Module::LoadP6Parameters();
+    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }
   ~PanelPad() override {
     window.reset();
-    VerU_Module::set_PAD_SYNC(false);
+    ProgramParameters::set_PAD_SYNC(false);
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
   }
   // A new main window, as a new run of the program sees it.
   void StartRun() {
     window.reset();
-    VerU_FunctionsModule::State() = VerU_FunctionsModule::EditorArea{};
-    window = std::make_unique<EditX>();
+    EditorLayout::State() = EditorLayout::EditorArea{};
+    window = std::make_unique<EditorWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
     Heard();
   }
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
-  void Hide() { VerU_FunctionsModule::OrganizeEdit(kVoiceView, 0); }
+  void Hide() { EditorLayout::OrganizeEdit(kVoiceView, 0); }
   PadControl* Pad(const Panel& p) {
-    return p.code == GeneratParClass::kMorpherCode ? window->Morpher()->PadC()
+    return p.code == GeneratorEngine::kMorpherCode ? window->Morpher()->PadC()
                                                    : window->SndMut()->PadC();
   }
   Nrpns Heard() {
@@ -117,7 +117,7 @@ class PanelPad : public ::testing::Test {
   }
 
   TransferRig rig;
-  std::unique_ptr<EditX> window;
+  std::unique_ptr<EditorWindow> window;
 };
 
 TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
@@ -138,8 +138,8 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     const int ya = pad->PadPC().ParPadYa(), yb = pad->PadPC().ParPadYb();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
-    const int x_max = VerU_Module::Table().ParD[static_cast<size_t>(xa)].Max;
-    const int y_max = VerU_Module::Table().ParD[static_cast<size_t>(ya)].Max;
+    const int x_max = ProgramParameters::Table().ParD[static_cast<size_t>(xa)].Max;
+    const int y_max = ProgramParameters::Table().ParD[static_cast<size_t>(ya)].Max;
 
     QWidget* surface = pad->P_A_D();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
@@ -246,19 +246,19 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 }
 
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
-  VerU_Module::set_PAD_SYNC(true);
+  ProgramParameters::set_PAD_SYNC(true);
   for (const Panel& p : kPanels) {
     SCOPED_TRACE(p.name);
     EXPECT_EQ(carvelle::ProgramViews::PadSync(p.kind), Pad(p));
     EXPECT_TRUE(Pad(p)->ParSync()->Value);
   }
-  VerU_Module::set_PAD_SYNC(false);
+  ProgramParameters::set_PAD_SYNC(false);
   for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->Value) << p.name;
 
   // A click on the morpher pad's box switches the sync for every pad.
   Show(kPanels[0]);
   QTest::mouseClick(Pad(kPanels[0])->ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
   // Showing a panel sets its box from the switch.
   Pad(kPanels[1])->ParSync()->Value = false;

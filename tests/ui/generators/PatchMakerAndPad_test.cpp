@@ -13,31 +13,31 @@
 #include <QWheelEvent>
 
 #include "format/ProgramFormat.h"
-#include "io/NewRejModule.h"
+#include "io/FolderFiles.h"
 #include "model/BankNames.h"
 #include "model/Declaration_Module.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
-#include "services/GeneratParClass.h"
+#include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
-#include "services/PadPresetClass.h"
+#include "services/PadPresetList.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
 #include "ui/generators/MousePad.h"
 #include "ui/generators/PadControl.h"
 #include "ui/generators/PatchMaker.h"
-#include "ui/widgets/GroupPrgClass.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/Label_Class.h"
-#include "ui/widgets/LedCheckClass.h"
-#include "ui/widgets/PatchLayGridCont.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/GroupSourceRow.h"
+#include "ui/widgets/LayerGrid.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/TextLabel.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void Wheel(QWidget* widget, QPoint notch) {
   QApplication::sendEvent(widget, &wheel);
 }
 
-QString PadFile() { return QDir(NewRejModule::PreferFolder()).filePath(MousePad::kFileName); }
+QString PadFile() { return QDir(FolderFiles::PreferFolder()).filePath(MousePad::kFileName); }
 
 class SoundToolWindows : public ::testing::Test {
  protected:
@@ -127,7 +127,7 @@ class SoundToolWindows : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell;
-  EditX* window = nullptr;
+  EditorWindow* window = nullptr;
   carvelle_test::ScriptedMenus menu;
 };
 
@@ -160,7 +160,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   } places[] = {{0, 0, 95, 92, 0},    {1, 0, 95, 114, 0},   {0, 1, 110, 176, 1},  {1, 10, 110, 648, 6},
                 {0, 11, 395, 176, 7}, {0, 12, 395, 223, 23}, {1, 17, 395, 495, 25}, {0, 19, 395, 570, 20}};
   for (const auto& p : places) {
-    const GroupPrgClass* s = pm->GroupPrg(p.column, p.index);
+    const GroupSourceRow* s = pm->GroupPrg(p.column, p.index);
     EXPECT_EQ(s->pos(), QPoint(p.left, p.top)) << p.column << "/" << p.index;
     EXPECT_EQ(s->GroupType, p.group);
     EXPECT_FALSE(s->Selected);
@@ -195,7 +195,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 
   int oscillator = -1;
   for (int n = 0; n <= 406 && oscillator < 0; ++n) {
-    if (VerU_Module::Table().ParD[static_cast<size_t>(n)].Group == 3) oscillator = n;
+    if (ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group == 3) oscillator = n;
   }
   ASSERT_GE(oscillator, 0);
   EXPECT_EQ(Edit(oscillator), 0x0B);
@@ -254,8 +254,8 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
   EXPECT_TRUE(Heard().empty());  // a press sends nothing
-  const int cutoff = VerU_Module::Table().ParD[172].Max;
-  const int resonance = VerU_Module::Table().ParD[173].Max;
+  const int cutoff = ProgramParameters::Table().ParD[172].Max;
+  const int resonance = ProgramParameters::Table().ParD[173].Max;
   QTest::mouseMove(surface, QPoint(170, 0));
   EXPECT_EQ(Heard(),
             (Nrpns{{172, cutoff}, {kLayerSize + 172, cutoff}, {173, resonance}, {kLayerSize + 173, resonance}}));
@@ -285,7 +285,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   EXPECT_TRUE(Heard().empty());  // nothing between ticks
   EXPECT_TRUE(pad.TimePar()->isActive());
   pad.TimeParAction();
-  const int half = VerU_Module::Table().ParD[184].Max * 85 / 170;
+  const int half = ProgramParameters::Table().ParD[184].Max * 85 / 170;
   const Nrpns tick = Heard();
   ASSERT_EQ(tick.size(), 4u);
   EXPECT_EQ(tick[0].first, 184);
@@ -305,7 +305,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
 TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirMenus) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->PadC();
-  KvoBut* ay = pad.AxisButton(2);
+  CommandButton* ay = pad.AxisButton(2);
   menu.tag = 96;  // a row of the menu: the A button assigns both layers
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_EQ(pad.PadPC().GetPadYa(), 96);
@@ -340,12 +340,12 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->PadC();
   QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
   MousePad::Existing()->hide();
-  VerU_Module::SetParSync(true);
+  ProgramParameters::SetParSync(true);
   EXPECT_FALSE(pad.ParSync()->Value);
-  EXPECT_FALSE(VerU_Module::Switches().PadLayer_SYNC);
-  VerU_Module::SetParSync(false);
+  EXPECT_FALSE(ProgramParameters::Switches().PadLayer_SYNC);
+  ProgramParameters::SetParSync(false);
 }
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
@@ -356,7 +356,7 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   EXPECT_EQ(pad.PadPC().Size(), 5);
   EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
 
-  PadPresetClass other;
+  PadPresetList other;
   other.SetCurPad(3);
   pad.LoadPad(other.PadCollect());
   pad.SetPreset(1);
@@ -394,7 +394,7 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
 
   MousePad::CloseAll();  // the next run
   Trigger("OptionsMousePad");
-  const PadPresetClass& presets = MousePad::Existing()->PadC()->PadPC();
+  const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
   EXPECT_EQ(presets.Cur_Pad, 6);
   EXPECT_EQ(presets.GetPadName(), "Sweet Point");
   EXPECT_EQ((std::array{presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}),
@@ -422,7 +422,7 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
       file.write(*c.content);
     }
     Trigger("OptionsMousePad");
-    const PadPresetClass& presets = MousePad::Existing()->PadC()->PadPC();
+    const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
     EXPECT_EQ(presets.Cur_Pad, 0);
     EXPECT_EQ(presets.Size(), 5);
     EXPECT_TRUE(Quit().isEmpty());

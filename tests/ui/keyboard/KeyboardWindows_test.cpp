@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "services/Key_Piano_Module.h"
-#include "ui/keyboard/GrandPiano_Class.h"
-#include "ui/keyboard/VPiano.h"
+#include "ui/keyboard/OnScreenPiano.h"
+#include "ui/keyboard/PianoKeyboard.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ enum class Source { kInstrument, kKeyboard, kPlayed };
 // A note-on (velocity 100) or note-off reaches the program's transport from
 // `source`.
 void Announce(Source source, bool on, int channel, int note) {
-  carvelle::Transport& transport = MIDI_Module::ProgramTransport();
+  carvelle::Transport& transport = MidiConnection::ProgramTransport();
   const uint8_t status = static_cast<uint8_t>((on ? 0x90 : 0x80) + channel);
   const uint8_t message[] = {status, static_cast<uint8_t>(note), 100};
   switch (source) {
@@ -41,14 +41,14 @@ class KeyboardWindowsTest : public ::testing::Test {
     carvelle::InstallKeyboardWindows();
     Key_Piano_Module::Keyboard().MIDI_CH = 1;
   }
-  ~KeyboardWindowsTest() override { VPiano::Destroy(); }
+  ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(); }
 };
 
 TEST_F(KeyboardWindowsTest, NoNoteCreatesThePiano) {
   for (Source source : {Source::kInstrument, Source::kKeyboard, Source::kPlayed}) {
     Announce(source, true, 1, 60);
   }
-  EXPECT_EQ(VPiano::Existing(), nullptr);
+  EXPECT_EQ(OnScreenPiano::Existing(), nullptr);
 }
 
 TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano) {
@@ -70,7 +70,7 @@ TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano)
       {"played: any channel", Source::kPlayed, true, 9, 67, true},
       {"played, note off", Source::kPlayed, false, 9, 67, false},
   };
-  VPiano* piano = VPiano::Get();
+  OnScreenPiano* piano = OnScreenPiano::Get();
   ASSERT_NE(piano, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,14 +6,14 @@
 #include <QWidget>
 
 #include "model/Declaration_Module.h"
+#include "services/CurrentProgram.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/BankViewState.h"
-#include "ui/banks/BankLista_cont.h"
-#include "ui/banks/CatBankCont.h"
-#include "ui/banks/PRBK_cont.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/CategoryView.h"
+#include "ui/banks/StoredBankLists.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace {
 
@@ -21,18 +21,18 @@ class ListViews : public ::testing::Test {
  protected:
   void SetUp() override {
     host_.resize(1024, 700);
-    bar_ = new PRBK_cont(&host_);
+    bar_ = new BankListsPanel(&host_);
     host_.show();  // the lists take their rows when they open
   }
   void TearDown() override {
     delete bar_;
     carvelle_test::RenewBankViewState();
   }
-  Kvo_ProgListCont* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }
+  StoredProgramList* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }
 
   carvelle_test::EditBufferRig rig_;
   QWidget host_;
-  PRBK_cont* bar_ = nullptr;
+  BankListsPanel* bar_ = nullptr;
 };
 
 TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
@@ -63,7 +63,7 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
 
   // Selecting by index stays within the rows and raises nothing.
   int raised = 0;
-  QObject::connect(Bank(3), &Kvo_ProgListCont::ValueChanged, [&raised](int) { ++raised; });
+  QObject::connect(Bank(3), &StoredProgramList::ValueChanged, [&raised](int) { ++raised; });
   struct Case {
     int asked, row;
   } const cases[] = {{200, 127}, {127, 127}, {0, 0}, {-5, -1}};

@@ -17,22 +17,22 @@
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
 #include "model/MenuItem.h"
-#include "services/Bank_Module.h"
+#include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
 #include "services/NewLibrary_Module.h"
-#include "services/Program_Module.h"
+#include "services/ProgramExchange.h"
 #include "services/WinPrgSendQueue.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
-#include "ui/widgets/CatBox_Class.h"
-#include "ui/widgets/Kvo_ProgListCont.h"
-#include "ui/widgets/ListBox_ProgLib_Class.h"
-#include "ui/widgets/ListBox_Prog_Class.h"
+#include "ui/widgets/BankProgramList.h"
+#include "ui/widgets/CategoryBox.h"
+#include "ui/widgets/LibraryProgramList.h"
 #include "ui/widgets/ManagerListsLink.h"
-#include "ui/widgets/renwin.h"
+#include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/StoredProgramList.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ constexpr int kListTop = 70;
 
 // A library record named `name`, filed under no category yet.
 QByteArray Record(int seed, const QString& name) {
-  PX_program p;
+  ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(seed)));
   p.SetNameA(name);
   return p.getData();
@@ -84,14 +84,14 @@ class Manager : public QWidget {
  public:
   Manager() {
     resize(800, kWindowHeight);
-    bank = new ListBox_Prog_Class(this);
+    bank = new BankProgramList(this);
     bank->setGeometry(10, kListTop, 230, 500);
-    library = new ListBox_ProgLib_Class(this);
+    library = new LibraryProgramList(this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
-      auto* box = new CatBox_Class(this, i);
+      auto* box = new CategoryBox(this, i);
       box->move(250, kListTop + 17 * i);
-      box->resize(CatBox_Class::kWidth, 17);
+      box->resize(CategoryBox::kWidth, 17);
       box->GetCaption = [i] { return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]; };
       box->getNumOfItems = [this, i] { return library->FunGetCatSizeString(i); };
       box->getCurCat = [] { return NewLibrary_Module::State().PLIB.Current_Cat; };
@@ -114,16 +114,16 @@ class Manager : public QWidget {
   }
   void DisplayCats() {
     library->FunDisplayCat(NewLibrary_Module::State().PLIB.Current_Cat);
-    for (CatBox_Class* box : boxes) box->refreshMe();
+    for (CategoryBox* box : boxes) box->refreshMe();
   }
   // The library list's viewport point of row `row` at x.
   QPoint LibraryPoint(int row, int x, int y_in_row) const {
     return QPoint(x, row * library->DefaultRowHeight() + y_in_row);
   }
 
-  ListBox_Prog_Class* bank;
-  ListBox_ProgLib_Class* library;
-  std::vector<CatBox_Class*> boxes;
+  BankProgramList* bank;
+  LibraryProgramList* library;
+  std::vector<CategoryBox*> boxes;
   std::unique_ptr<carvelle::ManagerListsLink> link;
   bool use_loaded_data = false;
   bool auto_audition = false;
@@ -136,8 +136,8 @@ class ProgramLists : public ::testing::Test {
     NewLibrary_Module::State().PLIB.Current_Cat = 5;
     Fill(5, 4);
     Fill(7, 2);
-    Program_Module::State().Cur_SBn = 0;
-    Program_Module::State().Cur_SPr = 0;
+    CurrentProgram::State().Cur_SBn = 0;
+    CurrentProgram::State().Cur_SPr = 0;
     manager_ = std::make_unique<Manager>();
     manager_->DisplayCats();
     manager_->show();
@@ -154,7 +154,7 @@ class ProgramLists : public ::testing::Test {
     for (const QByteArray& packet : rig_.midi.TakeSent()) all += packet;
     return all;
   }
-  ListBox_ProgLib_Class& Library() { return *manager_->library; }
+  LibraryProgramList& Library() { return *manager_->library; }
   // Selects bank slot `slot` as the current one without asking the
   // instrument for it (its answer would replace the stored program).
   void QuietBankSlot(int slot) {
@@ -163,9 +163,9 @@ class ProgramLists : public ::testing::Test {
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
-    Program_Module::State().Cur_SPr = slot;
+    CurrentProgram::State().Cur_SPr = slot;
   }
-  ListBox_Prog_Class& Bank() { return *manager_->bank; }
+  BankProgramList& Bank() { return *manager_->bank; }
 
   // Presses at `from` on `list`'s viewport and moves far enough with the
   // button held for the list to start its row drag.
@@ -220,7 +220,7 @@ TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.h << " " << c.x << "," << c.y);
-    EXPECT_EQ(ListBox_ProgLib_Class::InSendArea(c.width, c.h, c.x, c.y), c.sends);
+    EXPECT_EQ(LibraryProgramList::InSendArea(c.width, c.h, c.x, c.y), c.sends);
   }
 }
 
@@ -313,7 +313,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   QTemporaryDir folder;
   // A library file of two records.
   {
-    Library_Class other;
+    ProgramLibrary other;
     for (int i = 0; i < 2; ++i) {
       QByteArray record = Record(900 + i, QString("Dropped %1").arg(i));
       ASSERT_TRUE(other.AddItem(record, 11));
@@ -328,7 +328,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(11), 2);
 
   // A bank file of 128 program dumps replaces the shown bank.
-  Program_Module::State().Cur_SBn = 2;
+  CurrentProgram::State().Cur_SBn = 2;
   QByteArray bank_file;
   for (int slot = 0; slot < 128; ++slot) bank_file += carvelle_test::ProgramDumpOf(Record(slot, "Bank file"), 2, slot);
   {
@@ -384,7 +384,7 @@ TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
 TEST_F(ProgramLists, DoubleClicksRename) {
   const auto rename_to = [](const QString& name) {
     QTimer::singleShot(0, [name] {
-      renwin* dialog = renwin::Current();
+      RenameDialog* dialog = RenameDialog::Current();
       ASSERT_NE(dialog, nullptr);
       dialog->EText->setText(name);
       dialog->PushButton2Action();
@@ -501,22 +501,22 @@ TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
 // ---- Bank list ----
 
 TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
-  Program_Module::State().Cur_SBn = 3;
+  CurrentProgram::State().Cur_SBn = 3;
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
-  EXPECT_EQ(Program_Module::State().Cur_SPr, 2);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), rig_.Stored(3, 2));
 
   manager_->use_loaded_data = true;
   const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
   QTest::keyClick(&Bank(), Qt::Key_Down);
-  EXPECT_EQ(Program_Module::State().Cur_SPr, 3);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit) << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.
-  Program_Module::State().Cur_SBn = 100;
+  CurrentProgram::State().Cur_SBn = 100;
   manager_->use_loaded_data = false;
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 00 C0 04 F0 01 30 05 00 04 F7"));
@@ -594,8 +594,8 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
 // ---- Category boxes ----
 
 TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
-  CatBox_Class* lit = manager_->boxes[5];
-  CatBox_Class* plain = manager_->boxes[6];
+  CategoryBox* lit = manager_->boxes[5];
+  CategoryBox* plain = manager_->boxes[6];
   EXPECT_EQ(Pixel(lit, QPoint(100, 8)), qRgb(0x00, 0x78, 0xD7));
   EXPECT_EQ(Pixel(lit, QPoint(0, 0)), qRgb(0, 0, 0));
   EXPECT_EQ(Pixel(plain, QPoint(100, 8)), qRgb(0, 0, 0));
@@ -603,7 +603,7 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
   EXPECT_EQ(Pixel(plain, QPoint(208, 1)), qRgb(0x28, 0x28, 0x28));
 
   // A host that answers nothing: empty texts, black strip, box 0 lit.
-  CatBox_Class bare(nullptr, 0);
+  CategoryBox bare(nullptr, 0);
   bare.show();
   EXPECT_EQ(Pixel(&bare, QPoint(100, 8)), qRgb(0x00, 0x78, 0xD7));
   EXPECT_EQ(Pixel(&bare, QPoint(190, 10)), qRgb(0, 0, 0));
@@ -611,7 +611,7 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
   // The hover colour is the caption's only.
   const auto has_colour = [](QWidget* box, QRgb colour) {
     const QImage image = box->grab().toImage();
-    for (int x = 0; x < CatBox_Class::kNameWidth; ++x) {
+    for (int x = 0; x < CategoryBox::kNameWidth; ++x) {
       for (int y = 0; y < image.height(); ++y) {
         if (image.pixel(x, y) == colour) return true;
       }
@@ -628,7 +628,7 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
   EXPECT_FALSE(has_colour(plain, hover));
 
   if (!carvelle_test::ShotsFolder().isEmpty()) {
-    QImage column(CatBox_Class::kWidth, 30 * 17, QImage::Format_RGB32);
+    QImage column(CategoryBox::kWidth, 30 * 17, QImage::Format_RGB32);
     QPainter g(&column);
     for (int i = 0; i < 30; ++i) g.drawImage(0, 17 * i, manager_->boxes[static_cast<size_t>(i)]->grab().toImage());
     g.end();
@@ -637,7 +637,7 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
 }
 
 TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
-  CatBox_Class box(nullptr, 3);
+  CategoryBox box(nullptr, 3);
   QStringList events;
   box.MouseDownName = [&] { events << "name"; };
   box.MouseDownNum = [&] { events << "num"; };
@@ -685,7 +685,7 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
 // A replace drag that ended outside every list leaves the replace flag
 // set; the next selecting press decides it afresh.
 TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
-  Kvo_ProgListCont list(nullptr, 0);
+  StoredProgramList list(nullptr, 0);
   list.resize(230, 399);
   list.PopulateBank(0);
   list.show();
@@ -695,9 +695,9 @@ TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
     bool replace;
   } const cases[] = {{Qt::ShiftModifier, false}, {replace_key, true}, {Qt::NoModifier, false}};
   for (const Case& c : cases) {
-    Bank_Module::Drag().drag_REPLACE = true;
+    ProgramExchange::Drag().drag_REPLACE = true;
     QTest::mouseClick(&list, Qt::LeftButton, c.keys, QPoint(50, 60));
-    EXPECT_EQ(Bank_Module::Drag().drag_REPLACE, c.replace);
+    EXPECT_EQ(ProgramExchange::Drag().drag_REPLACE, c.replace);
   }
 }
 

@@ -9,16 +9,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "services/InstrumentCheck.h"
-#include "services/MIDI_IO.h"
-#include "services/Module_MIDI.h"
+#include "services/MidiPorts.h"
+#include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 #include "ui/app/QuestionBox.h"
-#include "ui/midi/MIDIIndicator.h"
-#include "ui/midi/OnLineClass.h"
+#include "ui/midi/MidiActivityLamps.h"
+#include "ui/midi/OnlineIndicator.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ using carvelle_test::SimulatedInstrument;
 
 const QString kOther = QStringLiteral("Other:Out");
 
-void ClickRow(MidiListClass* list, int row) {
+void ClickRow(MidiPortList* list, int row) {
   ASSERT_LT(row, list->count());
   const QPoint at = list->visualItemRect(list->item(row)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -50,7 +50,7 @@ class MidiSetup : public ::testing::Test {
 };
 
 TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
-  MIDI_IO::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup();
   ASSERT_TRUE(window_->isVisible());
   ASSERT_EQ(window_->CB_OUT->count(), 2);
   EXPECT_EQ(window_->CB_OUT->PortName[1], kOther);
@@ -59,7 +59,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 
   ClickRow(window_->CB_OUT, 1);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
-  EXPECT_EQ(MIDI_Module::Ports().MIDI_OUT_STRING, kOther);
+  EXPECT_EQ(MidiConnection::Ports().MIDI_OUT_STRING, kOther);
   EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
   EXPECT_EQ(window_->StatC->text(), "Not Connected");
 
@@ -67,11 +67,11 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
   rig_.service().DeliverPending();  // the instrument answers the probe
   EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_TRUE(MIDI_Module::ProgramTransport().instrument_online());
+  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
 }
 
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
-  MIDI_IO::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup();
   window_->SetViews(1);
   ClickRow(window_->CB_KB, 1);  // the keyboard port, check still off: nothing opens
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
@@ -84,30 +84,30 @@ TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
 }
 
 TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
-  MIDI_IO::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup();
   instrument_.SetSilent(true);
-  MIDI_IO::Poll();
+  MidiSetupTimers::Poll();
   rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
                           {MidiTestRig::kInstrumentPort, kOther});
-  MIDI_IO::Get().TimerConnAction();
+  MidiSetupTimers::Get().TimerConnAction();
   EXPECT_EQ(window_->CB_IN->count(), 3);
   EXPECT_EQ(window_->CB_IN->PortName[2], "New:In");
   EXPECT_EQ(window_->CB_IN->SelectedRow(), 0);
   // The instrument's port goes away: the list shows no connection.
   rig_.service().SetPorts({MidiTestRig::kKeyboardPort}, {kOther});
-  MIDI_IO::Get().TimerConnAction();
+  MidiSetupTimers::Get().TimerConnAction();
   EXPECT_EQ(window_->CB_IN->count(), 1);
   EXPECT_EQ(window_->CB_IN->SelectedRow(), -1);
   EXPECT_EQ(window_->CB_OUT->SelectedRow(), -1);
 }
 
 TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
-  MIDI_IO::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup();
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   rig_.Receive({Hex("B0 63 00 62 01 06 00 26 01")});
-  EXPECT_TRUE(MIDI_IO::Get().PArMIDITimer.isActive());
-  MIDI_IO::ShowMidiSetup();
+  EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive());
+  MidiSetupTimers::ShowMidiSetup();
   EXPECT_TRUE(window_->isVisible());
 }
 
@@ -148,13 +148,13 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
   carvelle::SetAsker(nullptr);
   EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
   EXPECT_EQ(parent, &window);
-  EXPECT_EQ(MIDI_IO::Get().StatusState(), MIDI_IO::Status::kInitial) << "no probe went out";
+  EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kInitial) << "no probe went out";
 }
 
 // An empty port list is not a blank box: it says that no MIDI service was
 // found (the program works offline), or that the service lists no ports.
 TEST(MidiSetupLists, EmptyListsSayWhy) {
-  const auto says = [](MidiListClass* list, const QString& expected) {
+  const auto says = [](MidiPortList* list, const QString& expected) {
     ASSERT_EQ(list->count(), 0);
     const carvelle::DrawnTexts texts = list->VisibleTexts();
     ASSERT_EQ(texts.size(), 1u);
@@ -169,34 +169,34 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   {
     // No service: nothing is listed.
     carvelle::SetMidiService(nullptr);
-    MIDI_Module::Ports().MIDIPORT_IN_COUNT = 0;
-    MIDI_Module::Ports().MIDIPORT_OUT_COUNT = 0;
+    MidiConnection::Ports().MIDIPORT_IN_COUNT = 0;
+    MidiConnection::Ports().MIDIPORT_OUT_COUNT = 0;
     MidiSetupWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) {
+    for (MidiPortList* list : {window.CB_IN, window.CB_OUT}) {
       says(list, QStringLiteral("No MIDI service found: Carvelle works offline."));
     }
   }
   MidiTestRig rig;
   rig.service().SetPorts({}, {});
-  Module_MIDI::ListPorts();
+  MidiPorts::ListPorts();
   MidiSetupWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (MidiListClass* list : {window.CB_IN, window.CB_OUT}) says(list, QStringLiteral("No MIDI ports found."));
+  for (MidiPortList* list : {window.CB_IN, window.CB_OUT}) says(list, QStringLiteral("No MIDI ports found."));
 }
 
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   MidiTestRig rig;
-  MIDIIndicator lights;
-  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::ActivityChanged, &lights,
-                   &MIDIIndicator::ShowActivity);
+  MidiActivityLamps lights;
+  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::ActivityChanged, &lights,
+                   &MidiActivityLamps::ShowActivity);
   const QColor dark(0x46, 0x35, 0x0F);
   auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
   EXPECT_EQ(colour_at(32), dark);
 
-  for (int i = 0; i < 10; ++i) MIDI_Module::Send_NRPN(388, i);
+  for (int i = 0; i < 10; ++i) MidiConnection::Send_NRPN(388, i);
   EXPECT_TRUE(lights.M_OUT);
   EXPECT_EQ(lights.RepaintRequests(), 1);  // one repaint for forty messages
   EXPECT_TRUE(lights.Timer_OUT.isActive());
@@ -217,15 +217,15 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
 
 TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
   MidiTestRig rig;
-  OnLineClass indicator;
-  QObject::connect(&MIDI_Module::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
-                   &indicator, &OnLineClass::StartOnlineTimer);
+  OnlineIndicator indicator;
+  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+                   &indicator, &OnlineIndicator::StartOnlineTimer);
   SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
-  MIDI_IO::Poll();
+  MidiSetupTimers::Poll();
   EXPECT_TRUE(indicator.TimerONLINE.isActive());
-  EXPECT_EQ(OnLineClass::Text(), "OFF-LINE");
+  EXPECT_EQ(OnlineIndicator::Text(), "OFF-LINE");
   rig.service().DeliverPending();
-  EXPECT_EQ(OnLineClass::Text(), "ON-LINE");
+  EXPECT_EQ(OnlineIndicator::Text(), "ON-LINE");
 }
 
 }  // namespace

@@ -8,18 +8,18 @@
 #include <array>
 #include <vector>
 
-#include "model/CaptionModule.h"
 #include "model/Declaration_Module.h"
-#include "model/PolySeqClass.h"
-#include "model/SeqPolyClass.h"
-#include "model/Sequen_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/NoteNames.h"
+#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
-#include "ui/sequencer/SQ_ScrollClass.h"
-#include "ui/sequencer/SqS_CapTie_control.h"
-#include "ui/sequencer/SqS_Hor_Control.h"
-#include "ui/sequencer/SqS_Surface_Control.h"
-#include "ui/sequencer/SqS_Velocity_Control.h"
+#include "ui/sequencer/NoteSurface.h"
+#include "ui/sequencer/SequencerRulers.h"
+#include "ui/sequencer/SequencerScrollBar.h"
+#include "ui/sequencer/TieCaptions.h"
+#include "ui/sequencer/VelocityLane.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ class ScrollBar : public ::testing::Test {
     bar.LargeChange = 2;
     bar.show();
   }
-  SQ_ScrollClass bar{1};
-  QSignalSpy changed{&bar, &SQ_ScrollClass::Changed};
+  SequencerScrollBar bar{1};
+  QSignalSpy changed{&bar, &SequencerScrollBar::Changed};
 };
 
 TEST_F(ScrollBar, ThumbDragFollowsTheSinglePrecisionScale) {
@@ -80,10 +80,10 @@ TEST_F(ScrollBar, PressesBesideTheThumbPageOnceAndTheThumbEndsAtSixty) {
 }
 
 TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
-  Scroll_Timer timer;
-  QSignalSpy stops(&bar, &SQ_ScrollClass::ArrowStop);
-  QObject::connect(&bar, &SQ_ScrollClass::ArrowStart, &bar, [&](int step) { timer.Start(&bar, 250, step); });
-  QObject::connect(&bar, &SQ_ScrollClass::ArrowStop, &bar, [&] { timer.Stop(); });
+  ScrollRepeatTimer timer;
+  QSignalSpy stops(&bar, &SequencerScrollBar::ArrowStop);
+  QObject::connect(&bar, &SequencerScrollBar::ArrowStart, &bar, [&](int step) { timer.Start(&bar, 250, step); });
+  QObject::connect(&bar, &SequencerScrollBar::ArrowStop, &bar, [&] { timer.Stop(); });
   bar.SetPosition(2, false);
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(5, 9));
   EXPECT_EQ(bar.Value, 1);
@@ -103,8 +103,8 @@ TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
 }
 
 TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
-  QSignalSpy wheels(&bar, &SQ_ScrollClass::OnMouseWheel);
-  QSignalSpy popups(&bar, &SQ_ScrollClass::Pop_up);
+  QSignalSpy wheels(&bar, &SequencerScrollBar::OnMouseWheel);
+  QSignalSpy popups(&bar, &SequencerScrollBar::Pop_up);
   bar.SetPosition(10, false);
   Wheel(&bar, QPoint(200, 9), false);  // away from the user: a negative delta, one up
   EXPECT_EQ(bar.Value, 11);
@@ -137,8 +137,8 @@ class SequencerParts : public ::testing::Test {
     Declaration_Module::MakeEvlSeq();
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
-        Byte(SeqPolyClass::OffsetNote(0, t) + s) = 60;
-        Byte(SeqPolyClass::OffsetVel(0, t) + s) = t == 0 && s < 16 ? 0x80 : 0;
+        Byte(PolySequencer::OffsetNote(0, t) + s) = 60;
+        Byte(PolySequencer::OffsetVel(0, t) + s) = t == 0 && s < 16 ? 0x80 : 0;
       }
     }
     (void)rig.SentNrpns();
@@ -146,15 +146,15 @@ class SequencerParts : public ::testing::Test {
   static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
-    Byte(SeqPolyClass::OffsetNote(0, track) + root) = static_cast<uint8_t>(note);
-    Byte(SeqPolyClass::OffsetVel(0, track) + root) = static_cast<uint8_t>((track == 0 ? 0x80 : 0) | velocity);
-    for (int s = root + 1; s <= root + tied; ++s) Byte(SeqPolyClass::OffsetNote(0, track) + s) = 0x80 | 60;
+    Byte(PolySequencer::OffsetNote(0, track) + root) = static_cast<uint8_t>(note);
+    Byte(PolySequencer::OffsetVel(0, track) + root) = static_cast<uint8_t>((track == 0 ? 0x80 : 0) | velocity);
+    for (int s = root + 1; s <= root + tied; ++s) Byte(PolySequencer::OffsetNote(0, track) + s) = 0x80 | 60;
   }
   carvelle_test::EditBufferRig rig;
 };
 
 TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPixel) {
-  SqS_Surface_Control surface;
+  NoteSurface surface;
   surface.ResizeSurf(684, 325);
   EXPECT_EQ(surface.MaxHor(), 42);
   EXPECT_EQ(surface.MaxVer(), 96);
@@ -173,7 +173,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
     EXPECT_EQ(surface.FindNoteOnTrack(0, c.x, c.y), -1);  // another track's note is not hit
   }
   // With step 7 tied as well the same point lies on the bar.
-  Byte(SeqPolyClass::OffsetNote(0, 1) + 7) = 0x80 | 60;
+  Byte(PolySequencer::OffsetNote(0, 1) + 7) = 0x80 | 60;
   EXPECT_FALSE(surface.FindEdgeOfNote(1, 205, 675));
   EXPECT_EQ(surface.FindNoteOnTrack(1, 205, 675), 60);
 
@@ -182,8 +182,8 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
   EXPECT_EQ(surface.getRow(5), 117);
   EXPECT_EQ(surface.getCol(2000), 63);
   EXPECT_EQ(surface.getCol(-31), -1);
-  QSignalSpy position(&surface, &SqS_Surface_Control::PositionChanged);
-  QSignalSpy maxima(&surface, &SqS_Surface_Control::SetMaxArea);
+  QSignalSpy position(&surface, &NoteSurface::PositionChanged);
+  QSignalSpy maxima(&surface, &NoteSurface::SetMaxArea);
   surface.SetPosition(2, 50, 200, false);
   EXPECT_EQ(surface.pLeft, 42);
   EXPECT_EQ(surface.pTop, 96);
@@ -193,7 +193,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  Sequen_Module::State().Cur_Track = 2;
+  SequencerEditorState::State().Cur_Track = 2;
   struct Case {
     int velocity;
     QColor current, other;
@@ -202,14 +202,14 @@ TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
                      {1, QColor(129, 63, 253), QColor(63, 63, 129)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.velocity);
-    EXPECT_EQ(SqS_Surface_Control::TrackColor(2, c.velocity), c.current);
-    EXPECT_EQ(SqS_Surface_Control::TrackColor(4, c.velocity), c.other);
+    EXPECT_EQ(NoteSurface::TrackColor(2, c.velocity), c.current);
+    EXPECT_EQ(NoteSurface::TrackColor(4, c.velocity), c.other);
   }
-  EXPECT_EQ(CaptionModule::KeyListCol(66), "F#5");
+  EXPECT_EQ(NoteNames::KeyListCol(66), "F#5");
 }
 
 TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
-  SqS_Velocity_Control lane;
+  VelocityLane lane;
   const std::pair<int, int> values[] = {{0, 127}, {27, 100}, {127, 0}, {128, 0}, {-5, 127}};
   for (const auto& [y, v] : values) EXPECT_EQ(lane.getValue(y), v) << y;
   Note(0, 1, 60, 100, 0);  // a single step
@@ -228,28 +228,28 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 
   // A press on a tied step sets the root's velocity: one undo step, one
   // byte sent, the flag kept.
-  Sequen_Module::State().Cur_Track = 0;
+  SequencerEditorState::State().Cur_Track = 0;
   lane.show();
-  const int undo = newUpdateModule::State().UNDO_PARAM.UndoCount();
+  const int undo = SessionHistory::State().UNDO_PARAM.UndoCount();
   QTest::mousePress(&lane, Qt::LeftButton, {}, QPoint(6 * 30 + 10, 63));
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 62));  // pen mode 0: still step 4
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 63));
   QTest::mouseRelease(&lane, Qt::LeftButton, {}, QPoint(9 * 30 + 10, 63));
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo + 1);
-  const int velocity_byte = SeqPolyClass::OffsetVel(0, 0) + 4;
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo + 1);
+  const int velocity_byte = PolySequencer::OffsetVel(0, 0) + 4;
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{velocity_byte, 192}, {velocity_byte, 193}, {velocity_byte, 192}}));
-  EXPECT_EQ(Byte(SeqPolyClass::OffsetVel(0, 0) + 9), 0x80);  // crossed, untouched
+  EXPECT_EQ(Byte(PolySequencer::OffsetVel(0, 0) + 9), 0x80);  // crossed, untouched
   // After the sequence's last step nothing happens.
   QTest::mouseClick(&lane, Qt::LeftButton, {}, QPoint(16 * 30 + 10, 20));
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo + 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo + 1);
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {
-  SqS_CapTie_control ties;
+  TieCaptions ties;
   ties.resize(736, 20);
-  QSignalSpy position(&ties, &SqS_CapTie_control::PositionChanged);
-  QSignalSpy maxima(&ties, &SqS_CapTie_control::SetMaxArea);
+  QSignalSpy position(&ties, &TieCaptions::PositionChanged);
+  QSignalSpy maxima(&ties, &TieCaptions::SetMaxArea);
   ties.SetPosition(0, 50);
   EXPECT_EQ(ties.pLeft, 40);
   ties.SetPosition(0, -3);
@@ -260,8 +260,8 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
   EXPECT_EQ(ties.getCol(65), 12);
   ties.setLeft(0);
 
-  QSignalSpy changed(&ties, &SqS_CapTie_control::hasChanged);
-  Sequen_Module::State().Cur_Track = 2;
+  QSignalSpy changed(&ties, &TieCaptions::hasChanged);
+  SequencerEditorState::State().Cur_Track = 2;
   ties.ChangeTie(2, 0);   // the first step is never tied
   ties.ChangeTie(2, 16);  // after the last step
   ties.SetTieValue(2, 5, 2, true);
@@ -276,7 +276,7 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
 }
 
 TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
-  SqS_Hor_Control ruler;
+  StepRuler ruler;
   ruler.ResizeMe(684);
   EXPECT_EQ(ruler.width(), 660);
   EXPECT_EQ(ruler.MaxHor(), 42);
@@ -335,7 +335,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   ruler.removeEventFilter(&regions);
 
   // The note column shows whole rows; its picture is laid out for 60 pixels.
-  SqS_Ver_Control column;
+  NoteColumn column;
   column.ResizeVerCnt(60, 325);
   EXPECT_EQ(column.size(), QSize(60, 320));
   EXPECT_EQ(column.MaxVer(), 96);

@@ -13,15 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "io/NewRejModule.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/MenuItem.h"
-#include "model/newUpdateModule.h"
+#include "model/SessionHistory.h"
 #include "services/Additions_Module.h"
 #include "services/App.h"
 #include "services/Files_Module.h"
-#include "services/Templates_Module.h"
+#include "services/TemplateWindowFlags.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -30,22 +30,22 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
-#include "ui/app/EditX.h"
-#include "ui/app/MenuEdit.h"
-#include "ui/templates/Layer_Lib_Win.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/templates/LayerLibraryWindow.h"
 #include "ui/templates/TemplateGrid.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/LedCheckClass.h"
-#include "ui/widgets/PatchLayGridCont.h"
-#include "ui/widgets/SeqGrp_Class.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/KnobGroupCanvas.h"
+#include "ui/widgets/LayerGrid.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
 using carvelle::TemplateStore;
 
 void RemoveLibraryFiles() {
-  QDir folder(NewRejModule::PreferFolder());
+  QDir folder(FolderFiles::PreferFolder());
   for (const QString& name : folder.entryList({"px*"}, QDir::Files)) folder.remove(name);
 }
 
@@ -74,8 +74,8 @@ class TemplateWindows : public ::testing::Test {
     RemoveLibraryFiles();
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    Preferences_Module::State().Pref_Control[0] = 1;
-    Preferences_Module::State().Pref_Control[1] = 1;
+    EditorPreferences::State().Pref_Control[0] = 1;
+    EditorPreferences::State().Pref_Control[1] = 1;
     rig.SentNrpns();
     rig.SentSysex();
   }
@@ -99,7 +99,7 @@ class TemplateWindows : public ::testing::Test {
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell;
-  EditX* window = nullptr;
+  EditorWindow* window = nullptr;
 };
 
 TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
@@ -128,7 +128,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     EXPECT_EQ(w->windowTitle(), c.title);
     EXPECT_EQ(w->windowTitle(), window->Menu()->Items(c.item)[0]->text());  // title and menu item agree
     EXPECT_EQ(w->size(), c.size);
-    EXPECT_TRUE(*Templates_Module::FlagOf(c.code));
+    EXPECT_TRUE(*TemplateWindowFlags::FlagOf(c.code));
     EXPECT_EQ(w->ButSendA()->x(), c.send_left);
     if (c.knobs == nullptr) {
       EXPECT_EQ(w->KnobGroup(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
   }
   EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).minimumSize(), QSize(470, 314));
 
-  Layer_Lib_Win& lib = Layer_Lib_Win::Get();
+  LayerLibraryWindow& lib = LayerLibraryWindow::Get();
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
@@ -216,7 +216,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(Templates_Module::State().Tmpl_Poly_ON);
+  EXPECT_TRUE(TemplateWindowFlags::State().Tmpl_Poly_ON);
   Trigger("TemplatesPolySequencerTemplates");
   EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
@@ -225,9 +225,9 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   Declaration_Module::State().EVL_EDIT.DATA[2434] = 120;
   Declaration_Module::State().EVL_EDIT.Display_Sound();
-  SeqGrp_Class& knobs = *w.KnobGroup();
+  KnobGroupCanvas& knobs = *w.KnobGroup();
   ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
-  const KvoVirCont& bpm = *knobs.Knob(2434);
+  const ParameterWidget& bpm = *knobs.Knob(2434);
   const QPoint centre(bpm.Left + bpm.Width / 2, bpm.Top + bpm.Height / 2);
   QTest::mousePress(&knobs, Qt::LeftButton, {}, centre);
   QMouseEvent drag(QEvent::MouseMove, QPointF(centre.x(), centre.y() - 4), knobs.mapToGlobal(QPointF(centre.x(), centre.y() - 4)),
@@ -296,7 +296,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
   ASSERT_NE(arp_window, nullptr);
   EXPECT_TRUE(arp_window->isVisible());
-  EXPECT_TRUE(Templates_Module::State().Tmpl_Arp_ON);
+  EXPECT_TRUE(TemplateWindowFlags::State().Tmpl_Arp_ON);
   EXPECT_EQ(arp_window->tpGrid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
   EXPECT_EQ(asker.asked.size(), 1u);
@@ -309,7 +309,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
 TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
   Trigger("TemplatesPolySequencerTemplates");
   Trigger("TemplatesLayerTemplates");
-  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly), Layer_Lib_Win::Existing()};
+  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly), LayerLibraryWindow::Existing()};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(w->windowTitle().toStdString());
@@ -320,18 +320,18 @@ TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
 }
 
 TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
-  ASSERT_TRUE(NewRejModule::SavePrefer("pxarplib.ini", QByteArray("keep me")).ok());
+  ASSERT_TRUE(FolderFiles::SavePrefer("pxarplib.ini", QByteArray("keep me")).ok());
   TemplateWindow& fx = TemplateWindow::Get(TemplateStore::kFx);
   fx.ButAddChanged();
   fx.close();  // hidden, still saved
   const carvelle::Status saved = TemplateWindow::SaveAllLists();
   EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
-  EXPECT_EQ(NewRejModule::LoadPrefer("pxfxlib.ini"), fx.tpGrid()->SaveTemplates());
-  EXPECT_EQ(NewRejModule::LoadPrefer("pxarplib.ini"), QByteArray("keep me"));
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxfxlib.ini"), fx.tpGrid()->SaveTemplates());
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxarplib.ini"), QByteArray("keep me"));
 
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
-  EXPECT_FALSE(Templates_Module::State().Tmpl_FX_ON);
+  EXPECT_FALSE(TemplateWindowFlags::State().Tmpl_FX_ON);
   EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().ObjCount(), 2);
 }
 
@@ -341,10 +341,10 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
     const char* first;
   } lines[] = {{0, 2, "F/3. Brass"}, {3, 9, "U3/10. Keyboard"}, {10, 16, "P2/17. Winds"}, {40, 0, "P32/1. Ambience"}};
   for (const auto& c : lines) {
-    EXPECT_EQ(Template_Instrum_Win::DisplayLines(c.group, c.category, 0)[0], c.first);
+    EXPECT_EQ(InstrumentTemplatesWindow::DisplayLines(c.group, c.category, 0)[0], c.first);
   }
   // Far outside the sample list: the name lines stay empty.
-  const auto outside = Template_Instrum_Win::DisplayLines(99, 40, 9999);
+  const auto outside = InstrumentTemplatesWindow::DisplayLines(99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
   auto& d = Declaration_Module::State().EVL_EDIT.DATA;
@@ -353,7 +353,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   d[2082] = 3;
   d[2084] = 9;
   Trigger("TemplatesInstrumentTemplates");
-  Template_Instrum_Win& w = Template_Instrum_Win::Get();
+  InstrumentTemplatesWindow& w = InstrumentTemplatesWindow::Get();
   // The menu entry shows the displays of the edit buffer, even where the
   // window system does not activate the window.
   QImage blank(w.BackSamA().size(), w.BackSamA().format());
@@ -377,15 +377,15 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
     }
   }
   for (int bank = 0; bank < 8; ++bank) {
-    for (PX_program& p : Declaration_Module::State().PX_PROG[bank]) p.DATA[413] = 0;
+    for (ProgramRecord& p : Declaration_Module::State().PX_PROG[bank]) p.DATA[413] = 0;
   }
   Declaration_Module::State().PX_PROG[5][3].DATA[413] = 7;
   Declaration_Module::State().PX_PROG[0][9].DATA[413] = 7;
   Declaration_Module::State().PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
-  Layer_Lib_Win& lib = *Layer_Lib_Win::Existing();
-  PatchLayGridCont& grid = *lib.LayGrid();
+  LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
+  LayerGrid& grid = *lib.LayGrid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.Patch_COL_count, 128);
   EXPECT_EQ(grid.Row, -1);
@@ -396,7 +396,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   const QByteArray banks = carvelle_test::StoredBanksHash();
   const uint8_t mode = Declaration_Module::State().EVL_EDIT.DATA[407];
   const uint8_t split = Declaration_Module::State().EVL_EDIT.DATA[409];
-  const int undo_before = newUpdateModule::State().UNDO_PARAM.UndoCount();
+  const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.fromCurLayer, 1);
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
@@ -407,8 +407,8 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   }
   EXPECT_EQ(Byte(407), mode);
   EXPECT_EQ(Byte(409), split);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), undo_before + 1);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
   SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
@@ -420,13 +420,13 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   AnsweringMenu menu;
   carvelle::InstallMenuPresenter(&menu);
   menu.answer = 7;
-  QTest::mouseClick(lib.ButF(Layer_Lib_Win::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
+  QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
   ASSERT_EQ(grid.Patch_COL_count, 2);
   EXPECT_EQ(std::make_pair(grid.BANK[0], grid.PROG[0]), std::make_pair(int64_t{0}, int64_t{9}));
   EXPECT_EQ(std::make_pair(grid.BANK[1], grid.PROG[1]), std::make_pair(int64_t{5}, int64_t{3}));
   EXPECT_EQ(menu.shown.Items().size(), 30u);
   menu.answer = 29;  // nobody carries it: an empty, hidden list
-  QTest::mouseClick(lib.ButF(Layer_Lib_Win::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
+  QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_FALSE(grid.isVisible());
   QTest::mouseClick(lib.ButSend(1), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -8,23 +8,23 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ui/widgets/ControlTestSupport.h"
 #include "model/Declaration_Module.h"
 #include "services/Declaration_Module_Shell.h"
-#include "ui/widgets/ArrowButton.h"
-#include "ui/widgets/GroupPrgClass.h"
-#include "ui/widgets/HorScrollClass.h"
-#include "ui/widgets/KvoBut.h"
-#include "ui/widgets/KvoGridCont.h"
-#include "ui/widgets/LedCheckClass.h"
-#include "ui/widgets/List_BoxClass.h"
-#include "ui/widgets/LscrollClass.h"
-#include "ui/widgets/MChannelClass.h"
-#include "ui/widgets/MSButton.h"
-#include "ui/widgets/ParameterP.h"
-#include "ui/widgets/PatchLayGridCont.h"
-#include "ui/widgets/SimpleLabel.h"
 #include "support/FreshState.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlTestSupport.h"
+#include "ui/widgets/DisplayListBox.h"
+#include "ui/widgets/GroupSourceRow.h"
+#include "ui/widgets/HorizontalScrollBar.h"
+#include "ui/widgets/LayerGrid.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/MidiChannelSelector.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+#include "ui/widgets/SimpleLabel.h"
+#include "ui/widgets/TabButton.h"
+#include "ui/widgets/ValueControl.h"
 
 namespace {
 
@@ -55,28 +55,28 @@ TEST(ControlSheet, EveryControlInItsStates) {
   sheet.setPalette(palette);
 
   // Buttons shown pressed once the sheet is open (opening releases them).
-  std::vector<KvoBut*> pressed;
-  std::vector<KvoBut*> toggles;
+  std::vector<CommandButton*> pressed;
+  std::vector<CommandButton*> toggles;
 
   // Command buttons: each style released and pressed.
   Caption(&sheet, 10, 4, "KvoBut 201 / 202 / 203 / 77 / 0 / 9, released and pressed");
   const int64_t styles[] = {201, 202, 203};
   for (int s = 0; s < 3; ++s) {
     for (int down = 0; down < 2; ++down) {
-      auto* b = Place<KvoBut>(&sheet, 10 + down * 110, 20 + s * 24, 100, 18);
-      b->SetMe(s == 2 ? "CATEGORY" : "VOICE", KvoBut::kRaiseChanged, styles[s]);
+      auto* b = Place<CommandButton>(&sheet, 10 + down * 110, 20 + s * 24, 100, 18);
+      b->SetMe(s == 2 ? "CATEGORY" : "VOICE", CommandButton::kRaiseChanged, styles[s]);
       if (down) pressed.push_back(b);
     }
   }
-  auto* wide = Place<KvoBut>(&sheet, 230, 68, 180, 18);
-  wide->SetMe("LIBRARIAN", KvoBut::kRaiseChanged, 203);
+  auto* wide = Place<CommandButton>(&sheet, 230, 68, 180, 18);
+  wide->SetMe("LIBRARIAN", CommandButton::kRaiseChanged, 203);
   for (int on = 0; on < 2; ++on) {
-    auto* t = Place<KvoBut>(&sheet, 230 + on * 30, 20, 24, 18);
-    t->SetMe(QString::number(on + 1), KvoBut::kRaiseChanged, 77);
+    auto* t = Place<CommandButton>(&sheet, 230 + on * 30, 20, 24, 18);
+    t->SetMe(QString::number(on + 1), CommandButton::kRaiseChanged, 77);
     toggles.push_back(t);
   }
   for (int down = 0; down < 2; ++down) {
-    auto* d = Place<KvoBut>(&sheet, 300 + down * 70, 20, 64, 18);
+    auto* d = Place<CommandButton>(&sheet, 300 + down * 70, 20, 64, 18);
     d->Caption = "Drawn";
     d->FontSize = 11;
     d->Justific = 1;
@@ -87,14 +87,14 @@ TEST(ControlSheet, EveryControlInItsStates) {
     d->UpFrame = carvelle::Rgb(0x2D8CBA);
     if (down) pressed.push_back(d);
   }
-  auto* framed = Place<KvoBut>(&sheet, 440, 20, 40, 40);
-  framed->SetMe("", KvoBut::kRaiseChanged, 9);
+  auto* framed = Place<CommandButton>(&sheet, 440, 20, 40, 40);
+  framed->SetMe("", CommandButton::kRaiseChanged, 9);
   framed->BackG = carvelle::ControlPicture("LED_Ch1");
 
   // Small buttons, arrow buttons.
   Caption(&sheet, 10, 96, "MSButton 16 / 18, pressed; ArrowButton left, right, pressed");
   for (int i = 0; i < 3; ++i) {
-    auto* m = Place<MSButton>(&sheet, 10 + i * 205, 112, 198, 16);
+    auto* m = Place<TabButton>(&sheet, 10 + i * 205, 112, 198, 16);
     m->show();
     m->Style = i == 1 ? 18 : 16;
     m->SetCaption(i == 0 ? "MIDI PORTS" : "MIDI IN - KEYBOARD CONTROLLER");
@@ -109,14 +109,14 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // LED check boxes.
   Caption(&sheet, 10, 134, "LED check boxes off / on");
   for (int on = 0; on < 2; ++on) {
-    auto* l = Place<LedCheckClass>(&sheet, 10 + on * 150, 150, 138, 20);
+    auto* l = Place<LedCheck>(&sheet, 10 + on * 150, 150, 138, 20);
     l->SetCaption("Auto Dump");
     l->SetValue(on);
-    auto* g = Place<GF_CheckClass>(&sheet, 310 + on * 100, 153, 91, 13);
+    auto* g = Place<PlainLedCheck>(&sheet, 310 + on * 100, 153, 91, 13);
     g->fcolor = carvelle::Rgb(0xDDDDDD);
     g->SetCaption("Layer Sync");
     g->SetValue(on);
-    auto* b = Place<LedCheckClassLb>(&sheet, 10 + on * 150, 176, 130, 16);
+    auto* b = Place<LabelledLedCheck>(&sheet, 10 + on * 150, 176, 130, 16);
     b->Caption = "Use Loaded Data";
     b->SetValue(on);
     auto* m = Place<msCheckClass>(&sheet, 310 + on * 30, 174, 20, 20);
@@ -125,9 +125,9 @@ TEST(ControlSheet, EveryControlInItsStates) {
 
   // Channel selector, labels, group selector rows.
   Caption(&sheet, 10, 200, "MChannelClass, SimpleLabel opaque / transparent, GroupPrgClass");
-  auto* channel = Place<MChannelClass>(&sheet, 10, 216, 110, 18);
+  auto* channel = Place<MidiChannelSelector>(&sheet, 10, 216, 110, 18);
   channel->SetChannel(5);
-  auto* all = Place<MChannelClass>(&sheet, 130, 216, 110, 18);
+  auto* all = Place<MidiChannelSelector>(&sheet, 130, 216, 110, 18);
   all->SetChannel(0);
   auto* start = Place<SimpleLabel>(&sheet, 250, 216, 46, 16);
   start->InitializeMe("12", "System", 12, true, 1, carvelle::Rgb(0x000000),
@@ -137,7 +137,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
                        true, 1, carvelle::Rgb(0x000000),
                        carvelle::Rgb(0xF3F3F3), true);
   for (int i = 0; i < 2; ++i) {
-    auto* row = Place<GroupPrgClass>(&sheet, 10 + i * 170, 240, 160, 22);
+    auto* row = Place<GroupSourceRow>(&sheet, 10 + i * 170, 240, 160, 22);
     row->SelectItem(0, i, false, false);
     row->SetSelected(i == 0);
   }
@@ -150,35 +150,35 @@ TEST(ControlSheet, EveryControlInItsStates) {
   morph->Orient = 1;
   morph->SetPosition(35);
   morph->GetCaption = [morph] { return QString::number(morph->Value) + " %"; };
-  auto* pages = Place<HorScrollClass>(&sheet, 40, 310, 209, 15);
+  auto* pages = Place<HorizontalScrollBar>(&sheet, 40, 310, 209, 15);
   pages->Orient = 1;
   pages->SetMax(11);
   pages->SetPosition(4, false);
   pages->GetCaption = [] { return QStringLiteral("U1"); };
 
   // Value wheels.
-  auto* mod = Place<ParameterP>(&sheet, 340, 284, 24, 130);
+  auto* mod = Place<ValueControl>(&sheet, 340, 284, 24, 130);
   mod->CntType = 30;
   mod->Max = 127;
-  auto* pitch = Place<ParameterP>(&sheet, 380, 284, 24, 130);
+  auto* pitch = Place<ValueControl>(&sheet, 380, 284, 24, 130);
   pitch->CntType = 31;
   pitch->Max = 127;
 
   // Grids and the list box.
   Caption(&sheet, 10, 430, "KvoGridCont style 1 / 2 / 0, PatchLayGridCont, List_BoxClass");
-  auto* programs = Place<KvoGridCont>(&sheet, 10, 446, 210, 222);
+  auto* programs = Place<ProgramGridCanvas>(&sheet, 10, 446, 210, 222);
   programs->Style = 1;
   programs->GetCaption = [](int row, int column) {
     return column == 0 ? Declaration_Module::FormatPrg(0, row)
                        : Declaration_Module::State().PX_PROG[0][row].trimName();
   };
-  auto* samples = Place<KvoGridCont>(&sheet, 230, 446, 210, 100);
+  auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100);
   samples->Style = 2;
   samples->GetCaption = [](int row, int column) {
     return QStringLiteral("   ") + (column == 0 ? "Sample " + QString::number(row + 1)
                                               : QStringLiteral("Loop"));
   };
-  auto* bank = Place<KvoGridCont>(&sheet, 230, 556, 320, 140);
+  auto* bank = Place<ProgramGridCanvas>(&sheet, 230, 556, 320, 140);
   bank->Style = 0;
   bank->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
@@ -186,17 +186,17 @@ TEST(ControlSheet, EveryControlInItsStates) {
                              "Pad", "A", "S", "L"};
     return texts[column];
   };
-  auto* layers = Place<PatchLayGridCont>(&sheet, 560, 446, 212, 240);
+  auto* layers = Place<LayerGrid>(&sheet, 560, 446, 212, 240);
   layers->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1), "A:", "B:",
                              Declaration_Module::State().PX_PROG[0][row].trimName(),
                              Declaration_Module::State().PX_PROG[0][row + 1].trimName()};
     return texts[column];
   };
-  auto* list = Place<List_BoxClass>(&sheet, 780, 446, 210, 240);
+  auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);
 
   sheet.show();
-  for (KvoBut* b : pressed) b->Down = true;
+  for (CommandButton* b : pressed) b->Down = true;
   toggles[0]->SetValue(false, carvelle::Rgb(0x000000), carvelle::Rgb(0xC0C0C0));
   toggles[1]->SetValue(true, carvelle::Rgb(0x808080), carvelle::Rgb(0xFFFFFF));
   programs->Rows = 8;

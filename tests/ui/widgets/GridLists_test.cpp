@@ -7,23 +7,23 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/widgets/ControlTestSupport.h"
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
 #include "services/App.h"
-#include "services/Bank_Module.h"
-#include "ui/widgets/KvoGridCont.h"
-#include "ui/widgets/PatchLayGridCont.h"
+#include "services/ProgramExchange.h"
 #include "support/FreshState.h"
+#include "ui/widgets/ControlTestSupport.h"
+#include "ui/widgets/LayerGrid.h"
+#include "ui/widgets/ProgramGridCanvas.h"
 
 namespace {
 
 using controls_test::Grab;
 
 // Reaches the scroll position directly, as a host's scrolling would.
-class TestGrid : public KvoGridCont {
+class TestGrid : public ProgramGridCanvas {
  public:
-  using KvoGridCont::KvoGridCont;
+  using ProgramGridCanvas::ProgramGridCanvas;
   using GridList::SetPosition;
   int drags = 0;
 
@@ -35,7 +35,7 @@ class TestGrid : public KvoGridCont {
 };
 
 // A style-1 grid of 210 x 222 with 128 rows: 10 rows fit, Max 119.
-void OpenStyle1(KvoGridCont& grid, int64_t rows = 128, int height = 222) {
+void OpenStyle1(ProgramGridCanvas& grid, int64_t rows = 128, int height = 222) {
   grid.Style = 1;
   grid.resize(210, height);
   grid.show();
@@ -70,7 +70,7 @@ void Wheel(QWidget& w, QPoint at, int angle_y) {
 
 class GridTest : public ::testing::Test {
  protected:
-  void SetUp() override { Bank_Module::SetExchangeTimerStarter([] {}); }
+  void SetUp() override { ProgramExchange::SetExchangeTimerStarter([] {}); }
 };
 
 TEST_F(GridTest, ScrollRangeFollowsRowsAndHeight) {
@@ -92,7 +92,7 @@ TEST_F(GridTest, ResetTopIndexClearsSelectionSilently) {
   OpenStyle1(grid);
   grid.SetPosition(50);
   grid.ListIndex(60);
-  QSignalSpy changed(&grid, &KvoGridCont::ValueChanged);
+  QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
   grid.ResetTopIndex();
   EXPECT_EQ(grid.Row, -1);
   EXPECT_EQ(grid.TopIndex, 0);
@@ -124,7 +124,7 @@ TEST_F(GridTest, ArrowKeysMoveTheSelectionAndScrollAtMostOneRow) {
     OpenStyle1(grid);
     grid.SetPosition(c.top);
     grid.ListIndex(c.row);
-    QSignalSpy changed(&grid, &KvoGridCont::ValueChanged);
+    QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
     QTest::keyClick(&grid, c.key);
     EXPECT_EQ(grid.Row, c.new_row);
     EXPECT_EQ(grid.TopIndex, c.new_top);
@@ -208,8 +208,8 @@ TEST_F(GridTest, WheelScrollsRowsOneWayAndTheBarTheOther) {
 TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
   TestGrid grid;
   OpenStyle1(grid);
-  QSignalSpy changed(&grid, &KvoGridCont::ValueChanged);
-  QSignalSpy twice(&grid, &KvoGridCont::MouseDoubleClick);
+  QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
+  QSignalSpy twice(&grid, &ProgramGridCanvas::MouseDoubleClick);
   Press(grid, {50, 30});
   Release(grid, {50, 30});
   Press(grid, {51, 31});
@@ -230,7 +230,7 @@ TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
 TEST_F(GridTest, RowPresses) {
   TestGrid grid;
   OpenStyle1(grid, 5);
-  QSignalSpy changed(&grid, &KvoGridCont::ValueChanged);
+  QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
   Press(grid, {50, 200});  // below the last row of a short list
   EXPECT_EQ(grid.Row, 4);
   App::State() = App::RunState{};
@@ -261,8 +261,8 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
     grid.resize(300, 230);
     grid.show();
     grid.ResetTopIndex();
-    QSignalSpy pop(&grid, &KvoGridCont::Pop);
-    QSignalSpy menu(&grid, &KvoGridCont::Pop_Menu);
+    QSignalSpy pop(&grid, &ProgramGridCanvas::Pop);
+    QSignalSpy menu(&grid, &ProgramGridCanvas::Pop_Menu);
     Press(grid, c.at, c.button);
     EXPECT_EQ(pop.count(), c.pops);
     EXPECT_EQ(menu.count(), c.menus);
@@ -308,8 +308,8 @@ TEST_F(GridTest, ReleaseAfterAModifierPressMarksTheExchangeSource) {
   Press(grid, {50, 50}, Qt::LeftButton, Qt::ShiftModifier);
   Release(grid, {50, 50});
   EXPECT_EQ(grid.drags, 0);
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 3);
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_A, 1);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 3);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_A, 1);
 }
 
 TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
@@ -322,14 +322,14 @@ TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
   DragTo(grid, {60, 110});
   DragTo(grid, {70, 120});
   EXPECT_EQ(grid.drags, 1);
-  EXPECT_TRUE(Bank_Module::Drag().dragprg_OBJ);
-  ASSERT_TRUE(Bank_Module::Drag().DPR.has_value());
-  EXPECT_EQ(Bank_Module::Drag().DPR->text, "Obj_Bank");
-  EXPECT_EQ(Bank_Module::Drag().DPR->image.size(), QSize(280, 46));
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 2);
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_A, 2);
+  EXPECT_TRUE(ProgramExchange::Drag().dragprg_OBJ);
+  ASSERT_TRUE(ProgramExchange::Drag().DPR.has_value());
+  EXPECT_EQ(ProgramExchange::Drag().DPR->text, "Obj_Bank");
+  EXPECT_EQ(ProgramExchange::Drag().DPR->image.size(), QSize(280, 46));
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 2);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_A, 2);
   Release(grid, {70, 120});
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, 2);  // a drag does not re-mark on release
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 2);  // a drag does not re-mark on release
 }
 
 TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
@@ -340,8 +340,8 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   target.ResetTopIndex();
   // A drag from a grid outside any control array names no bank: the drop
   // changes nothing but the drag is cleared.
-  Bank_Module::ExchangeSetSourceA(-1, 4);
-  Bank_Module::Drag().DPR = Bank_Module::DragItem{"Obj_Bank", QImage(), QRect()};
+  ProgramExchange::ExchangeSetSourceA(-1, 4);
+  ProgramExchange::Drag().DPR = ProgramExchange::DragItem{"Obj_Bank", QImage(), QRect()};
   QMimeData mime;
   mime.setText("Obj_Bank");
   QDragEnterEvent enter(QPoint(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
@@ -351,13 +351,13 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &move);
   EXPECT_TRUE(move.isAccepted());
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_B, 5);
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_B, 2);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 5);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_B, 2);
   QDropEvent drop(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                   Qt::NoModifier);
   QApplication::sendEvent(&target, &drop);
-  EXPECT_FALSE(Bank_Module::Drag().DPR.has_value());
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Bn_A, -1);  // not exchanged: A kept as it was
+  EXPECT_FALSE(ProgramExchange::Drag().DPR.has_value());
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);  // not exchanged: A kept as it was
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
@@ -382,7 +382,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QApplication::sendEvent(&target, &drop_two);
   EXPECT_EQ(Declaration_Module::State().PX_PROG[0][1].trimName(), "To");
   EXPECT_EQ(Declaration_Module::State().PX_PROG[5][2].trimName(), "From");
-  EXPECT_FALSE(Bank_Module::Drag().DPR.has_value());
+  EXPECT_FALSE(ProgramExchange::Drag().DPR.has_value());
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
 
   // Other texts are ignored.
@@ -391,7 +391,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDragMoveEvent foreign(QPoint(40, 150), Qt::MoveAction, &other,
                          Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &foreign);
-  EXPECT_EQ(Bank_Module::Exchange().Exch_Pr_B, -1);  // still as the exchange left it
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_B, -1);  // still as the exchange left it
 }
 
 // Drawing: which rows are asked for, and what shows below the last row.
@@ -443,7 +443,7 @@ TEST_F(GridTest, SelectionLooks) {
   EXPECT_GT(controls_test::CountColour(image, 0x4E4E4E, QRect(0, 44, 190, 22)),
             150 * 15);
 
-  PatchLayGridCont layers;
+  LayerGrid layers;
   layers.resize(234, 200);
   layers.show();
   for (int i = 0; i < 3; ++i) layers.LayerTempAdd(0, i);
@@ -456,7 +456,7 @@ TEST_F(GridTest, SelectionLooks) {
 }
 
 TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
-  PatchLayGridCont grid;
+  LayerGrid grid;
   grid.resize(234, 394);
   grid.show();
   for (int i = 0; i < 3; ++i) grid.LayerTempAdd(0, i);
@@ -466,7 +466,7 @@ TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
   EXPECT_TRUE(grid.isVisible());
   EXPECT_EQ(grid.Rows, 3);
 
-  QSignalSpy changed(&grid, &PatchLayGridCont::ValueChanged);
+  QSignalSpy changed(&grid, &LayerGrid::ValueChanged);
   const std::pair<int, int> cases[] = {{10, 0}, {30, 1}, {23, 0}};
   for (const auto& [into, layer] : cases) {
     SCOPED_TRACE(into);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "pictures/Pictures.h"
-#include "ui/widgets/param/EnvClass.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/EnvelopeGraph.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace controls_test {
 
@@ -26,16 +26,16 @@ class ParamControlCanvas : public QWidget {
   }
 
   // `control` and `envelope` must outlive the canvas.
-  void Add(KvoVirCont* control) { controls_.push_back(control); }
-  void Add(EnvClass* envelope) { envelopes_.push_back(envelope); }
+  void Add(ParameterWidget* control) { controls_.push_back(control); }
+  void Add(EnvelopeGraph* envelope) { envelopes_.push_back(envelope); }
 
   // Copies every object into the buffer and repaints the whole canvas.
   void Refresh() {
     buffer_.fill(Qt::transparent);
     QPainter g(&buffer_);
     g.drawImage(0, 0, ParGBack());
-    for (KvoVirCont* c : controls_) c->GetImage(g);
-    for (EnvClass* e : envelopes_) e->Render(g);
+    for (ParameterWidget* c : controls_) c->GetImage(g);
+    for (EnvelopeGraph* e : envelopes_) e->Render(g);
     g.end();
     update();
   }
@@ -53,7 +53,7 @@ class ParamControlCanvas : public QWidget {
     tracking_ = false;
     current_ = nullptr;
     current_envelope_ = nullptr;
-    for (EnvClass* e : envelopes_) {
+    for (EnvelopeGraph* e : envelopes_) {
       if (e->IsMe(at.x(), at.y())) {
         current_envelope_ = e;
         tracking_ = e->Mouse_Down(at.x() - e->Left, at.y() - e->Top);
@@ -61,7 +61,7 @@ class ParamControlCanvas : public QWidget {
         return;
       }
     }
-    for (KvoVirCont* c : controls_) {
+    for (ParameterWidget* c : controls_) {
       if (!c->Visible) continue;
       if (QRect(c->Left, c->Top, c->Width, c->Height).contains(at)) {
         current_ = c;
@@ -99,7 +99,7 @@ class ParamControlCanvas : public QWidget {
 
   void wheelEvent(QWheelEvent* event) override {
     const QPoint at = event->position().toPoint();
-    for (KvoVirCont* c : controls_) {
+    for (ParameterWidget* c : controls_) {
       if (c->Visible && QRect(c->Left, c->Top, c->Width, c->Height).contains(at)) {
         // The control counts a turn toward the user as positive.
         c->MouseWheel(-event->angleDelta().y());
@@ -111,10 +111,10 @@ class ParamControlCanvas : public QWidget {
 
  private:
   QImage buffer_;
-  std::vector<KvoVirCont*> controls_;
-  std::vector<EnvClass*> envelopes_;
-  KvoVirCont* current_ = nullptr;
-  EnvClass* current_envelope_ = nullptr;
+  std::vector<ParameterWidget*> controls_;
+  std::vector<EnvelopeGraph*> envelopes_;
+  ParameterWidget* current_ = nullptr;
+  EnvelopeGraph* current_envelope_ = nullptr;
   bool tracking_ = false;
   QPoint last_;
 };

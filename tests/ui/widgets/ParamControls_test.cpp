@@ -9,30 +9,30 @@
 
 #include "ControlTestSupport.h"
 #include "ParamControlCanvas.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/SessionHistory.h"
 #include "services/Additions_Module.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/ParamPanels.h"
-#include "ui/widgets/param/EnvClass.h"
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
 using Nrpns = std::vector<std::pair<int, int>>;
 
-KvoVirCont& Par(int n) { return *VerU_Module::Drawn().ParV[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
 int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's
 // value as a panel does when it is built.
-KvoVirCont& Place(int n, int x, int y) {
-  KvoVirCont& c = Par(n);
+ParameterWidget& Place(int n, int x, int y) {
+  ParameterWidget& c = Par(n);
   c.Left = x;
   c.Top = y;
   c.mLeft = static_cast<float>(x);
@@ -44,27 +44,27 @@ KvoVirCont& Place(int n, int x, int y) {
 class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    VerU_Module::LoadP6Parameters();  // fresh: controls are moved below
+    ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
     if (Additions_Module::State().KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
-    Preferences_Module::State().Pref_Control[0] = 1;
-    Preferences_Module::State().Pref_Control[1] = 1;
+    EditorPreferences::State().Pref_Control[0] = 1;
+    EditorPreferences::State().Pref_Control[1] = 1;
   }
-  void TearDown() override { VerU_Module::Reset(); }
+  void TearDown() override { ProgramParameters::Reset(); }
   carvelle_test::EditBufferRig rig_;
   carvelle_test::ParamPanels panels_;
 };
 
 TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   controls_test::ParamControlCanvas canvas(QSize(700, 200));
-  KvoVirCont& knob = Place(140, 20, 20);  // "OSC 1 RATE", 85 x 65, 0..127
+  ParameterWidget& knob = Place(140, 20, 20);  // "OSC 1 RATE", 85 x 65, 0..127
   canvas.Add(&knob);
   canvas.Add(&Place(183, 120, 20));  // "EFFECT TYPE" value field
   canvas.Add(&Place(408, 240, 20));  // "16 VOICES" switch
   canvas.Add(&Place(389, 300, 20));  // arpeggiator mode strip
 
   // The filter envelope's graph, set up as its panel does.
-  EnvClass env;
+  EnvelopeGraph env;
   env.Initialize(10, 10, 200, 58, 3, true, true);
   env.setBounds(430, 14, 218, 80);
   env.InitializePar(205, 206, 207, 208);
@@ -93,7 +93,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   EXPECT_EQ(Stored(140), 68);
   EXPECT_EQ(knob.KnobIndex, knob.GetValueK(68));
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}}));
-  const UndoClass& undo = newUpdateModule::State().UNDO_PARAM;
+  const UndoHistory& undo = SessionHistory::State().UNDO_PARAM;
   ASSERT_EQ(undo.UndoCount(), 1);
   EXPECT_EQ(undo.DescriptionOf(0), "OSC 1 RATE");
   // The canvas shows the knob's new picture.
@@ -129,7 +129,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
 }
 
 TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
-  EnvClass filter, amp;
+  EnvelopeGraph filter, amp;
   for (auto [env, first] : {std::pair{&filter, 205}, {&amp, 217}}) {
     env->Initialize(10, 10, 200, 58, 3, true, true);
     env->setBounds(430, 14, 218, 80);
@@ -143,10 +143,10 @@ TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
   filter.Mouse_Drag(x + 3, y);
   ASSERT_TRUE(amp.Mouse_Down(x, y));
   amp.Mouse_Drag(x + 3, y);
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 2);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 2);
   // Grabbing the same point of the same envelope again continues the step.
   ASSERT_TRUE(amp.Mouse_Down(10 + amp.XX[2], y));
-  EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 2);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 2);
 }
 
 // Every kind of control at three values, side by side, for a reviewer.
@@ -156,22 +156,22 @@ TEST_F(ParamControls, SheetOfEveryKind) {
     const char* caption;
   };
   const Kind kinds[] = {
-      {KvoVirCont::kKindKnob, 85, 65, 127, "KNOB"},
-      {KvoVirCont::kKindValueBox, 100, 38, 13, "VALUE FIELD"},
-      {KvoVirCont::kKindLedToggle, 100, 26, 1, "LED"},
-      {KvoVirCont::kKindTwoButtons, 100, 32, 2, ""},
-      {KvoVirCont::kKindPlainBox, 100, 20, 12, "BOX"},
-      {KvoVirCont::kKindABMode, 230, 22, 2, ""},
-      {KvoVirCont::kKindSwitch, 65, 36, 1, "SWITCH"},
-      {KvoVirCont::kKindSideButtons, 80, 40, 2, "PAIR"},
-      {KvoVirCont::kKindSmallLed, 60, 24, 1, "SMALL"},
-      {KvoVirCont::kKindStrip5, 80, 80, 4, ""},
-      {KvoVirCont::kKindStrip3, 80, 60, 2, ""},
-      {KvoVirCont::kKindStrip4, 80, 72, 3, ""},
-      {KvoVirCont::kKindStripShape, 70, 78, 4, ""},
-      {KvoVirCont::kKindStripDivide, 138, 114, 12, ""},
-      {KvoVirCont::kKindStripOscShape, 74, 70, 4, ""},
-      {KvoVirCont::kKindTwoStates, 40, 40, 1, ""},
+      {ParameterWidget::kKindKnob, 85, 65, 127, "KNOB"},
+      {ParameterWidget::kKindValueBox, 100, 38, 13, "VALUE FIELD"},
+      {ParameterWidget::kKindLedToggle, 100, 26, 1, "LED"},
+      {ParameterWidget::kKindTwoButtons, 100, 32, 2, ""},
+      {ParameterWidget::kKindPlainBox, 100, 20, 12, "BOX"},
+      {ParameterWidget::kKindABMode, 230, 22, 2, ""},
+      {ParameterWidget::kKindSwitch, 65, 36, 1, "SWITCH"},
+      {ParameterWidget::kKindSideButtons, 80, 40, 2, "PAIR"},
+      {ParameterWidget::kKindSmallLed, 60, 24, 1, "SMALL"},
+      {ParameterWidget::kKindStrip5, 80, 80, 4, ""},
+      {ParameterWidget::kKindStrip3, 80, 60, 2, ""},
+      {ParameterWidget::kKindStrip4, 80, 72, 3, ""},
+      {ParameterWidget::kKindStripShape, 70, 78, 4, ""},
+      {ParameterWidget::kKindStripDivide, 138, 114, 12, ""},
+      {ParameterWidget::kKindStripOscShape, 74, 70, 4, ""},
+      {ParameterWidget::kKindTwoStates, 40, 40, 1, ""},
   };
   const int column = 240;
   const int row = 120;
@@ -182,7 +182,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
   int y = 0;
   for (const Kind& k : kinds) {
     for (int i = 0; i < 3; ++i) {
-      KvoVirCont c;
+      ParameterWidget c;
       c.InitializeMe(170, 14, k.caption, 10, 10, k.width, k.height, 0, k.max, k.kind, 0, 170);
       c.setValueNS(k.max * i / 2);
       QImage cell(k.width, k.height, QImage::Format_ARGB32_Premultiplied);
@@ -197,7 +197,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
   }
   // The "16 VOICES" switch in its three states.
   for (int i = 0; i < 3; ++i) {
-    KvoVirCont& voices = Par(408);
+    ParameterWidget& voices = Par(408);
     voices.setValueNS(i);
     QImage cell(voices.Width, voices.Height, QImage::Format_ARGB32_Premultiplied);
     QPainter cg(&cell);

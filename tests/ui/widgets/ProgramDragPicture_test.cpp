@@ -10,15 +10,15 @@
 
 namespace {
 
-PX_program Named(const QString& name) {
-  PX_program p;
+ProgramRecord Named(const QString& name) {
+  ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(1));
   p.SetNameA(name);
   return p;
 }
 
 TEST(ProgramDragPicture, IsTheRowForOneAndACardForSeveral) {
-  std::vector<PX_program> dragged{Named("Solo")};
+  std::vector<ProgramRecord> dragged{Named("Solo")};
   const QImage one = carvelle::ProgramDragPicture(dragged, 9, 300, 20);
   EXPECT_EQ(one.size(), QSize(300, 20));
   EXPECT_EQ(one, dragged[0].DragProgram(-1, -1, 300, 20));

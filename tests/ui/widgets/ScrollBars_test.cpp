@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ui/widgets/ControlTestSupport.h"
-#include "ui/widgets/HorScrollClass.h"
+#include "ui/widgets/HorizontalScrollBar.h"
 #include "ui/widgets/LscrollClass.h"
 
 namespace {
@@ -159,12 +159,12 @@ TEST(LscrollClass, LinkedListGivesRangeVisibilityAndScroll) {
   }
 }
 
-TEST(HorScrollClass, PositionRaisesChangedOnlyWhenAsked) {
-  HorScrollClass bar;
+TEST(HorizontalScrollBar, PositionRaisesChangedOnlyWhenAsked) {
+  HorizontalScrollBar bar;
   bar.Orient = 1;
   bar.resize(171, 15);
   bar.SetMax(8);
-  QSignalSpy changed(&bar, &HorScrollClass::Changed);
+  QSignalSpy changed(&bar, &HorizontalScrollBar::Changed);
   bar.SetPosition(3, false);
   EXPECT_EQ(bar.Value, 3);
   EXPECT_EQ(changed.count(), 0);
@@ -179,8 +179,8 @@ TEST(HorScrollClass, PositionRaisesChangedOnlyWhenAsked) {
   EXPECT_EQ(changed.count(), 2);
 }
 
-TEST(HorScrollClass, CaptionRidesCentredOnTheThumb) {
-  HorScrollClass bar;
+TEST(HorizontalScrollBar, CaptionRidesCentredOnTheThumb) {
+  HorizontalScrollBar bar;
   bar.Orient = 1;
   bar.resize(280, 16);
   bar.SetMax(100);

@@ -10,18 +10,18 @@
 
 #include <QFontMetrics>
 
-#include "ui/widgets/ControlTestSupport.h"
-#include "io/Preferences_Module.h"
+#include "io/EditorPreferences.h"
 #include "model/Declaration_Module.h"
 #include "services/Declaration_Module_Shell.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/GroupPrgClass.h"
-#include "ui/widgets/LedCheckClass.h"
-#include "ui/widgets/MChannelClass.h"
-#include "ui/widgets/MSButton.h"
-#include "ui/widgets/ParameterP.h"
+#include "ui/widgets/ControlTestSupport.h"
+#include "ui/widgets/GroupSourceRow.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/MidiChannelSelector.h"
 #include "ui/widgets/SimpleLabel.h"
+#include "ui/widgets/TabButton.h"
+#include "ui/widgets/ValueControl.h"
 
 namespace {
 
@@ -58,11 +58,11 @@ TEST(LedCheckBox, LedTopFollowsHeightWhenCaptioned) {
 }
 
 TEST(LedCheckBox, PressFlipsThenTellsTheHostOnce) {
-  GF_CheckClass box;
+  PlainLedCheck box;
   box.resize(91, 13);
   bool seen = false;
   int clicks = 0;
-  QObject::connect(&box, &GF_CheckClass::Clicked, [&] {
+  QObject::connect(&box, &PlainLedCheck::Clicked, [&] {
     ++clicks;
     seen = box.Value;  // the host reads the new state
   });
@@ -78,7 +78,7 @@ TEST(LedCheckBox, PressFlipsThenTellsTheHostOnce) {
 }
 
 TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
-  GF_CheckClass plain;  // black text by default, no background
+  PlainLedCheck plain;  // black text by default, no background
   plain.resize(91, 13);
   EXPECT_EQ(plain.fcolor.rgb() & 0xFFFFFF, 0x000000u);
   plain.fcolor = carvelle::Rgb(0x00FF00);
@@ -90,7 +90,7 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
                                    QSize(91, 13)));
   EXPECT_EQ(qAlpha(image.pixel(90, 12)), 0);
 
-  LedCheckClassLb flat;
+  LabelledLedCheck flat;
   flat.resize(85, 14);
   EXPECT_EQ(Grab(flat).pixel(80, 12) & 0xFFFFFF, 0x282828u);
 
@@ -104,15 +104,15 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
   EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST(MSButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
-  MSButton button;
+TEST(TabButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
+  TabButton button;
   button.resize(198, 16);
   button.topOffset = 5;
   button.ForeColor = carvelle::Rgb(0xFF0000);
   button.show();
   EXPECT_EQ(button.topOffset, 0);
   EXPECT_EQ(button.ForeColor.rgb() & 0xFFFFFF, 0x000000u);
-  QSignalSpy changed(&button, &MSButton::Changed);
+  QSignalSpy changed(&button, &TabButton::Changed);
   Press(button, {20, 8}, Qt::RightButton);
   EXPECT_TRUE(button.Down);
   Release(button, {20, 8}, Qt::RightButton);
@@ -122,8 +122,8 @@ TEST(MSButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
   EXPECT_EQ(changed.count(), 1);
 }
 
-TEST(MSButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {
-  MSButton button;
+TEST(TabButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {
+  TabButton button;
   button.resize(198, 16);
   button.show();
   button.Style = 16;
@@ -165,18 +165,18 @@ TEST(ArrowButton, ActionOnlyOnAReleaseStrictlyInside) {
   }
 }
 
-TEST(MChannelClass, MenuChoiceIsReportedBeforeItShows) {
-  MChannelClass selector;
+TEST(MidiChannelSelector, MenuChoiceIsReportedBeforeItShows) {
+  MidiChannelSelector selector;
   selector.resize(100, 16);
   selector.show();
   EXPECT_EQ(selector.size(), QSize(110, 18));
   EXPECT_TRUE(selector.Cap.isEmpty());
 
   QStringList shown_while_reported;
-  QObject::connect(&selector, &MChannelClass::Changed, [&](int) {
+  QObject::connect(&selector, &MidiChannelSelector::Changed, [&](int) {
     shown_while_reported << selector.Cap;
   });
-  QSignalSpy changed(&selector, &MChannelClass::Changed);
+  QSignalSpy changed(&selector, &MidiChannelSelector::Changed);
   struct Case {
     QString choose;
     int channel;  // -1: nothing reported
@@ -206,8 +206,8 @@ TEST(MChannelClass, MenuChoiceIsReportedBeforeItShows) {
   EXPECT_EQ(selector.Cap, "Channel 17");
 }
 
-TEST(MChannelClass, DrawsFieldFrameAndTriangle) {
-  MChannelClass selector;
+TEST(MidiChannelSelector, DrawsFieldFrameAndTriangle) {
+  MidiChannelSelector selector;
   selector.resize(110, 18);
   const QImage image = Grab(selector);
   EXPECT_EQ(image.pixel(50, 9) & 0xFFFFFF, 0x000000u);
@@ -256,13 +256,13 @@ TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
   EXPECT_EQ(label.PPP.size(), QSize(60, 16));
 }
 
-class ParameterPTest : public ::testing::Test {
+class ValueControlTest : public ::testing::Test {
  protected:
-  void TearDown() override { Preferences_Module::State().Pref_Control[0] = 0; }
+  void TearDown() override { EditorPreferences::State().Pref_Control[0] = 0; }
 };
 
-TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
-  ParameterP wheel;
+TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
+  ValueControl wheel;
   wheel.CntType = 30;
   wheel.Min = 0;
   wheel.Max = 127;
@@ -270,7 +270,7 @@ TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
   wheel.show();
   wheel.Range = 1.0f;  // one unit per pixel
   EXPECT_EQ(wheel.Value, 0);
-  QSignalSpy changed(&wheel, &ParameterP::ValueChanged);
+  QSignalSpy changed(&wheel, &ValueControl::ValueChanged);
   struct Case {
     int y;
     int64_t value;
@@ -287,7 +287,7 @@ TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
   }
   Release(wheel, {5, 500});
 
-  ParameterP pitch;
+  ValueControl pitch;
   pitch.CntType = 31;
   pitch.Min = 0;
   pitch.Max = 127;
@@ -296,14 +296,14 @@ TEST_F(ParameterPTest, WheelsDragFromTopToBottom) {
   EXPECT_EQ(pitch.Value, 64);
 }
 
-TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
-  Preferences_Module::State().Pref_Control[0] = -1;
-  ParameterP knob;
+TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
+  EditorPreferences::State().Pref_Control[0] = -1;
+  ValueControl knob;
   knob.CntType = 2;
   knob.Min = 0;
   knob.Max = 3;
   knob.show();
-  QSignalSpy changed(&knob, &ParameterP::ValueChanged);
+  QSignalSpy changed(&knob, &ValueControl::ValueChanged);
   QTest::keyClick(&knob, Qt::Key_Down);
   EXPECT_EQ(knob.Value, 1);
   Wheel(knob, -120);  // towards the user: +1 x -1
@@ -312,11 +312,11 @@ TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
   EXPECT_EQ(knob.Value, 0);
   EXPECT_EQ(changed.count(), 2);
 
-  Preferences_Module::State().Pref_Control[0] = 0;  // no direction chosen yet
+  EditorPreferences::State().Pref_Control[0] = 0;  // no direction chosen yet
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
-  ParameterP other;
+  ValueControl other;
   other.CntType = 7;  // no keys
   other.Max = 10;
   other.show();
@@ -325,15 +325,15 @@ TEST_F(ParameterPTest, KeysAndWheelStepOtherKinds) {
 }
 
 // Any wheel step a preferences file can hold keeps the value in Min..Max.
-TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
+TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
   constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
   constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
   const int64_t steps[] = {kMax64, kMin64, kMin64 + 1, 2147483648LL, -2147483649LL, 3, -3};
   for (const int64_t step : steps) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
-      Preferences_Module::State().Pref_Control[0] = step;
-      ParameterP knob;
+      EditorPreferences::State().Pref_Control[0] = step;
+      ValueControl knob;
       knob.CntType = 2;
       knob.Min = 0;
       knob.Max = 10;
@@ -353,7 +353,7 @@ TEST_F(ParameterPTest, WheelStepOfAnySizeNeverLeavesTheRange) {
 TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   const std::tuple<int, int, const char*> cases[] = {
       {0, 0, "U1  P1"}, {0, 3, "U1  P4"}, {1, 5, "U2  P6"}, {4, 10, "F1  P11"}, {11, 127, "A4  P128"}};
-  GroupPrgClass row;
+  GroupSourceRow row;
   const QFontMetrics metrics(carvelle::SystemFont(12, true));
   for (const auto& [bank, prog, label] : cases) {
     row.SelectItem(bank, prog, false, false);
@@ -365,10 +365,10 @@ TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
 }
 
 TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
-  GroupPrgClass row;
+  GroupSourceRow row;
   row.resize(160, 22);
   row.SelectItem(2, 127, false, false);
-  QSignalSpy changed(&row, &GroupPrgClass::Changed);
+  QSignalSpy changed(&row, &GroupSourceRow::Changed);
   Wheel(row, -120);  // towards the user: next program
   EXPECT_EQ(row.gBank, 3);
   EXPECT_EQ(row.gProg, 0);
@@ -388,10 +388,10 @@ TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
 
 TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
   Declaration_Module::State().PX_PROG[3][7].SetNameA("  Glass Pad ");
-  GroupPrgClass row;
+  GroupSourceRow row;
   row.resize(160, 22);
   row.SelectItem(3, 7, false, false);
-  QSignalSpy select(&row, &GroupPrgClass::SelectChange);
+  QSignalSpy select(&row, &GroupSourceRow::SelectChange);
   Press(row, {20, 10});
   EXPECT_TRUE(row.Selected);
   const QImage on = Grab(row);

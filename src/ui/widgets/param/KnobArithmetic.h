@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-// The knob arithmetic shared by the program parameters' KvoVirCont and the
-// global settings' VirMainCont: which frame of the knob film shows a value,
+// The knob arithmetic shared by the program parameters' ParameterWidget and the
+// global settings' SettingControl: which frame of the knob film shows a value,
 // and which value a pointer position around a knob or a linear drag asks
 // for. Single precision on purpose: the film's 61 frames and the knob's
 // 290-degree sweep were laid out with it, so the frame boundaries fall

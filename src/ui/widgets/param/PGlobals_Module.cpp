@@ -61,8 +61,8 @@ constexpr Row kSettings[] = {
 }  // namespace
 
 void ConstructMain() {
-  auto& controls = Global_Module::Drawn().MprV;
-  for (auto& control : controls) control = std::make_unique<VirMainCont>();
+  auto& controls = GlobalSettings::Drawn().MprV;
+  for (auto& control : controls) control = std::make_unique<SettingControl>();
   for (const Row& r : kSettings) {
     controls[r.index]->InitializeMe(r.index, kGlobalGroup, QString::fromLatin1(r.caption), r.left, r.top,
                                     r.width, r.height, r.min, r.max, r.kind, r.text, r.nrpn);
@@ -77,7 +77,7 @@ int ReceivedIndex(int nrpn) {
 }
 
 void Reset() {
-  for (auto& control : Global_Module::Drawn().MprV) control.reset();
+  for (auto& control : GlobalSettings::Drawn().MprV) control.reset();
 }
 
 }  // namespace PGlobals_Module

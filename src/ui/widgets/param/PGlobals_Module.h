@@ -3,30 +3,30 @@
 #include <array>
 #include <memory>
 
-#include "ui/widgets/param/VirMainCont.h"
+#include "ui/widgets/param/SettingControl.h"
 
-namespace Global_Module {
+namespace GlobalSettings {
 
 struct SettingControls {
   // One control per dump index, created by PGlobals_Module::ConstructMain
   // each time the parameter table is built and kept until quit; only the
   // settings the instrument has are defined (group 77), the others stay
   // empty and hidden.
-  std::array<std::unique_ptr<VirMainCont>, 101> MprV;
+  std::array<std::unique_ptr<SettingControl>, 101> MprV;
 };
 
 // The installed parameter controls' (carvelle::ParameterControls::Install,
 // defined there); without them, an empty set of the session's.
 SettingControls& Drawn();
 
-}  // namespace Global_Module
+}  // namespace GlobalSettings
 
 // Builds the table of the instrument's global settings.
 namespace PGlobals_Module {
 
-// Creates a new control for every index 0..100 of Global_Module::Drawn().MprV and
+// Creates a new control for every index 0..100 of GlobalSettings::Drawn().MprV and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
-// 4102..4145). Draws and sends nothing; leaves Global_Module::State().MAIN_PAR
+// 4102..4145). Draws and sends nothing; leaves GlobalSettings::State().MAIN_PAR
 // alone. Called by the parameter controls each time the parameter table
 // is built.
 void ConstructMain();

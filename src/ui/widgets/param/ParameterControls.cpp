@@ -14,14 +14,14 @@
 
 #include "format/MemoryPages.h"
 #include "format/SessionState.h"
-#include "model/VerU_Module.h"
+#include "model/ProgramParameters.h"
 #include "ui/widgets/param/PGlobals_Module.h"
 
-namespace VerU_Module {
+namespace ProgramParameters {
 
-void ControlInBlock::operator()(KvoVirCont* control) const { std::destroy_at(control); }
+void ControlInBlock::operator()(ParameterWidget* control) const { std::destroy_at(control); }
 
-}  // namespace VerU_Module
+}  // namespace ProgramParameters
 
 namespace carvelle::ParameterControls {
 
@@ -52,8 +52,8 @@ class ControlBlock {
     try {
       // The table's address is read here, on the GUI thread: the worker
       // does not reach into the session.
-      pages_ = std::async(std::launch::async, [room = room_.get(), table = VerU_Module::Table().ParD.data()] {
-        MakePagesPresent(table, sizeof(VerU_Module::ParameterTable::ParD));
+      pages_ = std::async(std::launch::async, [room = room_.get(), table = ProgramParameters::Table().ParD.data()] {
+        MakePagesPresent(table, sizeof(ProgramParameters::ParameterTable::ParD));
         MakePagesPresent(room, sizeof(Room) * kParameterCount);
       });
     } catch (const std::system_error&) {
@@ -70,14 +70,14 @@ class ControlBlock {
 
   // A new control in the room of parameter n, as std::make_unique would
   // make it. REQUIRES: 0 <= n < kParameterCount, no control in that room.
-  VerU_Module::ParameterControl Make(int n) {
+  ProgramParameters::ParameterControl Make(int n) {
     assert(n >= 0 && n < kParameterCount);
-    return VerU_Module::ParameterControl(new (room_[static_cast<size_t>(n)].bytes) KvoVirCont());
+    return ProgramParameters::ParameterControl(new (room_[static_cast<size_t>(n)].bytes) ParameterWidget());
   }
 
  private:
   struct Room {
-    alignas(KvoVirCont) std::byte bytes[sizeof(KvoVirCont)];
+    alignas(ParameterWidget) std::byte bytes[sizeof(ParameterWidget)];
   };
 
   std::unique_ptr<Room[]> room_;
@@ -93,16 +93,16 @@ class Controls final : public ParameterControlsView {
 
   void Begin() { block_.Begin(); }
 
-  VerU_Module::DrawnControls& Drawn() { return drawn_; }
-  Global_Module::SettingControls& Settings() { return settings_; }
+  ProgramParameters::DrawnControls& Drawn() { return drawn_; }
+  GlobalSettings::SettingControls& Settings() { return settings_; }
 
   void TableBuilt() override {
     // The controls of an earlier build leave their rooms first.
     for (auto& control : drawn_.ParV) control.reset();
     block_.Prepare();
-    const auto& definitions = VerU_Module::Table().ParD;
+    const auto& definitions = ProgramParameters::Table().ParD;
     for (int n = 0; n < kParameterCount; ++n) {
-      VerU_Module::ParameterControl control = block_.Make(n);
+      ProgramParameters::ParameterControl control = block_.Make(n);
       control->Define(definitions[static_cast<size_t>(n)]);
       drawn_.ParV[static_cast<size_t>(n)] = std::move(control);
     }
@@ -114,25 +114,25 @@ class Controls final : public ParameterControlsView {
     PGlobals_Module::Reset();
   }
   void ShowValue(int n, int v) override {
-    if (KvoVirCont* c = At(n)) c->setValueNS(v);
+    if (ParameterWidget* c = At(n)) c->setValueNS(v);
   }
   void StoreShownValue(int n, int v) override {
-    if (KvoVirCont* c = At(n)) c->xValue = v;
+    if (ParameterWidget* c = At(n)) c->xValue = v;
   }
   int ShownValue(int n, int fallback) const override {
-    const KvoVirCont* c = At(n);
+    const ParameterWidget* c = At(n);
     return c ? c->xValue : fallback;
   }
 
  private:
-  KvoVirCont* At(int n) const {
+  ParameterWidget* At(int n) const {
     if (n < 0 || n >= kParameterCount) return nullptr;
     return drawn_.ParV[static_cast<size_t>(n)].get();
   }
 
   ControlBlock block_;
-  Global_Module::SettingControls settings_;
-  VerU_Module::DrawnControls drawn_;  // after the block: ends before it
+  GlobalSettings::SettingControls settings_;
+  ProgramParameters::DrawnControls drawn_;  // after the block: ends before it
 };
 
 // The installed controls belong to the application object: they outlive
@@ -143,14 +143,14 @@ class Owner final : public QObject {
   explicit Owner(QObject* application) : QObject(application) { setObjectName(QString(kName)); }
   // The table no longer reaches the controls once they are gone.
   ~Owner() override {
-    if (&VerU_Module::Controls() == &controls) VerU_Module::SetParameterControls(nullptr);
+    if (&ProgramParameters::Controls() == &controls) ProgramParameters::SetParameterControls(nullptr);
   }
 
   static constexpr QLatin1StringView kName{"carvelle-parameter-controls"};
   Controls controls;
 };
 
-Controls* Installed() { return dynamic_cast<Controls*>(&VerU_Module::Controls()); }
+Controls* Installed() { return dynamic_cast<Controls*>(&ProgramParameters::Controls()); }
 
 // The controls installed while there is no application object.
 struct Unowned {
@@ -159,8 +159,8 @@ struct Unowned {
 
 // What Drawn() gives while no controls are installed: always empty.
 struct Uninstalled {
-  VerU_Module::DrawnControls drawn;
-  Global_Module::SettingControls settings;
+  ProgramParameters::DrawnControls drawn;
+  GlobalSettings::SettingControls settings;
 };
 
 }  // namespace
@@ -182,20 +182,20 @@ void Install() {
       owner = kept.get();
     }
   }
-  VerU_Module::SetParameterControls(&owner->controls);
+  ProgramParameters::SetParameterControls(&owner->controls);
   owner->controls.Begin();
 }
 
 }  // namespace carvelle::ParameterControls
 
-VerU_Module::DrawnControls& VerU_Module::Drawn() {
+ProgramParameters::DrawnControls& ProgramParameters::Drawn() {
   if (carvelle::ParameterControls::Controls* controls = carvelle::ParameterControls::Installed()) {
     return controls->Drawn();
   }
   return carvelle::SessionState::Of<carvelle::ParameterControls::Uninstalled>().drawn;
 }
 
-Global_Module::SettingControls& Global_Module::Drawn() {
+GlobalSettings::SettingControls& GlobalSettings::Drawn() {
   if (carvelle::ParameterControls::Controls* controls = carvelle::ParameterControls::Installed()) {
     return controls->Settings();
   }

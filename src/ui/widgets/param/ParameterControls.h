@@ -3,19 +3,19 @@
 #include <array>
 #include <memory>
 
-#include "ui/widgets/param/KvoVirCont.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 // The drawn controls of the program parameters, made from the parameter
-// table (VerU_Module::ParD) each time it is built.
-namespace VerU_Module {
+// table (ProgramParameters::ParD) each time it is built.
+namespace ProgramParameters {
 
 // The parameter controls live side by side in one block of memory that
 // outlives them: ending one ends the object and leaves the memory to the
 // block.
 struct ControlInBlock {
-  void operator()(KvoVirCont* control) const;
+  void operator()(ParameterWidget* control) const;
 };
-using ParameterControl = std::unique_ptr<KvoVirCont, ControlInBlock>;
+using ParameterControl = std::unique_ptr<ParameterWidget, ControlInBlock>;
 
 struct DrawnControls {
   // Entries 0..4095 hold the parameter controls, index = parameter number,
@@ -25,7 +25,7 @@ struct DrawnControls {
 
   // The knobs of the sequencer and template knob groups, by the parameter
   // number they edit; empty after start-up, filled by those groups.
-  std::array<std::unique_ptr<KvoVirCont>, 4101> GateV;
+  std::array<std::unique_ptr<ParameterWidget>, 4101> GateV;
 };
 
 // The installed parameter controls' (carvelle::ParameterControls::Install),
@@ -33,7 +33,7 @@ struct DrawnControls {
 // the session's. Take it once in a loop.
 DrawnControls& Drawn();
 
-}  // namespace VerU_Module
+}  // namespace ProgramParameters
 
 namespace carvelle::ParameterControls {
 

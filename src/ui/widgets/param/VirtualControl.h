@@ -12,7 +12,7 @@ class QPainter;
 namespace carvelle {
 
 // What every drawn value control shares: the program parameters'
-// KvoVirCont and the global settings' VirMainCont are both one of these,
+// ParameterWidget and the global settings' SettingControl are both one of these,
 // under the names the rest of the program uses everywhere. It holds the
 // definition (carvelle::ParamDef), the shown value, the state of the gesture
 // under way and the drawing state, and does the arithmetic, the definition

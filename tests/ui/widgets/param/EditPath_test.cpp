@@ -8,13 +8,13 @@
 #include "model/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "model/ModuleNew.h"
+#include "model/ParameterEdit.h"
+#include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "model/VerU_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
-#include "ui/widgets/param/KvoVirCont.h"
 #include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Matching;
@@ -22,7 +22,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-PX_program& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
 
 }  // namespace
 
@@ -76,16 +76,16 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     EXPECT_EQ(Edit().getData(), expected);
     EXPECT_EQ(rig.PanelCalls(), c.calls);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
+    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
   }
 }
 
 TEST(SetParamChange, ControlShowsTheNewValue) {
   EditBufferRig rig;
   Edit().SetParamChangeA(183, 3);
-  EXPECT_EQ(VerU_Module::Drawn().ParV[183]->xValue, 3);
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[183]->xValue, 3);
   Edit().SetParamChangeB(2048 + 172, 10);
-  EXPECT_EQ(VerU_Module::Drawn().ParV[2048 + 172]->xValue, 10);
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[2048 + 172]->xValue, 10);
 }
 
 TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
@@ -125,9 +125,9 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    VerU_Module::Switches().PAR_SYNC = c.sync;
+    ProgramParameters::Switches().PAR_SYNC = c.sync;
     const QByteArray before = Edit().getData();
-    ModuleNew::SendParamChange(1, c.n, 0, c.n, c.v, true);
+    ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
     QByteArray expected = before;
     for (int byte : c.stored) expected[byte] = static_cast<char>(c.v);
     EXPECT_EQ(Edit().getData(), expected);
@@ -137,16 +137,16 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
 
 TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
-  VerU_Module::Switches().PadLayer_SYNC = true;
-  ModuleNew::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
+  ProgramParameters::Switches().PadLayer_SYNC = true;
+  ParameterEdit::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
   EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Par_SetValue 172 50", "B4 Par_SetValue 2220 50"}));
 }
 
 TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EditBufferRig rig;
-  VerU_Module::Switches().PAR_SYNC = true;
+  ProgramParameters::Switches().PAR_SYNC = true;
   const QByteArray before = Edit().getData();
-  ModuleNew::SendParamChange(1, 7, 0, 7, 999, true);
+  ParameterEdit::SendParamChange(1, 7, 0, 7, 999, true);
   QByteArray expected = before;
   expected[7] = 3;
   expected[8] = static_cast<char>(231);
@@ -154,7 +154,7 @@ TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   // One NRPN numbered after the high byte with the whole value.
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{7, 999}}));
   // The low byte alone changes and sends nothing.
-  ModuleNew::SendParamChange(1, 8, 0, 8, 5, true);
+  ParameterEdit::SendParamChange(1, 8, 0, 8, 5, true);
   EXPECT_EQ(Edit().getData(), expected);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
@@ -167,23 +167,23 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
     EditBufferRig rig;
     {
       const carvelle::ChangeOriginScope outside(Declaration_Module::State().EVL_EDIT.Changes(), origin);
-      ModuleNew::SendParamChange(1, 172, 0, 172, 33, true);
+      ParameterEdit::SendParamChange(1, 172, 0, 172, 33, true);
       EXPECT_EQ(Edit().DATA[172], 33);
       EXPECT_TRUE(rig.SentNrpns().empty());
     }
-    ModuleNew::SendParamChange(1, 172, 0, 172, 35, true);
+    ParameterEdit::SendParamChange(1, 172, 0, 172, 35, true);
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 35}}));
   }
   {
     EditBufferRig rig;
-    ModuleNew::SendParamChange(1, 172, 0, 172, 34, false);
+    ParameterEdit::SendParamChange(1, 172, 0, 172, 34, false);
     EXPECT_EQ(Edit().DATA[172], 34);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
   {
     EditBufferRig rig;  // no menu can open: the choice is "dismissed"
     const QByteArray before = Edit().getData();
-    ModuleNew::SendParamChange(99, 372, 0, 372, 5, true);
+    ParameterEdit::SendParamChange(99, 372, 0, 372, 5, true);
     EXPECT_EQ(Edit().getData(), before);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
@@ -192,7 +192,7 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
 TEST(SendParamChange, ArpeggiatorOnStopsTheSequencerBeforeStoring) {
   EditBufferRig rig;
   Edit().SequencerState = 1;
-  ModuleNew::SendParamChange(1, 2436, 0, 2436, 1, true);
+  ParameterEdit::SendParamChange(1, 2436, 0, 2436, 1, true);
   EXPECT_EQ(Edit().SequencerState, 0);
   EXPECT_EQ(Edit().DATA[2436], 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2436, 1}}));
@@ -202,7 +202,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EditBufferRig rig;
   Edit().DATA[388] = 1;
   Edit().DATA[2436] = 1;
-  VerU_Module::SetSequencerOnOff(0, 1, true);
+  ProgramParameters::SetSequencerOnOff(0, 1, true);
   EXPECT_EQ(Edit().DATA[388], 0);
   EXPECT_EQ(Edit().DATA[2436], 0);
   EXPECT_EQ(Edit().SequencerState, 1);
@@ -212,7 +212,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set 1")).size(), 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4188, 1}}));
 
-  VerU_Module::SetSequencerOnOff(1, 0, false);
+  ProgramParameters::SetSequencerOnOff(1, 0, false);
   EXPECT_EQ(Edit().SequencerState, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
@@ -232,8 +232,8 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         const Case c{layer, sync, before};
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " sync " << c.sync << " byte " << c.before);
         EditBufferRig rig;
-        if (c.sync == kEditor) VerU_Module::SetParSync(true);
-        if (c.sync == kPad) VerU_Module::set_PAD_SYNC(true);
+        if (c.sync == kEditor) ProgramParameters::SetParSync(true);
+        if (c.sync == kPad) ProgramParameters::set_PAD_SYNC(true);
         const int n = c.layer == 0 ? 388 : 2436;
         const int twin = c.layer == 0 ? 2436 : 388;
         Edit().DATA[n] = static_cast<uint8_t>(c.before);
@@ -241,14 +241,14 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         Edit().SequencerState = 1;
         const int after = c.before > 0 ? 0 : 1;
 
-        VerU_Module::ToggleArp(c.layer);
+        ProgramParameters::ToggleArp(c.layer);
 
         EXPECT_EQ(Edit().DATA[n], after);
         EXPECT_EQ(Edit().DATA[twin], 3);
         EXPECT_EQ(rig.SentNrpns(), (Nrpns{{n, after}}));
         EXPECT_EQ(Edit().SequencerState, after == 1 ? 0 : 1);
-        EXPECT_EQ(newUpdateModule::State().UNDO_PARAM.UndoCount(), 0);
-        VerU_Module::Switches() = VerU_Module::SyncSwitches{};
+        EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
+        ProgramParameters::Switches() = ProgramParameters::SyncSwitches{};
       }
     }
   }
@@ -256,18 +256,18 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
 
 TEST(Switches, CurrentLayerKnowsTwoLayers) {
   EditBufferRig rig;
-  VerU_Module::SetCurrentLayer(1, true);
+  ProgramParameters::SetCurrentLayer(1, true);
   EXPECT_EQ(Edit().EditBOn, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1}}));
-  VerU_Module::SetCurrentLayer(5, false);
+  ProgramParameters::SetCurrentLayer(5, false);
   EXPECT_EQ(Edit().EditBOn, 1);
-  VerU_Module::SetCurrentLayer(0, false);
+  ProgramParameters::SetCurrentLayer(0, false);
   EXPECT_EQ(Edit().EditBOn, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 sControl_SetValue")),
             (QStringList{"A24 sControl_SetValue 1", "A24 sControl_SetValue 1", "A24 sControl_SetValue 0"}));
-  EXPECT_EQ(VerU_Module::LayerName(0), QStringLiteral("Layer A"));
-  EXPECT_EQ(VerU_Module::LayerName(5), QStringLiteral("Layer B"));
+  EXPECT_EQ(ProgramParameters::LayerName(0), QStringLiteral("Layer A"));
+  EXPECT_EQ(ProgramParameters::LayerName(5), QStringLiteral("Layer B"));
 }
 
 TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
@@ -278,16 +278,16 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   } genetics, morpher;
   carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, &genetics);
   carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, &morpher);
-  VerU_Module::set_PAD_SYNC(true);
-  EXPECT_TRUE(VerU_Module::Switches().PadLayer_SYNC);
+  ProgramParameters::set_PAD_SYNC(true);
+  EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 1);
-  VerU_Module::SetParSync(true);
-  EXPECT_TRUE(VerU_Module::Switches().PAR_SYNC);
-  EXPECT_FALSE(VerU_Module::Switches().PadLayer_SYNC);
+  ProgramParameters::SetParSync(true);
+  EXPECT_TRUE(ProgramParameters::Switches().PAR_SYNC);
+  EXPECT_FALSE(ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 0);
   EXPECT_EQ(morpher.shown, 0);
-  VerU_Module::SetParSync(false);
-  EXPECT_FALSE(VerU_Module::Switches().PAR_SYNC || VerU_Module::Switches().PadLayer_SYNC);
+  ProgramParameters::SetParSync(false);
+  EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC || ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }
 
@@ -301,8 +301,8 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kArp, &arp);
   Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
   Edit().Display_Sound();
-  EXPECT_EQ(VerU_Module::Drawn().ParV[172]->xValue, 200);
-  for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(VerU_Module::Drawn().ParV[n]->xValue, Edit().DATA[n]);
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 200);
+  for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 }
@@ -311,7 +311,7 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   EditBufferRig rig;
   rig.editor.on_display = [] {
     // A control changed during the refresh takes the ordinary edit path.
-    ModuleNew::SendParamChange(1, 172, 0, 172, 12, true);
+    ParameterEdit::SendParamChange(1, 172, 0, 172, 12, true);
   };
   Edit().Display_Sound();
   EXPECT_TRUE(rig.SentNrpns().empty());
@@ -321,6 +321,6 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   EXPECT_THROW(Edit().Display_Sound(), std::runtime_error);
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   // Later edits still reach the instrument.
-  ModuleNew::SendParamChange(1, 172, 0, 172, 13, true);
+  ParameterEdit::SendParamChange(1, 172, 0, 172, 13, true);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));
 }

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "model/Declaration_Module.h"
-#include "services/Global_Module.h"
+#include "services/GlobalSettings.h"
 #include "support/ScriptedMenus.h"
 
 namespace {
@@ -17,11 +17,11 @@ class GlobalTable : public ::testing::Test {
 
 TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
   std::set<int> defined;
-  std::set<const VirMainCont*> objects;
+  std::set<const SettingControl*> objects;
   for (int i = 0; i <= 100; ++i) {
-    ASSERT_NE(Global_Module::Drawn().MprV[i], nullptr) << i;
-    objects.insert(Global_Module::Drawn().MprV[i].get());
-    if (Global_Module::Drawn().MprV[i]->Group == 77) defined.insert(i);
+    ASSERT_NE(GlobalSettings::Drawn().MprV[i], nullptr) << i;
+    objects.insert(GlobalSettings::Drawn().MprV[i].get());
+    if (GlobalSettings::Drawn().MprV[i]->Group == 77) defined.insert(i);
   }
   EXPECT_EQ(objects.size(), 101u);
   std::set<int> want;
@@ -29,15 +29,15 @@ TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
     if (i != 11 && i != 12 && i != 13 && i != 14 && i != 21 && i != 26) want.insert(i);
   }
   EXPECT_EQ(defined, want);
-  EXPECT_FALSE(Global_Module::Drawn().MprV[11]->Visible);
-  EXPECT_TRUE(Global_Module::Drawn().MprV[11]->Caption.isEmpty());
+  EXPECT_FALSE(GlobalSettings::Drawn().MprV[11]->Visible);
+  EXPECT_TRUE(GlobalSettings::Drawn().MprV[11]->Caption.isEmpty());
 }
 
 // A setting sent under another setting's NRPN changes the wrong thing on
 // the instrument.
 TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
   std::set<int> seen;
-  for (const auto& control : Global_Module::Drawn().MprV) {
+  for (const auto& control : GlobalSettings::Drawn().MprV) {
     if (control->Group != 77) continue;
     SCOPED_TRACE(control->Caption.toStdString());
     EXPECT_GE(control->NRPN, 4102);
@@ -50,7 +50,7 @@ TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
 // and on no other: the map is the table read backwards.
 TEST_F(GlobalTable, ReceivedNumbersMapOneToOneOntoTheTable) {
   std::set<int> indices;
-  for (const auto& control : Global_Module::Drawn().MprV) {
+  for (const auto& control : GlobalSettings::Drawn().MprV) {
     if (control->Group != 77) continue;
     SCOPED_TRACE(control->Caption.toStdString());
     EXPECT_EQ(PGlobals_Module::ReceivedIndex(control->NRPN), control->xIndex);
@@ -86,14 +86,14 @@ TEST(GlobalValueTexts, NameEveryValueOfEveryKindAndNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value);
-    EXPECT_EQ(Global_Module::MainValDes(c.kind, c.value), c.text);
+    EXPECT_EQ(GlobalSettings::MainValDes(c.kind, c.value), c.text);
   }
 }
 
 TEST(GlobalValueTexts, EveryTuningHasANameOfDisplayLength) {
   std::set<QString> names;
   for (int v = 0; v <= 64; ++v) {
-    const QString name = Global_Module::MasterScale(v);
+    const QString name = GlobalSettings::MasterScale(v);
     SCOPED_TRACE(v);
     EXPECT_FALSE(name.isEmpty());
     EXPECT_LE(name.size(), 20);
@@ -103,7 +103,7 @@ TEST(GlobalValueTexts, EveryTuningHasANameOfDisplayLength) {
   EXPECT_EQ(names.size(), 65u);
   const int chosen[] = {15, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 30, 33, 34,
                         35, 38, 42, 43, 46, 48, 49, 57, 59, 61, 62, 63, 64};
-  for (int v : chosen) EXPECT_LE(Global_Module::MasterScale(v).size(), 16) << v;
+  for (int v : chosen) EXPECT_LE(GlobalSettings::MasterScale(v).size(), 16) << v;
 }
 
 // The menu offers the setting's own values and returns the chosen tag; a
@@ -125,7 +125,7 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     menus.tag = -1;
-    EXPECT_EQ(Global_Module::MainMenuParameter(c.kind, 0, 0, c.min, c.max), -1);
+    EXPECT_EQ(GlobalSettings::MainMenuParameter(c.kind, 0, 0, c.min, c.max), -1);
     const QStringList captions = menus.Captions();
     ASSERT_EQ(captions.size(), c.items);
     EXPECT_EQ(captions.front(), c.first);
@@ -136,14 +136,14 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
   }
   menus.tag = -2;
   menus.prefix = "LPF Full";
-  EXPECT_EQ(Global_Module::MainMenuParameter(71, 0, 0, 0, 4), 3);
+  EXPECT_EQ(GlobalSettings::MainMenuParameter(71, 0, 0, 0, 4), 3);
 }
 
 TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
-  const VirMainCont& coarse = *Global_Module::Drawn().MprV[0];
-  const VirMainCont& fine = *Global_Module::Drawn().MprV[1];
+  const SettingControl& coarse = *GlobalSettings::Drawn().MprV[0];
+  const SettingControl& fine = *GlobalSettings::Drawn().MprV[1];
   struct Frame {
-    const VirMainCont* knob;
+    const SettingControl* knob;
     int value, frame;
   } const frames[] = {{&coarse, 0, 0},  {&coarse, 1, 2},  {&coarse, 12, 30}, {&coarse, 23, 57},
                       {&coarse, 24, 60}, {&fine, 1, 0},    {&fine, 50, 30},   {&fine, 99, 59},
@@ -179,7 +179,7 @@ TEST_F(GlobalTable, SpotRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const VirMainCont& g = *Global_Module::Drawn().MprV[c.index];
+    const SettingControl& g = *GlobalSettings::Drawn().MprV[c.index];
     EXPECT_EQ(g.xIndex, c.index);
     EXPECT_EQ(g.Caption, c.caption);
     EXPECT_EQ(g.Left, c.left);
@@ -193,7 +193,7 @@ TEST_F(GlobalTable, SpotRows) {
     EXPECT_EQ(g.NRPN, c.nrpn);
     EXPECT_TRUE(g.Visible);
   }
-  EXPECT_EQ(Global_Module::Drawn().MprV[0]->Range, 24);
+  EXPECT_EQ(GlobalSettings::Drawn().MprV[0]->Range, 24);
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "io/EditorPreferences.h"
+
+#include "format/SessionState.h"
+#include "io/FolderFiles.h"
+#include "io/SavedContent.h"
+#include "io/SettingsFiles.h"
+
+namespace EditorPreferences {
+
+namespace {
+
+const char kFileName[] = "carvpf.ini";
+
+// A saved size below this on either side counts as no saved size.
+constexpr int64_t kUsableSide = 500;
+// Widths given to the window when the saved one cannot be used.
+constexpr int kNarrowWidth = 1024;
+constexpr int kWideWidth = 1074;
+// The option entries and the values a new preferences file starts with:
+// the wheel turned up raises a value, a knob follows a vertical drag.
+constexpr size_t kWheelEntry = 0;
+constexpr size_t kKnobEntry = 1;
+constexpr int64_t kWheelUpRaises = -1;
+constexpr int64_t kKnobVertical = 1;
+// The saved height is used only when it leaves this margin on the screen.
+constexpr int64_t kHeightMargin = 20;
+
+int DefaultWidth(int available_width) {
+  return available_width <= kNarrowWidth ? kNarrowWidth : kWideWidth;
+}
+
+QString Path() { return FolderFiles::AppAppPath() + kFileName; }
+
+}  // namespace
+
+carvelle::Status ReadWritePref(bool read) {
+  using carvelle::PreferenceValues;
+  Preferences& prefs = State();
+  static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Preferences::Pref_Control)>);
+  if (read) {
+    QStringList lines;
+    carvelle::SettingsRead found;
+    const carvelle::Status status =
+        carvelle::ReadSettingsLines(Path(), carvelle::kPrefCapacity, &lines, &found, &prefs.saved);
+    if (!status.ok()) return status;
+    if (found == carvelle::SettingsRead::kMissing) {
+      // A first start: the choices a new file is written with.
+      prefs.Pref_Control[kWheelEntry] = kWheelUpRaises;
+      prefs.Pref_Control[kKnobEntry] = kKnobVertical;
+      return carvelle::Status::Ok();
+    }
+    const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
+    for (int i = 0; i < carvelle::kPrefColorLines; ++i) prefs.PrefColor[i] = values.colors[i];
+    prefs.Pref_Control = values.control;
+    prefs.ED_WIN_L = values.win_left;
+    prefs.ED_WIN_T = values.win_top;
+    prefs.ED_WIN_W = values.win_width;
+    prefs.ED_WIN_H = values.win_height;
+    return carvelle::Status::Ok();
+  }
+  PreferenceValues values;
+  for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = prefs.PrefColor[i];
+  values.control = prefs.Pref_Control;
+  values.win_left = prefs.ED_WIN_L;
+  values.win_top = prefs.ED_WIN_T;
+  values.win_width = prefs.ED_WIN_W;
+  values.win_height = prefs.ED_WIN_H;
+  return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
+}
+
+void SetEditXposition(QRect* window, const QSize& available) {
+  const int64_t w = State().ED_WIN_W;
+  const int64_t h = State().ED_WIN_H;
+  if (w < kUsableSide || h < kUsableSide) {
+    window->setWidth(DefaultWidth(available.width()));
+    return;
+  }
+  if (w > available.width()) {
+    window->setWidth(DefaultWidth(available.width()));
+  } else {
+    const int left = static_cast<int>((available.width() - w) / 2);
+    window->moveLeft(left);
+    window->setWidth(static_cast<int>(w));
+  }
+  if (h <= available.height() - kHeightMargin) {
+    window->moveTop(static_cast<int>((available.height() - h) / 2));
+    window->setHeight(static_cast<int>(h));
+  }
+}
+
+bool HasSavedSize() {
+  const Preferences& prefs = State();
+  return prefs.ED_WIN_W >= kUsableSide && prefs.ED_WIN_H >= kUsableSide;
+}
+
+QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame) {
+  const QRect room = available.marginsRemoved(frame);
+  QRect inner(QPoint(0, 0), wanted.boundedTo(room.size()));
+  inner.moveCenter(room.center());
+  return inner;
+}
+
+QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRect>& screens,
+                    const QRect& fallback) {
+  const QRect outer = window.marginsAdded(frame);
+  for (const QRect& screen : screens) {
+    if (screen.contains(outer)) return window;
+  }
+  const QRect room = fallback.marginsRemoved(frame);
+  QRect inner(window.topLeft(), window.size().boundedTo(room.size()));
+  if (inner.right() > room.right()) inner.moveRight(room.right());
+  if (inner.bottom() > room.bottom()) inner.moveBottom(room.bottom());
+  if (inner.left() < room.left()) inner.moveLeft(room.left());
+  if (inner.top() < room.top()) inner.moveTop(room.top());
+  return inner;
+}
+
+Preferences& State() { return carvelle::SessionState::Of<Preferences>(); }
+
+}  // namespace EditorPreferences

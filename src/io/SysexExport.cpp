@@ -1,0 +1,26 @@
+#include "io/SysexExport.h"
+
+#include "format/SessionState.h"
+#include "model/ProgramRecord.h"
+
+namespace SysexExport {
+
+ExportQueue& State() { return carvelle::SessionState::Of<ExportQueue>(); }
+
+void FormatProgramSet(const ProgramRecord& program, int bank, int prog) {
+  if (!program.OK()) return;
+  State().Q_BANK_SYX.append(program.FormatProgramRom(bank, prog));
+}
+
+void FormatProgramBank(
+    const std::array<std::array<ProgramRecord, Declaration_Module::kBankColumns>,
+                     Declaration_Module::kBankRows>& programs,
+    int bank, bool reset) {
+  Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
+  if (reset) State().Q_BANK_SYX.clear();
+  for (int i = 0; i < carvelle::kProgramsPerBank; ++i) {
+    FormatProgramSet(programs[static_cast<size_t>(bank)][static_cast<size_t>(i)], bank, i);
+  }
+}
+
+}  // namespace SysexExport

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+// The values of one copied parameter group: one element of the group
+// clipboard EditorLayout::GroupCopy. Intentionally copyable.
+class CopiedGroup {
+ public:
+  // Par becomes a copy of `values` (same length, same order); later changes
+  // of `values` do not reach it.
+  void MakeCopy(const std::vector<int>& values) { Par = values; }
+
+  std::vector<int> Par;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The image of one layer of a program: 2048 bytes in layer-A numbering
+// (byte n = parameter n of the layer it came from; a layer-B image is
+// program bytes 2048..4095 moved down by 2048). It is the layer clipboard
+// (Declaration_Module::COPY_LAYER) and the unit of the template libraries.
+// A new record holds no data until its first accepted SetData.
+// Intentionally copyable (a value).
+class LayerImage {
+ public:
+  // Takes the first 2048 bytes of `block`. Returns false and keeps what the
+  // record had when the block holds fewer than 2048 bytes.
+  bool SetData(const QByteArray& block);
+
+  // A copy of the 2048 bytes, or an empty block while no data was set.
+  QByteArray getData() const;
+
+  bool HasData() const { return !data_.isEmpty(); }
+
+  // Bytes 418..437 as stored (20 characters, blanks included); empty while
+  // no data was set.
+  QString Name() const;
+
+  // Byte 413, the category number; 0 while no data was set.
+  int Cat() const;
+
+  // The category's name (carvelle::CategoryName); empty above 29.
+  QString Category() const;
+
+ private:
+  QByteArray data_;
+};

@@ -1,0 +1,123 @@
+#include "model/PianoRollModel.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "format/SessionState.h"
+#include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
+
+namespace {
+
+constexpr int kFlag = SeqStepLayout::kLengthFlag;
+constexpr int kNoteOn = 0x90;
+constexpr int kNoteOff = 0x80;
+constexpr int kResetNote = 60;
+
+}  // namespace
+
+PianoRollModel::PianoRollModel() {
+  Seq_S[0] = std::make_unique<SequencePicture>(*this, 0);
+  Seq_S[1] = std::make_unique<SequencePicture>(*this, 1);
+  N_Height = 22;
+  ScaleVertical(2);
+}
+
+int PianoRollModel::GetDataU8(int offset) const { return Declaration_Module::State().EVL_EDIT.DATA.at(offset); }
+
+int PianoRollModel::OffsetNote(int layer, int track) { return SeqStepLayout::NoteOffset(layer, track); }
+
+int PianoRollModel::OffsetVel(int layer, int track) { return SeqStepLayout::VelocityOffset(layer, track); }
+
+int PianoRollModel::GetValueNote(int layer, int track, int step) const {
+  return GetDataU8(OffsetNote(layer, track) + step) % kFlag;
+}
+
+int PianoRollModel::GetValueVel(int layer, int track, int step) const {
+  return GetDataU8(OffsetVel(layer, track) + step) % kFlag;
+}
+
+int PianoRollModel::GetValueTie(int layer, int track, int step) const {
+  return GetDataU8(OffsetNote(layer, track) + step) >= kFlag ? 1 : 0;
+}
+
+bool PianoRollModel::IsTie(int layer, int track, int step) const { return GetValueTie(layer, track, step) > 0; }
+
+int PianoRollModel::GetNoteLength(int layer, int track, int step) const {
+  int count = 0;
+  while (step + count <= kSteps - 2 && GetValueTie(layer, track, step + count + 1) == 1) ++count;
+  return count;
+}
+
+int PianoRollModel::SequencerLen(int layer, int track) {
+  const int first = OffsetVel(layer, track);
+  int last = kSteps - 1;
+  for (int step = 0; step < kSteps; ++step) {
+    if (GetDataU8(first + step) < kFlag) {
+      last = step - 1;
+      break;
+    }
+  }
+  (layer == 0 ? SeqLen_A : SeqLen_B) = last;
+  return last;
+}
+
+bool PianoRollModel::IsNote(int layer, int track, int step) {
+  return step <= SequencerLen(layer, 0) && GetValueVel(layer, track, step) > 0;
+}
+
+void PianoRollModel::ScaleVertical(int zoom) {
+  if (zoom >= 0 && zoom <= 9) N_Height = 22 - 2 * zoom;
+}
+
+void PianoRollModel::PlayNoteOn(int note, int velocity) {
+  if (!PlayNotes_Enabled || note <= 1 || note > 127) return;
+  if (NotesPlayed[static_cast<size_t>(note)]) return;
+  Play_Note_OFF();
+  NotesPlayed[static_cast<size_t>(note)] = true;
+  carvelle::MidiOutput& midi = carvelle::Midi();
+  midi.SendControlChange(kNoteOn + midi.SendChannel(), note, velocity);
+}
+
+void PianoRollModel::Play_Note_OFF() {
+  carvelle::MidiOutput& midi = carvelle::Midi();
+  for (int note = 0; note < 128; ++note) {
+    if (!NotesPlayed[static_cast<size_t>(note)]) continue;
+    midi.SendControlChange(kNoteOff + midi.SendChannel(), note, 0);
+    NotesPlayed[static_cast<size_t>(note)] = false;
+  }
+}
+
+void PianoRollModel::FunResetTrack(int layer, int track, int first, int last) {
+  assert(track >= 0 && track < kTracks);
+  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  const int notes = OffsetNote(layer, track);
+  const int velocities = OffsetVel(layer, track);
+  auto reset = [&](int step, int velocity_byte) {
+    if (step < 0 || step >= kSteps) return;
+    data[static_cast<size_t>(notes + step)] = kResetNote;
+    data[static_cast<size_t>(velocities + step)] = static_cast<uint8_t>(velocity_byte);
+  };
+  const int length = SequencerLen(layer, 0);
+  if (track == 0) {
+    if (first > length) return;
+    // Only the given steps: a range that ends inside the sequence leaves
+    // the rest of track 0 alone.
+    for (int step = first; step <= std::min(length, last); ++step) reset(step, kFlag);
+    for (int step = length + 1; step <= last; ++step) reset(step, 0);
+    return;
+  }
+  for (int step = first; step <= last; ++step) reset(step, 0);
+}
+
+void PianoRollModel::FunResetAllTracks(int layer) {
+  for (int track = 0; track < kTracks; ++track) FunResetTrack(layer, track, 0, kSteps - 1);
+}
+
+namespace SeqX_Module {
+
+SequencerDrawing& State() { return carvelle::SessionState::Of<SequencerDrawing>(); }
+
+void Constructor() { State().SEQ_EDIT = std::make_unique<PianoRollModel>(); }
+
+}  // namespace SeqX_Module

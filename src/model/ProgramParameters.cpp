@@ -1,0 +1,57 @@
+#include "model/ProgramParameters.h"
+
+#include <memory>
+
+#include "format/SessionState.h"
+#include "model/ParameterLayout.h"
+
+namespace ProgramParameters {
+
+ParameterTable& Table() { return carvelle::SessionState::Of<ParameterTable>(); }
+
+namespace {
+
+struct State {
+  carvelle::ParameterControlsView g_no_controls;
+  carvelle::ParameterControlsView* g_controls = nullptr;
+};
+
+State& S() { return carvelle::SessionState::Of<State>(); }
+
+}  // namespace
+
+void SetParameterControls(carvelle::ParameterControlsView* controls) { S().g_controls = controls; }
+
+carvelle::ParameterControlsView& Controls() {
+  State& state = S();
+  return state.g_controls ? *state.g_controls : state.g_no_controls;
+}
+
+void LoadP6Parameters() {
+  ParameterTable& table = Table();
+  table.ParD.fill(carvelle::ParamDef{});
+  ParameterLayout::ConstructPar();
+  table.PAMP.fill(0);
+  // Several parameters can carry one NRPN number; the highest index wins.
+  for (int j = 0; j < carvelle::kParameterCount; ++j) {
+    const int nrpn = table.ParD[j].NRPN;
+    if (nrpn >= 0 && nrpn < static_cast<int>(table.PAMP.size())) table.PAMP[nrpn] = j;
+  }
+  // Every undefined row (and the category) carries NRPN 0, or 2048 in layer
+  // B, so the loop leaves these two entries at the last such row; give them
+  // back to parameter 0 and its layer-B twin.
+  table.PAMP[0] = 0;
+  table.PAMP[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
+  Controls().TableBuilt();
+}
+
+void Reset() {
+  // In place: the table is too large for a temporary on the stack.
+  ParameterTable& table = Table();
+  std::destroy_at(&table);
+  std::construct_at(&table);
+  ParameterLayout::State() = ParameterLayout::DisplayOrigin{};
+  Controls().TableReset();
+}
+
+}  // namespace ProgramParameters

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "model/ParamDef.h"
+
+namespace carvelle {
+
+// A program is 4096 parameters, one byte each: layer A 0..2047, layer B
+// 2048..4095. A parameter's number is its byte offset and, as a rule, its
+// NRPN number; layer B's numbers are layer A's plus 2048.
+inline constexpr int kParameterCount = 4096;
+inline constexpr int kLayerParameterCount = 2048;
+static_assert(kParameterCount == 2 * kLayerParameterCount);
+
+}  // namespace carvelle
+
+namespace carvelle {
+
+// The drawn controls of the program parameters (ui/widgets/param). The table
+// tells them when it has been built or emptied, and the model shows values
+// through them; the model includes nothing of theirs. Start-up installs the
+// one implementation (carvelle::ParameterControls::Install).
+class ParameterControlsView {
+ public:
+  virtual ~ParameterControlsView() = default;
+  // The table was built (LoadP6Parameters) or emptied (Reset).
+  virtual void TableBuilt() {}
+  virtual void TableReset() {}
+  // Shows `v` on parameter n's control, limited to its range, without
+  // sending and without an undo step.
+  virtual void ShowValue(int n, int v) { (void)n, (void)v; }
+  // Stores `v` as the value parameter n's control shows, drawing nothing.
+  virtual void StoreShownValue(int n, int v) { (void)n, (void)v; }
+  // The value parameter n's control shows; `fallback` without a control.
+  virtual int ShownValue(int n, int fallback) const { (void)n; return fallback; }
+};
+
+}  // namespace carvelle
+
+// The parameter table: one definition per program parameter, the map from
+// NRPN numbers back to parameters, and the editor groups' names and panel
+// geometry. Built once at start-up by LoadP6Parameters and read by
+// everything that shows, edits, sends or receives a parameter. The row
+// definitions themselves are in ParameterLayout. The drawn controls of the
+// parameters (ParV, GateV) are declared in ui/widgets/param/ParameterControls.h.
+namespace ProgramParameters {
+
+struct ParameterTable {
+  // Entries 0..4095 hold the parameter definitions, index = parameter
+  // number, set by LoadP6Parameters; 4096..4100 stay empty.
+  std::array<carvelle::ParamDef, 4101> ParD;
+
+  // Reverse map: PAMP[nrpn] is the parameter whose control carries that
+  // NRPN number, 0 where none does. Entries from 4096 up stay 0; receivers
+  // look up only numbers below 4096.
+  std::array<int, 6001> PAMP{};
+
+  // Editor groups by group number (1..24 the panels, 25, 104 names only).
+  std::array<QString, 201> GrpName;   // long name, the panel caption
+  std::array<QString, 201> GrpNameS;  // short name, put before a caption
+  std::array<int, 31> GrpLeft{};      // x on the current page; -2000 when not shown
+  std::array<int, 31> GrpTop{};       // 0 upper row, 172 lower row
+  std::array<int, 101> GrpWidth{};    // panel size in pixels
+  std::array<int, 101> GrpHeight{};
+};
+
+// This session's table: empty until LoadP6Parameters builds it.
+ParameterTable& Table();
+
+// x of a group panel that the current page does not show.
+inline constexpr int kHiddenLeft = -2000;
+
+// Builds the whole table: the definitions (ParameterLayout::ConstructPar,
+// which also lays out page 1), then PAMP; then the installed controls
+// build theirs (ParV and the global-setting controls). Called once at
+// start-up, before any window exists and before MIDI is opened. Calling it
+// again rebuilds the table: pointers taken from ParV before stay invalid.
+void LoadP6Parameters();
+
+// Installs the parameter controls (kept, not owned; nullptr for none).
+void SetParameterControls(carvelle::ParameterControlsView* controls);
+// The installed controls, or a stand-in that shows nothing.
+carvelle::ParameterControlsView& Controls();
+
+// Empties ParD, PAMP and the group arrays; the installed controls empty
+// ParV, GateV and the global-setting controls (for tests).
+void Reset();
+
+// Layer, sequencer, arpeggiator and sync switches (ProgramParametersSwitches.cpp).
+// Each makes every view that shows the state agree and, when asked, tells
+// the instrument: NRPN 4188 (sequencer run, 0 or 1) and 4190 (layer being
+// edited, 0 or 1).
+
+struct SyncSwitches {
+  // Layer sync as switched in the editor, and on an XY pad. Never both true.
+  bool PAR_SYNC = false;
+  bool PadLayer_SYNC = false;
+};
+
+// This session's switches, both off at start.
+SyncSwitches& Switches();
+
+// Runs (state > 0) or stops the poly sequencer of both layers: state > 0
+// first switches both arpeggiators off; the sequencer buttons show it, the
+// edit buffer's SequencerState takes it, the clock followers start or stop,
+// and with `send` NRPN 4188 goes out. `layer` is not used.
+void SetSequencerOnOff(int layer, int state, bool send);
+// Makes `layer` (0 A, 1 B; anything else counts as B) the edited layer.
+void SetCurrentLayer(int layer, bool send);
+// The edit buffer's SetArp(layer, state, apply).
+void SetArpOnOff(int layer, int state, bool apply);
+// The "Arp A On/Off" and "Arp B On/Off" commands: switches the arpeggiator
+// of `layer` (0 A, anything else B) of the edit buffer over: 0 when it was
+// on (its byte above 0), else 1. The value goes into that layer only, layer
+// sync notwithstanding, with the parameter's side effects (switching on
+// switches the sequencer off, unsent), then out as the parameter's NRPN.
+// Records no undo step.
+void ToggleArp(int layer);
+// "Layer A" for 0, "Layer B" for any other value.
+QString LayerName(int layer);
+// Sets one sync flag, clears the other, updates the pads' check boxes and
+// the sync lamp.
+void SetParSync(bool on);
+void set_PAD_SYNC(bool on);
+
+}  // namespace ProgramParameters

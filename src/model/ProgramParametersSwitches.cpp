@@ -1,0 +1,88 @@
+// The layer, sequencer, arpeggiator and sync switches of the editor.
+#include "format/ProgramFormat.h"
+#include "format/SessionState.h"
+#include "model/Declaration_Module.h"
+#include "model/MidiOutput.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramViews.h"
+
+namespace ProgramParameters {
+
+SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
+
+namespace {
+
+constexpr int kSequencerGroup = 17;
+constexpr int kDisplayGroup = 24;
+
+void ShowSyncState() {
+  using carvelle::PadKind;
+  for (PadKind pad : {PadKind::kMousePad, PadKind::kGenetics, PadKind::kMorpher}) {
+    if (auto* box = carvelle::ProgramViews::PadSync(pad)) box->SetValue(Switches().PadLayer_SYNC);
+  }
+  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SyncSetValue(true);
+}
+
+}  // namespace
+
+void SetSequencerOnOff(int /*layer*/, int state, bool send) {
+  if (state > 0) {
+    SetArpOnOff(0, 0, true);
+    SetArpOnOff(1, 0, true);
+  }
+  for (int layer : {0, 1}) {
+    if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup)) panel->SeqPolyButSet(state);
+  }
+  Declaration_Module::State().EVL_EDIT.SequencerState = state;
+  if (state != 0) {
+    carvelle::Midi().StartSequencerCursor();
+  } else {
+    carvelle::Midi().StopSequencerCursor();
+  }
+  if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnSequencerRun, state);
+}
+
+void SetCurrentLayer(int layer, bool send) {
+  // The field and NRPN 4190 know two layers; a received 5 means B.
+  layer = layer == 0 ? 0 : 1;
+  Declaration_Module::State().EVL_EDIT.EditBOn = layer;
+  carvelle::Midi().StopSequencerCursor();
+  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SControlSetValue(layer);
+  if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
+}
+
+void SetArpOnOff(int layer, int state, bool apply) {
+  Declaration_Module::State().EVL_EDIT.SetArp(layer, state, apply);
+}
+
+void ToggleArp(int layer) {
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  if (layer == 0) {
+    const int value = edit.ArpAOn() ? 0 : 1;
+    edit.SetParamChangeA(carvelle::kArpSwitchByte, value);
+    carvelle::Midi().SendNrpn(carvelle::kArpSwitchByte, value);
+  } else {
+    const int n = carvelle::kLayerSize + carvelle::kArpSwitchByte;
+    const int value = edit.ArpBOn() ? 0 : 1;
+    edit.SetParamChangeB(n, value);
+    carvelle::Midi().SendNrpn(n, value);
+  }
+}
+
+QString LayerName(int layer) {
+  return layer == 0 ? QStringLiteral("Layer A") : QStringLiteral("Layer B");
+}
+
+void SetParSync(bool on) {
+  Switches().PAR_SYNC = on;
+  Switches().PadLayer_SYNC = false;
+  ShowSyncState();
+}
+
+void set_PAD_SYNC(bool on) {
+  Switches().PadLayer_SYNC = on;
+  Switches().PAR_SYNC = false;
+  ShowSyncState();
+}
+
+}  // namespace ProgramParameters

@@ -1,0 +1,161 @@
+#include "model/SequencePicture.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "format/SessionState.h"
+#include "model/PianoRollModel.h"
+
+namespace {
+
+constexpr QRgb kWhiteRow = 0xFF67655C;
+constexpr QRgb kBlackRow = 0xFF5E5851;
+constexpr QRgb kGrid = 0xFF5F5B54;
+constexpr QRgb kBar = 0xFFF0A302;
+// Black laid through a mask of 0x5B: it covers (255 - 91) / 255 of what
+// lies below.
+constexpr int kShadeAlpha = 255 - 0x5B;
+// The view shows 50 notes; its first row is at most row 78 (notes 49..0).
+constexpr int kLowestFirstRow = 78;
+constexpr int kRowsAboveTopNote = 6;
+
+bool IsBlackKey(int note) {
+  switch (note % 12) {
+    case 1: case 3: case 6: case 8: case 10: return true;
+    default: return false;
+  }
+}
+
+int RowY(int note) { return SequencePicture::kNoteHeight * (127 - note); }
+
+// The note rows and step lines under every surface: the same for both
+// layers, drawn once and shared.
+QImage MakeGround() {
+  QImage image(SequencePicture::kWidth, SequencePicture::kHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  for (int note = 0; note < 128; ++note) {
+    p.fillRect(0, RowY(note), SequencePicture::kWidth, SequencePicture::kNoteHeight,
+               QColor::fromRgb(IsBlackKey(note) ? kBlackRow : kWhiteRow));
+  }
+  p.setPen(QColor::fromRgb(kGrid));
+  for (int step = 0; step < 64; ++step) {
+    p.drawLine(SequencePicture::kStepWidth * step, 0, SequencePicture::kStepWidth * step, SequencePicture::kHeight);
+  }
+  return image;
+}
+
+// The shade over the steps after the last one, shared the same way.
+QImage MakeShade() {
+  QImage image(SequencePicture::kStepWidth, SequencePicture::kHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(0, 0, 0, kShadeAlpha));
+  return image;
+}
+
+// Each picture is drawn the first time a surface needs it in a session and
+// kept by the session.
+struct GroundPicture {
+  QImage image;
+};
+
+struct ShadePicture {
+  QImage image;
+};
+
+const QImage& Ground() {
+  QImage& image = carvelle::SessionState::Of<GroundPicture>().image;
+  if (image.isNull()) image = MakeGround();
+  return image;
+}
+
+const QImage& Shade() {
+  QImage& image = carvelle::SessionState::Of<ShadePicture>().image;
+  if (image.isNull()) image = MakeShade();
+  return image;
+}
+
+}  // namespace
+
+void NoteSmClass::initialize(int layer, int track, int step) {
+  LAYER = layer;
+  TRACK = track;
+  STP = step;
+}
+
+void NoteSmClass::setNote(PianoRollModel& model) {
+  ON = false;
+  noteValue = 0;
+  const int last = model.SequencerLen(LAYER, 0);
+  if (STP > last) return;
+  if (model.IsTie(LAYER, TRACK, STP)) return;  // drawn as part of the bar before it
+  uWIDTH = 1;
+  if (STP < 63 && model.IsTie(LAYER, TRACK, STP + 1)) uWIDTH += model.GetNoteLength(LAYER, TRACK, STP);
+  noteValue = model.GetValueNote(LAYER, TRACK, STP);
+  Velocity = model.GetValueVel(LAYER, TRACK, STP);
+  ON = Velocity > 0;
+}
+
+void NoteSmClass::DrawMeSm(QPainter& g, const PianoRollModel& model) {
+  if (!ON) return;
+  noteValue = model.GetValueNote(LAYER, TRACK, STP);
+  g.fillRect(SequencePicture::kStepWidth * STP, RowY(noteValue), SequencePicture::kStepWidth * uWIDTH,
+             SequencePicture::kNoteHeight, QColor::fromRgb(kBar));
+}
+
+SequencePicture::SequencePicture(PianoRollModel& model, int layer)
+    : model_(model), LAYER(layer) {
+  // SURFACE, and the ground and shade it is drawn over, are made by the
+  // first RENDER, which covers all of it.
+  for (int step = 0; step < 64; ++step) {
+    for (int track = 0; track < 6; ++track) Cell(track, step).initialize(layer, track, step);
+  }
+}
+
+void SequencePicture::SETNOTES(int last) {
+  Most_Top_Note = 1;
+  for (int step = 0; step <= last && step < 64; ++step) {
+    for (int track = 0; track < 6; ++track) Cell(track, step).setNote(model_);
+  }
+}
+
+int SequencePicture::CenterIt(int last) {
+  SETNOTES(last);
+  int top = 1;
+  for (int step = 0; step <= last && step < 64; ++step) {
+    for (int track = 0; track < 6; ++track) {
+      const NoteSmClass& cell = Cell(track, step);
+      if (cell.ON) top = std::max(top, cell.noteValue);
+    }
+  }
+  return top;
+}
+
+void SequencePicture::RENDER() {
+  if (SURFACE.isNull()) SURFACE = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&SURFACE);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, Ground());
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const int last = model_.SequencerLen(LAYER, 0);
+  Most_Top_Note = CenterIt(last);
+  for (int step = 0; step <= last; ++step) {
+    for (int track = 0; track < 6; ++track) Cell(track, step).DrawMeSm(p, model_);
+  }
+  const QImage& shade = Shade();
+  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, shade);
+}
+
+void SequencePicture::PaintSequencer(QPainter& g, int left, int top, int, int) {
+  RENDER();
+  const int first_row = std::min(121 - Most_Top_Note, kLowestFirstRow);
+  // A note above 121 puts the first rows above the surface: they show the
+  // top row's ground rather than anything outside the picture.
+  const int missing = std::max(0, -first_row);
+  if (missing > 0) g.fillRect(left, top, Max_Width, kNoteHeight * missing, QColor::fromRgb(kWhiteRow));
+  const int source_y = kNoteHeight * std::max(0, first_row);
+  g.drawImage(QPoint(left, top + kNoteHeight * missing), SURFACE,
+              QRect(0, source_y, Max_Width, kViewHeight - kNoteHeight * missing));
+  g.setPen(Qt::black);
+  g.setBrush(Qt::NoBrush);
+  // The outline's outer edge is (left - 1, top - 1) .. (left + Max_Width, top + 250).
+  g.drawRect(QRect(left - 1, top - 1, Max_Width + 1, kViewHeight + 1));
+}

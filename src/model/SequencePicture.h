@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+class PianoRollModel;
+class QPainter;
+
+// One cell of a drawing surface: one step of one track of one layer, as
+// last read from the edit buffer.
+class NoteSmClass {
+ public:
+  void initialize(int layer, int track, int step);
+  // Reads the cell: a note starts here when the step lies inside the
+  // sequence, is no tie and has a velocity; uWIDTH counts the tied steps
+  // after it.
+  void setNote(PianoRollModel& model);
+  // The note's bar, 6 pixels a step and 5 a note, when ON.
+  void DrawMeSm(QPainter& g, const PianoRollModel& model);
+
+  int Velocity = 0;
+  int noteValue = 0;
+  bool ON = false;
+  int uWIDTH = 0;
+
+ private:
+  int LAYER = 0;
+  int TRACK = 0;
+  int STP = 0;
+};
+
+// The picture of one layer's whole poly sequence, 64 steps by 128 notes at
+// 6 x 5 pixels a cell (384 x 640; note 127 on the top row), rebuilt from
+// the edit buffer each time it is painted. The sequencer panels paint a
+// 378 x 250 window of it as their miniature.
+class SequencePicture {
+ public:
+  static constexpr int kStepWidth = 6;
+  static constexpr int kNoteHeight = 5;
+  static constexpr int kWidth = 64 * kStepWidth;
+  static constexpr int kHeight = 128 * kNoteHeight;
+  static constexpr int kViewHeight = 250;
+  static_assert(kWidth == 384 && kHeight == 640);
+
+  SequencePicture(PianoRollModel& model, int layer);
+  SequencePicture(const SequencePicture&) = delete;
+  SequencePicture& operator=(const SequencePicture&) = delete;
+
+  // Reads the cells of steps 0..last and answers the highest sounding
+  // note among them, at least 1.
+  int CenterIt(int last);
+  void SETNOTES(int last);
+  // Redraws SURFACE from the edit buffer (made here the first time).
+  void RENDER();
+  // RENDER, then draws a Max_Width x 250 window of the surface at
+  // (left, top), its first row chosen so that the highest note has six
+  // empty rows above it (at most row 78, notes 49..0), and a black frame
+  // around it. The last two arguments are not used.
+  void PaintSequencer(QPainter& g, int left, int top, int unused1, int unused2);
+
+  const QImage& Picture() const { return SURFACE; }  // null until the first RENDER
+
+  int Max_Width = 378;  // 63 steps: step 63 stays outside the view
+  int Most_Top_Note = 1;
+
+ private:
+  NoteSmClass& Cell(int track, int step) { return NOTES[track][step]; }
+
+  PianoRollModel& model_;
+  int LAYER = 0;
+  QImage SURFACE;
+  std::array<std::array<NoteSmClass, 64>, 6> NOTES;
+};

@@ -1,0 +1,34 @@
+#include "model/SequencerEditorState.h"
+
+#include <QPainter>
+#include <utility>
+
+#include "format/SessionState.h"
+#include "pictures/Pictures.h"
+
+namespace SequencerEditorState {
+
+EditorSelection& State() { return carvelle::SessionState::Of<EditorSelection>(); }
+
+namespace {
+
+constexpr int kTile = 100;
+
+}  // namespace
+
+void SetCurTrack(int track) {
+  EditorSelection& state = State();
+  state.Cur_Track = track;
+  if (state.track_view) state.track_view(track);
+}
+
+void SetTrackView(std::function<void(int track)> view) { State().track_view = std::move(view); }
+
+void MakeBackGround(QPainter& g, int width, int height) {
+  const QImage& tile = ::ParGBack();
+  for (int x = 0; x <= width; x += kTile) {
+    for (int y = 0; y <= height; y += kTile) g.drawImage(QPoint(x, y), tile, QRect(0, 0, kTile, kTile));
+  }
+}
+
+}  // namespace SequencerEditorState

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+class QPainter;
+
+// What the views of the sequencer editor share: the current track, the
+// velocity lane's step selection, and the tiled background of the sequencer
+// windows.
+namespace SequencerEditorState {
+
+struct EditorSelection {
+  // The editor's current track, 0..5.
+  int Cur_Track = 0;
+  // Steps selected in the velocity lane (entry 64 is never set).
+  std::array<bool, 65> step_Selected{};
+  // The link SetTrackView registered; empty while none is.
+  std::function<void(int track)> track_view;
+};
+
+// This session's selection.
+EditorSelection& State();
+
+// Makes `track` current, then lets the sequencer window's editor relight
+// its track buttons and reload its view (the link its window registers;
+// nothing while none is registered). The track is stored unchecked.
+void SetCurTrack(int track);
+// The sequencer window's editor registers here while it exists.
+void SetTrackView(std::function<void(int track)> view);
+
+// Tiles the 100 x 100 picture ParGBack over g from (0, 0): tile columns at
+// x = 0, 100, ... while x <= width, rows at y = 0, 100, ... while
+// y <= height. A negative width or height draws nothing.
+void MakeBackGround(QPainter& g, int width, int height);
+
+}  // namespace SequencerEditorState

@@ -1,0 +1,68 @@
+#include "model/SnapshotStore.h"
+
+#include "format/SessionState.h"
+
+namespace SnapshotStore {
+
+SnapshotList& State() { return carvelle::SessionState::Of<SnapshotList>(); }
+
+namespace {
+
+FileLinks& Links() { return State().links; }
+
+SnapshotsView*& View() { return State().view; }
+
+void MarkChanged() {
+  if (Links().changed) Links().changed();
+}
+
+}  // namespace
+
+void SetFileLinks(FileLinks links) { Links() = std::move(links); }
+
+const FileLinks& GetFileLinks() { return Links(); }
+
+void PreLoad() {
+  if (Links().preload) Links().preload();
+}
+
+void SetView(SnapshotsView* view) { View() = view; }
+
+void AddSnapShot(const ProgramRecord& program) {
+  PreLoad();
+  const int row = State().SnapPrgCount;
+  State().SnapPrg.resize(static_cast<size_t>(row) + 1);
+  State().SnapPrg[static_cast<size_t>(row)].CopyFrom(program);
+  ++State().SnapPrgCount;
+  if (View()) View()->SnapAdded(row);
+  MarkChanged();
+}
+
+bool IsValid(int i) {
+  return i >= 0 && i < State().SnapPrgCount && State().SnapPrg[static_cast<size_t>(i)].OK();
+}
+
+void Rename(int i, const QString& name) {
+  if (!IsValid(i)) return;
+  State().SnapPrg[static_cast<size_t>(i)].SetNameA(name);
+  MarkChanged();
+}
+
+void SetCategory(int i, int category) {
+  if (!IsValid(i) || category < 0 || category > 255) return;
+  State().SnapPrg[static_cast<size_t>(i)].SetCat(category);
+  MarkChanged();
+}
+
+void Clear() {
+  State().SnapPrgCount = 0;
+  MarkChanged();
+}
+
+QString Label(int i) {
+  const QString number = QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
+  if (!IsValid(i)) return number;
+  return number + QLatin1Char(' ') + State().SnapPrg[static_cast<size_t>(i)].trimName();
+}
+
+}  // namespace SnapshotStore

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "format/ProgramFormat.h"
+#include "model/EditCommand.h"
+
+// The undo history of the edit buffer: whole 4096-byte snapshots of
+// Declaration_Module::EVL_EDIT with a description each. Every step is
+// recorded by its command (carvelle::EditCommand) before the command changes
+// a byte, so that Undo gives back exactly the program before it and Redo the
+// program after it; bulk changes go through ProgramRecord::BulkEdit. Undo and
+// Redo put a snapshot back and send the whole program as one edit-buffer
+// dump. One instance,
+// SessionHistory::State().UNDO_PARAM, lives from start-up to quit; nothing
+// is saved. Captions go to the registered carvelle::UndoMenuView.
+class UndoHistory {
+ public:
+  // More than this many snapshots: the oldest kDropped go at the next step.
+  static constexpr int kMaxSnapshots = 100;
+  static constexpr int kDropped = 10;
+
+  // Empties both stacks and forgets everything (start-up and tests).
+  void Constructor();
+
+  // A step before parameter n (0..4095) changes; a run of changes to the
+  // same parameter is one step. Its description is the parameter's caption.
+  void AddParam(int n);
+  // A step once per run of edits with the same key, described by the
+  // command's caption.
+  void AddOnce(int key, carvelle::EditCommand command);
+  // A step every time, described by `description`, or by the command's
+  // caption when it is empty.
+  void AddMParams(carvelle::EditCommand command, const QString& description = QString());
+  // A step once per run of the same command (a slider swept through morph
+  // steps, offspring auditioned one after another): Undo gives back the
+  // program from before the run.
+  //
+  // Every run (of AddParam, AddOnce and AddRun) ends when another step is
+  // recorded and at every Undo and Redo, so that a step is never left out
+  // after a change that Undo would then take back with an older step.
+  void AddRun(carvelle::EditCommand command);
+
+  // Restores the last snapshot (the current state goes to the redo stack)
+  // through the edit buffer's SendUndo. Nothing when there is none, or
+  // while the history is marked reset. The captions then name the steps
+  // that Undo and Redo would take next ("Can't Undo" when there is none).
+  void FunctionUndo();
+  // The reverse of FunctionUndo.
+  void FunctionRedo();
+
+  // Marks the history reset after a whole program replaced the edit
+  // buffer: captions "Can't Undo " and "Can't Redo ", and Undo and Redo do
+  // nothing until the next recorded step; the stacks stay.
+  void ResetTotal();
+  // Marks it reset and empties the undo stack: captions "Undo", "Redo".
+  void Reset();
+
+  int UndoCount() const { return static_cast<int>(DATA_U.size() / kSnapshotSize); }
+  int RedoCount() const { return static_cast<int>(DATA_R.size() / kSnapshotSize); }
+  const QString& DescriptionOf(int i) const { return Description[static_cast<size_t>(i)]; }
+  bool Reseted() const { return reseted_; }
+
+ private:
+  static constexpr qsizetype kSnapshotSize = carvelle::kProgramSize;  // one whole program
+
+  void DataUAdd();
+  void ShowCaptions();
+  // Moves the last snapshot of `from` into the edit buffer, the buffer's
+  // bytes onto `to` (undo: from the undo stack to the redo stack).
+  void Step(QByteArray& from, QByteArray& to);
+  void Record(const QString& description);
+  void EndRuns();
+
+  QByteArray DATA_U;
+  QByteArray DATA_R;
+  std::array<QString, 201> Description;
+  int previous_ParNo = -1;
+  int previous_Desc = -1;
+  std::optional<carvelle::EditCommand> previous_run_;
+  bool reseted_ = false;
+};

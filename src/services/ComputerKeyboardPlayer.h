@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The computer keyboard as a small MIDI keyboard: twelve lower-case letters
+// play one octave of notes ("z" C ... "m" B), "o"/"p" step the octave, "u"/"i"
+// the note velocity, the space bar silences the instrument. A note is not
+// ended by a key-up event: the player marks the physical key (by its Mac
+// virtual key code) that started it, and MidiSetupTimers::TimerNote polls the key
+// state every 10 ms while a marked key may be held and ends the notes of
+// released keys. The marks also make auto-repeat harmless: a held key plays
+// once. Module state lives from start-up to quit.
+namespace ComputerKeyboardPlayer {
+
+inline constexpr int kKeyCodes = 257;
+
+struct KeyMarks {
+  // Per Mac key code: the key is held and its press was taken (a note was
+  // started, or an octave or velocity step made).
+  std::array<bool, kKeyCodes> NOTE_KEY{};
+};
+
+// This session's key marks.
+KeyMarks& State();
+
+// What the player made of a key.
+struct KeyPlay {
+  // The key was taken. A held note key is taken on every repeat and sends
+  // nothing more; a held octave or velocity key is not taken on its repeats.
+  bool taken = false;
+  // The status pop-up's text for an octave or velocity step ("Octave 2",
+  // "Note Velocity: 100"), else empty.
+  QString text;
+};
+KeyPlay PlayNoteON(const QString& key);
+// Ends what the released key `code` started; the note-off poll calls it.
+void PlayNoteOff(int code);
+// Sends the note-on of a player key: semitone + octave (at most 127) at
+// MIDIVolume on MIDI_CH (announced by the transport's NotePlayed, which
+// lights the piano), marks the key, arms the poll.
+void PlayKeyNoteOn(int semitone, int code);
+// Sends the note-off of a player key: for the note and channel its note-on
+// used, so changing the octave or the channel while a key is held leaves no
+// note hanging. Release velocity: the current MIDIVolume. `semitone` is the
+// key's; a key with no note sounding sends nothing.
+void PlayKeyNoteOff(int semitone, int code);
+
+// The note and channel the key `code` started, or -1 when none sounds.
+int SoundingNote(int code);
+int SoundingChannel(int code);
+
+// One tick of the note-off poll: asks the key state for codes 0..127, ends
+// the notes of marked keys that are no longer held, and answers whether any
+// key at all was held (the poll stops when none was).
+bool PollKeys();
+
+}  // namespace ComputerKeyboardPlayer

@@ -1,0 +1,149 @@
+#include "services/CurrentProgram.h"
+
+#include "format/MessageText.h"
+#include "format/ProgramFormat.h"
+#include "format/SessionState.h"
+#include "format/SevenBitPacking.h"
+#include "model/Declaration_Module.h"
+#include "model/DumpRouting.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferJobs.h"
+#include "services/ProgramMessages.h"
+
+namespace CurrentProgram {
+
+ProgramSelection& State() { return carvelle::SessionState::Of<ProgramSelection>(); }
+
+namespace {
+
+using carvelle::kEditDumpSize;
+using carvelle::kProgramDumpSize;
+// Dumps this short are shown to the user; other wrong lengths are ignored.
+constexpr int kShortDumpLimit = 15;
+constexpr int kBanks = carvelle::kBankCount;
+constexpr int kPrograms = carvelle::kProgramsPerBank;
+
+// Where the dumps go, and the slot the last program request asked for.
+struct Routing {
+  carvelle::DumpRoutingTarget* g_target = nullptr;
+  int g_requested_bank = -1;
+  int g_requested_program = -1;
+};
+Routing& S() { return carvelle::SessionState::Of<Routing>(); }
+
+// Clears a waiting job's mark; true when the job was waiting.
+bool TakeJob(bool& waiting) {
+  const bool was_waiting = waiting;
+  waiting = false;
+  return was_waiting;
+}
+
+// Shows a dump too short to be one; true when it was that short.
+bool ReportShortDump(const QByteArray& message) {
+  if (message.size() > kShortDumpLimit) return false;
+  if (S().g_target) {
+    S().g_target->ShowMessage(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                              .arg(message.size())
+                              .arg(carvelle::HexBytes(message)));
+  }
+  return true;
+}
+
+// The last bank of the group a multi-bank receive walks through, or -1.
+int LastBankOf(int receive_type) {
+  switch (receive_type) {
+    case 21: return 3;
+    case 22: return 7;
+    case 23: return 11;
+    default: return -1;
+  }
+}
+
+void NextOfBankReceive(int bank, int program) {
+  const int type = State().Receive_TYPE;
+  if (S().g_target == nullptr) return;
+  if (type >= 1 && type <= 12) {
+    if (program < kPrograms - 1) {
+      S().g_target->Fire_Req(5, bank, program + 1);
+    } else {
+      S().g_target->UpdateProgramBanks(bank);
+      S().g_target->CloseReceive();
+    }
+    return;
+  }
+  const int last_bank = LastBankOf(type);
+  if (last_bank < 0) return;
+  if (program < kPrograms - 1) {
+    S().g_target->Fire_Req(5, bank, program + 1);
+    return;
+  }
+  S().g_target->UpdateProgramBanks(bank);
+  if (bank >= last_bank) {
+    S().g_target->CloseReceive();
+  } else {
+    S().g_target->Fire_Req(5, bank + 1, 0);
+  }
+}
+
+}  // namespace
+
+void SoundDump(const QByteArray& message) {
+  if (ReportShortDump(message) || message.size() != kProgramDumpSize) return;
+  const int bank = static_cast<uint8_t>(message[4]);
+  const int program = static_cast<uint8_t>(message[5]);
+  // Only the twelve stored banks have slots; the instrument sends no other.
+  if (bank >= kBanks || program >= kPrograms) return;
+  // A receive takes only the program it asked for; a stray or late dump
+  // must not be stored in its place or move the receive on.
+  if (State().Receive_ON && (bank != S().g_requested_bank || program != S().g_requested_program)) return;
+  // A damaged dump (a stray high bit, another header, no closing byte)
+  // changes no slot; a receive then asks for the same program again.
+  if (!carvelle::CheckDump(message).ok()) return;
+  const QByteArray bytes = SevenBitPacking::UnPackData(message);
+  if (bytes.size() != carvelle::kProgramSize) return;
+  ProgramRecord& slot = Declaration_Module::State().PX_PROG[bank][program];
+  if (!State().Receive_ON) {
+    State().Cur_SBn = bank;
+    State().Cur_SPr = program;
+    (void)Declaration_Module::State().EVL_EDIT.SetData(bytes);
+    (void)slot.SetData(bytes);
+    if (S().g_target) S().g_target->UpdateProgramBanks(bank);
+    Declaration_Module::State().EVL_EDIT.Display_Sound();
+    return;
+  }
+  (void)slot.SetData(bytes);
+  S().g_requested_bank = S().g_requested_program = -1;
+  if (S().g_target) {
+    S().g_target->ReceiveProgress(program + 1, QStringLiteral("Receiving Program: ") +
+                                               Declaration_Module::FormatPrg(bank, program) +
+                                               QLatin1Char(' ') + slot.trimName());
+  }
+  NextOfBankReceive(bank, program);
+}
+
+void PanelDump(const QByteArray& message) {
+  if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
+  const QByteArray bytes = SevenBitPacking::UnPackData(message);
+  if (bytes.size() != carvelle::kProgramSize) return;
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  (void)edit.SetData(bytes);
+  EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
+  if (TakeJob(jobs.WRITE_ADD_toLIB) && S().g_target) S().g_target->AddToLibrary();
+  if (TakeJob(jobs.WRITE_ADD_toPHAN) && S().g_target) S().g_target->AddToPhantom();
+  if (TakeJob(jobs.WRITE_ADD_toWRITE) && S().g_target) S().g_target->OpenWriteDialog();
+  if (TakeJob(jobs.WRITE_ADD_toCOPY) && S().g_target) S().g_target->CopyToClipboard();
+  if (TakeJob(jobs.WRITE_ADD_toSAVE) && S().g_target) {
+    S().g_target->SaveToFile(ProgramMessages::FormatPxProgramEdit(edit), edit.trimName());
+  }
+  edit.Display_Sound();
+}
+
+void SetRequestedSlot(int bank, int program) {
+  S().g_requested_bank = bank;
+  S().g_requested_program = program;
+}
+
+void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target) { S().g_target = target; }
+carvelle::DumpRoutingTarget* DumpTarget() { return S().g_target; }
+
+}  // namespace CurrentProgram

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace carvelle {
+class DumpRoutingTarget;
+}
+
+// The current bank and program, the bank-receive flag, and the handlers of
+// the two program dumps the instrument sends.
+namespace CurrentProgram {
+
+struct ProgramSelection {
+  int Cur_SBn = 0;          // current bank, 0..11
+  int Cur_SPr = 0;          // current program, 0..127
+  bool Receive_ON = false;  // true while a bank receive runs
+  int Receive_TYPE = 0;     // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
+};
+
+// This session's current program and bank receive.
+ProgramSelection& State();
+
+// Pops up a menu of `items` at screen position (x, y) and waits: "-" adds a
+// separator, an empty text adds nothing but keeps its index. Returns the
+// index in `items` of the chosen caption, or -1 when the menu was dismissed
+// (also for an empty list). Defined in CurrentProgramPopMenu.cpp.
+int PopMenu(const QStringList& items, int x, int y);
+
+// A program dump (message 02). A whole, well-formed dump for a stored slot
+// (bank 0..11, program 0..127) is unpacked into that slot. Outside a bank
+// receive it also becomes the edit buffer and the current bank and program.
+// During a bank receive only the slot that was asked for last is taken; it
+// fills the slot, shows the progress and asks for the next program. A dump
+// of 0..15 bytes is shown in a message box; anything else is ignored and
+// changes nothing.
+void SoundDump(const QByteArray& message);
+
+// An edit-buffer dump (message 03). A whole, well-formed dump becomes the
+// edit buffer, then every waiting job is served (library, phantom bank,
+// write dialog, clipboard, save), each flag cleared before its job, and the
+// edit buffer is shown. Short dumps as for SoundDump; anything else is
+// ignored and changes nothing.
+void PanelDump(const QByteArray& message);
+
+// The slot of the last program request sent (InstrumentSysex::DumpRequest
+// with type 5); a bank receive takes only the dump for this slot.
+void SetRequestedSlot(int bank, int program);
+
+// Where the dumps reach other windows; null reaches none. The target must
+// stay alive while registered.
+void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target);
+carvelle::DumpRoutingTarget* DumpTarget();
+
+}  // namespace CurrentProgram

@@ -1,0 +1,70 @@
+#include "services/CurrentSamples.h"
+
+#include <QtDebug>
+
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
+#include "format/SessionState.h"
+#include "io/FolderFiles.h"
+#include "io/ResourceFiles.h"
+#include "model/MidiOutput.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileLoading.h"
+#include "services/InstrumentCheck.h"
+
+namespace layout = carvelle::resource_layout;
+
+namespace CurrentSamples {
+
+SampleList& State() { return carvelle::SessionState::Of<SampleList>(); }
+
+namespace {
+
+// What Samples() answers before the first load.
+struct EmptyTable {
+  const SampleCatalog table;
+};
+
+// DO NOT CHANGE: the instrument's number for the sample-names request.
+constexpr uint8_t kMsgSampleNamesRequest = 0x68;
+
+void Store(const QString& name, const QByteArray& block) {
+  const carvelle::Status written = FolderFiles::SavePrefer(name, block);
+  if (!written.ok()) qWarning().noquote() << "sample list:" << written.reason();
+}
+
+}  // namespace
+
+const SampleCatalog& Samples() {
+  const SampleList& list = State();
+  return list.SAMPLES ? *list.SAMPLES : carvelle::SessionState::Of<EmptyTable>().table;
+}
+
+void LoadSamples() {
+  auto table = std::make_shared<SampleCatalog>();
+  const QByteArray stored = FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile());
+  if (!table->LoadSampleData(stored).ok()) {
+    // The built-in list is checked when it is loaded; a bad one leaves the
+    // table empty and every lookup answers empty text.
+    (void)table->LoadSampleData(zizirar_i_smp());
+  }
+  State().SAMPLES = std::move(table);
+}
+
+carvelle::Status SaveSamples(const QByteArray& message) {
+  auto table = std::make_shared<SampleCatalog>();
+  if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
+  State().SAMPLES = std::move(table);
+  Store(Declaration_Module::DataUserFileName(), FileLoading::SaveSynthAllBanks());
+  Store(Declaration_Module::DataSampleFile(), message);
+  return carvelle::Status::Ok();
+}
+
+void RequestSampleNames() {
+  if (!carvelle::CheckInstrument(QStringLiteral("Requesting the sample list"))) return;
+  QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
+  request.append(static_cast<char>(carvelle::kSysexEnd));
+  carvelle::Midi().SendSysex(request);
+}
+
+}  // namespace CurrentSamples

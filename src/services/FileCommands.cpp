@@ -1,0 +1,227 @@
+#include "services/FileCommands.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+#include "format/FileTypes.h"
+#include "format/ProgramFormat.h"
+#include "format/SessionState.h"
+#include "io/SafeWrite.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramRecord.h"
+#include "model/ProgramViews.h"
+#include "model/Question.h"
+#include "services/FileLoading.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
+#include "services/PhantomFiles.h"
+#include "services/ProgramMessages.h"
+
+namespace FileCommands {
+
+ChosenFile& State() { return carvelle::SessionState::Of<ChosenFile>(); }
+
+namespace {
+
+// A loaded file shorter than this is no program file of any kind.
+constexpr int kShortestProgramFile = 5;
+// A snapshot file shorter than this holds no program.
+constexpr int kShortestSnapshotFile = 200;
+// A dropped file shorter than this is ignored.
+constexpr int kShortestDrop = 10;
+
+QString ProgramFilter() {
+  return FileTypes::Filter({&FileTypes::P6SingleProgram(), &FileTypes::RawSysex()});
+}
+
+QString BankFilter() {
+  return FileTypes::Filter({&FileTypes::ProgramBank(), &FileTypes::RawSysex()});
+}
+
+QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
+
+void Chosen(const QString& path) {
+  State().FILEMAN_FileName = path;
+  Migration_Module::DefaultPath() = path;
+  FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
+}
+
+// Tells the user why the chosen or dropped file was not loaded.
+void Refused(const QString& why) {
+  carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
+                     .arg(FileLoading::State().FILEMANFileName, why));
+}
+
+// The chosen file's bytes; false when cancelled or unreadable (reported).
+bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
+  QByteArray bytes;
+  const carvelle::Status read = FileLoadAs(title, filter, QString(), &bytes);
+  if (!read.ok()) {
+    carvelle::Tell(read.reason());
+    return false;
+  }
+  if (State().FILEMAN_FileName.isEmpty()) return false;  // cancelled
+  *data = std::move(bytes);
+  return true;
+}
+
+bool SaveChosen(const QByteArray& data, const QString& title, const QString& filter,
+                const QString& name) {
+  const carvelle::Status saved = FileSaveAs(data, title, filter, name);
+  if (!saved.ok()) {
+    carvelle::Tell(saved.reason());
+    return false;
+  }
+  return !State().FILEMAN_FileName.isEmpty();  // empty: cancelled
+}
+
+bool LoadProgram(bool to_slot, int bank, int prog) {
+  QByteArray data;
+  if (!LoadChosen(QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data)) return false;
+  QString error;
+  if (data.size() < kShortestProgramFile) {
+    error = QStringLiteral("program file: %1 bytes").arg(data.size());
+  } else if (FileLoading::LoadProgramSingleFile(data, bank, prog, to_slot).Report(&error)) {
+    return true;
+  }
+  Refused(error);
+  return false;
+}
+
+// Replaces the stored programs of `bank` with the accepted messages of a
+// program bank file; slots whose message was skipped keep their program.
+carvelle::Status DropBank(const QByteArray& bytes, int bank) {
+  if (bank < 0 || bank >= carvelle::kBankCount) {
+    return carvelle::Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
+  }
+  std::array<QByteArray, 128> programs;
+  if (const carvelle::Status read = FileLoading::ReadBankFile(bytes, &programs); !read.ok()) return read;
+  auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
+  for (size_t slot = 0; slot < programs.size(); ++slot) {
+    if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
+  }
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
+  return carvelle::Status::Ok();
+}
+
+Files_Module::DialogRequest Request(const QString& title, const QString& filter,
+                                    const QString& name) {
+  State().FILEMAN_FileName.clear();
+  Files_Module::DialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.start_path = Migration_Module::DefaultPath();
+  request.suggested_name = name;
+  return request;
+}
+
+}  // namespace
+
+carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
+                              QByteArray* data) {
+  const QString path = Files_Module::ChooseOpenFile(Request(title, filter, name));
+  if (path.isEmpty()) {
+    data->clear();
+    return carvelle::Status::Ok();
+  }
+  Chosen(path);
+  return carvelle::SafeWrite::ReadFile(path, data);
+}
+
+carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
+                              const QString& filter, const QString& name) {
+  const QString path =
+      Files_Module::ChooseSaveFile(Request(title, filter, PhantomFiles::checkFileName(name)));
+  if (path.isEmpty()) return carvelle::Status::Ok();
+  Chosen(path);
+  return Migration_Module::SaveFile(path, data);
+}
+
+bool SaveSingleProgramAs(const QByteArray& data, const QString& name) {
+  return SaveChosen(data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
+}
+
+bool LoadRamProgramAs(const QString&) { return LoadProgram(false, 0, 0); }
+
+bool LoadRomProgramAs(const QString&, int bank, int prog) { return LoadProgram(true, bank, prog); }
+
+bool SaveSingleBankAs(int bank, const QString& name) {
+  const QByteArray text = FileLoading::ProgramBankFileText(bank);
+  if (text.isEmpty()) {
+    carvelle::Tell(QStringLiteral("Program Bank not complete!"));
+    return false;
+  }
+  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
+}
+
+bool LoadSingleBankAs(int bank, const QString&) {
+  QByteArray data;
+  if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
+  std::array<QByteArray, 128> programs;
+  const carvelle::Status read = FileLoading::ReadBankFile(data, &programs);
+  if (!read.ok()) {
+    Refused(read.reason());
+    return false;
+  }
+  // Skipped messages leave no gap: the loader then finds no whole bank.
+  QByteArray joined;
+  for (const QByteArray& program : programs) joined += program;
+  if (joined.isEmpty()) return true;
+  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
+  if (!loader) {
+    Refused(QStringLiteral("The bank loader is not available."));
+    return false;
+  }
+  loader->LoadBanksToBanks(joined, FileLoading::State().FILEMANFileName, bank);
+  return true;
+}
+
+bool SaveSnapShots(const QString& name) {
+  const QByteArray text = FileLoading::SnapShotsText();
+  if (text.size() < carvelle::kProgramSize) {
+    carvelle::Tell(QStringLiteral("Nothing to save."));
+    return false;
+  }
+  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Library"), LibraryFilter(), name);
+}
+
+bool LoadSnapShots(const QString&) {
+  QByteArray data;
+  if (!LoadChosen(QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data)) return false;
+  QString error;
+  if (data.size() < kShortestSnapshotFile) {
+    error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());
+  } else if (FileLoading::LoadSnapFile(data).Report(&error)) {
+    return true;
+  }
+  Refused(error);
+  return false;
+}
+
+bool Drop_File(const QString& path, int, const QString& kind, int bank) {
+  if (path.isEmpty()) return false;
+  FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
+  QByteArray bytes;
+  QString error;
+  if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
+    carvelle::Tell(error);
+    return false;
+  }
+  bool ok = false;
+  if (bytes.size() < kShortestDrop) {
+    error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
+  } else if (kind == QLatin1String(kDropProgEdit)) {
+    ok = FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).Report(&error);
+  } else if (kind == QLatin1String(kDropBankData)) {
+    ok = DropBank(bytes, bank).Report(&error);
+  } else if (kind == QLatin1String(kDropAllData)) {
+    ok = FileLoading::LoadSynthAll(bytes).Report(&error);
+  } else {
+    return false;
+  }
+  if (!ok) Refused(error);
+  return ok;
+}
+
+}  // namespace FileCommands

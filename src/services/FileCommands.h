@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include "format/Status.h"
+
+// The open and save dialogs of program, bank, snapshot and library files,
+// and the commands that read and write those files through them. Refused
+// files and failed writes are reported to the user by message box, naming
+// the file and the numbers; a cancelled dialog stays silent. Everything
+// runs on the GUI thread; the dialogs are modal.
+namespace FileCommands {
+
+struct ChosenFile {
+  // The native path chosen in the last dialog of this module; empty after
+  // a cancel.
+  QString FILEMAN_FileName;
+};
+
+// This session's last choice.
+ChosenFile& State();
+
+// Open dialog starting at Migration_Module::DefaultPath. Stores the whole
+// chosen file in *data (empty when cancelled or when the file is empty);
+// fails with the reason, *data untouched, when it could not be read. A
+// chosen file becomes FILEMAN_FileName and DefaultPath.
+carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
+                              QByteArray* data);
+
+// Save dialog starting at DefaultPath, suggesting PhantomFiles::checkFileName of
+// `name`; writes `data` whole to the chosen file, which becomes
+// FILEMAN_FileName and DefaultPath. Succeeds with FILEMAN_FileName empty
+// when cancelled; fails with the reason, the old file untouched, when the
+// write failed.
+carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
+                              const QString& filter, const QString& name);
+
+// Single program files: saves `data` (a 4096-byte program or its 4688-byte
+// edit-buffer dump) as chosen.
+bool SaveSingleProgramAs(const QByteArray& data, const QString& name);
+// Loads a chosen single-program file into the edit buffer, or into the
+// stored and instrument slot (bank 0..7, prog 0..127). True when a program
+// was loaded. The text argument is not read.
+bool LoadRamProgramAs(const QString& text = QString());
+bool LoadRomProgramAs(const QString& text, int bank, int prog);
+
+// Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
+// not complete!" when a program holds no data); loads one into the bank
+// loader with `bank` as its preselected destination.
+bool SaveSingleBankAs(int bank, const QString& name);
+bool LoadSingleBankAs(int bank, const QString& text = QString());
+
+// Snapshot export and import ("Nothing to save." for an empty list).
+bool SaveSnapShots(const QString& name = QString());
+bool LoadSnapShots(const QString& text = QString());
+
+// The drop kinds.
+inline constexpr char kDropProgEdit[] = "ProgEdit";  // single program into the edit buffer
+inline constexpr char kDropAllData[] = "AllData";    // All Banks Data file to the bank loader
+inline constexpr char kDropBankData[] = "BankData";  // program bank file into stored bank `bank`
+
+// Loads a dropped file by its kind. True when something was loaded; a
+// refused file is reported. `index` is not read.
+bool Drop_File(const QString& path, int index, const QString& kind, int bank);
+
+}  // namespace FileCommands

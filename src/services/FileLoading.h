@@ -1,0 +1,268 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "format/Status.h"
+#include "io/SavedContent.h"
+#include "model/Declaration_Module.h"
+
+class ProgramRecord;
+
+namespace carvelle {
+
+// The bank loader window as the file readers see it: it stages programs
+// read from a file in banks of its own and lets the user choose where they
+// go. The readers never change the stored banks themselves. The window
+// registers with FileLoading::SetBankLoader while it exists.
+class BankLoader {
+ public:
+  virtual ~BankLoader() = default;
+  // Stages `data` (4096-byte programs back to back) in whole banks of 128;
+  // `status` is shown in the window's status line. `data` may be a view
+  // into the caller's bytes, valid during the call only: copy what is kept. With exactly one bank
+  // staged and `bank` 0..11 that bank is preselected as the destination;
+  // -1 preselects none.
+  virtual void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) = 0;
+  // Files the messages of FileLoading::State().SysexCol into staging banks by
+  // their own bank and slot bytes. Every message there is a well-formed
+  // program dump (F0 01 30 02, bank 0..11, slot 0..127, data below 0x80,
+  // F7), so the bytes can be used as indices without a further check.
+  virtual void LoadSysexToBanks(const QString& status, int bank) = 0;
+};
+
+// The snapshot list of the main window as the file side sees it.
+struct SnapshotList {
+  // Appends a copy of the program (preloading the stored file first while
+  // FileLoading::State().SnapShots_PreLoaded is false) and marks the list
+  // changed (SnapShots_Modified).
+  std::function<void(const ProgramRecord&)> AddSnapShot;
+  std::function<int()> SnapPrgCount;
+  // REQUIRES: 0 <= i < SnapPrgCount().
+  std::function<const ProgramRecord&(int i)> SnapPrg;
+};
+
+}  // namespace carvelle
+
+// Readers and writers of the program files: the three bank data files of
+// the data folder and the all-banks data file, the snapshot file, single
+// program files, program bank files and SysEx files.
+//
+// Every reader checks the length first, then the markers, then the counts,
+// and changes the edit buffer, the stored banks or the snapshots only once
+// everything was accepted. A refused input leaves them as they were and the
+// reader returns false with a message naming the file kind and the numbers.
+namespace FileLoading {
+
+struct FileLoads {
+  FileLoads();
+  // Waits for a load of the stored bank files under way, which would write
+  // the banks, without taking it in.
+  ~FileLoads();
+  FileLoads(const FileLoads&) = delete;
+  FileLoads& operator=(const FileLoads&) = delete;
+
+  // The title the bank loader shows for a file handed to it: the chosen
+  // file's name, set by the dialogs and drops before they hand a file on.
+  QString FILEMANFileName;
+  // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
+  // file order; LoadSysexFileToBanks keeps only the program dumps it
+  // accepts, as views into the loaded file's bytes that stay valid until
+  // its next call: copy an entry's bytes (QByteArray(e.constData(),
+  // e.size())) to keep them longer.
+  QList<QByteArray> SysexCol;
+  // The stored snapshot file was read in this run (never cleared).
+  bool SnapShots_PreLoaded = false;
+  // The snapshot list gained programs since the stored file was read; quit
+  // writes "pxsnap.ini" only when set.
+  bool SnapShots_Modified = false;
+
+  // What the readers and writers below keep for themselves (the windows
+  // they reach, what the stored files hold, a load under way).
+  struct Own;
+  const std::unique_ptr<Own> own;
+};
+
+// This session's file state.
+FileLoads& State();
+
+// ---- Tagged payloads ----
+
+// The bytes strictly between the first `start_tag` of `source` and the
+// first `end_tag` that begins at byte 15 (counting from 1) or later; empty
+// when either is missing or the end tag comes first. Used with one-byte
+// tags F0 and F7 to cut a message out of a file, and by the template and
+// library readers.
+QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end_tag,
+                              const QByteArray& source);
+
+// ---- Bank data files ----
+
+// The payload of banks 0..3, 4..7 and 8..11: their programs' 4096 bytes,
+// bank by bank, slot 0 first.
+QByteArray FormatUser();
+QByteArray FormatFactory();
+QByteArray FormatAddOn();
+// Whole bank data files of those banks: "PX______Data>" payload
+// "<PX______Data", 2,097,178 bytes when every program holds data.
+QByteArray SaveSynthAllBanks();
+QByteArray SaveSynthFactoryBanks();
+QByteArray SaveSynthAddONBanks();
+// As SaveSynthAllBanks, into *text, whose block is used again when it
+// is not shared (for a caller that writes the file many times).
+void SaveSynthAllBanks(QByteArray* text);
+
+// Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
+// and tells the bank lists. Any other length or bank changes nothing and
+// fails.
+carvelle::Status LoadSynthBankData(int bank, const QByteArray& data);
+
+// Start-up loads of the stored files, each given the file's whole text
+// (empty when it is missing). An accepted text fills the file's four
+// banks; otherwise the file's fallback does: the User banks take the
+// default banks that ship with the program, the Factory banks the same
+// when those are complete, the Add-on banks the basic program. Fails with
+// the reason when a non-empty text was refused.
+carvelle::Status PreLoadUser(const QByteArray& file_text);
+carvelle::Status PreLoadFactory(const QByteArray& file_text);
+carvelle::Status PreLoadAddOn(const QByteArray& file_text);
+
+// Reads a stored bank file from `file` (open for reading) in steps of
+// 64 KiB, putting its programs into the four banks of `banks` from
+// `first_bank` and
+// fingerprinting it on the way, so that no copy of the whole file is made.
+// Answers the fingerprint of the whole file when the whole-text check would
+// accept it; nothing when the file must be read whole to tell (it does not
+// begin with the start tag, is short, a read failed or the end tag is not
+// right after the payload). The banks may then hold part of the file.
+std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank,
+                                                                 Declaration_Module::ProgramBanks& banks);
+
+// Reads the three stored files from the data folder and loads them in the
+// order Factory, User, Add-on. A stored file that is refused is moved aside
+// (FolderFiles::SetAside) so the next quit writes a fresh one in its
+// place; one that cannot be moved aside is never overwritten (its PreSave
+// fails and says so). Returns one line per refused file. A load under way
+// (BeginBankFiles) ends first and is not taken in.
+QStringList PreLoadBankFiles();
+
+// PreLoadBankFiles in two halves, so that start-up goes on while the files
+// are read. BeginBankFiles has a worker thread read and check the three
+// files and fill the banks of each file it accepts, touching nothing else
+// (a load under way ends first); nothing may read the stored banks until
+// WaitForBankFiles has taken the load in. WaitForBankFiles, on the GUI
+// thread, waits for the worker (or reads the files itself when none could
+// be started), gives the other banks their fallback, tells the bank lists,
+// moves refused files aside and returns what PreLoadBankFiles would have;
+// nothing when no load is under way. A renewed FileLoads waits for a load under way.
+void BeginBankFiles();
+bool BankFilesPending();
+QStringList WaitForBankFiles();
+
+// Quit-time writes of the three stored files; fail with the reason when a
+// file could not be written or was kept because it could not be read.
+carvelle::Status PreSaveUser();
+carvelle::Status PreSaveFactory();
+carvelle::Status PreSaveAddOn();
+
+// Fills the quit steps of the three bank files (written at every quit) and
+// of the snapshot file (written when SnapShots_Modified) of
+// Additions_Module::QuitApp.
+void InstallQuitSteps();
+
+// An opened or dropped All Banks Data file: its four User banks go to the
+// bank loader (nothing in the stored banks changes). Fails with the reason
+// when the file is refused or no loader is there.
+carvelle::Status LoadSynthAll(const QByteArray& file_text);
+
+// The bank loader window; nullptr removes it.
+void SetBankLoader(carvelle::BankLoader* loader);
+carvelle::BankLoader* BankLoaderWindow();
+
+// ---- Snapshot files ----
+
+void SetSnapshotList(carvelle::SnapshotList list);
+
+// The snapshot file text of the current list: "PX______Libr>", every
+// snapshot's 4096 bytes in list order, "<PX______Libr".
+QByteArray SnapShotsText();
+
+// Reads "pxsnap.ini" once per run, before the first snapshot is added:
+// its snapshots are added ahead of any of the run, and the list does not
+// count as changed afterwards. A missing or empty file leaves the list
+// empty and is read again at the next need. A damaged file is moved aside
+// and its whole records are kept; the list then counts as changed, so the
+// next quit writes a fresh file. Fails with the reason (shown to the user
+// by the caller) for a damaged file.
+carvelle::Status PreLoadSnapShots();
+
+// Writes "pxsnap.ini" from the list (the 26-byte file of the two tags for
+// an empty list). Fails with the reason when it could not be written or
+// the damaged file could not be moved aside.
+carvelle::Status PreSaveSnapShots();
+
+// Appends the snapshots of a snapshot export or a program library file.
+// Fails with the reason, nothing added, when the file holds no whole
+// records between the tags.
+carvelle::Status LoadSnapFile(const QByteArray& file_text);
+
+// ---- Single program files ----
+
+// The 4096 program bytes of a single-program file: the whole file at 4096
+// bytes; bytes 2..4097 at 4097; at 4688..4691 the message between the
+// first F0 and the first F7 from byte 15 on, framed again, which must be a
+// well-formed edit-buffer or program dump. Anything else fails with the
+// reason, *record untouched.
+carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
+
+// Loads a single-program file into the edit buffer (to_slot false: sent as
+// an edit-buffer dump with the undo step "Program load") or into the
+// stored slot (bank 0..7, prog 0..127) and the instrument's slot. Fails
+// with the reason, nothing changed and nothing sent, when the file or the
+// slot is refused.
+carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
+                                          bool to_slot);
+
+// ---- Bank and SysEx files ----
+
+// Splits `bytes` into its F0..F7 messages (into SysexCol) and returns their
+// number. Bytes outside messages are skipped; an F0 without an F7 after it
+// ends the split. Linear in the length.
+int SortSysexFile(const QByteArray& bytes);
+
+// The 128 slots of a program bank file: 128 messages, or 256 of which the
+// first 128 count; message k + 1 is slot k. A slot whose message is not
+// 4690 bytes long stays empty (skipped); a 4690-byte message that is no
+// well-formed program dump refuses the whole file. A refused file fails
+// with the reason, *programs untouched.
+carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs);
+
+// The program bank file of a bank (128 program dumps, 600,320 bytes), or
+// empty when a program of the bank holds no data.
+QByteArray ProgramBankFileText(int bank);
+
+// The four User banks as 512 program dumps (2,401,280 bytes).
+QByteArray SaveAllBanksasSysexFile();
+
+// A SysEx file's program dumps to the bank loader. Only well-formed
+// program dumps with bank 0..11 and slot 0..127 are kept in SysexCol; the
+// number of other messages goes to *skipped. Fails with the reason when
+// no such dump was found or no loader is there.
+carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nullptr);
+
+// ---- OS update ----
+
+// Opens the instrument OS update window modally; it loads its file through
+// Migration_Module::LoadFileAs. Nothing while no window is registered.
+void OSUPDATER();
+void SetOsUpdater(std::function<void()> open_window);
+
+}  // namespace FileLoading

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "format/Status.h"
+#include "io/SavedContent.h"
+#include "model/ProgramRecord.h"
+
+
+// The engine behind the sound generators: the table of the parameters that
+// generation may change (one row each, addressed by row number, which is a
+// stored format), the filter that says which rows and layers take part, the
+// settings blocks kept in the generator's settings file, breeding of 128
+// children from two parents, the 101-step morph series and the morph graph.
+//
+// Every exclusion filter panel owns one object, and so does the XY pad's
+// preset store (for its parameter menu only). Objects are independent of
+// each other; everything runs on the GUI thread.
+class GeneratorEngine {
+ public:
+  // Breeding modes, the genetics panel's button indexes.
+  static constexpr int kModeMix = 0;
+  static constexpr int kModeMorph = 1;
+  static constexpr int kModeMutate = 2;
+  static constexpr int kModeRandom = 3;
+
+  // Settings blocks and their file.
+  static constexpr int kFilterBytes = 1000;
+  static constexpr int kButSetBytes = 1000;
+  static constexpr int kPadSetBytes = 100;
+  static constexpr int kSettingsFileBytes = kFilterBytes + kButSetBytes + kPadSetBytes;  // 2100
+  static constexpr int kLastGroupBox = 121;  // group check boxes 0..121 of the filter panel
+  static constexpr int kGeneticsCode = 77;   // "soundGen.prfn"
+  static constexpr int kMorpherCode = 88;    // "soundMorph.prfn"
+
+  // PadPop's answer for a menu closed without a choice ("NONE" gives -1).
+  static constexpr int kMenuDismissed = 10000;
+
+  // Builds the table (InitGenerator) with every row taking part, no layer
+  // included, zeroed settings blocks and no graph picture.
+  GeneratorEngine();
+  virtual ~GeneratorEngine() = default;
+
+  // ---- The table ----
+  std::vector<int> GenPar_Inx;       // row → layer-A parameter number
+  std::vector<QString> GenPar_Desc;  // row → name, shown as stored
+  std::vector<int> GenPar_Group;     // row → group number (100: name characters)
+  int GenPar_Count = 0;              // number of the LAST row (273), not a count
+  int GenUsablePar_Count = 0;        // last row an XY pad axis can take (251)
+  std::vector<int> Exclude_Par;      // the exempt rows, ascending
+
+  // ---- Filter state and settings blocks ----
+  // LAY_F[0]: layer A takes part; LAY_F[1]: layer B.
+  std::array<bool, 2> LAY_F{false, false};
+  // One byte per row: 0 takes part, any other value excludes the row.
+  QByteArray GfFilter;
+  // One byte per group check box of the filter panel: 1 checked.
+  QByteArray GfButset;
+  // The host panel's XY pad record; kept, never looked into.
+  QByteArray GfPadset;
+  // The settings file was tried (the view switching sets it).
+  bool Pref_Loaded = false;
+
+  void SetParFilter(int row, bool excluded);
+  void SetLayerFilter(int layer, bool included);
+  void SetButFilter(int index, bool checked);
+
+  // ---- Breeding ----
+  // Breeds 128 children of PX_PROG(bankA, progA) and PX_PROG(bankB, progB)
+  // into Declaration_Module::MW_Kid(0..127). Every computed byte lies
+  // within its parameter's range; bytes of excluded rows, of layers not
+  // included and of no row are the first parent's. The two bytes of a
+  // 16-bit pair are never bred (a byte-wise mix leaves the pair's range):
+  // they keep the first parent's value. Draws come from a generator seeded
+  // with `seed`, or freshly from the system when there is none. Returns
+  // false and replaces no child when a parent is missing or not loaded.
+  bool GeneratePx(int mode, int bankA, int progA, int bankB, int progB,
+                   std::optional<uint32_t> seed = std::nullopt);
+
+  // ---- Morph series ----
+  ProgramRecord MOM_PRG;  // program A
+  ProgramRecord DAD_PRG;  // program B
+  // Replaces Morphing::State().Morphers(0..100) by the series from MOM_PRG to
+  // DAD_PRG: step s holds trunc(a + (b - a) * s / 100) clamped to the
+  // parameter's range, in the rows and layers that take part; every other
+  // byte is program A's. Returns false and replaces nothing when either
+  // program is not loaded.
+  bool MorphFunction();
+
+  // ---- Settings files ----
+  // Writes GfFilter, GfButset and GfPadset (2100 bytes) as the file of
+  // the code unless the file already holds them (as read or last written);
+  // a failure keeps the old file and says why. Another code
+  // writes nothing and fails.
+  carvelle::Status FileSaveInstance(int code);
+  // Reads the file of the code: the filter bytes of every row, the group
+  // boxes 0..121 and the pad record. True when loaded. A missing or empty
+  // file returns false; a shorter (damaged or foreign) or unreadable file
+  // returns false too and is moved aside, so the next save cannot replace
+  // what the user may still want. Nothing changes on false.
+  bool FileLoadInstance(int code);
+  static QString SettingsFileName(int code);  // "" for an unknown code
+
+  // ---- Morph graph ----
+  // One column of the morph graph per row that takes part in layer A, in
+  // row order: the parameter's group and the heights of program A's,
+  // program B's and the shown step's values (bytes of parameters reaching
+  // above 127 halved).
+  struct GraphColumns {
+    std::vector<int> group;
+    std::vector<int> program_a;
+    std::vector<int> program_b;
+    std::vector<int> shown;
+  };
+  // The columns of step `step` of the series; nothing when a program or the
+  // step is missing.
+  std::optional<GraphColumns> MorphGraphColumns(int step) const;
+
+  // ---- Parameter menu of the XY pad ----
+  // Builds the grouped menu into Declaration_Module::BaseMenu, pops it up
+  // at the pointer and returns the chosen row, -1 for "NONE", or
+  // kMenuDismissed when it was closed without a choice. x and y are not
+  // used (the pointer's position at the time of showing counts).
+  int PadPop(int x, int y);
+
+ protected:
+  // Appends the rows of the table.
+  virtual void InitGenerator();
+
+ private:
+  void AddRow(const QString& name, int parameter, int group, bool exempt = false);
+  // True for a row the engine computes: it takes part and its parameter is
+  // no byte of a 16-bit pair.
+  bool Computes(int row) const;
+
+  // What the settings file last read or written holds: a save of the same
+  // bytes writes nothing.
+  carvelle::SavedContent saved_;
+};

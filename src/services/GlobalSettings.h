@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace carvelle {
+
+// The global settings panel as the exchange with the instrument sees it.
+// The panel registers with GlobalSettings::SetPanel while it lives.
+class GlobalsPanel {
+ public:
+  virtual ~GlobalsPanel() = default;
+  // Shows `value` in the control of dump index `index` and redraws it;
+  // sends nothing.
+  virtual void ParSetValue(int index, int value) = 0;
+  // Shows every value of GlobalSettings::State().MAIN_PAR (nothing before the panel
+  // is built).
+  virtual void DisplayMain() = 0;
+  // The MIDI setup window's channel selector shows `channel` (0 all
+  // channels, 1..16) when that window is open.
+  virtual void ShowMidiChannel(int channel) = 0;
+};
+
+}  // namespace carvelle
+
+// The instrument's global settings, indexed by their place in the
+// global-parameters dump (0..100).
+namespace GlobalSettings {
+
+// The settings' drawn controls, GlobalSettings::MprV, are declared with
+// their builder in ui/widgets/param/PGlobals_Module.h.
+
+inline constexpr int kValues = 101;
+// Dump index of "MIDI Channel:".
+inline constexpr int kChannelIndex = 2;
+
+struct ReceivedValues {
+  // The values last received from the instrument; 0 until a dump arrives.
+  std::array<int, kValues> MAIN_PAR{};
+};
+// This session's values.
+ReceivedValues& State();
+
+// The text of `value` for a value-text kind of the global table ("OFF",
+// "Channel 3", "Curve 8", "LPF Half" ...); the empty text for a value the
+// kind does not name. Kind 17 names the tunings (MasterScale).
+QString MainValDes(int kind, int value);
+// The name of alternative tuning 0..64; any other value in decimal.
+QString MasterScale(int value);
+
+// Pops up the menu of the value texts of `kind` at the pointer moved
+// `xOffset` pixels left, listing the values min..max up to the first one
+// without a text, each item tagged with its value; the menu is left in
+// Declaration_Module::BaseMenu. Returns the chosen value, or -1 when the
+// menu was dismissed. `third` is not read.
+int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
+
+// The panel the exchange updates, or nullptr (kept, not owned).
+void SetPanel(carvelle::GlobalsPanel* panel);
+carvelle::GlobalsPanel* Panel();
+
+// A global-parameters dump received from the instrument (F0 01 30 0F, one
+// value per dump index, F7). The values after the header, without the
+// closing F7 and at most 101 of them, go to MAIN_PAR in index order; the
+// indices the dump does not reach keep their values. The editor's channel
+// follows "MIDI Channel:" when the dump reaches it with a value 0..16, and
+// the panel shows every value. Sends nothing.
+void MainDump(const QByteArray& message);
+
+// The editor's send channel for a "MIDI Channel:" value: 1..16 send on
+// value - 1, 0 (all channels) on channel 0. A value outside 0..16 is no
+// channel and changes nothing.
+void FollowChannel(int value);
+
+// An edit made on the panel's control `index`: mode 99 first asks the
+// value from the menu of the control's value texts (a dismissed menu ends
+// here); the value, held to the control's range, is shown through the panel
+// and then, unless the edit buffer follows a change from outside the
+// editor (received values being applied, a program being shown) or
+// `send` is false, goes to the instrument as NRPN `nrpn` on the editor's
+// current channel. An edit of "MIDI Channel:" switches the editor's channel
+// after that message. MAIN_PAR is not changed.
+void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send);
+
+// The channel chosen in the MIDI setup window (0 all channels, 1..16):
+// tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on
+// the editor's current channel), then the editor sends on channel - 1
+// (channel 0 for all channels). MAIN_PAR shows it after the next dump.
+void SetMidiChan(int channel);
+
+}  // namespace GlobalSettings

@@ -1,0 +1,105 @@
+#include "services/InstrumentSysex.h"
+
+#include <cassert>
+
+#include "format/MessageText.h"
+#include "format/ProgramFormat.h"
+#include "format/ResourceLayouts.h"
+#include "midi/MidiConnection.h"
+#include "midi/OnlineCheck.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/DumpRouting.h"
+#include "model/EditBuffer.h"
+#include "services/CurrentProgram.h"
+#include "services/MidiSetupTimers.h"
+#include "services/ProgramExchange.h"
+
+namespace InstrumentSysex {
+
+QString DisplayExcl(const QByteArray& message) { return carvelle::HexBytes(message); }
+
+namespace {
+
+using carvelle::kMsgEditDump;
+using carvelle::kMsgProgramDump;
+using carvelle::kGlobalsDumpMin;
+using carvelle::kGlobalsDumpSize;
+using carvelle::kSysexEnd;
+// A global-parameters dump longer than the settings have room for is still
+// taken: the values past the last setting are left out where it is stored.
+
+
+bool HasFrame(const QByteArray& message) {
+  return message.size() >= 5 && message.startsWith(Declarations::State().QHEAD) &&
+         static_cast<uint8_t>(message.back()) == kSysexEnd;
+}
+
+}  // namespace
+
+void MIDIExclRec(const QByteArray& message) {
+  // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
+  // short dump still reaches the user; everything else needs the frame.
+  if (message.size() < 4 || !message.startsWith(Declarations::State().QHEAD)) return;
+  const uint8_t number = static_cast<uint8_t>(message[3]);
+  const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
+  if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
+  if (ProgramExchange::Exchange().EXCH_ENA) {
+    // Right after an exchange or a replacement the next complete message,
+    // whatever its kind, is the instrument's echo of the write: dropped.
+    ProgramExchange::Exchange().EXCH_ENA = false;
+    return;
+  }
+  carvelle::DumpRoutingTarget* target = CurrentProgram::DumpTarget();
+  const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
+                                             carvelle::ChangeOrigin::kInstrument);
+  switch (number) {
+    case kMsgProgramDump:
+      MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+      CurrentProgram::SoundDump(message);
+      break;
+    case kMsgEditDump:
+      MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+      CurrentProgram::PanelDump(message);
+      break;
+    case carvelle::kMsgGlobalsDump:
+      if (message.size() < kGlobalsDumpMin) return;
+      MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+      if (MidiSetupTimers* io = MidiSetupTimers::Existing()) io->SetOnLine();
+      if (target) target->MainDump(message);
+      break;
+    case carvelle::kMsgSampleNames:
+      if (message.size() < carvelle::resource_layout::kSampleNamesMinSize) return;
+      if (target) target->SaveSamples(message);
+      break;
+    default:
+      break;
+  }
+}
+
+void DumpRequest(int type, int bank, int prog) {
+  assert(type == 5 || type == 6 || type == 14);
+  QByteArray buffer = Declarations::State().QHEAD;
+  switch (type) {
+    case 5:
+      buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));
+      buffer.append(static_cast<char>(bank));
+      buffer.append(static_cast<char>(prog));
+      CurrentProgram::SetRequestedSlot(bank, prog);
+      break;
+    case 6:
+      OnlineCheck::OnLineTest(carvelle::kEditDumpSize);
+      buffer.append(static_cast<char>(carvelle::kMsgEditRequest));
+      break;
+    case 14:
+      OnlineCheck::OnLineTest(kGlobalsDumpSize);
+      buffer.append(static_cast<char>(carvelle::kMsgGlobalsRequest));
+      break;
+    default:
+      return;
+  }
+  buffer.append(static_cast<char>(kSysexEnd));
+  MidiConnection::Send_sysex(buffer);
+}
+
+}  // namespace InstrumentSysex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// SysEx handling of the instrument's messages.
+namespace InstrumentSysex {
+
+// The message as readable hexadecimal text: each byte in upper case without
+// leading zeros, single blanks between them ("F0 1 30 2 F7"); empty for an
+// empty message.
+QString DisplayExcl(const QByteArray& message);
+
+// Dispatches one complete SysEx message received from the instrument,
+// F0 .. F7 included, on its message number (byte 3), as changes from the
+// instrument (carvelle::ChangeOrigin::kInstrument):
+// 02 program dump, 03 edit-buffer dump, 0F global parameters (which also
+// show the instrument on-line in the MIDI setup), 69 sample names. A
+// program, edit-buffer or global dump marks the instrument as present.
+// Only messages that begin F0 01 30 and end F7 are taken; global and
+// sample dumps must have a length they can be read from. Anything else is
+// dropped and changes nothing.
+void MIDIExclRec(const QByteArray& message);
+
+// Builds the request of `type` and sends it: 5 asks for program `prog` of
+// `bank` (both sent as given); 6 the edit buffer and 14 the global
+// parameters, each after a connection check.
+// REQUIRES: type is 5, 6 or 14.
+void DumpRequest(int type, int bank, int prog);
+
+}  // namespace InstrumentSysex

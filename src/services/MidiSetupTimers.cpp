@@ -1,0 +1,313 @@
+#include "services/MidiSetupTimers.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <utility>
+
+#include "format/ProgramFormat.h"
+#include "format/SessionState.h"
+#include "midi/MidiConnection.h"
+#include "midi/MidiService.h"
+#include "midi/OnlineCheck.h"
+#include "midi/ReceivedChangeTarget.h"
+#include "midi/Transport.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
+#include "services/ComputerKeyboardPlayer.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferTarget.h"
+#include "services/InstrumentSysex.h"
+#include "services/MidiPorts.h"
+
+namespace {
+
+// The session's MidiSetupTimers, made by the first Get(); deleted when the session
+// ends or is renewed, which stops its timers.
+struct Instance {
+  Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  // Through QObject, whose destructor is public and virtual.
+  ~Instance() { delete static_cast<QObject*>(std::exchange(g_instance, nullptr)); }
+  MidiSetupTimers* g_instance = nullptr;
+};
+Instance& S() { return carvelle::SessionState::Of<Instance>(); }
+
+// NRPN numbers of the editor's own switches (not program parameters).
+constexpr int kNrpnSequencer = carvelle::kNrpnSequencerRun;
+constexpr int kNrpnLayer = carvelle::kNrpnEditedLayer;
+constexpr int kNrpnUnison = carvelle::kNrpnUnisonMode;
+using carvelle::kNrpnIgnored;
+
+}  // namespace
+
+MidiSetupTimers& MidiSetupTimers::Get() {
+  Instance& instance = S();
+  if (instance.g_instance == nullptr) instance.g_instance = new MidiSetupTimers(QCoreApplication::instance());
+  return *instance.g_instance;
+}
+
+MidiSetupTimers* MidiSetupTimers::Existing() { return S().g_instance; }
+
+void MidiSetupTimers::ConnectReceivers(carvelle::Transport& transport) {
+  using carvelle::Transport;
+  QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
+  QObject::connect(&transport, &Transport::SysexReceived, receivers,
+                   [](const QByteArray& message) { InstrumentSysex::MIDIExclRec(message); });
+  QObject::connect(&transport, &Transport::NrpnReceived, receivers,
+                   [] { Get().ArmParameterTimer(); });
+  QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [](int bank) {
+    CurrentProgram::State().Cur_SBn = bank;
+    Get().ArmParameterTimer();
+  });
+  QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [](int program) {
+    CurrentProgram::State().Cur_SPr = program;
+    Get().ArmParameterTimer();
+  });
+}
+
+bool MidiSetupTimers::InstrumentAnswers() {
+  const carvelle::MidiService* service = carvelle::CurrentMidiService();
+  if (service == nullptr || service->OpenOutputIndex() < 0) return false;
+  // A check under way counts the instrument off line until it answers; the
+  // setup's status keeps the last probe's outcome meanwhile.
+  const MidiSetupTimers* io = Existing();
+  return MidiConnection::ProgramTransport().instrument_online() || (io != nullptr && io->StatusState() == Status::kOnLine);
+}
+
+void MidiSetupTimers::Poll() {
+  Get().SetOffLine();
+  OnlineCheck::OnLineTest();
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+}
+
+void MidiSetupTimers::ShowMidiSetup() {
+  if (carvelle::MidiSetupView* view = Get().View()) view->ShowSetup();
+}
+
+MidiSetupTimers::MidiSetupTimers(QObject* parent) : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
+  PArMIDITimer.setInterval(10);
+  PArMIDITimer.setSingleShot(true);
+  SearchForIF.setInterval(1000);
+  SearchForIF.setSingleShot(true);
+  TimerConn.setInterval(500);
+  TimerNote.setInterval(10);
+  connect(&PArMIDITimer, &QTimer::timeout, this, &MidiSetupTimers::PArMIDITimerAction);
+  connect(&SearchForIF, &QTimer::timeout, this, &MidiSetupTimers::SearchForIFAction);
+  connect(&TimerConn, &QTimer::timeout, this, &MidiSetupTimers::TimerConnAction);
+  connect(&TimerNote, &QTimer::timeout, this, &MidiSetupTimers::TimerNoteAction);
+  TimerConn.start();
+}
+
+MidiSetupTimers::~MidiSetupTimers() {
+  // Deleted by its parent, the application, while the session still holds it.
+  Instance& instance = S();
+  if (instance.g_instance == this) instance.g_instance = nullptr;
+}
+
+void MidiSetupTimers::Changed() {
+  if (view_) view_->SetupStateChanged();
+}
+
+QString MidiSetupTimers::StatusCaption() const {
+  switch (status_) {
+    case Status::kInitial:
+      return QStringLiteral("Important: Some MIDI Interfaces require device connections in "
+                            "the Utilities/AudioMIDISetup");
+    case Status::kNotConnected:
+      return QStringLiteral("Not Connected");
+    case Status::kOnLine:
+      return QStringLiteral("ORVANE:  ZIZIRAR I ON-LINE");
+  }
+  return QString();
+}
+
+void MidiSetupTimers::SetOffLine() {
+  status_ = Status::kNotConnected;
+  status_visible_ = true;
+  TimerConn.start();
+  Changed();
+}
+
+void MidiSetupTimers::SetOnLine() {
+  status_ = Status::kOnLine;
+  status_visible_ = true;
+  TimerConn.stop();
+  Changed();
+}
+
+bool MidiSetupTimers::DeviceListChanged() const {
+  carvelle::MidiService* service = carvelle::CurrentMidiService();
+  if (service == nullptr) return false;
+  return service->InputPortNames().size() != MidiConnection::Ports().MIDIPORT_IN_COUNT ||
+         service->OutputPortNames().size() != MidiConnection::Ports().MIDIPORT_OUT_COUNT;
+}
+
+void MidiSetupTimers::SearchForIFAction() {
+  SearchForIF.stop();
+  const QString wanted = QStringLiteral("zizirar i:zizirar i");
+  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_IN_COUNT; ++k) {
+    if (MidiConnection::Ports().MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
+    MidiConnection::Ports().MIDI_IN_NUMBER = k - 1;
+    MidiPorts::MidiInActivate();
+  }
+  for (int l = 1; l <= MidiConnection::Ports().MIDIPORT_OUT_COUNT; ++l) {
+    if (MidiConnection::Ports().MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
+    MidiConnection::Ports().MIDI_OUT_NUMBER = l - 1;
+    MidiPorts::MidiOutActivate();
+    Poll();
+    return;
+  }
+}
+
+void MidiSetupTimers::TimerConnAction() {
+  if (status_ != Status::kNotConnected) {
+    status_visible_ = true;
+    TimerConn.stop();
+    Changed();
+    return;
+  }
+  status_visible_ = !status_visible_;
+  Changed();
+  if (DeviceListChanged()) DisplayDevices();
+}
+
+void MidiSetupTimers::TimerNoteAction() {
+  if (!ComputerKeyboardPlayer::PollKeys()) TimerNote.stop();
+}
+
+void MidiSetupTimers::DisplayDevices() {
+  MidiPorts::ListPorts();
+  if (view_) view_->PortsListed();
+  {
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
+    // The lists show the ports that are open, whatever the numbers said, so
+    // the window never shows a connection that does not exist.
+    carvelle::MidiService* service = carvelle::CurrentMidiService();
+    const auto open_index = [service](auto query) { return service ? query(service) : -1; };
+    in_selection = open_index([](carvelle::MidiService* s) {
+      return s->OpenInputIndex(carvelle::PortRole::kInstrument);
+    });
+    out_selection = open_index([](carvelle::MidiService* s) { return s->OpenOutputIndex(); });
+    kbd_selection = open_index([](carvelle::MidiService* s) {
+      return s->OpenInputIndex(carvelle::PortRole::kKeyboard);
+    });
+    kbd_check = kbd_selection >= 0;
+    MidiConnection::Ports().MIDI_IN_NUMBER = in_selection;
+    MidiConnection::Ports().MIDI_OUT_NUMBER = out_selection;
+    MidiConnection::Ports().MIDI_KBD_NUMBER = kbd_selection;
+    Changed();
+  }
+  Poll();
+}
+
+void MidiSetupTimers::InputListAction(int row) {
+  if (kbd_check && kbd_selection == row) kbd_check = false;
+  in_selection = row;
+  Changed();
+  MidiPorts::ReactivateMidi(in_selection, out_selection);
+}
+
+void MidiSetupTimers::OutputListAction(int row) {
+  out_selection = row;
+  Changed();
+  MidiPorts::ReactivateMidi(in_selection, out_selection);
+}
+
+void MidiSetupTimers::KeyboardListAction(int row) {
+  // The controller keyboard cannot use the instrument's input port.
+  if (row == in_selection) {
+    Changed();
+    return;
+  }
+  kbd_selection = row;
+  if (kbd_check) {
+    MidiConnection::Ports().MIDI_KBD_NUMBER = row;
+    MidiPorts::MidiKbdActivate();
+  } else {
+    MidiPorts::MidiKbdDeactivate();
+    MidiConnection::Ports().MIDI_KBD_STRING.clear();
+  }
+  Changed();
+}
+
+void MidiSetupTimers::KeyboardCheckClicked(bool on) {
+  if (on && (kbd_selection < 0 || kbd_selection == in_selection)) {
+    kbd_check = false;
+    Changed();
+    return;
+  }
+  if (on) {
+    MidiConnection::Ports().MIDI_KBD_NUMBER = kbd_selection;
+    MidiPorts::MidiKbdActivate();
+    carvelle::MidiService* service = carvelle::CurrentMidiService();
+    kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
+  } else {
+    MidiPorts::MidiKbdDeactivate();
+    MidiConnection::Ports().MIDI_KBD_STRING.clear();
+    kbd_check = false;
+  }
+  Changed();
+}
+
+void MidiSetupTimers::Activate() { DisplayDevices(); }
+
+void MidiSetupTimers::ArmParameterTimer() { PArMIDITimer.start(); }
+
+void MidiSetupTimers::PArMIDITimerAction() {
+  PArMIDITimer.stop();
+  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  const carvelle::ReceivedJob job = transport.TakeReceivedJob();
+  if (transport.ParameterQueue().Count > 0) {
+    const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
+                                               carvelle::ChangeOrigin::kInstrument);
+    NrpnQueue& queue = transport.ParameterQueue();
+    while (queue.Count > 0) {
+      const int n = queue.A[0];
+      const int v = queue.B[0];
+      queue.Remove();
+      FirePar(n, v);
+    }
+  }
+  if (job == carvelle::ReceivedJob::kLoadSelectedProgram && target_ != nullptr) {
+    const int bank = CurrentProgram::State().Cur_SBn;
+    const int program = CurrentProgram::State().Cur_SPr;
+    // A selection naming no stored slot leaves the edit buffer alone.
+    if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
+      target_->LoadStoredProgram(bank, program);
+    }
+  }
+}
+
+void MidiSetupTimers::FirePar(int n, int v) {
+  if (target_ == nullptr || n < 0 || n == kNrpnIgnored) return;
+  if (n < 2 * carvelle::kLayerSize) {
+    const int index = target_->ParameterIndex(n);
+    if (index == 0 && n != 0) return;
+    int min = 0;
+    int max = 0;
+    if (target_->ParameterRange(index, &min, &max)) v = std::clamp(v, min, max);
+    if (n < carvelle::kLayerSize) {
+      target_->SetParamChangeA(index, v);
+    } else {
+      target_->SetParamChangeB(index, v);
+    }
+    return;
+  }
+  switch (n) {
+    case kNrpnLayer:
+      if (v == 0 || v == 1) target_->SetCurrentLayer(v);
+      return;
+    case kNrpnUnison:
+      target_->SetUnisonMaximum(v != 0 ? 16 : 8);
+      return;
+    case kNrpnSequencer:
+      target_->SetSequencerOnOff(0, v == 1);
+      target_->SetSequencerOnOff(1, v == 1);
+      return;
+    default:
+      target_->MainParameter(n, v);
+      return;
+  }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace carvelle {
+class ReceivedChangeTarget;
+class Transport;
+
+// The MIDI setup window, as the shared MidiSetupTimers object sees it.
+class MidiSetupView {
+ public:
+  virtual ~MidiSetupView() = default;
+  // The status line, the port lists' selections or the keyboard check
+  // changed; the window shows MidiSetupTimers's state again.
+  virtual void SetupStateChanged() {}
+  // The port names were listed again.
+  virtual void PortsListed() {}
+  // MidiSetupTimers::ShowMidiSetup was called.
+  virtual void ShowSetup() {}
+};
+
+}  // namespace carvelle
+
+// The MIDI setup's shared timers and their actions. The setup window shows
+// this object's state; the object itself lives from MIDI start-up to quit,
+// whether the window is open, hidden or was never shown, so an armed timer
+// never dies with a window.
+//
+// Reached as MidiSetupTimers::Get(), created on first use as a child of the
+// application object and held by the session, which deletes it when it ends
+// or is renewed. Not copyable.
+class MidiSetupTimers : public QObject {
+  Q_OBJECT
+
+ public:
+  static MidiSetupTimers& Get();
+  // The instance if one exists, else null; never creates one.
+  static MidiSetupTimers* Existing();
+
+  // Subscribes what the services do with received messages to `transport`:
+  // SysEx goes to InstrumentSysex::MIDIExclRec, a queued NRPN arms the
+  // queue timer, a selected stored bank or program becomes
+  // CurrentProgram::State().Cur_SBn / Cur_SPr and arms the timer. Wiring again
+  // replaces the earlier connections.
+  static void ConnectReceivers(carvelle::Transport& transport);
+
+  // Whether the instrument can be reached: an output port is open and the
+  // instrument answered the last connection check (or, while a check is
+  // under way, the last probe of the MIDI setup).
+  static bool InstrumentAnswers();
+  // Probes the instrument: the setup's status line shows "Not Connected",
+  // the on-line flag is cleared and the global-parameters request goes out;
+  // the instrument's answer marks it on-line.
+  static void Poll();
+  // Shows the MIDI setup window.
+  static void ShowMidiSetup();
+
+  MidiSetupTimers(const MidiSetupTimers&) = delete;
+  MidiSetupTimers& operator=(const MidiSetupTimers&) = delete;
+
+  // 10 ms, single shot: drains the received-parameter queue.
+  QTimer PArMIDITimer;
+  // 1000 ms, single shot, started by MIDI start-up: the instrument search.
+  QTimer SearchForIF;
+  // 500 ms, repeating until the instrument answers: the connection watch.
+  QTimer TimerConn;
+  // 10 ms, repeating while notes are held on the computer keyboard.
+  QTimer TimerNote;
+
+  // Arms PArMIDITimer (restarts its 10 ms when already armed).
+  void ArmParameterTimer();
+
+  // The queue timer's action: applies every queued NRPN pair in arrival
+  // order as the instrument's changes (carvelle::ChangeOrigin), then,
+  // when a bank select or program change arrived, loads that stored
+  // program. Pairs queued before a program
+  // selection are thus applied before the load, never after it.
+  void PArMIDITimerAction();
+  // Applies one received NRPN `n` = `v`. Values of program parameters are
+  // clamped to the parameter's range; a layer switch takes only 0 or 1.
+  void FirePar(int n, int v);
+
+  // Where received changes go: the edit buffer (carvelle::EditBufferTarget)
+  // unless another target is registered; null applies nothing. The target
+  // must stay alive while registered.
+  void SetReceivedChangeTarget(carvelle::ReceivedChangeTarget* target) { target_ = target; }
+  carvelle::ReceivedChangeTarget* ReceivedTarget() const { return target_; }
+
+  // ---- Status line ----
+  enum class Status : uint8_t { kInitial, kNotConnected, kOnLine };
+  Status StatusState() const { return status_; }
+  // "Important: Some MIDI Interfaces require ...", "Not Connected" or
+  // "ORVANE:  ZIZIRAR I ON-LINE".
+  QString StatusCaption() const;
+  // 0xFF5959 bold while not connected, else 0xFFFFFF.
+  unsigned StatusColor() const { return status_ == Status::kNotConnected ? 0xFF5959u : 0xFFFFFFu; }
+  bool StatusBold() const { return status_ == Status::kNotConnected; }
+  // Blinks while not connected.
+  bool StatusVisible() const { return status_visible_; }
+
+  // Shows the not-connected state and starts the connection watch.
+  void SetOffLine();
+  // Shows the on-line state and stops the connection watch.
+  void SetOnLine();
+  // True when the service's port counts differ from the last listing.
+  bool DeviceListChanged() const;
+
+  // The instrument search, once, a second after start-up: opens every input
+  // and the first output whose name is the instrument's, letter case
+  // ignored, and probes when an output was found.
+  void SearchForIFAction();
+  // Every 500 ms while not connected: blinks the status line and, when the
+  // number of ports changed, lists them again and probes; stops otherwise.
+  void TimerConnAction();
+  // Every 10 ms while the computer keyboard holds notes: ends the notes of
+  // released keys (ComputerKeyboardPlayer::PollKeys) and switches itself off on the
+  // first tick that finds no key held.
+  void TimerNoteAction();
+
+  // ---- Port lists ----
+  // Rows selected in the input, output and keyboard lists (-1 none) and
+  // the keyboard check, as the window shows them.
+  int in_selection = -1;
+  int out_selection = -1;
+  int kbd_selection = -1;
+  bool kbd_check = false;
+
+  // Lists the ports again, shows the ports actually open as the lists'
+  // selections and the keyboard check, and probes. Opens no port.
+  void DisplayDevices();
+  // The user selected `row` in the input, output or keyboard list, or
+  // clicked the keyboard check (now `on`).
+  void InputListAction(int row);
+  void OutputListAction(int row);
+  void KeyboardListAction(int row);
+  void KeyboardCheckClicked(bool on);
+  // The window became active: lists again and probes.
+  void Activate();
+
+  // The window that shows this state; null for none. Must stay alive while
+  // registered.
+  void SetView(carvelle::MidiSetupView* view) { view_ = view; }
+  carvelle::MidiSetupView* View() const { return view_; }
+
+ private:
+  explicit MidiSetupTimers(QObject* parent);
+  ~MidiSetupTimers() override;
+  void Changed();
+
+  carvelle::ReceivedChangeTarget* target_;
+  carvelle::MidiSetupView* view_ = nullptr;
+  Status status_ = Status::kInitial;
+  bool status_visible_ = true;
+};

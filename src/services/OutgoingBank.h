@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "model/ProgramRecord.h"
+
+namespace carvelle {
+class TransmitView;
+}
+
+// One bank of 128 programs on its way into the instrument: the programs,
+// the bank the object stands for and the destination of the write under
+// way. The bank commands build their own objects for every transfer; the
+// bank loader stages its banks in TransferStaging::State().P5_Bank. Every program
+// is a copy, never shared with the stored banks, the phantom banks or a
+// loaded file. Copyable (about half a megabyte).
+class OutgoingBank {
+ public:
+  static constexpr int kPrograms = 128;
+
+  // 128 programs that hold no data; `bank` becomes BankIndex.
+  explicit OutgoingBank(int bank);
+
+  std::vector<ProgramRecord> PRG;  // slot k at index k; kPrograms entries
+  int BankIndex;               // 0..11, the source bank
+  int send_To_Bank = 0;         // destination of the write under way
+  int INCR = 0;                 // next program to send, 0..128
+  int NumberOfProg = 0;         // programs a collection loader placed
+  bool Bank_OK = false;         // a collection loader placed a program
+
+  // The slot label of this bank (Declaration_Module::FormatPrg).
+  QString GetProgFormat(int slot) const;
+
+  // Opens the transmit window for this object into `destination` (type 0).
+  // `flag` has no effect. Returns when the window has closed.
+  void SendBank(int destination, bool flag);
+  // Opens the transmit window (type 4) for the staged banks
+  // TransferStaging::P5_Bank(sources[k]) into destinations[k]; a slot that
+  // holds no staged bank sends as an empty bank.
+  // REQUIRES: sources.size() == destinations.size()
+  void SendSelected(const std::vector<int>& sources, const std::vector<int>& destinations,
+                     bool flag);
+  // The staged banks of the User and Factory groups (0..7), each into the
+  // bank of the same number (type 3).
+  void SendBanksAll(bool flag);
+
+  // Fills this object from the stored bank BankIndex, then SendBank.
+  void WriteBank(int destination, bool flag);
+  // The stored banks 0..3 (type 1), 4..7 (type 2) or 0..7 (type 3), each
+  // copied into an object of its own and written into the bank of the same
+  // number.
+  void WriteBanksUser(bool flag);
+  void WriteBanksFactory(bool flag);
+  void WriteBanksAll(bool flag);
+  // The Add-on banks take no program dumps: this opens nothing and tells
+  // the user so.
+  void WriteBanksAddon(bool flag);
+  // Fills this object from the phantom bank on show (PhantomFiles::Phantoms().PhanP) and
+  // writes it into `bank`.
+  void WriteBankPhantom(int bank, bool flag);
+
+  // The paced write of one bank, driven by the transmit window:
+  // TransmitStart sends program 0 at once and arms the program timer;
+  // every tick runs TransmitProg, which sends the next valid program (an
+  // invalid slot sends nothing and reads "..."), stores it in the stored
+  // banks and re-arms the timer with the spool period read afresh; the tick
+  // after program 127 runs TransmitEnd, which arms the end timer.
+  void TransmitStart(int destination, carvelle::TransmitView& view);
+  void TransmitProg(carvelle::TransmitView& view);
+  void TransmitEnd(carvelle::TransmitView& view);
+
+  // Every program of this object becomes a copy of the stored bank `bank`
+  // (Declaration_Module::PX_PROG). REQUIRES: 0 <= bank <= 11
+  void CopyFromBank(int bank);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The phantom store, PhantomFiles::Phantoms().
+#include "services/PhantomRows.h"
+
+// File services of the phantom banks that other subsystems share.
+namespace PhantomFiles {
+
+// A copy of `name` fit to be offered as a file name: each of "/", "\",
+// "|", ".", ",", ":" and ";" becomes one blank (two neighbours give two
+// blanks), then white space at both ends is removed. Everything else,
+// letters beyond ASCII included, stays as it is; "" gives "".
+QString checkFileName(const QString& name);
+
+// The open dialog (through Files_Module): the chosen file's path, or ""
+// when cancelled. `suggested` is passed on as it is.
+QString DialogLoad(const QString& title, const QString& filter, const QString& suggested);
+// The save dialog, suggesting checkFileName(suggested): the chosen path, or
+// "" when cancelled. Nothing is written here.
+QString DialogSave(const QString& title, const QString& filter, const QString& suggested);
+
+// The whole file at `path`; empty when there is none, it is empty or it
+// cannot be read.
+QByteArray LoadBinaryFile(const QString& path);
+
+}  // namespace PhantomFiles

@@ -1,0 +1,884 @@
+#include "services/PhantomRows.h"
+
+#include <QBuffer>
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <system_error>
+
+#include "format/FileTypes.h"
+#include "format/SessionState.h"
+#include "format/SevenBitPacking.h"
+#include "io/FolderFiles.h"
+#include "io/ResourceFiles.h"
+#include "io/SafeWrite.h"
+#include "io/SysexExport.h"
+#include "model/BankNames.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/MenuItem.h"
+#include "model/Question.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferRequests.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
+#include "services/NewLibrary_Module.h"
+#include "services/OutgoingBank.h"
+#include "services/PhantomFiles.h"
+#include "services/ProgramExchange.h"
+#include "services/TransferStaging.h"
+
+namespace PhantomFiles {
+
+PhantomRows& Phantoms() { return carvelle::SessionState::Of<PhantomRows>(); }
+
+}  // namespace PhantomFiles
+
+namespace {
+
+constexpr int kProgramBytes = PhantomRows::kProgramBytes;
+constexpr int kBankBytes = PhantomRows::kBankBytes;
+constexpr int kMarkerLength = 10;
+constexpr int kDumpBytes = PhantomRows::kSysexBankBytes / PhantomRows::kPrograms;  // 4690
+constexpr int kFirstAddOnBank = 8;
+
+QString Slot3(int slot) { return QStringLiteral("%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
+
+QStringList ProgramRow(int slot, const ProgramRecord& program) {
+  return {Slot3(slot), program.Name(), program.Category()};
+}
+
+using carvelle::Tell;
+
+QString CollectionFilter() { return FileTypes::Filter({&FileTypes::BankCollection()}); }
+
+// The bytes of an initialised program, made once a session.
+struct BasicProgram {
+  QByteArray bytes = [] {
+    ProgramRecord basic;
+    basic.INITIALIZE(BasicProgramA());
+    return basic.getData();
+  }();
+};
+
+const QByteArray& BasicProgramBytes() { return carvelle::SessionState::Of<BasicProgram>().bytes; }
+
+// FirstMarker's answer when the device could not be read.
+constexpr qint64 kUnreadable = -2;
+
+// Where the first end-of-banks marker stands in `device`, or -1. Read a
+// block at a time, so that a large file is never held whole.
+qint64 FirstMarker(QIODevice& device) {
+  constexpr qint64 kBlock = qint64{1} << 16;
+  if (!device.seek(0)) return kUnreadable;
+  QByteArray block(kBlock + kMarkerLength, Qt::Uninitialized);
+  // Each block starts with the last bytes of the one before, so that a
+  // marker across two blocks is found.
+  qint64 kept = 0;
+  qint64 block_start = 0;
+  for (;;) {
+    const qint64 read = device.read(block.data() + kept, kBlock);
+    if (read < 0) return kUnreadable;
+    const qint64 size = kept + read;
+    const qsizetype at = QByteArrayView(block.constData(), size)
+                             .indexOf(QByteArrayView(PhantomRows::kMarker, kMarkerLength));
+    if (at >= 0) return block_start + at;
+    if (read == 0) return -1;
+    kept = std::min<qint64>(size, kMarkerLength - 1);
+    std::memmove(block.data(), block.constData() + size - kept, kept);
+    block_start += size - kept;
+  }
+}
+
+// The factory programs of the shipped data, cut out once.
+struct FactoryPrograms {
+  QByteArray payload = FileLoading::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
+};
+
+const QByteArray& FactoryPayload() { return carvelle::SessionState::Of<FactoryPrograms>().payload; }
+
+}  // namespace
+
+PhantomRows::PhantomRows() : PhanP(kPrograms) {}
+
+QString PhantomRows::InitialisedName() {
+  ProgramRecord basic;
+  basic.INITIALIZE(BasicProgramA());
+  return basic.trimName();
+}
+
+QString PhantomRows::DisplayName(const QByteArray& name) { return QString::fromUtf8(name); }
+
+QByteArray PhantomRows::NameBytes(const QString& text) {
+  QByteArray bytes = text.toUtf8();
+  bytes.removeIf([](char c) { return c == '\r' || c == '\n'; });
+  return bytes;
+}
+
+// ---- The collection file ----
+
+QString PhantomRows::PathPhantomData() { return FolderFiles::PreferFolder() + kFileName; }
+
+carvelle::Status PhantomRows::ReadCollection(const QByteArray& file,
+                                              const std::vector<PhantomBank>& old_banks,
+                                              std::vector<PhantomBank>* banks) {
+  QBuffer buffer;
+  buffer.setData(file);
+  if (!buffer.open(QIODevice::ReadOnly))
+    return carvelle::Status::Error(QStringLiteral("it could not be read"));
+  return ReadCollection(buffer, old_banks, banks);
+}
+
+carvelle::Status PhantomRows::ReadCollection(QIODevice& device,
+                                              const std::vector<PhantomBank>& old_banks,
+                                              std::vector<PhantomBank>* banks) {
+  using carvelle::Status;
+  const qint64 size = device.size();
+  if (size < kBankBytes) {
+    return Status::Error(
+        QStringLiteral("it holds %1 bytes, fewer than one bank of %2").arg(size).arg(kBankBytes));
+  }
+  const Status unreadable =
+      Status::Error(QStringLiteral("it could not be read: %1").arg(device.errorString()));
+  // Every file this program writes has the marker right after its last
+  // bank. Bank bytes are not escaped (a program name may read
+  // "endofbanks"), so the bank boundaries are tried first, the last one
+  // first: the names that follow the marker are far shorter than a bank.
+  qint64 marker = -1;
+  for (qint64 k = (size - kMarkerLength) / kBankBytes; k >= 1 && marker < 0; --k) {
+    char found[kMarkerLength];
+    if (!device.seek(k * kBankBytes) || device.read(found, kMarkerLength) != kMarkerLength)
+      return unreadable;
+    if (std::memcmp(found, kMarker, kMarkerLength) == 0) marker = k * kBankBytes;
+  }
+  if (marker < 0) {
+    marker = FirstMarker(device);
+    if (marker == kUnreadable) return unreadable;
+    if (marker < 0) return Status::Error(QStringLiteral("the end-of-banks marker is missing"));
+    if (marker < kBankBytes) {
+      return Status::Error(
+          QStringLiteral("the end-of-banks marker comes before the end of the first bank"));
+    }
+  }
+  const qint64 count = marker / kBankBytes;
+  if (count > kMaxBanks) {
+    return Status::Error(
+        QStringLiteral("it holds %1 banks, more than %2").arg(count).arg(kMaxBanks));
+  }
+  // Each bank is read straight into a block of its own.
+  std::vector<PhantomBank> read(static_cast<size_t>(count));
+  if (!device.seek(0)) return unreadable;
+  for (qint64 b = 0; b < count; ++b) {
+    PhantomBank& bank = read[static_cast<size_t>(b)];
+    bank.data = QByteArray(kBankBytes, Qt::Uninitialized);
+    if (device.read(bank.data.data(), kBankBytes) != kBankBytes) return unreadable;
+    if (static_cast<size_t>(b) < old_banks.size())
+      bank.name = old_banks[static_cast<size_t>(b)].name;
+  }
+  if (!device.seek(marker + kMarkerLength)) return unreadable;
+  const QByteArray names = device.readAll();
+  // One name per line, each ending in CR LF; an empty line names its bank
+  // "BANK n", and so does a missing line unless the bank had a name before.
+  // A CR without its LF still ends the line. Lines beyond the last bank and
+  // text after the last line end are ignored.
+  qsizetype start = 0;
+  qint64 line = 0;
+  for (qsizetype k = 0; k < names.size() && line < count; ++k) {
+    if (names[k] != '\r') continue;
+    PhantomBank& bank = read[static_cast<size_t>(line)];
+    bank.name = k == start ? QByteArray("BANK ") + QByteArray::number(line + 1)
+                           : names.mid(start, k - start);
+    if (k + 1 < names.size() && names[k + 1] == '\n') ++k;
+    start = k + 1;
+    ++line;
+  }
+  // A bank without a name of its own is named as an empty line names it,
+  // so that it keeps that name through the next save and load.
+  for (qint64 b = 0; b < count; ++b) {
+    PhantomBank& bank = read[static_cast<size_t>(b)];
+    if (bank.name.isEmpty()) bank.name = QByteArray("BANK ") + QByteArray::number(b + 1);
+  }
+  *banks = std::move(read);
+  return Status::Ok();
+}
+
+carvelle::Status PhantomRows::ReadCollectionFile(const QString& path, const std::vector<PhantomBank>& old_banks,
+                                                  std::vector<PhantomBank>* banks) {
+  QFile file(path);
+  const carvelle::Status status = file.open(QIODevice::ReadOnly)
+                                      ? ReadCollection(file, old_banks, banks)
+                                      : ReadCollection(QByteArray(), old_banks, banks);
+  if (status.ok()) return status;
+  return carvelle::Status::Error(
+      QStringLiteral("%1 is not a bank collection: %2.").arg(QFileInfo(path).fileName(), status.reason()));
+}
+
+carvelle::Status PhantomRows::PreLoadPhantom(const QString& path) {
+  std::vector<PhantomBank> read;
+  const carvelle::Status status = ReadCollectionFile(path, BANKS, &read);
+  if (status.ok()) BANKS = std::move(read);
+  return status;
+}
+
+carvelle::Status PhantomRows::PreSavePhantom(const QString& path) const {
+  if (BANKS.empty()) return carvelle::Status::Ok();
+  return carvelle::SafeWrite::WriteParts(path, FileParts());
+}
+
+QList<QByteArray> PhantomRows::FileParts() const { return PartsOf(BANKS); }
+
+QList<QByteArray> PhantomRows::PartsOf(const std::vector<PhantomBank>& banks) {
+  // The banks go out as they are (shared, not copied), then the marker and
+  // the names.
+  QList<QByteArray> parts;
+  parts.reserve(static_cast<qsizetype>(banks.size()) + 1);
+  QByteArray tail(kMarker);
+  for (const PhantomBank& bank : banks) {
+    parts.append(bank.data.size() == kBankBytes ? bank.data : QByteArray(kBankBytes, '\0'));
+    tail += bank.name;
+    tail += "\r\n";
+  }
+  parts.append(tail);
+  return parts;
+}
+
+PhantomRows::StartRead PhantomRows::ReadAtStart(const QString& path) {
+  StartRead read;
+  read.path = path;
+  read.given = QFileInfo(path).size() > 0;
+  if (!read.given) return read;
+  // Start-up begins with no banks, so no bank keeps an earlier name.
+  read.status = ReadCollectionFile(path, {}, &read.banks);
+  if (read.status.ok()) read.saved.Note(path, PartsOf(read.banks));
+  return read;
+}
+
+void PhantomRows::BeginStartUp() {
+  EndStartRead();
+  try {
+    start_read_ = std::async(std::launch::async, [path = PathPhantomData()] { return ReadAtStart(path); });
+  } catch (const std::system_error&) {
+    // No thread to be had: StartUp reads the file itself.
+  }
+}
+
+void PhantomRows::EndStartRead() {
+  if (start_read_.valid()) start_read_.wait();
+  start_read_ = {};
+}
+
+carvelle::Status PhantomRows::StartUp() {
+  keep_file_ = false;
+  saved_.Forget();
+  BANKS.clear();
+  const QString path = PathPhantomData();
+  std::optional<StartRead> begun;
+  if (start_read_.valid()) {
+    try {
+      begun = start_read_.get();
+    } catch (...) {
+      // The worker gave up part-way: the file is read again here.
+    }
+  }
+  start_read_ = {};
+  StartRead read = begun && begun->path == path ? std::move(*begun) : ReadAtStart(path);
+  if (read.given) {
+    if (read.status.ok()) {
+      BANKS = std::move(read.banks);
+      saved_ = read.saved;
+      return read.status;
+    }
+    QString kept_as;
+    QString message = read.status.reason();
+    if (FolderFiles::SetAside(kFileName, &kept_as)) {
+      message +=
+          QStringLiteral(" It was kept as %1; the phantom banks start with one bank.").arg(kept_as);
+    } else {
+      keep_file_ = true;
+      message += QStringLiteral(" It could not be set aside and will not be written over.");
+    }
+    (void)ExeAddInitializedBank();
+    return carvelle::Status::Error(message);
+  }
+  (void)ExeAddInitializedBank();
+  return carvelle::Status::Ok();
+}
+
+carvelle::Status PhantomRows::SaveAtQuit() const {
+  if (keep_file_) {
+    return carvelle::Status::Error(
+        QStringLiteral("%1 was not saved: the damaged file there could not be set aside.").arg(kFileName));
+  }
+  if (BANKS.empty()) return carvelle::Status::Ok();
+  return carvelle::SafeWrite::WriteChangedParts(PathPhantomData(), FileParts(), &saved_);
+}
+
+// ---- Banks ----
+
+bool PhantomRows::AddBank(const QByteArray& data, const QByteArray& name) {
+  if (data.size() != kBankBytes) return false;
+  if (static_cast<int>(BANKS.size()) >= kMaxBanks) {
+    Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.")
+             .arg(kMaxBanks));
+    return false;
+  }
+  PhantomBank bank;
+  bank.data = data;
+  bank.name = name.size() < 3 ? QByteArray::number(static_cast<qsizetype>(BANKS.size()) + 1) : name;
+  BANKS.push_back(std::move(bank));
+  if (LIST_BANK != nullptr) {
+    LIST_BANK->AddRow(
+        {QString::number(LIST_BANK->RowCount() + 1) + '.', DisplayName(BANKS.back().name)});
+    LIST_BANK->SelectRow(LIST_BANK->RowCount() - 1);
+    if (LIST_PROG != nullptr) LIST_PROG->SelectRow(0);
+    phan_PROG = 0;
+    Select_Bank();
+  }
+  return true;
+}
+
+QByteArray PhantomRows::GetPrgData(int bank, int prog) const {
+  return BANKS[static_cast<size_t>(bank)].data.mid(static_cast<qsizetype>(prog) * kProgramBytes,
+                                                   kProgramBytes);
+}
+
+void PhantomRows::SetPrgData(int bank, int prog, const QByteArray& program) {
+  QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
+  if (data.size() != kBankBytes || program.size() < kProgramBytes) return;
+  std::memcpy(data.data() + static_cast<qsizetype>(prog) * kProgramBytes, program.constData(),
+              kProgramBytes);
+}
+
+QByteArray PhantomRows::ExportStr(int bank) const {
+  return BANKS[static_cast<size_t>(bank)].data;
+}
+
+bool PhantomRows::ExeAddInitializedBank() {
+  return AddBank(BasicProgramBytes().repeated(kPrograms), kInitialName);
+}
+
+void PhantomRows::ExeRenamePhantomBank(int row) {
+  if (!ACTIVE || LIST_BANK == nullptr || LIST_BANK->SelectedRow() < 0) return;
+  if (row < 0 || row >= static_cast<int>(BANKS.size())) return;
+  BANKS[static_cast<size_t>(row)].name = NameBytes(LIST_BANK->CellText(row, 1));
+}
+
+bool PhantomRows::SaveThroughDialog() {
+  const QString path =
+      PhantomFiles::DialogSave(QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
+  if (path.isEmpty()) return false;
+  const carvelle::Status status = PreSavePhantom(path);
+  if (!status.ok()) Tell(status.reason());
+  return status.ok();
+}
+
+void PhantomRows::FileSaveSet() {
+  if (ACTIVE) (void)SaveThroughDialog();
+}
+
+void PhantomRows::MenuFileLoadBankCollectionFile() {
+  if (!ACTIVE) return;
+  const QString path =
+      PhantomFiles::DialogLoad(QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
+  if (path.isEmpty()) return;
+  const carvelle::Status status = PreLoadPhantom(path);
+  if (!status.ok()) {
+    Tell(status.reason());
+    return;
+  }
+  populate(LIST_BANK, LIST_PROG);
+}
+
+void PhantomRows::MenuEditNewCollection() {
+  // OK saves first, NO goes on without saving, Cancel keeps the collection.
+  const carvelle::Answer answer =
+      carvelle::Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
+  if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return;
+  // A save that is cancelled or fails keeps the collection.
+  if (answer == carvelle::Answer::kOk && !BANKS.empty() && !SaveThroughDialog()) return;
+  BANKS.clear();
+  (void)ExeAddInitializedBank();
+  populate(LIST_BANK, LIST_PROG);
+}
+
+void PhantomRows::MenuEditAddIntializedbank() {
+  if (ACTIVE) (void)ExeAddInitializedBank();
+}
+
+void PhantomRows::MenuEditClearBank() {
+  if (!ACTIVE || LIST_BANK == nullptr) return;
+  const int s = LIST_BANK->SelectedRow();
+  if (s < 0 || s >= static_cast<int>(BANKS.size())) return;
+  BANKS.erase(BANKS.begin() + s);
+  populate(LIST_BANK, LIST_PROG);
+}
+
+// ---- Lists and selection ----
+
+void PhantomRows::populate(carvelle::PhantomListView* bank_list,
+                            carvelle::PhantomListView* program_list) {
+  LIST_BANK = bank_list;
+  LIST_PROG = program_list;
+  if (LIST_BANK == nullptr || LIST_PROG == nullptr) return;
+  LIST_BANK->ClearRows();
+  for (size_t n = 0; n < BANKS.size(); ++n) {
+    LIST_BANK->AddRow({QString::number(n + 1) + '.', DisplayName(BANKS[n].name)});
+  }
+  const int remembered_slot = phan_PROG;
+  if (phan_BANK >= 0 && phan_BANK < LIST_BANK->RowCount()) {
+    LIST_BANK->SelectRow(phan_BANK);
+  } else {
+    LIST_BANK->SelectRow(-1);
+    LIST_PROG->ClearRows();
+  }
+  if (LIST_BANK->SelectedRow() < 0 && LIST_BANK->RowCount() > 0) LIST_BANK->SelectRow(0);
+  phan_PROG = remembered_slot;
+  Select_Bank();
+  if (LIST_BANK->SelectedRow() < 0) {
+    phan_BANK = -1;
+    phan_PROG = -1;
+  }
+}
+
+void PhantomRows::Unbind(carvelle::PhantomListView* bank_list,
+                          carvelle::PhantomListView* program_list) {
+  if (LIST_BANK == bank_list) LIST_BANK = nullptr;
+  if (LIST_PROG == program_list) LIST_PROG = nullptr;
+}
+
+void PhantomRows::Select_Bank() {
+  if (LIST_BANK == nullptr || LIST_PROG == nullptr || LIST_BANK->RowCount() == 0) return;
+  const int bank = LIST_BANK->SelectedRow();
+  if (bank < 0 || bank >= static_cast<int>(BANKS.size())) return;
+  phan_BANK = bank;
+  const QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
+  if (data.size() != kBankBytes) return;
+  for (int s = 0; s < kPrograms; ++s) {
+    (void)PhanP[static_cast<size_t>(s)].SetData(data.mid(s * kProgramBytes, kProgramBytes));
+  }
+  ListPrograms();
+}
+
+void PhantomRows::ListPrograms() {
+  if (LIST_PROG == nullptr) return;
+  LIST_PROG->ClearRows();
+  for (int s = 0; s < kPrograms; ++s)
+    LIST_PROG->AddRow(ProgramRow(s, PhanP[static_cast<size_t>(s)]));
+  LIST_PROG->SelectRow(phan_PROG >= 0 && phan_PROG < kPrograms ? phan_PROG : -1);
+  phan_PROG = LIST_PROG->SelectedRow();
+}
+
+bool PhantomRows::AssertBp() {
+  if (LIST_BANK == nullptr || LIST_PROG == nullptr) return false;
+  phan_BANK = LIST_BANK->SelectedRow();
+  phan_PROG = LIST_PROG->SelectedRow();
+  return phan_BANK >= 0 && phan_PROG >= 0;
+}
+
+std::vector<int> PhantomRows::GetSelected() {
+  std::vector<int> rows;
+  if (!AssertBp()) return rows;
+  for (int row = 0; row < LIST_PROG->RowCount(); ++row) {
+    if (LIST_PROG->IsRowSelected(row)) rows.push_back(row);
+  }
+  return rows;
+}
+
+QString PhantomRows::StringPhantomRange(int from, int to) const {
+  from = std::clamp(from, 0, kPrograms - 1);
+  to = std::clamp(to, 0, kPrograms - 1);
+  const auto text = [this](int row) {
+    return QString::number(row + 1) + "  " + PhanP[static_cast<size_t>(row)].trimName();
+  };
+  if (from == to) return text(from);
+  const QString joint = to == from + 1 ? QStringLiteral(" and ") : QStringLiteral("... to ");
+  return text(from).trimmed() + joint + text(to).trimmed();
+}
+
+QByteArray PhantomRows::collectPhantomBank() const {
+  QByteArray bank;
+  bank.reserve(kBankBytes);
+  for (const ProgramRecord& program : PhanP) bank += program.getData();
+  return bank;
+}
+
+// ---- Programs ----
+
+void PhantomRows::Reselect(int count) {
+  if (LIST_PROG == nullptr || LIST_BANK == nullptr) return;
+  const int first = phan_PROG;
+  LIST_PROG->SelectRow(first);
+  for (int row = first + 1; row < first + count && row < LIST_PROG->RowCount(); ++row)
+    LIST_PROG->AddToSelection(row);
+  phan_BANK = LIST_BANK->SelectedRow();
+  phan_PROG = LIST_PROG->SelectedRow();
+}
+
+void PhantomRows::UpdateRow(int row) {
+  if (row < 0 || row >= kPrograms || !AssertBp()) return;
+  const ProgramRecord& program = PhanP[static_cast<size_t>(row)];
+  if (row < LIST_PROG->RowCount()) LIST_PROG->SetRow(row, ProgramRow(row, program));
+  if (phan_BANK < static_cast<int>(BANKS.size())) SetPrgData(phan_BANK, row, program.getData());
+}
+
+bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
+  if (!ACTIVE) return false;
+  if (BANKS.empty() || (LIST_BANK != nullptr && LIST_BANK->RowCount() == 0)) {
+    if (ask) Tell(QStringLiteral("No banks avaiable!"));
+    return false;
+  }
+  const bool selected = phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size()) &&
+                        phan_PROG >= 0 && phan_PROG < kPrograms;
+  if (!selected) {
+    if (ask) Tell(QStringLiteral("Select program destination."));
+    return false;
+  }
+  // The slot on show is the selected bank's (the factory view is not ACTIVE).
+  const QByteArray current = GetPrgData(phan_BANK, phan_PROG);
+  if (current.size() == kProgramBytes && current != BasicProgramBytes()) {
+    ProgramRecord slot;
+    (void)slot.SetData(current);
+    const QString label = Declaration_Module::FormatPrg(-1, phan_PROG);
+    const QString question = "Replace " + label + "  " + slot.trimName() + "?";
+    if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
+  }
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  edit.SetNameA(name);
+  edit.SetCat(category & 0xFF);
+  PhanP[static_cast<size_t>(phan_PROG)].CopyFrom(edit);
+  SetPrgData(phan_BANK, phan_PROG, edit.getData());
+  if (LIST_PROG != nullptr && phan_PROG < LIST_PROG->RowCount()) {
+    LIST_PROG->SetRow(phan_PROG, ProgramRow(phan_PROG, edit));
+    Reselect(1);
+  }
+  return true;
+}
+
+void PhantomRows::ExeDragToPhantom(const QString& kind) {
+  if (!ACTIVE) return;
+  if (!AssertBp()) {
+    Tell(QStringLiteral("Select destination."));
+    return;
+  }
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  if (kind == QLatin1String("Obj_Bank")) {
+    const int64_t bank = ProgramExchange::Exchange().Exch_Bn_A;
+    const int64_t slot = ProgramExchange::Exchange().Exch_Pr_A;
+    if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
+      library.DragAddProgram(
+          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
+    }
+  } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
+    return;
+  }
+  const int count = library.DragCount();
+  if (count == 0) return;
+  const int s = phan_PROG;
+  const auto named = [this](int row) {
+    return Slot3(row) + " " + PhanP[static_cast<size_t>(row)].trimName();
+  };
+  QString question = "Replace: " + named(s);
+  if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
+  if (carvelle::Ask({question + "?", carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  for (int i = 0; i < count && s + i < kPrograms; ++i) {
+    PhanP[static_cast<size_t>(s + i)].CopyFrom(library.DRAG[static_cast<size_t>(i)]);
+    UpdateRow(s + i);
+  }
+  library.DRAG.clear();
+}
+
+void PhantomRows::ExeCopyFromPhantom() {
+  const std::vector<int> rows = GetSelected();
+  if (rows.empty()) return;
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  library.COPY.clear();
+  for (int row : rows) library.CopyAddOneProgram(PhanP[static_cast<size_t>(row)], false);
+}
+
+void PhantomRows::ExePasteToPhantom() {
+  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  if (!ACTIVE || !AssertBp() || library.CopyCount() == 0) return;
+  const int s = phan_PROG;
+  int pasted = 0;
+  for (int j = 0; j < library.CopyCount() && s + j < kPrograms; ++j, ++pasted) {
+    PhanP[static_cast<size_t>(s + j)].CopyFrom(library.COPY[static_cast<size_t>(j)]);
+    UpdateRow(s + j);
+  }
+  phan_PROG = s;
+  Reselect(pasted);
+}
+
+void PhantomRows::ExeInitializePhantom() {
+  if (!ACTIVE) return;
+  const std::vector<int> rows = GetSelected();
+  if (rows.empty()) return;
+  for (int row : rows) {
+    if (row >= kPrograms) continue;
+    PhanP[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
+    UpdateRow(row);
+  }
+  phan_PROG = rows.front();
+  Reselect(static_cast<int>(rows.size()));
+}
+
+void PhantomRows::ExeRenamePhantomRow(int row) {
+  if (row < 0 || row >= kPrograms || LIST_PROG == nullptr) return;
+  // Names are stored as typed, without line ends.
+  const QString text = QString::fromUtf8(NameBytes(LIST_PROG->CellText(row, 1)));
+  PhanP[static_cast<size_t>(row)].SetNameA(text);
+  if (ACTIVE && LIST_BANK != nullptr && LIST_BANK->SelectedRow() >= 0) UpdateRow(row);
+}
+
+void PhantomRows::ExeChangeCategory() {
+  if (!ACTIVE || !AssertBp()) return;
+  const int category = NewLibrary_Module::State().PLIB.PopCategory();
+  if (category < 0) return;
+  const int slot = phan_PROG;
+  PhanP[static_cast<size_t>(slot)].SetCat(category);
+  UpdateRow(slot);
+  phan_PROG = slot;
+  Reselect(1);
+}
+
+std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
+  std::vector<std::pair<QString, int>> items;
+  const std::vector<int> rows = GetSelected();
+  if (rows.empty()) return items;
+  const QString name = PhanP[static_cast<size_t>(phan_PROG)].trimName();
+  const QString range = StringPhantomRange(rows.front(), rows.back());
+  const bool several = rows.size() > 1;
+  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  if (ACTIVE) items.emplace_back(QStringLiteral("Add Current Program "), 5);
+  items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
+  if (ACTIVE && library.CopyCount() == 1)
+    items.emplace_back("Paste " + library.COPY.front().trimName(), 2);
+  if (ACTIVE && library.CopyCount() > 1) {
+    items.emplace_back(
+        "Paste " + library.COPY.front().trimName() + "..." + library.COPY.back().trimName(), 2);
+  }
+  if (ACTIVE) {
+    items.emplace_back(QStringLiteral("-"), 0);
+    items.emplace_back(several ? "Initialize: " + range : "Initialize " + name, 4);
+  }
+  return items;
+}
+
+void PhantomRows::ConstructProgPopmenu(int x, int y) {
+  const auto items = ProgMenuItems();
+  if (items.empty()) return;
+  carvelle::MenuItem menu;
+  for (const auto& [caption, code] : items) {
+    if (code == 0) {
+      menu.AddSeparator();
+    } else {
+      menu.AddItem(caption, code);
+    }
+  }
+  const int chosen = carvelle::PopUpMenuAt(menu, QPoint(x, y));
+  if (chosen > 0) ExeProgMenu(chosen);
+}
+
+void PhantomRows::ExeProgMenu(int code) {
+  if (!AssertBp()) return;
+  switch (code) {
+    case 1:
+      ExeCopyFromPhantom();
+      break;
+    case 2:
+      ExePasteToPhantom();
+      break;
+    case 3:
+      ExeChangeName();
+      break;
+    case 4:
+      ExeInitializePhantom();
+      break;
+    case 5:
+      MenuEditAddCurrentProgram();
+      break;
+    default:
+      break;
+  }
+}
+
+void PhantomRows::SendAndEdit() {
+  if (!AssertBp()) return;
+  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(PhanP[static_cast<size_t>(phan_PROG)], true);
+  carvelle::SendCommand(carvelle::Command::kShowMainWindow);
+}
+
+void PhantomRows::ExeChangeName() {
+  if (!ACTIVE || !AssertBp()) return;
+  const int slot = phan_PROG;
+  emit RenameRequested(slot);
+  UpdateRow(slot);
+}
+
+void PhantomRows::MenuEditAddCurrentProgram() { EditBufferRequests::ReqDumpToPHAN(); }
+
+// ---- Import and export ----
+
+QByteArray PhantomRows::FactoryBank(int bank) {
+  if (bank < 0) return QByteArray();
+  return FactoryPayload().mid(static_cast<qsizetype>(bank) * kBankBytes, kBankBytes);
+}
+
+void PhantomRows::ChangeFactoryList(int bank) {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || bank < 0 ||
+      LIST_PROG == nullptr)
+    return;
+  const QByteArray data = FactoryBank(bank);
+  LIST_PROG->ClearRows();
+  for (int k = 0; k < kPrograms; ++k) {
+    ProgramRecord& program = PhanP[static_cast<size_t>(k)];
+    program = ProgramRecord();
+    (void)program.SetData(data.mid(static_cast<qsizetype>(k) * kProgramBytes, kProgramBytes));
+    LIST_PROG->AddRow({Slot3(k), program.trimName(), program.Category()});
+  }
+  LIST_PROG->SelectRow(0);
+  phan_BANK = LIST_BANK != nullptr ? LIST_BANK->SelectedRow() : -1;
+  phan_PROG = LIST_PROG->SelectedRow();
+}
+
+carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
+                                                 const QString& file_name) {
+  using carvelle::Status;
+  const QByteArray name = NameBytes(file_name);
+  if (bytes.size() == kBankBytes) {
+    return AddBank(bytes, name) ? Status::Ok()
+                                 : Status::Error(QStringLiteral("The bank was not added."));
+  }
+  if (bytes.size() != kSysexBankBytes) {
+    return Status::Error(QStringLiteral("%1 holds %2 bytes; a bank file holds %3 or %4.")
+                             .arg(file_name)
+                             .arg(bytes.size())
+                             .arg(kBankBytes)
+                             .arg(kSysexBankBytes));
+  }
+  // Each message is read where it stands. All are checked before the bank
+  // is made, then unpacked straight into their places in it.
+  const auto message = [&bytes](int k) {
+    return QByteArray::fromRawData(bytes.constData() + static_cast<qsizetype>(k) * kDumpBytes,
+                                   kDumpBytes);
+  };
+  const auto refused = [&file_name](int k, const Status& check) {
+    return Status::Error(
+        QStringLiteral("%1: message %2 is not a program dump (%3).")
+            .arg(file_name)
+            .arg(k + 1)
+            .arg(check.ok() ? QStringLiteral("it does not unpack") : check.reason()));
+  };
+  for (int k = 0; k < kPrograms; ++k) {
+    const Status check = carvelle::CheckDump(message(k));
+    if (!check.ok()) return refused(k, check);
+  }
+  QByteArray bank(kBankBytes, Qt::Uninitialized);
+  for (int k = 0; k < kPrograms; ++k) {
+    auto* program =
+        reinterpret_cast<uint8_t*>(bank.data()) + static_cast<qsizetype>(k) * kProgramBytes;
+    if (!SevenBitPacking::UnPackInto(message(k), std::span<uint8_t, kProgramBytes>(program, kProgramBytes)))
+      return refused(k, Status::Ok());
+  }
+  return AddBank(bank, name) ? Status::Ok()
+                              : Status::Error(QStringLiteral("The bank was not added."));
+}
+
+void PhantomRows::MenuLoadBankFromFromFile() {
+  if (!ACTIVE) return;
+  const QString path =
+      PhantomFiles::DialogLoad("Load " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Banks",
+                         FileTypes::Filter({&FileTypes::RozovurXBanks()}), "");
+  if (path.isEmpty()) return;
+  const carvelle::Status status =
+      LoadBankFromBytes(PhantomFiles::LoadBinaryFile(path), QFileInfo(path).fileName());
+  if (!status.ok() && status.reason() != QLatin1String("The bank was not added."))
+    Tell(status.reason());
+}
+
+void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
+  if (!ACTIVE) return;
+  const auto& kids = Declaration_Module::State().TopKids;
+  const int count = std::min<int>(Declaration_Module::State().TopKidsCount, static_cast<int>(kids.size()));
+  int n = 1;
+  QByteArray bank;
+  for (int i = 0; i < count; ++i) {
+    if (bank.size() == kBankBytes) {
+      if (!AddBank(bank, "Top Offspring " + QByteArray::number(n))) return;
+      ++n;
+      bank.clear();
+    }
+    bank += kids[static_cast<size_t>(i)].getData();
+  }
+  while (bank.size() < kBankBytes) bank += BasicProgramBytes();
+  (void)AddBank(bank, "Top Offspring " + QByteArray::number(n));
+}
+
+void PhantomRows::MenuLoadFromProgramBank(int bank) {
+  if (!ACTIVE || bank < 0 || bank >= 12) return;
+  QByteArray data;
+  data.reserve(kBankBytes);
+  for (int k = 0; k < kPrograms; ++k) {
+    data +=
+        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
+  }
+  const QString name =
+      carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
+  (void)AddBank(data, name.toUtf8());
+}
+
+void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
+  if (bank < 0 || bank >= 12) return;
+  // The instrument takes program dumps into the User and Factory banks only.
+  if (bank >= kFirstAddOnBank) {
+    Tell(QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
+             .arg(NewLibrary_Module::BankNameLong(bank)));
+    return;
+  }
+  auto& slot = TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
+  slot = std::make_unique<OutgoingBank>(bank);
+  slot->WriteBankPhantom(bank, false);
+}
+
+QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
+  const QString short_name = NewLibrary_Module::Bank_Name_Short(bank);
+  QString name = QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + short_name;
+  if (ACTIVE) {
+    if (!BANKS.empty() && phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size())) {
+      name = DisplayName(BANKS[static_cast<size_t>(phan_BANK)].name) + " (" + short_name + ")";
+    }
+  } else if (!factory_title.isEmpty()) {
+    name = factory_title;
+  }
+  return name;
+}
+
+void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
+  if (bank < 0 || bank >= 12) return;
+  const QString name = ExportName(bank, factory_title);
+  if (collectPhantomBank().size() != kBankBytes) {
+    Tell(QStringLiteral("Program Bank not complete!"));
+    return;
+  }
+  FormatPhProgramBank(bank, true);
+  QByteArray file;
+  file.reserve(kSysexBankBytes);
+  for (const QByteArray& message : SysexExport::State().Q_BANK_SYX) file += message;
+  const carvelle::Status saved = FileCommands::FileSaveAs(
+      file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
+      FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
+  if (!saved.ok()) Tell(saved.reason());
+}
+
+void PhantomRows::FormatPhProgramBank(int bank, bool reset) {
+  if (reset) SysexExport::State().Q_BANK_SYX.clear();
+  for (int k = 0; k < kPrograms; ++k)
+    SysexExport::FormatProgramSet(PhanP[static_cast<size_t>(k)], bank, k);
+}

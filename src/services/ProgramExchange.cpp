@@ -1,0 +1,230 @@
+#include "services/ProgramExchange.h"
+
+#include <optional>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "format/ProgramFormat.h"
+#include "format/SessionState.h"
+#include "model/CategoryNames.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/Question.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "services/ProgramMessages.h"
+
+namespace ProgramExchange {
+
+ExchangePair& Exchange() { return carvelle::SessionState::Of<ExchangePair>(); }
+ProgramDrag& Drag() { return carvelle::SessionState::Of<ProgramDrag>(); }
+
+namespace {
+
+// The hooks the bank panel and tests install.
+struct Hooks {
+  std::function<void()> exchange_timer_starter;
+  ProgramWriter program_writer;
+};
+Hooks& S() { return carvelle::SessionState::Of<Hooks>(); }
+
+void Write(const ProgramRecord& program, int64_t bank, int64_t slot) {
+  if (S().program_writer) {
+    S().program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
+    return;
+  }
+  ProgramMessages::WriteOrStoreProgram(program, static_cast<int>(bank), static_cast<int>(slot));
+}
+
+ProgramRecord& Slot(int64_t bank, int64_t slot) {
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)]
+                                    [static_cast<size_t>(slot)];
+}
+
+// Banks and slot_list the stored copy has room for. The callers pass only
+// 0..11 and 0..127 or negative numbers; anything else is no slot.
+bool InStore(int64_t bank, int64_t slot) {
+  return bank < Declaration_Module::kBankRows &&
+         slot < Declaration_Module::kBankColumns;
+}
+
+// The category pop-ups offer categories 0..29.
+constexpr int kMenuCategories = 30;
+
+// Starts the guard on incoming messages: the bank panel's one-shot timer
+// (or, without a panel, a 500 ms single shot) ends it.
+void StartGuard() {
+  if (S().exchange_timer_starter) {
+    S().exchange_timer_starter();
+  } else if (QCoreApplication::instance() != nullptr) {
+    QTimer::singleShot(500, &TimerEXAction);
+  }
+  Exchange().EXCH_ENA = true;
+}
+
+// Lists every User and Factory program that `wanted` accepts, bank by
+// bank, slot by slot.
+template <typename Predicate>
+void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
+  std::vector<int64_t> bank_list;
+  std::vector<int64_t> slot_list;
+  for (int bank = 0; bank < carvelle::kWritableBanks; ++bank) {
+    for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
+      if (!wanted(Slot(bank, slot))) continue;
+      bank_list.push_back(bank);
+      slot_list.push_back(slot);
+    }
+  }
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+}  // namespace
+
+void ExchangeSetSourceA(int64_t bank, int64_t slot) {
+  Exchange().Exch_Bn_A = bank;
+  Exchange().Exch_Pr_A = slot;
+}
+
+void ExchangeSetSourceB(int64_t bank, int64_t slot) {
+  Exchange().Exch_Bn_B = bank;
+  Exchange().Exch_Pr_B = slot;
+}
+
+bool IsExchangeReady() {
+  if (Exchange().Exch_Bn_A < 0 || Exchange().Exch_Bn_B < 0 || Exchange().Exch_Pr_A < 0 || Exchange().Exch_Pr_B < 0) {
+    return false;
+  }
+  if (Exchange().Exch_Bn_A == Exchange().Exch_Bn_B && Exchange().Exch_Pr_A == Exchange().Exch_Pr_B) {
+    Exchange().EXCH_ENA = false;
+    return false;
+  }
+  return InStore(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A) && InStore(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B);
+}
+
+QString ExchangeTwoProgNames() {
+  if (!IsExchangeReady()) return QString();
+  return QStringLiteral("Exchange ") + Slot(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A).trimName() +
+         QStringLiteral(" <-> ") + Slot(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B).trimName();
+}
+
+namespace {
+
+struct MarkedPair {
+  int64_t bank_a, slot_a, bank_b, slot_b;
+};
+
+// The two marked slots when they are ready; nothing when they are not, or
+// (with a message) when a slot the command writes, B and with `writes_a` A
+// too, lies in an Add-On bank.
+std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
+  if (!IsExchangeReady()) return std::nullopt;
+  if ((writes_a && IsAddOnBank(Exchange().Exch_Bn_A)) || IsAddOnBank(Exchange().Exch_Bn_B)) {
+    carvelle::Tell(AddOnRefusal(what));
+    return std::nullopt;
+  }
+  return MarkedPair{Exchange().Exch_Bn_A, Exchange().Exch_Pr_A, Exchange().Exch_Bn_B, Exchange().Exch_Pr_B};
+}
+
+}  // namespace
+
+void ExchangeExecute() {
+  const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
+  if (!pair) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
+  Exchange().EXCH_PROG_A = ProgramRecord();
+  Exchange().EXCH_PROG_A.CopyFrom(Slot(bank_a, slot_a));
+  Exchange().EXCH_PROG_B = ProgramRecord();
+  Exchange().EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
+  Slot(bank_a, slot_a).CopyFrom(Exchange().EXCH_PROG_B);
+  Slot(bank_b, slot_b).CopyFrom(Exchange().EXCH_PROG_A);
+  StartGuard();
+  Write(Exchange().EXCH_PROG_A, bank_b, slot_b);
+  Write(Exchange().EXCH_PROG_B, bank_a, slot_a);
+  carvelle::TellIfNotWritten(QStringLiteral("the banks"),
+                             "the exchanged programs " + Declaration_Module::FormatPrg(bank_a, slot_a) + " and " +
+                                 Declaration_Module::FormatPrg(bank_b, slot_b));
+  Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
+}
+
+void ReplaceExecute() {
+  const std::optional<MarkedPair> pair = WritablePair(false, QStringLiteral("replaced"));
+  if (!pair) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
+  const QString question = QStringLiteral("Replace: ") + Declaration_Module::FormatPrg(bank_b, slot_b) +
+                           " " + Slot(bank_b, slot_b).trimName() + " with " +
+                           Declaration_Module::FormatPrg(bank_a, slot_a) + " " +
+                           Slot(bank_a, slot_a).trimName() + "?";
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
+  StartGuard();
+  Write(Slot(bank_a, slot_a), bank_b, slot_b);
+  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank_b, slot_b),
+                             "the program of " + Declaration_Module::FormatPrg(bank_a, slot_a));
+  Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
+}
+
+bool IsAddOnBank(int64_t bank) {
+  return bank >= carvelle::kWritableBanks && bank < carvelle::kBankCount;
+}
+
+QString AddOnRefusal(const QString& what) {
+  return QStringLiteral("Programs of the Add-On banks cannot be ") + what +
+         QStringLiteral(" here: the instrument takes program dumps only into its User and Factory "
+                        "banks, so the change would stay in the editor alone. Nothing was changed.");
+}
+
+void PopulateBank(int64_t bank, ProgramRowsTarget& grid) {
+  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, bank);
+  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) slot_list[static_cast<size_t>(slot)] = slot;
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+void PopulateCat(int64_t category, ProgramRowsTarget& grid) {
+  FillWhere([category](const ProgramRecord& p) { return p.Cat() == category; }, grid);
+}
+
+void PopulateArp(ProgramRowsTarget& grid) {
+  FillWhere([](const ProgramRecord& p) { return p.ArpAOn(); }, grid);
+}
+
+void PopulateUnison(ProgramRowsTarget& grid) {
+  FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); }, grid);
+}
+
+void Populate_Cat_Menu(ProgramRowsTarget& grid) {
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  for (int i = 0; i < kMenuCategories; ++i) {
+    Declaration_Module::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
+  }
+  const int chosen = carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
+  if (chosen >= 0 && chosen < kMenuCategories) PopulateCat(chosen, grid);
+}
+
+void PopulateFromKids(ProgramRowsTarget& grid) {
+  if (!Declaration_Module::State().MW_Kid[0].OK()) return;
+  constexpr size_t kOffspringBank = carvelle::kBankCount;
+  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
+  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
+    ProgramRecord copy;
+    copy.CopyFrom(Declaration_Module::State().MW_Kid[i]);
+    Declaration_Module::State().PX_PROG[kOffspringBank][i] = copy;
+    slot_list[i] = static_cast<int64_t>(i);
+  }
+  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+}
+
+void TimerEXAction() { Exchange().EXCH_ENA = false; }
+
+void SetExchangeTimerStarter(std::function<void()> start) {
+  S().exchange_timer_starter = std::move(start);
+}
+
+void SetProgramWriter(ProgramWriter writer) {
+  S().program_writer = std::move(writer);
+}
+
+}  // namespace ProgramExchange

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "model/ProgramRecord.h"
+
+// The pair of bank slot_list that program lists name with gestures (a source A
+// and a target B), the exchange of their programs, and the drag state that
+// the program lists and grids share. Module state, alive until quit.
+namespace ProgramExchange {
+
+// The program drag in flight: its text ("Obj_Bank"), the picture of the
+// dragged row and the rectangle it was made with.
+struct DragItem {
+  QString text;
+  QImage image;
+  QRect rect;
+};
+
+// The text of a program drag item.
+inline constexpr const char* kProgramDragText = "Obj_Bank";
+
+// The exchange pair: source slot A and target slot B (bank 0..11, slot
+// 0..127; a negative bank or slot names no slot), and the guard on incoming
+// messages an exchange starts.
+struct ExchangePair {
+  int64_t Exch_Bn_A = -1;
+  int64_t Exch_Pr_A = 0;
+  int64_t Exch_Bn_B = -1;
+  int64_t Exch_Pr_B = 0;
+  // While set, the next complete incoming SysEx message is dropped.
+  bool EXCH_ENA = false;
+  // Copies of A's and B's programs taken at the start of the last exchange.
+  ProgramRecord EXCH_PROG_A;
+  ProgramRecord EXCH_PROG_B;
+};
+
+// The program drag the program lists and grids share.
+struct ProgramDrag {
+  // A program drag started since the last press in a program list or grid.
+  bool dragprg_OBJ = false;
+  // The drag started as a replace drag.
+  bool drag_REPLACE = false;
+  // The program drag in flight, or none.
+  std::optional<DragItem> DPR;
+};
+
+// This session's exchange pair and program drag.
+ExchangePair& Exchange();
+ProgramDrag& Drag();
+
+// Stores A (no check).
+void ExchangeSetSourceA(int64_t bank, int64_t slot);
+// Stores B (no check).
+void ExchangeSetSourceB(int64_t bank, int64_t slot);
+// True when A and B are both 0 or more and name different slot_list. The same
+// slot twice also clears EXCH_ENA.
+bool IsExchangeReady();
+// "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
+// pair is not ready.
+QString ExchangeTwoProgNames();
+// Swaps the programs of A and B in Declaration_Module::PX_PROG, sets
+// EXCH_ENA, writes B's new program and then A's into the instrument
+// through the program writer and forgets both slot_list. Nothing when the
+// pair is not ready. A pair with an Add-on slot (bank 8..11), which the
+// instrument cannot take as a dump, is refused with a message and changes
+// nothing.
+void ExchangeExecute();
+// Asks "Replace: <B> <name> with <A> <name>?" and on Yes copies A's
+// program over B and writes B into the instrument. Nothing when the pair
+// is not ready or the answer is No; an Add-on target is refused as above.
+void ReplaceExecute();
+
+// The message that refuses an Add-on slot, for `what` ("exchanged",
+// "replaced", "renamed").
+QString AddOnRefusal(const QString& what);
+// True for the Add-on banks 8..11, which take no program dump.
+bool IsAddOnBank(int64_t bank);
+
+// A list that shows programs by (bank, slot) rows: the fillers below give
+// it the rows in their order; the list shows them from the top with no
+// row selected.
+class ProgramRowsTarget {
+ public:
+  virtual ~ProgramRowsTarget() = default;
+  virtual void SetProgramRows(std::vector<int64_t> bank_list,
+                              std::vector<int64_t> slot_list) = 0;
+};
+
+// The fillers of program lists and grids. The filtered ones walk the User
+// banks 0..3, then the Factory banks 4..7, slot_list 0..127 in order; the
+// Add-on banks are never walked.
+//   PopulateBank: slot_list 0..127 of `bank`.
+void PopulateBank(int64_t bank, ProgramRowsTarget& grid);
+//   PopulateCat: the programs whose category (byte 413) is `category`.
+void PopulateCat(int64_t category, ProgramRowsTarget& grid);
+//   PopulateArp: the programs with arpeggiator A on (byte 388 above 0).
+void PopulateArp(ProgramRowsTarget& grid);
+//   PopulateUnison: the programs with unison on in layer A (byte 358).
+void PopulateUnison(ProgramRowsTarget& grid);
+//   Populate_Cat_Menu: pops up the category names 0..29; a choice fills
+//   as PopulateCat, a dismissed menu leaves the grid as it was.
+void Populate_Cat_Menu(ProgramRowsTarget& grid);
+//   PopulateFromKids: the 128 offspring copied into bank 12 and listed;
+//   nothing before the first genetics run.
+void PopulateFromKids(ProgramRowsTarget& grid);
+
+// Writes one program into a bank slot of the instrument and stores it.
+// Unset (the default), exchanges write with ProgramMessages::SendWriteProgram and
+// the bank views refreshed, which writes user and factory banks only.
+// Tests install their own.
+using ProgramWriter =
+    std::function<void(const ProgramRecord& program, int bank, int slot)>;
+void SetProgramWriter(ProgramWriter writer);
+
+// Started after an exchange: the bank lists' one-shot refresh timer, whose
+// tick (TimerEXAction) clears EXCH_ENA. The bank panel registers it;
+// until one does, a 500 ms single shot of the module's own runs the tick.
+void SetExchangeTimerStarter(std::function<void()> start);
+void TimerEXAction();
+
+}  // namespace ProgramExchange

@@ -1,0 +1,135 @@
+// The program clipboard and the drag list that every program list of the
+// editor shares.
+#include "services/ProgramLibrary.h"
+
+#include <QCursor>
+
+#include <array>
+
+#include "format/SessionState.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
+#include "services/ProgramLists.h"
+
+namespace carvelle {
+namespace {
+
+// The program lists that registered, by kind.
+struct ProgramLists {
+  std::array<ProgramListLink*, kProgramListKinds> program_lists{};
+};
+ProgramLists& S() { return SessionState::Of<ProgramLists>(); }
+
+}  // namespace
+
+void SetProgramList(ProgramListKind kind, ProgramListLink* list) {
+  S().program_lists[static_cast<size_t>(kind)] = list;
+}
+
+ProgramListLink* ProgramList(ProgramListKind kind) { return S().program_lists[static_cast<size_t>(kind)]; }
+
+}  // namespace carvelle
+
+namespace {
+
+using carvelle::ProgramListKind;
+
+
+void Append(std::vector<ProgramRecord>* list, const ProgramRecord& program, bool restart) {
+  if (restart) list->clear();
+  list->push_back(program);  // a copy: the entry owns its bytes
+}
+
+}  // namespace
+
+void ProgramLibrary::CopyAddPrograms(const std::vector<ProgramRecord>& programs, bool restart) {
+  if (restart) COPY.clear();
+  COPY.insert(COPY.end(), programs.begin(), programs.end());
+}
+
+void ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int>& rows, int category, bool restart) {
+  if (restart) COPY.clear();
+  for (const int row : rows) {
+    ProgramRecord program;
+    if (program.SetData(getItem(row, category))) COPY.push_back(program);
+  }
+}
+
+void ProgramLibrary::CopyAddOneProgram(const ProgramRecord& program, bool restart) {
+  Append(&COPY, program, restart);
+}
+
+void ProgramLibrary::CopyAddEditProgram() { EditBufferRequests::ReqDumpToCOPY(); }
+
+void ProgramLibrary::CopyPasteToEdit() {
+  if (COPY.empty()) return;
+  COPY.front().SendEditProgram(COPY.front(), true);
+}
+
+QString ProgramLibrary::CopyRangeString(bool range) const {
+  if (COPY.empty()) return QString();
+  const QString first = COPY.front().trimName();
+  if (!range || COPY.size() == 1) return first;
+  if (COPY.size() == 2) return first + " and " + COPY[1].trimName();
+  return first + " ... " + COPY.back().trimName();
+}
+
+void ProgramLibrary::CopyAddProgramsFromSnap() {
+  COPY.clear();
+  if (auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots)) {
+    CopyAddPrograms(snapshots->SelectedPrograms(0), false);
+  }
+}
+
+void ProgramLibrary::CopyAddProgramsFromPstLoader(int bank) {
+  COPY.clear();
+  if (auto* loader = carvelle::ProgramList(ProgramListKind::kBankLoader)) {
+    CopyAddPrograms(loader->SelectedPrograms(bank), false);
+  }
+}
+
+void ProgramLibrary::CopyPasteToSnaps() {
+  auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots);
+  if (!snapshots) return;
+  for (const ProgramRecord& program : COPY) snapshots->Append(program);
+}
+
+void ProgramLibrary::DragAddPrograms(const std::vector<ProgramRecord>& programs, bool restart) {
+  if (restart) DRAG.clear();
+  DRAG.insert(DRAG.end(), programs.begin(), programs.end());
+}
+
+void ProgramLibrary::DragAddProgram(const ProgramRecord& program, bool restart) {
+  Append(&DRAG, program, restart);
+}
+
+void ProgramLibrary::DragToLib(int category) {
+  for (ProgramRecord& program : DRAG) {
+    int target = category;
+    if (category < 0) {
+      target = program.Cat();
+      // A category byte is never an index: one the library lacks goes to 0.
+      if (!ValidCategory(target)) target = 0;
+    } else if (!ValidCategory(category)) {
+      continue;
+    }
+    QByteArray record = program.getData();
+    if (AddItem(record, target)) program.SetCat(target);
+  }
+  DRAG.clear();
+}
+
+void ProgramLibrary::DragToTopOffsptring() {
+  if (auto* top = carvelle::ProgramList(ProgramListKind::kTopOffspring)) {
+    for (const ProgramRecord& program : DRAG) top->Append(program);
+  }
+  DRAG.clear();
+}
+
+int ProgramLibrary::PopCategory() const {
+  QStringList names;
+  constexpr int kOffered = kCategories - 1;  // category 30 is not offered
+  for (int i = 0; i < kOffered; ++i) names << Cat_Label[static_cast<size_t>(i)];
+  const QPoint at = QCursor::pos();
+  return CurrentProgram::PopMenu(names, at.x(), at.y());
+}

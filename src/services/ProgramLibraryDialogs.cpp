@@ -1,0 +1,37 @@
+// Save As and Load As of library files chosen by the user.
+#include "services/ProgramLibrary.h"
+
+#include "format/FileTypes.h"
+#include "services/FileCommands.h"
+#include "services/NewLibrary_Module.h"
+
+namespace {
+
+// An image below this holds no program: no records and short names.
+constexpr int kSmallestWorthSaving = 1000;
+
+}  // namespace
+
+carvelle::Status ProgramLibrary::FileSaveLibraryAs(const QString& suggested_name, bool* written) {
+  if (written) *written = false;
+  const QByteArray image = FileCollect();
+  if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
+  const QString title = QString("Save %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
+  const carvelle::Status saved =
+      FileCommands::FileSaveAs(image, title, FileTypes::P6Library().Filter(), suggested_name);
+  if (saved.ok() && written) *written = !FileCommands::State().FILEMAN_FileName.isEmpty();  // empty: cancelled
+  return saved;
+}
+
+carvelle::Status ProgramLibrary::FileLoadLibraryAs(QString* note) {
+  const QString title = QString("Load %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
+  QByteArray data;
+  const carvelle::Status read =
+      FileCommands::FileLoadAs(title, FileTypes::P6Library().Filter(), QString(), &data);
+  if (!read.ok()) return read;
+  if (data.isEmpty()) {  // cancelled
+    if (note) note->clear();
+    return read;
+  }
+  return FileLoad(data, note);
+}

@@ -1,0 +1,47 @@
+// Dragged programs dropped on bank slots.
+#include <algorithm>
+
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/InstrumentCheck.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramLibrary.h"
+#include "services/ProgramMessages.h"
+
+namespace {
+
+constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
+
+// Slots are named as every list shows them, counted from 1.
+QString Slot(int bank, int slot) {
+  return Declaration_Module::FormatPrg(bank, slot) + " " +
+         Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+}
+
+}  // namespace
+
+QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slot) {
+  const bool programs = kind.compare("Obj_Program", Qt::CaseInsensitive) == 0 ||
+                        kind.compare("Obj_Library", Qt::CaseInsensitive) == 0;
+  if (!programs || DRAG.empty() || bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot > kLastSlot) {
+    return QString();
+  }
+  if (bank >= carvelle::kWritableBanks) {
+    return QString("Programs cannot be dropped on %1: the instrument takes programs only in the User "
+                   "and Factory banks.")
+        .arg(NewLibrary_Module::BankNameLong(bank));
+  }
+  const int last = std::min(slot + DragCount() - 1, kLastSlot);
+  QString question = "Replace: " + Slot(bank, slot);
+  if (DragCount() >= 2) question += "...  ..." + Slot(bank, last);
+  if (carvelle::Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk) return QString();
+  // Each program is stored and sent at once; the transport queues them.
+  for (int i = 0; slot + i <= last; ++i) {
+    ProgramMessages::WriteOrStoreProgram(DRAG[static_cast<size_t>(i)], bank, slot + i);
+  }
+  carvelle::TellIfNotWritten(NewLibrary_Module::BankNameLong(bank),
+                             QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
+  DRAG.clear();
+  return QString();
+}

@@ -1,0 +1,61 @@
+#include "services/ProgramMessages.h"
+
+#include <QFile>
+#include <cstring>
+
+#include "format/SevenBitPacking.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/MidiOutput.h"
+#include "model/ProgramRecord.h"
+#include "model/ProgramViews.h"
+#include "model/SessionHistory.h"
+#include "services/InstrumentCheck.h"
+
+namespace ProgramMessages {
+
+QByteArray FormatPxProgram(const ProgramRecord& program, int bank, int prog) {
+  if (bank < 0 || bank >= carvelle::kWritableBanks) return QByteArray();
+  if (prog < 0 || prog >= carvelle::kProgramsPerBank) return QByteArray();
+  if (!program.OK()) return QByteArray();
+  return program.FormatProgramRom(bank, prog);
+}
+
+QByteArray FormatPxProgramEdit(const ProgramRecord& program) { return program.FormatEditDump(); }
+
+void PUSHpr(const ProgramRecord& program, int bank, int prog) {
+  Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
+  Q_ASSERT(prog >= 0 && prog < Declaration_Module::kBankColumns);
+  ProgramRecord stored;
+  stored.CopyFrom(program);
+  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+}
+
+void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update) {
+  const QByteArray dump = FormatPxProgram(program, bank, prog);
+  if (dump.isEmpty()) return;
+  SessionHistory::State().UNDO_PARAM.ResetTotal();
+  PUSHpr(program, bank, prog);
+  if (update) {
+    carvelle::ProgramViews::UpdateProgramBanks(bank);
+  }
+  carvelle::Midi().SendSysex(dump);
+}
+
+void WriteOrStoreProgram(const ProgramRecord& program, int bank, int prog) {
+  if (carvelle::InstrumentOnLine()) {
+    SendWriteProgram(program, bank, prog, true);
+    return;
+  }
+  if (FormatPxProgram(program, bank, prog).isEmpty()) return;
+  PUSHpr(program, bank, prog);
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
+}
+
+QByteArray OpenFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  return file.readAll();
+}
+
+}  // namespace ProgramMessages

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class ProgramRecord;
+
+// Builders of the program messages the editor sends, the slot writer and a
+// whole-file reader.
+namespace ProgramMessages {
+
+// The program dump (message 02) that writes `program` into instrument slot
+// (bank, prog): F0 01 30 02 bank prog <4683 packed bytes> F7, 4690 bytes.
+// Empty for bank outside 0..7, prog outside 0..127, or a program that was
+// never loaded.
+QByteArray FormatPxProgram(const ProgramRecord& program, int bank, int prog);
+
+// The edit-buffer dump (message 03) of `program`: F0 01 30 03 <4683 packed
+// bytes> F7, 4688 bytes. Empty for a program that was never loaded, so that
+// no empty dump reaches the instrument.
+QByteArray FormatPxProgramEdit(const ProgramRecord& program);
+
+// Replaces the stored program (bank, prog) of Declaration_Module::PX_PROG by
+// a copy of `program`'s bytes. REQUIRES: bank 0..12, prog 0..128.
+void PUSHpr(const ProgramRecord& program, int bank, int prog);
+
+// Writes `program` into slot (bank, prog) of the stored banks and of the
+// instrument: resets the undo history, builds the program dump, stores a
+// copy, tells the bank views when `update` is set, and sends the dump. Does nothing at all for bank
+// outside 0..7 or prog outside 0..127, or for a program never loaded.
+void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update);
+
+// SendWriteProgram while the instrument is on-line; otherwise stores the
+// copy and tells the bank views only, sending nothing. The caller says once
+// per action that the instrument was not written.
+void WriteOrStoreProgram(const ProgramRecord& program, int bank, int prog);
+
+// The whole content of the file at `path` as raw bytes; empty when no file
+// is there, it is empty or cannot be read.
+QByteArray OpenFile(const QString& path);
+
+}  // namespace ProgramMessages

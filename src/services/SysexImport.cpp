@@ -1,0 +1,103 @@
+#include "services/SysexImport.h"
+
+#include <array>
+
+#include "format/ProgramFormat.h"
+#include "format/SevenBitPacking.h"
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "services/NewLibrary_Module.h"
+
+namespace {
+
+using carvelle::kCategoryByte;
+
+constexpr char kStart = static_cast<char>(carvelle::kSysexStart);
+constexpr char kEnd = static_cast<char>(carvelle::kSysexEnd);
+constexpr int kMessageNumberByte = 3;
+
+}  // namespace
+
+void SysexImport::additem(const QByteArray& message) {
+  if (message.size() == carvelle::kProgramDumpSize) SYX.push_back(message);
+}
+
+void SysexImport::Extract(const QByteArray& data) {
+  SYX.clear();
+  runs_ = 0;
+  qsizetype p = 0;
+  while (p < data.size()) {
+    const qsizetype start = data.indexOf(kStart, p);
+    if (start < 0) break;
+    const qsizetype end = data.indexOf(kEnd, start + 1);
+    if (end < 0) break;
+    ++runs_;
+    additem(data.mid(start, end - start + 1));
+    p = end + 1;
+  }
+}
+
+int SysexImport::syxType(int index) const {
+  if (index < 0 || index >= Count()) return kOther;
+  const QByteArray& message = SYX[static_cast<size_t>(index)];
+  const bool dump = message.size() == carvelle::kProgramDumpSize &&
+                    static_cast<uint8_t>(message[kMessageNumberByte]) == carvelle::kMsgProgramDump;
+  return dump ? kProgramDump : kOther;
+}
+
+carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* note) {
+  Extract(data);
+  // Every program is decoded before the question, so a refusal asks nothing.
+  std::vector<QByteArray> records;
+  int damaged = 0;
+  QString first_problem;
+  for (int i = 0; i < Count(); ++i) {
+    if (syxType(i) != kProgramDump) continue;
+    const QByteArray record = SevenBitPacking::UnPackData(SYX[static_cast<size_t>(i)]);
+    if (record.size() == carvelle::kProgramSize) {
+      records.push_back(record);
+    } else {
+      if (first_problem.isEmpty()) {
+        first_problem = carvelle::CheckDump(SYX[static_cast<size_t>(i)]).reason();
+      }
+      ++damaged;
+    }
+  }
+  if (records.empty()) {
+    if (damaged > 0) {
+      return carvelle::Status::Error(QString("SysEx data: %1 damaged program dump(s) and no whole one (%2)")
+                                         .arg(damaged)
+                                         .arg(first_problem));
+    }
+    return carvelle::Status::Error(
+        QString("SysEx data: %1 message(s), none of them a program dump").arg(runs_));
+  }
+
+  const carvelle::Answer answer =
+      carvelle::Ask({"Sort bank programs into corresponding library categories?", carvelle::Choices::kCancelOkNo});
+  if (answer == carvelle::Answer::kCancel) {
+    if (note) note->clear();
+    return carvelle::Status::Ok();
+  }
+  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  int refiled = 0;
+  for (QByteArray& record : records) {
+    int category = answer == carvelle::Answer::kNo ? lib.Current_Cat : static_cast<uint8_t>(record[kCategoryByte]);
+    if (category < 0 || category >= ProgramLibrary::kCategories) {
+      category = 0;
+      ++refiled;
+    }
+    (void)lib.AddItem(record, category);
+  }
+  if (note) {
+    QStringList notes;
+    if (damaged > 0) notes << QString("%1 damaged program dump(s) were skipped").arg(damaged);
+    if (refiled > 0) {
+      notes << QString("%1 program(s) had a category number above 30 and were put in \"%2\"")
+                   .arg(refiled)
+                   .arg(lib.Cat_Label[0]);
+    }
+    *note = notes.isEmpty() ? QString() : "SysEx data: " + notes.join("; ");
+  }
+  return carvelle::Status::Ok();
+}

@@ -1,0 +1,132 @@
+#include "services/TransferStaging.h"
+
+#include <bitset>
+
+#include "format/ProgramFormat.h"
+#include "format/SessionState.h"
+#include "format/SevenBitPacking.h"
+#include "model/BankNames.h"
+#include "services/FileLoading.h"
+
+namespace TransferStaging {
+
+StagingBanks& State() { return carvelle::SessionState::Of<StagingBanks>(); }
+
+QString GetBankDestFormat(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kName);
+}
+
+QString GetBankDestFormatSm(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
+}
+
+QString GetBankDestFormatExt(int bank) {
+  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
+}
+
+namespace {
+
+// DO NOT CHANGE: the staging banks and a whole bank's bytes.
+constexpr int kPrograms = kStagingPrograms;
+constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
+constexpr qsizetype kProgramDumpSize = carvelle::kProgramDumpSize;
+
+// Starts a load: every slot 0..11 gets an empty bank object for its bank;
+// returns the programs the earlier load placed. The objects of an earlier
+// load are kept rather than built anew (twelve banks of 128 programs are
+// six megabytes, and building them on every load cost more than reading
+// the file); EndStaging empties the programs the new load did not place
+// again.
+std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
+  StagingBanks& staging = State();
+  const auto earlier = staging.placed;
+  staging.placed.reset();
+  for (int i = 0; i < kStagingBanks; ++i) {
+    std::unique_ptr<OutgoingBank>& slot = staging.P5_Bank[static_cast<size_t>(i)];
+    if (slot == nullptr || slot.get() != staging.built[static_cast<size_t>(i)]) {
+      slot = std::make_unique<OutgoingBank>(i);
+      staging.built[static_cast<size_t>(i)] = slot.get();
+      continue;
+    }
+    OutgoingBank& bank = *slot;
+    bank.BankIndex = i;
+    bank.send_To_Bank = 0;
+    bank.INCR = 0;
+    bank.NumberOfProg = 0;
+    bank.Bank_OK = false;
+  }
+  return earlier;
+}
+
+void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
+  StagingBanks& staging = State();
+  const auto stale = earlier & ~staging.placed;
+  if (stale.none()) return;
+  const ProgramRecord empty;
+  for (size_t k = 0; k < stale.size(); ++k) {
+    if (stale[k]) staging.P5_Bank[k / kPrograms]->PRG[k % kPrograms] = empty;
+  }
+}
+
+// Counts the program a loader has just put into the slot.
+void Placed(int bank, int slot) {
+  StagingBanks& staging = State();
+  OutgoingBank& staged = *staging.P5_Bank[static_cast<size_t>(bank)];
+  staged.Bank_OK = true;
+  ++staged.NumberOfProg;
+  staging.placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
+}
+
+ProgramRecord& Slot(int bank, int slot) {
+  return State().P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+int LoadSysexColection() {
+  const auto earlier = BeginStaging();
+  int skipped = 0;
+  for (const QByteArray& message : FileLoading::State().SysexCol) {
+    // The bank and slot bytes index the staging: they are checked before
+    // they are used. setSysexDat then accepts only a whole, well-formed
+    // program dump (header, message number, data bytes, end byte) and
+    // changes nothing otherwise, so that is the one check of the rest;
+    // the file side may have checked the same bytes before, but this
+    // reader stays safe on its own.
+    if (message.size() != kProgramDumpSize) {
+      ++skipped;
+      continue;
+    }
+    const int bank = static_cast<uint8_t>(message[4]);
+    const int slot = static_cast<uint8_t>(message[5]);
+    if (bank >= kStagingBanks || slot >= kPrograms || !Slot(bank, slot).setSysexDat(message)) {
+      ++skipped;
+      continue;
+    }
+    Placed(bank, slot);
+  }
+  EndStaging(earlier);
+  return skipped;
+}
+
+int LoadBankColection(const QByteArray& data, int first_slot) {
+  const auto earlier = BeginStaging();
+  const int whole_banks = static_cast<int>(data.size() / kBankBytes);
+  int skipped = 0;
+  for (int j = 0; j < whole_banks; ++j) {
+    const int bank = first_slot + j;
+    if (bank < 0 || bank >= kStagingBanks) {
+      ++skipped;
+      continue;
+    }
+    for (int k = 0; k < kPrograms; ++k) {
+      const QByteArray bytes =
+          data.mid(j * kBankBytes + qsizetype{k} * carvelle::kProgramSize, carvelle::kProgramSize);
+      if (Slot(bank, k).SetData(bytes)) Placed(bank, k);
+    }
+  }
+  EndStaging(earlier);
+  return skipped;
+}
+
+}  // namespace TransferStaging

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <bitset>
+#include <memory>
+
+#include "services/OutgoingBank.h"
+
+// The bank loader's staging banks and the names of transfer destinations.
+namespace TransferStaging {
+
+// Slot b holds the bank the loader staged for bank b (0..11), or nothing.
+// Slot 12 is never filled. Bank writes of the editor's banks never touch
+// these: each transfer builds bank objects of its own.
+inline constexpr int kBankSlots = 13;
+// The banks the loaders below stage in, 0..11, of 128 programs each.
+inline constexpr int kStagingBanks = 12;
+inline constexpr int kStagingPrograms = 128;
+
+struct StagingBanks {
+  std::array<std::unique_ptr<OutgoingBank>, kBankSlots> P5_Bank;
+  // The loaders' own: the staging bank objects they built, and the
+  // programs the last load placed in them (bit bank * 128 + slot). Only
+  // the loaders change the programs of these objects, so a program they
+  // did not place holds nothing.
+  std::array<const OutgoingBank*, kStagingBanks> built{};
+  std::bitset<size_t{kStagingBanks} * kStagingPrograms> placed;
+};
+
+// This session's staging.
+StagingBanks& State();
+
+// "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Addon 1"..; a
+// negative bank gives the User form, a bank above 11 the Add-on form.
+QString GetBankDestFormat(int bank);
+// "U-1", "F-2", "A-4"; ranges as above.
+QString GetBankDestFormatSm(int bank);
+// "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
+QString GetBankDestFormatExt(int bank);
+
+// The bank loader's readers. Each first puts an empty OutgoingBank for bank
+// i into slot i (0..11), so the previous staging is dropped, then places
+// programs, setting Bank_OK and counting NumberOfProg (every placement
+// counts, so a slot given twice counts twice). The empty objects may be
+// the previous load's, emptied in place; an object put into a slot from
+// outside is replaced.
+//
+// The program dumps in FileLoading::State().SysexCol, each into the slot its
+// own bank and program bytes name; a later dump for a slot replaces the
+// earlier one. Only well-formed program dumps (4690 bytes, F0 01 30 02,
+// data below 0x80, F7) for bank 0..11 and slot 0..127 are placed. Returns
+// how many messages were not placed.
+int LoadSysexColection();
+// Whole banks of 128 programs of 4096 bytes, back to back: bank j of the
+// data into slot first_slot + j; bytes after the last whole bank are
+// ignored. Banks that would go beyond slot 11 are not placed; returns how
+// many. REQUIRES: 0 <= first_slot <= 11
+int LoadBankColection(const QByteArray& data, int first_slot = 0);
+
+}  // namespace TransferStaging

@@ -1,0 +1,274 @@
+#include "ui/app/CreditRoll.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+
+#include "pictures/PictureArt.h"
+#include "pictures/Pictures.h"
+
+namespace {
+
+// One of the program's pictures drawn for the caller alone, not kept by
+// the picture cache.
+QImage DrawnOnce(QStringView name) {
+  return carvelle::PictureArt::Draw(name, carvelle::Pictures::DesignSize(name));
+}
+
+constexpr QSize kCreditSize(166, 61);
+// Periods in milliseconds.
+constexpr int kStartPeriod = 400;
+constexpr int kIntroCreditPeriod = 80;
+constexpr int kAboutCreditPeriod = 120;
+constexpr int kClosePeriod = 150;
+// The tick of the start timer that ends the intro (at 2400 ms).
+constexpr int kIntroTicks = 6;
+
+}  // namespace
+
+CreditClass::CreditClass(CreditRoll* panel)
+    : QWidget(panel), panel_(panel), CRPIC(kCreditSize, QImage::Format_ARGB32_Premultiplied),
+      NSS(GetCredits()) {
+  setObjectName("Credlab");
+  resize(kCreditSize);
+  CRPIC.fill(Qt::black);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QStringList CreditClass::GetCredits() {
+  return {"Special thanks to:",
+          "",
+          "The Qt Project",
+          "The RtMidi developers",
+          "The GoogleTest team",
+          "The Debian community",
+          "The Liberation fonts team",
+          "Our beta testers",
+          "Everyone who reported a bug",
+          "Sound designers everywhere",
+          "Synthesizer user groups",
+          "Our families and friends",
+          "",
+          ""};
+}
+
+void CreditClass::InitCredit(int left, int top) {
+  CRPIC = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  CRPIC.fill(Qt::black);
+  QPainter painter(&CRPIC);
+  painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(QPoint(left, top), size()));
+}
+
+void CreditClass::FireImg() {
+  MakeCredit();
+  update();
+}
+
+void CreditClass::MakeCredit() {
+  QPainter painter(&CRPIC);
+  CRPIC.fill(Qt::black);
+  const QPoint source(x() - panel_->Picleft, y() - panel_->Pictop);
+  painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(source, size()));
+  QFont italic = font();
+  italic.setPixelSize(13);
+  italic.setItalic(true);
+  painter.setFont(italic);
+  painter.setPen(Qt::white);
+  for (int i = 0; i < NSS.size(); ++i) painter.drawText(10, 16 * i - CR + 25, NSS[i]);
+  // 3.5 truncated: the text moves up 3 pixels per frame, as intended.
+  CR = static_cast<int>(CR + 3.5);
+}
+
+void CreditClass::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), CRPIC);
+}
+
+CreditRoll::CreditRoll(QWidget* host)
+    : QWidget(host),
+      image_(new QLabel(this)),
+      support_(new QLabel("For software support and updates visit:", this)),
+      url_(new QLabel(this)),
+      credlab_(new CreditClass(this)),
+      ok_(new QPushButton("OK", this)) {
+  setObjectName("IntroPanel");
+  setGeometry(0, 0, 300, 300);
+  setVisible(false);
+
+  image_->setObjectName("SplImg");
+  image_->setGeometry(135, 130, 313, 140);
+
+  QFont arial("Arial");
+  arial.setPixelSize(12);
+  support_->setObjectName("SoftSupCap");
+  support_->setFont(arial);
+  support_->setStyleSheet("color: white;");
+  support_->setAlignment(Qt::AlignCenter);
+  support_->setGeometry(137, 172, 299, 21);
+  support_->hide();
+
+  QFont address = arial;
+  address.setPixelSize(14);
+  address.setBold(true);
+  address.setUnderline(true);
+  url_->setObjectName("URLCAP");
+  url_->setFont(address);
+  url_->setStyleSheet("color: rgb(140, 198, 255);");
+  url_->setAlignment(Qt::AlignCenter);
+  url_->setGeometry(137, 193, 299, 21);
+  url_->setCursor(MousePointerCross());
+  url_->installEventFilter(this);
+  url_->hide();
+
+  credlab_->move(468, 178);
+
+  ok_->setObjectName("KvoButOK");
+  ok_->setGeometry(428, 296, 80, 22);
+  ok_->setAutoDefault(false);
+  ok_->hide();
+  connect(ok_, &QPushButton::clicked, this, &CreditRoll::KvoButOKAction);
+
+  timer_start_.setInterval(kStartPeriod);
+  timer_credit_.setInterval(30);
+  timer_close_.setInterval(kClosePeriod);
+  timer_close_.setSingleShot(true);
+  connect(&timer_start_, &QTimer::timeout, this, &CreditRoll::TimerStartAction);
+  connect(&timer_credit_, &QTimer::timeout, this, &CreditRoll::TimerCreditAction);
+  connect(&timer_close_, &QTimer::timeout, this, &CreditRoll::TimerCloseAction);
+}
+
+void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
+  splash_ = splash;
+  splash_mask_ = mask;
+  Pic = QImage();
+}
+
+QString CreditRoll::WebAddress() { return QStringLiteral("https://www.example.com/carvelle"); }
+
+QString CreditRoll::CopyrightNotice() {
+  return QStringLiteral("\u00A9 2026 the Carvelle authors");
+}
+
+void CreditRoll::InitSplash() {
+  url_->setText(WebAddress());
+  if (!Pic.isNull()) return;
+  // Composed once, in the splash's own pixels: the splash is opaque.
+  Pic = (splash_.isNull() ? DrawnOnce(u"appSplash") : std::move(splash_))
+            .convertToFormat(QImage::Format_ARGB32);
+  splash_ = QImage();
+  {
+    // The mask sets the splash's shape: black opaque, white transparent.
+    const QImage grey = (splash_mask_.isNull() ? DrawnOnce(u"appSplash_mask") : splash_mask_)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    splash_mask_ = QImage();
+    for (int y = 0; y < std::min(Pic.height(), grey.height()); ++y) {
+      auto* pixels = reinterpret_cast<QRgb*>(Pic.scanLine(y));
+      const uchar* shades = grey.constScanLine(y);
+      for (int x = 0; x < std::min(Pic.width(), grey.width()); ++x) {
+        pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 255 - shades[x]);
+      }
+    }
+  }
+  {
+    QPainter painter(&Pic);
+    QFont text_font = font();
+    text_font.setPixelSize(12);
+    text_font.setBold(true);
+    painter.setFont(text_font);
+    painter.setPen(QColor(224, 224, 224));
+    painter.drawText(Version_Left, Version_Top,
+                     "Version. " + QCoreApplication::applicationVersion());
+    painter.drawText(Copyright_Left, Copyright_Top, CopyrightNotice());
+  }
+  // In the format the screen shows, converted in place, so that the label's
+  // pixmap shares these pixels instead of holding a copy.
+  Pic = std::move(Pic).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void CreditRoll::LayOut(int width, int height, bool about) {
+  InitSplash();
+  Picleft = (width - Pic.width()) / 2;  // truncated toward zero
+  Pictop = (height - Pic.height()) / 2;
+  setGeometry(0, 0, width, height);
+  credlab_->move(Picleft + Credlab_Left, Pictop + Credlab_Top);
+  credlab_->InitCredit(Credlab_Left, Credlab_Top);
+  support_->setVisible(about);
+  url_->setVisible(about);
+  ok_->setVisible(about);
+  if (about) {
+    support_->move(Picleft + SoftSupCap_Left, Pictop + SoftSupCap_Top);
+    url_->move(Picleft + URLCAP_Left, Pictop + URLCAP_Top);
+    ok_->move(Picleft + KvoButOK_Left, Pictop + KvoButOK_Top);
+  }
+  credlab_->CR = 0;
+  image_->setGeometry(Picleft, Pictop, Pic.width(), Pic.height());
+  image_->setPixmap(QPixmap::fromImage(Pic));
+  image_->lower();
+  if (about) {
+    DblC = 0;
+    AboutOn = true;
+  }
+  setVisible(true);
+  raise();
+  if (about) {
+    timer_credit_.setInterval(kAboutCreditPeriod);
+    timer_credit_.start();
+  } else {
+    timer_credit_.setInterval(kIntroCreditPeriod);
+    timer_start_.start();
+    timer_credit_.start();
+  }
+}
+
+void CreditRoll::ShowIntro(int width, int height) { LayOut(width, height, false); }
+
+void CreditRoll::ShowAbout(int width, int height) { LayOut(width, height, true); }
+
+void CreditRoll::HideMe() {
+  setVisible(false);
+  setGeometry(-100, -1000, 10, 10);
+  DblC = 0;
+  // The roll has nothing to show while hidden; the intro's own timers run on.
+  timer_credit_.stop();
+}
+
+void CreditRoll::TimerStartAction() {
+  ++g3;
+  if (g3 != kIntroTicks) return;
+  timer_start_.stop();
+  timer_credit_.stop();
+  timer_close_.start();
+  if (links_.show_main_window) links_.show_main_window();
+}
+
+void CreditRoll::TimerCreditAction() { credlab_->FireImg(); }
+
+void CreditRoll::TimerCloseAction() {
+  if (links_.start_first_request) links_.start_first_request();
+  setVisible(false);
+}
+
+void CreditRoll::KvoButOKAction() { HideMe(); }
+
+void CreditRoll::UrlcapMouseDown() { QDesktopServices::openUrl(QUrl(url_->text())); }
+
+void CreditRoll::mousePressEvent(QMouseEvent* event) {
+  ++DblC;
+  if (AboutOn && DblC > 1) HideMe();
+  event->accept();
+}
+
+bool CreditRoll::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == url_ && event->type() == QEvent::MouseButtonPress) {
+    UrlcapMouseDown();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class CreditRoll;
+
+// The credit roll on the splash: lines scroll up 3 pixels per frame over
+// the part of the splash beneath the canvas, once, without wrapping.
+class CreditClass : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CreditClass(CreditRoll* panel);
+
+  // The credit lines: a heading, an empty line, ten thanks, two empty lines.
+  static QStringList GetCredits();
+
+  // Takes the splash region beneath the canvas, whose top-left corner lies
+  // at (left, top) of the splash.
+  void InitCredit(int left, int top);
+  // Draws the next frame and repaints.
+  void FireImg();
+
+  int CR = 0;  // scroll offset in pixels
+  const QImage& Frame() const { return CRPIC; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void MakeCredit();
+
+  CreditRoll* panel_;
+  QImage CRPIC;
+  QStringList NSS;
+};
+
+// The intro and about panel, laid over the whole main window. At start-up
+// it shows the splash with version, copyright and a short credit roll, then
+// shows the main window (2400 ms) and asks for the instrument's edit buffer
+// (2550 ms). As the about box it adds the support caption, the web address
+// and an OK button, and stays until closed. Owned by the main window.
+class CreditRoll : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Links {
+    std::function<void()> show_main_window;    // the main window comes forward
+    std::function<void()> start_first_request; // the main window's Timer1, once
+  };
+
+  explicit CreditRoll(QWidget* host);
+
+  void SetLinks(Links links) { links_ = std::move(links); }
+  // The splash and its mask (black opaque, white transparent); the
+  // program's own pictures unless replaced. Both are let go once composed.
+  void SetPictures(const QImage& splash, const QImage& mask);
+
+  void ShowIntro(int width, int height);
+  void ShowAbout(int width, int height);
+  void HideMe();
+
+  // Timer actions; the timers only call these.
+  void TimerStartAction();
+  void TimerCreditAction();
+  void TimerCloseAction();
+  void KvoButOKAction();
+  void UrlcapMouseDown();
+
+  // The composed splash, made at the first show, and where it lies in the
+  // panel.
+  QImage Pic;
+  int Picleft = 0;
+  int Pictop = 0;
+  bool AboutOn = false;
+  int DblC = 0;
+  int g3 = 0;
+
+  // The splash beneath the credit roll: the composed one, which is opaque
+  // and bare of text there.
+  const QImage& Splash() const { return Pic; }
+  CreditClass* Credlab() const { return credlab_; }
+  QLabel* SoftSupCap() const { return support_; }
+  QLabel* URLCAP() const { return url_; }
+  QPushButton* KvoButOK() const { return ok_; }
+  QTimer& TimerStart() { return timer_start_; }
+  QTimer& TimerCredit() { return timer_credit_; }
+  QTimer& TimerClose() { return timer_close_; }
+
+  // Offsets in the splash; tuned to the splash picture.
+  static constexpr int Version_Left = 192, Version_Top = 202;
+  static constexpr int Copyright_Left = 320, Copyright_Top = 576;
+  static constexpr int Credlab_Left = 468, Credlab_Top = 178;
+  static constexpr int SoftSupCap_Left = 255, SoftSupCap_Top = 320;
+  static constexpr int URLCAP_Left = 255, URLCAP_Top = 341;
+  static constexpr int KvoButOK_Left = 615, KvoButOK_Top = 430;
+
+  static QString WebAddress();
+  static QString CopyrightNotice();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void InitSplash();
+  void LayOut(int width, int height, bool about);
+
+  Links links_;
+  QImage splash_;
+  QImage splash_mask_;
+  QLabel* image_;  // SplImg
+  QLabel* support_;
+  QLabel* url_;
+  CreditClass* credlab_;
+  QPushButton* ok_;
+  QTimer timer_start_;
+  QTimer timer_credit_;
+  QTimer timer_close_;
+};

@@ -1,0 +1,698 @@
+#include "ui/app/EditorWindow.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QtDebug>
+
+#include "format/SessionState.h"
+#include "io/EditorPreferences.h"
+#include "midi/MidiConnection.h"
+#include "midi/OnlineCheck.h"
+#include "model/Declaration_Module.h"
+#include "model/ParameterLayout.h"
+#include "model/ProgramParameters.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/CurrentProgram.h"
+#include "services/CurrentSamples.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferRequests.h"
+#include "services/EditBufferTarget.h"
+#include "services/FileCommands.h"
+#include "services/GlobalSettings.h"
+#include "services/InstrumentSysex.h"
+#include "services/LibraryImport.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "services/ProgramExchange.h"
+#include "ui/app/CreditRoll.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/app/PreferencesDialog.h"
+#include "ui/app/TopFrame.h"
+#include "ui/app/WoodPanel.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/StoredBankLists.h"
+#include "ui/banks/WriteWindow.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/generators/GeneratorPanelHooks.h"
+#include "ui/generators/MorpherPanel.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/OffspringLists.h"
+#include "ui/generators/PatchMaker.h"
+#include "ui/globals/GlobalSettingsPanel.h"
+#include "ui/globals/SampleSelectWindow.h"
+#include "ui/keyboard/SplitPointWindow.h"
+#include "ui/midi/MidiActivityLamps.h"
+#include "ui/midi/MidiSetupWindow.h"
+#include "ui/midi/OnlineIndicator.h"
+#include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/RenameDialog.h"
+
+namespace {
+
+// The window's size before the preferences place it.
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 746;
+// The window's size limit outside full screen.
+constexpr int kMaximumWidth = 3000;
+constexpr int kMaximumHeight = 1050;
+// The frame around the window before the window manager has told it.
+constexpr QMargins kFrameEstimate(4, 30, 4, 4);
+// Timer periods.
+constexpr int kEditBufferDelay = 100;
+constexpr int kIntroDelay = 200;
+// The edit-buffer jobs wait as long as a whole edit-buffer dump takes to
+// arrive over a slow MIDI link.
+constexpr int kEditBufferDumpSize = 4688;
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+// The top frame's height at open and in every layout; the layer
+// containers' tops and height.
+constexpr int kFrameHeightAtOpen = 24;
+constexpr int kFrameHeight = 26;
+constexpr int kLayerATop = 26;
+constexpr int kLayerBTop = 370;
+constexpr int kLayerHeight = 344;
+// The display group (the imitation of the instrument's display).
+constexpr int kDisplayGroup = 24;
+constexpr int kLastParameterGroup = 23;
+// Byte of the split point.
+constexpr int kSplitPoint = 409;
+
+// The main window while it lives.
+struct MainWindow {
+  EditorWindow* g_instance = nullptr;
+};
+MainWindow& S() { return carvelle::SessionState::Of<MainWindow>(); }
+
+// Shows the editor's MIDI channel in the MIDI setup window while it is open.
+void ShowChannelInMidiSetup(int channel) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* setup = qobject_cast<MidiSetupWindow*>(widget);
+    if (setup == nullptr) setup = widget->findChild<MidiSetupWindow*>();
+    if (setup != nullptr && setup->isVisible()) setup->MChannel->SetChannel(channel);
+  }
+}
+
+// Writes the settings files of the generator views that were shown this
+// run; every failure is said.
+carvelle::Status SaveGeneratorSettings(MorpherPanel* morpher, OffspringLists* genetics) {
+  QStringList failures;
+  if (morpher != nullptr) {
+    if (const carvelle::Status status = morpher->Hooks().SaveForQuit(); !status.ok()) failures << status.reason();
+  }
+  if (genetics != nullptr) {
+    if (const carvelle::Status status = genetics->Hooks().SaveForQuit(); !status.ok()) failures << status.reason();
+  }
+  if (failures.isEmpty()) return carvelle::Status::Ok();
+  return carvelle::Status::Error(failures.join(QLatin1Char('\n')));
+}
+
+// The keys whose commands must not take a key press from a text field.
+bool IsTextEditingShortcut(const QKeyEvent* key) {
+  if (!(key->modifiers() & Qt::ControlModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_C: case Qt::Key_V: case Qt::Key_A:
+    case Qt::Key_W: case Qt::Key_N: case Qt::Key_F:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsTextField(const QWidget* widget) {
+  if (widget == nullptr) return false;
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+  return qobject_cast<const QTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent),
+      area_(new QWidget(this)),
+      menu_(new MainMenuBar(this)),
+      edp_b_(new LayerContainer(area_)),
+      edp_a_(new LayerContainer(area_)),
+      dspl_(new TopFrame(area_)),
+      wood_l_(new WoodPanel(area_)),
+      wood_r_(new WoodPanel(area_)),
+      intro_(nullptr) {
+  S().g_instance = this;
+  setObjectName(QStringLiteral("EditX"));
+  setWindowTitle(QStringLiteral("Carvelle"));
+  setMinimumSize(380, 64);
+  setMaximumSize(kMaximumWidth, kMaximumHeight);
+  resize(kDesignWidth, kDesignHeight);
+  setMenuBar(menu_);
+  area_->setAutoFillBackground(true);
+  QPalette ground = area_->palette();
+  ground.setColor(QPalette::Window, QColor(0x20, 0x21, 0x24));
+  area_->setPalette(ground);
+  setCentralWidget(area_);
+
+  // The right panel paints the right-hand wood.
+  wood_r_->woodType = 1;
+  edp_a_->SetFrame(dspl_, wood_l_);
+  edp_b_->SetFrame(dspl_, wood_l_);
+  intro_ = new CreditRoll(this);
+  // The bank view opens hidden; opening it loads the stored banks.
+  prbk_ = new BankListsPanel(area_);
+  prbk_->SetSidePanel(wood_l_);
+  prbk_->hide();
+  // The global view waits hidden beside the editor area until first shown.
+  glbc_ = new GlobalSettingsPanel(area_);
+  // Each connection check that finds the instrument asks for the settings
+  // the global view still lacks.
+  connect(&dspl_->TimerONLINE(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
+  connect(glbc_, &GlobalSettingsPanel::MidiChannelFollowed, this, &ShowChannelInMidiSetup);
+  // The morpher and genetics views are made when first asked for (Morpher,
+  // SndMut).
+
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(kEditBufferDelay);
+  connect(&timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
+  timer_intr_.setSingleShot(true);
+  timer_intr_.setInterval(kIntroDelay);
+  connect(&timer_intr_, &QTimer::timeout, this, &EditorWindow::TimerIntrAction);
+  timer_ed_.setSingleShot(true);
+  timer_ed_.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
+  connect(&timer_ed_, &QTimer::timeout, this, &EditorWindow::TimerEDAction);
+
+  TopFrame::Links frame_links;
+  frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
+  frame_links.voice_shown = [] { return EditorLayout::State().Display_Type == kVoiceView; };
+  frame_links.show_voice = [] { EditorLayout::OrganizeEdit(kVoiceView, 0); };
+  dspl_->SetLinks(frame_links);
+
+  // Over the window in use: a box over the main window would raise it above
+  // the window the user was working in.
+  message_ = [this](const QString& text) {
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
+  };
+  open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  write_dialog_ = [] { WriteWindow::Open(); };
+
+  RegisterSeams();
+  AddMenuHandlers();
+  qApp->installEventFilter(this);
+  EventOpen();
+}
+
+EditorWindow::~EditorWindow() {
+  qApp->removeEventFilter(this);
+  ForgetSeams();
+  if (S().g_instance == this) S().g_instance = nullptr;
+}
+
+EditorWindow* EditorWindow::Get() { return S().g_instance; }
+
+void EditorWindow::RegisterSeams() {
+  EditorLayout::SetHost(this);
+  carvelle::ProgramViews::SetEditor(this);
+  carvelle::ProgramViews::SetUndoMenu(this);
+  CurrentProgram::SetDumpRoutingTarget(this);
+  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
+          &MidiActivityLamps::ShowActivity);
+  connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->StatOnLine(),
+          &OnlineIndicator::StartOnlineTimer);
+  carvelle::SetCommandHandler(
+      [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
+  EditBufferRequests::SetAnswerTimerStarter([this] { timer_ed_.start(); });
+
+  connect(&PhantomFiles::Phantoms(), &PhantomRows::RenameRequested, this,
+          [](int slot) { RenameDialog::Get()->SetRenamePhan(slot); });
+
+  // The group panels' displays open the rename dialog on the edit buffer,
+  // the split-point window and the sample browser.
+  for (LayerContainer* layer : {edp_a_, edp_b_}) {
+    connect(layer, &LayerContainer::RenameRequested, this,
+            [](const QString& code) { RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code); });
+    connect(layer, &LayerContainer::SplitWindowRequested, this, &SplitPointWindow::OpenAt);
+    connect(layer, &LayerContainer::SampleBrowserRequested, this, &SampleSelectWindow::Open);
+  }
+
+  CreditRoll::Links intro_links;
+  intro_links.show_main_window = [this] {
+    show();
+    raise();
+  };
+  intro_links.start_first_request = [this] { timer1_.start(); };
+  intro_->SetLinks(intro_links);
+
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, [this] {
+    StoreBounds();
+    return carvelle::Status::Ok();
+  });
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings,
+                                [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
+  carvelle::TemplateWindows::Install();
+  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MainParameter(n, v); };
+}
+
+void EditorWindow::ForgetSeams() {
+  if (EditorLayout::Host() == this) EditorLayout::SetHost(nullptr);
+  if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
+  if (carvelle::ProgramViews::UndoMenu() == this) carvelle::ProgramViews::SetUndoMenu(nullptr);
+  if (CurrentProgram::DumpTarget() == this) CurrentProgram::SetDumpRoutingTarget(nullptr);
+  carvelle::SetCommandHandler(nullptr);
+  EditBufferRequests::SetAnswerTimerStarter(nullptr);
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, &carvelle::Status::Ok);
+  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
+  carvelle::TemplateWindows::Uninstall();
+  carvelle::EditBufferTarget::Default().main_parameter = nullptr;
+  PatchMaker::CloseAll();
+  MousePad::CloseAll();
+}
+
+void EditorWindow::EventOpen() {
+  dspl_->setBounds(dspl_->x(), dspl_->y(), dspl_->width(), kFrameHeightAtOpen);
+  edp_a_->InitializeEdit(0);
+  edp_b_->InitializeEdit(1);
+  // A new window shows no view until the switch below.
+  EditorLayout::State().Display_Type = 0;
+  EditorLayout::ResizeAll();
+  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  GroupsChanged(0);
+  if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
+  intro_->raise();
+}
+
+QSize EditorWindow::FullPageSize() const {
+  // The first page is the widest: the instrument panels with the display
+  // panel beside them, between the wooden sides; both layers below the strip.
+  const int width = ProgramParameters::Table().GrpWidth[1] + ProgramParameters::Table().GrpWidth[kDisplayGroup] +
+                    2 * Declaration_Module::State().Wood_Width;
+  const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
+  return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
+}
+
+void EditorWindow::Place() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  // Before the window is first shown its frame is unknown; this is a
+  // title bar and borders of the common window managers.
+  const QMargins frame =
+      isVisible() ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom())
+                  : kFrameEstimate;
+  QRect inner;
+  if (!EditorPreferences::HasSavedSize()) {
+    inner = EditorPreferences::FirstWindowPlace(available, FullPageSize(), frame);
+  } else {
+    // The saved size, centred on the main screen's free area.
+    inner = geometry().translated(-available.topLeft());
+    EditorPreferences::SetEditXposition(&inner, available.size());
+    inner.translate(available.topLeft());
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
+    inner = EditorPreferences::OnScreenPlace(inner, frame, screens, available);
+  }
+  // A window manager places a new window by its frame's corner.
+  resize(inner.size());
+  move(inner.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void EditorWindow::SetFullScreen(bool on) {
+  if (on) {
+    if (!isFullScreen()) normal_bounds_ = geometry();
+    // Full screen covers the whole screen, beyond the normal size limit.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+  } else if (isFullScreen()) {
+    showNormal();
+    setMaximumSize(kMaximumWidth, kMaximumHeight);
+    // The restore may keep the full-screen size: back to the bounds before.
+    if (normal_bounds_.isValid()) setGeometry(normal_bounds_);
+  }
+  menuBar()->setVisible(!isFullScreen());
+}
+
+void EditorWindow::StoreBounds() const {
+  const QRect bounds = geometry();
+  EditorPreferences::State().ED_WIN_L = bounds.left();
+  EditorPreferences::State().ED_WIN_T = bounds.top();
+  EditorPreferences::State().ED_WIN_W = bounds.width();
+  EditorPreferences::State().ED_WIN_H = bounds.height();
+}
+
+void EditorWindow::setBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+void EditorWindow::setSize(int width, int height) { resize(width, height); }
+
+QUrl EditorWindow::HelpAddress() { return QUrl(CreditRoll::WebAddress() + QStringLiteral("/help")); }
+
+// Start-up and activation.
+
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_once_) return;
+  shown_once_ = true;
+  timer_intr_.start();  // the intro runs once per run
+}
+
+void EditorWindow::TimerIntrAction() {
+  if (intro_started_) return;
+  intro_started_ = true;
+  timer_intr_.stop();
+  intro_->ShowIntro(width(), height());
+  RunAfterIntro();
+}
+
+void EditorWindow::WhenIntroGone(std::function<void()> action) {
+  after_intro_.push_back(std::move(action));
+  RunAfterIntro();
+}
+
+void EditorWindow::RunAfterIntro() {
+  if (!intro_started_ || !intro_->isHidden() || after_intro_.empty()) return;
+  // From the event loop: an action may open a modal box.
+  for (std::function<void()>& action : after_intro_) QTimer::singleShot(0, this, std::move(action));
+  after_intro_.clear();
+}
+
+void EditorWindow::Timer1Action() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0); }
+
+bool EditorWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) EventActivate();
+  return QMainWindow::event(event);
+}
+
+void EditorWindow::EventActivate() {
+  if (Declaration_Module::State().Win_split) {
+    if (close_split_) {
+      close_split_();
+    } else {
+      SplitPointWindow::CloseIfOpen();
+    }
+  }
+  if (!blockEDR) timer1_.start();
+  blockEDR = false;
+  setFocus();
+}
+
+void EditorWindow::TimerEDAction() {
+  if (EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
+      EditBufferRequests::Jobs().WRITE_ADD_toCOPY) {
+    ShowMessage(QStringLiteral("Check connection."));
+  }
+  if (EditBufferRequests::Jobs().WRITE_ADD_toSAVE || EditBufferRequests::Jobs().WRITE_ADD_toWRITE) {
+    ShowMessage(QStringLiteral("Check connection."));
+  }
+  if (EditBufferRequests::Jobs().WRITE_ADD_toWRITE && write_dialog_) write_dialog_();
+  EditBufferRequests::Reset();
+}
+
+void EditorWindow::AddToLibrary() {
+  // The bank manager shows the library: a missing one is created (and so
+  // opens), a hidden one stays hidden.
+  BankManagerWindow* manager = BankManagerWindow::Access();
+  QString note;
+  const carvelle::Status added = LibraryImport::LoadProgramSingleToLib(Declaration_Module::State().EVL_EDIT.getData(), &note);
+  const QString& message = LibraryImport::MessageOf(added, note);
+  if (!message.isEmpty()) ShowMessage(message);
+  manager->DisplayCats();
+}
+
+void EditorWindow::AddToPhantom() {
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  (void)PhantomFiles::Phantoms().ExeAddCurrentProg(edit.trimName(), edit.Cat(), true);
+}
+
+void EditorWindow::OpenWriteDialog() {
+  if (write_dialog_) write_dialog_();
+}
+
+void EditorWindow::CopyToClipboard() { NewLibrary_Module::State().PLIB.CopyAddOneProgram(Declaration_Module::State().EVL_EDIT, true); }
+
+void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
+  (void)FileCommands::SaveSingleProgramAs(dump, name);
+}
+
+void EditorWindow::MainDump(const QByteArray& message) { GlobalSettings::MainDump(message); }
+
+void EditorWindow::SaveSamples(const QByteArray& message) {
+  // A damaged list is dropped as any damaged message is; the table and the
+  // files keep what they had.
+  if (const carvelle::Status saved = CurrentSamples::SaveSamples(message); !saved.ok()) {
+    qWarning().noquote() << saved.reason();
+    return;
+  }
+  if (SampleSelectWindow* browser = SampleSelectWindow::Existing()) browser->ReceivedSam();
+}
+
+// The global view.
+
+void EditorWindow::ShowGlobalSettings() { ShowView(6); }
+
+void EditorWindow::InitializeGlobals() { glbc_->InitializeGlobals(); }
+
+bool EditorWindow::ShowGlobalWarning() { return GlbWarning::Ask(this); }
+
+void EditorWindow::RequestGlobals() {
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+}
+
+// Views and pages.
+
+MorpherPanel* EditorWindow::Morpher() {
+  if (morpher_ == nullptr) {
+    // Hidden, away from the editor area, until the view switch places it;
+    // its pad shows the pads' layer sync as it is now.
+    morpher_ = new MorpherPanel(area_);
+    morpher_->setGeometry(-179, -38, 162, 117);
+    morpher_->hide();
+    morpher_->Hooks().SetPadSync(ProgramParameters::Switches().PadLayer_SYNC);
+  }
+  return morpher_;
+}
+
+OffspringLists* EditorWindow::SndMut() {
+  if (snd_mut_ == nullptr) {
+    snd_mut_ = new OffspringLists(area_);
+    snd_mut_->setGeometry(1036, -57, 172, 117);
+    snd_mut_->hide();
+    snd_mut_->Hooks().SetPadSync(ProgramParameters::Switches().PadLayer_SYNC);
+  }
+  return snd_mut_;
+}
+
+void EditorWindow::ShowView(int view) {
+  using carvelle::EditorPart;
+  if (view == 3) (void)Morpher();
+  if (view == 4) (void)SndMut();
+  const EditorPart part = view == 1   ? EditorPart::kBanks
+                          : view == 3 ? EditorPart::kMorpher
+                          : view == 4 ? EditorPart::kGenetics
+                          : view == 6 ? EditorPart::kGlobals
+                                      : EditorPart::kLayerA;
+  if (view == kVoiceView || (view != 0 && Has(part))) EditorLayout::OrganizeEdit(view, 0);
+}
+
+QWidget* EditorWindow::Part(carvelle::EditorPart part) const {
+  using carvelle::EditorPart;
+  switch (part) {
+    case EditorPart::kTopStrip: return dspl_;
+    case EditorPart::kLayerA: return edp_a_;
+    case EditorPart::kLayerB: return edp_b_;
+    case EditorPart::kIntro: return intro_;
+    case EditorPart::kBanks: return prbk_;
+    case EditorPart::kGlobals: return glbc_;
+    case EditorPart::kMorpher: return morpher_;
+    case EditorPart::kGenetics: return snd_mut_;
+    case EditorPart::kWoodL: return wood_l_;
+    case EditorPart::kWoodR: return wood_r_;
+    default: return nullptr;
+  }
+}
+
+bool EditorWindow::Has(carvelle::EditorPart part) const { return Part(part) != nullptr; }
+int EditorWindow::WindowWidth() const { return area_->width(); }
+int EditorWindow::WindowHeight() const { return area_->height(); }
+
+int EditorWindow::PartWidth(carvelle::EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr ? widget->width() : Declaration_Module::State().Wood_Width;
+}
+
+bool EditorWindow::IsVisible(carvelle::EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr && !widget->isHidden();
+}
+
+void EditorWindow::SetVisible(carvelle::EditorPart part, bool visible) {
+  if (QWidget* widget = Part(part)) widget->setVisible(visible);
+}
+
+void EditorWindow::SetTop(carvelle::EditorPart part, int top) {
+  if (QWidget* widget = Part(part)) widget->move(widget->x(), top);
+}
+
+void EditorWindow::SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) {
+  // The generator views fit their contents to the height they are given.
+  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return morpher_->setBounds(left, top, width, height);
+  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return snd_mut_->setBounds(left, top, width, height);
+  // Qt moves or sizes nothing when the bounds are the current ones.
+  if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
+}
+
+carvelle::GeneratorPanelHooks* EditorWindow::GeneratorSettings(carvelle::EditorPart part) const {
+  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return &morpher_->Hooks();
+  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return &snd_mut_->Hooks();
+  return nullptr;
+}
+
+void EditorWindow::PrepareGenerator(carvelle::EditorPart part) {
+  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr && !morpher_->Loaded) morpher_->OpenMe();
+  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr && !snd_mut_->Loaded) snd_mut_->OpenMe();
+}
+
+void EditorWindow::GeneratorShown(carvelle::EditorPart part, bool pad_sync) {
+  if (carvelle::GeneratorPanelHooks* settings = GeneratorSettings(part)) settings->Shown(pad_sync);
+}
+
+void EditorWindow::GeneratorHidden(carvelle::EditorPart part) {
+  if (carvelle::GeneratorPanelHooks* settings = GeneratorSettings(part)) settings->Hidden();
+}
+
+void EditorWindow::ArrangeMe(carvelle::EditorPart layer) {
+  LayerContainer* container = layer == carvelle::EditorPart::kLayerB ? edp_b_ : edp_a_;
+  container->ArrangeMe(0);
+}
+
+void EditorWindow::ScaleWood(carvelle::EditorPart side) {
+  (side == carvelle::EditorPart::kWoodR ? wood_r_ : wood_l_)->ScaleMe();
+}
+
+void EditorWindow::HideIntro() { intro_->HideMe(); }
+
+void EditorWindow::GroupsChanged(int page) {
+  // The page's places first: switching to the voice view arranges the
+  // panels for them, so no panel of another page is shown on the way.
+  ParameterLayout::ConstructGroupLefts(page);
+  dspl_->ShowPage(page);
+  if (EditorLayout::State().Display_Type != kVoiceView) {
+    EditorLayout::OrganizeEdit(kVoiceView, 1000);
+    return;
+  }
+  edp_a_->ArrangeMe(0);
+  edp_b_->ArrangeMe(0);
+}
+
+void EditorWindow::RefreshGroups() {
+  if (EditorLayout::State().Display_Type != kVoiceView) return;
+  edp_a_->ArrangeMe(0);
+  edp_b_->ArrangeMe(0);
+  edp_a_->RefreshMe();
+  edp_b_->RefreshMe();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A new layout closes the intro and about panel; its timers run on.
+  if (!intro_->isHidden()) intro_->HideMe();
+}
+
+// The edit buffer in the voice view.
+
+void EditorWindow::VoiceDisplay() {
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  LayerContainer::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
+  LayerContainer::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
+  lcd_a->SetLcd(edit.trimName(), edit.Category(),
+                 Declaration_Module::FormatPrg(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr));
+  lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
+  for (LayerContainer* layer : {edp_a_, edp_b_}) {
+    for (int group = 1; group <= kLastParameterGroup; ++group) {
+      LayerContainer::Panel* panel = layer->ParGroupA(group);
+      if (panel->isVisible) panel->ParamSSetGroup();
+    }
+  }
+  lcd_a->ParamSSetGroup();
+  edit.InstrumentLcd1(0);
+  edit.InstrumentLcd1(1);
+  edit.InstrumentLcd2(0);
+  edit.InstrumentLcd2(1);
+  lcd_a->ZoneSSetValue(0, edit.DATA[kSplitPoint]);
+}
+
+carvelle::GroupPanelView* EditorWindow::ParGroupA(int layer, int group) {
+  LayerContainer* container = layer == 0 ? edp_a_ : edp_b_;
+  return container->ParGroupA(group);
+}
+
+void EditorWindow::SetMenuUndo(const QString& caption) {
+  if (QAction* item = menu_->Item(QStringLiteral("EditUndo"))) item->setText(caption);
+}
+
+void EditorWindow::SetMenuRedo(const QString& caption) {
+  if (QAction* item = menu_->Item(QStringLiteral("EditRedo"))) item->setText(caption);
+}
+
+void EditorWindow::ShowMessage(const QString& text) {
+  if (message_) message_(text);
+}
+
+void EditorWindow::UpdateProgramBanks(int bank) {
+  carvelle::ProgramViews::UpdateProgramBanks(bank);
+}
+
+// Keys, closing and the text-field guard.
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Home) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    SetFullScreen(false);
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  if (!carvelle::HandToShortcuts(*event, false)) QMainWindow::keyPressEvent(event);
+}
+
+QStringList EditorWindow::BankLoadProblems() const { return prbk_->BankHolder()->LoadProblems(); }
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && event->type() == QEvent::Resize) EditorLayout::ResizeAll();
+  if (watched == intro_ && event->type() == QEvent::Hide) RunAfterIntro();
+  // A text field keeps its editing keys: the override hands the key to it
+  // instead of to a menu command of the same key.
+  if (event->type() == QEvent::ShortcutOverride && IsTextField(qobject_cast<QWidget*>(watched)) &&
+      IsTextEditingShortcut(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (App::EventCancelClose()) {
+    event->ignore();
+    return;
+  }
+  StoreBounds();
+  event->accept();
+  QCoreApplication::quit();
+}

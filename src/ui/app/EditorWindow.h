@@ -1,0 +1,249 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
+
+#include "model/Command.h"
+#include "model/DumpRouting.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramViews.h"
+
+class LayerContainer;
+class GlobalSettingsPanel;
+class BankListsPanel;
+class CreditRoll;
+class MainMenuBar;
+class MorpherPanel;
+class OffspringLists;
+class TopFrame;
+class WoodPanel;
+namespace carvelle {
+class GeneratorPanelHooks;
+}  // namespace carvelle
+
+// The program's main window: the top frame, the two layer containers of
+// the voice editor between two wooden side panels, the intro and about
+// panel and the menu bar MainMenuBar. Created once by start-up after MIDI,
+// alive until quit; closing it quits the program. It registers every seam
+// the core offers a main window: the editor views, the Undo and Redo
+// captions, the command dispatch, the dump routing, the intro's links,
+// the exchange and answer timers and the sequencer cursor.
+class EditorWindow : public QMainWindow,
+              public carvelle::EditorView,
+              public carvelle::UndoMenuView,
+              public carvelle::DumpRoutingTarget,
+              public carvelle::EditorViewsHost {
+  Q_OBJECT
+
+ public:
+  // The voice view's number in the editor's view switch.
+  static constexpr int kVoiceView = 2;
+
+  explicit EditorWindow(QWidget* parent = nullptr);
+  ~EditorWindow() override;
+
+  // The one main window, or nullptr when there is none.
+  static EditorWindow* Get();
+
+  // Controls, by their names.
+  LayerContainer* EdPA() const { return edp_a_; }
+  LayerContainer* EdPB() const { return edp_b_; }
+  TopFrame* DSPL() const { return dspl_; }
+  WoodPanel* WoodL() const { return wood_l_; }
+  WoodPanel* WoodR() const { return wood_r_; }
+  CreditRoll* IntroPanel() const { return intro_; }
+  MainMenuBar* Menu() const { return menu_; }
+  QWidget* EditArea() const { return area_; }
+  QTimer& Timer1() { return timer1_; }
+  QTimer& TimerIntr() { return timer_intr_; }
+  QTimer& TimerED() { return timer_ed_; }
+  // The bank view (view 1 of the editor area).
+  BankListsPanel* PRBK() const { return prbk_; }
+  // The global view (view 6).
+  GlobalSettingsPanel* GlbC() const { return glbc_; }
+  // Shows the global view: the "Global Settings" menu items of this
+  // window and of the bank manager, and the GLOBALS button, come here.
+  void ShowGlobalSettings();
+  // The morpher view (3) and the genetics view (4) of the editor area, made
+  // hidden when first asked for (switching to the view asks).
+  MorpherPanel* Morpher();
+  OffspringLists* SndMut();
+  // What the bank view's start-up load refused, for the start-up report.
+  QStringList BankLoadProblems() const;
+
+  // While set, the next activation does not ask for the edit buffer.
+  bool blockEDR = true;
+
+  // Timer actions; the timers only call these.
+  void Timer1Action();
+  void TimerIntrAction();
+  void TimerEDAction();
+
+  // Shows page 0..8 of the voice view in both layers.
+  void GroupsChanged(int page);
+  // In the voice view: arranges and repaints both layers.
+  void RefreshGroups() override;
+  // Switches the editor area to a view (EditorLayout::OrganizeEdit)
+  // when the window holds it; a view whose panel does not exist yet is
+  // not switched to, so the editor area never turns empty.
+  void ShowView(int view);
+
+  void setBounds(int left, int top, int width, int height);
+  void setSize(int width, int height);
+  // Places the window on the main screen's free area: at a first start
+  // centred at the size that shows a whole page of both layers, as far as
+  // the screen allows; else at the saved size, moved back on screen when it
+  // fits no screen.
+  void Place();
+  // The inner size that shows the widest page of both layers whole.
+  QSize FullPageSize() const;
+
+  // Runs `action` once the start-up intro has gone (soon after, from the
+  // event loop), or soon when it has already gone.
+  void WhenIntroGone(std::function<void()> action);
+
+  // Carries out a command of a canvas button, a list, a menu item or a
+  // shortcut key.
+  void RunCommand(carvelle::Command command);
+  // Carries out a command as the command seam delivers it: the main
+  // window's own, or a program command.
+  void RunCommandMessage(const carvelle::CommandMessage& message);
+
+  // Seams for the plain message box, the web browser and the Write Program
+  // dialog (tests replace them).
+  void SetMessageBox(std::function<void(const QString&)> show) { message_ = std::move(show); }
+  void SetUrlOpener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
+  void SetWriteDialog(std::function<void()> show) { write_dialog_ = std::move(show); }
+  // Closes the split-point picker; an activation calls it while the picker
+  // is open (Declaration_Module::Win_split). The keyboard windows set it.
+  void SetSplitPickerCloser(std::function<void()> close) { close_split_ = std::move(close); }
+  // The online help page.
+  static QUrl HelpAddress();
+
+  // EditorView.
+  void VoiceDisplay() override;
+  carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
+  // UndoMenuView.
+  void SetMenuUndo(const QString& caption) override;
+  void SetMenuRedo(const QString& caption) override;
+  // EditorViewsHost: the containers the view switch and the layout place.
+  bool Has(carvelle::EditorPart part) const override;
+  int WindowWidth() const override;
+  int WindowHeight() const override;
+  int PartWidth(carvelle::EditorPart part) const override;
+  bool IsVisible(carvelle::EditorPart part) const override;
+  void SetVisible(carvelle::EditorPart part, bool visible) override;
+  void SetTop(carvelle::EditorPart part, int top) override;
+  void SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) override;
+  void ArrangeMe(carvelle::EditorPart layer) override;
+  void ScaleWood(carvelle::EditorPart side) override;
+  void HideIntro() override;
+  void InitializeGlobals() override;
+  bool ShowGlobalWarning() override;
+  void RequestGlobals() override;
+  void PrepareGenerator(carvelle::EditorPart part) override;
+  void GeneratorShown(carvelle::EditorPart part, bool pad_sync) override;
+  void GeneratorHidden(carvelle::EditorPart part) override;
+
+  // DumpRoutingTarget.
+  void ShowMessage(const QString& text) override;
+  void UpdateProgramBanks(int bank) override;
+  // The edit-buffer jobs, served with the edit buffer the instrument sent;
+  // SaveToFile offers it in the single-program save dialog.
+  void AddToLibrary() override;
+  void AddToPhantom() override;
+  void OpenWriteDialog() override;
+  void CopyToClipboard() override;
+  void SaveToFile(const QByteArray& dump, const QString& name) override;
+  // The bank receive's progress, next request and end go to the receive
+  // window (carvelle::Receiver()).
+  void ReceiveProgress(int value, const QString& status) override;
+  void Fire_Req(int type, int bank, int program) override;
+  void CloseReceive() override;
+  // The global settings and the sample list the instrument sent; a list
+  // that replaced the table is announced in the open sample browser.
+  void MainDump(const QByteArray& message) override;
+  void SaveSamples(const QByteArray& message) override;
+
+  // Menu commands that carry decisions of their own.
+  void DisplayFullScreenAction();
+  // The bank view's program commands act on the current bank slot while it
+  // shows, on the edit buffer otherwise.
+  void EditPasteProgramAction();
+  void EditRenameProgramAction();
+  void PasteLayerAction(int layer);
+  // Edit > Copy Program: the selected bank program while the bank view is
+  // shown, otherwise the instrument's edit buffer once it has answered.
+  static void EditCopyProgramAction();
+
+ signals:
+  // The menus' and the shortcut keys' requests that the program's wiring
+  // carries out (nothing happens while none is connected).
+  void UndoRequested();
+  void RedoRequested();
+  // "Show Sequencer A" (layer 0) or "Show Sequencer B" (layer 1).
+  void SequencerWindowRequested(int layer);
+  // "Sequencer On/Off".
+  void SequencerSwitchRequested();
+  // "Arp A On/Off" (layer 0) or "Arp B On/Off" (layer 1).
+  void ArpSwitchRequested(int layer);
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void EventOpen();
+  void EventActivate();
+  void AddMenuHandlers();
+  void AddTransmitBankHandlers();
+  // Receive Bank, the bank loader's file loads and the OS update.
+  void AddReceiveAndLoaderHandlers();
+  // The "Developer" menu, present only when CARVELLE_DEVELOPER is set.
+  void AddDeveloperMenu();
+  void RegisterSeams();
+  void ForgetSeams();
+  QWidget* Part(carvelle::EditorPart part) const;
+  // The settings file of the morpher or genetics panel, or nullptr while
+  // that panel does not exist.
+  carvelle::GeneratorPanelHooks* GeneratorSettings(carvelle::EditorPart part) const;
+  // Full screen on or off; the menu bar shows only outside full screen.
+  void SetFullScreen(bool on);
+  // Copies the window's bounds into the saved preferences.
+  void StoreBounds() const;
+
+  QWidget* area_;
+  MainMenuBar* menu_;
+  LayerContainer* edp_b_;
+  LayerContainer* edp_a_;
+  TopFrame* dspl_;
+  WoodPanel* wood_l_;
+  WoodPanel* wood_r_;
+  CreditRoll* intro_;
+  QTimer timer1_;
+  QTimer timer_intr_;
+  QTimer timer_ed_;
+  BankListsPanel* prbk_ = nullptr;
+  GlobalSettingsPanel* glbc_ = nullptr;
+  MorpherPanel* morpher_ = nullptr;
+  OffspringLists* snd_mut_ = nullptr;
+  // Runs what waits for the intro once it has been shown and is hidden.
+  void RunAfterIntro();
+
+  bool intro_started_ = false;
+  QRect normal_bounds_;  // the bounds before full screen
+  std::vector<std::function<void()>> after_intro_;
+  bool shown_once_ = false;
+  std::function<void(const QString&)> message_;
+  std::function<void(const QUrl&)> open_url_;
+  std::function<void()> write_dialog_;
+  std::function<void()> close_split_;
+};

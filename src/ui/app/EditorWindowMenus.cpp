@@ -1,0 +1,325 @@
+// The main window's menu handlers and its command dispatch.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "midi/MidiConnection.h"
+#include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "model/SnapshotStore.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
+#include "services/FileCommands.h"
+#include "services/Files_Module.h"
+#include "services/InstrumentCheck.h"
+#include "services/InstrumentSysex.h"
+#include "services/MidiSetupTimers.h"
+#include "services/ProgramMessages.h"
+#include "services/TemplateStore.h"
+#include "services/Window_Menus.h"
+#include "ui/app/CreditRoll.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/app/PreferencesDialog.h"
+#include "ui/app/SnapshotsWindow.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/BankPreview.h"
+#include "ui/banks/PhantomBanksWindow.h"
+#include "ui/banks/ProgramCommands.h"
+#include "ui/banks/TransferWindows.h"
+#include "ui/diagnostics/DebugLogWindow.h"
+#include "ui/diagnostics/DumpCompareWindow.h"
+#include "ui/diagnostics/EditBufferDebugWindow.h"
+#include "ui/diagnostics/NrpnLogWindow.h"
+#include "ui/diagnostics/SequencerDebugWindow.h"
+#include "ui/generators/MousePad.h"
+#include "ui/generators/PatchMaker.h"
+#include "ui/keyboard/OnScreenPiano.h"
+#include "ui/templates/LayerLibraryWindow.h"
+#include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/ProgramSearchWindow.h"
+#include "ui/widgets/RenameDialog.h"
+
+namespace {
+
+// The voice pages' items, page 0..8 in order.
+constexpr const char* kPageItems[] = {
+    "ParametersInstrument", "ParametersOscillator", "ParametersAMPLPF",
+    "ParametersENV3ENV4",   "ParametersEFFECT",     "ParametersAROSEQ",
+    "ParametersLFO",        "ParametersMODULATION", "ParametersCONTROLS"};
+
+// The editor views the commands show.
+constexpr int kBankViewNumber = 1;
+constexpr int kMorpherViewNumber = 3;
+constexpr int kGeneticsViewNumber = 4;
+constexpr int kGlobalViewNumber = 6;
+
+// The request type of the instrument's edit buffer.
+constexpr int kEditBufferRequest = 6;
+
+// A program command on the edit buffer or the current slot.
+void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCommand({command}); }
+
+// A program command on the current bank slot.
+void RunOnCurrentSlot(carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand({command, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr});
+}
+
+}  // namespace
+
+void EditorWindow::AddMenuHandlers() {
+  MainMenuBar* m = menu_;
+  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::FSave(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::FSave(15); });
+  m->SetHandler("ProgramLoadSingleProgram", [this] {
+    // The dialog takes the focus; coming back must not fetch the
+    // instrument's edit buffer over the loaded program.
+    blockEDR = true;
+    RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
+  });
+  m->SetArrayHandler("SaveProgramBanks", [](int bank) {
+    (void)FileCommands::SaveSingleBankAs(bank, Window_Menus::GetSynthBankName(bank));
+  });
+  m->SetHandler("FilePreferences", [] { PreferencesDialog::Open(); });
+  m->SetHandler("FileQuit", [this] { close(); });
+  // The seven commands the application menu bar also has run their one
+  // handler, the application's.
+  m->SetHandler("EditUndo", [this] { emit UndoRequested(); });
+  m->SetHandler("EditRedo", [this] { emit RedoRequested(); });
+  m->SetHandler("ParametersSequencerA", [this] { emit SequencerWindowRequested(0); });
+  m->SetHandler("ParametersSequencerB", [this] { emit SequencerWindowRequested(1); });
+  m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
+  m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
+  m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
+  m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(1); });
+  m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
+  m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
+  m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
+  m->SetHandler("EditPasteProgram", [this] { EditPasteProgramAction(); });
+  m->SetHandler("EditRenameProgram", [this] { EditRenameProgramAction(); });
+  m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
+  m->SetHandler("FileBankManagerLibrarian", [this] { RunCommand(carvelle::Command::kShowBankManager); });
+  m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
+  m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
+  m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
+  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
+  m->SetHandler("EditSearch", [this] { ProgramSearchWindow::Show(this); });
+  m->SetHandler("EditCopyProgram", [] { EditCopyProgramAction(); });
+  m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
+  m->SetHandler("ProgramSaveSingleProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSaveEditBuffer); });
+  AddTransmitBankHandlers();
+  m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
+  m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
+  m->SetHandler("MIDIReceiveCurrentProgram", [this] { RunCommand(carvelle::Command::kReceiveEditBuffer); });
+  m->SetHandler("MIDITransmitCurrentProgram", [this] { RunCommand(carvelle::Command::kSendEditBuffer); });
+  for (int page = 0; page < static_cast<int>(std::size(kPageItems)); ++page) {
+    m->SetHandler(kPageItems[page], [this, page] { GroupsChanged(page); });
+  }
+  m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
+  m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
+  m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
+  m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
+  m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
+  m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
+  m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
+  m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
+  AddReceiveAndLoaderHandlers();
+  m->SetHandler("HelpDebugNRPN", [] { NrpnLogWindow::Get(); });
+  using carvelle::TemplateStore;
+  const std::pair<const char*, int> templates[] = {
+      {"TemplatesPolySequencerTemplates", TemplateStore::kPoly}, {"FileArpTemplates", TemplateStore::kArp},
+      {"FileFilterTemplates", TemplateStore::kFilter},           {"TemplatesLayerTempl", TemplateStore::kLayer},
+      {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
+  for (const auto& [item, code] : templates) {
+    m->SetHandler(item, [code = code] { TemplateWindow::ShowFromMenu(code); });
+  }
+  m->SetHandler("TemplatesLayerTemplates", [] { LayerLibraryWindow::ShowFromMenu(); });
+  if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
+  // Every command reaches the program through the window as well, so its
+  // shortcut works while the menu bar is hidden in full screen.
+  for (QAction* action : m->CommandItems()) addAction(action);
+}
+
+void EditorWindow::AddTransmitBankHandlers() {
+  MainMenuBar* m = menu_;
+  for (int bank = 0; bank < 4; ++bank) {
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
+                  [bank] { Window_Menus::MenuTransmitBank(bank); });
+    // The Factory items are named after the banks' numbers 5..8.
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
+                  [bank] { Window_Menus::MenuTransmitBank(bank + 4); });
+    // The Add-on banks take no program dumps: their items say so.
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
+                  [bank] { Window_Menus::MenuTransmitBank(bank + 8); });
+  }
+  m->SetHandler("TransmitBankAllBanks", [] { Window_Menus::MenuTransmitAllUser(); });
+  m->SetHandler("TransmitBankAllFactoryBanksCategorized", [] { carvelle::TransmitFactoryPresets(); });
+}
+
+void EditorWindow::EditCopyProgramAction() {
+  // The bank view copies its selected slot, the voice view the instrument's
+  // edit buffer.
+  if (EditorLayout::State().Display_Type == kBankViewNumber) {
+    RunOnCurrentSlot(carvelle::ProgramCommand::kCopySlot);
+  } else {
+    RunOnEditBuffer(carvelle::ProgramCommand::kCopyEditBuffer);
+  }
+}
+
+void EditorWindow::EditPasteProgramAction() {
+  if (prbk_->isVisible()) {
+    RunOnCurrentSlot(carvelle::ProgramCommand::kPasteToSlot);
+  } else {
+    RunOnEditBuffer(carvelle::ProgramCommand::kPasteToEditBuffer);
+  }
+}
+
+void EditorWindow::EditRenameProgramAction() {
+  if (prbk_->isVisible()) {
+    RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
+  } else {
+    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, QStringLiteral("ED"));
+  }
+}
+
+void EditorWindow::AddDeveloperMenu() {
+  QMenu* developer = menuBar()->addMenu(QStringLiteral("Developer"));
+  developer->setObjectName(QStringLiteral("DeveloperMenu"));
+  QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
+                                        [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
+  steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
+  QAction* log = developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugLogWindow::Get(); });
+  log->setObjectName(QStringLiteral("Debug_Window"));
+  QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [] { NrpnLogWindow::Get(); });
+  monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
+  // The edit buffer's dump against the dump of the program stored in the
+  // current slot: the offsets the edits changed in the message.
+  QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
+    DumpCompareWindow::Get();
+    ProgramRecord stored = Declaration_Module::State().PX_PROG[CurrentProgram::State().Cur_SBn][CurrentProgram::State().Cur_SPr];
+    stored.TestData(stored.getData(), ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT));
+  });
+  compare->setObjectName(QStringLiteral("Dump_Comparison"));
+  QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
+                                        [this] { RunCommand(carvelle::Command::kShowSequencerBytes); });
+  bytes->setObjectName(QStringLiteral("Sequencer_Bytes"));
+}
+
+void EditorWindow::PasteLayerAction(int layer) {
+  // Before the first Copy Layer the clipboard is empty: nothing happens.
+  if (!Declaration_Module::State().COPY_LAYER.HasData()) return;
+  Declaration_Module::State().EVL_EDIT.Import_Layer(layer, Declaration_Module::State().COPY_LAYER.getData(), true);
+}
+
+void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }
+
+void EditorWindow::RunCommand(carvelle::Command command) {
+  using carvelle::Command;
+  switch (command) {
+    case Command::kShowMainWindow:
+      show();
+      raise();
+      activateWindow();
+      return;
+    case Command::kShowAbout:
+      intro_->ShowAbout(width(), height());
+      return;
+    case Command::kShowHelp:
+      if (open_url_) open_url_(HelpAddress());
+      return;
+    case Command::kSendEditBuffer: {
+      if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
+      ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+      edit.SendEditProgram(edit, true);
+      return;
+    }
+    case Command::kReceiveEditBuffer:
+      if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
+      InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0);
+      return;
+    case Command::kWriteProgram:
+      EditBufferRequests::ReqDumpToWRITE();
+      return;
+    case Command::kShowPiano:
+      OnScreenPiano::Show();
+      return;
+    case Command::kShowPad:
+      MousePad::ShowFromMenu();
+      return;
+    case Command::kShowGenetics:
+      ShowView(kGeneticsViewNumber);
+      return;
+    case Command::kShowMorpher:
+      ShowView(kMorpherViewNumber);
+      return;
+    case Command::kShowPhantomBanks:
+      PhantomBanksWindow::AccessAndShow();
+      return;
+    case Command::kShowBankManager:
+      BankManagerWindow::AccessAndShow();
+      return;
+    case Command::kShowSnapshots:
+      SnapshotsWindow::Show(this);
+      return;
+    case Command::kAddSnapshot:
+      SnapshotStore::AddSnapShot(Declaration_Module::State().EVL_EDIT);
+      return;
+    case Command::kShowBankView:
+      ShowView(kBankViewNumber);
+      return;
+    case Command::kShowGlobalView:
+      ShowView(kGlobalViewNumber);
+      return;
+    case Command::kShowVoiceView:
+      ShowView(kVoiceView);
+      return;
+    case Command::kShowMidiSetup:
+      MidiSetupTimers::ShowMidiSetup();
+      return;
+    case Command::kShowSequencerA:
+      emit SequencerWindowRequested(0);
+      return;
+    case Command::kShowSequencerB:
+      emit SequencerWindowRequested(1);
+      return;
+    case Command::kShowSequencerSteps: {
+      SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+      editor.show();
+      editor.raise();
+      editor.Popolate();
+      return;
+    }
+    case Command::kShowSequencerBytes: {
+      EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
+      list.DispSq(Declaration_Module::State().EVL_EDIT);
+      list.show();
+      list.raise();
+      return;
+    }
+    case Command::kUndo:
+      emit UndoRequested();
+      return;
+    case Command::kRedo:
+      emit RedoRequested();
+      return;
+    case Command::kToggleSequencer:
+      emit SequencerSwitchRequested();
+      return;
+    case Command::kToggleArpA:
+      emit ArpSwitchRequested(0);
+      return;
+    case Command::kToggleArpB:
+      emit ArpSwitchRequested(1);
+      return;
+  }
+}
+
+void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
+  if (const auto* command = std::get_if<carvelle::Command>(&message)) {
+    RunCommand(*command);
+  } else {
+    carvelle::RunProgramCommand(std::get<carvelle::ProgramRequest>(message));
+  }
+}

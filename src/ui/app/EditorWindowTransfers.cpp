@@ -1,0 +1,64 @@
+// The main window's part in bank receives, the bank loader's file loads
+// and the OS update.
+#include <array>
+
+#include "services/BankReceive.h"
+#include "services/FileCommands.h"
+#include "services/Files_Module.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/BankLoaderWindows.h"
+#include "ui/banks/ReceiveWindow.h"
+
+namespace {
+
+// The Receive Bank items and their receive codes.
+struct ReceiveItem {
+  const char* name;
+  int code;
+};
+constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
+    {"ReceiveBankProgramBankU1", 1},
+    {"ReceiveBankProgramBankU2", 2},
+    {"ReceiveBankProgramBankU3", 3},
+    {"ReceiveBankProgramBankU4", 4},
+    {"ReceiveBankAllBanks", 21},
+    {"ReceiveBankProgramBankF1", 5},
+    {"ReceiveBankProgramBankF2", 6},
+    {"ReceiveBankProgramBankF3", 7},
+    {"ReceiveBankProgramBankF4", 8},
+    {"ReceiveBankAllFactoryBanks", 22},
+    {"ReceiveBankProgramBankA1", 9},
+    {"ReceiveBankProgramBankA2", 10},
+    {"ReceiveBankProgramBankA3", 11},
+    {"ReceiveBankProgramBankA4", 12},
+    {"ReceiveBankAllAddonBanks", 23},
+}};
+
+}  // namespace
+
+void EditorWindow::AddReceiveAndLoaderHandlers() {
+  carvelle::InstallBankLoaderWindows();
+  MainMenuBar* m = menu_;
+  for (const ReceiveItem& item : kReceiveItems) {
+    const int code = item.code;
+    m->SetHandler(item.name, [code] { ReceiveWindow::ShowMe(code); });
+  }
+  m->SetHandler("FileLoadAllSynthData", [] { Files_Module::FLoad(Files_Module::kAllBanksData); });
+  m->SetHandler("FileLoadSysexFile", [] {
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
+                         Files_Module::kOptionToBankLoader);
+  });
+  m->SetArrayHandler("LoadProgramBanks",
+                     [](int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); });
+}
+
+void EditorWindow::ReceiveProgress(int value, const QString& status) {
+  carvelle::Receiver().ReceiveProgress(value, status);
+}
+
+void EditorWindow::Fire_Req(int type, int bank, int program) {
+  carvelle::Receiver().Fire_Req(type, bank, program);
+}
+
+void EditorWindow::CloseReceive() { carvelle::Receiver().CloseReceive(); }

@@ -1,0 +1,85 @@
+#include "ui/app/LayerContainer.h"
+
+#include "model/ProgramParameters.h"
+#include "services/FileCommands.h"
+#include "ui/app/TopFrame.h"
+#include "ui/app/WoodPanel.h"
+#include "ui/widgets/FileDropTarget.h"
+#include "ui/widgets/LedCheck.h"
+
+LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent), par_sync_(new PlainLedCheck(this)) {
+  setAttribute(Qt::WA_NoSystemBackground);
+  for (int i = 1; i <= kGroups; ++i) {
+    auto* panel = new Panel(this, i);
+    panel->GroupType = i;
+    // Sized for its kind now: Qt runs a widget's open event only at its
+    // first show, after InitializeEdit has drawn into the picture.
+    panel->setSize();
+    panel->hide();
+    connect(panel, &Panel::SampleBrowserRequested, this, &LayerContainer::SampleBrowserRequested);
+    connect(panel, &Panel::RenameRequested, this, &LayerContainer::RenameRequested);
+    connect(panel, &Panel::SplitWindowRequested, this, &LayerContainer::SplitWindowRequested);
+    groups_[static_cast<size_t>(i)] = panel;
+  }
+  par_sync_->setGeometry(43, -21, 91, 13);
+  par_sync_->setToolTip(QStringLiteral("Layer A and B parameter sync."));
+  par_sync_->SetCaption(QStringLiteral("Layer Sync"));
+  connect(par_sync_, &PlainLedCheck::Clicked, this, &LayerContainer::ParSyncClicked);
+  // A program file dropped on either layer becomes the whole edit buffer,
+  // both layers, not just this one.
+  carvelle::FileDropTarget::Install(this, FileTypes::P6SingleProgram(), [](const QString& path) {
+    (void)FileCommands::Drop_File(path, 0, QString::fromLatin1(FileCommands::kDropProgEdit), 0);
+  });
+}
+
+void LayerContainer::SetFrame(TopFrame* dspl, WoodPanel* wood_left) {
+  dspl_ = dspl;
+  wood_left_ = wood_left;
+}
+
+LayerContainer::Panel* LayerContainer::ParGroupA(int index) const {
+  if (index < 1 || index > kGroups) return nullptr;
+  return groups_[static_cast<size_t>(index)];
+}
+
+void LayerContainer::InitializeEdit(int layer) {
+  LayerInx = layer;
+  for (int i = 1; i <= kGroups; ++i) {
+    Panel* panel = groups_[static_cast<size_t>(i)];
+    panel->InitializeGroups(LayerInx);
+    panel->HideMe();
+    panel->move(kOffLeft, panel->y());
+  }
+}
+
+void LayerContainer::ArrangeMe(int index) {
+  (void)index;
+  const int limit = dspl_ != nullptr ? dspl_->x() + dspl_->width() : width();
+  for (int i = 1; i <= kGroups; ++i) {
+    Panel* panel = groups_[static_cast<size_t>(i)];
+    const int left = ProgramParameters::Table().GrpLeft[static_cast<size_t>(i)];
+    if (left < 0 || left > limit) {
+      panel->HideMe();
+      panel->setPosition(kOffLeft, panel->y());
+    } else {
+      panel->setPosition(left, ProgramParameters::Table().GrpTop[static_cast<size_t>(i)]);
+      panel->ShowMe();
+    }
+  }
+  if (wood_left_ != nullptr) wood_left_->reDraw(false);
+}
+
+void LayerContainer::RefreshMe() {
+  for (int i = 1; i <= kGroups; ++i) {
+    Panel* panel = groups_[static_cast<size_t>(i)];
+    if (panel->isVisible) panel->reDraw(false);
+  }
+  if (wood_left_ != nullptr) wood_left_->reDraw(false);
+}
+
+void LayerContainer::setBounds(int left, int top, int width, int height) {
+  // Qt moves or sizes nothing when the bounds are the current ones.
+  setGeometry(left, top, width, height);
+}
+
+void LayerContainer::ParSyncClicked() { ProgramParameters::SetParSync(par_sync_->Value); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "ui/editor/GroupPanel.h"
+
+class PlainLedCheck;
+class TopFrame;
+class WoodPanel;
+
+// The container of one layer's 24 group panels in the voice editor:
+// builds them for its layer, places them for the current page and
+// repaints them. Transparent; its panels draw everything. A program file
+// (.phtx_p) dropped on it is loaded into the edit buffer.
+class LayerContainer : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Panel = GroupPanel;
+  static constexpr int kGroups = 24;
+  // x of a panel that the current page does not show.
+  static constexpr int kOffLeft = -3000;
+
+  explicit LayerContainer(QWidget* parent = nullptr);
+
+  // The top frame bounds the shown groups; the left side panel repaints
+  // after every arrangement.
+  void SetFrame(TopFrame* dspl, WoodPanel* wood_left);
+
+  int LayerInx = 0;
+
+  // The panel of group 1..24; nullptr for any other index.
+  Panel* ParGroupA(int index) const;
+  PlainLedCheck* Par_Sync() const { return par_sync_; }
+
+  // Builds the 24 panels for `layer`, each hidden at x -3000.
+  void InitializeEdit(int layer);
+  // Shows the groups the current page places left of the top frame's
+  // right edge and hides the others at x -3000. `index` is not read.
+  void ArrangeMe(int index);
+  // Repaints the shown panels, then the left side panel.
+  void RefreshMe();
+  // Sets each bound only where it differs.
+  void setBounds(int left, int top, int width, int height);
+
+  void ParSyncClicked();
+
+ signals:
+  // What any of its panels asks for (GroupPanel's requests, passed on).
+  void SampleBrowserRequested(int layer, int instrument);
+  void RenameRequested(const QString& code);
+  void SplitWindowRequested(int left, int top);
+
+ private:
+  std::array<Panel*, kGroups + 1> groups_{};
+  PlainLedCheck* par_sync_;
+  TopFrame* dspl_ = nullptr;
+  WoodPanel* wood_left_ = nullptr;
+};

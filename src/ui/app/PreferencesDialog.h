@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QPushButton;
+
+// The preferences dialog: how the mouse wheel and knob dragging change
+// parameter values. A choice is in force at once (the controls read
+// EditorPreferences::State().Pref_Control at every use) and reaches the
+// preferences file at quit. One window at a time; closing discards it.
+class PreferencesDialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PreferencesDialog(QWidget* parent = nullptr);
+
+  // Shows the window, creating it when none is open, and brings it forward.
+  static PreferencesDialog* Open();
+
+  QComboBox* ECcom(int index) const { return boxes_[index]; }
+  QPushButton* PushButton1() const { return ok_; }
+
+  // Selects the rows that the options hold now; the selection is taken as
+  // a choice, so a wheel step of 0 becomes -1. Runs at every activation.
+  void EventActivate();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  // Stores the choice of box `index` (option `index`).
+  void ECcomChange(int index);
+
+  std::array<QComboBox*, 2> boxes_;
+  QPushButton* ok_;
+};

@@ -1,0 +1,363 @@
+#include "ui/app/SnapshotsWindow.h"
+
+#include <QAbstractItemDelegate>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "format/SessionState.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/MenuItem.h"
+#include "services/Additions_Module.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "ui/banks/CategoryMenu.h"
+#include "ui/widgets/DisplayListBox.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/ToolWindow.h"
+
+namespace {
+
+// The snapshot window while it lives.
+struct OpenWindow {
+  SnapshotsWindow* g_snap = nullptr;
+};
+OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
+
+constexpr int kHeight = 389;
+constexpr int kMinHeight = 312;
+constexpr int kMaxHeight = 32000;
+constexpr int kListWidth = 371;
+constexpr int kListBottomGap = 14;
+constexpr int kStatusMs = 1000;
+
+enum Column { kNumber = 0, kProgram = 1, kCategory = 2, kSend = 3 };
+enum FileTag { kSavePrograms = 1, kLoadPrograms = 2, kClearList = 3 };
+enum ContextTag { kCopy = 1, kPaste = 2, kRename = 3 };
+
+QPushButton* Button(const char* caption, int left, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setGeometry(left, 3, 56, 20);
+  QFont font = button->font();
+  font.setPointSize(11);
+  button->setFont(font);
+  return button;
+}
+
+}  // namespace
+
+SnapshotsWindow* SnapshotsWindow::Get() { return S().g_snap; }
+
+SnapshotsWindow* SnapshotsWindow::Show(QWidget* host) {
+  SnapshotsWindow*& g_snap = S().g_snap;
+  if (g_snap == nullptr) {
+    g_snap = new SnapshotsWindow(host);
+    if (host != nullptr) g_snap->move(host->geometry().center() - g_snap->rect().center());
+  }
+  g_snap->show();
+  g_snap->raise();
+  g_snap->activateWindow();
+  return g_snap;
+}
+
+SnapshotsWindow::SnapshotsWindow(QWidget* host)
+    : QWidget(host, Qt::Window),
+      grid_(new DisplayListBox(this)),
+      edit_(Button("Edit", 256, this)),
+      send_(Button("Send", 322, this)),
+      file_(Button("File", 8, this)),
+      stat_(new QLabel(QStringLiteral("-"), this)) {
+  setWindowTitle(QStringLiteral("Snapshots"));
+  setMinimumSize(kWidth, kMinHeight);
+  setMaximumSize(kWidth, kMaxHeight);
+  resize(kWidth, kHeight);
+
+  grid_->setGeometry(kListLeft, kListTop, kListWidth, kHeight - kListTop - kListBottomGap);
+  grid_->setColumnCount(4);
+  grid_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Program"),
+                                    QStringLiteral("Category"), QStringLiteral("Send")});
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid_->horizontalHeader()->setSectionResizeMode(kCategory, QHeaderView::Stretch);
+  grid_->setColumnWidth(kNumber, 38);
+  grid_->setColumnWidth(kProgram, 160);
+  grid_->setColumnWidth(kSend, 55);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setDragEnabled(false);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  grid_->viewport()->installEventFilter(this);
+  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (!filling_ && item->column() == kProgram) RenameOne(item->text());
+  });
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &SnapshotsWindow::SnGridChange);
+  connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          &SnapshotsWindow::SnGridCellLostFocus);
+
+  send_->setDefault(true);
+  stat_->setGeometry(80, 1, 172, 20);
+  QPalette white = stat_->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  stat_->setPalette(white);
+  QFont small = stat_->font();
+  small.setPointSize(10);
+  stat_->setFont(small);
+  stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  timer_stat_.setSingleShot(true);
+  timer_stat_.setInterval(kStatusMs);
+  connect(&timer_stat_, &QTimer::timeout, this, &SnapshotsWindow::TimerStatAction);
+  connect(edit_, &QPushButton::clicked, this, &SnapshotsWindow::PushEditAction);
+  connect(send_, &QPushButton::clicked, this, &SnapshotsWindow::PushSendAction);
+  connect(file_, &QPushButton::clicked, this, &SnapshotsWindow::PushFileAction);
+
+  // The File button's open: the stored list is read now unless it was.
+  SnapshotStore::PreLoad();
+  EventOpen();
+}
+
+SnapshotsWindow::~SnapshotsWindow() {
+  SnapshotStore::SetView(nullptr);
+  if (carvelle::ProgramList(carvelle::ProgramListKind::kSnapshots) == this) {
+    carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
+  }
+  if (S().g_snap == this) S().g_snap = nullptr;
+}
+
+void SnapshotsWindow::EventOpen() {
+  CurSnap = -1;
+  Declaration_Module::State().Win_Open_SN = 1;
+  grid_->setRowCount(0);
+  for (int i = 0; i < SnapshotStore::State().SnapPrgCount; ++i) {
+    grid_->insertRow(i);
+    SnapList(i);
+  }
+  SnapshotStore::SetView(this);
+  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, this);
+}
+
+std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms(int bank) {
+  (void)bank;
+  std::vector<ProgramRecord> programs;
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    const QTableWidgetItem* number = grid_->item(row, kNumber);
+    if (number == nullptr || !number->isSelected()) continue;
+    const int snap = number->text().toInt() - 1;
+    if (SnapshotStore::IsValid(snap)) programs.push_back(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)]);
+  }
+  return programs;
+}
+
+void SnapshotsWindow::Append(const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); }
+
+void SnapshotsWindow::SnapList(int n) {
+  if (n < 0 || n >= grid_->rowCount() || n >= SnapshotStore::State().SnapPrgCount) return;
+  const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(n)];
+  filling_ = true;
+  const auto cell = [this, n](int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    grid_->setItem(n, column, item);
+  };
+  cell(kNumber, QString::number(n + 1));
+  cell(kProgram, snap.Name());
+  cell(kCategory, snap.Category());
+  cell(kSend, QString());
+  filling_ = false;
+}
+
+void SnapshotsWindow::SnapAdded(int row) {
+  grid_->insertRow(grid_->rowCount());
+  SnapList(row);
+}
+
+int SnapshotsWindow::SelectedSnap() const {
+  const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+  if (selected.isEmpty()) return -1;
+  const QTableWidgetItem* number = grid_->item(selected.first()->row(), kNumber);
+  return number == nullptr ? -1 : number->text().toInt() - 1;
+}
+
+bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
+      row >= grid_->rowCount())
+    return false;
+  const QTableWidgetItem* number = grid_->item(row, kNumber);
+  if (number == nullptr) return false;
+  CurSnap = number->text().toInt() - 1;
+  if (contextual) return true;
+  if (!SnapshotStore::IsValid(CurSnap)) return false;
+  const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(CurSnap)];
+  if (column == kCategory) {
+    const int category = carvelle::PopUpCategoryMenu();
+    if (category >= 0) {
+      SnapshotStore::SetCategory(CurSnap, category);
+      SnapList(CurSnap);
+    }
+  } else if (column == kSend) {
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
+    timer_stat_.start();
+    stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
+    Declaration_Module::State().EVL_EDIT.SendEditProgram(snap, true);
+  }
+  // Every left click ends with All Notes Off, after any send.
+  Key_Piano_Module::SetSilence();
+  return false;
+}
+
+void SnapshotsWindow::SnGridDoubleClick() {
+  const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+  if (selected.isEmpty()) return;
+  CurSnap = SelectedSnap();
+  if (!SnapshotStore::IsValid(CurSnap)) return;
+  lastrow = selected.first()->row();
+  QTableWidgetItem* name = grid_->item(lastrow, kProgram);
+  if (name == nullptr) return;
+  name->setFlags(name->flags() | Qt::ItemIsEditable);
+  grid_->editItem(name);
+}
+
+void SnapshotsWindow::SnGridChange() {
+  const int selected = SelectedSnap();
+  // An empty selection names no snapshot, so nothing can be sent then.
+  CurSnap = selected;
+}
+
+void SnapshotsWindow::SnGridCellLostFocus() {
+  if (grid_->rowCount() == 0) return;
+  if (QTableWidgetItem* name = grid_->item(lastrow, kProgram)) {
+    name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+  }
+}
+
+void SnapshotsWindow::RenameOne(const QString& text) {
+  const int snap = SelectedSnap();
+  if (!SnapshotStore::IsValid(snap)) return;
+  SnapshotStore::Rename(snap, text);
+}
+
+void SnapshotsWindow::PushEditAction() {
+  const int snap = SelectedSnap();
+  if (!SnapshotStore::IsValid(snap)) return;
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], true);
+  hide();
+}
+
+void SnapshotsWindow::PushSendAction() {
+  if (CurSnap < 0) return;
+  CurSnap = SelectedSnap();
+  if (!SnapshotStore::IsValid(CurSnap)) return;
+  const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(CurSnap)];
+  stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(snap, true);
+}
+
+void SnapshotsWindow::PushFileAction() {
+  const SnapshotStore::FileLinks& links = SnapshotStore::GetFileLinks();
+  carvelle::MenuItem menu;
+  menu.AddItem(QStringLiteral("Save Programs"), kSavePrograms).SetEnabled(static_cast<bool>(links.save_file));
+  menu.AddItem(QStringLiteral("Load Programs"), kLoadPrograms).SetEnabled(static_cast<bool>(links.load_file));
+  menu.AddSeparator();
+  menu.AddItem(QStringLiteral("Clear the list"), kClearList);
+  FileMenuChoice(carvelle::PopUpMenu(menu, 0));
+}
+
+void SnapshotsWindow::FileMenuChoice(int tag) {
+  const SnapshotStore::FileLinks& links = SnapshotStore::GetFileLinks();
+  switch (tag) {
+    case kSavePrograms:
+      if (links.save_file) links.save_file();
+      break;
+    case kLoadPrograms:
+      if (links.load_file) links.load_file();
+      break;
+    case kClearList:
+      SnapshotStore::Clear();
+      grid_->setRowCount(0);
+      break;
+    default:
+      break;
+  }
+}
+
+void SnapshotsWindow::ContextMenu() {
+  // Copy and Paste go through the library's program clipboard; Rename
+  // through the rename dialog.
+  const bool valid = SnapshotStore::IsValid(CurSnap);
+  const QString label = valid ? QStringLiteral(" ") + SnapshotStore::Label(CurSnap) : QString();
+  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  carvelle::MenuItem menu;
+  menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
+  menu.AddItem(library.CopyCount() > 0 ? QStringLiteral("Paste ") + library.CopyRangeString(true)
+                                        : QStringLiteral("Paste"),
+               kPaste)
+      .SetEnabled(library.CopyCount() > 0);
+  menu.AddItem(QStringLiteral("Rename") + label, kRename).SetEnabled(valid);
+  ContextMenuChoice(carvelle::PopUpMenu(menu, 0));
+}
+
+void SnapshotsWindow::ContextMenuChoice(int tag) {
+  if (tag == kCopy && SnapshotStore::IsValid(CurSnap)) {
+    NewLibrary_Module::State().PLIB.CopyAddProgramsFromSnap();
+  } else if (tag == kPaste) {
+    NewLibrary_Module::State().PLIB.CopyPasteToSnaps();
+  } else if (tag == kRename && SnapshotStore::IsValid(CurSnap)) {
+    const int snap = CurSnap;
+    RenameDialog::Get()->SetRename(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
+    SnapList(snap);
+  }
+}
+
+void SnapshotsWindow::TimerStatAction() { stat_->clear(); }
+
+void SnapshotsWindow::ResizeMe() {
+  grid_->setGeometry(kListLeft, kListTop, width() - 2 * kListLeft, height() - kListTop - kListBottomGap);
+}
+
+bool SnapshotsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      const bool contextual = mouse->button() == Qt::RightButton ||
+                              (mouse->button() == Qt::LeftButton &&
+                               (mouse->modifiers() & Qt::MetaModifier) != 0);
+      if (SnGridCellClick(grid_->rowAt(at.y()), grid_->columnAt(at.x()), contextual)) {
+        ContextMenu();
+        return true;
+      }
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      SnGridDoubleClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SnapshotsWindow::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}
+
+void SnapshotsWindow::paintEvent(QPaintEvent*) {
+  // Dark mode shows the system's own window background.
+  if (palette().color(QPalette::Window).lightness() < 128) return;
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+}
+
+void SnapshotsWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ResizeMe();
+}
+
+void SnapshotsWindow::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }

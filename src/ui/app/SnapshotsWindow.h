@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "model/SnapshotStore.h"
+#include "services/ProgramLists.h"
+
+class DisplayListBox;
+class QLabel;
+class QPushButton;
+
+// The Snapshots window: the snapshot list with a "Send" cell per row, the
+// File, Edit and Send buttons and a status line. One instance, created on
+// first use and hidden (never destroyed) when closed before quit; rows of
+// snapshots added while it is hidden are appended at once.
+class SnapshotsWindow : public QWidget, public SnapshotStore::SnapshotsView, public carvelle::ProgramListLink {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 387;
+  static constexpr int kListLeft = 8;
+  static constexpr int kListTop = 27;
+
+  // The window, created (and shown) on first use; nullptr before.
+  static SnapshotsWindow* Get();
+  // Creates the window on first use, with `host` as its owner, and brings
+  // it to the front.
+  static SnapshotsWindow* Show(QWidget* host);
+
+  ~SnapshotsWindow() override;
+
+  DisplayListBox* SnGrid() const { return grid_; }
+  QPushButton* PushEdit() const { return edit_; }
+  QPushButton* PushSend() const { return send_; }
+  QPushButton* PushFile() const { return file_; }
+  QLabel* Stat() const { return stat_; }
+  QTimer& TimerStat() { return timer_stat_; }
+
+  // The snapshot the Send button, the contextual menu and the category
+  // pop-up act on; -1 until a row was clicked or selected.
+  int CurSnap = -1;
+  // The row whose "Program" cell a double click made editable.
+  int lastrow = 0;
+
+  // Fills row n from snapshot n.
+  void SnapList(int n);
+  void SnapAdded(int row) override;
+  // The library's clipboard reaches the list through these: copies of the
+  // selected rows' snapshots, and a program added as a new snapshot.
+  std::vector<ProgramRecord> SelectedPrograms(int bank) override;
+  void Append(const ProgramRecord& program) override;
+  // The contextual menu's choice: 1 Copy, 2 Paste, 3 Rename.
+  void ContextMenuChoice(int tag);
+
+  // Handlers. A cell click answers whether it consumed the click.
+  bool SnGridCellClick(int row, int column, bool contextual);
+  void SnGridDoubleClick();
+  void SnGridChange();
+  void SnGridCellLostFocus();
+  void RenameOne(const QString& text);
+  void PushEditAction();
+  void PushSendAction();
+  // The File button's menu: 1 Save Programs, 2 Load Programs, 3 Clear.
+  void PushFileAction();
+  void FileMenuChoice(int tag);
+  void TimerStatAction();
+  void ResizeMe();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  explicit SnapshotsWindow(QWidget* host);
+  void EventOpen();
+  void ContextMenu();
+  int SelectedSnap() const;
+
+  DisplayListBox* grid_;
+  QPushButton* edit_;
+  QPushButton* send_;
+  QPushButton* file_;
+  QLabel* stat_;
+  QTimer timer_stat_;
+  bool filling_ = false;
+};

@@ -1,0 +1,189 @@
+#include "ui/banks/BankListsPanel.h"
+
+#include <algorithm>
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "ui/banks/CategoryView.h"
+#include "ui/banks/StoredBankLists.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/HorizontalScrollBar.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/ProgramSearchWindow.h"
+#include "ui/widgets/StoredProgramList.h"
+
+namespace {
+
+// The row of buttons: left, width (all 17 high at top 3).
+constexpr int kButtonTop = 3;
+constexpr int kButtonHeight = 17;
+constexpr int kButtonWidth = 86;
+constexpr int kButtonStyle = 203;
+// The hosted containers: the holder opens at (4, 25), moves to top 26.
+constexpr int kHolderLeft = 4;
+constexpr int kHolderTop = 25;
+constexpr int kHolderWidth = 3000;
+constexpr int kHolderHeight = 416;
+constexpr int kShownTop = 26;
+constexpr int kCatLeft = -512;
+constexpr int kCatTop = 522;
+constexpr int kCatWidth = 961;
+constexpr int kCatHeight = 473;
+constexpr int kHostedGap = 2;
+// The bank scroll bar.
+constexpr int kScrollTop = 4;
+constexpr int kScrollWidth = 209;
+constexpr int kScrollHeight = 15;
+constexpr int kLastBank = 11;
+constexpr int kScrollLargeChange = 2;
+
+CommandButton* Button(QWidget* parent, const char* caption, int left, int width) {
+  auto* button = new CommandButton(parent);
+  button->setBounds(left, kButtonTop, width, kButtonHeight);
+  button->SetMe(QString::fromLatin1(caption), CommandButton::kRaiseChanged, kButtonStyle);
+  return button;
+}
+
+}  // namespace
+
+BankListsPanel::BankListsPanel(QWidget* parent)
+    : QWidget(parent),
+      cat_bank_(new CategoryView(this)),
+      holder_(new StoredBankLists(this)),
+      but_ct_(Button(this, "CATEGORY", 307, kButtonWidth)),
+      but_ub_(Button(this, "USER", 43, kButtonWidth)),
+      but_fb_(Button(this, "FACTORY", 131, kButtonWidth)),
+      but_lb_(Button(this, "LIBRARIAN", 395, kButtonWidth)),
+      but_ph_(Button(this, "PHANTOM", 483, kButtonWidth)),
+      bank_scr_(new HorizontalScrollBar(this)),
+      but_ab_(Button(this, "ADD-ON", 219, kButtonWidth)),
+      but_srch_(Button(this, "SEARCH", 571, kButtonWidth)),
+      but_view_(Button(this, "VIEW", 4, 37)) {
+  setObjectName(QStringLiteral("PRBK"));
+  setFocusPolicy(Qt::StrongFocus);
+  resize(kDesignWidth, kDesignHeight);
+  cat_bank_->setGeometry(kCatLeft, kCatTop, kCatWidth, kCatHeight);
+  cat_bank_->hide();
+  holder_->setGeometry(kHolderLeft, kHolderTop, kHolderWidth, kHolderHeight);
+  bank_scr_->setGeometry(kScrollLeft, kScrollTop, kScrollWidth, kScrollHeight);
+  bank_scr_->Orient = 1;
+  bank_scr_->Max = kLastBank;
+  bank_scr_->LargeChange = kScrollLargeChange;
+  bank_scr_->SetValue(0);
+
+  connect(but_ub_, &CommandButton::Changed, this, [this] { ShowBankPosition(0); });
+  connect(but_fb_, &CommandButton::Changed, this, [this] { ShowBankPosition(4); });
+  connect(but_ab_, &CommandButton::Changed, this, [this] { ShowBankPosition(8); });
+  connect(bank_scr_, &HorizontalScrollBar::Changed, this,
+          [this] { ShowBankPosition(static_cast<int>(bank_scr_->Value)); });
+  connect(but_ct_, &CommandButton::Changed, this, &BankListsPanel::ButCtChanged);
+  connect(but_view_, &CommandButton::Changed, this, &BankListsPanel::ButViewChanged);
+  connect(but_lb_, &CommandButton::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
+  connect(but_ph_, &CommandButton::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
+  connect(but_srch_, &CommandButton::Changed, this, [this] { ProgramSearchWindow::Show(window()); });
+  carvelle::ProgramViews::SetBankLists(this);
+}
+
+BankListsPanel::~BankListsPanel() {
+  if (carvelle::ProgramViews::BankLists() == this) carvelle::ProgramViews::SetBankLists(nullptr);
+}
+
+void BankListsPanel::setBounds(int left, int top, int width, int height) {
+  if (x() != left || y() != top) move(left, top);
+  if (this->width() != width || this->height() != height) resize(width, height);
+}
+
+void BankListsPanel::ShowBankPosition(int n) {
+  cat_bank_->hide();
+  holder_->hide();
+  // USER places the holder at 0 without asking its list.
+  const int left = n == 0 ? 0 : -holder_->PBGrid(std::clamp(n, 0, kLastBank))->x();
+  holder_->move(left, kShownTop);
+  holder_->show();
+}
+
+void BankListsPanel::ButCtChanged() {
+  holder_->hide();
+  cat_bank_->move(0, kShownTop);
+  cat_bank_->show();
+}
+
+void BankListsPanel::ButViewChanged() {
+  const QPoint at = QCursor::pos();
+  const int chosen = CurrentProgram::PopMenu(
+      {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
+      at.y());
+  constexpr int kModes[] = {1, 2, 0};
+  if (chosen >= 0 && chosen < 3) NewLibrary_Module::ChangeListViewMode(kModes[chosen]);
+}
+
+void BankListsPanel::EventResized() {
+  const QWidget* host = parentWidget();
+  if (host == nullptr) return;
+  const int wood = side_panel_ != nullptr ? side_panel_->width() : Declaration_Module::State().Wood_Width;
+  setBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
+  const int room = width() - kScrollLeft;
+  if (room >= kMinScrollWidth) {
+    bank_scr_->resize(room, bank_scr_->height());
+    bank_scr_->show();
+  } else {
+    bank_scr_->hide();
+  }
+  const int h = height() - holder_->y() - kHostedGap;
+  holder_->resize(holder_->width(), h);
+  cat_bank_->resize(cat_bank_->width(), h);
+}
+
+bool BankListsPanel::event(QEvent* event) {
+  // The window hands its activation on to the visible children after this,
+  // so the bank lists can take the focus over.
+  if (event->type() == QEvent::WindowActivate) EventActivate();
+  return QWidget::event(event);
+}
+
+void BankListsPanel::EventActivate() { setFocus(Qt::ActiveWindowFocusReason); }
+
+void BankListsPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  EventResized();
+}
+
+void BankListsPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(0, 0, width(), height(), carvelle::Rgb(0x202124));
+}
+
+void BankListsPanel::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}
+
+void BankListsPanel::UpdateProgramBanks(int bank) {
+  if (isHidden() || bank < 0 || bank >= StoredBankLists::kBanks) return;
+  holder_->PBGrid(bank)->Action();
+}
+
+void BankListsPanel::SelectProgram(int bank, int slot) {
+  if (bank < 0 || bank >= StoredBankLists::kBanks) return;
+  for (int i = 0; i < StoredBankLists::kBanks; ++i) {
+    if (i != bank && holder_->PBGrid(i)->Row >= 0) holder_->PBGrid(i)->ListIndex(-1);
+  }
+  holder_->PBGrid(bank)->ListIndex(slot);
+}
+
+void BankListsPanel::ChangeView(int mode) {
+  for (int i = 0; i < StoredBankLists::kBanks; ++i) holder_->PBGrid(i)->ChangeView(mode);
+  cat_bank_->PrGD()->ChangeView(mode);
+}
+
+void BankListsPanel::CategoryRenamed(int category) {
+  if (category < 0 || category >= CategoryView::kCategoryButtons) return;
+  cat_bank_->ButC(category)->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(category)]);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "model/ProgramViews.h"
+
+class StoredBankLists;
+class CategoryView;
+class HorizontalScrollBar;
+class CommandButton;
+
+// The bank view of the main window (EditorWindow::PRBK, view 1 of its editor
+// area): a row of buttons and a bank scroll bar along the top, and below
+// them either the twelve bank lists (BankHolder), scrolled so that the
+// chosen bank stands at the left edge, or the category view (CatBank).
+// Its state is its children's; it fits itself into the main window when
+// its size changes. It is the program's bank-lists view: stored-bank
+// changes repaint its lists, selections mark them, view modes reach them.
+// Created once, hidden, by the main window.
+class BankListsPanel : public QWidget, public carvelle::BankListsView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDesignWidth = 915;
+  static constexpr int kDesignHeight = 485;
+  static constexpr int kTop = 25;
+  static constexpr int kScrollLeft = 667;
+  static constexpr int kMinScrollWidth = 20;
+
+  explicit BankListsPanel(QWidget* parent = nullptr);
+  ~BankListsPanel() override;
+
+  CategoryView* CatBank() const { return cat_bank_; }
+  StoredBankLists* BankHolder() const { return holder_; }
+  CommandButton* ButCt() const { return but_ct_; }
+  CommandButton* ButUb() const { return but_ub_; }
+  CommandButton* ButFb() const { return but_fb_; }
+  CommandButton* ButLb() const { return but_lb_; }
+  CommandButton* ButPh() const { return but_ph_; }
+  HorizontalScrollBar* BankScr() const { return bank_scr_; }
+  CommandButton* ButAb() const { return but_ab_; }
+  CommandButton* ButSrch() const { return but_srch_; }
+  CommandButton* ButView() const { return but_view_; }
+
+  // The main window's left side panel, whose width the bar keeps free on
+  // each side; without one the bar keeps Declaration_Module::Wood_Width.
+  void SetSidePanel(const QWidget* side) { side_panel_ = side; }
+
+  // Sets each bound only when it differs, so an unchanged size raises no
+  // resize.
+  void setBounds(int left, int top, int width, int height);
+  // Bank n at the left edge (USER 0, FACTORY 4, ADD-ON 8, the scroll bar
+  // its value): the category view hides, the bank lists move while hidden.
+  void ShowBankPosition(int n);
+  // The category view at (0, 26).
+  void ButCtChanged();
+  // The view-mode menu: "Names only " mode 1, "Names and Categories" 2,
+  // "Expanded" 0.
+  void ButViewChanged();
+  // The resize rule: the bar fills the main window between the side panels
+  // below its top frame; the scroll bar takes the room right of 667 when it
+  // is 20 pixels or more; both hosted containers take the bar's height less
+  // the holder's top and 2.
+  void EventResized();
+  // Its window became the active window while the bar shows: the bar takes
+  // the keyboard focus, so typed keys reach its shortcuts (the bank lists
+  // inside then take it from the bar, see StoredBankLists).
+  void EventActivate();
+
+  // BankListsView.
+  void UpdateProgramBanks(int bank) override;
+  void SelectProgram(int bank, int slot) override;
+  void ChangeView(int mode) override;
+  void CategoryRenamed(int category) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CategoryView* cat_bank_;
+  StoredBankLists* holder_;
+  CommandButton* but_ct_;
+  CommandButton* but_ub_;
+  CommandButton* but_fb_;
+  CommandButton* but_lb_;
+  CommandButton* but_ph_;
+  HorizontalScrollBar* bank_scr_;
+  CommandButton* but_ab_;
+  CommandButton* but_srch_;
+  CommandButton* but_view_;
+  QPointer<const QWidget> side_panel_;
+};

@@ -1,0 +1,854 @@
+#include "ui/banks/BankManagerWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "io/ResourceFiles.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/ProgramRecord.h"
+#include "model/ProgramViews.h"
+#include "model/Question.h"
+#include "services/Additions_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferRequests.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
+#include "services/Files_Module.h"
+#include "services/InstrumentCheck.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MidiSetupTimers.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramExchange.h"
+#include "services/ProgramMessages.h"
+#include "services/Window_Menus.h"
+#include "ui/banks/BankManagerMenuBar.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/BankProgramList.h"
+#include "ui/widgets/CategoryBox.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/LibraryProgramList.h"
+#include "ui/widgets/ManagerListsLink.h"
+#include "ui/widgets/ProgramSearchWindow.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/TextLabel.h"
+#include "ui/widgets/ToolWindow.h"
+
+namespace {
+
+// Sends a program command on the current bank slot.
+void SendToCurrentSlot(carvelle::ProgramCommand command) {
+  carvelle::SendCommand(carvelle::ProgramRequest{command, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr});
+}
+
+// Colours of the window.
+constexpr QRgb kBackground = 0x282828;
+constexpr QRgb kCreationBackground = 0x0F0F0F;
+constexpr QRgb kHeadingColour = 0xEBEBEB;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kStatColour = 0x0000FF;
+
+// The buttons of the window raise Changed and take this style.
+constexpr int kButtonStyle = 202;
+constexpr int kButtonTop = 3;
+constexpr int kButtonHeight = 18;
+
+// Bank buttons: 42 x 18, four a row, the Factory ones 188 further right.
+constexpr int kBankButtonWidth = 42;
+constexpr int kBankPitch = 46;
+constexpr int kBankLeft = 6;
+constexpr int kFactoryShift = 188;
+constexpr int kBankTop = 42;
+constexpr int kAddOnTop = 64;
+
+// The lists' and arrows' creation places.
+constexpr QRect kLibGridAt(686, 70, 307, 291);
+constexpr QRect kPrgGridAt(6, 87, 376, 434);
+constexpr QRect kArrowToLibAt(405, 87, 34, 141);
+constexpr QRect kArrowToBankAt(405, 245, 34, 141);
+// Every list ends this far above the window's bottom edge.
+constexpr int kListBottomGap = 20;
+
+// Category boxes: 20 high, 23 apart from the bank list's top once open;
+// the name part is the box's left 170 pixels.
+constexpr int kBoxHeight = 20;
+constexpr int kBoxWidth = 210;
+constexpr int kBoxPitch = 23;
+constexpr int kBoxNameWidth = 170;
+constexpr int kVisibleAtCreation = 20;
+// Creation places of the boxes (the window's open moves them): box 0, then
+// boxes 1..29 at 100 wide.
+constexpr QRect kBox0At(454, 66, 206, kBoxHeight);
+constexpr int kBoxTops[kVisibleAtCreation + 10] = {66,  87,  109, 131, 151, 177, 198, 220, 242, 262,
+                                                   294, 315, 337, 359, 379, 417, 438, 460, 482, 502,
+                                                   534, 555, 577, 599, 619, 645, 666, 688, 710, 730};
+
+static_assert(kPrgGridAt.y() + kBoxPitch * (BankManagerWindow::kCategoryBoxes - 1) + kBoxHeight + kListBottomGap <=
+                  BankManagerWindow::kHeight,
+              "every category box shows at the window's first size");
+
+// Gaps of the placement at open.
+constexpr int kArrowGap = 16;
+constexpr int kAddCurInset = 40;
+
+// Menu items that take the bank's long name, and those that take the
+// instrument's name.
+constexpr char kLoadUserBank[] = "Bank_LoadUserBank";
+constexpr char kSaveUserBank[] = "Bank_SaveUserBank";
+constexpr char kTransmitUserBank[] = "MIDI_TransmitUserBank";
+constexpr char kReceiveUserBank[] = "MIDI_ReceiveUserBank";
+constexpr char kLoadFromUserBank[] = "Librarian_LoadFromUserBank";
+
+// Editor views.
+
+// A label of the window's body showing "-".
+TextLabel* NewLabel(QWidget* body, const char* name, QRect at, const QFont& font, QRgb colour) {
+  auto* label = new TextLabel(body);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(at);
+  label->setText(QStringLiteral("-"));
+  label->setFont(font);
+  carvelle::SetTextColour(label, colour);
+  return label;
+}
+
+using carvelle::Tell;
+
+}  // namespace
+
+// The window's body: its background and the heading of the bank buttons.
+class BankManagerWindow::BodyWidget : public QWidget {
+ public:
+  explicit BodyWidget(BankManagerWindow* window) : QWidget(window), window_(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), carvelle::Rgb(window_->opened_ ? kBackground : kCreationBackground));
+    const CommandButton* first = window_->ButB(0);
+    if (first == nullptr) return;
+    painter.setFont(carvelle::PointFont(12, false));
+    painter.setPen(carvelle::Rgb(kHeadingColour));
+    painter.drawText(first->x(), first->y() - 6, QStringLiteral("Banks:"));
+  }
+
+ private:
+  BankManagerWindow* window_;
+};
+
+// The one window.
+
+
+BankManagerWindow* BankManagerWindow::Get() { return carvelle::SingleWindow<BankManagerWindow>::Existing(); }
+
+BankManagerWindow* BankManagerWindow::Access() {
+  return &carvelle::SingleWindow<BankManagerWindow>::Get([] { return new BankManagerWindow(); }, [](BankManagerWindow& window) { window.show(); });
+}
+
+BankManagerWindow* BankManagerWindow::AccessAndShow() {
+  BankManagerWindow* window = Access();
+  window->ShowMe();
+  return window;
+}
+
+void BankManagerWindow::Destroy() { carvelle::SingleWindow<BankManagerWindow>::Destroy(); }
+
+BankManagerWindow::BankManagerWindow() : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new BankManagerMenuBar(this)) {
+  // Layout: the menu bar first, then the window's properties.
+  setMenuBar(menu_);
+  setObjectName(QStringLiteral("P_BANK"));
+  setWindowTitle(QStringLiteral("Program Bank Manager"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
+  setCentralWidget(body_);
+  body_->setMinimumSize(kMinWidth, kMinHeight);
+  body_->setMaximumSize(32000, 32000);
+  body_->resize(kWidth, kHeight);
+  resize(kWidth, kHeight + menu_->sizeHint().height());
+  CreateControls();
+  AddMenuHandlers();
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
+}
+
+BankManagerWindow::~BankManagerWindow() {
+  carvelle::SingleWindow<BankManagerWindow>::Forget(this);
+  NewLibrary_Module::State().Win_Lib_prg = false;
+}
+
+// Controls.
+
+CommandButton* BankManagerWindow::Button(const char* name, const char* caption, int left, int width) {
+  auto* button = new CommandButton(body_);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setBounds(left, kButtonTop, width, kButtonHeight);
+  button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
+  button->SetCaption(QString::fromLatin1(caption));
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+void BankManagerWindow::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+  _CreateControls2();
+}
+
+void BankManagerWindow::_CreateControls0() {
+  // TimerReq: 1000 ms, never started, no action.
+  auto* timer_req = new QTimer(this);
+  timer_req->setObjectName(QStringLiteral("TimerReq"));
+  timer_req->setInterval(1000);
+
+  stat_ = NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
+  stat_->setAlignment(Qt::AlignCenter);
+
+  lib_grid_ = new LibraryProgramList(body_);
+  lib_grid_->setObjectName(QStringLiteral("LibGrid"));
+  lib_grid_->setGeometry(kLibGridAt);
+  lib_grid_->setFocusPolicy(Qt::StrongFocus);
+  prg_grid_ = new BankProgramList(body_);
+  prg_grid_->setObjectName(QStringLiteral("PrgGrid"));
+  prg_grid_->setGeometry(kPrgGridAt);
+  prg_grid_->setFocusPolicy(Qt::StrongFocus);
+  WireLists();
+
+  auto bank_button = [this](int i) {
+    auto* button = new CommandButton(body_, i);
+    button->setObjectName(QStringLiteral("ButB%1").arg(i));
+    const int left = kBankLeft + kBankPitch * (i % 4) + (i >= 4 && i < 8 ? kFactoryShift : 0);
+    button->setBounds(left, i < 8 ? kBankTop : kAddOnTop, kBankButtonWidth, kButtonHeight);
+    button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
+    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
+    but_b_[static_cast<size_t>(i)] = button;
+  };
+  for (int i = 0; i < 4; ++i) bank_button(i);
+
+  but_bank_load_ = Button("but_Bank_LOAD", "Load", 6, 60);
+  but_bank_save_ = Button("but_Bank_SAVE", "Save", 70, 60);
+  but_bank_rec_ = Button("but_Bank_REC", "Receive", 134, 60);
+  but_bank_tran_ = Button("but_Bank_TRAN", "Transmit", 198, 60);
+  but_lib_load_ = Button("but_Lib_LOAD", "Load", 738, 56);
+  but_lib_add_cur_ = Button("but_Lib_AddCur", "Add Current Program", 515, 140);
+  but_lib_new_ = Button("but_Lib_NEW", "New", 677, 56);
+  push_ed_l_ = Button("PushEdL", "Edit", 919, 56);
+  push_ed_l_->setToolTip(QStringLiteral("Edit Program from Library"));
+  push_ed_b_ = Button("PushEdB", "Edit", 322, 60);
+  push_ed_b_->setToolTip(QStringLiteral("Edit Program from the Bank"));
+  but_lib_save_ = Button("but_Lib_SAVE", "Save", 799, 56);
+  but_lib_import_ = Button("but_Lib_IMPORT", "Import", 859, 56);
+  bank_button(4);
+
+  connect(but_bank_load_, &CommandButton::Changed, this, [] { NewLibrary_Module::ProgLibLoadBank(CurrentProgram::State().Cur_SBn); });
+  connect(but_bank_save_, &CommandButton::Changed, this, [] { NewLibrary_Module::ProgLibSaveBank(CurrentProgram::State().Cur_SBn); });
+  connect(but_bank_rec_, &CommandButton::Changed, this,
+          [] { NewLibrary_Module::ProgLibReceiveBank(CurrentProgram::State().Cur_SBn); });
+  connect(but_bank_tran_, &CommandButton::Changed, this,
+          [] { (void)NewLibrary_Module::ProgLibTransmitBank(CurrentProgram::State().Cur_SBn); });
+  connect(push_ed_b_, &CommandButton::Changed, this, &BankManagerWindow::PushEdBChanged);
+  connect(push_ed_l_, &CommandButton::Changed, this, &BankManagerWindow::PushEdLChanged);
+  connect(but_lib_add_cur_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToLIB(); });
+  connect(but_lib_save_, &CommandButton::Changed, this, [] {
+    const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
+    if (!saved.ok()) Tell(saved.reason());
+  });
+  connect(but_lib_new_, &CommandButton::Changed, this, [this] { lib_grid_->FunNewLibrary(); });
+  connect(but_lib_load_, &CommandButton::Changed, this, [this] { lib_grid_->LoadLibraryPrgAs(QString()); });
+  connect(but_lib_import_, &CommandButton::Changed, this, [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
+
+  auto led = [this](const char* name, const QRect& at, const char* caption, const char* tip) {
+    auto* switch_ = new LabelledLedCheck(body_);
+    switch_->setObjectName(QString::fromLatin1(name));
+    switch_->setGeometry(at);
+    switch_->fcolor = carvelle::Rgb(kWhite);
+    switch_->Caption = QString::fromLatin1(caption);
+    switch_->tSize = 10;
+    switch_->setToolTip(QString::fromLatin1(tip));
+    switch_->setFocusPolicy(Qt::NoFocus);
+    return switch_;
+  };
+  auto_bld_ = led("AutoBLD", QRect(122, 24, 130, 16), "Use Loaded Data",
+                  "If enabled, selected programs in the bank will be automatically sent to the edit buffer instead "
+                  "of changing programs in the bank.");
+  auto_laa_ = led("AutoLAA", QRect(689, 26, 116, 16), "Auto Audition",
+                  "If enabled, selected library programs will be sent to automatically to the edit buffer.");
+  connect(auto_laa_, &LabelledLedCheck::Clicked, this, &BankManagerWindow::AutoLAAClicked);
+
+  but_arrow_to_lib_ = new ArrowButton(body_);
+  but_arrow_to_lib_->setObjectName(QStringLiteral("but_ARROW_toLib"));
+  but_arrow_to_lib_->setGeometry(kArrowToLibAt);
+  but_arrow_to_lib_->Facing = 1;
+  but_arrow_to_lib_->setFocusPolicy(Qt::NoFocus);
+  connect(but_arrow_to_lib_, &ArrowButton::Action, this, [this] {
+    if (prg_grid_->Assert()) AddFromBankToLib();
+  });
+  but_arrow_to_bank_ = new ArrowButton(body_);
+  but_arrow_to_bank_->setObjectName(QStringLiteral("but_ARROW_toBank"));
+  but_arrow_to_bank_->setGeometry(kArrowToBankAt);
+  but_arrow_to_bank_->Facing = 0;
+  but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
+  connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->FunWriteProgramsFromLib(); });
+
+  cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
+  cur_c_lab_->setAlignment(Qt::AlignCenter);
+
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new CategoryBox(body_, i);
+    box->setObjectName(QStringLiteral("CatBox%1").arg(i));
+    WireCatBox(box, i);
+    cat_box_[static_cast<size_t>(i)] = box;
+  }
+}
+
+void BankManagerWindow::_CreateControls1() {
+  for (int i = 4; i < kCategoryBoxes; ++i) {
+    auto* box = new CategoryBox(body_, i);
+    box->setObjectName(QStringLiteral("CatBox%1").arg(i));
+    WireCatBox(box, i);
+    cat_box_[static_cast<size_t>(i)] = box;
+  }
+  for (int i = 0; i < kCategoryBoxes; ++i) {
+    CategoryBox* box = cat_box_[static_cast<size_t>(i)];
+    if (i == 0) {
+      box->setGeometry(kBox0At);
+    } else {
+      box->setGeometry(i >= 5 && i <= 9 ? 498 : 485, kBoxTops[i], 100, kBoxHeight);
+    }
+    if (i >= kVisibleAtCreation) box->hide();
+  }
+
+  notify_t_ = NewLabel(body_, "NotifyT", QRect(485, 40, 172, 14), carvelle::PointFont(10, false), kWhite);
+  notify_t_->installEventFilter(this);
+
+  for (int i = 5; i < 8; ++i) {
+    auto* button = new CommandButton(body_, i);
+    button->setObjectName(QStringLiteral("ButB%1").arg(i));
+    button->setBounds(kBankLeft + kBankPitch * (i % 4) + kFactoryShift, kBankTop, kBankButtonWidth, kButtonHeight);
+    button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
+    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
+    but_b_[static_cast<size_t>(i)] = button;
+  }
+}
+
+void BankManagerWindow::_CreateControls2() {
+  for (int i = 8; i < kBankButtons; ++i) {
+    auto* button = new CommandButton(body_, i);
+    button->setObjectName(QStringLiteral("ButB%1").arg(i));
+    button->setBounds(kBankLeft + kBankPitch * (i % 4), kAddOnTop, kBankButtonWidth, kButtonHeight);
+    button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
+    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
+    but_b_[static_cast<size_t>(i)] = button;
+  }
+  cat_text_ = new QLineEdit(body_);
+  cat_text_->setObjectName(QStringLiteral("CatText"));
+  cat_text_->setGeometry(454, -56, 80, 22);
+  cat_text_->setFont(carvelle::PointFont(11, false));
+  // Opaque, white text on the window's dark ground.
+  cat_text_->setStyleSheet(QStringLiteral("QLineEdit { color: #ffffff; background: #000000; border: 1px solid #808080; }"));
+  cat_text_->hide();
+  cat_text_->installEventFilter(this);
+}
+
+// Window events.
+
+void BankManagerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!opened_) EventOpen();
+}
+
+void BankManagerWindow::EventOpen() {
+  opened_ = true;
+  const QString name = QString::fromLatin1(NewLibrary_Module::SYNTH_NAME);
+  SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
+  SetMenuText("File_SaveAll", QStringLiteral("Save All ") + name + QStringLiteral(" Data"));
+  SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
+  NewLibrary_Module::State().Win_Lib_prg = true;
+
+  const int arrows = prg_grid_->x() + prg_grid_->width() + kArrowGap;
+  but_arrow_to_lib_->move(arrows, but_arrow_to_lib_->y());
+  but_arrow_to_bank_->move(arrows, but_arrow_to_bank_->y());
+  const int boxes = arrows + but_arrow_to_lib_->width() + kArrowGap;
+  for (int i = 0; i < kCategoryBoxes; ++i) {
+    CategoryBox* box = cat_box_[static_cast<size_t>(i)];
+    box->setGeometry(boxes, prg_grid_->y() + kBoxPitch * i, kBoxWidth, kBoxHeight);
+    box->show();
+  }
+  const int box_width = cat_box_[0]->width();
+  // Floating point, then truncated toward zero.
+  const int add_cur =
+      boxes + static_cast<int>(static_cast<double>(box_width - kAddCurInset - but_lib_add_cur_->width()) / 2.0);
+  but_lib_add_cur_->move(add_cur, but_lib_add_cur_->y());
+  const int library = boxes + box_width + kArrowGap;
+  lib_grid_->move(library, lib_grid_->y());
+  cur_c_lab_->move(library, cur_c_lab_->y());
+
+  DisplayBank();
+  DisplayCats();
+  ResizeMe();
+}
+
+bool BankManagerWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) EventActivate();
+  if (event->type() == QEvent::WindowDeactivate) EventDeactivate();
+  return QMainWindow::event(event);
+}
+
+void BankManagerWindow::EventActivate() {
+  if (BlockMe) {
+    BlockMe = false;
+    return;
+  }
+  prg_grid_->setEnabled(true);
+  lib_grid_->setEnabled(true);
+  {
+    // Shows the current program again without selecting it anew.
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
+    prg_grid_->SetListIndex(CurrentProgram::State().Cur_SPr);
+  }
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void BankManagerWindow::EventDeactivate() {
+  CatTextHide();
+  prg_grid_->setEnabled(false);
+  lib_grid_->setEnabled(false);
+}
+
+void BankManagerWindow::closeEvent(QCloseEvent* event) {
+  // The user's close only hides: the lists stay current while hidden.
+  if (carvelle::CloseOrHide(*this, *event, quitting_ || Additions_Module::State().QUITED)) {
+    NewLibrary_Module::State().Win_Lib_prg = false;
+  }
+}
+
+void BankManagerWindow::keyPressEvent(QKeyEvent* event) {
+  const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
+  if (!event->text().isEmpty()) (void)Key_Piano_Module::isShortcut(event->text(), false, command);
+  event->accept();
+}
+
+void BankManagerWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (opened_) ResizeMe();
+}
+
+bool BankManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool entered = event->type() == QEvent::Enter;
+  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_)) CatTextHide();
+  if (watched == cat_text_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatTextHide();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// Operations.
+
+void BankManagerWindow::ResizeMe() {
+  const int height = body_->height();
+  prg_grid_->resize(prg_grid_->width(), height - prg_grid_->y() - kListBottomGap);
+  lib_grid_->setHeight();
+}
+
+void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
+  if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setText(text);
+}
+
+void BankManagerWindow::DisplayBank() {
+  const QString name = NewLibrary_Module::BankNameLong(CurrentProgram::State().Cur_SBn);
+  prg_grid_->RefreshMe();
+  SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
+  SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
+  SetMenuText(kTransmitUserBank, QStringLiteral("Transmit ") + name);
+  SetMenuText(kReceiveUserBank, QStringLiteral("Receive ") + name);
+  SetMenuText(kLoadFromUserBank, QStringLiteral("Load From ") + name + QStringLiteral(" Data"));
+}
+
+void BankManagerWindow::DisplayCats() {
+  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  lib_grid_->FunDisplayCat(library.Current_Cat);
+  cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
+  for (CategoryBox* box : cat_box_) {
+    if (box != nullptr) box->refreshMe();
+  }
+}
+
+void BankManagerWindow::ShowMe() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void BankManagerWindow::ButBChanged(int i) {
+  CurrentProgram::State().Cur_SBn = i;
+  DisplayBank();
+}
+
+void BankManagerWindow::AutoLAAClicked() {
+  // The rows repaint with or without their send marks; a list that shows
+  // an empty category stays hidden.
+  lib_grid_->viewport()->update();
+}
+
+bool BankManagerWindow::PrgGridIsAUTO() const { return auto_bld_->Value; }
+
+bool BankManagerWindow::LibGridIsAUTO() const { return auto_laa_->Value; }
+
+void BankManagerWindow::ShowMainWindow() { carvelle::SendCommand(carvelle::Command::kShowMainWindow); }
+
+void BankManagerWindow::PushEdBChanged() {
+  SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot);
+  hide();
+  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
+  ShowMainWindow();
+}
+
+bool BankManagerWindow::EditFromLibrary() {
+  const int row = lib_grid_->ListIndex();
+  if (lib_grid_->notAsserted(row)) return false;
+  lib_grid_->SEND(row);
+  hide();
+  return true;
+}
+
+void BankManagerWindow::PushEdLChanged() {
+  if (!EditFromLibrary()) return;
+  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
+  ShowMainWindow();
+}
+
+void BankManagerWindow::AddFromBankToLib() {
+  const std::vector<int> selected = prg_grid_->GetSelected();
+  const int bank = BankProgramList::ShownBank();
+  if (selected.empty()) return;
+  if (selected.size() == 1) {
+    const ProgramRecord& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
+    // A category byte the library has no category for files it under 0.
+    const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
+    lib_grid_->FunAddProgram(p.getData(), category);
+    return;
+  }
+  switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
+                         carvelle::Choices::kCancelOkNo})) {
+    case carvelle::Answer::kOk: lib_grid_->FunAddProgramsFromBankToLIB(selected, bank, -1); break;
+    case carvelle::Answer::kNo: lib_grid_->FunAddProgramsFromBankToLIB(selected, bank, 0); break;
+    default: break;
+  }
+}
+
+void BankManagerWindow::CopyFromTopToLib() {
+  // Only the genetics panel keeps top offspring: before it was first opened
+  // there are none.
+  if (Declaration_Module::State().TopKidsCount <= 0 || Declaration_Module::State().TopKids.empty()) {
+    Tell(QStringLiteral("Nothing to paste!"));
+    return;
+  }
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const int count = std::min(Declaration_Module::State().TopKidsCount, static_cast<int>(Declaration_Module::State().TopKids.size()));
+  for (int i = 0; i < count; ++i) {
+    QByteArray record = Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData();
+    (void)library.AddItem(record, library.Current_Cat);
+  }
+  DisplayCats();
+  carvelle::SendCommand(carvelle::Command::kShowBankManager);
+}
+
+bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
+  switch (answer) {
+    case carvelle::Answer::kOk:
+      return FileCommands::SaveSingleBankAs(CurrentProgram::State().Cur_SBn,
+                                               NewLibrary_Module::SavedBankName(CurrentProgram::State().Cur_SBn));
+    case carvelle::Answer::kNo: return true;
+    default: return false;
+  }
+}
+
+// Category boxes.
+
+QString BankManagerWindow::CatBoxGetCaption(int i) const {
+  return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
+}
+
+QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
+  return lib_grid_->FunGetCatSizeString(i);
+}
+
+int BankManagerWindow::CatBoxGetCurCat() const { return NewLibrary_Module::State().PLIB.Current_Cat; }
+
+void BankManagerWindow::CatBoxMouseDownName(int i) {
+  if (!lib_grid_->isEnabled()) return;
+  if (cat_text_->isVisible() && i != CatToChange) CatTextHide();
+  lib_grid_->SelectCurCat(i);
+}
+
+void BankManagerWindow::CatBoxMouseDownNum(int i) {
+  if (!lib_grid_->isEnabled()) return;
+  CatTextHide();
+  lib_grid_->Cur_MoveTo = i;
+}
+
+void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const QString name = CatBoxGetCaption(i);
+  const QString default_name = NewLibrary_Module::DefaultCategory(i);
+  enum Choice { kPaste, kClear, kRename, kReset };
+  QStringList items;
+  std::vector<Choice> choices;
+  if (library.CopyCount() > 0) {
+    items << QStringLiteral("Paste: ") + library.CopyRangeString(true);
+    choices.push_back(kPaste);
+  }
+  if (library.getCatSize(i) > 0) {
+    items << QStringLiteral("Clear ") + name + QStringLiteral(" Category");
+    choices.push_back(kClear);
+  }
+  items << QStringLiteral("Rename -") + name + QStringLiteral("- Category");
+  choices.push_back(kRename);
+  if (name != default_name) {
+    items << QStringLiteral("Reset Category Name to -") + default_name + QStringLiteral("-");
+    choices.push_back(kReset);
+  }
+  const QWidget* box = cat_box_[static_cast<size_t>(i)];
+  const QPoint at = box->mapToGlobal(QPoint(x, y));
+  const int chosen = CurrentProgram::PopMenu(items, at.x(), at.y());
+  if (chosen < 0 || chosen >= static_cast<int>(choices.size())) return;
+  switch (choices[static_cast<size_t>(chosen)]) {
+    case kPaste: {
+      const std::vector<ProgramRecord> clipboard = library.COPY;
+      for (const ProgramRecord& program : clipboard) {
+        QByteArray record = program.getData();
+        (void)library.AddItem(record, i);
+      }
+      if (clipboard.size() == 1) library.Current_Cat = i;
+      DisplayCats();
+      break;
+    }
+    case kClear:
+      library.ClearCat(i);
+      DisplayCats();
+      break;
+    case kRename:
+      CatToChange = i;
+      CatTextShow();
+      break;
+    case kReset: RenameCategory(default_name, i); break;
+  }
+}
+
+void BankManagerWindow::CatBoxNotify(int i, const QString& text) {
+  // An empty notice (the pointer or the drag left, the drop is done) clears
+  // the caption.
+  notify_t_->setText(text.isEmpty() ? QString() : text + CatBoxGetCaption(i));
+}
+
+void BankManagerWindow::CatBoxDropObject(int i, const QString& kind) {
+  if (kind == QLatin1String("Obj_Program")) lib_grid_->FunAddFromDragToLib(i);
+  if (kind == QLatin1String("Obj_Library")) lib_grid_->FunMoveFromCurCatToOtherCat(i);
+}
+
+void BankManagerWindow::WireLists() {
+  lib_grid_->isAUTO = [this] { return LibGridIsAUTO(); };
+  lib_grid_->getParentHeight = [this] { return body_->height(); };
+  lib_grid_->getCurProgram = [this] { return prg_grid_->ListIndex(); };
+  lib_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
+  lib_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
+  lib_grid_->ChangeCategory = [this] { DisplayCats(); };
+  prg_grid_->isAUTO = [this] { return PrgGridIsAUTO(); };
+  prg_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
+  prg_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
+  prg_grid_->installEventFilter(this);
+  lib_grid_->installEventFilter(this);
+  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DisplayCats(); });
+}
+
+void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
+  box->textcolor = carvelle::Rgb(kWhite);
+  box->getNumOfItems = [this, i] { return CatBoxGetNumOfItems(i); };
+  box->GetCaption = [this, i] { return CatBoxGetCaption(i); };
+  box->getCurCat = [this] { return CatBoxGetCurCat(); };
+  box->getBackColor = [] { return carvelle::Rgb(kBackground); };
+  box->MouseDownName = [this, i] { CatBoxMouseDownName(i); };
+  box->MouseDownNum = [this, i] { CatBoxMouseDownNum(i); };
+  box->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
+  box->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
+  box->PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
+  box->Notify = [this, i](const QString& text) { CatBoxNotify(i, text); };
+  box->DropObject = [this, i](const QString& kind) { CatBoxDropObject(i, kind); };
+}
+
+void BankManagerWindow::CatTextShow() {
+  if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
+  const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
+  cat_text_->setText(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
+  cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
+  cat_text_->selectAll();
+  cat_text_->show();
+  cat_text_->raise();
+  cat_text_->setFocus();
+}
+
+void BankManagerWindow::CatTextHide() {
+  if (!cat_text_->isVisible()) return;
+  RenameCategory(cat_text_->text(), CatToChange);
+  cat_text_->hide();
+}
+
+void BankManagerWindow::RenameCategory(const QString& name, int category) {
+  QString why;
+  if (!NewLibrary_Module::State().PLIB.SetCategoryName(category, name, &why)) {
+    if (!why.isEmpty()) Tell(why);
+    return;
+  }
+  if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
+  DisplayBank();
+  DisplayCats();
+  if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) lists->CategoryRenamed(category);
+}
+
+// Menu commands.
+
+void BankManagerWindow::BankNewBank() {
+  const carvelle::Answer answer = carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
+                                                     NewLibrary_Module::SYNTH_NAME + QStringLiteral("  Bank?"),
+                                                 carvelle::Choices::kCancelOkNo});
+  if (!BankWarning(answer)) return;
+  const int bank = CurrentProgram::State().Cur_SBn;
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
+    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
+        BasicProgramA());
+  }
+  DisplayBank();
+}
+
+void BankManagerWindow::BankInitialize() {
+  const int bank = CurrentProgram::State().Cur_SBn;
+  const int slot = CurrentProgram::State().Cur_SPr;
+  if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
+  if (ProgramExchange::IsAddOnBank(bank)) {
+    Tell(QStringLiteral("The Add-On banks take no program dumps: ") + NewLibrary_Module::BankNameLong(bank) +
+         QStringLiteral(" cannot be initialized."));
+    return;
+  }
+  ProgramRecord fresh;
+  fresh.INITIALIZE(BasicProgramA());
+  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
+  ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
+  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
+}
+
+void BankManagerWindow::BankRename() {
+  if (!prg_grid_->Assert()) return;
+  SendToCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
+}
+
+void BankManagerWindow::LibrarianCut() {
+  if (lib_grid_->GetSelected().empty()) return;
+  lib_grid_->FunCopyProgramsFromLib();
+  lib_grid_->FunDeleteSelected();
+}
+
+void BankManagerWindow::FileReplaceFactoryF1F4banks() {
+  BlockMe = true;
+  if (carvelle::Ask({QStringLiteral("Factory Programs F1 to F4 will be replaced with categorized factory programs."),
+                     carvelle::Choices::kCancelOk}) != carvelle::Answer::kOk) {
+    return;
+  }
+  BlockMe = true;
+  Window_Menus::MenuTransmitAllFactoryBanksCategorized();
+  BlockMe = false;
+}
+
+void BankManagerWindow::RunCommand(const QString& name) {
+  if (QAction* item = menu_->Item(name)) item->trigger();
+}
+
+void BankManagerWindow::AddMenuHandlers() {
+  BankManagerMenuBar* m = menu_;
+  const auto bank = [] { return CurrentProgram::State().Cur_SBn; };
+
+  m->SetHandler("File_LoadAll", [] { NewLibrary_Module::ProgLibLoadAllData(); });
+  m->SetHandler("File_SaveAll", [] { NewLibrary_Module::ProgLibSaveAllData(); });
+  m->SetHandler("File_LoadSysexFile", [] {
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+  });
+  m->SetHandler("File_SaveAllBanksasSysexFile", [] { Files_Module::FSave(Files_Module::kUserBanksSysex); });
+  m->SetHandler("File_LoadFactoryPresets", [] { (void)NewLibrary_Module::ProgLibLoadFactoryPresets(); });
+  m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
+  m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
+  m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
+  m->SetHandler("File_Quit", [this] { close(); });
+
+  m->SetHandler("Bank_Copy", [this] { prg_grid_->ExeCopyFromBank(); });
+  m->SetHandler("Bank_Paste", [this] { prg_grid_->ExePasteToBank(); });
+  m->SetHandler("Bank_Rename", [this] { BankRename(); });
+  m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
+  m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
+  m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
+  m->SetHandler("Bank_LoadUserBank", [bank] { NewLibrary_Module::ProgLibLoadBank(bank()); });
+  m->SetHandler("Bank_SaveUserBank", [bank] { NewLibrary_Module::ProgLibSaveBank(bank()); });
+  m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
+
+  m->SetHandler("Librarian_Copy", [this] { lib_grid_->FunCopyProgramsFromLib(); });
+  m->SetHandler("Librarian_Paste", [this] { lib_grid_->FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat); });
+  m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
+  m->SetHandler("Librarian_Delete", [this] { lib_grid_->FunDeleteSelected(); });
+  m->SetHandler("Librarian_EditProgramFromLib", [this] {
+    if (EditFromLibrary()) ShowMainWindow();
+  });
+  m->SetHandler("Librarian_Rename", [this] { lib_grid_->RenameItem(); });
+  m->SetHandler("Librarian_New", [this] { lib_grid_->FunNewLibrary(); });
+  m->SetHandler("Librarian_ClearCategory", [this] { lib_grid_->FunDeleteCurrentCat(); });
+  m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
+  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->FunAddBankToLib(); });
+  m->SetHandler("Librarian_Save", [] {
+    const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
+    if (!saved.ok()) Tell(saved.reason());
+  });
+  m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
+  m->SetHandler("Librarian_AddTopOffspring", [this] { CopyFromTopToLib(); });
+
+  m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
+  m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
+  m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLibReceiveBank(bank()); });
+  m->SetHandler("MIDI_TransmitUserBank", [bank] { (void)NewLibrary_Module::ProgLibTransmitBank(bank()); });
+
+  m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
+  m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });
+  m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
+  m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
+
+  m->SetHandler("ViewExpanded", [] { NewLibrary_Module::ChangeListViewMode(0); });
+  m->SetHandler("ViewNameOnly", [] { NewLibrary_Module::ChangeListViewMode(1); });
+  m->SetHandler("ViewNamesandCategory", [] { NewLibrary_Module::ChangeListViewMode(2); });
+
+  m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
+  m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
+  m->SetHandler("Help_OSUpdate", [] { FileLoading::OSUPDATER(); });
+
+  // Commands whose window belongs to a subsystem not yet in the program
+  // stay greyed until it registers.
+  for (const BankManagerMenuBar::Row& row : BankManagerMenuBar::Rows()) {
+    if (row.kind == BankManagerMenuBar::Kind::kItem && row.subsystem != 0) m->SetHandler(QString::fromLatin1(row.name), nullptr);
+  }
+  // The shortcuts reach the commands while the window is in front.
+  for (QAction* action : m->CommandItems()) addAction(action);
+}

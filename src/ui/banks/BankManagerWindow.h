@@ -1,0 +1,207 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "model/Question.h"
+
+class ArrowButton;
+class CategoryBox;
+class CommandButton;
+class TextLabel;
+class LabelledLedCheck;
+class LibraryProgramList;
+class BankProgramList;
+class BankManagerMenuBar;
+class QLineEdit;
+
+namespace carvelle {
+class ManagerListsLink;
+}
+
+// The bank manager and librarian window, "Program Bank Manager": one
+// stored bank on the left, the program library on the right, the library's
+// category boxes between them and the bank and library commands above,
+// with a menu bar of its own.
+//
+// At most one exists. It is created on first request and shows itself; a
+// close by the user only hides it, so its lists, bank, selection and
+// switches survive until the program quits (NewLibrary_Module::State().Win_Lib_prg
+// stays true meanwhile). Positions are those of the window's body below
+// the menu bar, and its height is the body's.
+class BankManagerWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBankButtons = 12;
+  static constexpr int kCategoryBoxes = 30;
+
+  // The body's size at creation and its bounds: high enough for the whole
+  // column of category boxes above the bottom gap the lists keep.
+  static constexpr int kWidth = 1025;
+  static constexpr int kHeight = 794;
+  static constexpr int kMinWidth = 400;
+  static constexpr int kMinHeight = 200;
+
+  // The window, or nullptr when it was never asked for.
+  static BankManagerWindow* Get();
+  // The window; a missing one is created and so opens visible. A hidden
+  // window stays hidden.
+  static BankManagerWindow* Access();
+  // The window shown in front, created when missing (tool 501).
+  static BankManagerWindow* AccessAndShow();
+  // Destroys the window (tests and quit); Win_Lib_prg becomes false.
+  static void Destroy();
+
+  ~BankManagerWindow() override;
+
+  // Shows the current bank (CurrentProgram::State().Cur_SBn): the bank list
+  // repaints and five menu items take the bank's long name. Changes
+  // neither the current program nor the selection.
+  void DisplayBank();
+  // Shows the library's current category: the library list, the label
+  // above it and the 30 boxes.
+  void DisplayCats();
+  // Fits the two lists to the window's height.
+  void ResizeMe();
+  // The genetics panel's top offspring into the library's current
+  // category, then the window in front; "Nothing to paste!" when there are
+  // none.
+  void CopyFromTopToLib();
+  // The selected bank programs into the library: one into its own
+  // category without a question, several after "Sort programs into
+  // corresponding library categories?" (OK their own, NO category 0,
+  // Cancel nothing).
+  void AddFromBankToLib();
+  // Acts on the answer to the New Bank question: Cancel gives false; NO
+  // true; OK opens the save dialog for the current bank and gives true
+  // only when a file was written, so a cancelled or failed save keeps the
+  // bank.
+  bool BankWarning(carvelle::Answer answer);
+  void ShowMe();
+
+  // The inline rename of category CatToChange: opens the field over its
+  // box (nothing for category 0), or applies the field's text and closes
+  // it (nothing while it is closed).
+  void CatTextShow();
+  void CatTextHide();
+  // Gives category `category` the name `name` (ignored under 2 bytes, cut
+  // to 20 bytes at a character boundary) and shows it in the box, the
+  // bank list, the label and the main window's category button.
+  void RenameCategory(const QString& name, int category);
+
+  // The answers and actions of category box `i` (0..29).
+  QString CatBoxGetCaption(int i) const;
+  QString CatBoxGetNumOfItems(int i) const;
+  int CatBoxGetCurCat() const;
+  void CatBoxMouseDownName(int i);
+  void CatBoxMouseDownNum(int i);
+  // The category menu of box i; (x, y) in the box's pixels.
+  void CatBoxPopUpName(int i, int x, int y);
+  void CatBoxNotify(int i, const QString& text);
+  // A drop of a drag item whose text is `kind` on box i: bank programs
+  // ("Obj_Program") are added to category i, which becomes current;
+  // library entries ("Obj_Library") move there from the current category,
+  // which stays shown. Other kinds change nothing.
+  void CatBoxDropObject(int i, const QString& kind);
+
+  // The switches' values, as the lists ask them.
+  bool PrgGridIsAUTO() const;
+  bool LibGridIsAUTO() const;
+
+  // Runs the menu command `name` as its item would (tests).
+  void RunCommand(const QString& name);
+
+  BankManagerMenuBar* Menu() const { return menu_; }
+  QWidget* Body() const { return body_; }
+  CommandButton* ButB(int i) const { return but_b_[static_cast<size_t>(i)]; }
+  CategoryBox* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
+  BankProgramList* PrgGrid() const { return prg_grid_; }
+  LibraryProgramList* LibGrid() const { return lib_grid_; }
+  LabelledLedCheck* AutoBLD() const { return auto_bld_; }
+  LabelledLedCheck* AutoLAA() const { return auto_laa_; }
+  TextLabel* CurCLab() const { return cur_c_lab_; }
+  TextLabel* NotifyT() const { return notify_t_; }
+  QLineEdit* CatText() const { return cat_text_; }
+
+  int CatToChange = 0;
+  // Set around the factory-bank replacement's questions: the activation
+  // that follows a question only clears it.
+  bool BlockMe = false;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class BodyWidget;
+
+  BankManagerWindow();
+
+  // Builders, in creation order: the tab order follows them.
+  void CreateControls();
+  void _CreateControls0();
+  void _CreateControls1();
+  void _CreateControls2();
+  CommandButton* Button(const char* name, const char* caption, int left, int width);
+  void AddMenuHandlers();
+
+  void EventOpen();
+  void EventActivate();
+  void EventDeactivate();
+  void ButBChanged(int i);
+  void AutoLAAClicked();
+  void PushEdBChanged();
+  void PushEdLChanged();
+  void ShowMainWindow();
+  void WireLists();
+  void WireCatBox(CategoryBox* box, int i);
+  // Sends the library list's selected entry to the edit buffer and hides
+  // the window; false (and nothing done) without a valid selected row.
+  bool EditFromLibrary();
+
+  // Commands with steps of their own.
+  void BankNewBank();
+  void BankInitialize();
+  void BankRename();
+  void LibrarianCut();
+  void FileReplaceFactoryF1F4banks();
+  void SetMenuText(const char* name, const QString& text);
+
+  QWidget* body_;
+  BankManagerMenuBar* menu_;
+  BankProgramList* prg_grid_ = nullptr;
+  LibraryProgramList* lib_grid_ = nullptr;
+  std::array<CommandButton*, kBankButtons> but_b_{};
+  std::array<CategoryBox*, kCategoryBoxes> cat_box_{};
+  // Keeps the hidden window's lists current while it lives.
+  std::unique_ptr<carvelle::ManagerListsLink> lists_link_;
+  CommandButton* but_bank_load_ = nullptr;
+  CommandButton* but_bank_save_ = nullptr;
+  CommandButton* but_bank_rec_ = nullptr;
+  CommandButton* but_bank_tran_ = nullptr;
+  CommandButton* push_ed_b_ = nullptr;
+  CommandButton* but_lib_add_cur_ = nullptr;
+  CommandButton* but_lib_new_ = nullptr;
+  CommandButton* but_lib_load_ = nullptr;
+  CommandButton* but_lib_save_ = nullptr;
+  CommandButton* but_lib_import_ = nullptr;
+  CommandButton* push_ed_l_ = nullptr;
+  LabelledLedCheck* auto_bld_ = nullptr;
+  LabelledLedCheck* auto_laa_ = nullptr;
+  ArrowButton* but_arrow_to_lib_ = nullptr;
+  ArrowButton* but_arrow_to_bank_ = nullptr;
+  TextLabel* cur_c_lab_ = nullptr;
+  TextLabel* notify_t_ = nullptr;
+  TextLabel* stat_ = nullptr;
+  QLineEdit* cat_text_ = nullptr;
+  bool opened_ = false;
+  bool quitting_ = false;
+};

@@ -1,0 +1,163 @@
+#include "ui/banks/CategoryView.h"
+
+#include <QPainter>
+
+#include "model/CategoryNames.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Window_Menus.h"
+#include "ui/banks/ProgramSlotMenu.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/SimpleLabel.h"
+#include "ui/widgets/StoredProgramList.h"
+
+namespace {
+
+constexpr int kDesignWidth = 971;
+constexpr int kDesignHeight = 534;
+// The list and its gap to the panel's bottom edge.
+constexpr int kListLeft = 20;
+constexpr int kListTop = 28;
+constexpr int kListWidth = 230;
+constexpr int kListBottomGap = 6;
+// Button grids.
+constexpr int kGridLeft = 288;
+constexpr int kBankTop = 28;
+constexpr int kBankPitchX = 66;
+constexpr int kBankPitchY = 44;
+constexpr int kCategoryTop = 170;
+constexpr int kCategoryPitchX = 88;
+constexpr int kCategoryPitchY = 30;
+constexpr int kStyleTop = 476;
+// Headings sit 8 pixels above their row, 2 pixels in.
+constexpr int kHeadingRise = 8;
+constexpr int kHeadingInset = 2;
+constexpr int kHeadingPoints = 12;
+
+const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Split A | B", "Stack A + B"};
+
+}  // namespace
+
+CategoryView::CategoryView(QWidget* parent)
+    : QWidget(parent), stat_(new SimpleLabel(this)), list_(new StoredProgramList(this)) {
+  setObjectName(QStringLiteral("CatBank"));
+  resize(kDesignWidth, kDesignHeight);
+  stat_->setBounds(25, 3, 245, 16);
+  stat_->InitializeMe(status_, QStringLiteral("Arial"), 12, false, 0, carvelle::Rgb(0x202124),
+                      carvelle::Rgb(0xE1E1E1), true);
+  for (int i = 0; i < kBankButtons; ++i) {
+    auto* button = new CommandButton(this, i);
+    button->setBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
+    button->SetMe(QString(), CommandButton::kRaiseChanged, 202);
+    button->SetCaption(Window_Menus::GetBankName(i));
+    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
+    bank_buttons_[static_cast<size_t>(i)] = button;
+  }
+  for (int i = 0; i < kCategoryButtons; ++i) {
+    auto* button = new CommandButton(this, i);
+    button->setBounds(kGridLeft + kCategoryPitchX * (i % 3), kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
+    button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
+    button->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]);
+    connect(button, &CommandButton::Changed, this, [this, i] { ButCChanged(i); });
+    category_buttons_[static_cast<size_t>(i)] = button;
+  }
+  // Three buttons made and kept hidden: no action is given to them.
+  for (int i = 0; i < kStyleButtons; ++i) {
+    auto* button = new CommandButton(this, i);
+    button->setBounds(kGridLeft + kCategoryPitchX * i, kStyleTop, 86, 18);
+    button->SetMe(QString::fromLatin1(kStyleCaptions[i]), CommandButton::kRaiseChanged, 202);
+    button->hide();
+    style_buttons_[static_cast<size_t>(i)] = button;
+  }
+  list_->setGeometry(kListLeft, kListTop, kListWidth, 399);
+  list_->setFocusPolicy(Qt::ClickFocus);
+  // The list has no bank of its own: it takes no part in exchanges as a
+  // source or target (its index is -1).
+  list_->GetBank = [this](int64_t row) {
+    return row >= 0 && static_cast<size_t>(row) < list_->BN.size() ? list_->BN[static_cast<size_t>(row)] : 0;
+  };
+  list_->GetProg = [this](int64_t row) {
+    return row >= 0 && static_cast<size_t>(row) < list_->PR.size() ? list_->PR[static_cast<size_t>(row)] : 0;
+  };
+  list_->Rows = 0;
+  connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::PrGDValueChanged);
+  connect(list_, &StoredProgramList::Pop, this, [this](int row, int, int, int) { PrGDPop(row); });
+  connect(list_, &StoredProgramList::Pop_Menu, this, [this](int row, int, int, int) { PrGDPopMenu(row); });
+  connect(list_, &StoredProgramList::MouseDoubleClick, this,
+          [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
+}
+
+void CategoryView::ButBChanged(int i) {
+  list_->PopulateBank(i);
+  status_ = QStringLiteral("Bank: ") + ButB(i)->Caption + QStringLiteral("   (") + QString::number(list_->Rows) + ")";
+  stat_->Caption(status_);
+}
+
+void CategoryView::ButCChanged(int i) {
+  list_->PopulateCat(i);
+  // "Caregory" is the status line's own spelling.
+  status_ = QStringLiteral("Caregory: ") + ButC(i)->Caption + QStringLiteral("   (") + QString::number(list_->Rows) +
+            ")";
+  stat_->Caption(status_);
+}
+
+QString CategoryView::StatusText() const { return status_; }
+
+bool CategoryView::Listed(int row) const {
+  return row >= 0 && row < list_->Rows && static_cast<size_t>(row) < list_->BN.size() &&
+         static_cast<size_t>(row) < list_->PR.size();
+}
+
+QString CategoryView::PrGDGetCaption(int row, int column) const {
+  if (!Listed(row)) return QString();
+  const int64_t bank = list_->BN[static_cast<size_t>(row)];
+  const int64_t slot = list_->PR[static_cast<size_t>(row)];
+  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  switch (column) {
+    case 0: return Declaration_Module::FormatPrg(bank, slot);
+    case 1: return program.trimName();
+    case 2: return program.Category();
+    case 4: return program.ArpAOn() ? QStringLiteral("(A)") : QString();
+    default: return QString();
+  }
+}
+
+void CategoryView::PrGDValueChanged(int row) {
+  if (!Listed(row)) return;
+  NewLibrary_Module::SelectBankProgram(static_cast<int>(list_->BN[static_cast<size_t>(row)]),
+                                       static_cast<int>(list_->PR[static_cast<size_t>(row)]), true);
+}
+
+void CategoryView::PrGDPop(int row) {
+  if (!Listed(row)) return;
+  Declaration_Module::PopCatMenu(QStringLiteral("BN"), list_->BN[static_cast<size_t>(row)],
+                                 list_->PR[static_cast<size_t>(row)]);
+}
+
+void CategoryView::PrGDPopMenu(int row) {
+  if (!Listed(row)) return;
+  const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
+  const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
+  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
+}
+
+void CategoryView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(0, 0, width(), height(), carvelle::Rgb(0x202124));
+  painter.setPen(carvelle::Rgb(0xE1E1E1));
+  painter.setFont(carvelle::SystemFont(kHeadingPoints));
+  const int x = ButB(0)->x() + kHeadingInset;
+  painter.drawText(x, ButB(0)->y() - kHeadingRise, QStringLiteral("User Banks:"));
+  painter.drawText(x, ButB(4)->y() - kHeadingRise, QStringLiteral("Factory Banks:"));
+  painter.drawText(x, ButB(8)->y() - kHeadingRise, QStringLiteral("Add-on Banks:"));
+  painter.drawText(ButC(0)->x() + kHeadingInset, ButC(0)->y() - kHeadingRise, QStringLiteral("Category:"));
+}
+
+void CategoryView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  list_->setGeometry(list_->x(), list_->y(), list_->width(), height() - list_->y() - kListBottomGap);
+}

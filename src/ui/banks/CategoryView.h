@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+#include <QWidget>
+
+class CommandButton;
+class StoredProgramList;
+class SimpleLabel;
+
+// The category view of the bank view: one program list on the left, twelve
+// bank buttons and thirty category buttons on the right and a status line
+// above the list. A bank button lists that bank's 128 programs; a category
+// button lists every User and Factory program of that category. A click in
+// the list makes the program current as in the bank lists; the list's
+// menus act on the row's own bank and slot. Created once inside the bank
+// view (BankListsPanel::CatBank), hidden until its CATEGORY button.
+class CategoryView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBankButtons = 12;
+  static constexpr int kCategoryButtons = 30;
+  static constexpr int kStyleButtons = 3;
+
+  explicit CategoryView(QWidget* parent = nullptr);
+
+  CommandButton* ButB(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
+  CommandButton* ButC(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
+  CommandButton* ButS(int i) const { return style_buttons_[static_cast<size_t>(i)]; }
+  SimpleLabel* Stat() const { return stat_; }
+  StoredProgramList* PrGD() const { return list_; }
+
+  // The listings of the buttons.
+  void ButBChanged(int i);
+  void ButCChanged(int i);
+  // The caption of a row's column: 0 its slot label, 1 its name, 2 its
+  // category, 4 "(A)" with arpeggiator A on; empty otherwise and for a row
+  // outside the list.
+  QString PrGDGetCaption(int row, int column) const;
+  // The text the status line shows.
+  QString StatusText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // True when `row` names one of the listed programs.
+  bool Listed(int row) const;
+  void PrGDValueChanged(int row);
+  void PrGDPop(int row);
+  void PrGDPopMenu(int row);
+
+  std::array<CommandButton*, kBankButtons> bank_buttons_{};
+  std::array<CommandButton*, kCategoryButtons> category_buttons_{};
+  std::array<CommandButton*, kStyleButtons> style_buttons_{};
+  SimpleLabel* stat_;
+  StoredProgramList* list_;
+  QString status_ = QStringLiteral("-");
+};

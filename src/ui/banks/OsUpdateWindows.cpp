@@ -1,0 +1,213 @@
+#include "ui/banks/OsUpdateWindows.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "io/OsUpdate.h"
+#include "midi/MidiConnection.h"
+#include "model/Question.h"
+#include "services/DumpPacing.h"
+#include "services/FileLoading.h"
+#include "services/Files_Module.h"
+#include "services/InstrumentCheck.h"
+#include "services/Migration_Module.h"
+#include "ui/widgets/SingleWindow.h"
+
+using carvelle::Tell;
+
+// ---- OsUpdateSendWindow ----
+
+OsUpdateSendWindow& OsUpdateSendWindow::Get() { return carvelle::SingleWindow<OsUpdateSendWindow>::Get([] { return new OsUpdateSendWindow(); }); }
+
+OsUpdateSendWindow::OsUpdateSendWindow(QWidget* parent)
+    : QDialog(parent),
+      stat_(new QLabel(QStringLiteral("---"), this)),
+      push_button1_(new QPushButton(QStringLiteral("Cancel"), this)),
+      start_com_(new QPushButton(QStringLiteral("Start"), this)),
+      hold_bar_(new QProgressBar(this)) {
+  setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
+  setObjectName(QStringLiteral("M_UP"));
+  setFixedSize(481, 119);
+  setModal(true);
+  setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint);
+
+  stat_->setGeometry(43, 9, 396, 20);
+  push_button1_->setGeometry(277, 38, 75, 20);
+  start_com_->setGeometry(364, 38, 75, 20);
+  start_com_->setDefault(true);
+  // The instrument's 30 seconds of taking the update in.
+  hold_bar_->setGeometry(43, 40, 220, 16);
+  hold_bar_->setRange(0, kHoldSeconds);
+  hold_bar_->setValue(0);
+  hold_bar_->setTextVisible(false);
+  hold_bar_->hide();
+  auto* stat11 = new QLabel(
+      QStringLiteral("Monitor Zizirar I oLED display. It should count from 0 to 100%."), this);
+  stat11->setGeometry(20, 70, 443, 20);
+  auto* stat1 = new QLabel(QStringLiteral("If you are using USB cable, you may have to restart the "
+                                          "editor after Zizirar I reboots."),
+                           this);
+  stat1->setGeometry(20, 91, 443, 20);
+  // The longer instruction fits its 443 pixels at 10 pixels high.
+  for (QLabel* instruction : {stat11, stat1}) {
+    QFont small = instruction->font();
+    small.setPixelSize(10);
+    instruction->setFont(small);
+  }
+
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(kArmMs);
+  timer_send_.setSingleShot(true);
+  timer_hold_.setInterval(1000);
+  timer_e_.setSingleShot(true);
+  timer_e_.setInterval(kEndMs);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
+  connect(&timer_send_, &QTimer::timeout, this, [this] { SendNextMessage(); });
+  connect(&timer_hold_, &QTimer::timeout, this, [this] { TimerHoldAction(); });
+  connect(&timer_e_, &QTimer::timeout, this, [this] { TimerEAction(); });
+  connect(start_com_, &QPushButton::clicked, this, [this] { StartComAction(); });
+  connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void OsUpdateSendWindow::EventOpen() {
+  stat_->setText(QStringLiteral("---"));
+  start_com_->setEnabled(true);
+  push_button1_->setText(QStringLiteral("Cancel"));
+  push_button1_->show();
+  hold_bar_->hide();
+  hold_bar_->setValue(0);
+  held_seconds_ = 0;
+  busy_ = false;
+  messages_.clear();
+  sent_ = 0;
+  if (MidiConnection::Transfer().SYSEXSTR.isEmpty()) {
+    Tell(QStringLiteral("Nothing loaded..."));
+    done(QDialog::Rejected);
+    return;
+  }
+  open();
+}
+
+void OsUpdateSendWindow::StartComAction() {
+  if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
+  start_com_->setEnabled(false);
+  push_button1_->hide();
+  push_button1_->setText(QStringLiteral("Exit"));
+  stat_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+  timer1_.start();
+}
+
+void OsUpdateSendWindow::Timer1Action() {
+  if (!isVisible()) return;
+  SendOS();
+}
+
+void OsUpdateSendWindow::SendOS() {
+  busy_ = true;
+  // The bytes go out exactly as loaded, in order, one message per send, so
+  // that no driver or interface splits, merges or drops part of one.
+  messages_ = carvelle::OsUpdateMessages(MidiConnection::Transfer().SYSEXSTR);
+  sent_ = 0;
+  hold_bar_->setRange(0, static_cast<int>(messages_.size()));
+  hold_bar_->setValue(0);
+  hold_bar_->show();
+  SendNextMessage();
+}
+
+void OsUpdateSendWindow::SendNextMessage() {
+  if (!busy_ || timer_hold_.isActive()) return;
+  if (sent_ < messages_.size()) {
+    MidiConnection::Send_sysex(messages_[sent_]);
+    ++sent_;
+    hold_bar_->setValue(sent_);
+    timer_send_.start(DumpPacing::State().TimerSpoolPeriod);
+    return;
+  }
+  messages_.clear();
+  held_seconds_ = 0;
+  hold_bar_->setRange(0, kHoldSeconds);
+  hold_bar_->setValue(0);
+  timer_hold_.start();
+}
+
+void OsUpdateSendWindow::TimerHoldAction() {
+  ++held_seconds_;
+  hold_bar_->setValue(held_seconds_);
+  if (held_seconds_ < kHoldSeconds) return;
+  timer_hold_.stop();
+  busy_ = false;
+  timer_e_.start();
+}
+
+void OsUpdateSendWindow::TimerEAction() {
+  timer_e_.stop();
+  done(QDialog::Accepted);
+}
+
+void OsUpdateSendWindow::reject() {
+  // Nothing interrupts the update once it is on its way.
+  if (busy_) return;
+  timer1_.stop();
+  timer_send_.stop();
+  timer_e_.stop();
+  QDialog::reject();
+}
+
+// ---- OsUpdateFileWindow ----
+
+OsUpdateFileWindow& OsUpdateFileWindow::Get() { return carvelle::SingleWindow<OsUpdateFileWindow>::Get([] { return new OsUpdateFileWindow(); }); }
+
+void OsUpdateFileWindow::Open() {
+  OsUpdateFileWindow& window = Get();
+  window.open();
+}
+
+OsUpdateFileWindow::OsUpdateFileWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      push_but_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
+      push_button1_(new QPushButton(QStringLiteral("Cancel"), this)) {
+  setWindowTitle(QStringLiteral("Zizirar I OS Update"));
+  setObjectName(QStringLiteral("ADOSUP"));
+  setFixedSize(399, 111);
+  setModal(true);
+  QFont font = this->font();
+  font.setPointSize(11);
+  setFont(font);
+  push_but_->setGeometry(32, 39, 211, 20);
+  push_button1_->setGeometry(264, 38, 75, 20);
+  connect(push_but_, &QPushButton::clicked, this, [this] { PushButAction(); });
+  connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
+  // When the transmitter closes, so does the loader.
+  connect(&OsUpdateSendWindow::Get(), &QDialog::finished, this, [this] {
+    if (isVisible()) done(QDialog::Accepted);
+  });
+}
+
+QByteArray OsUpdateFileWindow::OpenUpdate() {
+  return Migration_Module::LoadFileAs(Files_Module::kUserBanksSysex, QString());
+}
+
+void OsUpdateFileWindow::PushButAction() {
+  const QByteArray bytes = OpenUpdate();
+  Files_Module::State().FILEMANData = bytes;
+  // Cancelled, or an empty file: the window stays for another choice.
+  if (bytes.isEmpty()) return;
+  const QString name = FileLoading::State().FILEMANFileName;
+  // Nothing reaches the instrument's operating system unchecked.
+  int messages = 0;
+  const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);
+  if (!check.ok()) {
+    Tell(name + QStringLiteral(" is not a Zizirar I OS update; nothing was sent.\n") +
+         check.reason());
+    return;
+  }
+  const QString question =
+      QStringLiteral(
+          "Send %1 (%2 bytes, %3 SysEx messages) to the Zizirar I as its new operating system?")
+          .arg(name, QString::number(bytes.size()))
+          .arg(messages);
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  MidiConnection::Transfer().SYSEXSTR = bytes;
+  OsUpdateSendWindow::Get().EventOpen();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The OS update transmitter: sends the loaded update (MidiConnection::Transfer().SYSEXSTR)
+// to the instrument when the user presses Start, one SysEx message at a time
+// paced as a bank write is (the progress bar counts the messages), then
+// keeps the window for
+// 30 seconds while the instrument takes the update in, showing the time in
+// a progress bar (the event loop keeps running; the window takes no input
+// meanwhile), and closes 10 seconds later. Created once, hidden on close.
+class OsUpdateSendWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kArmMs = 500;
+  static constexpr int kHoldSeconds = 30;
+  static constexpr int kEndMs = 10000;
+
+  static OsUpdateSendWindow& Get();
+
+  // Shows the window (modal, returns at once); an empty stream says
+  // "Nothing loaded..." and the window closes.
+  void EventOpen();
+  // Starts sending the update: the first message goes out at once.
+  void SendOS();
+  // Sends the next message, whole, and arms the send timer for the one
+  // after; once all went out, starts the wait (the send timer's action).
+  void SendNextMessage();
+
+  // Timer actions.
+  void Timer1Action();
+  void TimerHoldAction();
+  void TimerEAction();
+
+  QLabel* Stat() const { return stat_; }
+  QPushButton* PushButton1() const { return push_button1_; }
+  QPushButton* StartCom() const { return start_com_; }
+  QProgressBar* HoldBar() const { return hold_bar_; }
+  QTimer& Timer1() { return timer1_; }
+  QTimer& TimerSend() { return timer_send_; }
+  QTimer& TimerHold() { return timer_hold_; }
+  QTimer& TimerE() { return timer_e_; }
+  // Whether the stream is on its way or the 30-second wait runs.
+  bool Busy() const { return busy_; }
+
+ public slots:
+  void reject() override;
+
+ private:
+  explicit OsUpdateSendWindow(QWidget* parent = nullptr);
+  void StartComAction();
+
+  QLabel* stat_;
+  QPushButton* push_button1_;
+  QPushButton* start_com_;
+  QProgressBar* hold_bar_;
+  QTimer timer1_;
+  QTimer timer_send_;
+  QTimer timer_hold_;
+  QTimer timer_e_;
+  QList<QByteArray> messages_;  // of the update under way
+  int sent_ = 0;
+  int held_seconds_ = 0;
+  bool busy_ = false;
+};
+
+// The OS update file loader: "OS Update From File..." reads an update file,
+// checks it, asks, and hands it to the transmitter OsUpdateSendWindow; it closes when
+// that window closes. A plain box without a title bar, shown modally by
+// FileLoading::OSUPDATER. Created once, hidden on close.
+class OsUpdateFileWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  static OsUpdateFileWindow& Get();
+  // Shows the window (modal, returns at once).
+  static void Open();
+
+  void PushButAction();
+  // The chosen file's bytes; empty when the dialog was cancelled.
+  static QByteArray OpenUpdate();
+
+  QPushButton* PushBut() const { return push_but_; }
+  QPushButton* PushButton1() const { return push_button1_; }
+
+ private:
+  explicit OsUpdateFileWindow(QWidget* parent = nullptr);
+
+  QPushButton* push_but_;
+  QPushButton* push_button1_;
+};

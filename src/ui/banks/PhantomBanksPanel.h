@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class CommandButton;
+class PhantomBankList;
+class PhantomProgramList;
+class QLabel;
+
+// The phantom banks panel: a bank list above a program list of 128 rows,
+// in one of two views (the phantom banks of PhantomFiles::Phantoms(), or the four factory
+// banks), three buttons along the top and a status line. The view is kept
+// in PhantomFiles::Phantoms().ACTIVE.
+class PhantomBanksPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRowHeight = 22;
+
+  explicit PhantomBanksPanel(QWidget* parent = nullptr);
+  ~PhantomBanksPanel() override;
+
+  // Binds the lists to the store, shows the phantom view and lays out.
+  void EventOpen();
+  // Shows the phantom banks (true) or the factory banks (false).
+  void SwitchPhan(bool phantom_view);
+  // Places the lists and their labels for the panel's height.
+  void ResizeMe();
+  // Shows `text` in the status line for one second.
+  void ComboProgUpdateStatus(const QString& text);
+  void TimerStatAction();
+  // Fills the factory bank list ("Factory Bank F-1" .. "F-4").
+  void FacListOpen();
+
+  PhantomProgramList* ComboProg() const { return combo_prog_; }
+  PhantomBankList* ComboBank() const { return combo_bank_; }
+  PhantomBankList* FacList() const { return fac_list_; }
+  QLabel* Stat() const { return stat_; }
+  QLabel* LabelB() const { return label_b_; }
+  QLabel* LabelP() const { return label_p_; }
+  CommandButton* ButPhantomBanks() const { return but_phantom_; }
+  CommandButton* ButFactory() const { return but_factory_; }
+  CommandButton* But_Edit() const { return but_edit_; }
+  QTimer& TimerStat() { return timer_stat_; }
+
+ signals:
+  // After every switch of view.
+  void SwitchPanels();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QTimer timer_stat_;
+  PhantomProgramList* combo_prog_;
+  PhantomBankList* combo_bank_;
+  QLabel* stat_;
+  PhantomBankList* fac_list_;
+  CommandButton* but_phantom_;
+  CommandButton* but_factory_;
+  CommandButton* but_edit_;
+  QLabel* label_b_;
+  QLabel* label_p_;
+};

@@ -1,0 +1,149 @@
+#include "ui/banks/PhantomBanksWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "services/Additions_Module.h"
+#include "services/EditBufferRequests.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "ui/banks/PhantomBankList.h"
+#include "ui/banks/PhantomBanksPanel.h"
+#include "ui/banks/PhantomMenuBar.h"
+#include "ui/banks/PhantomProgramList.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/ToolWindow.h"
+
+namespace {
+
+// In the order they are shown or hidden.
+constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
+                                             "EditClearBank",
+                                             "sepMenu0",
+                                             "sepMenu1",
+                                             "FileLoadBankFrom",
+                                             "FileLoadBankCollectionFile",
+                                             "FileSaveBankCollectionFile",
+                                             "EditNewCollection",
+                                             "EditAddCurrentProgram",
+                                             "EditAddIntializedbank"};
+
+}  // namespace
+
+PhantomBanksWindow* PhantomBanksWindow::Access() {
+  return &carvelle::SingleWindow<PhantomBanksWindow>::Get([] { return new PhantomBanksWindow(); }, [](PhantomBanksWindow& window) { window.show(); });
+}
+
+PhantomBanksWindow* PhantomBanksWindow::AccessAndShow() {
+  PhantomBanksWindow* window = Access();
+  carvelle::BringToFront(*window);
+  return window;
+}
+
+PhantomBanksWindow* PhantomBanksWindow::Current() { return carvelle::SingleWindow<PhantomBanksWindow>::Existing(); }
+
+void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
+
+PhantomBanksWindow::PhantomBanksWindow() : menu_(new PhantomMenuBar(this)), pcon_(nullptr) {
+  setWindowTitle(QStringLiteral("Phantom Banks"));
+  setObjectName(QStringLiteral("PhanSnd"));
+  setMenuBar(menu_);
+  setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) &
+                 ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
+  auto* content = new QWidget(this);
+  setCentralWidget(content);
+  pcon_ = new PhantomBanksPanel(content);
+  pcon_->setGeometry(0, 0, kWidth, 476);
+  resize(kWidth, kHeight + menu_->sizeHint().height());
+  setMinimumSize(kWidth, kMinHeight);
+  setMaximumSize(32000, 32000);
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(50);
+  connect(&timer1_, &QTimer::timeout, this, [this] { ResizeMe(); });
+  timer1_.start();
+  connect(pcon_, &PhantomBanksPanel::SwitchPanels, this, [this] { PconSwitchPanels(); });
+  AddMenuHandlers();
+  pcon_->EventOpen();
+  EventOpen();
+}
+
+void PhantomBanksWindow::AddMenuHandlers() {
+  PhantomRows& store = PhantomFiles::Phantoms();
+  PhantomMenuBar& m = *menu_;
+  m.SetHandler("EditAddCurrentProgram", [&store] { store.MenuEditAddCurrentProgram(); });
+  m.SetHandler("EditAddIntializedbank", [&store] { store.MenuEditAddIntializedbank(); });
+  m.SetHandler("EditClearBank", [&store] { store.MenuEditClearBank(); });
+  m.SetHandler("EditCopyX", [&store] { store.MenuEditCopyX(); });
+  m.SetHandler("FileLoadBankCollectionFile", [&store] { store.MenuFileLoadBankCollectionFile(); });
+  m.SetHandler("EditNewCollection", [&store] { store.MenuEditNewCollection(); });
+  m.SetHandler("FileSaveBankCollectionFile", [&store] { store.MenuFileSaveBankCollectionFile(); });
+  m.SetHandler("EditPaste", [&store] { store.MenuEditPaste(); });
+  m.SetHandler("LoadFromGeneticsTopOffSpring",
+               [&store] { store.MenuLoadFromGeneticsTopOffSpring(); });
+  m.SetHandler("FileClose", [this] { hide(); });
+  m.SetHandler("LoadBankFromFromFile", [&store] { store.MenuLoadBankFromFromFile(); });
+  m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
+  m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.MenuMIDIDumpBanktoBank(bank); });
+  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
+  m.SetHandler("EditInitialize", [&store] { store.MenuEditInitialize(); });
+  m.SetHandler("EditWriteProgram", [] { EditBufferRequests::ReqDumpToWRITE(); });
+}
+
+void PhantomBanksWindow::ResizeMe() {
+  if (QWidget* content = centralWidget()) pcon_->resize(content->width(), content->height());
+}
+
+void PhantomBanksWindow::PconSwitchPanels() {
+  const bool phantom_view = PhantomFiles::Phantoms().ACTIVE;
+  for (const char* name : kPhantomOnlyItems) {
+    if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setVisible(phantom_view);
+  }
+}
+
+void PhantomBanksWindow::EventOpen() {
+  for (int bank = 0; bank < PhantomMenuBar::kBanks; ++bank) {
+    const QString caption = NewLibrary_Module::BankNameLong(bank);
+    for (const char* family : PhantomMenuBar::kFamilies) {
+      if (QAction* item = menu_->Item(QString::fromLatin1(family), bank)) item->setText(caption);
+    }
+  }
+}
+
+void PhantomBanksWindow::EventActivate() {
+  PhantomRows& store = PhantomFiles::Phantoms();
+  // The write dialog may have bound its own lists and refilled the working
+  // copies: take them back in both views, so that every command acts on
+  // the programs this window shows.
+  store.populate(pcon_->ComboBank(), pcon_->ComboProg());
+  if (!store.ACTIVE) {
+    const int factory = pcon_->FacList()->SelectedRow();
+    store.ChangeFactoryList(factory >= 0 ? factory : 0);
+  }
+}
+
+QString PhantomBanksWindow::FactoryTitle() const {
+  const PhantomBankList* list = pcon_->FacList();
+  if (!list->isVisible() || list->SelectedRow() < 0) return QString();
+  return list->CellText(list->SelectedRow(), 1);
+}
+
+bool PhantomBanksWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) EventActivate();
+  return QMainWindow::event(event);
+}
+
+void PhantomBanksWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ResizeMe();
+}
+
+void PhantomBanksWindow::keyPressEvent(QKeyEvent* event) {
+  (void)carvelle::HandToShortcuts(*event, true);
+  // Every key that reaches the window counts as handled.
+  event->accept();
+}
+
+void PhantomBanksWindow::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }

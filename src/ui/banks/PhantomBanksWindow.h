@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+class PhantomMenuBar;
+class PhantomBanksPanel;
+
+// The phantom banks window: one panel (PCON) that fills the content area and
+// the window's own menu bar. One window in the program, reached through
+// Access / AccessAndShow (the phantom banks command shows it). Closing it
+// hides it: its view and selections stay for the next showing.
+class PhantomBanksWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 465;
+  static constexpr int kHeight = 558;
+  static constexpr int kMinHeight = 64;
+
+  // The window, made (and shown) on first use.
+  static PhantomBanksWindow* Access();
+  // Access, then brought to the front. The entry point of every window,
+  // menu item and button that opens the phantom banks.
+  static PhantomBanksWindow* AccessAndShow();
+  // The window when it exists, else nullptr.
+  static PhantomBanksWindow* Current();
+  // Deletes the window (tests, quit).
+  static void Destroy();
+
+  PhantomBanksPanel* PCON() const { return pcon_; }
+  PhantomMenuBar* Menu() const { return menu_; }
+  QTimer& Timer1() { return timer1_; }
+
+  // Fits the panel to the content area.
+  void ResizeMe();
+  // The ten items that only the phantom view offers follow the view.
+  void PconSwitchPanels();
+  // Names the banks of the 36 per-bank items.
+  void EventOpen();
+  // Binds the panel's lists to the store and fills them for the view shown.
+  void EventActivate();
+  // The factory bank title highlighted while the factory list shows, or "".
+  QString FactoryTitle() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  PhantomBanksWindow();
+  void AddMenuHandlers();
+  PhantomMenuBar* menu_;
+  PhantomBanksPanel* pcon_;
+  QTimer timer1_;
+};

@@ -1,0 +1,213 @@
+#include "ui/banks/PhantomProgramList.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include "format/SessionState.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/ProgramDragPicture.h"
+
+namespace {
+
+constexpr int kSendColumn = 3;
+constexpr int kNameColumn = 1;
+constexpr int kCategoryColumn = 2;
+constexpr QRgb kHighlight = 0x0093D9;
+
+// What runs a drag begun in a list (tests run it themselves); none: Qt's.
+struct Drags {
+  PhantomProgramList::DragRunner runner;
+};
+PhantomProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
+
+// Row colours, the highlight of the selected rows' number and name, the
+// column colours of the text and the send mark.
+class ProgramCellPainter : public QStyledItemDelegate {
+ public:
+  explicit ProgramCellPainter(PhantomProgramList* list)
+      : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int row = index.row();
+    const int column = index.column();
+    const bool selected = list_->IsRowSelected(row);
+    const bool highlighted = selected && column < 2;
+    painter->fillRect(
+        option.rect,
+        carvelle::Rgb(highlighted ? kHighlight : (row % 2 == 0 ? 0x353535 : 0x242424)));
+    if (column == kSendColumn) {
+      const QImage& mark = carvelle::ControlPicture("SendPh_up");
+      painter->drawImage(option.rect.topLeft() + QPoint(4, 4), mark);
+      return;
+    }
+    QRgb text = 0xFFFFFF;
+    if (highlighted) {
+      text = 0x000000;
+    } else if (column == 0) {
+      text = 0xEEC139;
+    } else if (column == kCategoryColumn) {
+      text = 0x6098D7;
+    }
+    painter->save();
+    painter->setPen(carvelle::Rgb(text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+
+ private:
+  PhantomProgramList* list_;
+};
+
+}  // namespace
+
+PhantomProgramList::PhantomProgramList(QWidget* parent) : PhantomListBox(parent) {
+  setItemDelegate(new ProgramCellPainter(this));
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDropIndicatorShown(false);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+    if (changed->column() != kNameColumn) return;
+    PhantomFiles::Phantoms().ExeRenamePhantomRow(Lastrow);
+    const QSignalBlocker block(this);
+    if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
+      cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+  });
+}
+
+void PhantomProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
+
+bool PhantomProgramList::EventCellClick(int row, int column) {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
+      row >= rowCount())
+    return false;
+  if (CellText(row, kNameColumn).isEmpty()) return true;
+  PhantomRows& store = PhantomFiles::Phantoms();
+  if (row >= static_cast<int>(store.PhanP.size())) return false;
+  if (column == kNameColumn) {
+    store.phan_PROG = row;
+  } else if (column == kCategoryColumn) {
+    if (SelectedRow() != row) SelectRow(row);
+    store.ExeChangeCategory();
+  } else if (column == kSendColumn) {
+    if (SelectedRow() != row) SelectRow(row);
+    const ProgramRecord& program = store.PhanP[static_cast<size_t>(row)];
+    Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
+    emit updateStatus("Sent: " + program.Name());
+    Key_Piano_Module::SetSilence();
+  }
+  return false;
+}
+
+void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::RightButton ||
+      (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier) &&
+       (event->modifiers() & Qt::MetaModifier))) {
+    const int selected = SelectedRow();
+    if (selected >= 0 && selected < rowCount()) {
+      const QPoint screen = viewport()->mapToGlobal(at);
+      PhantomFiles::Phantoms().ConstructProgPopmenu(screen.x(), screen.y());
+    }
+    return;
+  }
+  const int row = rowAt(at.y());
+  const int column = columnAt(at.x());
+  if (row >= 0 && column >= kCategoryColumn) {
+    // The row is chosen first, then the click acts on it.
+    PhantomListBox::mousePressEvent(event);
+    (void)EventCellClick(row, column);
+    return;
+  }
+  if (row >= 0 && EventCellClick(row, column)) return;
+  PhantomListBox::mousePressEvent(event);
+}
+
+void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
+  const int row = SelectedRow();
+  if (row < 0 || row >= static_cast<int>(PhantomFiles::Phantoms().PhanP.size()) ||
+      !PhantomFiles::Phantoms().PhanP[static_cast<size_t>(row)].OK()) {
+    return;
+  }
+  Lastrow = row;
+  QTableWidgetItem* cell = item(row, kNameColumn);
+  if (cell == nullptr) return;
+  {
+    const QSignalBlocker block(this);
+    cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+  }
+  editItem(cell);
+  event->accept();
+}
+
+void PhantomProgramList::startDrag(Qt::DropActions) { (void)EventDragRow(); }
+
+bool PhantomProgramList::EventDragRow() {
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  library.DRAG.clear();
+  const auto& programs = PhantomFiles::Phantoms().PhanP;
+  for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {
+    if (IsRowSelected(row)) library.DragAddProgram(programs[static_cast<size_t>(row)], false);
+  }
+  if (library.DragCount() == 0) return false;
+  auto* mime = new QMimeData;
+  mime->setText(QStringLiteral("Obj_Program"));
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  const int first = SelectedRow();
+  drag->setPixmap(QPixmap::fromImage(
+      carvelle::ProgramDragPicture(library.DRAG, first, width(), verticalHeader()->defaultSectionSize())));
+  Dragging = true;
+  if (Runner()) {
+    Runner()(*this, drag);
+  } else {
+    (void)drag->exec(Qt::CopyAction);
+  }
+  delete drag;
+  // The drag is over wherever it ended: a later drop here is a real one.
+  Dragging = false;
+  return true;
+}
+
+void PhantomProgramList::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void PhantomProgramList::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void PhantomProgramList::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  if (Dragging) {
+    Dragging = false;
+    return;
+  }
+  PhantomFiles::Phantoms().ExeDragToPhantom(event->mimeData()->text());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/banks/PhantomBankList.h"
+
+class QDrag;
+
+// The phantom program list: the 128 programs of the bank on show. A click
+// on a row's send mark (column 3) sends the program to the instrument's
+// edit buffer, a click on the category opens the category pop-up, a double
+// click on the name edits it in place, a contextual click opens the program
+// menu; rows drag out as "Obj_Program" (the programs travel in the
+// library's drag list) and drops of programs, library items and bank slots
+// go into the bank from the selected slot on.
+class PhantomProgramList : public PhantomListBox {
+  Q_OBJECT
+
+ public:
+  explicit PhantomProgramList(QWidget* parent = nullptr);
+
+  // The row whose name was last made editable.
+  int Lastrow = 0;
+  // A drag from this list is under way.
+  bool Dragging = false;
+
+  // Runs the drags the list starts; unset, QDrag::exec. Tests install their
+  // own to drop where they want. The drag is deleted after it returns.
+  using DragRunner = std::function<void(PhantomProgramList& source, QDrag* drag)>;
+  static void SetDragRunner(DragRunner runner);
+
+  // A click on cell (row, column); true when it was consumed.
+  bool EventCellClick(int row, int column);
+  // Drags the selected programs out (through the drag runner); false when
+  // no program is selected.
+  bool EventDragRow();
+
+ signals:
+  // A status text for the host's status line.
+  void updateStatus(const QString& text);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void startDrag(Qt::DropActions actions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+};

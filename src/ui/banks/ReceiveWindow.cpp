@@ -1,0 +1,136 @@
+#include "ui/banks/ReceiveWindow.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "midi/OnlineCheck.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+// DO NOT CHANGE: a program dump's length, which the reply time-out allows for.
+constexpr int kProgramDumpBytes = 4690;
+
+}  // namespace
+
+ReceiveWindow& ReceiveWindow::Get() {
+  return carvelle::SingleWindow<ReceiveWindow>::Get([] { return new ReceiveWindow(); },
+                                            [](ReceiveWindow& window) { carvelle::Receiver().SetView(&window); });
+}
+
+void ReceiveWindow::ShowMe(int code) {
+  (void)Get();
+  carvelle::Receiver().ShowMe(code);
+}
+
+ReceiveWindow::~ReceiveWindow() { carvelle::Receiver().ForgetView(this); }
+
+ReceiveWindow::ReceiveWindow(QWidget* parent)
+    : QDialog(parent),
+      stype_(new QLabel(QStringLiteral(":"), this)),
+      pbar_(new QProgressBar(this)),
+      stat_(new QLabel(QStringLiteral(":"), this)),
+      hscroll1_(new QSlider(Qt::Horizontal, this)),
+      sspanel1_(new QLabel(QStringLiteral(":"), this)),
+      push_button1_(new QPushButton(QStringLiteral("Close"), this)),
+      start_com_(new QPushButton(QStringLiteral("Start"), this)) {
+  setWindowTitle(QStringLiteral("Receive"));
+  setObjectName(QStringLiteral("M_REC"));
+  setFixedSize(423, 106);
+  setModal(true);
+  setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint);
+
+  QFont heading_font = stype_->font();
+  heading_font.setBold(true);
+  heading_font.setPointSize(12);
+  stype_->setFont(heading_font);
+  stype_->setAlignment(Qt::AlignCenter);
+  stype_->setGeometry(8, 2, 405, 20);
+
+  pbar_->setGeometry(13, 28, 395, 20);
+  pbar_->setRange(0, 128);
+  pbar_->setValue(0);
+  pbar_->setTextVisible(false);
+
+  const QFont small(QStringLiteral("Helvetica"), 12);
+  stat_->setFont(small);
+  // The texts' boxes are as high as their font's line.
+  stat_->setGeometry(16, 48, 390, 24);
+
+  hscroll1_->setRange(carvelle::ReceiveSession::kSliderMin, carvelle::ReceiveSession::kSliderMax);
+  hscroll1_->setSingleStep(1);
+  hscroll1_->setPageStep(1);
+  hscroll1_->setTracking(true);
+  hscroll1_->setGeometry(6, 81, 100, 16);
+  sspanel1_->setFont(small);
+  sspanel1_->setGeometry(111, 76, 100, 24);
+
+  push_button1_->setGeometry(217, 78, 86, 20);
+  start_com_->setGeometry(315, 78, 86, 20);
+  start_com_->setDefault(true);
+
+  timer1_.setSingleShot(true);
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(carvelle::ReceiveSession::kInitialPacingMs);
+  timer_rec_.setSingleShot(true);
+  timer_rec_.setInterval(carvelle::ReplyTimeoutMs(kProgramDumpBytes));
+
+  auto& session = carvelle::Receiver();
+  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
+  connect(push_button1_, &QPushButton::clicked, this, [&session] { session.Close(); });
+  connect(hscroll1_, &QSlider::valueChanged, this,
+          [&session](int value) { session.HScroll1ValueChanged(value); });
+  connect(&timer1_, &QTimer::timeout, this, [&session] { session.Timer1Action(); });
+  connect(&timer_rec_, &QTimer::timeout, this, [&session] { session.TimerRECAction(); });
+}
+
+void ReceiveWindow::SetHeading(const QString& text) { stype_->setText(text); }
+void ReceiveWindow::SetProgressMaximum(int maximum) { pbar_->setMaximum(maximum); }
+void ReceiveWindow::SetProgress(int value) { pbar_->setValue(value); }
+void ReceiveWindow::SetStatus(const QString& text) { stat_->setText(text); }
+void ReceiveWindow::SetSlider(int value) { hscroll1_->setValue(value); }
+void ReceiveWindow::SetDelayLabel(const QString& text) { sspanel1_->setText(text); }
+
+void ReceiveWindow::ArmPacingTimer(int ms) {
+  timer1_.setInterval(ms);
+  timer1_.start();
+}
+
+void ReceiveWindow::ArmTimeout() { timer_rec_.start(); }
+void ReceiveWindow::StopPacingTimer() { timer1_.stop(); }
+void ReceiveWindow::StopTimeout() { timer_rec_.stop(); }
+
+void ReceiveWindow::ShowWindow() {
+  closing_ = false;
+  open();
+  raise();
+  activateWindow();
+}
+
+void ReceiveWindow::CloseWindow() {
+  closing_ = true;
+  done(QDialog::Accepted);
+}
+
+void ReceiveWindow::reject() {
+  if (!closing_) carvelle::Receiver().Close();
+  if (isVisible()) {
+    closing_ = true;
+    QDialog::reject();
+  }
+}
+
+bool ReceiveWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) carvelle::Receiver().EventActivate();
+  return QDialog::event(event);
+}
+
+void ReceiveWindow::mousePressEvent(QMouseEvent* event) {
+  // A press on the background is claimed and does nothing.
+  event->accept();
+}

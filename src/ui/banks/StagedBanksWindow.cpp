@@ -1,0 +1,510 @@
+#include "ui/banks/StagedBanksWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "format/FileTypes.h"
+#include "model/Declaration_Module.h"
+#include "model/Question.h"
+#include "services/CurrentProgram.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileCommands.h"
+#include "services/Files_Module.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/TransferStaging.h"
+#include "ui/widgets/DisplayListBox.h"
+#include "ui/widgets/FileDropTarget.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+// DO NOT CHANGE: one whole bank of program data.
+constexpr qsizetype kBankBytes = 128 * 4096;
+
+// Row tops of the bank rows: four User, four Factory and four Add-on rows,
+// 24 pixels apart, with a gap between the groups.
+constexpr std::array<int, StagedBanksWindow::kBanks> kRowTop = {60,  84,  108, 132, 162, 186,
+                                                        210, 234, 263, 287, 311, 335};
+constexpr int kListTop = 56;
+constexpr int kListBottomGap = 40;
+constexpr int kSendAllLeft = 392;
+
+constexpr QLatin1StringView kEmptySlot("          empty");
+
+// The summary list: black cells; amber, cyan and light-blue columns, black
+// text on a selected row.
+class SummaryDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    static const std::array<QColor, 3> kColumnColours = {
+        QColor(0xB5, 0x8B, 0x0F), QColor(0x0A, 0xD2, 0xF5), QColor(0x60, 0x98, 0xD7)};
+    const bool selected = option->state & QStyle::State_Selected;
+    const int column = std::clamp(index.column(), 0, 2);
+    const QColor text = selected ? QColor(Qt::black) : kColumnColours[static_cast<size_t>(column)];
+    option->palette.setColor(QPalette::Text, text);
+    option->palette.setColor(QPalette::HighlightedText, text);
+    if (!selected) option->backgroundBrush = QBrush(Qt::black);
+  }
+};
+
+OutgoingBank* Staged(int bank) {
+  if (bank < 0 || bank >= StagedBanksWindow::kBanks) return nullptr;
+  return TransferStaging::State().P5_Bank[static_cast<size_t>(bank)].get();
+}
+
+using carvelle::Tell;
+
+// Puts `text` into the cell, reusing the item already there.
+void SetCell(QTableWidget* table, int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = table->item(row, column)) {
+    item->setText(text);
+  } else {
+    table->setItem(row, column, new QTableWidgetItem(text));
+  }
+}
+
+}  // namespace
+
+StagedBanksWindow& StagedBanksWindow::Get() {
+  return carvelle::SingleWindow<StagedBanksWindow>::Get([] { return new StagedBanksWindow(); });
+}
+
+bool StagedBanksWindow::Exists() { return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr; }
+
+StagedBanksWindow::StagedBanksWindow(QWidget* parent)
+    : QMainWindow(parent),
+      body_(new QWidget(this)),
+      menu_(new QMenuBar(this)),
+      statc_(new QLabel(QStringLiteral("-"), body_)),
+      push_send_(new QPushButton(QStringLiteral("SEND"), body_)),
+      ldbank_(new DisplayListBox(body_)),
+      contlist_(new QTableWidget(body_)),
+      push_all_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
+      but_close_(new QPushButton(QStringLiteral("Done"), body_)) {
+  setWindowTitle(QStringLiteral("Bank Loader"));
+  setObjectName(QStringLiteral("PstLoader"));
+  setCentralWidget(body_);
+  setMenuBar(menu_);
+  body_->setMinimumSize(kMinWidth, kMinHeight);
+  body_->setMaximumSize(32000, 32000);
+  QFont font = body_->font();
+  font.setPointSize(11);
+  body_->setFont(font);
+
+  // A line of the labels' font, descenders included: a file name's "_"
+  // stays visible.
+  const int line = std::max(16, QFontMetrics(font).height());
+  statc_->setGeometry(11, 8, 655, line);
+  auto* data = new QLabel(QStringLiteral("Data:"), body_);
+  data->setGeometry(11, 36, 75, line);
+  auto* contents = new QLabel(QStringLiteral("Contents:"), body_);
+  contents->setGeometry(145, 36, 117, line);
+  auto* load_to = new QLabel(QStringLiteral("Load to:"), body_);
+  load_to->setGeometry(511, 36, 75, line);
+
+  for (int i = 0; i < kBanks; ++i) {
+    const QString caption = TransferStaging::GetBankDestFormatExt(i);
+    auto* source = new QPushButton(caption, body_);
+    source->setCheckable(true);
+    source->setGeometry(11, kRowTop[static_cast<size_t>(i)], 80, 18);
+    source->setVisible(i < 5 || i > 7);
+    connect(source, &QPushButton::clicked, this, [this, i] { ButtonSource(i); });
+    push_l_[static_cast<size_t>(i)] = source;
+
+    auto* count = new QLabel(QStringLiteral("0"), body_);
+    count->setAlignment(Qt::AlignCenter);
+    count->setGeometry(100, kRowTop[static_cast<size_t>(i)], 35, 18);
+    count->setVisible(i < 8);
+    nop_[static_cast<size_t>(i)] = count;
+
+    // The Add-on banks take no program dumps: never a destination here.
+    auto* destination = new QPushButton(caption, body_);
+    destination->setCheckable(true);
+    destination->setGeometry(511, kRowTop[static_cast<size_t>(i)], 80, 18);
+    destination->setVisible(i < 8);
+    connect(destination, &QPushButton::clicked, this, [this, i] { ButtonDestination(i); });
+    push_a_[static_cast<size_t>(i)] = destination;
+  }
+
+  push_send_->setGeometry(617, 60, 80, 18);
+  push_send_->hide();
+  connect(push_send_, &QPushButton::clicked, this, [this] { PushSendAction(); });
+
+  ldbank_->setGeometry(145, kListTop, 350, 289);
+  ldbank_->setColumnCount(3);
+  ldbank_->setHorizontalHeaderLabels(
+      {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
+  ldbank_->setColumnWidth(0, 70);
+  ldbank_->setColumnWidth(1, 160);
+  ldbank_->setColumnWidth(2, 150);
+  ldbank_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ldbank_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ldbank_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ldbank_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ldbank_->verticalHeader()->hide();
+  ldbank_->setSortingEnabled(false);
+  ldbank_->hide();
+  ldbank_->viewport()->installEventFilter(this);
+  body_->installEventFilter(this);
+
+  contlist_->setGeometry(140, 59, 346, 294);
+  contlist_->setColumnCount(3);
+  contlist_->horizontalHeader()->hide();
+  contlist_->verticalHeader()->hide();
+  contlist_->verticalHeader()->setDefaultSectionSize(18);
+  contlist_->setShowGrid(false);
+  contlist_->setFont(QFont(QStringLiteral("Arial"), 12));
+  contlist_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  contlist_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  contlist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  contlist_->setSortingEnabled(false);
+  contlist_->setItemDelegate(new SummaryDelegate(contlist_));
+  QPalette black = contlist_->palette();
+  black.setColor(QPalette::Base, Qt::black);
+  contlist_->setPalette(black);
+  contlist_->hide();
+
+  push_all_->setGeometry(kSendAllLeft, 370, 200, 24);
+  connect(push_all_, &QPushButton::clicked, this, [this] { SendAll(); });
+  but_close_->setGeometry(617, 370, 80, 24);
+  but_close_->setDefault(true);
+  connect(but_close_, &QPushButton::clicked, this, [this] { close(); });
+
+  BuildMenu();
+  // An All Banks Data file dropped on the window is loaded here.
+  carvelle::FileDropTarget::Install(body_, FileTypes::P6AllData(), [](const QString& path) {
+    (void)FileCommands::Drop_File(path, 0, QString::fromLatin1(FileCommands::kDropAllData), 0);
+  });
+  resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
+}
+
+void StagedBanksWindow::BuildMenu() {
+  QMenu* file = menu_->addMenu(QStringLiteral("&File"));
+  connect(file->addAction(QStringLiteral("Load All Zizirar I Data")), &QAction::triggered, this,
+          [] { Files_Module::FLoad(Files_Module::kAllBanksData); });
+  connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
+          [] { (void)FileCommands::LoadSingleBankAs(0, QString()); });
+  connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [] {
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
+                         Files_Module::kOptionToBankLoader);
+  });
+  file->addSeparator();
+  QAction* quit = file->addAction(QStringLiteral("&Quit"));
+  connect(quit, &QAction::triggered, this, [this] { close(); });
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  // The loader's Quit closes the loader, never the program.
+  quit->setMenuRole(QAction::NoRole);
+  quit->setShortcutContext(Qt::WindowShortcut);
+}
+
+// ---- Loading ----
+
+void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) {
+  statc_->setText(title);
+  reset_ALL();
+  const int skipped = TransferStaging::LoadSysexColection();
+  if (!Present(title, skipped)) return;
+  if (destination >= 0) {
+    ButtonSource(0);
+    ButtonDestination(destination);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) {
+  statc_->setText(title);
+  reset_ALL();
+  // Several banks with a destination (the factory presets, 4) are staged
+  // from that bank on, so "Send to Oridinal Locations" writes them where
+  // they belong, never over the User banks. One bank is staged in slot 0,
+  // the destination only proposed.
+  const int whole_banks = static_cast<int>(data.size() / kBankBytes);
+  const int first_slot =
+      whole_banks > 1 && destination > 0 && destination + whole_banks <= kBanks ? destination : 0;
+  const int skipped = TransferStaging::LoadBankColection(data, first_slot);
+  if (!Present(title, skipped)) return;
+  int offered = 0;
+  for (const QLabel* count : nop_) offered += count->isVisibleTo(body_) ? 1 : 0;
+  if (offered == 1) {
+    if (destination >= 0) {
+      ButtonSource(0);
+      ButtonDestination(destination);
+    }
+    push_all_->hide();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+bool StagedBanksWindow::Present(const QString& title, int skipped) {
+  std::vector<int> staged;
+  for (int k = 0; k < kBanks; ++k) {
+    if (Staged(k) && Staged(k)->Bank_OK) staged.push_back(k);
+  }
+  if (staged.empty()) {
+    Tell(QStringLiteral("No Zizirar I Programs Data found in this file!"));
+    return false;
+  }
+  if (skipped > 0)
+    statc_->setText(title + QStringLiteral("  (%1 skipped: no place for them)").arg(skipped));
+  push_all_->show();
+  contlist_->setColumnWidth(0, 10);
+  contlist_->setColumnWidth(1, 100);
+  contlist_->horizontalHeader()->setStretchLastSection(true);
+  contlist_->setRowCount(2);
+  for (const int k : staged) {
+    const int row = contlist_->rowCount();
+    contlist_->insertRow(row);
+    contlist_->setItem(row, 0, new QTableWidgetItem(QString()));
+    contlist_->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Bank: ") + BankNameShort(k)));
+    contlist_->setItem(row, 2,
+                       new QTableWidgetItem(QString::number(Staged(k)->NumberOfProg) +
+                                            QStringLiteral("  programs.")));
+    push_l_[static_cast<size_t>(k)]->show();
+    nop_[static_cast<size_t>(k)]->show();
+  }
+  for (int k = 0; k < kBanks; ++k) {
+    if (nop_[static_cast<size_t>(k)]->isVisibleTo(body_)) {
+      nop_[static_cast<size_t>(k)]->setText(QString::number(Staged(k)->NumberOfProg));
+    }
+  }
+  contlist_->show();
+  return true;
+}
+
+void StagedBanksWindow::reset_ALL() {
+  ldbank_->hide();
+  source_bank_ = destin_bank_ = -1;
+  for (int i = 0; i < kBanks; ++i) {
+    push_l_[static_cast<size_t>(i)]->hide();
+    push_l_[static_cast<size_t>(i)]->setChecked(false);
+    push_a_[static_cast<size_t>(i)]->setChecked(false);
+    nop_[static_cast<size_t>(i)]->hide();
+  }
+  // The hidden program list keeps its rows for the next listing, which
+  // rewrites them; nothing stays chosen in it.
+  ldbank_->clearSelection();
+  contlist_->setRowCount(0);
+}
+
+QString StagedBanksWindow::BankNameShort(int bank) {
+  return TransferStaging::GetBankDestFormatSm(bank);
+}
+
+void StagedBanksWindow::DisplayContent(int bank) {
+  const OutgoingBank* staged = Staged(bank);
+  contlist_->hide();
+  ldbank_->hide();
+  // The 128 rows and their items stay from one listing to the next: only
+  // texts that differ change. A listing starts with nothing selected, at
+  // the top.
+  if (ldbank_->rowCount() != kPrograms || ldbank_->columnCount() != 3) {
+    ldbank_->setRowCount(0);
+    ldbank_->setColumnCount(3);
+    ldbank_->setRowCount(kPrograms);
+  }
+  ldbank_->clearSelection();
+  ldbank_->setCurrentItem(nullptr);
+  ldbank_->scrollToTop();
+  ldbank_->setColumnWidth(0, 80);
+  ldbank_->setColumnWidth(1, 160);
+  ldbank_->setColumnWidth(2, 140);
+  for (int p = 0; p < kPrograms; ++p) {
+    const ProgramRecord* program = staged ? &staged->PRG[static_cast<size_t>(p)] : nullptr;
+    if (program && program->OK()) {
+      SetCell(ldbank_, p, 0, staged->GetProgFormat(p));
+      SetCell(ldbank_, p, 1, program->Name());
+      SetCell(ldbank_, p, 2, program->Category());
+    } else {
+      // An empty slot shows only its mark.
+      delete ldbank_->takeItem(p, 0);
+      delete ldbank_->takeItem(p, 1);
+      SetCell(ldbank_, p, 2, QString(kEmptySlot));
+    }
+  }
+  ldbank_->show();
+}
+
+void StagedBanksWindow::ButtonSource(int bank) {
+  if (bank < 0 || bank >= kBanks) return;
+  for (int i = 0; i < kBanks; ++i) push_l_[static_cast<size_t>(i)]->setChecked(i == bank);
+  source_bank_ = bank;
+  if (destin_bank_ >= 0) push_a_[static_cast<size_t>(destin_bank_)]->setChecked(false);
+  destin_bank_ = -1;
+  DisplayContent(bank);
+}
+
+void StagedBanksWindow::ButtonDestination(int bank) {
+  if (bank < 0 || bank >= kBanks) return;
+  for (int i = 0; i < kBanks; ++i) push_a_[static_cast<size_t>(i)]->setChecked(i == bank);
+  destin_bank_ = bank;
+  push_send_->move(push_send_->x(), push_a_[static_cast<size_t>(bank)]->y());
+  push_send_->show();
+}
+
+// ---- Sending and copying ----
+
+void StagedBanksWindow::PushSendAction() {
+  if (source_bank_ < 0) {
+    Tell(QStringLiteral("Please select source."));
+    return;
+  }
+  if (destin_bank_ < 0) {
+    Tell(QStringLiteral("Please select destination."));
+    return;
+  }
+  SendBank(source_bank_, destin_bank_);
+}
+
+void StagedBanksWindow::SendBank(int source, int destination) {
+  OutgoingBank* staged = Staged(source);
+  if (staged == nullptr) return;
+  staged->SendBank(destination, true);
+  NewLibrary_Module::UpdateProgramBanks(destination);
+}
+
+void StagedBanksWindow::SendAll() {
+  std::vector<int> banks;
+  QStringList add_on;
+  for (int i = 0; i < kBanks; ++i) {
+    if (!push_l_[static_cast<size_t>(i)]->isVisibleTo(body_)) continue;
+    // Only the User and Factory banks take program dumps.
+    if (i >= 8) {
+      add_on << BankNameShort(i);
+    } else {
+      banks.push_back(i);
+    }
+  }
+  if (!add_on.isEmpty()) {
+    Tell(QStringLiteral("The Add-On banks take no program dumps: %1 not sent.")
+             .arg(add_on.join(QStringLiteral(", "))));
+  }
+  if (banks.empty()) return;
+  Staged(banks.front())->SendSelected(banks, banks, true);
+}
+
+void StagedBanksWindow::CopyFrom_Bank(int bank) {
+  NewLibrary_Module::State().PLIB.CopyAddProgramsFromPstLoader(bank);
+}
+
+std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) {
+  std::vector<ProgramRecord> programs;
+  const OutgoingBank* staged = Staged(bank);
+  if (staged == nullptr) return programs;
+  for (int row = 0; row < ldbank_->rowCount() && row < kPrograms; ++row) {
+    if (!ldbank_->selectionModel()->isRowSelected(row, QModelIndex())) continue;
+    // A slot no load filled holds nothing to copy.
+    const ProgramRecord& program = staged->PRG[static_cast<size_t>(row)];
+    if (program.OK()) programs.push_back(program);
+  }
+  return programs;
+}
+
+// ---- Context menu, keys, resizing, closing ----
+
+bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
+  int source = -1;
+  for (int i = 0; i < kBanks; ++i) {
+    if (push_l_[static_cast<size_t>(i)]->isChecked() &&
+        push_l_[static_cast<size_t>(i)]->isVisibleTo(body_))
+      source = i;
+  }
+  const OutgoingBank* staged = Staged(source);
+  if (staged == nullptr) return false;
+  std::vector<int> rows;
+  for (int row = 0; row < ldbank_->rowCount(); ++row) {
+    if (ldbank_->selectionModel()->isRowSelected(row, QModelIndex())) rows.push_back(row);
+  }
+  if (rows.empty() || rows.front() >= kPrograms) return false;
+  const int row = rows.front();
+  const ProgramRecord& program = staged->PRG[static_cast<size_t>(row)];
+  QStringList items;
+  if (rows.size() == 1) {
+    const QString label =
+        Declaration_Module::FormatPrg(source, row) + QStringLiteral("  ") + program.trimName();
+    items << QStringLiteral("Copy  ") + label << QStringLiteral("-");
+    // An empty slot has nothing to audition.
+    items << (program.OK() ? QStringLiteral("Audit - send to edit buffer") : QString());
+  } else {
+    items << QStringLiteral("Copy  Programs");
+  }
+  const QPoint at = ldbank_->viewport()->mapToGlobal(QPoint(x, y));
+  const int chosen = CurrentProgram::PopMenu(items, at.x(), at.y());
+  if (chosen == 0) {
+    CopyFrom_Bank(source);
+  } else if (chosen == 2 && program.OK()) {
+    Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
+  }
+  return true;
+}
+
+bool StagedBanksWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == body_ && event->type() == QEvent::Resize) ResizeMe();
+  if (watched == ldbank_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!ldbank_->isEnabled()) return true;
+    const bool contextual =
+        mouse->button() == Qt::RightButton ||
+        (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
+    if (contextual) {
+      const QPoint at = mouse->position().toPoint();
+      return LDbankMouseDown(at.x(), at.y());
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Home) {
+    event->ignore();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  // Other keys play the computer keyboard's toggles while the loader is in front.
+  if (Key_Piano_Module::isShortcut(event->text(), false)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void StagedBanksWindow::ResizeMe() {
+  const int width = body_->width();
+  const int height = body_->height();
+  but_close_->move(width - 90, height - 36);
+  push_all_->move(kSendAllLeft, height - 36);
+  ldbank_->resize(ldbank_->width(), height - ldbank_->y() - kListBottomGap);
+}
+
+void StagedBanksWindow::closeEvent(QCloseEvent* event) {
+  // A closed loader comes back as a fresh one: no choices, nothing listed.
+  // The staged banks stay until the next load.
+  reset_ALL();
+  contlist_->hide();
+  push_send_->hide();
+  push_all_->show();
+  statc_->setText(QStringLiteral("-"));
+  event->accept();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+#include "services/FileLoading.h"
+#include "services/ProgramLists.h"
+
+class DisplayListBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTableWidget;
+
+// The bank loader: banks taken from a file, or the factory presets, wait
+// here (staged in TransferStaging::State().P5_Bank, slot i for bank i) before
+// they go into the instrument. The window shows which banks are staged and
+// how many programs each holds, lists the programs of the chosen source
+// bank, sends a source bank into a chosen destination bank or every staged
+// bank into its own place, auditions a staged program and copies staged
+// programs to the library's clipboard. One window (StagedBanksWindow::Get), created
+// by the first load staged there and hidden when closed; closing forgets the
+// choices and the lists, never the staged banks.
+//
+// Its controls stand in a body widget below the window's own menu bar; the
+// positions and sizes below are the body's.
+class StagedBanksWindow : public QMainWindow,
+                  public carvelle::BankLoader,
+                  public carvelle::ProgramListLink {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBanks = 12;
+  static constexpr int kPrograms = 128;
+  static constexpr int kMinWidth = 710;
+  static constexpr int kMinHeight = 412;
+
+  static StagedBanksWindow& Get();
+  // Whether Get() has created the window.
+  static bool Exists();
+
+  // carvelle::BankLoader: stage, list and show.
+  void LoadSysexToBanks(const QString& title, int destination) override;
+  void LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) override;
+  // carvelle::ProgramListLink: the selected rows of the program list, as
+  // programs of staged bank `bank`.
+  std::vector<ProgramRecord> SelectedPrograms(int bank) override;
+  void Append(const ProgramRecord& program) override { (void)program; }
+
+  // The staging operations behind the controls.
+  void reset_ALL();
+  void DisplayContent(int bank);
+  static QString BankNameShort(int bank);
+  void ButtonSource(int bank);
+  void ButtonDestination(int bank);
+  void SendBank(int source, int destination);
+  void SendAll();
+  void CopyFrom_Bank(int bank);
+
+  // Event handlers.
+  void PushSendAction();
+  // The program list's context menu at (x, y) of the list's viewport;
+  // true when the menu was shown.
+  bool LDbankMouseDown(int x, int y);
+  void ResizeMe();
+
+  int SourceBank() const { return source_bank_; }
+  int DestinBank() const { return destin_bank_; }
+
+  QWidget* Body() const { return body_; }
+  QMenuBar* MenuPst() const { return menu_; }
+  QLabel* StatC() const { return statc_; }
+  QPushButton* PushL(int i) const { return push_l_[static_cast<size_t>(i)]; }
+  QLabel* NoP(int i) const { return nop_[static_cast<size_t>(i)]; }
+  QPushButton* PushA(int i) const { return push_a_[static_cast<size_t>(i)]; }
+  QPushButton* PushSend() const { return push_send_; }
+  DisplayListBox* LDbank() const { return ldbank_; }
+  QTableWidget* ContList() const { return contlist_; }
+  QPushButton* PushAll() const { return push_all_; }
+  QPushButton* ButClose() const { return but_close_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit StagedBanksWindow(QWidget* parent = nullptr);
+  void BuildMenu();
+  // Steps 4..9 of a load: false when nothing was staged.
+  bool Present(const QString& title, int skipped);
+
+  QWidget* body_;
+  QMenuBar* menu_;
+  QLabel* statc_;
+  std::array<QPushButton*, kBanks> push_l_{};
+  std::array<QLabel*, kBanks> nop_{};
+  std::array<QPushButton*, kBanks> push_a_{};
+  QPushButton* push_send_;
+  DisplayListBox* ldbank_;
+  QTableWidget* contlist_;
+  QPushButton* push_all_;
+  QPushButton* but_close_;
+  int source_bank_ = -1;
+  int destin_bank_ = -1;
+};

@@ -1,0 +1,138 @@
+#include "ui/banks/StoredBankLists.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "format/FileTypes.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "services/CurrentSamples.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramExchange.h"
+#include "ui/banks/ProgramSlotMenu.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/FileDropTarget.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/StoredProgramList.h"
+
+namespace {
+
+// Each list is the container's height less its top and 4 pixels.
+constexpr int kBottomGap = 4;
+constexpr int kHeaderBaseline = 16;
+constexpr int kHeaderInset = 4;
+constexpr int kHeaderSize = 14;
+constexpr int kRowsPerList = 128;
+
+}  // namespace
+
+StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("BankHolder"));
+  setFocusPolicy(Qt::ClickFocus);
+  for (int bank = 0; bank < kBanks; ++bank) {
+    auto* list = new StoredProgramList(this, bank);
+    lists_[static_cast<size_t>(bank)] = list;
+    // The list's OpenMe: 128 rows and text drops (program drags end on a
+    // list with a text drop). Answered at once too, so that a selection
+    // made while the view is hidden finds its row.
+    list->OpenMe = [list] {
+      list->setAcceptDrops(true);
+      list->Rows = kRowsPerList;
+      return false;
+    };
+    (void)list->OpenMe();
+    list->GetBank = [bank](int64_t) { return static_cast<int64_t>(bank); };
+    list->GetProg = [](int64_t row) { return row; };
+    connect(list, &StoredProgramList::ValueChanged, this, [this, bank](int row) { PBGridValueChanged(bank, row); });
+    connect(list, &StoredProgramList::Pop, this, [this, bank](int row, int, int, int) { PBGridPop(bank, row); });
+    connect(list, &StoredProgramList::Pop_Menu, this,
+            [this, bank](int row, int, int, int) { PBGridPopMenu(bank, row); });
+    connect(list, &StoredProgramList::MouseDoubleClick, this,
+            [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
+  }
+  timer_ex_.setSingleShot(true);
+  timer_ex_.setInterval(kGuardMs);
+  connect(&timer_ex_, &QTimer::timeout, this, &StoredBankLists::TimerEXAction);
+  ProgramExchange::SetExchangeTimerStarter([this] { timer_ex_.start(); });
+  carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [](const QString& path) {
+    if (path.isEmpty()) return;
+    (void)FileCommands::Drop_File(path, 0, QString::fromLatin1(FileCommands::kDropAllData), 0);
+  });
+  EventOpen();
+}
+
+StoredBankLists::~StoredBankLists() { ProgramExchange::SetExchangeTimerStarter(nullptr); }
+
+QString StoredBankLists::Header(int bank) {
+  if (bank < 4) return QStringLiteral("USER ") + QString::number(bank + 1);
+  if (bank < 8) return QStringLiteral("FACTORY ") + QString::number(bank - 3);
+  return QStringLiteral("ADD ON ") + QString::number(bank - 7);
+}
+
+QString StoredBankLists::Hint() {
+  return QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.");
+}
+
+void StoredBankLists::EventOpen() {
+  // DO NOT REORDER: factory, user, add-on, then the samples. A load that
+  // start-up has under way is taken in by start-up.
+  if (!FileLoading::BankFilesPending()) load_problems_ = FileLoading::PreLoadBankFiles();
+  CurrentSamples::LoadSamples();
+  for (int bank = 0; bank < kBanks; ++bank) {
+    StoredProgramList* list = PBGrid(bank);
+    list->setGeometry(bank * kListPitch, kListTop, kListWidth, list->height());
+    list->setToolTip(Hint());
+  }
+}
+
+void StoredBankLists::EventActivate() {
+  for (StoredProgramList* list : lists_) {
+    if (list->Row >= 0) {
+      list->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool StoredBankLists::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) EventActivate();
+  return QWidget::event(event);
+}
+
+void StoredBankLists::TimerEXAction() { ProgramExchange::TimerEXAction(); }
+
+void StoredBankLists::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(carvelle::Rgb(0xD7D7D7));
+  painter.setFont(carvelle::SystemFont(kHeaderSize, true));
+  for (int bank = 0; bank < kBanks; ++bank) {
+    painter.drawText(PBGrid(bank)->x() + kHeaderInset, kHeaderBaseline, Header(bank));
+  }
+}
+
+void StoredBankLists::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int h = height() - PBGrid(0)->y() - kBottomGap;
+  for (StoredProgramList* list : lists_) list->setGeometry(list->x(), list->y(), list->width(), h);
+}
+
+void StoredBankLists::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}
+
+void StoredBankLists::PBGridValueChanged(int bank, int row) {
+  NewLibrary_Module::SelectBankProgram(bank, row, true);
+}
+
+void StoredBankLists::PBGridPop(int bank, int row) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), bank, row); }
+
+void StoredBankLists::PBGridPopMenu(int bank, int row) {
+  if (row < 0 || row >= kRowsPerList) return;
+  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+  carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class StoredProgramList;
+
+// The twelve bank lists side by side, list n showing bank n of the stored
+// banks at x = 240 n (User 0..3, Factory 4..7, Add-on 8..11), under their
+// headers. A click makes the program current and selects it on the
+// instrument; the lists' menus, drags and keys act on the stored banks.
+// Created once inside the bank view (BankListsPanel::BankHolder), it performs
+// the start-up load of the bank data files (unless start-up has one under
+// way: FileLoading::BeginBankFiles) and the sample list when it
+// opens, owns the 500 ms guard timer that follows an exchange or a
+// replacement, and takes dropped all-banks data files to the bank loader.
+class StoredBankLists : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBanks = 12;
+  static constexpr int kListPitch = 240;
+  static constexpr int kListTop = 20;
+  static constexpr int kListWidth = 230;
+  static constexpr int kGuardMs = 500;
+
+  explicit StoredBankLists(QWidget* parent = nullptr);
+  ~StoredBankLists() override;
+
+  // The list of bank n, 0..11.
+  StoredProgramList* PBGrid(int n) const { return lists_[static_cast<size_t>(n)]; }
+  QTimer& TimerEX() { return timer_ex_; }
+  // The guard's end: the next incoming message is no longer dropped.
+  void TimerEXAction();
+
+  // What its start-up load refused (the files set aside), for the start-up
+  // report; empty when every file was read or start-up took the load in.
+  const QStringList& LoadProblems() const { return load_problems_; }
+
+  // The header of bank n: "USER 1".."USER 4", "FACTORY 1".., "ADD ON 1"..
+  static QString Header(int bank);
+  // The hint the lists show until their first click.
+  static QString Hint();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The start-up load: factory, user and add-on files (unless under way),
+  // then the samples; then the lists' places and hints.
+  void EventOpen();
+  // Its window became the active window while the lists show: the list
+  // that holds the selected program takes the keyboard focus, so the arrow
+  // keys step from it at once and the keys it does not use reach this
+  // panel's shortcuts; with no selected row the panel takes it itself.
+  void EventActivate();
+  void PBGridValueChanged(int bank, int row);
+  void PBGridPop(int bank, int row);
+  void PBGridPopMenu(int bank, int row);
+
+  std::array<StoredProgramList*, kBanks> lists_{};
+  QTimer timer_ex_;
+  QStringList load_problems_;
+};

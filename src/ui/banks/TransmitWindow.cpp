@@ -1,0 +1,95 @@
+#include "ui/banks/TransmitWindow.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "services/BankTransmit.h"
+#include "ui/widgets/SingleWindow.h"
+
+TransmitWindow& TransmitWindow::Get() {
+  return carvelle::SingleWindow<TransmitWindow>::Get([] { return new TransmitWindow(); },
+                                            [](TransmitWindow& window) { carvelle::Transmitter().SetView(&window); });
+}
+
+TransmitWindow::TransmitWindow(QWidget* parent)
+    : SessionDialog(parent),
+      stype_(new QLabel(QStringLiteral(":"), this)),
+      pbar_(new QProgressBar(this)),
+      stat_(new QLabel(QStringLiteral(":"), this)),
+      tm_(new QSlider(Qt::Horizontal, this)),
+      but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
+      push_close_(new QPushButton(QStringLiteral("Close"), this)),
+      start_com_(new QPushButton(QStringLiteral("Start"), this)),
+      timer_fire_([] { carvelle::Transmitter().TimerFireTAction(); }) {
+  setWindowTitle(QStringLiteral("Transmit"));
+  setObjectName(QStringLiteral("M_TRN"));
+  setFixedSize(425, 107);
+  setModal(true);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+  QFont title_font = stype_->font();
+  title_font.setBold(true);
+  title_font.setPointSize(12);
+  stype_->setFont(title_font);
+  stype_->setAlignment(Qt::AlignCenter);
+  stype_->setGeometry(15, 0, 395, 25);
+
+  pbar_->setGeometry(15, 32, 395, 20);
+  pbar_->setRange(0, 128);
+  pbar_->setValue(0);
+  pbar_->setTextVisible(false);
+
+  stat_->setFont(QFont(QStringLiteral("Helvetica"), 12));
+  stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  stat_->setGeometry(15, 53, 395, 17);
+
+  tm_->setRange(carvelle::TransmitSession::kSliderMin, carvelle::TransmitSession::kSliderMax);
+  tm_->setSingleStep(1);
+  tm_->setPageStep(20);
+  tm_->setValue(100);
+  tm_->setTracking(false);  // the value arrives when the slider is released
+  tm_->setGeometry(12, 82, 100, 16);
+
+  but_tm_->setGeometry(124, 76, 60, 22);
+  but_tm_->setFocusPolicy(Qt::NoFocus);
+  push_close_->setGeometry(216, 78, 86, 20);
+  start_com_->setGeometry(313, 78, 86, 20);
+  start_com_->setDefault(true);
+
+  timer_close_.setSingleShot(true);
+  timer_close_.setTimerType(Qt::PreciseTimer);
+
+  auto& session = carvelle::Transmitter();
+  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
+  connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
+  connect(tm_, &QSlider::valueChanged, this, [&session](int value) { session.TmValueChanged(value); });
+  connect(&timer_close_, &QTimer::timeout, this, [&session] { session.TimerCloseTAction(); });
+}
+
+void TransmitWindow::SetTitle(const QString& title) { stype_->setText(title); }
+
+void TransmitWindow::SetProgress(int value) { pbar_->setValue(value); }
+
+void TransmitWindow::SetStatus(const QString& text) { stat_->setText(text); }
+
+void TransmitWindow::SetSpoolPeriod(int ms) {
+  const QSignalBlocker block(tm_);
+  tm_->setValue(ms);
+  but_tm_->setText(QString::number(ms) + QStringLiteral(" mS"));
+}
+
+void TransmitWindow::SetStartEnabled(bool enabled) { start_com_->setEnabled(enabled); }
+
+void TransmitWindow::ArmFireTimer(int ms) { timer_fire_.Arm(ms); }
+
+void TransmitWindow::ArmCloseTimer(int ms) { timer_close_.start(ms); }
+
+void TransmitWindow::StopTimers() {
+  timer_fire_.Stop();
+  timer_close_.stop();
+}
+
+void TransmitWindow::CloseAsked() { carvelle::Transmitter().PushCloseAction(); }

@@ -1,0 +1,156 @@
+#include "ui/banks/WriteWindow.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "model/Declaration_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "ui/banks/PhantomBankList.h"
+#include "ui/banks/WritePanels.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+constexpr int kHiddenLeft = -2000;
+
+}  // namespace
+
+WriteWindow& WriteWindow::Get() { return carvelle::SingleWindow<WriteWindow>::Get([] { return new WriteWindow(); }); }
+
+void WriteWindow::Open() {
+  WriteWindow& dialog = Get();
+  dialog.open();
+  dialog.raise();
+  dialog.activateWindow();
+  dialog.Refill();
+}
+
+WriteWindow::WriteWindow(QWidget* parent)
+    : QDialog(parent),
+      but_banks_(new QPushButton(QStringLiteral("BANKS"), this)),
+      but_phantom_(new QPushButton(QStringLiteral("PHANTOM"), this)),
+      scl_(new QPushButton(QStringLiteral("Cancel"), this)),
+      oks_(new QPushButton(QStringLiteral("OK"), this)),
+      write_prog_(new WriteProgContainer(this)),
+      write_phan_(new WritePhantomContainer(this)) {
+  setObjectName(QStringLiteral("writesnd"));
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(kWidth, kMinHeight);
+  setMaximumSize(kWidth, 32000);
+  resize(kWidth, kHeight);
+  const QFont arial(QStringLiteral("Arial"), 12);
+  for (QPushButton* button : {but_banks_, but_phantom_, scl_, oks_}) {
+    button->setFont(arial);
+    button->setAutoDefault(false);
+  }
+  but_banks_->setGeometry(20, 4, 86, 22);
+  but_phantom_->setGeometry(112, 4, 86, 22);
+  scl_->setGeometry(395, 31, 85, 22);
+  oks_->setGeometry(395, 65, 86, 22);
+  oks_->setDefault(true);
+  write_prog_->hide();
+  write_phan_->hide();
+
+  timer_resize_.setSingleShot(true);
+  timer_resize_.setInterval(100);
+  connect(&timer_resize_, &QTimer::timeout, this, [this] { ResizeMe(); });
+  connect(but_banks_, &QPushButton::clicked, this, [this] { SetType(false); });
+  connect(but_phantom_, &QPushButton::clicked, this, [this] { SetType(true); });
+  connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(oks_, &QPushButton::clicked, this, [this] { OksAction(); });
+  connect(this, &QDialog::finished, this, [this] {
+    PhantomFiles::Phantoms().Unbind(write_phan_->ComboBank(), write_phan_->ComboProg());
+  });
+  SetType(PhantomFiles::Phantoms().WRITE_TYPE);
+}
+
+void WriteWindow::SetType(bool phantom) {
+  PhantomFiles::Phantoms().WRITE_TYPE = phantom;
+  setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
+                         : QStringLiteral("Write Program to ") + NewLibrary_Module::SYNTH_NAME);
+  write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
+  write_phan_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
+  write_phan_->setVisible(phantom);
+  write_prog_->setVisible(!phantom);
+  ResizeMe();
+}
+
+void WriteWindow::ResizeMe() {
+  const int panel_height = height() - kPanelTop;
+  write_prog_->resize(WritePanel::kWidth, panel_height);
+  write_phan_->resize(WritePanel::kWidth, panel_height);
+  write_prog_->resizeMe();
+  write_phan_->resizeMe();
+}
+
+void WriteWindow::Refill() {
+  // The category pop-up of either panel sets both.
+  Declaration_Module::SetCategoryReceiver(QStringLiteral("WR"), [this](int category) {
+    write_prog_->SetCategory(category);
+    write_phan_->SetCategory(category);
+  });
+  SetType(PhantomFiles::Phantoms().WRITE_TYPE);
+  PhantomFiles::Phantoms().populate(write_phan_->ComboBank(), write_phan_->ComboProg());
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
+    panel->sper()->setText(edit.trimName());
+    panel->SetCategory(edit.Cat());
+  }
+  write_prog_->Preselect(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+}
+
+void WriteWindow::OksAction() {
+  if (!PhantomFiles::Phantoms().WRITE_TYPE) {
+    if (write_prog_->Action()) accept();
+    return;
+  }
+  bool& active = PhantomFiles::Phantoms().ACTIVE;
+  const bool was_active = active;
+  active = true;
+  const bool ok = write_phan_->action();
+  active = was_active;
+  if (ok) accept();
+}
+
+bool WriteWindow::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::WindowActivate) Refill();
+  return handled;
+}
+
+void WriteWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys the focused control did not take go to the note keys and the
+  // toggle keys, undo and redo included, and end here; Escape still
+  // cancels.
+  if (event->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  if (!event->text().isEmpty()) {
+    (void)Key_Piano_Module::isShortcut(event->text(), true, (event->modifiers() & Qt::ControlModifier) != 0);
+  }
+  event->accept();
+}
+
+void WriteWindow::paintEvent(QPaintEvent* event) {
+  (void)event;
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0x0A, 0x0A, 0x0A));
+}
+
+void WriteWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  ResizeMe();
+}
+
+void WriteWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  timer_resize_.start();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+class QPushButton;
+class WritePhantomContainer;
+class WriteProgContainer;
+
+// The write dialog: stores the edit buffer under a chosen name and category
+// into a slot of the instrument (the BANKS panel) or of the phantom banks
+// (the PHANTOM panel). It reopens on the panel shown last, refills both
+// panels from the edit buffer and the current selections whenever it
+// becomes active, and fits them to its height. Created once (WriteWindow::Get)
+// and hidden when closed; it lives until quit.
+class WriteWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 500;
+  static constexpr int kHeight = 554;
+  static constexpr int kMinHeight = 290;
+  static constexpr int kPanelTop = 30;
+
+  static WriteWindow& Get();
+  // Shows the dialog (modal, without waiting) and brings it to the front.
+  static void Open();
+
+  // Shows the phantom panel (true) or the instrument panel, sets the title
+  // and remembers the choice (PhantomFiles::Phantoms().WRITE_TYPE).
+  void SetType(bool phantom);
+  // Fits both panels to the dialog's height.
+  void ResizeMe();
+  // Refills both panels (what activation does).
+  void Refill();
+
+  WriteProgContainer* WriteProg() const { return write_prog_; }
+  WritePhantomContainer* WritePhan() const { return write_phan_; }
+  QPushButton* ButBanks() const { return but_banks_; }
+  QPushButton* ButPhantom() const { return but_phantom_; }
+  QPushButton* oks() const { return oks_; }
+  QPushButton* scl() const { return scl_; }
+  QTimer& TimerResize() { return timer_resize_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  explicit WriteWindow(QWidget* parent = nullptr);
+  void OksAction();
+
+  QPushButton* but_banks_;
+  QPushButton* but_phantom_;
+  QPushButton* scl_;
+  QPushButton* oks_;
+  WriteProgContainer* write_prog_;
+  WritePhantomContainer* write_phan_;
+  QTimer timer_resize_;
+};

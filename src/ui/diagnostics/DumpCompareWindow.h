@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/ProgramViews.h"
+
+class QLabel;
+class QListWidget;
+class QScrollBar;
+
+// The developer's dump comparison: each dump given fills the next of two
+// lists (left, right, left, ...), one row per byte; once both hold a dump,
+// every offset at which they differ is selected and listed in the status
+// line. The program record's encoding test reports here while the window
+// is open. One window at a time (DumpCompareWindow::Get).
+class DumpCompareWindow : public QWidget, public carvelle::DumpCompareView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 317;
+  static constexpr int kHeight = 558;
+
+  static DumpCompareWindow& Get();
+  static DumpCompareWindow* Existing();
+  ~DumpCompareWindow() override;
+
+  void CompareMEM(const QByteArray& block) override;
+  // As CompareMEM with the low byte of each value; brings the window to
+  // the front.
+  void CompareINT(const std::vector<int64_t>& values);
+
+  int trig() const { return trig_; }
+  QListWidget* ListB(int index) const { return list_b_[static_cast<size_t>(index)]; }
+  QScrollBar* ScrollBar1() const { return scroll_bar1_; }
+  QLabel* stat() const { return stat_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit DumpCompareWindow(QWidget* parent = nullptr);
+  void Fill(const QByteArray& block);
+  void Compare(qsizetype length);
+  void SelectBoth(int row);
+
+  int trig_ = 0;
+  std::array<QByteArray, 2> d_;
+  std::array<bool, 2> filled_{false, false};
+  std::array<QListWidget*, 2> list_b_{};
+  QScrollBar* scroll_bar1_;
+  QLabel* stat_;
+};

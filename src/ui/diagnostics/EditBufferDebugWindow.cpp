@@ -1,0 +1,86 @@
+#include "ui/diagnostics/EditBufferDebugWindow.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+#include "model/ProgramParameters.h"
+#include "services/InstrumentSysex.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+constexpr int kEditBufferRequest = 6;
+
+void RequestEditBuffer() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0); }
+
+}  // namespace
+
+EditBufferDebugWindow& EditBufferDebugWindow::Get() { return carvelle::SingleWindow<EditBufferDebugWindow>::Get([] { return new EditBufferDebugWindow(); }); }
+
+EditBufferDebugWindow* EditBufferDebugWindow::Existing() { return carvelle::SingleWindow<EditBufferDebugWindow>::Existing(); }
+
+EditBufferDebugWindow::EditBufferDebugWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      list_ds_(new QTableWidget(0, 6, this)),
+      bevel_button1_(new QPushButton(QStringLiteral("Request"), this)),
+      bevel_button2_(new QPushButton(QStringLiteral("Sense"), this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("DebugSeq"));
+  setWindowTitle(QStringLiteral("Untitled"));
+  resize(kWidth, kHeight);
+  QFont font = this->font();
+  font.setPointSize(14);
+  list_ds_->setGeometry(6, 0, 591, 362);
+  list_ds_->setFont(font);
+  list_ds_->setHorizontalHeaderLabels({QStringLiteral("Byte"), QStringLiteral("Caption"), QStringLiteral("Val"),
+                                       QStringLiteral("min"), QStringLiteral("max"), QStringLiteral(" NRPN")});
+  constexpr int kColumnWidths[] = {60, 160, 60, 60, 60, 60};
+  for (int column = 0; column < 6; ++column) list_ds_->setColumnWidth(column, kColumnWidths[column]);
+  list_ds_->verticalHeader()->hide();
+  list_ds_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_ds_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_ds_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_ds_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  bevel_button1_->setGeometry(644, 13, 84, 25);
+  bevel_button2_->setGeometry(644, 48, 84, 25);
+  bevel_button1_->setFont(font);
+  bevel_button2_->setFont(font);
+  timer1_.setInterval(kSenseMs);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
+  connect(bevel_button1_, &QPushButton::clicked, this, [] { RequestEditBuffer(); });
+  connect(bevel_button2_, &QPushButton::clicked, this, [this] { Sense(); });
+}
+
+void EditBufferDebugWindow::DispSq(const ProgramRecord& program) {
+  list_ds_->setRowCount(0);
+  list_ds_->setRowCount(kLastByte - kFirstByte + 1);
+  const auto& definitions = ProgramParameters::Table().ParD;
+  for (int n = kFirstByte; n <= kLastByte; ++n) {
+    const carvelle::ParamDef& def = definitions[static_cast<size_t>(n)];
+    const QString cells[] = {QString::number(n),       def.Caption,
+                             QString::number(program.DATA[static_cast<size_t>(n)]),
+                             QString::number(def.Min), QString::number(def.Max), QString::number(def.NRPN)};
+    for (int column = 0; column < 6; ++column) {
+      list_ds_->setItem(n - kFirstByte, column, new QTableWidgetItem(cells[column]));
+    }
+  }
+}
+
+void EditBufferDebugWindow::Sense() {
+  if (timer1_.isActive()) {
+    timer1_.stop();
+    bevel_button2_->setText(QStringLiteral("Sense OFF"));
+  } else {
+    timer1_.start();
+    bevel_button2_->setText(QStringLiteral("Sense ON"));
+  }
+}
+
+void EditBufferDebugWindow::Timer1Action() { RequestEditBuffer(); }
+
+void EditBufferDebugWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  list_ds_->resize(list_ds_->width(), event->size().height());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "model/ProgramRecord.h"
+
+class QPushButton;
+class QTableWidget;
+
+// The developer's sequencer byte list: bytes 439..2048 of a program, one
+// row each with the parameter table's caption, range and NRPN number, and
+// two buttons that ask the instrument for its edit buffer, once
+// ("Request") or once a second until switched off ("Sense"). One window at
+// a time (EditBufferDebugWindow::Get), created hidden.
+class EditBufferDebugWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 750;
+  static constexpr int kHeight = 369;
+  static constexpr int kFirstByte = 439;
+  static constexpr int kLastByte = 2048;  // the first byte of layer B, listed too
+  static constexpr int kSenseMs = 1000;
+
+  static EditBufferDebugWindow& Get();
+  static EditBufferDebugWindow* Existing();
+
+  // Rebuilds the list from `program`.
+  void DispSq(const ProgramRecord& program);
+  void Timer1Action();
+
+  QTableWidget* ListDS() const { return list_ds_; }
+  QPushButton* BevelButton1() const { return bevel_button1_; }  // "Request"
+  QPushButton* BevelButton2() const { return bevel_button2_; }  // "Sense"
+  QTimer& Timer1() { return timer1_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  explicit EditBufferDebugWindow(QWidget* parent = nullptr);
+  void Sense();
+
+  QTableWidget* list_ds_;
+  QPushButton* bevel_button1_;
+  QPushButton* bevel_button2_;
+  QTimer timer1_;
+};

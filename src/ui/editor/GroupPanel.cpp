@@ -1,0 +1,409 @@
+#include "ui/editor/GroupPanel.h"
+
+#include <QPaintEvent>
+
+#include <cmath>
+
+#include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramRecord.h"
+#include "pictures/Pictures.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+namespace {
+
+constexpr int kDisplayKind = 24;
+constexpr int kSequencerKind = 17;
+
+ParameterWidget* Control(int n) {
+  if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
+  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+}
+
+// The instrument display's wheel bands: category above y 44, sample select
+// from 44 to 63 (layer-A numbers of instrument 1; instrument 2 adds 65).
+constexpr int kCategory1 = 36;
+constexpr int kSelect1 = 35;
+constexpr int kInstrumentStep = 65;
+
+}  // namespace
+
+GroupPanel::GroupPanel(QWidget* parent, int index) : carvelle::CanvasControl(parent, index) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+GroupPanel::~GroupPanel() {
+  if (bgh) bgh->end();
+}
+
+int GroupPanel::LayerBase() const { return GrpLayerInx == 0 ? 0 : carvelle::kLayerParameterCount; }
+
+void GroupPanel::DropPainter() {
+  if (!bgh) return;
+  bgh->end();
+  bgh.reset();
+}
+
+QSize GroupPanel::KindSize() const {
+  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(ProgramParameters::Table().GrpWidth.size())) ? GroupType : 0;
+  return {ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)], ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]};
+}
+
+void GroupPanel::NewBuffer(int width, int height) {
+  DropPainter();
+  if (width < 1 || height < 1) {
+    width = 2;
+    height = 2;
+  }
+  // A picture of the same size is cleared in place.
+  if (BUFF.size() != QSize(width, height) || BUFF.format() != QImage::Format_ARGB32_Premultiplied) {
+    BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  }
+  BUFF.fill(Qt::black);
+  bgh = std::make_unique<QPainter>(&BUFF);
+}
+
+void GroupPanel::MakePicture() {
+  const QSize size = KindSize();
+  NewBuffer(size.width(), size.height());
+  DrawPicture();
+}
+
+void GroupPanel::DrawPicture() {
+  DrawGround();
+  if (instrument_lcd) DrawInstrumentLcd((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+}
+
+const QImage& GroupPanel::Picture() {
+  NeedPicture();
+  if (!bgh) MakePicture();
+  return BUFF;
+}
+
+void GroupPanel::NeedPicture() {
+  if (from_model_ && !bgh) MakeShownPicture();
+}
+
+void GroupPanel::MakeShownPicture() {
+  from_model_ = false;
+  const QSize size = KindSize();
+  NewBuffer(size.width(), size.height());
+  DrawAsShown();
+}
+
+void GroupPanel::DrawAsShown() {
+  const bool shown = isVisible;
+  isVisible = shown_before_;
+  DrawPicture();
+  isVisible = shown;
+  ParamSSetGroup();
+}
+
+bool GroupPanel::PaintFromModel(const QRect& area) {
+  auto painter = std::make_unique<QPainter>(this);
+  // Only where a panel pixel is a screen pixel does the screen show what
+  // the picture would.
+  const QTransform& device = painter->deviceTransform();
+  if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
+      device.dy() != std::round(device.dy())) {
+    return false;
+  }
+  // The state a painter opened on a picture starts with, not the widget's.
+  painter->setPen(QPen());
+  painter->setBrush(QBrush());
+  painter->setBackground(QBrush(Qt::white));
+  painter->setBackgroundMode(Qt::TransparentMode);
+  painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+  painter->setFont(QFont());
+  painter->fillRect(area, Qt::black);  // NewBuffer's fill
+  bgh = std::move(painter);
+  painted_from_model_ = true;
+  quiet_ = true;
+  DrawAsShown();
+  quiet_ = false;
+  DropPainter();
+  // The picture, once this frame is on the screen.
+  QMetaObject::invokeMethod(this, [this] { NeedPicture(); }, Qt::QueuedConnection);
+  return true;
+}
+
+void GroupPanel::InitializeGroups(int layer) {
+  GrpLayerInx = layer;
+  switch (GroupType) {
+    case 1: InitInst1(); break;
+    case 2: InitInst2(); break;
+    case 3: InitOsc(); break;
+    case 4: InitFlt(); break;
+    case 5: InitAmp(); break;
+    case 6: InitEnv3(); break;
+    case 7: InitEnv4(); break;
+    case 8: InitFx1(); break;
+    case 9: InitFx2(); break;
+    case 10: InitLfo1(); break;
+    case 11: InitLfo2(); break;
+    case 12: InitLfo3(); break;
+    case 13: InitLfo4(); break;
+    case 14: InitGlid(); break;
+    case 15: InitClk(); break;
+    case 16: InitArp(); break;
+    case 17: InitSeq(); break;
+    case 18: InitMix(); break;
+    case 20: InitMisc(); break;
+    case 21: InitUni(); break;
+    case 22: InitCnt(); break;
+    case 23: InitMods(); break;
+    case 24: InitLcd(); break;
+    default: break;  // 19 and unknown kinds stay empty
+  }
+  if (GroupType == kDisplayKind && layer > 0) {
+    ParEnd = -1;
+    return;
+  }
+  ParEnd = static_cast<int>(CntNo.size()) - 1;
+}
+
+void GroupPanel::ParamSSetGroup() {
+  NeedPicture();
+  switch (GroupType) {
+    case kSequencerKind: ParamSSetGroupSeq(); return;
+    case 1: ParamSSetValueIns1(); return;
+    case 2: ParamSSetValueIns2(); return;
+    case 4: SetEnvelopesFLT(); break;
+    case 5: SetEnvelopesVCA(); break;
+    case 6: SetEnvelopesENV3(); break;
+    case 7: SetEnvelopesENV4(); break;
+    case 10: SetLfo(LayerBase() + 255, true); break;
+    case 11: SetLfo(LayerBase() + 267, true); break;
+    case 12: SetLfo(LayerBase() + 279, true); break;
+    case 13: SetLfo(LayerBase() + 291, true); break;
+    default: break;
+  }
+  SetGroupFromBytes();
+  reDraw(false);
+}
+
+void GroupPanel::SetGroupFromBytes() {
+  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
+    const int n = CntNo[static_cast<size_t>(i)];
+    ParameterWidget* control = Control(n);
+    if (control == nullptr) continue;
+    control->setValueNS(data[static_cast<size_t>(n)]);
+    DrawBackG(n, false);
+  }
+}
+
+void GroupPanel::ParSetValue(int n, int v, bool redraw) {
+  NeedPicture();
+  ParameterWidget* control = Control(n);
+  if (control == nullptr) return;
+  control->setValueNS(v);
+  DrawBackG(n, redraw);
+}
+
+void GroupPanel::DrawBackG(int n, bool refresh) {
+  NeedPicture();
+  ParameterWidget* control = Control(n);
+  if (control == nullptr || !bgh) return;
+  control->DrawOnPanel(*bgh);
+  if (refresh) reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
+}
+
+void GroupPanel::setSize() {
+  const QSize size = KindSize();
+  resize(std::max(size.width(), 0), std::max(size.height(), 0));
+  DropPainter();
+  BUFF = QImage();
+  mWidth = this->width();
+  mHeight = this->height();
+}
+
+void GroupPanel::setPosition(int left, int top) {
+  mLeft = left;
+  mTop = top;
+  if (x() != left || y() != top) move(left, top);
+}
+
+void GroupPanel::ShowMe() {
+  // A panel that painted from its model has its picture due.
+  if (painted_from_model_) NeedPicture();
+  // A shown panel's picture has every value already: values and whole
+  // programs reach the pictures of the shown panels as they come.
+  const bool refresh = !isVisible || !bgh;
+  // Shown before its window is (for the window's first frame), a panel
+  // without a picture leaves it to its first paint, also when shown again
+  // before that paint: the refresh below then only sets the model, which
+  // that paint draws.
+  const bool from_model = !bgh && !painted_from_model_ && (from_model_ || !window()->isVisible());
+  if (from_model && !from_model_) shown_before_ = isVisible;
+  if (from_model && instrument_lcd) {
+    // What the picture would have read now: the sample list, so that a
+    // problem with it is told among the start's.
+    (void)InstrumentLcdLines((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+  }
+  if (!bgh && !from_model) MakePicture();
+  setVisible(true);
+  isVisible = true;
+  from_model_ = false;
+  if (refresh) ParamSSetGroup();
+  from_model_ = from_model;
+}
+
+void GroupPanel::HideMe() {
+  setVisible(false);
+  isVisible = false;
+  // Like any hidden panel without a picture, it keeps its model only.
+  from_model_ = false;
+}
+
+void GroupPanel::reDraw(bool /*erase*/) {
+  if (!quiet_) update();
+}
+
+void GroupPanel::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
+  if (!quiet_) update(x, y, width, height);
+}
+
+void GroupPanel::SyncSetValue(bool refresh_now) {
+  NeedPicture();
+  if (!bgh) return;
+  const QImage& lamp = ProgramParameters::Switches().PAR_SYNC ? LedCh1() : LedCh0();
+  bgh->drawImage(30, 304, lamp);
+  if (refresh_now) reDrawRect(30, 304, lamp.width(), lamp.height(), false);
+}
+
+bool GroupPanel::LayerSyncIsMe(int x, int y) const {
+  return x > 30 && x < 130 && y > 304 && y < 328;
+}
+
+void GroupPanel::ParSyncClick() { ProgramParameters::SetParSync(!ProgramParameters::Switches().PAR_SYNC); }
+
+bool GroupPanel::IsLeftCorner(int x, int y) const {
+  return width() > 60 && x < 20 && y < 20 &&
+         Declaration_Module::State().EVL_EDIT.GroupFilterCopyOK(GroupType);
+}
+
+int GroupPanel::FindControl(int x, int y) const {
+  for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
+    const int n = CntNo[static_cast<size_t>(i)];
+    const ParameterWidget* c = Control(n);
+    if (c == nullptr || !c->Visible) continue;
+    if (c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height) return n;
+  }
+  return -1;
+}
+
+bool GroupPanel::MouseDown(int x, int y, bool contextual) {
+  NeedPicture();
+  // 1, 2: the group's copy-and-paste menu.
+  if (contextual || IsLeftCorner(x, y)) {
+    Declaration_Module::State().EVL_EDIT.GroupPopParMenu(GrpLayerInx, GroupType, x, y);
+    return false;
+  }
+  // 3, 4: the envelope graph.
+  Down_ENV = false;
+  if (GroupType >= 4 && GroupType <= 7 && Env_CNT && Env_CNT->IsMe(x, y)) {
+    Down_ENV = true;
+    return Env_CNT->Mouse_Down(x - Env_CNT->Left, y - Env_CNT->Top);
+  }
+  // 5..7: the drawn controls of the sequencer and display panels.
+  if (GroupType == kSequencerKind || GroupType == kDisplayKind) {
+    if (const std::optional<bool> answer = PressDrawnControls(x, y)) return *answer;
+  }
+  // 8: the instrument display asks for the sample window, then the press goes on.
+  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y)) emit SampleBrowserRequested(GrpLayerInx, GroupType);
+  // 9: the parameter control under the pointer.
+  const int n = FindControl(x, y);
+  if (n == -1) return false;
+  CurControl = n;
+  ParameterWidget* c = Control(n);
+  if (c == nullptr || !c->Visible) return false;
+  return c->MouseDown(x - c->Left, y - c->Top);
+}
+
+void GroupPanel::MouseDrag(int x, int y) {
+  NeedPicture();
+  if (Down_ENV) {
+    if (Env_CNT) Env_CNT->Mouse_Drag(x - Env_CNT->Left, y - Env_CNT->Top);
+    EnvelopePaint();
+    return;
+  }
+  if (ParameterWidget* c = Control(CurControl)) c->MouseDrag(x - c->Left, y - c->Top);
+}
+
+void GroupPanel::MouseUp(int x, int y) {
+  NeedPicture();
+  if (Down_ENV && Env_CNT) {
+    Env_CNT->DragOn = false;
+    Env_CNT->Down = false;
+    EnvelopePaint();
+  }
+  if (GroupType == kSequencerKind || GroupType == kDisplayKind) ReleaseDrawnControls(x, y);
+  if (ParameterWidget* c = Control(CurControl)) c->MouseUp(x - c->Left, y - c->Top);
+}
+
+void GroupPanel::MouseMove(int x, int y) {
+  msX = x;
+  msY = y;
+  if (IsLeftCorner(x, y)) {
+    setCursor(MousePointerCross());
+  } else {
+    unsetCursor();
+  }
+}
+
+// The wheel acts where the event says the pointer is. Working at the last
+// move position instead would edit a control the pointer has left, after a
+// page switch or a panel move without a pointer move.
+bool GroupPanel::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
+  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y) && y < 64) {
+    const int offset = (GroupType == 2 ? kInstrumentStep : 0) + LayerBase();
+    const int n = (y < 44 ? kCategory1 : kSelect1) + offset;
+    if (ParameterWidget* c = Control(n)) c->MouseWheel(delta_y);
+    return false;
+  }
+  const int n = FindControl(x, y);
+  if (n == -1) return false;
+  ParameterWidget* c = Control(n);
+  if (c == nullptr || !c->Visible) return false;
+  return c->MouseWheel(delta_y);
+}
+
+void GroupPanel::paintEvent(QPaintEvent* event) {
+  if (!isVisible) return;
+  const QRect r = event->rect();
+  if (from_model_ && !bgh) {
+    if (!painted_from_model_ && PaintFromModel(r)) return;
+    MakeShownPicture();
+  }
+  if (BUFF.isNull()) return;
+  QPainter p(this);
+  p.drawImage(r.topLeft(), BUFF, r);
+}
+
+void GroupPanel::EventOpen() {
+  if (BUFF.isNull()) setSize();
+}
+
+bool GroupPanel::EventMouseDown(int x, int y) { return MouseDown(x, y, IsContextualClick()); }
+void GroupPanel::EventMouseDrag(int x, int y) { MouseDrag(x, y); }
+void GroupPanel::EventMouseUp(int x, int y) { MouseUp(x, y); }
+void GroupPanel::EventMouseMove(int x, int y) { MouseMove(x, y); }
+bool GroupPanel::EventMouseWheel(int x, int y, int delta_x, int delta_y) {
+  return MouseWheel(x, y, delta_x, delta_y);
+}
+
+void GroupPanel::ScanGroup(int lo, int hi) {
+  const int b = LayerBase();
+  for (int i = lo; i <= hi; ++i) {
+    const ParameterWidget* c = Control(i);
+    if (c != nullptr && c->Group == GroupType) CntNo.push_back(b + i);
+  }
+}
+
+void GroupPanel::AppendList(std::initializer_list<int> numbers) {
+  const int b = LayerBase();
+  for (int n : numbers) CntNo.push_back(b + n);
+}

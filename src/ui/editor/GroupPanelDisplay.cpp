@@ -1,0 +1,240 @@
+// The display panels (kind 24). Layer A: the program display, the A/B mode,
+// voices and split-point controls, the key-zone picture, the "Edit Layer B"
+// switch, the logo and the layer-sync lamp. Layer B: layer B's name and the
+// two buttons that open the sequencer editor of a layer. Also the presses
+// and releases of the drawn controls of the sequencer and display panels.
+
+#include <QFont>
+
+#include "format/ProgramFormat.h"
+#include "model/ProgramParameters.h"
+#include "pictures/Pictures.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/editor/KeyZonePicture.h"
+#include "ui/editor/PanelButton.h"
+#include "ui/editor/PanelSwitch.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+namespace {
+
+constexpr int kDisplayKind = 24;
+constexpr int kSequencerKind = 17;
+constexpr int kABMode = 407;
+constexpr int kVoices = 408;
+constexpr int kSplitPoint = 409;
+constexpr int kEditedLayerNrpn = carvelle::kNrpnEditedLayer;
+// The panel's height is fixed by its ground; the tiles are 50 x 172.
+constexpr int kHeight = 344;
+constexpr int kTileWidth = 50;
+constexpr int kTileHeight = 172;
+constexpr unsigned kBandColour = 0x373739;
+// Where the split-point window opens, from the main window's top-left.
+constexpr int kSplitWindowDx = 350;
+constexpr int kSplitWindowDy = 200;
+
+const ParameterWidget* Param(int n) { return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get(); }
+
+QFont TextFont(int size) {
+  QFont font = carvelle::SystemFont(size);
+  font.setBold(false);
+  return font;
+}
+
+}  // namespace
+
+void GroupPanel::InitLcd() {
+  OLED = std::make_unique<OledDisplay>();
+  OLED->Visible = true;
+  OLED->RenderType = true;
+  if (GrpLayerInx != 0) {
+    OLED->setTypeB();
+    ButtonSeq_A = std::make_shared<PanelButton>(100, 160, 100, 18, QStringLiteral("SEQUENCER A"),
+                                                 carvelle::Command::kShowSequencerA);
+    ButtonSeq_B = std::make_shared<PanelButton>(100, 200, 100, 18, QStringLiteral("SEQUENCER B"),
+                                                 carvelle::Command::kShowSequencerB);
+    return;
+  }
+  OLED->setTypeA();
+  Zones = std::make_shared<KeyZonePicture>(16, 244, 253, 28, true);
+  sControl = std::make_shared<PanelSwitch>(34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
+                                                  QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);
+  AppendList({kABMode, kSplitPoint, kVoices});
+}
+
+void GroupPanel::DrawLcdGround() {
+  const QSize size = KindSize();
+  ImgGroupLcd(*bgh, 0, 0, size.width(), size.height());
+  if (GrpLayerInx != 0) {
+    if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
+    if (ButtonSeq_B) ButtonSeq_B->draw_button(*bgh, true);
+    if (OLED) OLED->Render(*bgh);
+    return;
+  }
+  bgh->setPen(carvelle::Rgb(0xFFFFFF));
+  const ParameterWidget* split = Param(kSplitPoint);
+  const ParameterWidget* voices = Param(kVoices);
+  const ParameterWidget* mode = Param(kABMode);
+  if (split != nullptr) {
+    bgh->setFont(TextFont(10));
+    carvelle::DrawTextAt(*bgh, split->Left - 66, split->Top + 12, split->Caption);
+  }
+  if (voices != nullptr && mode != nullptr) {
+    bgh->setFont(TextFont(11));
+    carvelle::DrawTextAt(*bgh, voices->Left + 40, mode->Top + 40, QStringLiteral("16 Voices"));
+  }
+  bgh->drawImage(16, 94, LcdLogo());
+  if (sControl) sControl->Paint(*bgh);
+  bgh->setFont(TextFont(11));
+  bgh->setPen(carvelle::Rgb(0xFFFFFF));
+  carvelle::DrawTextAt(*bgh, 60, 314, QStringLiteral("Layer A-B Sync "));
+  SyncSetValue(false);
+  // What the display and the key zones were last given.
+  if (OLED) OLED->Render(*bgh);
+  if (Zones) Zones->Paint(*bgh, ScaleWN);
+}
+
+// Two rows of ground tiles and dark bands along the top, the bottom and the
+// left edge. Only `top` and `width` are used: the height is always 344.
+void GroupPanel::ImgGroupLcd(QPainter& g, int /*left*/, int top, int width, int /*height*/) {
+  for (int x = 0; x < width; x += kTileWidth) {
+    g.drawImage(x, 0, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
+    g.drawImage(x, kTileHeight, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
+  }
+  const QColor band = carvelle::Rgb(kBandColour);
+  g.fillRect(0, top, width, 6, band);
+  g.fillRect(0, top + 341, width, 3, band);
+  g.fillRect(0, top, 10, kHeight, band);
+}
+
+void GroupPanel::SetLcd(const QString& name, const QString& category, const QString& number) {
+  NeedPicture();
+  if (!OLED) return;
+  OLED->setLCD(name, category, number);
+  RenderLCD();
+}
+
+void GroupPanel::SetProg(const QString& text) {
+  NeedPicture();
+  if (!OLED) return;
+  OLED->setProg(text);
+  RenderLCD();
+}
+
+// The program display and the key zones are drawn from what was last
+// given, not from the edit buffer: a panel without a picture keeps them in
+// the display and the key zones, and its picture, when made, draws them.
+void GroupPanel::RenderLCD() {
+  NeedPicture();
+  if (!OLED || !bgh) return;
+  OLED->Render(*bgh);
+  if (isVisible) reDrawRect(OLED->Left, OLED->Top, OLED->Width, OLED->Height, false);
+}
+
+void GroupPanel::SLCDClick() {
+  if (!OLED) return;
+  emit RenameRequested(OLED->RenameCode());
+}
+
+void GroupPanel::ZoneSSetValue(int left_key, int right_key) {
+  NeedPicture();
+  if (GrpLayerInx != 0 || !Zones) return;
+  if (!bgh) {
+    Zones->SetKeys(left_key, right_key);
+    return;
+  }
+  Zones->SetKeyZone(left_key, right_key, *bgh, ScaleWN);
+  if (isVisible) reDrawRect(Zones->Left, Zones->Top, Zones->Width, Zones->Height, false);
+}
+
+void GroupPanel::ZoneSClick() {
+  if (GrpLayerInx != 0) return;
+  const QRect main = window()->geometry();
+  emit SplitWindowRequested(main.left() + kSplitWindowDx, main.top() + kSplitWindowDy);
+}
+
+void GroupPanel::SControlSetValue(int layer) {
+  NeedPicture();
+  if (GrpLayerInx != 0 || !sControl) return;
+  if (!bgh) {  // the picture, when made, shows the value
+    sControl->set_Value(layer, false);
+    return;
+  }
+  sControl->setValue(*bgh, layer, false);
+  if (isVisible) reDrawRect(sControl->Left, sControl->Top, sControl->Width, sControl->Height, false);
+}
+
+void GroupPanel::SControlClick() {
+  if (GrpLayerInx != 0 || !sControl) return;
+  ProgramParameters::SetCurrentLayer(sControl->Value != 0 ? 0 : 1, true);
+}
+
+// A pressed button looks pressed and keeps the mouse, so that its release
+// comes back here.
+bool GroupPanel::PressButton(PanelButton& button, int x, int y) {
+  if (!button.isMe(x, y)) return false;
+  if (bgh && button.draw_button(*bgh, isVisible)) {
+    reDrawRect(button.Left, button.Top, button.Width, button.Height, false);
+  }
+  return true;
+}
+
+// A release on a button runs its command; a pressed button looks up again
+// wherever the release is.
+void GroupPanel::ReleaseButton(PanelButton& button, int x, int y) {
+  if (button.isMe(x, y)) button.Action();
+  if (!button.ButDown) return;
+  button.ButDown = false;
+  if (bgh && button.draw_button(*bgh, isVisible)) {
+    reDrawRect(button.Left, button.Top, button.Width, button.Height, false);
+  }
+}
+
+std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
+  if (GroupType == kSequencerKind) {
+    if (ButtonSeq_A && PressButton(*ButtonSeq_A, x, y)) return true;
+    if (SeqPolyBut && SeqPolyBut->IsMe(x, y)) {
+      SeqPolyButClick();
+      return false;
+    }
+    return std::nullopt;
+  }
+  if (GroupType != kDisplayKind) return std::nullopt;
+  if (GrpLayerInx == 0) {
+    if (Zones && Zones->IsMe(x, y)) {
+      ZoneSClick();
+      return false;
+    }
+    if (sControl && sControl->IsMe(x, y)) {
+      SControlClick();
+      return false;
+    }
+    if (OLED && OLED->IsMe(x, y)) {
+      SLCDClick();
+      return false;
+    }
+    if (LayerSyncIsMe(x, y)) {
+      ParSyncClick();
+      return false;
+    }
+    return std::nullopt;
+  }
+  if (OLED && OLED->IsMe(x, y)) {
+    SLCDClick();
+    return false;
+  }
+  if (ButtonSeq_A && PressButton(*ButtonSeq_A, x, y)) return true;
+  if (ButtonSeq_B && PressButton(*ButtonSeq_B, x, y)) return true;
+  return std::nullopt;
+}
+
+void GroupPanel::ReleaseDrawnControls(int x, int y) {
+  if (GroupType == kSequencerKind) {
+    if (ButtonSeq_A) ReleaseButton(*ButtonSeq_A, x, y);
+    return;
+  }
+  if (GroupType != kDisplayKind || GrpLayerInx == 0) return;
+  if (ButtonSeq_A) ReleaseButton(*ButtonSeq_A, x, y);
+  if (ButtonSeq_B) ReleaseButton(*ButtonSeq_B, x, y);
+}

@@ -1,0 +1,99 @@
+// The sequencer panel: its on/off switch (one state for the whole
+// program), the "EDIT" button that shows the sequence length, the
+// miniature of the layer's sequence and the play-step cursor.
+
+#include "model/PianoRollModel.h"
+#include "model/ProgramParameters.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/editor/PanelButton.h"
+#include "ui/editor/PanelSwitch.h"
+
+namespace {
+
+// The miniature's top-left corner; one step is 6 pixels wide.
+constexpr int kMiniatureLeft = 30;
+constexpr int kMiniatureTop = 60;
+constexpr int kStepWidth = 6;
+constexpr int kCursorSize = 2;
+constexpr unsigned kCursorOn = 0xE2B11D;
+constexpr unsigned kCursorOff = 0x2A2A2A;
+// The switch's own NRPN number; the panel never sends it (the sequencer's
+// message is 4188, sent by ProgramParameters::SetSequencerOnOff).
+constexpr int kSwitchNrpn = 5000;
+
+}  // namespace
+
+void GroupPanel::MakeSeqControls() {
+  SeqPolyBut = std::make_shared<PanelSwitch>(40, 14, 28, 20, PanelSwitch::kLedSwitch, 0, QString(), 0,
+                                                    1, kSwitchNrpn, true);
+  if (bgh) SeqPolyBut->Paint(*bgh);
+  ButtonSeq_A = std::make_shared<PanelButton>(96, 16, 80, 18, QStringLiteral("EDIT"),
+                                               GrpLayerInx == 0 ? carvelle::Command::kShowSequencerA
+                                                                : carvelle::Command::kShowSequencerB);
+  // Drawn only on a shown panel; the first refresh draws it with the length.
+  if (bgh) ButtonSeq_A->draw_button(*bgh, isVisible);
+}
+
+QString GroupPanel::StepsCaption(int len) {
+  if (len == 0) return QStringLiteral("1 STEP");
+  return QString::number(len + 1) + QStringLiteral(" STEPS");
+}
+
+void GroupPanel::ParamSSetGroupSeq() {
+  PianoRollModel* model = SeqX_Module::State().SEQ_EDIT.get();
+  if (model != nullptr && ButtonSeq_A) {
+    ButtonSeq_A->Caption = StepsCaption(model->SequencerLen(GrpLayerInx, 0));
+  }
+  if (bgh) {
+    if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
+    // Paints over any cursor dot as well.
+    if (model != nullptr) model->Surface(GrpLayerInx).PaintSequencer(*bgh, kMiniatureLeft, kMiniatureTop, 0, 0);
+  }
+  reDraw(false);
+}
+
+void GroupPanel::SeqPolyButClick() {
+  if (!SeqPolyBut) return;
+  ProgramParameters::SetSequencerOnOff(GrpLayerInx, SeqPolyBut->Value == 0 ? 1 : 0, true);
+}
+
+void GroupPanel::SeqPolyButSet(int state) {
+  NeedPicture();
+  if (!SeqPolyBut) return;
+  if (!bgh) {  // the picture, when made, shows the state
+    SeqPolyBut->set_Value(state != 0 ? 1 : 0, false);
+    return;
+  }
+  SeqPolyBut->setValue(*bgh, state != 0 ? 1 : 0, false);
+  reDrawRect(SeqPolyBut->Left, SeqPolyBut->Top, SeqPolyBut->Width, SeqPolyBut->Height, false);
+}
+
+void GroupPanel::PaintSeqPlay() {}
+
+int GroupPanel::CursorX(int step) { return kStepWidth * step + kMiniatureLeft; }
+
+void GroupPanel::RunnerPulse(int step) {
+  NeedPicture();
+  // Before the first step no dot has been drawn: there is nothing to take
+  // away (x 0 would paint over the panel's frame).
+  if (run_mLeft != 0) RunnerOff(run_mLeft);
+  run_mLeft = CursorX(step);
+  runner_ON(run_mLeft);
+}
+
+void GroupPanel::runner_Stop() {
+  NeedPicture();
+  if (run_mLeft != 0) RunnerOff(run_mLeft);
+}
+
+void GroupPanel::runner_ON(int x) { PaintCursor(x, kCursorOn); }
+void GroupPanel::RunnerOff(int x) { PaintCursor(x, kCursorOff); }
+
+// The dot is painted into the panel's picture; a removed one is painted
+// in the off colour, not restored from the miniature.
+void GroupPanel::PaintCursor(int x, unsigned rgb) {
+  NeedPicture();
+  if (!bgh) return;
+  bgh->fillRect(x, kMiniatureTop, kCursorSize, kCursorSize, QColor::fromRgb(rgb));
+  reDrawRect(x, kMiniatureTop, kCursorSize, kCursorSize, false);
+}

@@ -1,0 +1,78 @@
+#include "ui/editor/KeyZonePicture.h"
+
+#include <QPainter>
+
+#include "pictures/Pictures.h"
+
+namespace {
+
+// x of a key's left edge inside its octave, by key mod 12 (0 is a C).
+constexpr int kLeftEdge[12] = {0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25};
+// Where a range ending before that key stops inside its octave: for a C
+// the range ends at the octave's start, so the C itself is not lit.
+constexpr int kRightEdge[12] = {0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26};
+
+int KeyX(int key, const int (&edges)[12]) {
+  // Keys are MIDI notes 0..127; the tables want a non-negative key.
+  if (key < 0) return 0;
+  return (key / 12) * KeyZonePicture::kOctaveWidth + edges[key % 12];
+}
+
+}  // namespace
+
+KeyZonePicture::KeyZonePicture(int left, int top, int /*width*/, int /*height*/, bool visible)
+    : Top(top), Left(left), Visible(visible), ImageX(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+  ImageX.fill(Qt::transparent);
+}
+
+bool KeyZonePicture::LitColumns(int keyL, int keyR, int* lx, int* rx) {
+  *lx = KeyX(keyL, kLeftEdge);
+  *rx = KeyX(keyR, kRightEdge);
+  return keyR >= keyL && *rx - *lx >= 1;
+}
+
+QImage KeyZonePicture::MakeZones() const {
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.drawImage(0, 0, uOct127drk());
+  int lx = 0;
+  int rx = 0;
+  if (LitColumns(KeyL, KeyR, &lx, &rx)) {
+    p.drawImage(QPoint(lx, 0), uOct127(), QRect(lx, 0, rx - lx, kHeight));
+  }
+  return image;
+}
+
+void KeyZonePicture::Draw(QPainter& g, double scale) const {
+  const int w = int(Width * scale);
+  const int h = int(Height * scale);
+  const QPoint at(int(Left * scale), int(Top * scale));
+  if (w == Width && h == Height) {
+    g.drawImage(at, ImageX);
+  } else if (w > 0 && h > 0) {
+    g.drawImage(at, ImageX.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+}
+
+void KeyZonePicture::SetKeys(int left_key, int right_key) {
+  KeyL = left_key;
+  KeyR = right_key;
+  mValueL = left_key;
+  mValueR = right_key;
+  if (Visible) ImageX = MakeZones();
+}
+
+void KeyZonePicture::SetKeyZone(int left_key, int right_key, QPainter& g, double scale) {
+  SetKeys(left_key, right_key);
+  Paint(g, scale);
+}
+
+void KeyZonePicture::Paint(QPainter& g, double scale) const {
+  if (!Visible) return;
+  Draw(g, scale);
+}
+
+bool KeyZonePicture::IsMe(int x, int y) const {
+  return Visible && Left < x && x < Left + Width && Top < y && y < Top + Height;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+// The key-zone picture of the display panel: a dark keyboard of 253 x 18
+// pixels with the keys of a range lit (the keys below the split point).
+// A plain object of its host panel: it draws into the painter the host
+// passes and answers hit tests in the host's coordinates.
+class KeyZonePicture {
+ public:
+  static constexpr int kWidth = 253;
+  static constexpr int kHeight = 18;
+  // One octave is 25 pixels, C first.
+  static constexpr int kOctaveWidth = 25;
+
+  // The size is 253 x 18 whatever `width` and `height` say.
+  KeyZonePicture(int left, int top, int width, int height, bool visible);
+
+  // The lit columns for keys keyL up to (not including) keyR: *lx .. *rx - 1
+  // of the picture. False when nothing is lit (keyR below keyL, or a range
+  // under one pixel).
+  static bool LitColumns(int keyL, int keyR, int* lx, int* rx);
+  // The picture for the current range: the dark keyboard with the lit
+  // columns copied from the light one.
+  QImage MakeZones() const;
+
+  // Sets the range and, when visible, composes the picture; draws nothing.
+  void SetKeys(int left_key, int right_key);
+  // Sets the range and, when visible, composes the picture and draws it at
+  // (Left, Top) x scale, scaled by `scale` with smoothing.
+  void SetKeyZone(int left_key, int right_key, QPainter& g, double scale);
+  // Draws the current range again (nothing while invisible).
+  void Paint(QPainter& g, double scale) const;
+  // Strictly inside the picture while visible.
+  bool IsMe(int x, int y) const;
+
+  int KeyL = 0;
+  int KeyR = 0;
+  int mValueR = 0;
+  int mValueL = 0;
+  int Width = kWidth;
+  int Height = kHeight;
+  int Top = 0;
+  int Left = 0;
+  bool Visible = true;
+  QImage ImageX;
+
+ private:
+  void Draw(QPainter& g, double scale) const;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "model/Command.h"
+
+class QPainter;
+
+// A drawn push button of a group panel with a caption and a command: the
+// "EDIT" button of the sequencer panel and "SEQUENCER A" / "SEQUENCER B" of
+// the layer-B display panel, each showing the sequencer window of a layer.
+// The host marks it down on a press, draws it, and runs Action on a release
+// inside it.
+class PanelButton {
+ public:
+  PanelButton(int left, int top, int width, int height, const QString& caption,
+               carvelle::Command command);
+
+  // The button's picture in its state: the skin, darker while ButDown, and
+  // the caption centred.
+  QImage Picture() const;
+  // Draws the picture at (Left, Top) when `show`; returns `show`.
+  bool draw_button(QPainter& g, bool show) const;
+  // Bounds included: Left <= x <= Left + Width, Top <= y <= Top + Height.
+  bool Contains(int x, int y) const;
+  // Contains; a hit also marks the button down.
+  bool isMe(int x, int y);
+  // Sends the button's command to the main window (carvelle::SendCommand).
+  void Action() const;
+
+  int Left = 0, Top = 0, Height = 0, Width = 0;
+  bool ButDown = false;
+  carvelle::Command command;
+  QString Caption;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+// A drawn switch of a group panel: a rectangular LED (35 x 22) with its
+// caption to the right, bound to an NRPN number ("Edit Layer B" on the
+// display panel, the sequencer's on/off switch). A plain object of its host
+// panel, which passes the painter and asks for hits.
+class PanelSwitch {
+ public:
+  static constexpr int kLedSwitch = 1;  // the only kind that draws
+
+  PanelSwitch(int left, int top, int width, int height, int kind, int param, const QString& caption,
+                     int min, int max, int nrpn, bool visible);
+
+  // Redraws the picture's ground and, for an LED switch, the caption at
+  // (42, 14).
+  void SetCaption(const QString& text);
+  // Draws the LED for Value into the picture: 0 off, 1 on; any other value
+  // keeps the LED last drawn.
+  void draw_Led();
+  // Draws the picture at (Left, Top); nothing while invisible.
+  void Paint(QPainter& g) const;
+  // Strictly inside the rectangle while visible.
+  bool IsMe(int x, int y) const;
+  // Takes the value; with `send` and an NRPN number of 0 or more the
+  // instrument is told; then draws into `g`.
+  void setValue(QPainter& g, int value, bool send);
+  // The same without drawing into a host.
+  void set_Value(int value, bool send);
+
+  int Width = 0, Height = 0, Top = 0, Left = 0;
+  bool Visible = true;
+  QImage ImageX;
+  int Value = 0;
+  QString Caption;
+  int min = 0, max = 0;
+  int CntType = 0;
+  int nrpn = -1;
+  int Param = 0;
+};

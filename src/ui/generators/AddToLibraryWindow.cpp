@@ -1,0 +1,116 @@
+#include "ui/generators/AddToLibraryWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/CategoryNames.h"
+#include "model/Command.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/NewLibrary_Module.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+constexpr int kLastNamedCategory = 30;
+QString ReceiverCode() { return QStringLiteral("AP"); }
+
+}  // namespace
+
+AddToLibraryWindow& AddToLibraryWindow::Get() {
+  return carvelle::SingleWindow<AddToLibraryWindow>::Get([] { return new AddToLibraryWindow(); });
+}
+
+AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      s_text_(new QLabel(QStringLiteral("Add To Librarian:"), this)),
+      e_text_(new QLineEdit(this)),
+      categ1_(new QLabel(QStringLiteral("Program Category:"), this)),
+      categ_(new QLabel(QStringLiteral("Category"), this)),
+      push_button1_(new QPushButton(QStringLiteral("Cancel"), this)),
+      push_button2_(new QPushButton(QStringLiteral("OK"), this)) {
+  setObjectName(QStringLiteral("AddToWin"));
+  setWindowTitle(QString());
+  setFixedSize(kWidth, kHeight);
+  s_text_->setGeometry(42, 8, 209, 20);
+  e_text_->setGeometry(42, 29, 209, 23);
+  e_text_->setFont(QFont(QFont().defaultFamily(), 12));
+  e_text_->setStyleSheet(QStringLiteral("background: white; color: black; border: 1px solid gray;"));
+  categ1_->setGeometry(40, 55, 111, 20);
+  categ_->setGeometry(163, 55, 108, 20);
+  QFont bold = categ_->font();
+  bold.setBold(true);
+  categ_->setFont(bold);
+  // On a dark ground the palette's own text colour reads; dark blue would not.
+  const bool dark = palette().color(QPalette::Window).lightness() < 128;
+  if (!dark) categ_->setStyleSheet(QStringLiteral("color: #000040;"));
+  const QFont arial(QStringLiteral("Liberation Sans"), 11);
+  push_button1_->setGeometry(71, 83, 69, 22);
+  push_button2_->setGeometry(152, 83, 69, 22);
+  for (QPushButton* button : {push_button1_, push_button2_}) {
+    button->setFont(arial);
+    button->setAutoDefault(false);
+  }
+  push_button2_->setDefault(true);
+  categ_->installEventFilter(this);
+  categ1_->installEventFilter(this);
+  connect(push_button1_, &QPushButton::clicked, this, [this] { close(); });
+  connect(push_button2_, &QPushButton::clicked, this, [this] { OK(); });
+  Declaration_Module::SetCategoryReceiver(ReceiverCode(), [this](int category) { SetCategory(category); });
+}
+
+void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
+  atl_ = ProgramRecord{};
+  atl_.SetData(program.getData());
+  s_text_->setText(QStringLiteral("Add To Librarian:"));
+  // A category byte the library has no name for starts at category 0.
+  const int category = atl_.Cat();
+  SetCategory(category <= kLastNamedCategory ? category : 0);
+  e_text_->setText(atl_.trimName().trimmed());
+  categ_->setVisible(true);
+  show();
+  Declaration_Module::CenterWithSize(this);
+  raise();
+  activateWindow();
+  e_text_->setFocus();
+}
+
+void AddToLibraryWindow::SetCategory(int category) {
+  categ_x_ = category;
+  categ_->setText(carvelle::CategoryName(category));
+}
+
+void AddToLibraryWindow::PopCatAP() { Declaration_Module::PopCatMenu(ReceiverCode(), 0, 0); }
+
+void AddToLibraryWindow::OK() {
+  if (!isVisible()) return;  // one entry per opening
+  atl_.SetNameA(e_text_->text());
+  atl_.SetCat(categ_x_);
+  QByteArray record = atl_.getData();
+  if (NewLibrary_Module::State().PLIB.AddItem(record, categ_x_)) NewLibrary_Module::State().PLIB.Current_Cat = categ_x_;
+  // The library list lives in the bank manager, which opens to show it.
+  carvelle::SendCommand(carvelle::Command::kShowBankManager);
+  close();
+}
+
+void AddToLibraryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    OK();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {  // no button answers Escape
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool AddToLibraryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == categ_ || watched == categ1_) && event->type() == QEvent::MouseButtonPress) {
+    PopCatAP();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

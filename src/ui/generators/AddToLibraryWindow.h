@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include "model/ProgramRecord.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The small floating window that names a copy of a program and picks its
+// library category before the copy is added to the library. It does not
+// block: the edit buffer may change while it is open without reaching the
+// copy. One at a time (AddToLibraryWindow::Get); OK adds and closes, Cancel closes.
+// Return presses OK; no button answers Escape.
+class AddToLibraryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 291;
+  static constexpr int kHeight = 110;
+
+  // The window, created (hidden) on first use.
+  static AddToLibraryWindow& Get();
+
+  // Prepares the window for a copy of `program` (name without surrounding
+  // blanks, its category) and shows it centred on the screen. A second call
+  // while it is open starts over from the new program.
+  void AddToLib(const ProgramRecord& program);
+  // The category menu (categories 0..29 by their library names).
+  void PopCatAP();
+
+  const ProgramRecord& ATL() const { return atl_; }
+  int categX() const { return categ_x_; }
+  QLineEdit* EText() const { return e_text_; }
+  QLabel* Categ() const { return categ_; }
+  QLabel* Categ1() const { return categ1_; }
+  QPushButton* PushButton1() const { return push_button1_; }  // Cancel
+  QPushButton* PushButton2() const { return push_button2_; }  // OK
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit AddToLibraryWindow(QWidget* parent = nullptr);
+  void SetCategory(int category);
+  void OK();
+
+  ProgramRecord atl_;
+  int categ_x_ = 0;
+  QLabel* s_text_;
+  QLineEdit* e_text_;
+  QLabel* categ1_;
+  QLabel* categ_;
+  QPushButton* push_button1_;
+  QPushButton* push_button2_;
+};

@@ -1,0 +1,327 @@
+#include "ui/generators/MorpherPanel.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferRequests.h"
+#include "services/GeneratorEngine.h"
+#include "services/Morphing.h"
+#include "services/ProgramExchange.h"
+#include "services/Window_Menus.h"
+#include "ui/generators/AddToLibraryWindow.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/generators/GeneratorPanelHooks.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/ProgramPickers.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+#include "ui/widgets/TextLabel.h"
+
+namespace {
+
+// The morpher's own exclusions on top of the table's exempt rows.
+constexpr int kMorpherExcluded[] = {59, 60};
+// The first showing's morph: F1 slot 50 to F1 slot 93 at 41 %.
+constexpr int kFirstBank = 4, kFirstA = 50, kFirstB = 93, kFirstPosition = 41, kFirstPad = 1;
+constexpr int kGridTop = 266;
+
+// A canvas that shows a picture the panel keeps, unscaled at (0, 0).
+class PictureCanvas : public QWidget {
+ public:
+  PictureCanvas(QWidget* parent, const QImage& picture) : QWidget(parent), picture_(picture) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    // Black until the graph is first drawn.
+    if (picture_.isNull()) {
+      g.fillRect(rect(), Qt::black);
+    } else {
+      g.drawImage(0, 0, picture_);
+    }
+  }
+
+ private:
+  const QImage& picture_;
+};
+
+TextLabel* NewLabel(QWidget* parent, int left, int top) {
+  auto* label = new TextLabel(parent);
+  label->setGeometry(left, top, 163, 16);
+  label->setText(QStringLiteral("Morph"));
+  label->setFont(carvelle::SystemFont(12, true));
+  label->setStyleSheet(QStringLiteral("color: #F7F7F7; background: transparent;"));
+  return label;
+}
+
+// Shows `text` whole in `label`: a long program name makes the font smaller,
+// down to 8 pixels.
+void SetFittedText(QLabel* label, const QString& text) {
+  int size = 12;
+  while (size > 8 && QFontMetrics(carvelle::SystemFont(size, true)).horizontalAdvance(text) > label->width()) --size;
+  label->setFont(carvelle::SystemFont(size, true));
+  label->setText(text);
+}
+
+}  // namespace
+
+MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
+  resize(kDesignWidth, kDesignHeight);
+  setFocusPolicy(Qt::ClickFocus);
+  // The graph's picture is made when the graph is first drawn.
+  mrpi_ = new PictureCanvas(this, mrph_back_);
+  mrpi_->setObjectName(QStringLiteral("MRPI"));
+  mrpi_->setGeometry(10, 10, kGraphWidth, kGraphHeight);
+
+  scr_ = new LscrollClass(this);
+  scr_->setObjectName(QStringLiteral("SCR"));
+  scr_->setGeometry(172, 150, 280, 16);
+  scr_->Orient = 1;
+  scr_->Max = 100;
+  scr_->LargeChange = 10;
+  scr_->Value = 0;
+  scr_->GetCaption = [this] { return QStringLiteral("%1 %").arg(scr_->Value); };
+  connect(scr_, &LscrollClass::Changed, this, [this] { ScrChanged(); });
+
+  prga_ = new ProgramGridCanvas(this);
+  prgb_ = new ProgramGridCanvas(this);
+  for (ProgramGridCanvas* grid : {prga_, prgb_}) {
+    grid->setGeometry(grid == prga_ ? 10 : 407, kGridTop, 210, 222);
+    ProgramPickers::SetUp(*grid);
+  }
+  prga_->setObjectName(QStringLiteral("PrGA"));
+  prgb_->setObjectName(QStringLiteral("PrGB"));
+  connect(prga_, &ProgramGridCanvas::ValueChanged, this,
+          [this](int) { SetPrograms(reset_m_->Value ? 0 : static_cast<int>(scr_->Value)); });
+  connect(prgb_, &ProgramGridCanvas::ValueChanged, this,
+          [this](int) { SetPrograms(reset_d_->Value ? 100 : static_cast<int>(scr_->Value)); });
+
+  for (int i = 0; i < 12; ++i) {
+    const int top = 174 + 21 * (i / 4);
+    NewBankButton(but_a_, prga_, i, 10 + 53 * (i % 4), top, 50);
+    const int left_b = i == 11 ? 566 : 407 + 53 * (i % 4) - (i % 4 == 3 ? 1 : 0);
+    NewBankButton(but_b_, prgb_, i, left_b, top, 50);
+  }
+  NewBankButton(but_a_, prga_, ProgramPickers::kArps, 10, 237, 50);
+  NewBankButton(but_a_, prga_, ProgramPickers::kByCategory, 63, 237, 80);
+  NewBankButton(but_b_, prgb_, ProgramPickers::kArps, 407, 237, 50);
+  NewBankButton(but_b_, prgb_, ProgramPickers::kByCategory, 460, 237, 80);
+
+  label_t_ = NewLabel(this, 232, 174);
+  label_m_ = NewLabel(this, 232, 195);
+  label_b_ = NewLabel(this, 232, 218);
+
+  reset_m_ = new PlainLedCheck(this);
+  reset_d_ = new PlainLedCheck(this);
+  for (PlainLedCheck* box : {reset_m_, reset_d_}) {
+    box->setGeometry(box == reset_m_ ? 155 : 551, 239, 64, 13);
+    box->GroupType = 1;
+    box->tSize = 11;
+    box->fcolor = carvelle::Rgb(0xFFFFFF);
+    box->Value = true;
+  }
+  reset_m_->setObjectName(QStringLiteral("ResetMBut"));
+  reset_d_->setObjectName(QStringLiteral("ResetDBut"));
+  reset_m_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 0%"));
+  reset_d_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 100%"));
+
+  pad_c_ = new PadControl(this, carvelle::PadKind::kMorpher);
+  pad_c_->setObjectName(QStringLiteral("PadC"));
+  pad_c_->setGeometry(223, 270, 180, 380);
+
+  gft_ = new GeneratorFilterPanel(this);
+  gft_->setObjectName(QStringLiteral("GFT"));
+  gft_->setGeometry(628, 28, 383, 620);
+  connect(gft_, &GeneratorFilterPanel::OpenMe, this, [this] { GftOpenMe(); });
+  connect(gft_, &GeneratorFilterPanel::Changed, this,
+          [this] { SetPrograms(static_cast<int>(scr_->Value)); });
+  gft_->Open();
+
+  but_add_ = new CommandButton(this);
+  but_add_->setObjectName(QStringLiteral("BUT_ADD1"));
+  but_add_->setGeometry(628, 4, 92, 16);
+  connect(but_add_, &CommandButton::OpenMe, this,
+          [this] { but_add_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202); });
+  connect(but_add_, &CommandButton::Changed, this,
+          [] { AddToLibraryWindow::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
+  but_write_ = new CommandButton(this);
+  but_write_->setObjectName(QStringLiteral("BUT_WRITE1"));
+  but_write_->setGeometry(723, 4, 92, 16);
+  connect(but_write_, &CommandButton::OpenMe, this,
+          [this] { but_write_->SetMe(QStringLiteral("Write"), CommandButton::kRaiseChanged, 202); });
+  connect(but_write_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToWRITE(); });
+
+  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratorEngine::kMorpherCode);
+  // The background picture is made at the first paint (paintEvent): the
+  // view opens hidden.
+}
+
+MorpherPanel::~MorpherPanel() = default;
+
+CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array, ProgramGridCanvas* grid, int index,
+                                   int left, int top, int width) {
+  auto* button = new CommandButton(this, index);
+  button->setObjectName(QStringLiteral("%1_%2").arg(grid == prga_ ? "BUT_A" : "BUT_B").arg(index));
+  button->setGeometry(left, top, width, 18);
+  connect(button, &CommandButton::OpenMe, this, [button, index] {
+    button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
+    button->Caption = ProgramPickers::ButtonCaption(index);
+  });
+  connect(button, &CommandButton::Changed, this, [grid, index] { ProgramPickers::Fill(*grid, index); });
+  array[index] = button;
+  return button;
+}
+
+CommandButton* MorpherPanel::ButA(int index) const {
+  const auto found = but_a_.find(index);
+  return found == but_a_.end() ? nullptr : found->second;
+}
+
+CommandButton* MorpherPanel::BUT_B(int index) const {
+  const auto found = but_b_.find(index);
+  return found == but_b_.end() ? nullptr : found->second;
+}
+
+void MorpherPanel::OpenMe() {
+  Loaded = true;
+  graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
+  ProgramExchange::PopulateBank(0, *prga_);
+  ProgramExchange::PopulateBank(kFirstBank, *prgb_);
+  // Built and drawn, not sent: the edit buffer stays the user's.
+  quiet_ = true;
+  SetMorphPreset(kFirstBank, kFirstA, kFirstBank, kFirstB, kFirstPosition, kFirstPad);
+  quiet_ = false;
+}
+
+void MorpherPanel::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position,
+                                 int pad_preset) {
+  ProgramExchange::PopulateBank(bank_a, *prga_);
+  ProgramExchange::PopulateBank(bank_b, *prgb_);
+  prga_->Row = row_a;
+  prgb_->Row = row_b;
+  SetPrograms(0);
+  if (position == scr_->Value) {
+    ScrChanged();
+  } else {
+    scr_->SetPosition(position);
+  }
+  prga_->update();
+  prgb_->update();
+  pad_c_->SetPreset(pad_preset);
+}
+
+void MorpherPanel::SetPrograms(int position) {
+  const ProgramRecord* a = ProgramPickers::Selected(*prga_);
+  const ProgramRecord* b = ProgramPickers::Selected(*prgb_);
+  // A slot without a program builds nothing: the morph, the labels and the
+  // edit buffer stay as they were.
+  if (a == nullptr || b == nullptr || !a->OK() || !b->OK()) return;
+  GeneratorEngine& gen = gft_->GenObj();
+  gen.MOM_PRG = ProgramRecord();
+  gen.MOM_PRG.CopyFrom(*a);
+  gen.DAD_PRG = ProgramRecord();
+  gen.DAD_PRG.CopyFrom(*b);
+  if (!gen.MorphFunction()) return;
+  const size_t ra = static_cast<size_t>(prga_->Row), rb = static_cast<size_t>(prgb_->Row);
+  SetFittedText(label_t_, Declaration_Module::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
+                               a->trimName());
+  label_m_->setText(QStringLiteral(" to -> "));
+  SetFittedText(label_b_, Declaration_Module::FormatPrg(prgb_->BN[rb], prgb_->PR[rb]) + QStringLiteral("  ") +
+                               b->trimName());
+  SlidTag = -1;
+  scr_->Value = -1;
+  scr_->SetPosition(position);
+}
+
+void MorpherPanel::QSvChange() {
+  if (scr_->Value == SlidTag || quiet_) return;
+  const int64_t step = scr_->Value;
+  if (step < 0 || step >= Morphing::kSlots ||
+      !Morphing::State().Morphers[static_cast<size_t>(step)].OK())
+    return;
+  {
+    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                            carvelle::ChangeOrigin::kShown);
+    // A sweep of the slider is one undo step: Undo gives back the program
+    // from before the morph.
+    SessionHistory::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kMorph);
+    ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+    edit.CopyFrom(Morphing::State().Morphers[static_cast<size_t>(step)]);
+    edit.SendEdit();
+  }
+  SlidTag = static_cast<int>(step);
+}
+
+void MorpherPanel::ScrChanged() {
+  QSvChange();
+  if (mrph_back_.isNull()) {
+    mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
+    mrph_back_.fill(Qt::black);
+  }
+  const auto columns = gft_->GenObj().MorphGraphColumns(static_cast<int>(scr_->Value));
+  if (columns && graph_) {
+    QPainter g(&mrph_back_);
+    graph_->Draw(g, *columns);
+  }
+  mrpi_->update();
+}
+
+void MorpherPanel::GftOpenMe() {
+  for (int row : kMorpherExcluded) gft_->MarkByCode(row, true);
+}
+
+void MorpherPanel::setBounds(int left, int top, int width, int height) {
+  if (x() != left || y() != top) move(left, top);
+  if (this->width() != width || this->height() != height) resize(width, height);
+  SetSize();
+}
+
+void MorpherPanel::SetSize() {
+  if (height() < 10) return;
+  const int h = height() - prga_->y() - 10;
+  if (h < 10) return;
+  prga_->resize(prga_->width(), h);
+  prgb_->resize(prgb_->width(), h);
+  gft_->ResizeMe(height());
+}
+
+void MorpherPanel::InitBuff() {
+  if (width() == gwidth && height() == gHeight) return;
+  buff_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32);
+  buff_.fill(Qt::black);
+  gwidth = width();
+  gHeight = height();
+  QPainter bgh(&buff_);
+  SequencerEditorState::MakeBackGround(bgh, width(), height());
+  bgh.setPen(carvelle::Rgb(0x606060));
+  bgh.setBrush(Qt::NoBrush);
+  // Outlines of w x h pixels, as the rest of the drawing code counts them.
+  bgh.drawRect(mrpi_->x() - 4, mrpi_->y() - 4, 615 - 1, 138 - 1);
+  bgh.drawRect(mrpi_->x() - 2, mrpi_->y() - 2, 611 - 1, 134 - 1);
+  bgh.setPen(carvelle::Rgb(0xF7F7F7));
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  bgh.setFont(font);
+  carvelle::DrawTextAt(bgh, reset_m_->x() + 26, reset_m_->y() + 10, QStringLiteral("Reset"));
+  carvelle::DrawTextAt(bgh, reset_d_->x() + 26, reset_d_->y() + 10, QStringLiteral("Reset"));
+}
+
+void MorpherPanel::paintEvent(QPaintEvent* /*event*/) {
+  InitBuff();
+  QPainter g(this);
+  g.drawImage(0, 0, buff_);
+}
+
+void MorpherPanel::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}

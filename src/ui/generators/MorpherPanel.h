@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "ui/generators/MorphGraph.h"
+
+class GeneratorFilterPanel;
+class PlainLedCheck;
+class CommandButton;
+class ProgramGridCanvas;
+class TextLabel;
+class LscrollClass;
+class PadControl;
+
+namespace carvelle {
+class GeneratorPanelHooks;
+}
+
+// The morpher panel, view 3 of the main window's editor area: two program
+// grids pick programs A and B, the generator builds the 101 steps from A to
+// B through the panel's exclusion filter, and a slider picks the step that
+// is sent to the instrument's edit buffer and becomes the editor's, a sweep
+// of the slider being one undo step "Morpher". The first showing builds and draws
+// the morph but sends nothing: the edit buffer and its undo history stay
+// until the user moves the slider, picks a program or changes the filter.
+class MorpherPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDesignWidth = 1012;
+  static constexpr int kDesignHeight = 632;
+  static constexpr int kGraphWidth = 607;
+  static constexpr int kGraphHeight = 130;
+
+  explicit MorpherPanel(QWidget* parent = nullptr);
+  ~MorpherPanel() override;
+
+  // First-time set-up: the graph, both grids on F1 with A = slot 50 and
+  // B = slot 93, the slider at 41, all without a send.
+  void OpenMe();
+  // Takes A and B from the grids, rebuilds the morph and sends the step at
+  // `position`. Nothing when either grid has no valid row or a program is
+  // not loaded.
+  void SetPrograms(int position);
+  // Both grids on their banks with the rows selected, the morph built and
+  // the slider at `position` (sent), and the pad on preset `pad_preset`.
+  void SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position, int pad_preset);
+  // Places the panel (only edges that differ change), then SetSize.
+  void setBounds(int left, int top, int width, int height);
+  void SetSize();
+
+  int SlidTag = 0;
+  bool Loaded = false;
+  const QImage& MrphBack() const { return mrph_back_; }  // null until first drawn
+  // The background picture and the size it was built for.
+  const QImage& BUFF() const { return buff_; }
+  int gwidth = 0;
+  int gHeight = 0;
+
+  GeneratorFilterPanel* GFT() const { return gft_; }
+  LscrollClass* SCR() const { return scr_; }
+  ProgramGridCanvas* PrGA() const { return prga_; }
+  ProgramGridCanvas* PrGB() const { return prgb_; }
+  CommandButton* ButA(int index) const;
+  CommandButton* BUT_B(int index) const;
+  PlainLedCheck* ResetMBut() const { return reset_m_; }
+  PlainLedCheck* ResetDBut() const { return reset_d_; }
+  TextLabel* mLabelT() const { return label_t_; }
+  TextLabel* mLabelM() const { return label_m_; }
+  TextLabel* mLabelB() const { return label_b_; }
+  QWidget* MRPI() const { return mrpi_; }
+  PadControl* PadC() const { return pad_c_; }
+  CommandButton* ButAdd1() const { return but_add_; }
+  CommandButton* ButWrite1() const { return but_write_; }
+  carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void InitBuff();
+  void QSvChange();
+  void ScrChanged();
+  void GftOpenMe();
+  CommandButton* NewBankButton(std::map<int, CommandButton*>& array, ProgramGridCanvas* grid, int index, int left,
+                        int top, int width);
+
+  GeneratorFilterPanel* gft_;
+  LscrollClass* scr_;
+  ProgramGridCanvas* prga_;
+  ProgramGridCanvas* prgb_;
+  std::map<int, CommandButton*> but_a_;
+  std::map<int, CommandButton*> but_b_;
+  PlainLedCheck* reset_m_;
+  PlainLedCheck* reset_d_;
+  TextLabel* label_t_;
+  TextLabel* label_m_;
+  TextLabel* label_b_;
+  QWidget* mrpi_;
+  PadControl* pad_c_;
+  CommandButton* but_add_;
+  CommandButton* but_write_;
+  QImage mrph_back_;
+  std::optional<carvelle::MorphGraph> graph_;  // made when the window opens
+  QImage buff_;
+  // While set, a slider change builds and draws but sends nothing.
+  bool quiet_ = false;
+  std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+};

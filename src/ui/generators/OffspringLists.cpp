@@ -1,0 +1,480 @@
+#include "ui/generators/OffspringLists.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
+#include "model/Question.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
+#include "services/Additions_Module.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/EditBufferRequests.h"
+#include "services/GeneratorEngine.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramExchange.h"
+#include "services/Window_Menus.h"
+#include "ui/generators/AddToLibraryWindow.h"
+#include "ui/generators/GeneratorFilterPanel.h"
+#include "ui/generators/GeneratorPanelHooks.h"
+#include "ui/generators/PadControl.h"
+#include "ui/generators/ProgramPickers.h"
+#include "ui/widgets/ArrowButton.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ProgramDragPicture.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+
+namespace carvelle {
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kNumberWidth = 45;
+constexpr int kNameWidth = 170;
+
+}  // namespace
+
+OffspringList::OffspringList(QWidget* parent) : ProgramListBox(parent) {
+  SetDefaultRowHeight(kRowHeight);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Scrolled a row at a time, so the bar beside it counts rows.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setFont(SystemFont(12));
+  setFrameShape(QFrame::Box);
+}
+
+int OffspringList::ScrollPosition() const { return verticalScrollBar()->value(); }
+
+void OffspringList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
+  Additions_Module::LibCellBack(g, cell);
+  if (selected) g.fillRect(cell, palette().color(QPalette::Highlight));
+  const int chosen = ListIndex();
+  g.setFont(font());
+  const DrawnTexts texts = CellTexts(row, selected, cell.size());
+  for (int column = 0; column < 2; ++column) {
+    g.setPen(palette().color(QPalette::Text));
+    if (TextColour) TextColour(g, row, selected ? row : chosen, column);
+    const QRectF box = texts[static_cast<size_t>(column)].box.translated(cell.topLeft());
+    g.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, texts[static_cast<size_t>(column)].text);
+  }
+}
+
+DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
+  (void)selected;
+  const QRect columns[2] = {QRect(2, 0, kNumberWidth - 2, size.height()),
+                            QRect(kNumberWidth, 0, kNameWidth, size.height())};
+  DrawnTexts texts;
+  for (int column = 0; column < 2; ++column) {
+    const QString text = CellText ? CellText(row, column) : QString();
+    const QRect& box = columns[column];
+    const int ascent = fontMetrics().ascent();
+    const double baseline = box.top() + (box.height() - fontMetrics().height()) / 2.0 + ascent;
+    texts.push_back({text, font(), palette().color(QPalette::Text), QPointF(box.left(), baseline), QRectF(box)});
+  }
+  return texts;
+}
+
+void OffspringList::EventChange() {
+  if (Change) Change();
+}
+
+bool OffspringList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
+  return DragRow && DragRow(row, mime, picture);
+}
+
+void OffspringList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
+  if (DropObject) DropObject(mime, action);
+}
+
+void OffspringList::DragEnded() {
+  if (DragDone) DragDone();
+}
+
+void OffspringList::wheelEvent(QWheelEvent* event) {
+  if (Wheel) Wheel(ScrollPosition());
+  ProgramListBox::wheelEvent(event);
+}
+
+}  // namespace carvelle
+
+namespace {
+
+constexpr int kKids = 128;
+constexpr QLatin1StringView kProgramDrag("Obj_Program");
+
+struct PickerButton {
+  int index;
+  int m_left, d_left, top, width;
+};
+constexpr PickerButton kPickerButtons[] = {
+    {0, 6, 248, 28, 50},
+    {1, 59, 301, 28, 50},
+    {2, 112, 354, 28, 50},
+    {3, 165, 407, 28, 50},
+    {4, 6, 248, 49, 50},
+    {5, 59, 301, 49, 50},
+    {6, 112, 354, 49, 50},
+    {7, 164, 407, 49, 50},
+    {8, 6, 248, 70, 50},
+    {9, 59, 301, 70, 50},
+    {10, 112, 354, 70, 50},
+    {11, 164, 408, 70, 50},
+    {ProgramPickers::kArps, 6, 248, 91, 50},
+    {ProgramPickers::kByCategory, 59, 301, 91, 76},
+    {ProgramPickers::kFromKids, 138, 380, 91, 77},
+};
+
+LscrollClass* NewBar(QWidget* parent, const QString& name, int left, int top) {
+  auto* bar = new LscrollClass(parent);
+  bar->setObjectName(name);
+  bar->setGeometry(left, top, 16, 131);
+  bar->Max = 100;
+  bar->LargeChange = 10;
+  bar->Value = 0;
+  bar->hide();
+  return bar;
+}
+
+}  // namespace
+
+OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
+  resize(kDesignWidth, kDesignHeight);
+  setFocusPolicy(Qt::ClickFocus);
+
+  top_list_ = new carvelle::OffspringList(this);
+  top_list_->setObjectName(QStringLiteral("TopList"));
+  top_list_->setGeometry(248, 314, 192, 128);
+  kids_ = new carvelle::OffspringList(this);
+  kids_->setObjectName(QStringLiteral("Kids"));
+  kids_->setGeometry(6, 314, 192, 272);
+  kids_->setAcceptDrops(false);
+  kids_->viewport()->setAcceptDrops(false);
+
+  gft_ = new GeneratorFilterPanel(this);
+  gft_->setObjectName(QStringLiteral("GFT"));
+  gft_->setGeometry(469, 28, 389, 556);
+  gft_->Open();
+
+  top_ls_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
+  kids_ls_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
+
+  prgm_ = new ProgramGridCanvas(this);
+  prgd_ = new ProgramGridCanvas(this);
+  for (ProgramGridCanvas* grid : {prgm_, prgd_}) {
+    grid->setGeometry(grid == prgm_ ? 4 : 248, 131, 210, 154);
+    ProgramPickers::SetUp(*grid);
+    connect(grid, &ProgramGridCanvas::ValueChanged, this, [this, grid](int) { ParentChosen(grid); });
+  }
+  prgm_->setObjectName(QStringLiteral("PrGM"));
+  prgd_->setObjectName(QStringLiteral("PrGD"));
+
+  for (const PickerButton& b : kPickerButtons) {
+    CommandButton* m = NewButton(but_m_, QStringLiteral("BUT_M"), b.index, b.m_left, b.top, b.width, 203);
+    CommandButton* d = NewButton(but_d_, QStringLiteral("BUT_D"), b.index, b.d_left, b.top, b.width, 203);
+    connect(m, &CommandButton::Changed, this, [this, i = b.index] { FillPicker(prgm_, i); });
+    connect(d, &CommandButton::Changed, this, [this, i = b.index] { FillPicker(prgd_, i); });
+  }
+  const char* modes[] = {"Mix", "Morph", "Mutate", "Random"};
+  const int gen_lefts[] = {6, 112, 217, 323};
+  for (int i = 0; i < 4; ++i) {
+    CommandButton* button = NewButton(but_gen_, QStringLiteral("ButGen"), i, gen_lefts[i], 2, 102, 202);
+    connect(button, &CommandButton::OpenMe, button,
+            [button, caption = QString::fromLatin1(modes[i])] { button->Caption = caption; });
+    connect(button, &CommandButton::Changed, this, [this, i] { Generate(i); });
+  }
+
+  auto_d_ = new LedCheck(this);
+  auto_d_->setObjectName(QStringLiteral("AutoD"));
+  auto_d_->setGeometry(446, 1, 156, 20);
+  auto_d_->SetCaption(QStringLiteral("Auto Audition"));
+  auto_d_->fcolor = carvelle::Rgb(0xFFFFFF);
+  auto_d_->tSize = 11;
+  auto_d_->GroupType = 1;
+  auto_d_->Value = true;
+  connect(auto_d_, &LedCheck::Clicked, this, [this] { AutoSend = !AutoSend; });
+
+  std::map<int, CommandButton*> singles;
+  but_add_ = NewButton(singles, QStringLiteral("BUT_ADD"), -1, 671, 2, 92, 202);
+  connect(but_add_, &CommandButton::OpenMe, but_add_,
+          [this] { but_add_->Caption = QStringLiteral("Add to Lib"); });
+  connect(but_add_, &CommandButton::Changed, this,
+          [] { AddToLibraryWindow::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
+  but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
+  connect(but_write_, &CommandButton::OpenMe, but_write_,
+          [this] { but_write_->Caption = QStringLiteral("Write"); });
+  connect(but_write_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToWRITE(); });
+  but_ct_ = NewButton(singles, QStringLiteral("BUT_CT"), -1, 385, 292, 49, 202);
+  but_ct_->setToolTip(QStringLiteral("Clear Top Offspring"));
+  connect(but_ct_, &CommandButton::OpenMe, but_ct_,
+          [this] { but_ct_->Caption = QStringLiteral("Clear"); });
+  connect(but_ct_, &CommandButton::Changed, this, [this] { ClearTop(); });
+
+  pad_c_ = new PadControl(this, carvelle::PadKind::kGenetics);
+  pad_c_->setObjectName(QStringLiteral("PadC"));
+  pad_c_->setGeometry(870, 100, 184, 409);
+
+  a_button_ = new ArrowButton(this);
+  a_button_->setObjectName(QStringLiteral("AButton"));
+  a_button_->setGeometry(217, 327, 28, 84);
+  a_button_->Facing = 1;
+  a_button_->hide();
+  connect(a_button_, &ArrowButton::Action, this, [this] { AButtonAction(); });
+
+  kids_->CellText = [](int row, int column) -> QString {
+    if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
+    const ProgramRecord& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(row)];
+    return kid.OK() ? kid.Name() : QString();
+  };
+  kids_->TextColour = [](QPainter& g, int row, int chosen, int column) {
+    Additions_Module::KidCellText(g, row, chosen, column);
+  };
+  kids_->Change = [this] { KidsChange(); };
+  kids_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
+    return DragRows(kids_, false, row, mime, picture);
+  };
+  kids_->Wheel = [this](int top) { kids_ls_->SetPosition(top); };
+
+  top_list_->CellText = [](int row, int column) -> QString {
+    if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
+    if (row >= Declaration_Module::State().TopKidsCount) return {};
+    return Declaration_Module::State().TopKids[static_cast<size_t>(row)].trimName();
+  };
+  top_list_->TextColour = [](QPainter& g, int row, int chosen, int column) {
+    Additions_Module::TopCellText(g, row, chosen, column);
+  };
+  top_list_->Change = [this] { TopListChange(); };
+  top_list_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
+    return DragRows(top_list_, true, row, mime, picture);
+  };
+  top_list_->DropObject = [this](const QMimeData& mime, Qt::DropAction) {
+    TopListDropObject(mime);
+  };
+  // However the list's own drag ended, dropped here, elsewhere or
+  // cancelled, the next drop onto the list is a new one.
+  top_list_->DragDone = [this] { TopList_Dragging = false; };
+  top_list_->Wheel = [this](int top) { top_ls_->SetPosition(top); };
+
+  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratorEngine::kGeneticsCode);
+  carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, this);
+}
+
+OffspringLists::~OffspringLists() {
+  if (carvelle::ProgramList(carvelle::ProgramListKind::kTopOffspring) == this)
+    carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
+}
+
+CommandButton* OffspringLists::NewButton(std::map<int, CommandButton*>& array, const QString& name, int index,
+                              int left, int top, int width, int style) {
+  auto* button = new CommandButton(this, index);
+  button->setObjectName(index >= 0 ? QStringLiteral("%1_%2").arg(name).arg(index) : name);
+  button->setGeometry(left, top, width, 18);
+  const bool picker = name == QLatin1String("BUT_M") || name == QLatin1String("BUT_D");
+  connect(button, &CommandButton::OpenMe, button, [button, style, picker, index] {
+    button->SetMe(QString(), CommandButton::kRaiseChanged, style);
+    if (picker) button->Caption = ProgramPickers::ButtonCaption(index);
+  });
+  array[index] = button;
+  return button;
+}
+
+namespace {
+CommandButton* Find(const std::map<int, CommandButton*>& array, int index) {
+  const auto found = array.find(index);
+  return found == array.end() ? nullptr : found->second;
+}
+}  // namespace
+
+CommandButton* OffspringLists::ButM(int index) const { return Find(but_m_, index); }
+CommandButton* OffspringLists::ButD(int index) const { return Find(but_d_, index); }
+CommandButton* OffspringLists::ButGen(int index) const { return Find(but_gen_, index); }
+
+void OffspringLists::OpenMe() {
+  Loaded = true;
+  ProgramExchange::PopulateBank(0, *prgm_);
+  ProgramExchange::PopulateBank(0, *prgd_);
+  top_ls_->LSB = top_list_;
+  kids_ls_->LSB = kids_;
+}
+
+void OffspringLists::setBounds(int left, int top, int width, int height) {
+  if (x() != left || y() != top) move(left, top);
+  if (this->width() != width || this->height() != height) resize(width, height);
+  setSize();
+}
+
+void OffspringLists::setSize() {
+  const int h = height();
+  if (h < 10) return;
+  const int list_h = h - kids_->y() - 20;
+  if (list_h < 10) return;
+  for (QWidget* w : {static_cast<QWidget*>(kids_), static_cast<QWidget*>(kids_ls_),
+                     static_cast<QWidget*>(top_list_), static_cast<QWidget*>(top_ls_)}) {
+    w->resize(w->width(), list_h);
+  }
+  top_ls_->SetMax();
+  kids_ls_->SetMax();
+  const int filter_h = h - gft_->y() - 20;
+  if (filter_h < 10) return;
+  gft_->ResizeMe(filter_h);
+}
+
+void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
+  ProgramPickers::Fill(*grid, index);
+  // "From Kids" refreshes the one offspring bank both pickers may show.
+  if (index == ProgramPickers::kFromKids) (grid == prgm_ ? prgd_ : prgm_)->update();
+}
+
+void OffspringLists::Audition(const ProgramRecord& program) {
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  // Programs auditioned one after another are one undo step: Undo gives
+  // back the program from before them.
+  SessionHistory::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kGenetics);
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  edit.CopyFrom(program);
+  edit.SendEdit();
+}
+
+void OffspringLists::ParentChosen(const ProgramGridCanvas* grid) {
+  if (!AutoSend) return;
+  const ProgramRecord* program = ProgramPickers::Selected(*grid);
+  if (program != nullptr && program->OK()) Audition(*program);
+}
+
+void OffspringLists::Generate(int mode) {
+  if (prgm_->Row < 0 || prgd_->Row < 0) {
+    carvelle::Tell(QStringLiteral("Please select Parent 1 and 2!"));
+    return;
+  }
+  const auto address = [](const ProgramGridCanvas* grid, int64_t* bank, int64_t* slot) {
+    const size_t r = static_cast<size_t>(grid->Row);
+    if (r >= grid->BN.size() || r >= grid->PR.size()) return false;
+    *bank = grid->BN[r];
+    *slot = grid->PR[r];
+    return true;
+  };
+  int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
+  if (!address(prgm_, &bank1, &slot1) || !address(prgd_, &bank2, &slot2) ||
+      !gft_->GenObj().GeneratePx(mode, static_cast<int>(bank1), static_cast<int>(slot1),
+                                   static_cast<int>(bank2), static_cast<int>(slot2))) {
+    // The kids and the lists stay as they were.
+    carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
+    return;
+  }
+  kids_->SetRows(kKids);
+  kids_->show();
+  kids_->setFocus();
+  a_button_->show();
+  kids_ls_->SetMax();
+}
+
+void OffspringLists::KidsChange() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  const int row = kids_->ListIndex();
+  if (row < 0 || kids_->ListCount() == 0) return;
+  kdrow = row;
+  const ProgramRecord& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(row)];
+  if (kid.OK() && AutoSend) Audition(kid);
+}
+
+void OffspringLists::TopListChange() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  const int row = top_list_->ListIndex();
+  if (row < 0 || top_list_->ListCount() == 0) return;
+  torow = row;
+  if (row >= Declaration_Module::State().TopKidsCount) return;
+  const ProgramRecord& entry = Declaration_Module::State().TopKids[static_cast<size_t>(row)];
+  if (entry.OK() && AutoSend) Audition(entry);
+}
+
+bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
+  if (!program.OK() || Declaration_Module::State().TopKidsCount >= kTopLimit) return false;
+  auto& store = Declaration_Module::State().TopKids;
+  const size_t at = static_cast<size_t>(Declaration_Module::State().TopKidsCount);
+  if (store.size() <= at) store.resize(at + 1);
+  store[at] = ProgramRecord();
+  store[at].CopyFrom(program);
+  ++Declaration_Module::State().TopKidsCount;
+  top_list_->SetRows(Declaration_Module::State().TopKidsCount);
+  top_ls_->SetMax();
+  return false;
+}
+
+void OffspringLists::AButtonAction() {
+  if (kdrow < 0 || kdrow >= kKids) return;
+  const ProgramRecord& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(kdrow)];
+  if (kid.OK()) (void)AddToTopOf(kid);
+}
+
+void OffspringLists::ClearTop() {
+  Declaration_Module::State().TopKidsCount = 0;
+  top_list_->SetRows(0);
+  top_ls_->SetMax();
+}
+
+std::vector<ProgramRecord> OffspringLists::SelectedPrograms(int /*bank*/) {
+  std::vector<ProgramRecord> programs;
+  for (int row : top_list_->SelectedRows()) {
+    if (row < Declaration_Module::State().TopKidsCount)
+      programs.push_back(Declaration_Module::State().TopKids[static_cast<size_t>(row)]);
+  }
+  return programs;
+}
+
+bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
+                          QImage& picture) {
+  if (from_top) TopList_Dragging = true;
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  library.DRAG.clear();
+  for (int i : list->SelectedRows()) {
+    const ProgramRecord* program = nullptr;
+    if (from_top) {
+      if (i < Declaration_Module::State().TopKidsCount)
+        program = &Declaration_Module::State().TopKids[static_cast<size_t>(i)];
+    } else if (i < kKids) {
+      program = &Declaration_Module::State().MW_Kid[static_cast<size_t>(i)];
+    }
+    if (program != nullptr) library.DragAddProgram(*program, false);
+  }
+  if (library.DragCount() == 0) return false;
+  mime.setText(QString(kProgramDrag));
+  picture = carvelle::ProgramDragPicture(library.DRAG, row, width(), 20);
+  return true;
+}
+
+void OffspringLists::TopListDropObject(const QMimeData& mime) {
+  if (TopList_Dragging) {
+    TopList_Dragging = false;
+    return;
+  }
+  if (mime.text() == kProgramDrag) {
+    // A copy: adding does not change the drag list.
+    const std::vector<ProgramRecord> dragged = NewLibrary_Module::State().PLIB.DRAG;
+    for (const ProgramRecord& program : dragged) (void)AddToTopOf(program);
+  }
+  top_ls_->SetMax();
+}
+
+void OffspringLists::paintEvent(QPaintEvent* /*event*/) {
+  QPainter g(this);
+  SequencerEditorState::MakeBackGround(g, width(), height());
+  g.setPen(carvelle::Rgb(0xF7F7F7));
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  g.setFont(font);
+  const std::pair<QWidget*, const char*> labels[] = {
+      {prgm_, "Mommy"}, {prgd_, "Daddy"}, {kids_, "The Kids"}, {top_list_, "Top Offspring"}};
+  for (const auto& [control, text] : labels)
+    carvelle::DrawTextAt(g, control->x() + 8, control->y() - 5, QString::fromLatin1(text));
+}
+
+void OffspringLists::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}

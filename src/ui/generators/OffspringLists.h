@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "model/ProgramRecord.h"
+#include "services/ProgramLists.h"
+#include "ui/widgets/ProgramListBox.h"
+
+class ArrowButton;
+class GeneratorFilterPanel;
+class CommandButton;
+class ProgramGridCanvas;
+class LedCheck;
+class LscrollClass;
+class PadControl;
+
+namespace carvelle {
+
+class GeneratorPanelHooks;
+
+// The two offspring lists of the genetics panel: rows numbered from 1, a
+// program name beside each, several rows selectable, rows dragged out as
+// programs. The panel supplies what a row shows and what the list does.
+class OffspringList : public ProgramListBox {
+  Q_OBJECT
+
+ public:
+  explicit OffspringList(QWidget* parent = nullptr);
+
+  void SetRows(int count) { SetRowCount(count); }
+  // Column 0 and 1 of a row.
+  std::function<QString(int row, int column)> CellText;
+  // Sets the text colour of a cell (row, the chosen row, column).
+  std::function<void(QPainter& g, int row, int chosen, int column)> TextColour;
+  std::function<void()> Change;
+  std::function<bool(int row, QMimeData& mime, QImage& picture)> DragRow;
+  std::function<void(const QMimeData& mime, Qt::DropAction action)> DropObject;
+  std::function<void()> DragDone;
+  // The top row before a wheel turn scrolls the list.
+  std::function<void(int top)> Wheel;
+  int ScrollPosition() const;
+
+ protected:
+  void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
+  DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
+  void EventChange() override;
+  bool EventDragRow(int row, QMimeData& mime, QImage& picture) override;
+  void EventDropObject(const QMimeData& mime, Qt::DropAction action) override;
+  bool AcceptsFiles(const QMimeData&) const override { return false; }
+  void DragEnded() override;
+  void wheelEvent(QWheelEvent* event) override;
+};
+
+}  // namespace carvelle
+
+// The genetics panel, view 4 of the main window's editor area: two parent
+// pickers, four breeding buttons, the 128 kids of the last breeding, the
+// "Top Offspring" the user keeps (Declaration_Module::TopKids), auditions
+// of parents, kids and kept programs through the edit buffer, and the
+// exclusion filter whose generator breeds.
+class OffspringLists : public QWidget, public carvelle::ProgramListLink {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDesignWidth = 1000;
+  static constexpr int kDesignHeight = 600;
+  // Entries 0..20000 of the top offspring.
+  static constexpr int kTopLimit = 20001;
+
+  explicit OffspringLists(QWidget* parent = nullptr);
+  ~OffspringLists() override;
+
+  // One-time preparation before the first showing.
+  void OpenMe();
+  void setBounds(int left, int top, int width, int height);
+  void setSize();
+  // Breeds 128 kids in mode 0..3 ("Mix", "Morph", "Mutate", "Random").
+  void Generate(int mode);
+  // Appends a copy of a complete program to the top offspring; nothing for
+  // an incomplete one or a full store. Always false.
+  bool AddToTopOf(const ProgramRecord& program);
+
+  // ProgramListLink (the library's drag list reaches the top offspring).
+  std::vector<ProgramRecord> SelectedPrograms(int bank) override;
+  void Append(const ProgramRecord& program) override { (void)AddToTopOf(program); }
+
+  bool Loaded = false;
+  bool AutoSend = true;
+  int64_t kdrow = 0;
+  int64_t torow = 0;
+  bool TopList_Dragging = false;
+
+  carvelle::OffspringList* TopList() const { return top_list_; }
+  carvelle::OffspringList* Kids() const { return kids_; }
+  GeneratorFilterPanel* GFT() const { return gft_; }
+  LscrollClass* TopListLS() const { return top_ls_; }
+  LscrollClass* KidsLS() const { return kids_ls_; }
+  CommandButton* ButM(int index) const;
+  CommandButton* ButD(int index) const;
+  CommandButton* ButGen(int index) const;
+  CommandButton* BUT_ADD() const { return but_add_; }
+  CommandButton* ButWrite() const { return but_write_; }
+  ProgramGridCanvas* PrGM() const { return prgm_; }
+  ProgramGridCanvas* PrGD() const { return prgd_; }
+  CommandButton* ButCt() const { return but_ct_; }
+  LedCheck* AutoD() const { return auto_d_; }
+  PadControl* PadC() const { return pad_c_; }
+  ArrowButton* AButton() const { return a_button_; }
+  carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CommandButton* NewButton(std::map<int, CommandButton*>& array, const QString& name, int index, int left,
+                    int top, int width, int style);
+  void FillPicker(ProgramGridCanvas* grid, int index);
+  void ParentChosen(const ProgramGridCanvas* grid);
+  // The program becomes the edit buffer and is sent; auditions in a row
+  // are one undo step.
+  void Audition(const ProgramRecord& program);
+  void KidsChange();
+  void TopListChange();
+  void AButtonAction();
+  void ClearTop();
+  bool DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
+                QImage& picture);
+  void TopListDropObject(const QMimeData& mime);
+
+  carvelle::OffspringList* top_list_;
+  carvelle::OffspringList* kids_;
+  GeneratorFilterPanel* gft_;
+  LscrollClass* top_ls_;
+  LscrollClass* kids_ls_;
+  std::map<int, CommandButton*> but_m_;
+  std::map<int, CommandButton*> but_d_;
+  std::map<int, CommandButton*> but_gen_;
+  CommandButton* but_add_;
+  CommandButton* but_write_;
+  ProgramGridCanvas* prgm_;
+  ProgramGridCanvas* prgd_;
+  CommandButton* but_ct_;
+  LedCheck* auto_d_;
+  PadControl* pad_c_;
+  ArrowButton* a_button_;
+  std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+};

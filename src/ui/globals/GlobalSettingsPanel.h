@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "services/GlobalSettings.h"
+#include "ui/widgets/PressTracker.h"
+
+class QCheckBox;
+class QPushButton;
+class QLabel;
+
+// The global view of the main window (GlbC): the instrument's global
+// settings as the drawn controls of GlobalSettings::Drawn().MprV on a tiled panel,
+// with the MASTER TUNING frame around the two tuning knobs and a caption
+// left of every value field and switch. It holds no values of its own: it
+// draws the controls, hands the mouse to the control under the pointer and
+// redraws a control when its value changes. Registered as the exchange's
+// panel (GlobalSettings::SetPanel) while it lives.
+//
+// Until the instrument has sent its settings (a global-parameters dump) the
+// panel shows a notice instead of the controls, whose values would be
+// invented, and takes no input; each connection check that finds the
+// instrument on-line asks for the settings again.
+//
+// The whole image is composed once into BackGround (again when the panel's
+// size changes); a value change draws only that control into it and
+// repaints its rectangle. A child of the main window; not copied.
+class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
+  Q_OBJECT
+
+ public:
+  explicit GlobalSettingsPanel(QWidget* parent = nullptr);
+  ~GlobalSettingsPanel() override;
+
+  // Builds the panel on the first call (controls list, background, frame,
+  // captions) and shows the stored values; later calls return at once.
+  void InitializeGlobals();
+
+  // GlobalsPanel. DisplayMain is called when a dump arrived: from then on
+  // the panel shows the controls.
+  void DisplayMain() override;
+  void ParSetValue(int index, int value) override;
+  void ShowMidiChannel(int channel) override;
+
+  // A global NRPN received from the instrument: stored in MAIN_PAR at the
+  // setting's index (NRPN 4142 also moves the editor's channel) and shown
+  // by that setting's control, without sending. A number no setting uses
+  // changes nothing.
+  void MainParameter(int nrpn, int value);
+
+  // Whether a global-parameters dump has arrived since the panel was made.
+  bool SettingsReceived() const { return received_; }
+  // A connection check ended (the on-line indicator's timer): when the
+  // instrument answered and its settings are still missing, asks for them.
+  void InstrumentChecked();
+  // The notice shown while the settings are missing.
+  static QString NotReceivedText();
+
+ signals:
+  // The editor's MIDI channel followed the instrument's (ShowMidiChannel).
+  void MidiChannelFollowed(int channel);
+
+ public:
+
+  void reDrawRect(int left, int top, int width, int height, bool erase);
+  void setBounds(int left, int top, int width, int height);
+
+  // Index into GlobalSettings::Drawn().MprV of the listed control strictly
+  // containing (x, y) (its left column and top row excluded), or -1.
+  int FindControl(int x, int y) const;
+
+  // The Qt events call these, in panel coordinates; tests may too.
+  bool EventMouseDown(int x, int y);
+  void EventMouseDrag(int x, int y);
+  void EventMouseUp(int x, int y);
+  bool EventMouseWheel(int delta_y);
+  void EventMouseMove(int x, int y);
+
+  int CurControl = 0;
+  int ParEnd = 0;
+  std::vector<int> CntNo{0};
+  QImage BackGround;
+  bool Initialized = false;
+  int msX = 0;
+  int msY = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The static image: tiles, frame, title, the controls and captions.
+  void ComposeBackGround();
+  void PaintMe(QPainter& g);
+  void ShowValues();
+  void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
+  void DrawPar(int index);
+  void DrawBackG(int index);
+
+  carvelle::PressTracker press_;  // the mouse to the Event_ handlers
+  bool received_ = false;
+};
+
+// The reminder shown when the global view is left: the instrument applies
+// global changes only after its own global mode is entered and left.
+// Modal; a fresh window (box cleared) at every showing.
+class GlbWarning : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit GlbWarning(QWidget* parent = nullptr);
+
+  // Shows the reminder modally; true when "Don't show this again " was
+  // ticked at any moment before it closed.
+  static bool Ask(QWidget* parent);
+
+  QLabel* StaticText1;
+  QCheckBox* CheckBox1;
+  QPushButton* PushButton1;
+  bool ticked = false;
+};

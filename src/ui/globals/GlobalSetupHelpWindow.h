@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+// A reading window with the instrument's own instructions for setting its
+// global parameters from the front panel. The text area always fills the
+// window below the caption. One window at a time; closing discards it, so
+// edits to the text are never kept.
+class GlobalSetupHelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GlobalSetupHelpWindow(QWidget* parent = nullptr);
+
+  // Shows the window, creating it when none is open, and brings it forward.
+  static GlobalSetupHelpWindow* Open();
+
+  static QString Caption();
+  static QString Passage();
+
+  QLabel* StaticText1() const { return caption_; }
+  QPlainTextEdit* EditField1() const { return text_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QLabel* caption_;
+  QPlainTextEdit* text_;
+};

@@ -1,0 +1,318 @@
+#include "ui/globals/SampleSelectWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "model/Declaration_Module.h"
+#include "model/ParameterEdit.h"
+#include "model/ProgramParameters.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
+#include "pictures/Pictures.h"
+#include "services/CurrentSamples.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/KnobGroupCanvas.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/TextLabel.h"
+
+namespace {
+
+constexpr int kStyle = 202;
+constexpr int kReceivedNoticeMs = 5000;
+constexpr int kLcdWidth = 154;
+constexpr int kLcdHeight = 62;
+// The display's right edge: the picture's left 237 columns squeezed into a
+// strip 3 pixels wide.
+constexpr int kLcdEdgeColumns = 237;
+constexpr QRgb kLcdText = 0xDDDDDD;
+constexpr QRgb kLabelText = 0xFFFFFF;
+constexpr QRgb kWindowColour = 0x0F0F0F;
+// The category buttons' three columns.
+constexpr int kCategoryLefts[] = {374, 474, 573};
+
+// Instrument 1 and 2 of layer A; layer B adds 2048.
+constexpr int kLayerOffset = 2048;
+constexpr int kGroupParameter[] = {34, 99};
+constexpr int kSampleParameter[] = {35, 100};
+constexpr int kCategoryParameter[] = {36, 101};
+
+const SampleCatalog& Table() { return CurrentSamples::Samples(); }
+
+TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, QRgb colour) {
+  auto* label = new TextLabel(parent);
+  label->setText(text);
+  label->setGeometry(at);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour));
+  label->setPalette(palette);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  label->setFont(font);
+  return label;
+}
+
+CommandButton* MakeButton(QWidget* parent, QRect at, int index = -1) {
+  auto* button = new CommandButton(parent, index);
+  button->setGeometry(at);
+  return button;
+}
+
+}  // namespace
+
+SampleSelectWindow* SampleSelectWindow::Existing() { return carvelle::SingleWindow<SampleSelectWindow>::Existing(); }
+
+SampleSelectWindow* SampleSelectWindow::Get() {
+  return &carvelle::SingleWindow<SampleSelectWindow>::Get([] { return new SampleSelectWindow; }, [](SampleSelectWindow& window) { window.show(); });
+}
+
+void SampleSelectWindow::Open(int layer, int instrument) {
+  if (Existing() != nullptr) return;
+  Get()->ShowSam(layer, instrument);
+}
+
+SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("SampleWin"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Sample Select"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  setFixedSize(kWidth, kHeight);
+
+  StaticText1 = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
+  ButGroup = MakeButton(this, QRect(76, 6, 115, 18));
+  Cat_Text = MakeLabel(this, QStringLiteral("Category:"), QRect(9, 28, 182, 18), kLabelText);
+  StaticText3 = MakeLabel(this, QStringLiteral("Sample:"), QRect(9, 50, 79, 18), kLabelText);
+  SamLCD = new QWidget(this);
+  SamLCD->setObjectName(QStringLiteral("SamLCD"));
+  SamLCD->setGeometry(203, 4, kLcdWidth, kLcdHeight);
+  SamLCD->installEventFilter(this);
+  KvoReq = MakeButton(this, QRect(374, 4, 159, 18));
+  RecCap = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
+  RecCap->setFont(QApplication::font());
+  RecCap->hide();
+  InstMix = new KnobGroupCanvas(this);
+  InstMix->setGeometry(374, 50, 289, 80);
+  for (int i = 0; i < kCategories; ++i) {
+    bCat[static_cast<size_t>(i)] = MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
+  }
+  SAMG = new ProgramGridCanvas(this);
+  SAMG->setGeometry(9, 80, 348, 358);
+  SAMG->Style = 2;
+  KvoOK = MakeButton(this, QRect(599, 407, 64, 18));
+  TimerRC.setSingleShot(true);
+  TimerRC.setInterval(kReceivedNoticeMs);
+
+  connect(ButGroup, &CommandButton::OpenMe, this, [this] {
+    ButGroup->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+    for (int g = 0; g < SampleCatalog::kGroups; ++g) ButGroup->AddMenuItem(SampleCatalog::SampleGroupNames(g), false);
+  });
+  connect(ButGroup, &CommandButton::PopMenu, this, &SampleSelectWindow::ButGroupPopMenu);
+  connect(KvoOK, &CommandButton::OpenMe, this, [this] {
+    KvoOK->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+    KvoOK->SetCaption(QStringLiteral("OK"));
+  });
+  connect(KvoOK, &CommandButton::Changed, this, &QWidget::close);
+  connect(KvoReq, &CommandButton::OpenMe, this, [this] {
+    KvoReq->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+    KvoReq->SetCaption(QStringLiteral("Request Sample Names"));
+  });
+  connect(KvoReq, &CommandButton::Changed, this, &SampleSelectWindow::KvoReqChanged);
+  for (int i = 0; i < kCategories; ++i) {
+    CommandButton* button = bCat[static_cast<size_t>(i)];
+    connect(button, &CommandButton::OpenMe, this, [this, button, i] {
+      button->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+      button->SetCaption(ButtonCaption(i));
+    });
+    connect(button, &CommandButton::Changed, this, [this, i] { BCatChanged(i); });
+  }
+  SAMG->GetCaption = [this](int row, int column) { return SamgGetCaption(row, column); };
+  connect(SAMG, &ProgramGridCanvas::ValueChanged, this, &SampleSelectWindow::SamgValueChanged);
+  connect(SAMG, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
+  connect(InstMix, &KnobGroupCanvas::ParamChanged, this, &SampleSelectWindow::InstMixParamChanged);
+  connect(&TimerRC, &QTimer::timeout, this, &SampleSelectWindow::TimerRCAction);
+
+  BackSam = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
+  BackSam.fill(Qt::black);
+}
+
+SampleSelectWindow::~SampleSelectWindow() = default;
+
+void SampleSelectWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closed is gone: the next opening makes a fresh window.
+  carvelle::SingleWindow<SampleSelectWindow>::Forget(this);
+}
+
+void SampleSelectWindow::ShowSam(int layer, int instrument) {
+  Sam_LR = layer;
+  Sam_InsNo = instrument;
+  SetInstrumentLcd();
+  SetButCaps();
+  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
+  InstMix->InitializeGateGroup(instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
+  Declaration_Module::CenterWithSize(this);
+}
+
+int SampleSelectWindow::GroupParameter() const {
+  return kGroupParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+}
+int SampleSelectWindow::SampleParameter() const {
+  return kSampleParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+}
+int SampleSelectWindow::CategoryParameter() const {
+  return kCategoryParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+}
+
+QString SampleSelectWindow::CategoryLine(int category) const {
+  return QStringLiteral("Category: ") + SampleCatalog::CategoryNamesNum(category) + QStringLiteral(" (") +
+         Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
+}
+
+QString SampleSelectWindow::ButtonCaption(int category) const {
+  return SampleCatalog::CategoryNames(category) + QStringLiteral(" (") +
+         Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
+}
+
+void SampleSelectWindow::SetInstrumentLcd() {
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  if (Sam_InsNo == 1) {
+    Sam_Group = edit.GetInstrumentGroupA(Sam_LR);
+    Sam_Categ = edit.GetInstrumentCategoryA(Sam_LR);
+    Sam_Samp = edit.GetInstrumentSampleA(Sam_LR);
+  } else {
+    Sam_Group = edit.GetInstrumentGroupB(Sam_LR);
+    Sam_Categ = edit.GetInstrumentCategoryB(Sam_LR);
+    Sam_Samp = edit.GetInstrumentSampleB(Sam_LR);
+  }
+  const SampleCatalog& table = Table();
+  const int offset = table.OffsetSample(Sam_Group, Sam_Categ, Sam_Samp);
+  const QString line1 = SampleCatalog::SampleGroup(Sam_Group) + QStringLiteral("/") +
+                        SampleCatalog::CategoryNamesNum(Sam_Categ);
+  const QString line2 = table.SampleNameLineA(offset);
+  const QString line3 = table.SampleNameLineB(offset);
+  ButGroup->SetCaption(SampleCatalog::SampleGroupNames(Sam_Group));
+  Cat_Text->setText(CategoryLine(Sam_Categ));
+
+  QPainter p(&BackSam);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), MoLCD(), QRect(0, 0, kLcdWidth, kLcdHeight));
+  p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), MoLCD(), QRect(0, 0, kLcdEdgeColumns, kLcdHeight));
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QFont font = QApplication::font();
+  font.setPixelSize(12);
+  font.setBold(false);
+  p.setFont(font);
+  p.setPen(QColor(kLcdText));
+  p.drawText(8, 16, line1);
+  p.drawText(8, 34, line2);
+  p.drawText(8, 52, line3);
+  p.end();
+  SamLCD->update();
+}
+
+void SampleSelectWindow::PopulateSamg(int count) {
+  SAMG->Rows = count;
+  SAMG->ResetTopIndex();
+}
+
+void SampleSelectWindow::SetButCaps() {
+  for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(ButtonCaption(i));
+}
+
+void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand command) {
+  // One undo step for the whole choice: the parameter is written through
+  // the edit path directly, not through its control, which would record a
+  // step of its own.
+  SessionHistory::State().UNDO_PARAM.AddMParams(command);
+  const carvelle::ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  ParameterEdit::SendParamChange(1, n, def.Param, def.NRPN, value, true);
+}
+
+void SampleSelectWindow::SamgValueChanged(int row) {
+  if (row < 0) return;
+  WriteParameter(SampleParameter(), row, carvelle::EditCommand::kSampleChange);
+  SetInstrumentLcd();
+}
+
+QString SampleSelectWindow::SamgGetCaption(int row, int column) const {
+  const SampleCatalog& table = Table();
+  const int offset = table.OffsetSample(Sam_Group, Sam_Categ, row);
+  if (column == 0) return QStringLiteral("   ") + table.SampleNameLineA(offset);
+  if (column == 1) return QStringLiteral("   ") + table.SampleNameLineB(offset);
+  return {};
+}
+
+void SampleSelectWindow::ButGroupPopMenu(int item) {
+  if (item < 0 || item >= SampleCatalog::kGroups) return;
+  Sam_Group = item;
+  WriteParameter(GroupParameter(), Sam_Group, carvelle::EditCommand::kSampleChange);
+  SetInstrumentLcd();
+  SetButCaps();
+  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
+}
+
+void SampleSelectWindow::BCatChanged(int category) {
+  Sam_Categ = category;
+  Cat_Text->setText(CategoryLine(category));
+  WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
+  SetInstrumentLcd();
+  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
+}
+
+void SampleSelectWindow::KvoReqChanged() {
+  KvoReq->setEnabled(false);
+  for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
+  CurrentSamples::RequestSampleNames();
+}
+
+void SampleSelectWindow::ReceivedSam() {
+  TimerRC.start();
+  RecCap->show();
+  SetButCaps();
+}
+
+void SampleSelectWindow::TimerRCAction() {
+  TimerRC.stop();
+  RecCap->hide();
+  KvoReq->setEnabled(true);
+  SetButCaps();
+}
+
+void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {
+  (void)value;
+  if (parameter < 0 || parameter >= static_cast<int>(Declaration_Module::State().EVL_EDIT.DATA.size())) return;
+  InstMix->ParSetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+}
+
+void SampleSelectWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(kWindowColour));
+  SequencerEditorState::MakeBackGround(painter, width(), height());
+}
+
+bool SampleSelectWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SamLCD && event->type() == QEvent::Paint) {
+    QPainter painter(SamLCD);
+    painter.drawImage(0, 0, BackSam);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SampleSelectWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    SetInstrumentLcd();
+    setFocus();
+  }
+}
+
+void SampleSelectWindow::keyPressEvent(QKeyEvent* event) {
+  if (carvelle::HandTextToShortcuts(*event, true)) return;
+  QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "model/EditCommand.h"
+
+class CommandButton;
+class ProgramGridCanvas;
+class TextLabel;
+class KnobGroupCanvas;
+
+// The sample browser "Sample Select": the user picks the sample group,
+// category and sample that one instrument of one layer plays. It shows the
+// instrument's choice on an imitation of the instrument's display, lists
+// the samples of the chosen group and category from the sample table
+// (CurrentSamples::State().SAMPLES), writes every choice into the edit buffer as a
+// parameter change (one undo step each, sent as NRPN), asks the instrument
+// for its sample list, and shows the instrument's level, boost and pan
+// knobs.
+//
+// At most one exists: SampleSelectWindow::Get() creates it (shown) on first use and
+// closing destroys it; Existing() answers whether it is open. The voice
+// editor's instrument displays open it through Open.
+class SampleSelectWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 683;
+  static constexpr int kHeight = 458;
+  static constexpr int kCategories = 17;
+
+  // The window, created and shown when missing.
+  static SampleSelectWindow* Get();
+  // The window if open, else nullptr.
+  static SampleSelectWindow* Existing();
+  // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
+  // when it is not open yet; an open browser is left as it is.
+  static void Open(int layer, int instrument);
+
+  ~SampleSelectWindow() override;
+
+  // Aims the window at one instrument: display, group caption, category
+  // counts, the list of its category from the top, the level knobs; then
+  // centres it.
+  void ShowSam(int layer, int instrument);
+  // Group, category and sample of the instrument from the edit buffer, and
+  // the display, group caption and category line drawn from them.
+  void SetInstrumentLcd();
+  // The list holds `count` rows, scrolled to the top, nothing selected.
+  void PopulateSamg(int count);
+  // The 17 category buttons captioned with name and count of the group.
+  void SetButCaps();
+  // A new sample list arrived: "Reveived" shows, the category buttons are
+  // counted again, and TimerRC runs once.
+  void ReceivedSam();
+  // TimerRC's action: "Reveived" hidden, the request button enabled, the
+  // buttons counted again.
+  void TimerRCAction();
+
+  // The handlers, public so that tests can drive what has no event of its
+  // own in the offscreen platform (the group button's menu).
+  void SamgValueChanged(int row);
+  QString SamgGetCaption(int row, int column) const;
+  void ButGroupPopMenu(int item);
+  void BCatChanged(int category);
+  void KvoReqChanged();
+  void InstMixParamChanged(int parameter, int value);
+
+  // The parameter numbers of the instrument's group, sample and category.
+  int GroupParameter() const;
+  int SampleParameter() const;
+  int CategoryParameter() const;
+
+  int Sam_LR = 0;
+  int Sam_InsNo = 0;
+  int Sam_Group = 0;
+  int Sam_Categ = 0;
+  int Sam_Samp = 0;
+  QImage BackSam;
+
+  TextLabel* StaticText1;
+  CommandButton* ButGroup;
+  TextLabel* Cat_Text;
+  TextLabel* StaticText3;
+  QWidget* SamLCD;
+  CommandButton* KvoReq;
+  TextLabel* RecCap;
+  KnobGroupCanvas* InstMix;
+  std::array<CommandButton*, kCategories> bCat{};
+  ProgramGridCanvas* SAMG;
+  CommandButton* KvoOK;
+  QTimer TimerRC;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit SampleSelectWindow(QWidget* parent = nullptr);
+  QString CategoryLine(int category) const;
+  QString ButtonCaption(int category) const;
+  // Writes `value` into parameter `n` of the edit buffer after one undo
+  // step of `command`, and sends it.
+  void WriteParameter(int n, int value, carvelle::EditCommand command);
+};

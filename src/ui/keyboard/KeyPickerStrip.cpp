@@ -1,0 +1,110 @@
+#include "ui/keyboard/KeyPickerStrip.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "format/KeyboardLayouts.h"
+#include "model/ValueTexts.h"
+#include "pictures/Pictures.h"
+#include "ui/widgets/ControlDrawing.h"
+
+namespace {
+
+namespace layout = carvelle::keyboard_layout;
+
+// The highlight picture of each pitch class: 0 C/F, 1 black, 2 D/G/A, 3 E/B.
+constexpr int kShapes[12] = {0, 1, 2, 1, 3, 0, 1, 2, 1, 2, 1, 3};
+static_assert(layout::kPicker.octave_width == KeyPickerStrip::kOctaveWidth);
+
+int Offset(int pitch_class) { return layout::kPicker.left[static_cast<size_t>(pitch_class)]; }
+constexpr int kCaptionWidth = 80;
+
+const QImage* Highlight(int shape) {
+  switch (shape) {
+    case 0: return &keyGC();
+    case 1: return &keyGS();
+    case 2: return &keyGD();
+    case 3: return &keyGB();
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+KeyPickerStrip::KeyPickerStrip(QWidget* parent) : carvelle::CanvasControl(parent) {
+  setMouseTracking(true);
+}
+
+void KeyPickerStrip::PaintKey(QPainter& painter) const {
+  if (const QImage* picture = Highlight(CurK)) painter.drawImage(CurX, 0, *picture);
+}
+
+void KeyPickerStrip::SetValue(int key) {
+  if (key == Value || key < 0) return;
+  Value = key;
+  PreK = CurK;
+  CurX = kOctaveWidth * (key / 12) + Offset(key % 12);
+  CurK = kShapes[key % 12];
+}
+
+int KeyPickerStrip::PianoZone(int x, int y) {
+  if (x < 0 || x > kRightmost) return -1;
+  const int o = static_cast<int>(static_cast<double>(x) / kOctaveWidth);
+  const int r = x - kOctaveWidth * o;
+  // The white keys tile the octave, so a key is always found.
+  const int k = std::max(0, layout::PitchClassAt(layout::kPicker, r, y));
+  CurK = kShapes[k];
+  CurX = Offset(k) + kOctaveWidth * o;
+  return 12 * o + k;
+}
+
+void KeyPickerStrip::reDrawRect(int x, int y, int width, int height, bool) {
+  update(x, y, width, height);
+}
+
+void KeyPickerStrip::EventOpen() { setCursor(MousePointerCross()); }
+
+void KeyPickerStrip::DrawCaption(QPainter& painter) const {
+  painter.setPen(QColor(108, 0, 0));
+  painter.setFont(carvelle::SystemFont(20, true));
+  painter.drawText(20, 46, Caption);
+}
+
+void KeyPickerStrip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, OctaveLG127());
+  DrawCaption(painter);
+  if (Down) PaintKey(painter);
+}
+
+bool KeyPickerStrip::EventMouseDown(int x, int y) {
+  if (x == xqx) return false;
+  xqx = x;
+  const int key = PianoZone(x, y);
+  if (key < 0 || key > 127) return false;
+  KON[static_cast<size_t>(key)] = true;
+  Down = true;
+  reDraw(false);
+  emit KeyON(key);
+  return true;
+}
+
+void KeyPickerStrip::EventMouseUp(int, int) {
+  for (int key = 0; key < 128; ++key) {
+    if (!KON[static_cast<size_t>(key)]) continue;
+    emit KeyOFF(key);
+    KON[static_cast<size_t>(key)] = false;
+  }
+  Down = false;
+  reDraw(false);
+  xqx = -1;
+}
+
+void KeyPickerStrip::EventMouseMove(int x, int y) {
+  const int key = PianoZone(x, y);
+  if (key < 0 || key > 127 || key == mmValue) return;
+  mmValue = key;
+  Caption = ProgramParameters::ValDesSplitPoint(key);
+  reDrawRect(0, 0, kCaptionWidth, height(), false);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "ui/widgets/CanvasControl.h"
+
+class QPainter;
+
+// A strip of small piano keys 0..127 (octaves of 63 pixels, white keys 9
+// apart, black keys 8 wide and 28 high) from which the user picks one key.
+// Moving the pointer over it shows the key's name at the left end; a press
+// highlights the key and raises KeyON, the release raises KeyOFF. The split-
+// point window hosts it. Owned by its host window.
+class KeyPickerStrip : public carvelle::CanvasControl {
+  Q_OBJECT
+
+ public:
+  explicit KeyPickerStrip(QWidget* parent = nullptr);
+
+  static constexpr int kOctaveWidth = 63;
+  static constexpr int kRightmost = 676;  // presses right of it are ignored
+
+  // Draws the highlight picture of shape class CurK at (CurX, 0); classes
+  // outside 0..3 draw nothing.
+  void PaintKey(QPainter& painter) const;
+  // Moves the highlight to `key` when it differs from Value; draws nothing.
+  void SetValue(int key);
+  // The key under canvas point (x, y), -1 outside the strip (x < 0 or
+  // x > 676, nothing changes then); moves the highlight there. Results above
+  // 127 occur at the right end (x = 676 gives 129).
+  int PianoZone(int x, int y);
+  void reDrawRect(int x, int y, int width, int height, bool erase);
+
+  int xqx = -1;
+  int CurX = 0;
+  int CurK = 0;
+  int PreK = 0;
+  int Value = 0;
+  std::array<bool, 128> KON{};
+  // The key whose name the caption shows after the last pointer movement.
+  int mmValue = -1;
+  QString Caption;
+  bool Down = false;
+
+ signals:
+  void KeyON(int key);
+  void KeyOFF(int key);
+
+ protected:
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  void EventMouseMove(int x, int y) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void DrawCaption(QPainter& painter) const;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class PianoKeyboard;
+class TextLabel;
+class ValueControl;
+class QSlider;
+
+// The on-screen piano "V-Piano": a small floating window with a keyboard
+// (GrandP), a pitch wheel and a modulation wheel, three labels that open one
+// shared slider for the MIDI channel, the note velocity and the keyboard's
+// octave, and a status line. Clicking or dragging on the keys plays notes on
+// MIDI_CH at MIDIVolume; the keys of notes played from the computer keyboard
+// and of notes arriving on MIDI_CH light up.
+//
+// One instance, created on first use and hidden, not destroyed, when the
+// user closes it; it is closed only at quit and when the session ends or
+// is renewed. Code outside the window reaches it through Existing(), so
+// that lighting a key never creates the window.
+class OnScreenPiano : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window, created when none exists.
+  static OnScreenPiano* Get();
+  // The window when it exists, else null.
+  static OnScreenPiano* Existing();
+  // "Piano": shows the window, centred on the screen when it is new, and
+  // brings it to the front.
+  static void Show();
+  // Destroys the window (tests).
+  static void Destroy();
+
+  // Light or unlight the key of `note`: key note − Transp, when that lies
+  // in 0..127; nothing otherwise.
+  void NoteON(int note);
+  void NoteOFF(int note);
+  // The same for notes from the controller keyboard.
+  void NoteONR(int note) { NoteON(note); }
+  void NoteOFFR(int note) { NoteOFF(note); }
+  // A note-on of `note` at `velocity` on MIDI_CH, when the note is below 128.
+  void FirePiano(int note, int velocity);
+  // Lays the controls out for the present width.
+  void ResizeMe();
+
+  // The note of the keyboard's key 0: 36 at open; 0, 12 .. 72.
+  int Transp = 36;
+  // What the shared slider edits: 0 nothing, 1 channel, 2 velocity, 3 octave.
+  int Adj = 0;
+
+  PianoKeyboard* GrandP;
+  ValueControl* WheelC11;
+  ValueControl* ModC11;
+  TextLabel* MIDIbox;
+  TextLabel* LabVol;
+  TextLabel* LabOct;
+  QSlider* Slid;
+  TextLabel* Stat;
+
+  // The label mouse-up: sets the slider up for channel (1), velocity (2) or
+  // octave (3) and shows it.
+  void OpenSlider(int mode);
+  // The slider's value changed, by Adj.
+  void SlidValueChanged(int value);
+  // The window became active: the channel and velocity labels are rewritten.
+  void EventActivate();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  OnScreenPiano();
+  ~OnScreenPiano() override;
+
+  void GrandPKeyOn(int key);
+  void GrandPKeyOff(int key);
+  void ModC11ValueChanged();
+  void WheelC11ValueChanged();
+  void WheelC11MouseUp();
+  void ShowChannel();
+  void ShowVelocity();
+  void ShowOctave();
+
+  // Set by the first resize to a width other than the one the window
+  // opened with: until then the controls keep their designed places.
+  bool resized_ = false;
+};

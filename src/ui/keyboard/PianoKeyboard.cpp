@@ -1,0 +1,156 @@
+#include "ui/keyboard/PianoKeyboard.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "pictures/Pictures.h"
+
+namespace {
+
+namespace layout = carvelle::keyboard_layout;
+// The canvas's ground where no key is drawn: the window's colour.
+constexpr QRgb kGround = 0xFF1D1D1D;
+
+}  // namespace
+
+PianoKeyboard::PianoKeyboard(QWidget* parent) : carvelle::CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PianoKeyboard::~PianoKeyboard() = default;
+
+int PianoKeyboard::kLeft(int key) {
+  return kOctaveWidth * (key / 12) + layout::kPiano.left[static_cast<size_t>(key % 12)];
+}
+
+int PianoKeyboard::kIndex(int key) { return key % 12; }
+
+bool PianoKeyboard::IsBlack(int key) { return layout::IsBlackClass(key % 12); }
+
+int PianoKeyboard::PianoZone(int x, int y) {
+  const int o = static_cast<int>(static_cast<float>(x) / static_cast<float>(kOctaveWidth));
+  const int r = x - kOctaveWidth * o;
+  const int k = layout::PitchClassAt(layout::kPiano, r, y);
+  return 12 * o + (k < 0 ? 11 : k);  // -1 not reached: the white keys tile the octave
+}
+
+void PianoKeyboard::InitializeMe() {
+  const QImage* released[12] = {&KeyCu(), &KeySu(), &KeyDu(), &KeySu(), &KeyEu(), &KeyFu(),
+                                &KeySu(), &KeyGu(), &KeySu(), &KeyAu(), &KeySu(), &KeyBu()};
+  const QImage* pressed[12] = {&KeyCd(), &KeySd(), &KeyDd(), &KeySd(), &KeyEd(), &KeyFd(),
+                               &KeySd(), &KeyGd(), &KeySd(), &KeyAd(), &KeySd(), &KeyBd()};
+  for (int k = 0; k < 12; ++k) {
+    Key_UP[static_cast<size_t>(k)] = released[k];
+    Key_DN[static_cast<size_t>(k)] = pressed[k];
+  }
+}
+
+void PianoKeyboard::NewBuffer() {
+  bgh.reset();
+  BUFF = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+  BUFF.fill(kGround);
+  bgh = std::make_unique<QPainter>(&BUFF);
+}
+
+void PianoKeyboard::EventOpen() {
+  NewBuffer();
+  InitializeMe();
+  setCursor(Qt::PointingHandCursor);
+}
+
+void PianoKeyboard::resizeEvent(QResizeEvent* event) {
+  // The picture follows the canvas, so keys the host uncovers by widening
+  // the canvas are drawn too.
+  if (bgh) {
+    NewBuffer();
+    PaintKeyALL();
+  }
+  carvelle::CanvasControl::resizeEvent(event);
+}
+
+void PianoKeyboard::DrawKey(int key, bool down) {
+  if (!bgh) {
+    NewBuffer();
+    InitializeMe();
+  }
+  const QImage* picture = (down ? Key_DN : Key_UP)[static_cast<size_t>(kIndex(key))];
+  if (picture != nullptr) bgh->drawImage(kLeft(key), 0, *picture);
+}
+
+void PianoKeyboard::PaintKeyDN(int key, bool redraw) {
+  if (key < 0 || key >= kKeys) return;
+  DrawKey(key, true);
+  LastN = key;
+  KON[static_cast<size_t>(key)] = true;
+  if (redraw) {
+    const QImage* picture = Key_DN[static_cast<size_t>(kIndex(key))];
+    reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
+  }
+}
+
+void PianoKeyboard::PaintKeyUP(int key, bool redraw) {
+  if (key < 0 || key >= kKeys) return;
+  DrawKey(key, false);
+  LastN = -1;
+  KON[static_cast<size_t>(key)] = false;
+  if (redraw) {
+    const QImage* picture = Key_UP[static_cast<size_t>(kIndex(key))];
+    reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
+  }
+}
+
+void PianoKeyboard::PaintKeyALL() {
+  for (int key = 0; key < kKeys; ++key) {
+    if (kLeft(key) >= width()) continue;
+    DrawKey(key, KON[static_cast<size_t>(key)]);
+  }
+}
+
+void PianoKeyboard::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
+
+void PianoKeyboard::paintEvent(QPaintEvent* event) {
+  PaintKeyALL();
+  QPainter painter(this);
+  painter.drawImage(event->rect(), BUFF, event->rect());
+}
+
+bool PianoKeyboard::InsideForMouse(int x, int y) const {
+  return x >= 0 && x <= width() - 1 && y >= 0 && y <= kTallest;
+}
+
+void PianoKeyboard::MousePress(int key) {
+  mouse_keys_[static_cast<size_t>(key)] = true;
+  emit KeyOn(key);
+  PaintKeyDN(key, true);
+}
+
+bool PianoKeyboard::EventMouseDown(int x, int y) {
+  if (!InsideForMouse(x, y)) return false;
+  xqx = x;
+  const int key = PianoZone(x, y);
+  if (key < 0 || key >= kKeys) return false;
+  if (key == LastN) return true;
+  MousePress(key);
+  return true;
+}
+
+void PianoKeyboard::EventMouseDrag(int x, int y) {
+  if (!DragMe || x == xqx || !InsideForMouse(x, y)) return;
+  xqx = x;
+  const int key = PianoZone(x, y);
+  // The key left behind stays down until the mouse-up.
+  if (key != LastN && key >= 0 && key < kKeys) MousePress(key);
+}
+
+void PianoKeyboard::EventMouseUp(int, int) {
+  for (int key = 0; key < kKeys; ++key) {
+    if (!mouse_keys_[static_cast<size_t>(key)]) continue;
+    mouse_keys_[static_cast<size_t>(key)] = false;
+    PaintKeyUP(key, false);
+    emit KeyOff(key);
+  }
+  reDraw(false);
+  xqx = -1;
+}

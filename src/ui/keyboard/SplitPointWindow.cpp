@@ -1,0 +1,135 @@
+#include "ui/keyboard/SplitPointWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "model/Declaration_Module.h"
+#include "model/ParameterEdit.h"
+#include "model/ValueTexts.h"
+#include "services/Key_Piano_Module.h"
+#include "ui/keyboard/KeyPickerStrip.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/TextLabel.h"
+
+namespace {
+
+constexpr int kWidth = 656;
+constexpr int kHeight = 68;
+constexpr int kPickerHeight = 48;
+constexpr int kMinHeight = 48;
+constexpr int kMaxSize = 32000;
+constexpr int kWholeStrip = 676;
+constexpr int kCaptionWidth = 80;
+
+constexpr int kSplitPoint = 409;
+constexpr int kHighestSplit = 120;
+constexpr int kChangeKind = 1;
+constexpr int kMenuKind = 12;
+
+}  // namespace
+
+SplitPointWindow* SplitPointWindow::Get() { return &carvelle::SingleWindow<SplitPointWindow>::Get([] { return new SplitPointWindow(); }); }
+
+SplitPointWindow* SplitPointWindow::Existing() { return carvelle::SingleWindow<SplitPointWindow>::Existing(); }
+
+void SplitPointWindow::OpenAt(int left, int top) {
+  SplitPointWindow* window = Get();
+  window->move(left, top);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void SplitPointWindow::CloseIfOpen() {
+  if (SplitPointWindow* window = Existing()) window->close();
+}
+
+SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Split Point"));
+  setMinimumSize(kWidth, kMinHeight);
+  setMaximumSize(kMaxSize, kMaxSize);
+  resize(kWidth, kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+
+  PianoKey = new KeyPickerStrip(this);
+  PianoKey->setGeometry(0, 0, kWidth, kPickerHeight);
+  connect(PianoKey, &KeyPickerStrip::KeyON, this, &SplitPointWindow::PianoKeyKeyON);
+  connect(PianoKey, &KeyPickerStrip::KeyOFF, this, &SplitPointWindow::PianoKeyKeyOFF);
+
+  StaticText1 = new TextLabel(this);
+  StaticText1->setGeometry(28, 48, 184, 20);
+  StaticText1->setText(QStringLiteral("Press a key to set the range"));
+  StaticText1->setFont(carvelle::SystemFont(12));
+  StaticText1->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
+
+  // Open.
+  Declaration_Module::State().Win_split = true;
+}
+
+SplitPointWindow::~SplitPointWindow() {
+  // A window opened since this one closed keeps the flag.
+  if (Existing() == nullptr || Existing() == this) Declaration_Module::State().Win_split = false;
+}
+
+void SplitPointWindow::ShowMe(int value) {
+  ParamX = value;
+  setMinimumWidth(kWholeStrip);
+  setMaximumWidth(kWholeStrip);
+  resize(kWholeStrip, height());
+  PianoKey->resize(kWholeStrip, PianoKey->height());
+  show();
+}
+
+void SplitPointWindow::SetSplitPoint(int value) {
+  ParameterEdit::SendParamChange(kChangeKind, kSplitPoint, kMenuKind, kSplitPoint, value, true);
+}
+
+void SplitPointWindow::PianoKeyKeyON(int key) {
+  Key_Piano_Module::SetSilence();
+  SetSplitPoint(std::min(key, kHighestSplit));
+}
+
+void SplitPointWindow::PianoKeyKeyOFF(int key) {
+  if (key == mValue && Declaration_Module::State().Win_split) {
+    close();
+    return;
+  }
+  mValue = key;
+}
+
+void SplitPointWindow::SetNote(int note) {
+  Key_Piano_Module::SetSilence();
+  note = std::min(note, kHighestSplit);
+  PianoKey->Caption = ProgramParameters::ValDesSplitPoint(note);
+  PianoKey->reDrawRect(0, 0, kCaptionWidth, PianoKey->height(), false);
+  SetSplitPoint(note);
+}
+
+bool SplitPointWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) setFocus();
+  return QWidget::event(event);
+}
+
+void SplitPointWindow::closeEvent(QCloseEvent* event) {
+  Declaration_Module::State().Win_split = false;
+  // The next use makes a fresh window, even before this one is deleted.
+  carvelle::SingleWindow<SplitPointWindow>::Forget(this);
+  QWidget::closeEvent(event);
+}
+
+void SplitPointWindow::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}
+
+void SplitPointWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void SplitPointWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(41, 41, 41));
+}

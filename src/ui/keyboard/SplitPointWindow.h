@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class TextLabel;
+class KeyPickerStrip;
+
+// The split-point window: a borderless strip of keys from which the user
+// picks the program's split point (parameter 409 of layer A, 0..120). A
+// picked key, or a note played on the instrument while the window is open,
+// becomes the split point at once, in the edit buffer and on the instrument;
+// picking the same key again closes the window.
+//
+// One window at a time, destroyed when it closes; Declaration_Module::
+// Win_split is true exactly while it is open. Opened by the layer-A display
+// panel's key-zone picture and closed by a repeated pick or by the main
+// window's activation.
+class SplitPointWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The open window, or a new hidden one.
+  static SplitPointWindow* Get();
+  // The open window, else null.
+  static SplitPointWindow* Existing();
+  // Places the window's top-left corner at (left, top) and shows it.
+  static void OpenAt(int left, int top);
+  // Closes the window when it is open.
+  static void CloseIfOpen();
+
+  // Keeps `value` and shows the window widened to the whole strip (676).
+  void ShowMe(int value);
+  // A note-on from the instrument: All Notes Off, then the note (at most
+  // 120) becomes the split point and its name the picker's caption.
+  void SetNote(int note);
+  // The picker's events.
+  void PianoKeyKeyON(int key);
+  void PianoKeyKeyOFF(int key);
+
+  KeyPickerStrip* PianoKey;
+  TextLabel* StaticText1;
+  // The key of the last release in the picker; -1 before the first, so that
+  // a first pick of key 0 is no repeat.
+  int mValue = -1;
+  int ParamX = 0;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  SplitPointWindow();
+  ~SplitPointWindow() override;
+  void SetSplitPoint(int value);
+};

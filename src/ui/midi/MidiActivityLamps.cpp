@@ -1,0 +1,80 @@
+#include "ui/midi/MidiActivityLamps.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kInX = 0;
+constexpr int kKbdX = 16;
+constexpr int kOutX = 32;
+constexpr int kLitMs = 500;
+const QColor kLitIn(0xD9, 0xAD, 0x48);
+const QColor kLitOut(0xBA, 0xDC, 0x45);
+const QColor kDark(0x46, 0x35, 0x0F);
+
+}  // namespace
+
+MidiActivityLamps::MidiActivityLamps(QWidget* parent) : QWidget(parent) {
+  setFixedSize(44, 12);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setToolTip(QString());
+  for (QTimer* timer : {&Timer_IN, &Timer_OUT, &Timer_KBD}) {
+    timer->setInterval(kLitMs);
+    timer->setSingleShot(true);
+  }
+  connect(&Timer_IN, &QTimer::timeout, this, &MidiActivityLamps::TimerInAction);
+  connect(&Timer_OUT, &QTimer::timeout, this, &MidiActivityLamps::TimerOutAction);
+  connect(&Timer_KBD, &QTimer::timeout, this, &MidiActivityLamps::TimerKbdAction);
+}
+
+void MidiActivityLamps::Light(bool& lamp, QTimer& timer, int x) {
+  if (!lamp) {
+    lamp = true;
+    ++repaint_requests_;
+    update(LampRect(x));
+  }
+  timer.start();
+}
+
+void MidiActivityLamps::Dark(bool& lamp, QTimer& timer, int x) {
+  timer.stop();
+  lamp = false;
+  ++repaint_requests_;
+  update(LampRect(x));
+}
+
+void MidiActivityLamps::ShowActivity(carvelle::MidiActivity activity) {
+  switch (activity) {
+    case carvelle::MidiActivity::kIn:
+      TriggerIn();
+      break;
+    case carvelle::MidiActivity::kOut:
+      TriggerOut();
+      break;
+    case carvelle::MidiActivity::kKeyboard:
+      TriggerKbd();
+      break;
+  }
+}
+
+void MidiActivityLamps::TriggerIn() { Light(M_IN, Timer_IN, kInX); }
+void MidiActivityLamps::TriggerOut() { Light(M_OUT, Timer_OUT, kOutX); }
+void MidiActivityLamps::TriggerKbd() { Light(M_KBD, Timer_KBD, kKbdX); }
+void MidiActivityLamps::TimerInAction() { Dark(M_IN, Timer_IN, kInX); }
+void MidiActivityLamps::TimerOutAction() { Dark(M_OUT, Timer_OUT, kOutX); }
+void MidiActivityLamps::TimerKbdAction() { Dark(M_KBD, Timer_KBD, kKbdX); }
+
+void MidiActivityLamps::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  const struct {
+    int x;
+    bool lit;
+    QColor colour;
+  } lamps[] = {{kInX, M_IN, kLitIn}, {kKbdX, M_KBD, kLitIn}, {kOutX, M_OUT, kLitOut}};
+  for (const auto& lamp : lamps) {
+    painter.setBrush(lamp.lit ? lamp.colour : kDark);
+    painter.drawEllipse(LampRect(lamp.x));
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+
+// The main window's on-line indicator: "ON-LINE" or "OFF-LINE" as the
+// instrument answered (the transport's instrument_online()) at its last
+// repaint. A connection check arms TimerONLINE; when it fires the indicator
+// repaints. Connect StartOnlineTimer to the transport's OnlineCheckStarted.
+class OnlineIndicator : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OnlineIndicator(QWidget* parent = nullptr);
+
+  void StartOnlineTimer(int period_ms);
+  // The timer's action: asks for a repaint.
+  void Status();
+  // The text shown now.
+  static QString Text();
+
+  QTimer TimerONLINE;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};

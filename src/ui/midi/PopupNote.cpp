@@ -1,0 +1,57 @@
+#include "ui/midi/PopupNote.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/SingleWindow.h"
+
+PopupNote* PopupNote::Get() { return &carvelle::SingleWindow<PopupNote>::Get([] { return new PopupNote(); }); }
+
+PopupNote::PopupNote() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(275, 20);
+  setFocusPolicy(Qt::StrongFocus);
+  // Showing it leaves the window being typed in active (and spares the main
+  // window the edit-buffer request of its activation); a click activates it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  Stat = new QLabel(QStringLiteral("Label:"), this);
+  Stat->setGeometry(15, 1, 240, 20);
+  Stat->setAlignment(Qt::AlignCenter);
+  QFont font = Stat->font();
+  font.setBold(true);
+  font.setPointSize(12);
+  Stat->setFont(font);
+  Stat->setStyleSheet(QStringLiteral("color: #AAD2F0; background: transparent;"));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->geometry().center() - rect().center());
+  }
+  Timer1.setSingleShot(true);
+  Timer1.setInterval(1000);
+  connect(&Timer1, &QTimer::timeout, this, &PopupNote::Timer1Action);
+  Timer1.start();
+}
+
+void PopupNote::ShowText(const QString& text) {
+  Stat->setText(text);
+  Timer1.start();
+  show();
+}
+
+void PopupNote::Timer1Action() { close(); }
+
+void PopupNote::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+bool PopupNote::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) setFocus();
+  return QWidget::event(event);
+}
+
+void PopupNote::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+}

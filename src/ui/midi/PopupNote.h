@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+// A small floating pop-up with one line of text (the octave or the note
+// velocity of the computer-keyboard play). It closes itself one second
+// after it was created or after its timer was last restarted; the next use
+// creates a new one, centred on the main screen. Activated, it takes the
+// keyboard focus and hands its key presses to the keyboard's shortcuts
+// (without undo), so playing goes on while it shows.
+class PopupNote : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The open pop-up, or a new one (not yet shown) when none is open.
+  static PopupNote* Get();
+
+  // Sets the text, restarts the one-second timer and shows the pop-up.
+  void ShowText(const QString& text);
+  // The timer's action: closes and destroys the pop-up.
+  void Timer1Action();
+
+  QLabel* Stat;
+  QTimer Timer1;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  PopupNote();
+};

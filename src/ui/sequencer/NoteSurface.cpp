@@ -1,0 +1,388 @@
+#include "ui/sequencer/NoteSurface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "model/NoteNames.h"
+#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
+#include "model/ProgramRecord.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
+
+namespace {
+
+constexpr int kSteps = 64;
+constexpr int kNotes = 128;
+constexpr int kTracks = 6;
+constexpr QRgb kSharpRow = 0xFF504C46;
+constexpr QRgb kRow = 0xFF68645B;
+constexpr QRgb kGrid = 0xFF2D2B26;
+// The range tint: 0x0080C0 through a mask of 0xE4, about 11 % opaque.
+constexpr int kTintAlpha = 255 - 0xE4;
+
+void AddUndo(carvelle::EditCommand command) { SessionHistory::State().UNDO_PARAM.AddMParams(command); }
+
+}  // namespace
+
+NoteSurface::NoteSurface(QWidget* parent) : CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  Trk_ON[0] = true;
+  BSURF = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
+  BSURF.fill(Qt::black);
+  MakeSurface();
+  Initialized = true;
+}
+
+PolySequencer* NoteSurface::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
+
+void NoteSurface::MakeSurface() {
+  for (int k = 0; k <= 10; ++k) {
+    for (int i : {1, 3, 6, 8, 10}) Sharp[static_cast<size_t>(12 * k + i)] = true;
+  }
+  PAP = QImage(kSteps * kStepWidth, kNotes * kRowHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&PAP);
+  for (int n = 0; n < kNotes; ++n) {
+    p.fillRect(0, (127 - n) * kRowHeight, PAP.width(), kRowHeight, QColor::fromRgb(Sharp[n] ? kSharpRow : kRow));
+  }
+  p.setPen(QColor::fromRgb(kGrid));
+  for (int j = 0; j < kSteps; ++j) p.drawLine(j * kStepWidth, 0, j * kStepWidth, PAP.height());
+  for (int k = 0; k <= kNotes; ++k) p.drawLine(0, k * kRowHeight, PAP.width(), k * kRowHeight);
+}
+
+int NoteSurface::getCol(int x) const { return std::min(63, x / kStepWidth + pLeft); }
+
+int NoteSurface::getRow(int y) const { return std::max(0, 127 - y / kRowHeight - pTop); }
+
+QColor NoteSurface::TrackColor(int track, int velocity) {
+  // Half the velocity is taken before truncating: velocity 1 gives 63.
+  const int t = static_cast<int>(64 - velocity / 2.0);
+  if (track == SequencerEditorState::State().Cur_Track) return QColor(velocity + 128, t, 255 - 2 * velocity);
+  return QColor(t, t, velocity + 128);
+}
+
+void NoteSurface::SetPosition(int track, int left, int top, bool redraw) {
+  pLeft = std::clamp(left, 0, std::max(0, MaxHor()));
+  pTop = std::clamp(top, 0, std::max(0, MaxVer()));
+  emit PositionChanged(track, left, top);
+  emit SetMaxArea(MaxHor(), MaxVer());
+  if (redraw) SetSurface();
+}
+
+void NoteSurface::ResizeSurf(int width, int height) {
+  if (width < 1 || height < 1) return;
+  resize(width, height);
+  BSURF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  BSURF.fill(Qt::black);
+  // A larger surface may show more rows and steps than the old position
+  // leaves below the grid's end.
+  pLeft = std::clamp(pLeft, 0, std::max(0, MaxHor()));
+  pTop = std::clamp(pTop, 0, std::max(0, MaxVer()));
+  SetSurface();
+}
+
+void NoteSurface::PaintSurfaceCol(int step) {
+  const int x = (step - pLeft) * kStepWidth;
+  if (x < 0) return;
+  QPainter p(&BSURF);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(x, 0), PAP, QRect(pLeft * kStepWidth, pTop * kRowHeight, kStepWidth, BSURF.height()));
+}
+
+void NoteSurface::PaintANote(int track, int step) {
+  const PolySequencer* seq = Seq();
+  if (!Initialized || seq == nullptr || step > seq->SequencerLen(Layer_ID, 0)) return;
+  const bool tie = seq->IsTie(Layer_ID, track, step);
+  const int root = tie ? seq->FindTieRoot(Layer_ID, track, step) : step;
+  const int note = seq->GetValueNote(Layer_ID, track, root);
+  const int velocity = seq->GetValueVel(Layer_ID, track, root);
+  const int x = (step - pLeft) * kStepWidth + 1;
+  const int y = (127 - note - pTop) * kRowHeight + 1;
+  if (x < -kStepWidth || x >= BSURF.width() + kStepWidth || y < 0 || velocity == 0) return;
+  QPainter p(&BSURF);
+  const QColor colour = TrackColor(track, velocity);
+  if (tie) {
+    p.fillRect(x - 2, y + 1, 30, 7, colour);
+  } else {
+    p.fillRect(x + 1, y + 1, 27, 7, colour);
+  }
+}
+
+void NoteSurface::PaintNote(int step, bool redraw) {
+  for (int track = 0; track < kTracks; ++track) PaintANote(track, step);
+  if (redraw) D_R_A_W();
+}
+
+void NoteSurface::DrawStep(int step, bool redraw) {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr || step < 0 || step > 63) return;
+  const int track = SequencerEditorState::State().Cur_Track;
+  PaintSurfaceCol(step);
+  PaintNote(step, false);
+  for (int s = step + 1; s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) {
+    PaintSurfaceCol(s);
+    PaintNote(s, false);
+  }
+  if (redraw) D_R_A_W();
+}
+
+void NoteSurface::PaintSelected() {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr) return;
+  QPainter p(&BSURF);
+  const QColor tint(0x00, 0x80, 0xC0, kTintAlpha);
+  for (int s = 0; s < kSteps; ++s) {
+    if (seq->SeqFunStart <= s && s <= seq->SeqFunEnd) p.fillRect((s - pLeft) * kStepWidth, 0, kStepWidth, BSURF.height(), tint);
+  }
+}
+
+void NoteSurface::SetSurface() {
+  if (const PolySequencer* seq = Seq()) SeqLen = seq->SequencerLen(Layer_ID, 0);
+  for (int s = 0; s < kSteps; ++s) PaintSurfaceCol(s);
+  for (int s = 0; s < kSteps; ++s) PaintNote(s, false);
+  if (HasStepsSelected) PaintSelected();
+  D_R_A_W();
+}
+
+void NoteSurface::D_R_A_W() { update(); }
+
+void NoteSurface::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, BSURF);
+}
+
+bool NoteSurface::RootUnder(int track, int* x, int* root) const {
+  const PolySequencer* seq = Seq();
+  int d = getCol(*x);
+  while (d >= 0 && d <= 63 && seq->IsTie(Layer_ID, track, d)) {
+    --d;
+    *x -= kStepWidth;
+  }
+  *root = d;
+  return d >= 0 && d <= 63 && seq->IsNote(Layer_ID, track, d);
+}
+
+int NoteSurface::FindNoteOnTrack(int track, int x, int y) const {
+  const PolySequencer* seq = Seq();
+  int root = 0;
+  if (seq == nullptr || !RootUnder(track, &x, &root)) return -1;
+  const int n = seq->GetValueNote(Layer_ID, track, root);
+  const int left = (root - pLeft) * kStepWidth + 1;
+  const int top = (127 - n - pTop) * kRowHeight + 1;
+  if (left < 0 || left >= width() - 20 || top < 0) return -1;
+  if (x < left || x > left + 30 || y <= top - 3 || y > top + 13) return -1;
+  return n;
+}
+
+bool NoteSurface::EdgeOfNote(int track, int x, int y, int* note, int* root) const {
+  *note = -1;
+  *root = -1;
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr) return false;
+  const int f = getCol(x);
+  if (f >= 0 && f <= 62 && seq->IsTie(Layer_ID, track, f + 1)) return false;
+  int r = 0;
+  if (!RootUnder(track, &x, &r)) return false;
+  const int e = seq->GetValueNote(Layer_ID, track, r);
+  const int left = (r - pLeft) * kStepWidth + 1;
+  const int top = (127 - e - pTop) * kRowHeight + 1;
+  if (left < 0 || left >= width() - 20 || top < 0) return false;
+  if (x < left + 19.8 || x > left + 30 || y < top || y > top + 10) return false;
+  *note = e;
+  *root = r;
+  return true;
+}
+
+bool NoteSurface::FindEdgeOfNote(int track, int x, int y) { return EdgeOfNote(track, x, y, &edge_Note, &edge_Step); }
+
+bool NoteSurface::ActionLocateNoteAndSwitchTrack(int x, int y) {
+  for (int track = 0; track < kTracks; ++track) {
+    if (FindNoteOnTrack(track, x, y) >= 0) {
+      if (track != SequencerEditorState::State().Cur_Track) SequencerEditorState::SetCurTrack(track);
+      return true;
+    }
+  }
+  return false;
+}
+
+void NoteSurface::SetNoteValue(int track, int step, int note, bool send, bool redraw) {
+  PolySequencer* seq = Seq();
+  if (seq == nullptr || note < 0 || step < 0 || step > 63 || note > 127) return;
+  if (send && note == seq->GetValueNote(Layer_ID, track, step)) return;
+  seq->SetValueNote(Layer_ID, track, step, note);
+  if (redraw) DrawStep(step, true);
+  if (send) seq->SendSequencerNote(Layer_ID, track, step, note);
+  emit ValueChanged(note, step);
+}
+
+void NoteSurface::DragSurface(int track, int x, int y) {
+  PolySequencer* seq = Seq();
+  const int col = getCol(x);
+  const int row = getRow(y);
+  if (col == mC && row == mR) return;
+  mC = col;
+  mR = row;
+  if (seq == nullptr || row < 0 || row > kHighestEditableRow || CurStep < 0 || CurStep > 63) return;
+  int s = CurStep;
+  if (seq->IsTie(Layer_ID, track, s)) s = seq->FindTieRoot(Layer_ID, track, s);
+  if (SeqX_Module::State().SEQ_EDIT) {
+    SeqX_Module::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s), seq->GetValueVel(Layer_ID, track, s));
+  }
+  SetNoteValue(track, s, row, true, true);
+}
+
+void NoteSurface::PopNoteCreate(int track, int step, int note) {
+  if (Seq() == nullptr || step < 0 || step > 63) return;
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Create note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
+                                           QString::number(step + 1),
+                                       kMenuTag);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) NoteCreate(track, step, note);
+}
+
+void NoteSurface::NoteCreate(int track, int step, int note) {
+  PolySequencer* seq = Seq();
+  if (seq == nullptr || step < 0 || step > 63) return;
+  // A step past the end of the sequence holds nothing that plays: the note
+  // goes on the track asked for, and the sequence grows to include it.
+  const int last = seq->SequencerLen(Layer_ID, 0);
+  const bool extends = step > last;
+  auto free = [&](int t) {
+    return extends || (!seq->IsNote(Layer_ID, t, step) && !seq->IsTie(Layer_ID, t, step));
+  };
+  int target = track;
+  if (!free(track)) {
+    target = -1;
+    for (int t = 0; t < kTracks && target < 0; ++t) {
+      if (free(t)) target = t;
+    }
+    if (target < 0) return;
+    if (target > 0 && Declaration_Module::State().EVL_EDIT.IsUnison(Layer_ID) &&
+        !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?"))) {
+      return;
+    }
+  }
+  AddUndo(carvelle::EditCommand::kCreateNote);
+  if (extends) seq->SendSequencerLength(Layer_ID, step);
+  seq->NoteXCreate(Layer_ID, target, step, note);
+  SequencerEditorState::SetCurTrack(target);
+  if (extends) emit Update(Layer_ID, target);
+}
+
+bool NoteSurface::WarningMenu(const QString& text) {
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu.AddItem(text, 0);
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == 0;
+}
+
+void NoteSurface::PopNoteDelete(int track, int step, int note) {
+  if (note < 0 || step < 0 || step > 63) return;
+  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
+                                           QString::number(step + 1),
+                                       kMenuTag);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) NoteDelete(track, step);
+}
+
+void NoteSurface::NoteDelete(int track, int step) {
+  PolySequencer* seq = Seq();
+  if (seq == nullptr || step < 0 || step > 63) return;
+  while (step > 0 && seq->IsTie(Layer_ID, track, step)) --step;
+  AddUndo(carvelle::EditCommand::kDeleteNote);
+  seq->NoteXDelete(Layer_ID, track, step);
+  emit Update(Layer_ID, track);
+}
+
+void NoteSurface::SetTies(int, int x) {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr || edge_Step < 0) return;
+  const int end = getCol(x);
+  const int last = seq->SequencerLen(Layer_ID, 0);
+  const int old_end = edge_Step + b_NoteLength;
+  tie_reach_ = std::max(tie_reach_, end);
+  const int track = SequencerEditorState::State().Cur_Track;
+  for (int s = edge_Step + 1; s <= std::min(last, tie_reach_); ++s) {
+    // Inside the new end: tied. The old tail beyond it: untied. Steps that
+    // only this gesture reached get back the tie they had at the press.
+    const int tie = s <= end ? 1 : (s <= old_end ? 0 : (ties_at_press_[static_cast<size_t>(s)] ? 1 : 0));
+    if (s > 0 && (seq->IsTie(Layer_ID, track, s) ? 1 : 0) != tie && !tie_changed) {
+      AddUndo(carvelle::EditCommand::kChangeNoteTie);
+      tie_changed = true;
+    }
+    MakeChangeTie(track, s, tie);
+  }
+}
+
+void NoteSurface::MakeChangeTie(int track, int step, int tie) {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
+  if ((seq->IsTie(Layer_ID, track, step) ? 1 : 0) != tie) emit TieHasChanged(track, step, tie);
+}
+
+bool NoteSurface::EventMouseDown(int x, int y) {
+  Drag_Type = 0;
+  CurStep = getCol(x);
+  CurRow = getRow(y);
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr || CurRow < 0 || CurRow > kHighestEditableRow || CurStep < 0 || CurStep > 63) return false;
+  for (int track = 0; track < kTracks; ++track) {
+    if (!FindEdgeOfNote(track, x, y)) continue;
+    setCursor(Qt::SizeHorCursor);
+    if (track != SequencerEditorState::State().Cur_Track) SequencerEditorState::SetCurTrack(track);
+    tie_changed = false;
+    b_NoteLength = SeqX_Module::State().SEQ_EDIT ? SeqX_Module::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step) : 0;
+    tie_reach_ = edge_Step + b_NoteLength;
+    for (int s = 0; s < kSteps; ++s) ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(Layer_ID, track, s);
+    Drag_Type = 5;
+    return true;
+  }
+  if (ActionLocateNoteAndSwitchTrack(x, y)) {
+    if (IsContextualClick()) {
+      const int track = SequencerEditorState::State().Cur_Track;
+      PopNoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
+      return false;
+    }
+    AddUndo(carvelle::EditCommand::kTransposeNote);
+    Drag_Type = 3;
+    return true;
+  }
+  if (IsContextualClick()) PopNoteCreate(SequencerEditorState::State().Cur_Track, CurStep, CurRow);
+  return false;
+}
+
+void NoteSurface::EventMouseDrag(int x, int y) {
+  if (Drag_Type == 3) {
+    DragSurface(SequencerEditorState::State().Cur_Track, x, y);
+  } else if (Drag_Type == 5) {
+    SetTies(SequencerEditorState::State().Cur_Track, x);
+  }
+}
+
+void NoteSurface::EventMouseUp(int x, int) {
+  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->Play_Note_OFF();
+  if (Drag_Type == 5) SetTies(SequencerEditorState::State().Cur_Track, x);
+  mC = -1;
+  mR = -1;
+}
+
+void NoteSurface::EventMouseMove(int x, int y) {
+  for (int track = 0; track < kTracks; ++track) {
+    int note = 0;
+    int root = 0;
+    if (EdgeOfNote(track, x, y, &note, &root)) {
+      setCursor(Qt::SizeHorCursor);
+      return;
+    }
+  }
+  emit TextOutput(QString());
+  setCursor(Qt::ArrowCursor);
+}
+
+bool NoteSurface::EventMouseWheel(int, int, int, int delta_y) {
+  emit WheelScroll(delta_y > 0 ? 1 : (delta_y < 0 ? -1 : 0));
+  return false;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class CommandButton;
+class LabelledLedCheck;
+class QLabel;
+class NoteVelCntr;
+class SequencerScrollBar;
+class ScrollRepeatTimer;
+class TieCaptions;
+class VelocityCaptions;
+class StepRuler;
+class RulerCorner;
+class NoteSurface;
+class VelocityLane;
+class NoteColumn;
+
+// The piano-roll editor of one layer, hosted by the poly sequencer window:
+// the note surface with its step ruler and note column, the velocity lane
+// with its captions and scale, the tie row, the sequence-length bar, the
+// two scroll bars, the track buttons, the "Play Notes" switch and the
+// FUNCTIONS button, over the sequencer windows' tiled background.
+//
+// The children report through their signals; the handlers here pass each
+// report on to the other children and to the sequencer model. The editor
+// itself changes no sequencer byte: the children's edits record their undo
+// steps and go through the model, which stores and sends them.
+class PianoRollEditor : public QWidget {
+ public:
+  explicit PianoRollEditor(QWidget* parent = nullptr);
+  ~PianoRollEditor() override;
+
+  // Places the corner controls, lays out, makes track 0 current (which
+  // reaches this editor through its window) and shows all six tracks.
+  void Open();
+  // Takes the layer (for every part of the editor) and reloads the
+  // current track from the edit buffer, then shows the editor.
+  void SequencerSetValuePs(int layer);
+  // Scrolls so that the layer's highest note has an octave of rows above
+  // it (the argument is not used: Layer_ID is).
+  void CenterThis(int layer);
+  // Lays the editor out over its whole area.
+  void ResizeMe();
+  // Reloads the view of a track from the edit buffer.
+  void UpdatePoly(int layer, int track);
+  void UpdateSeqLength(int layer);
+  // Redraws one step and the steps tied after it (nothing for a tied step).
+  void UpdateSeqStep(int layer, int track, int step);
+  // Reloads the view for the current track.
+  void SetTracks();
+  // Lights the current track's button.
+  void SetCurTrackButtons();
+  // Scrolls the note surface and the note column to a first row.
+  void ScrollSurf(int row);
+  // The FUNCTIONS button: the functions dialog for this layer.
+  void SeqFunctionsChanged();
+  // The "Play Notes" switch sets the note preview.
+  void AutoNOTEClicked();
+  // The hidden buttons: the sequencer bytes window, the edit-buffer request.
+  void SeqDebChanged();
+  void SeqDebRChanged();
+  // The timers' ticks: nothing, and clearing the info line.
+  void TimerCntAction() {}
+  void Timer2Action();
+
+  // The children's reports.
+  void SqSSurfPositionChanged(int track, int left, int top);
+  void SqSSurfSetMaxArea(int max_left, int max_top);
+  void SqSSurfWheelScroll(int delta);
+  void SqSVelValueChanged(int track, int step);
+  void SqSCapVValueChanged(int track, int step);
+  void SqSCapTHasChanged(int track, int step);
+  void ScrLenChanged();
+
+  NoteSurface* SqSSurf() const { return surface_; }
+  StepRuler* SHC() const { return ruler_; }
+  NoteColumn* SVC() const { return column_; }
+  RulerCorner* SMC() const { return mode_; }
+  VelocityLane* SqSVel() const { return velocity_; }
+  VelocityCaptions* SqSCapV() const { return velocity_captions_; }
+  TieCaptions* SqSCapT() const { return ties_; }
+  NoteVelCntr* NVC() const { return scale_; }
+  SequencerScrollBar* ScrLen() const { return length_; }
+  SequencerScrollBar* SliderT() const { return slider_t_; }
+  SequencerScrollBar* SliderL() const { return slider_l_; }
+  ScrollRepeatTimer& ScrollTm() const { return *scroll_timer_; }
+  CommandButton* SeqFunctions() const { return functions_; }
+  CommandButton* TrackButton(int track) const { return tracks_[static_cast<size_t>(track)]; }
+  CommandButton* SeqDeb() const { return debug_; }
+  CommandButton* SeqDebR() const { return request_; }
+  LabelledLedCheck* AutoNOTE() const { return auto_note_; }
+  QLabel* InfoText() const { return info_; }
+  QTimer& TimerCnt() { return timer_cnt_; }
+  QTimer& Timer2() { return timer2_; }
+
+  int Layer_ID = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void InitBuff();
+  QLabel* MakeLabel(const QString& text, QRgb colour, int pixel_size, QRect bounds);
+
+  NoteSurface* surface_;
+  VelocityLane* velocity_;
+  VelocityCaptions* velocity_captions_;
+  NoteVelCntr* scale_;
+  QLabel* vel_label_;
+  SequencerScrollBar* length_;
+  NoteColumn* column_;
+  StepRuler* ruler_;
+  RulerCorner* mode_;
+  QLabel* tie_label_;
+  TieCaptions* ties_;
+  CommandButton* functions_;
+  std::array<CommandButton*, 6> tracks_{};
+  QLabel* track_label_;
+  QLabel* info_;
+  SequencerScrollBar* slider_t_;
+  SequencerScrollBar* slider_l_;
+  ScrollRepeatTimer* scroll_timer_;
+  LabelledLedCheck* auto_note_;
+  CommandButton* debug_;
+  CommandButton* request_;
+  QTimer timer_cnt_;
+  QTimer timer2_;
+  QImage BUFF;
+  int gwidth = 0;
+  int gHeight = 0;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <optional>
+
+#include "model/ProgramViews.h"
+#include "ui/sequencer/SequencerFunctionsDialog.h"
+
+namespace carvelle {
+class Transport;
+}  // namespace carvelle
+
+class PianoRollEditor;
+class PolySequencerWindow;
+
+// The program's poly sequencer window: at most one is open, for one layer;
+// showing the other layer closes it and opens a new one at the same bounds.
+// Keeps the bounds the window had at its last close. Deleting this deletes
+// the open window.
+class SequencerWindows : public QObject {
+ public:
+  SequencerWindows() = default;
+  ~SequencerWindows() override;
+
+  // Opens the window for a layer (0 A, 1 B), closing the one open for the
+  // other layer first, and brings it to the front.
+  void Show(int layer);
+  // The open window, or nullptr.
+  PolySequencerWindow* Open() const { return window_; }
+  // Closes the open window, if any.
+  void Close();
+
+ private:
+  friend class PolySequencerWindow;
+
+  QPointer<PolySequencerWindow> window_;
+  std::optional<QRect> last_bounds_;  // none before the first close
+};
+
+// The poly sequencer window: a frame around the piano-roll editor of one
+// layer, opened by its SequencerWindows. While it is the open one it is the
+// program's sequencer view (reloaded whenever the edit buffer is shown anew,
+// range marks of the sequencer functions) and follows the MIDI clock
+// through its editor's step ruler. Keys go to the shared shortcut handler.
+class PolySequencerWindow : public QWidget, public carvelle::SequencerWindowView {
+ public:
+  static constexpr int kWidth = 920;
+  static constexpr int kHeight = 700;
+  static constexpr int kMaxWidth = 3200;
+
+  // Places (from the bounds stored at the last close, if any), titles,
+  // loads the layer, scrolls to its highest note and brings the window to
+  // the front.
+  void ShowMe(int layer);
+  // The editor fills the window.
+  void ResizeMe();
+
+  PianoRollEditor* SeqPE() const { return editor_; }
+  int Layer_ID = 0;
+
+  // The "Sequencer Functions" dialog over this window for the layer, made
+  // when none is open.
+  SequencerFunctionsDialog& ShowFunctions(int layer);
+  // The open functions dialog, or nullptr.
+  SequencerFunctionsDialog* Functions() const { return functions_; }
+
+  // carvelle::SequencerWindowView
+  void SequencerSetValueAll() override;
+  void MarkStepRange() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class SequencerWindows;
+  friend class SequencerFunctionsDialog;  // lets go of functions_ when it closes
+
+  explicit PolySequencerWindow(SequencerWindows& owner);
+  ~PolySequencerWindow() override;
+  // True while this is its owner's open window.
+  bool IsOpen() const { return owner_ != nullptr && owner_->window_ == this; }
+  // The step ruler follows the MIDI-clock cursor of the layer the editor
+  // shows, while this is the open sequencer window.
+  void FollowClockCursor(carvelle::Transport& transport);
+
+  QPointer<SequencerWindows> owner_;
+  PianoRollEditor* editor_;
+  QPointer<SequencerFunctionsDialog> functions_;  // the open functions dialog
+};

@@ -1,0 +1,269 @@
+#include "ui/sequencer/SequencerFunctionsDialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "model/Declaration_Module.h"
+#include "model/PolySequencer.h"
+#include "model/SequenceFunctions.h"
+#include "model/SequencerEditorState.h"
+#include "ui/sequencer/NoteSurface.h"
+#include "ui/sequencer/PianoRollEditor.h"
+#include "ui/sequencer/PolySequencerWindow.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/HorizontalScrollBar.h"
+#include "ui/widgets/KeyStateWatcher.h"
+#include "ui/widgets/LedCheck.h"
+#include "ui/widgets/SimpleLabel.h"
+
+namespace {
+
+constexpr int kButtonStyle = 202;
+constexpr int kStatusTop = 310;
+constexpr int kStatusHiddenTop = -20;
+const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
+
+PolySequencer* Model() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
+
+}  // namespace
+
+NoteSurface* SequencerFunctionsDialog::Surface() const { return sequencer_.SeqPE()->SqSSurf(); }
+
+QListWidget* SequencerFunctionsDialog::MakeList(const std::vector<QString>& entries, const QRect& bounds) {
+  auto* list = new QListWidget(this);
+  list->setGeometry(bounds);
+  for (const QString& entry : entries) {
+    auto* item = new QListWidgetItem(entry, list);
+    item->setSizeHint(QSize(bounds.width() - 4, 18));
+  }
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Font sizes are the design's pixel sizes.
+  QFont font = list->font();
+  font.setPixelSize(11);
+  list->setFont(font);
+  // Cells on 0x3D3D3D with grid lines; the selected row's text black.
+  list->setStyleSheet(QStringLiteral(
+      "QListWidget { background: #3D3D3D; color: #FFFFFF; border: 1px solid #000000; outline: 0; }"
+      "QListWidget::item { background: #3D3D3D; color: #FFFFFF; border-bottom: 1px solid #2A2A2A; }"
+      "QListWidget::item:selected { background: #3D3D3D; color: #000000; }"));
+  list->viewport()->installEventFilter(this);
+  return list;
+}
+
+SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequencer)
+    : QWidget(&sequencer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sequencer_(sequencer) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("SeqPFun"));
+  setWindowTitle(QStringLiteral("Sequencer Functions"));
+  setFixedSize(kWidth, kHeight);
+  setWindowModality(Qt::WindowModal);
+  setFocusPolicy(Qt::StrongFocus);
+
+  list2_ = MakeList(SequenceFunctions::FunctionNames(), QRect(502, 20, 119, 200));
+  auto* functions = new QLabel(QStringLiteral("Functions"), this);
+  functions->setGeometry(502, 0, 100, 20);
+  list11_ = MakeList(SequenceFunctions::RiffNames(), QRect(382, 20, 108, 200));
+  auto* riffs = new QLabel(QStringLiteral("Riffs:"), this);
+  riffs->setGeometry(382, 0, 100, 20);
+  for (QLabel* label : std::initializer_list<QLabel*>{functions, riffs}) {
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #000000;"));
+  }
+
+  for (int i = 0; i < 6; ++i) {
+    auto* box = new PlainLedCheck(this, i);
+    tre_[static_cast<size_t>(i)] = box;
+    box->setGeometry(27, 40 + 30 * i, 79, 13);
+    box->GroupType = 1;
+    box->tSize = 11;
+    box->fcolor = QColor(0xFF, 0xFF, 0xFF);
+    auto take_state = [box, i] {
+      if (PolySequencer* model = Model()) box->SetValue(model->Track_E[static_cast<size_t>(i)]);
+    };
+    take_state();
+    connect(box, &carvelle::LedCheckBase::OpenMe, this, take_state);
+    connect(box, &carvelle::LedCheckBase::Clicked, this, [box, i] {
+      PolySequencer* model = Model();
+      if (model == nullptr) return;
+      bool& chosen = model->Track_E[static_cast<size_t>(i)];
+      chosen = !chosen;
+      box->SetValue(chosen);
+    });
+  }
+
+  ok_ = new CommandButton(this);
+  ok_->setGeometry(529, 315, 64, 18);
+  connect(ok_, &CommandButton::OpenMe, this, [this] {
+    ok_->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
+    ok_->SetCaption(QStringLiteral("OK"));
+  });
+  connect(ok_, &CommandButton::Changed, this, [this] { close(); });
+
+  scr_start_ = new HorizontalScrollBar(this);
+  scr_start_->setGeometry(27, 242, 536, 15);
+  scr_end_ = new HorizontalScrollBar(this);
+  scr_end_->setGeometry(27, 279, 536, 15);
+  for (HorizontalScrollBar* scroller : std::initializer_list<HorizontalScrollBar*>{scr_start_, scr_end_}) {
+    scroller->Orient = 1;  // horizontal
+    scroller->Max = 63;
+    scroller->LargeChange = 2;
+  }
+  connect(scr_start_, &HorizontalScrollBar::Changed, this, [this] {
+    if (PolySequencer* model = Model()) model->FunSetRangeL(Layer_ID, static_cast<int>(scr_start_->Value));
+    SetFunRange();
+  });
+  connect(scr_end_, &HorizontalScrollBar::Changed, this, [this] {
+    PolySequencer* model = Model();
+    if (model == nullptr) return;
+    const int value = static_cast<int>(scr_end_->Value);
+    // An end beyond the sequence is ignored.
+    if (value > model->SequencerLen(Layer_ID, 0)) return;
+    model->FunSetRangeR(Layer_ID, value);
+    SetFunRange();
+  });
+
+  start_cap_ = new SimpleLabel(this);
+  start_cap_->setGeometry(575, 240, 46, 16);
+  end_cap_ = new SimpleLabel(this);
+  end_cap_->setGeometry(575, 277, 46, 16);
+  for (SimpleLabel* cap : std::initializer_list<SimpleLabel*>{start_cap_, end_cap_}) {
+    cap->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
+                      false);
+  }
+  stat_ = new SimpleLabel(this);
+  stat_->setGeometry(27, -51, 328, 16);
+  stat_->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
+                      true);
+  stat_->hide();
+
+  timer1_.setSingleShot(true);
+  timer1_.setInterval(kStatusPeriodMs);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
+
+  move(sequencer.geometry().center() - QPoint(kWidth / 2, kHeight / 2));
+  show();
+}
+
+SequencerFunctionsDialog::~SequencerFunctionsDialog() = default;
+
+void SequencerFunctionsDialog::ShowMe(int layer) {
+  Layer_ID = layer;
+  ActivateMe();
+  show();
+  raise();
+  activateWindow();
+}
+
+void SequencerFunctionsDialog::ActivateMe() {
+  PolySequencer* model = Model();
+  if (model == nullptr) return;
+  const int length = model->SequencerLen(Layer_ID, 0);
+  scr_end_->SetMax(length);
+  scr_start_->SetMax(length - 1);
+  model->FunSetRangeL(Layer_ID, 0);
+  model->FunSetRangeR(Layer_ID, length);
+  SetFunRange();
+}
+
+void SequencerFunctionsDialog::SetFunRange() {
+  PolySequencer* model = Model();
+  if (model == nullptr) return;
+  start_cap_->Caption(QString::number(model->SeqFunStart + 1));
+  end_cap_->Caption(QString::number(model->SeqFunEnd + 1));
+  scr_end_->SetValue(model->SeqFunEnd);
+  scr_start_->SetValue(model->SeqFunStart);
+}
+
+void SequencerFunctionsDialog::ApplyFunction(const QString& name) {
+  const bool changed = SequenceFunctions::ApplyFunction(Layer_ID, name);
+  if (changed && (name == QLatin1String("Shift Left") || name == QLatin1String("Shift Right"))) SetFunRange();
+  Warning(changed);
+}
+
+void SequencerFunctionsDialog::Warning(bool done) {
+  if (done) return;
+  stat_->show();
+  stat_->Caption(QString::fromLatin1(kNoTrack));
+  timer1_.start();
+  stat_->move(stat_->x(), kStatusTop);
+}
+
+void SequencerFunctionsDialog::Timer1Action() {
+  stat_->hide();
+  stat_->Caption(QString());
+  stat_->move(stat_->x(), kStatusHiddenTop);
+}
+
+void SequencerFunctionsDialog::List2CellClick(int row) {
+  list2_->setCurrentRow(-1);
+  if (row >= 0) ApplyFunction(list2_->item(row)->text());
+  if (NoteSurface* surface = Surface()) surface->SetSurface();
+}
+
+void SequencerFunctionsDialog::List11CellClick(int row) {
+  list2_->setCurrentRow(-1);
+  if (row < 0) return;
+  const bool changed = SequenceFunctions::ApplyRiff(Layer_ID, list11_->item(row)->text());
+  if (changed) {
+    if (NoteSurface* surface = Surface()) surface->SetSurface();
+  }
+  Warning(changed);
+}
+
+bool SequencerFunctionsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == list2_->viewport()) List2CellClick(list2_->indexAt(at).row());
+    if (watched == list11_->viewport()) List11CellClick(list11_->indexAt(at).row());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SequencerFunctionsDialog::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  SequencerEditorState::MakeBackGround(g, width(), height());
+  g.setPen(QColor(0xF7, 0xF7, 0xF7));
+  // The system sans-serif.
+  QFont font(QStringLiteral("Helvetica"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  font.setBold(true);
+  g.setFont(font);
+  g.drawText(10, 20, QStringLiteral("Include Tracks:"));
+  font.setBold(false);
+  g.setFont(font);
+  for (int i = 0; i < 6; ++i) {
+    const PlainLedCheck* box = tre_[static_cast<size_t>(i)];
+    g.drawText(box->x() + 30, box->y() + 10, QStringLiteral("Track: ") + QString::number(i + 1));
+  }
+  g.drawText(scr_start_->x(), scr_start_->y() - 8, QStringLiteral("From Step: "));
+  g.drawText(scr_start_->x(), scr_end_->y() - 8, QStringLiteral("To Step: "));
+}
+
+void SequencerFunctionsDialog::ClearRangeMark() {
+  if (NoteSurface* surface = Surface()) surface->HasStepsSelected = false;
+}
+
+void SequencerFunctionsDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ClearRangeMark();
+  QWidget::changeEvent(event);
+}
+
+void SequencerFunctionsDialog::closeEvent(QCloseEvent* event) {
+  ClearRangeMark();
+  timer1_.stop();
+  if (sequencer_.functions_ == this) sequencer_.functions_ = nullptr;
+  event->accept();
+}
+
+void SequencerFunctionsDialog::keyPressEvent(QKeyEvent* event) {
+  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
+}

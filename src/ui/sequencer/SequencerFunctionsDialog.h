@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class PlainLedCheck;
+class HorizontalScrollBar;
+class CommandButton;
+class QLabel;
+class QListWidget;
+class PolySequencerWindow;
+class SimpleLabel;
+class NoteSurface;
+
+// The "Sequencer Functions" dialog of the poly sequencer window: six track
+// boxes (the sequencer model's Track_E), two scrollers for the step range
+// (its SeqFunStart..SeqFunEnd), the functions list and the riff list. A
+// click on an entry applies it to the chosen tracks of the dialog's layer.
+// Window-modal over its sequencer window (which makes it, one at a time),
+// shown without a blocking loop; closing it destroys it (the choices live
+// in the model).
+class SequencerFunctionsDialog : public QWidget {
+ public:
+  static constexpr int kWidth = 654;
+  static constexpr int kHeight = 353;
+  static constexpr int kStatusPeriodMs = 2000;
+
+  // Takes the layer, fits the scrollers to its sequence and selects the
+  // whole sequence.
+  void ShowMe(int layer);
+  void ActivateMe();
+  // Applies a functions-list entry; the message when no track is chosen.
+  void ApplyFunction(const QString& name);
+  // Shows "No track selected. Select tracks 1 - 6." until Timer1 fires,
+  // when `done` is false.
+  void Warning(bool done);
+  // The range as stored in the model, in the captions and the scrollers.
+  void SetFunRange();
+  // The status line goes again.
+  void Timer1Action();
+
+  // Clicks on a list row (-1 below the last row).
+  void List2CellClick(int row);
+  void List11CellClick(int row);
+
+  QListWidget* List2() const { return list2_; }
+  QListWidget* List11() const { return list11_; }
+  PlainLedCheck* TrE(int i) const { return tre_[static_cast<size_t>(i)]; }
+  HorizontalScrollBar* ScrStart() const { return scr_start_; }
+  HorizontalScrollBar* ScrEnd() const { return scr_end_; }
+  SimpleLabel* StartCap() const { return start_cap_; }
+  SimpleLabel* EndCap() const { return end_cap_; }
+  SimpleLabel* Stat() const { return stat_; }
+  CommandButton* KvoOK() const { return ok_; }
+  QTimer& Timer1() { return timer1_; }
+
+  int Layer_ID = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  friend class PolySequencerWindow;
+
+  explicit SequencerFunctionsDialog(PolySequencerWindow& sequencer);
+  ~SequencerFunctionsDialog() override;
+
+  // The note surface of the sequencer window the dialog works on.
+  NoteSurface* Surface() const;
+  void ClearRangeMark();
+  QListWidget* MakeList(const std::vector<QString>& entries, const QRect& bounds);
+
+  PolySequencerWindow& sequencer_;
+  QListWidget* list2_;
+  QListWidget* list11_;
+  std::array<PlainLedCheck*, 6> tre_{};
+  CommandButton* ok_;
+  HorizontalScrollBar* scr_start_;
+  HorizontalScrollBar* scr_end_;
+  SimpleLabel* start_cap_;
+  SimpleLabel* end_cap_;
+  SimpleLabel* stat_;
+  QTimer timer1_;
+};

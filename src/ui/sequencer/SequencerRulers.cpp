@@ -1,0 +1,184 @@
+#include "ui/sequencer/SequencerRulers.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/Declaration_Module.h"
+#include "model/NoteNames.h"
+#include "model/PolySequencer.h"
+#include "pictures/Pictures.h"
+
+namespace {
+
+constexpr int kSteps = 64;
+constexpr QRgb kPanel = 0xFF423E44;
+constexpr QRgb kLine = 0xFF2D2B26;
+constexpr QRgb kNumbers = 0xFFF4F4F4;
+constexpr QRgb kMarker = 0xFFE2B11D;
+constexpr QRgb kLabels = 0xFFE9E9E9;
+// Black through a mask of 0xC0: 63 of 255.
+constexpr int kShadeAlpha = 255 - 0xC0;
+constexpr int kMarkerTop = 10;
+constexpr int kMarkerWidth = 2;
+constexpr int kMarkerHeight = 20;
+
+}  // namespace
+
+StepRuler::StepRuler(QWidget* parent) : CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(20, kHeight);
+  MakeHeader();
+  ResizeMe(width());
+}
+
+void StepRuler::MakeHeader() {
+  PANEL_T = QImage(kSteps * kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  PANEL_T.fill(QColor::fromRgb(kPanel));
+  QPainter g(&PANEL_T);
+  g.setPen(QColor::fromRgb(kLine));
+  for (int i = 0; i < kSteps; ++i) g.drawLine(kStepWidth * i, 0, kStepWidth * i, kHeight);
+  QFont font = g.font();
+  font.setPixelSize(10);
+  g.setFont(font);
+  g.setPen(QColor::fromRgb(kNumbers));
+  const QFontMetrics metrics(font);
+  for (int j = 0; j < kSteps; ++j) {
+    const QString text = QString::number(j + 1);
+    g.drawText((kStepWidth - metrics.horizontalAdvance(text)) / 2 + kStepWidth * j, 12, text);
+  }
+  MSK = QImage(kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  MSK.fill(QColor(0, 0, 0, kShadeAlpha));
+}
+
+void StepRuler::setLeft(int position) {
+  pLeft = position < MaxHor() ? position : MaxHor();
+  if (pLeft < 0) pLeft = 0;
+}
+
+void StepRuler::SetPosition(int position, bool redraw) {
+  setLeft(position);
+  emit PositionChanged(position);
+  emit SetMaxArea(MaxHor());
+  if (redraw) reDraw(false);
+}
+
+void StepRuler::ResizeMe(int width) {
+  pLeft = 0;
+  resize(std::max(1, width / kStepWidth * kStepWidth), height());
+  BUFF = QImage(this->width(), height(), QImage::Format_ARGB32_Premultiplied);
+  BUFF.fill(QColor::fromRgb(kPanel));
+}
+
+void StepRuler::upDateLen(int last_step) {
+  if (last_step == pLen) return;
+  pLen = last_step;
+  reDraw(false);
+}
+
+void StepRuler::PaintBUFF() {
+  QPainter g(&BUFF);
+  g.setCompositionMode(QPainter::CompositionMode_Source);
+  g.drawImage(QPoint(0, 0), PANEL_T, QRect(kStepWidth * pLeft, 0, BUFF.width(), BUFF.height()));
+  g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const int last = seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : 63;
+  const int x = kStepWidth * (last + 1 - pLeft);
+  if (x < BUFF.width()) g.drawImage(QRect(x, 0, BUFF.width() - x, BUFF.height()), MSK);
+  if (runner_on_) g.fillRect(run_mLeft, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
+}
+
+void StepRuler::runner_ON(int x) {
+  runner_on_ = true;
+  {
+    QPainter g(&BUFF);
+    g.fillRect(x, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
+  }
+  update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
+}
+
+void StepRuler::RunnerOff(int x) {
+  runner_on_ = false;
+  {
+    QPainter g(&BUFF);
+    g.drawImage(QPoint(x, kMarkerTop), PANEL_T,
+                QRect(kStepWidth * pLeft + x, kMarkerTop, kMarkerWidth, kMarkerHeight));
+  }
+  update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
+}
+
+void StepRuler::RunnerPulse(int step) {
+  RunnerOff(run_mLeft);
+  run_mLeft = kStepWidth * step - kStepWidth * pLeft;
+  runner_ON(run_mLeft);
+}
+
+void StepRuler::runner_Stop() { RunnerOff(run_mLeft); }
+
+void StepRuler::paintEvent(QPaintEvent*) {
+  PaintBUFF();
+  QPainter p(this);
+  p.drawImage(0, 0, BUFF);
+}
+
+NoteColumn::NoteColumn(QWidget* parent) : CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(kWidth, 320);
+  Make_List();
+}
+
+void NoteColumn::Make_List() {
+  // Built for the column's final width: the editor makes the column 60
+  // pixels wide after it was created.
+  constexpr int w = kWidth;
+  PANEL_L = QImage(w, 128 * kRowHeight, QImage::Format_ARGB32_Premultiplied);
+  PANEL_L.fill(QColor::fromRgb(kPanel));
+  QPainter g(&PANEL_L);
+  for (int i = 1; i <= 11; ++i) g.drawImage(w - 27, 1280 - 120 * i, ::SeqKeyImg());
+  QFont font = g.font();
+  font.setPixelSize(12);
+  g.setFont(font);
+  g.setPen(QColor::fromRgb(kLabels));
+  for (int n = 0; n <= 120; n += 12) {
+    g.drawText(4, 1278 - 10 * n, NoteNames::KeyListCol(n));
+    g.drawLine(2, 1280 - 10 * n, 30, 1280 - 10 * n);
+  }
+}
+
+void NoteColumn::setTOP(int top) {
+  pTop = top < MaxVer() ? top : MaxVer();
+  if (pTop < 0) pTop = 0;
+}
+
+void NoteColumn::SetPosition(int, int top, bool redraw) {
+  setTOP(top);
+  emit PositionChanged(top);
+  emit SetMaxArea(MaxVer());
+  if (redraw) reDraw(false);
+}
+
+void NoteColumn::ResizeVerCnt(int width, int height) {
+  pTop = 0;
+  resize(std::max(1, width / 30 * 30), std::max(1, height / kRowHeight * kRowHeight));
+}
+
+void NoteColumn::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(QPoint(0, 0), PANEL_L, QRect(0, kRowHeight * pTop, width(), height()));
+}
+
+RulerCorner::RulerCorner(QWidget* parent) : CanvasControl(parent) {
+  resize(60, 20);
+}
+
+void RulerCorner::SeqSelectPenMode(int mode) {
+  Draw_Mode = mode;
+  emit DrawModeChange(mode);
+  reDraw(false);
+}
+
+void RulerCorner::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(0, 0, width() - 1, height() - 1, QColor::fromRgb(kPanel));
+}

@@ -1,0 +1,201 @@
+#include "ui/sequencer/SequencerScrollBar.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "pictures/Pictures.h"
+
+namespace {
+
+constexpr QRgb kTrack = 0xFF808080;
+constexpr QRgb kTrackFrame = 0xFF383838;
+constexpr QRgb kCaptionBox = 0xFF575757;
+
+}  // namespace
+
+SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent) : CanvasControl(parent), Orient(orient) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (Orient != 0) {
+    resize(100, kThick);
+  } else {
+    resize(kThick, 100);
+  }
+  Paint_Me();
+}
+
+float SequencerScrollBar::Scale() const {
+  if (Max <= 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(Length() - 96) / Max);
+}
+
+int SequencerScrollBar::CalculateTop() const {
+  if (Max <= 0) return 0;
+  return static_cast<int>(Value * static_cast<double>(Scale()) + 18);
+}
+
+void SequencerScrollBar::SetPosition(int value, bool notify) {
+  if (value == Value) return;
+  const int clamped = std::clamp(value, 0, std::max(0, Max));
+  if (clamped == Value) return;
+  Value = clamped;
+  if (notify) emit Changed();
+  Paint_Me();
+}
+
+void SequencerScrollBar::Increase(int step) { SetPosition(std::clamp(Value + step, 0, std::max(0, Max)), true); }
+
+void SequencerScrollBar::setSize(int length) {
+  if (length == Length()) return;
+  if (Orient != 0) {
+    resize(length, height());
+  } else {
+    resize(width(), length);
+  }
+}
+
+void SequencerScrollBar::resizeEvent(QResizeEvent*) { Paint_Me(); }
+
+QImage SequencerScrollBar::FScrollHor() {
+  const int t = std::max(1, width() - 36);
+  QImage track(t, kThick, QImage::Format_ARGB32_Premultiplied);
+  track.fill(QColor::fromRgb(kTrack));
+  QPainter g(&track);
+  g.setPen(QColor::fromRgb(kTrackFrame));
+  g.drawRect(0, 0, t - 1, kThick - 1);
+  const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(static_cast<float>(static_cast<double>(t - 60) / Max))) : 0;
+  g.drawImage(d, 0, ::ScrollSlvH());
+  const QString caption = GetCaption ? GetCaption() : QString();
+  if (!caption.isEmpty()) {
+    g.fillRect(d + 15, 2, 30, 11, QColor::fromRgb(kCaptionBox));
+    QFont font = g.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    g.setFont(font);
+    g.setPen(Qt::white);
+    const int text_width = QFontMetrics(font).horizontalAdvance(caption);
+    g.drawText(d + (60 - text_width) / 2, 12, caption);
+  }
+  return track;
+}
+
+QImage SequencerScrollBar::FScrollVer() const {
+  const int t = std::max(1, height() - 36);
+  QImage track(kThick, t, QImage::Format_ARGB32_Premultiplied);
+  track.fill(QColor::fromRgb(kTrack));
+  QPainter g(&track);
+  const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(Scale())) : 0;
+  g.drawImage(0, d, ::ScrollSlvV());
+  return track;
+}
+
+void SequencerScrollBar::Paint_Me() {
+  PIC = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  PIC.fill(Qt::black);
+  QPainter g(&PIC);
+  if (Orient != 0) {
+    g.drawImage(QPoint(0, 0), ::ScrollSlvHl(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(kArrow, 0, FScrollHor());
+  } else {
+    g.drawImage(QPoint(0, 0), ::ScrollSlvVt(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(0, kArrow, FScrollVer());
+  }
+  reDraw(false);
+}
+
+void SequencerScrollBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, PIC);
+}
+
+bool SequencerScrollBar::EventMouseDown(int x, int y) {
+  DragON = false;
+  Down_DEC = 0;
+  Down_INC = 0;
+  if (IsContextualClick()) {
+    emit Pop_up(x, y);
+    return false;
+  }
+  emit OnMouseDown();
+  const int c = CalculateTop();
+  const int p = Orient != 0 ? x : y;
+  if (p < kArrow) {
+    Down_DEC = 1;
+    emit ArrowStart(-1);
+    Paint_Me();
+    Increase(-1);
+    return true;
+  }
+  if (p > Length() - kArrow) {
+    Down_INC = 1;
+    emit ArrowStart(+1);
+    Paint_Me();
+    Increase(+1);
+    return true;
+  }
+  if (p < c) {
+    Increase(-LargeChange);
+    return false;
+  }
+  if (p <= c + kThumb) {
+    DragON = true;
+    return true;
+  }
+  Increase(+LargeChange);
+  return false;
+}
+
+void SequencerScrollBar::EventMouseDrag(int x, int y) {
+  if (!DragON) return;
+  const float scale = Scale();
+  if (scale <= 0.0f) {
+    SetPosition(0, true);
+    return;
+  }
+  const int p = Orient != 0 ? x : y;
+  const float quotient = static_cast<float>(p - 30 - 18) / scale;
+  SetPosition(static_cast<int>(quotient), true);
+}
+
+void SequencerScrollBar::EventMouseUp(int, int) {
+  if (DragON) return;
+  emit OnMouseUp();
+  Down_DEC = 0;
+  Down_INC = 0;
+  emit ArrowStop();
+  Paint_Me();
+}
+
+bool SequencerScrollBar::EventMouseWheel(int, int, int, int delta_y) {
+  emit OnMouseWheel();
+  if (delta_y < 0) {
+    Increase(+1);
+  } else if (delta_y > 0) {
+    Increase(-1);
+  }
+  return false;
+}
+
+ScrollRepeatTimer::ScrollRepeatTimer(QObject* parent) : QObject(parent) {
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, [this] { Action(); });
+}
+
+void ScrollRepeatTimer::Start(SequencerScrollBar* bar, int period_ms, int step) {
+  Scroll = bar;
+  timer_.setInterval(period_ms);
+  tm_Command = step;
+  timer_.setSingleShot(false);
+  timer_.start();
+}
+
+void ScrollRepeatTimer::Stop() {
+  if (timer_.isActive()) timer_.stop();
+}
+
+void ScrollRepeatTimer::Action() {
+  if (Scroll) Scroll->Increase(tm_Command);
+}

@@ -1,0 +1,93 @@
+#include "ui/sequencer/StepStrip.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/PolySequencer.h"
+
+namespace {
+
+constexpr QRgb kCaption = 0xFFD3D3D3;
+constexpr QRgb kBorder = 0xFF4E4E4E;
+constexpr QRgb kGround = 0xFF0C0C0C;
+
+}  // namespace
+
+void StepStrip::upDateLen(int last_step) {
+  if (last_step == pLen) return;
+  pLen = last_step;
+  RenderAll();
+}
+
+void StepStrip::ScrollAndRender(int first) {
+  setLeft(first);
+  emit PositionChanged(first);
+  emit SetMaxArea(MaxHor());
+  RenderAll();
+}
+
+QImage StepStrip::BlankCell() const {
+  QImage cell(kStepWidth, height(), QImage::Format_ARGB32_Premultiplied);
+  cell.fill(QColor::fromRgb(kGround));
+  return cell;
+}
+
+StepStrip::StepStrip(QWidget* parent, int height) : CanvasControl(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(736, height);
+  BackGround = QImage(kSteps * kStepWidth, height, QImage::Format_ARGB32_Premultiplied);
+  BackGround.fill(QColor::fromRgb(kGround));
+}
+
+void StepStrip::setLeft(int first) {
+  pLeft = first < MaxHor() ? first : MaxHor();
+  if (pLeft < 0) pLeft = 0;
+}
+
+void StepStrip::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
+
+PolySequencer* StepStrip::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
+
+int StepStrip::LastStep() const {
+  const PolySequencer* seq = Seq();
+  return seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : -1;
+}
+
+void StepStrip::StoreCell(int step, const QImage& cell, bool redraw) {
+  const int x = (step - pLeft) * kStepWidth;
+  QPainter g(&BackGround);
+  g.setCompositionMode(QPainter::CompositionMode_Source);
+  g.drawImage(x, 0, cell);
+  if (redraw) reDrawRect(x, 0, kStepWidth, height(), false);
+}
+
+void StepStrip::DrawCaption(QImage& cell, const QString& text) {
+  QPainter g(&cell);
+  QFont font = g.font();
+  font.setPixelSize(11);
+  g.setFont(font);
+  g.setPen(QColor::fromRgb(kCaption));
+  const int w = QFontMetrics(font).horizontalAdvance(text);
+  g.drawText((kStepWidth - w) / 2, 13, text);
+}
+
+void StepStrip::DrawBorder(QImage& cell) {
+  QPainter g(&cell);
+  g.setPen(QColor::fromRgb(kBorder));
+  g.drawLine(29, 0, 29, cell.height());
+}
+
+void StepStrip::resizeEvent(QResizeEvent*) {
+  const int w = std::max(kSteps * kStepWidth, width());
+  if (BackGround.height() == height() && BackGround.width() == w) return;
+  BackGround = QImage(w, std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  BackGround.fill(QColor::fromRgb(kGround));
+  RenderAll();
+}
+
+void StepStrip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, BackGround);
+}

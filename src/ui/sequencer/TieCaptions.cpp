@@ -1,0 +1,70 @@
+#include "ui/sequencer/TieCaptions.h"
+
+#include "model/PolySequencer.h"
+#include "model/SequencerEditorState.h"
+#include "model/SessionHistory.h"
+
+TieCaptions::TieCaptions(QWidget* parent) : StepStrip(parent, kHeight) {}
+
+void TieCaptions::SetPosition(int position, int first) {
+  ScrollAndRender(first);
+}
+
+void TieCaptions::PaintMe(int) {
+  for (int step = 0; step < kSteps; ++step) SetTieCaption(SequencerEditorState::State().Cur_Track, step, false);
+  reDraw(false);
+}
+
+void TieCaptions::SetTieCaption(int track, int step, bool redraw) {
+  QImage cell = BlankCell();
+  const PolySequencer* seq = Seq();
+  if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
+    QString caption = QStringLiteral("--");
+    if (seq->IsTie(Layer_ID, track, step)) {
+      caption = QStringLiteral("ON");
+    } else if (seq->IsNote(Layer_ID, track, step)) {
+      caption = QStringLiteral(".");
+    }
+    DrawCaption(cell, caption);
+    DrawBorder(cell);
+  }
+  StoreCell(step, cell, redraw);
+}
+
+void TieCaptions::SetTieValue(int track, int step, int tie, bool send) {
+  if ((tie != 0 && tie != 1) || step < 0 || step > 63) return;
+  PolySequencer* seq = Seq();
+  if (seq == nullptr) return;
+  if (send) {
+    seq->SendSequencerTie(Layer_ID, track, step, tie);
+  } else {
+    seq->SetValueTie(Layer_ID, track, step, tie);
+  }
+  SetTieCaption(track, step, true);
+}
+
+void TieCaptions::SetAllTieValues(int track, bool send) {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr) return;
+  for (int step = 0; step < kSteps; ++step) SetTieValue(track, step, seq->GetValueTie(Layer_ID, track, step), send);
+}
+
+void TieCaptions::ChangeTie(int track, int step) {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
+  SetTieValue(track, step, seq->IsTie(Layer_ID, track, step) ? 0 : 1, true);
+  emit hasChanged(track, step);
+}
+
+void TieCaptions::MakeChangeTie(int track, int step, int tie) {
+  const PolySequencer* seq = Seq();
+  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
+  SetTieValue(track, step, tie, true);
+  emit hasChanged(track, step);
+}
+
+bool TieCaptions::EventMouseDown(int x, int) {
+  SessionHistory::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kNoteTie);
+  ChangeTie(SequencerEditorState::State().Cur_Track, getCol(x));
+  return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "ui/sequencer/StepStrip.h"
+
+// The tie row under the note surface: for each step of the current track
+// "ON" (tied to the step before), "." (a note), "--" (an empty step inside
+// the sequence) or a plain column after the sequence's last step. A click
+// records the undo step "Note Tie" and flips the tie of the step under it
+// (never step 0, nothing after the last step), storing and sending the
+// note byte.
+class TieCaptions : public StepStrip {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeight = 20;
+
+  explicit TieCaptions(QWidget* parent = nullptr);
+
+  // Scrolls to the first step `first` and repaints all columns.
+  void SetPosition(int position, int first);
+  // Renders the 64 columns of the current track.
+  void PaintMe(int ignored);
+  void SetTieCaption(int track, int step, bool redraw);
+  // Stores a tie (tie 0 or 1, step 0..63): stored and sent with `send`,
+  // stored only without; then redraws the column.
+  void SetTieValue(int track, int step, int tie, bool send);
+  void SetAllTieValues(int track, bool send);
+  // The click's action: flips the tie and raises hasChanged.
+  void ChangeTie(int track, int step);
+  // Sets a tie for the note surface; raises hasChanged.
+  void MakeChangeTie(int track, int step, int tie);
+
+ signals:
+  void hasChanged(int track, int step);
+
+ protected:
+  bool EventMouseDown(int x, int y) override;
+  void RenderAll() override { PaintMe(0); }
+};

@@ -1,0 +1,179 @@
+#include "ui/templates/LayerLibraryWindow.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <QLabel>
+
+#include "format/SessionState.h"
+#include "model/BankNames.h"
+#include "model/Declaration_Module.h"
+#include "services/LayerLibrary.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ControlDrawing.h"
+#include "ui/widgets/Declaration_Module_Windows.h"
+#include "ui/widgets/LayerGrid.h"
+#include "ui/widgets/ListWindow.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+using TheWindow = carvelle::SingleWindow<LayerLibraryWindow>;
+
+// Set while the window closes for good (the program ends); its close box
+// only hides it otherwise. The windows keep its address.
+struct Closing {
+  bool closing = false;
+};
+bool& ClosingForGood() { return carvelle::SessionState::Of<Closing>().closing; }
+
+constexpr int kSendGap = 30;
+
+}  // namespace
+
+LayerLibraryWindow::LayerLibraryWindow() : carvelle::ToolWindow(&ClosingForGood()) {
+  setWindowFlag(Qt::Window);
+  setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
+  setMinimumSize(300, 100);
+  setMaximumSize(32000, 32000);
+  resize(348, 491);
+  setFocusPolicy(Qt::StrongFocus);
+
+  for (int index : {1, 0}) {
+    auto* b = new CommandButton(this, index);
+    b->setBounds(258, index == 1 ? 446 : 416, 63, 18);
+    b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"), CommandButton::kRaiseChanged, 202);
+    connect(b, &CommandButton::Changed, this, [this, index] { ButSendChanged(index); });
+    send_[index] = b;
+  }
+  grid_ = new LayerGrid(this);
+  grid_->setGeometry(6, 90, 234, 394);
+  grid_->SetStyle();
+  grid_->GetCaption = [this](int row, int column) { return LayGridGetCaption(row, column); };
+  connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayGridValueChanged);
+  auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
+    auto* b = new CommandButton(this, index);
+    b->setBounds(left, top, width, 18);
+    b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
+    b->SetCaption(caption);
+    connect(b, &CommandButton::Changed, this, [this, index] { PopulateList(index); });
+    banks_[index] = b;
+  };
+  const int lefts[] = {9, 63, 117, 171};
+  for (int i = 0; i < 8; ++i) {
+    add_bank_button(i, lefts[i % 4], i < 4 ? 28 : 49, 50, carvelle::BankName(i, carvelle::BankNameForm::kLabel));
+  }
+  label_ = new QLabel(QStringLiteral("Copy from:"), this);
+  label_->setGeometry(9, 7, 84, 20);
+  label_->setFont(QFont(QStringLiteral("Arial"), 12));
+  label_->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
+  add_bank_button(kByCategory, 117, 7, 104, QStringLiteral("By Category"));
+  for (int i = 8; i < 12; ++i) {
+    add_bank_button(i, lefts[i % 4], 69, 50, carvelle::BankName(i, carvelle::BankNameForm::kLabel));
+  }
+}
+
+LayerLibraryWindow::~LayerLibraryWindow() = default;
+
+LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(); }
+
+LayerLibraryWindow& LayerLibraryWindow::Get() {
+  return TheWindow::Get([] { return new LayerLibraryWindow(); },
+                        [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
+}
+
+void LayerLibraryWindow::ShowFromMenu() {
+  LayerLibraryWindow& window = Get();
+  Declaration_Module::CenterWithSize(&window);
+  window.raise();
+  window.activateWindow();
+}
+
+void LayerLibraryWindow::CloseAll() {
+  ClosingForGood() = true;
+  TheWindow::Destroy();
+  ClosingForGood() = false;
+}
+
+CommandButton* LayerLibraryWindow::ButSend(int index) const {
+  const auto found = send_.find(index);
+  return found == send_.end() ? nullptr : found->second;
+}
+
+CommandButton* LayerLibraryWindow::ButF(int index) const {
+  const auto found = banks_.find(index);
+  return found == banks_.end() ? nullptr : found->second;
+}
+
+void LayerLibraryWindow::PopulateList(int n) {
+  std::vector<carvelle::LayerLibrary::Entry> entries;
+  if (n >= 0 && n <= 11) {
+    entries = carvelle::LayerLibrary::BankEntries(n);
+  } else if (n == kByCategory) {
+    const int category = PopulateCatMenu();
+    if (category < 0) return;
+    grid_->LayerTempReset();
+    PopulateCateg(category);
+    grid_->setVisible();
+    return;
+  } else {
+    return;
+  }
+  grid_->LayerTempReset();
+  for (const auto& [bank, program] : entries) grid_->LayerTempAdd(bank, program);
+  grid_->setVisible();
+}
+
+int LayerLibraryWindow::PopulateCatMenu() {
+  Declaration_Module::State().BaseMenu = carvelle::LayerLibrary::CategoryMenu();
+  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
+}
+
+void LayerLibraryWindow::PopulateCateg(int category) {
+  for (const auto& [bank, program] : carvelle::LayerLibrary::CategoryEntries(category)) {
+    grid_->LayerTempAdd(bank, program);
+  }
+}
+
+void LayerLibraryWindow::ResizeMe() {
+  carvelle::FitToWholeRows(*grid_, height());
+  CommandButton* b = send_.at(1);
+  CommandButton* a = send_.at(0);
+  b->move(b->x(), grid_->y() + grid_->height() - a->height());
+  a->move(a->x(), b->y() - kSendGap);
+}
+
+QString LayerLibraryWindow::LayGridGetCaption(int row, int column) const {
+  if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
+  const auto& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
+                                             [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
+  switch (column) {
+    case 0:
+      return QString::number(row + 1);
+    case 1:
+      return QStringLiteral("A:");
+    case 2:
+      return QStringLiteral("B:");
+    case 3:
+      return p.Name();
+    case 4:
+      return p.LayerNameB();
+    default:
+      return QString();
+  }
+}
+
+void LayerLibraryWindow::LayGridValueChanged(int /*row*/, int layer) { fromCurLayer = layer; }
+
+void LayerLibraryWindow::ButSendChanged(int index) {
+  const int64_t row = grid_->Row;
+  // A row chosen in a longer list may lie beyond the end of this one.
+  if (grid_->isHidden() || row < 0 || row >= grid_->Patch_COL_count) return;
+  const carvelle::LayerLibrary::Entry entry{static_cast<int>(grid_->BANK[static_cast<size_t>(row)]),
+                                            static_cast<int>(grid_->PROG[static_cast<size_t>(row)])};
+  carvelle::LayerLibrary::ImportLayer(entry, fromCurLayer, index);
+}
+
+void LayerLibraryWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+}

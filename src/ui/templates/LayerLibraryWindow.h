@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+
+#include "ui/widgets/ToolWindow.h"
+
+class CommandButton;
+class LayerGrid;
+class QLabel;
+
+// The layer library window, "Copy Layer from other Programs": lists the
+// programs of one stored bank, or every User and Factory program of a
+// category, with their layer-A and layer-B names on two lines; a click on
+// a line chooses that program and layer, and SEND to A / SEND to B copy it
+// into that layer of the edit buffer (A/B mode and split point kept, one
+// undo step "Import Layer", one edit-buffer dump). One window, created on
+// first use, hidden by its close box, deleted when the program quits.
+class LayerLibraryWindow : public carvelle::ToolWindow {
+  Q_OBJECT
+
+ public:
+  // The index of the "By Category" button.
+  static constexpr int kByCategory = 21;
+
+  // The window, created (shown, bank U1 listed) when none exists.
+  static LayerLibraryWindow& Get();
+  static LayerLibraryWindow* Existing();
+  // The Edit menu's command: the window shown and centred.
+  static void ShowFromMenu();
+  // Deletes the window (quit, tests).
+  static void CloseAll();
+
+  LayerGrid* LayGrid() const { return grid_; }
+  // Index 0 "SEND to A", 1 "SEND to B".
+  CommandButton* ButSend(int index) const;
+  // Indices 0..11 (banks U1..A4) and 21 ("By Category").
+  CommandButton* ButF(int index) const;
+
+  // Fills the list for button `n`: a bank (0..11), or the category the
+  // menu offers (21); any other number does nothing.
+  void PopulateList(int n);
+  // The category chosen in the category menu, or -1.
+  int PopulateCatMenu();
+  // Appends the programs of category `category` to the list.
+  void PopulateCateg(int category);
+  void ResizeMe() override;
+
+  QString LayGridGetCaption(int row, int column) const;
+  void LayGridValueChanged(int row, int layer);
+  void ButSendChanged(int index);
+
+  int fromCurLayer = 0;  // layer of the chosen program a send copies
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  LayerLibraryWindow();
+  ~LayerLibraryWindow() override;
+
+  LayerGrid* grid_;
+  std::map<int, CommandButton*> send_;
+  std::map<int, CommandButton*> banks_;
+  QLabel* label_;
+};

@@ -1,0 +1,211 @@
+#include "ui/widgets/BankProgramList.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+#include "format/FileTypes.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/ProgramRows.h"
+#include "model/Question.h"
+#include "services/CurrentProgram.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/FileCommands.h"
+#include "services/Files_Module.h"
+#include "services/Migration_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/Window_Menus.h"
+#include "ui/widgets/RenameDialog.h"
+
+
+namespace {
+
+constexpr int kMenuTexts = 9;
+constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuRename = 2, kMenuInitialize = 3;
+// The expanded row's marks end this far before the right edge.
+constexpr int kMarksMargin = 24;
+
+ProgramRecord& Stored(int bank, int slot) {
+  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+BankProgramList::BankProgramList(QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()) {
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  SetRowCount(kRows);
+}
+
+int BankProgramList::ShownBank() {
+  const int bank = CurrentProgram::State().Cur_SBn;
+  return bank >= 0 && bank < carvelle::kBankCount ? bank : 0;
+}
+
+QString BankProgramList::Label(int bank, int slot) {
+  return Declaration_Module::FormatPrg(bank, slot) + "  " + Stored(bank, slot).trimName();
+}
+
+void BankProgramList::showEvent(QShowEvent* event) {
+  carvelle::ProgramListBox::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  if (OpenMe) OpenMe();
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  SetRowCount(kRows);
+}
+
+void BankProgramList::Action(int slot) {
+  if (slot < 0 || slot >= kRows || ListCount() == 0 ||
+      carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
+    return;
+  CurrentProgram::State().Cur_SPr = slot;
+  const int bank = ShownBank();
+  if (!Auto()) {
+    NewLibrary_Module::SelectBankProgram(bank, slot, true);
+    return;
+  }
+  const ProgramRecord& stored = Stored(bank, slot);
+  if (!stored.OK()) return;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  ProgramRecord sender;
+  sender.SendEditProgram(stored, false);
+}
+
+void BankProgramList::RefreshMe() { viewport()->update(); }
+
+void BankProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
+  if (row >= kRows) {
+    g.fillRect(cell, Qt::black);
+    return;
+  }
+  const int bank = ShownBank();
+  const ProgramRecord& p = Stored(bank, row);
+  switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
+    case carvelle::RowStyle::kExpanded:
+      p.RowDrawExp(selected, bank, row, g, cell.size(), kMarksMargin);
+      break;
+    case carvelle::RowStyle::kNameOnly:
+      p.RowDrawNn(selected, bank, row, g, cell.size());
+      break;
+    case carvelle::RowStyle::kNameAndCategory:
+      p.RowDrawNcat(selected, bank, row, g, cell.size());
+      break;
+  }
+}
+
+carvelle::DrawnTexts BankProgramList::CellTexts(int row, bool selected, QSize size) const {
+  if (row >= kRows) return {};
+  const int bank = ShownBank();
+  const carvelle::RowStyle style = carvelle::RowStyleOfHeight(DefaultRowHeight());
+  return carvelle::BankRowTexts(Stored(bank, row), style, selected, bank, row, size,
+                                style == carvelle::RowStyle::kExpanded ? kMarksMargin : 0);
+}
+
+void BankProgramList::EventChange() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  const int current = ListIndex();
+  if (current >= 0) Action(current);
+}
+
+bool BankProgramList::EventMouseDown(int x, int y, bool contextual) {
+  if (!isEnabled()) return true;
+  if (!contextual) return false;
+  return PopUp(x, y);
+}
+
+bool BankProgramList::PopUp(int x, int y) {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return false;
+  if (ListIndex() != CurrentProgram::State().Cur_SPr) Action(ListIndex());
+  const int bank = ShownBank();
+  QStringList texts;
+  for (int i = 0; i < kMenuTexts; ++i) texts.append(QString());
+  if (rows.size() == 1) {
+    const QString label = Label(bank, CurrentProgram::State().Cur_SPr);
+    texts[kMenuCopy] = "Copy: " + label;
+    if (NewLibrary_Module::State().PLIB.CopyCount() > 0) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
+    texts[kMenuRename] = "Rename: " + label;
+    texts[kMenuInitialize] = "Initialize: " + label;
+  } else {
+    const QString range = Window_Menus::StringProgramRange(bank, rows.front(), bank, rows.back());
+    texts[kMenuCopy] = "Copy: " + range;
+    texts[kMenuInitialize] = "Initialize: " + range;
+  }
+  switch (PopMenuAt(texts, x, y)) {
+    case kMenuCopy:
+      ExeCopyFromBank();
+      break;
+    case kMenuPaste:
+      ExePasteToBank();
+      break;
+    case kMenuRename:
+      ExeRenameProgram();
+      break;
+    case kMenuInitialize:
+      ExeInitializeInBank();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void BankProgramList::ExeCopyFromBank() {
+  NewLibrary_Module::State().PLIB.COPY.clear();
+  const int bank = ShownBank();
+  for (const int row : SelectedRows()) NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
+}
+
+void BankProgramList::ExePasteToBank() {
+  if (ListIndex() < 0) return;
+  NewLibrary_Module::State().PLIB.CopyPasteToBank(ShownBank(), ListIndex());
+}
+
+void BankProgramList::ExeRenameProgram() {
+  if (ListCount() == 0 || ListIndex() < 0) return;
+  if (ListIndex() != CurrentProgram::State().Cur_SPr) Action(ListIndex());
+  const int bank = ShownBank();
+  const int slot = CurrentProgram::State().Cur_SPr;
+  if (slot < 0 || slot >= kRows) return;
+  RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+}
+
+void BankProgramList::ExeInitializeInBank() {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  const int bank = ShownBank();
+  QString line1;
+  QString line2;
+  // Slots are named as every list shows them, counted from 1.
+  if (rows.size() == 1) {
+    line1 = QStringLiteral("Write/Replace Program: ");
+    line2 = Declaration_Module::FormatPrg(bank, rows.front()) + " " + Stored(bank, rows.front()).trimName() +
+            " in the Bank?";
+  } else {
+    line1 = QStringLiteral("Write/Replace Programs: ");
+    line2 = Declaration_Module::FormatPrg(bank, rows.front()) + "  . . . " +
+            Declaration_Module::FormatPrg(bank, rows.back()) + " in the Bank?";
+  }
+  NewLibrary_Module::ExeInitializeProgramsInBank(bank, line1, line2, rows);
+}
+
+void BankProgramList::AddSelectionToDrag() {
+  const int bank = ShownBank();
+  for (const int r : SelectedRows()) NewLibrary_Module::State().PLIB.DragAddProgram(Stored(bank, r), false);
+}
+
+void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
+  (void)FileCommands::Drop_File(path, static_cast<int>(action), QString::fromLatin1(FileCommands::kDropBankData),
+                                ShownBank());
+}
+
+void BankProgramList::DropPrograms(const QMimeData& mime) {
+  const int bank = ShownBank();
+  const QString refused = NewLibrary_Module::State().PLIB.DragToBankProgram(mime.text(), bank, CurrentProgram::State().Cur_SPr);
+  if (!refused.isEmpty()) carvelle::Tell(refused);
+  NewLibrary_Module::UpdateProgramBanks(bank);
+}

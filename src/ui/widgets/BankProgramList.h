@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/widgets/ProgramDragList.h"
+
+// The bank manager's list of the 128 programs of the current bank
+// (CurrentProgram::State().Cur_SBn), each row painted by the stored program in the
+// style of the row height. Selecting a row makes its slot current: the
+// instrument switches to it (bank select, program change, dump request),
+// or, with the host's "Use Loaded Data" on, the stored program goes to the
+// instrument's edit buffer and the editor's own stays. The selected slots
+// are dragged out as "Obj_Program" (copies in the library's drag list); the
+// list takes dragged library and bank programs (written from the current
+// slot on, after a question) and program bank files (replacing the bank).
+// Created with the bank manager window.
+class BankProgramList : public carvelle::ProgramDragList {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRows = 128;
+
+  explicit BankProgramList(QWidget* parent = nullptr);
+
+  // Makes `slot` current and switches the instrument to it, or auditions
+  // it (see the class comment). Nothing for a negative slot or while the
+  // edit buffer follows a change from outside the editor.
+  void Action(int slot);
+  // True when a row is selected. (C's assert macro takes the lower-case
+  // name.)
+  bool Assert() const { return ListIndex() >= 0; }
+  std::vector<int> GetSelected() const { return SelectedRows(); }
+  // Repaints every row from the stored bank.
+  void RefreshMe();
+  // The context menu at (x, y) of the list; false when nothing is
+  // selected (no menu).
+  bool PopUp(int x, int y);
+  // The selected slots onto the library clipboard.
+  void ExeCopyFromBank();
+  // The clipboard into the bank from the current index, after a question.
+  void ExePasteToBank();
+  // The Rename dialog for the current slot.
+  void ExeRenameProgram();
+  // The basic program into the selected slots, after the write dialog.
+  void ExeInitializeInBank();
+
+  // The bank the list shows: the current bank, or bank 0 while that is
+  // no bank of the editor (a bank select from outside may set any value).
+  static int ShownBank();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
+  carvelle::DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
+  void EventChange() override;
+  bool EventMouseDown(int x, int y, bool contextual) override;
+  void EventDoubleClick() override { ExeRenameProgram(); }
+  void AddSelectionToDrag() override;
+  void DropFile(const QString& path, Qt::DropAction action) override;
+  void DropPrograms(const QMimeData& mime) override;
+
+ private:
+  // Slot label, two blanks, trimmed name.
+  static QString Label(int bank, int slot);
+
+  bool opened_ = false;
+};

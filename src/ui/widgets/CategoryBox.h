@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+#include "model/DrawnText.h"
+#include "ui/widgets/CanvasControl.h"
+
+class QPainter;
+
+// One library category as a small drawn box: the category's name on the
+// left (lit in blue when it is the category the library list shows), the
+// number of its programs in a narrow strip on the right. The box knows
+// nothing of the library: it asks its host for what it shows and tells it
+// of clicks, hovering and drags. Its index in the host's control array is
+// its category. Takes dropped text items (the drag kinds of the program
+// lists) and hands them to DropObject. Not copyable.
+class CategoryBox : public carvelle::CanvasControl {
+ public:
+  static constexpr int kWidth = 210;
+  static constexpr int kHeight = 20;
+  // The name area runs from x 0 to kNameWidth - 1, the count strip beyond.
+  static constexpr int kNameWidth = 170;
+
+  explicit CategoryBox(QWidget* parent = nullptr, int index = -1);
+
+  // Caption colour: white, or the hover colour while the mouse is inside.
+  QColor textcolor;
+  // The off-screen image of the box, made when the box opens; every paint
+  // renders into it and copies it to the screen.
+  QImage BackG;
+
+  // Requests, asked at every paint. Unset, they answer "", "", black and 0.
+  std::function<QString()> GetCaption;
+  std::function<QString()> getNumOfItems;
+  std::function<QColor()> getBackColor;
+  std::function<int()> getCurCat;
+  // Declared for hosts; the box never asks them.
+  std::function<int()> getParentLeft;
+  std::function<int()> getParentTop;
+  // Notifications.
+  std::function<void()> MouseEnterCnt;
+  std::function<void()> MouseDownName;
+  std::function<void()> MouseDownNum;
+  std::function<void(int x, int y)> PopUpName;
+  std::function<void(int x, int y)> PopUpNum;
+  std::function<void(const QString& message)> Notify;
+  std::function<void()> mouseExitCnd;
+  // A dragged text item (its drag kind) was dropped on the box.
+  std::function<void(const QString& kind)> DropObject;
+
+  // Repaints the whole box at once.
+  void refreshMe();
+  // Draws the box, kWidth wide and height() high, at (0, 0) of `g`.
+  void DrawLab(QPainter& g) const;
+  // The two texts DrawLab draws, the category's name and its count, and
+  // their boxes: the name area and the count strip.
+  carvelle::DrawnTexts Texts() const;
+
+  QSize sizeHint() const override { return QSize(kWidth, kHeight); }
+
+ protected:
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void SetTextColour(QColor colour);
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include "model/Command.h"
+#include "ui/widgets/CanvasControl.h"
+#include "ui/widgets/ControlDrawing.h"
+
+class QMenu;
+class QPainter;
+
+// The command button placed on nearly every window. It paints itself in one
+// of its looks (Style: 0 drawn, 9 framed picture, 77 toggle, 201 and 202
+// two-piece skins, lit in the on colours while on, 203 strip skin; any
+// other style paints nothing) and on a
+// click either sends its command to carvelle::SendCommand or, without one,
+// raises Changed to its host. A button with entries of
+// its own menu opens that menu on every press instead.
+//
+// The host configures the button in its OpenMe handler, usually with one
+// SetMe call. Created by its window, lives as long as the window.
+class CommandButton : public carvelle::CanvasControl {
+  Q_OBJECT
+
+ public:
+  // No command: a click raises Changed to the host.
+  static constexpr std::nullopt_t kRaiseChanged = std::nullopt;
+
+  explicit CommandButton(QWidget* parent = nullptr, int index = -1);
+
+  // Stores caption, command (kRaiseChanged for none) and style, then the
+  // style's colours and text layout; style 203 also makes the button 17
+  // pixels high. Requests no repaint.
+  void SetMe(const QString& caption,
+             std::optional<carvelle::Command> click_command, int64_t style);
+  void SetCaption(const QString& text);
+  // Stores the on colours and the on state, then repaints.
+  void SetValue(bool on, QColor back_on, QColor fore_on);
+  // Appends one entry to the own menu; "-" is a separator that still takes
+  // its number. `flag` has no effect.
+  void AddMenuItem(const QString& text, bool mark, bool flag = false);
+  // Performs the button's action, as a click does.
+  void Clicked();
+  void setBounds(int left, int top, int width, int height);
+  // Paints the button into `painter` at the control's size.
+  void Paint_Me(QPainter& painter) const;
+
+  // Left end of the caption: 0, or centred when Justific is not 0.
+  int CaptionLeft() const;
+
+  QSize sizeHint() const override;
+
+  // Public properties, as hosts read and write them.
+  // What a click sends; none raises Changed instead.
+  std::optional<carvelle::Command> command;
+  QImage BackG;
+  QColor UpFrame = carvelle::Rgb(0x000000);
+  QColor DnFrame = carvelle::Rgb(0x000000);
+  QColor BackColor = carvelle::Rgb(0x000000);
+  QColor BackColorDn = carvelle::Rgb(0x000000);
+  QColor BackColorOn = carvelle::Rgb(0x000000);
+  QColor ForeColor = carvelle::Rgb(0x000000);
+  QColor ForeColorOn = carvelle::Rgb(0x000000);
+  int64_t FontSize = 0;
+  int64_t leftOffset = 0;
+  int64_t topOffset = 0;
+  int64_t Justific = 0;
+  bool Value = false;
+  QString Caption;
+  bool Down = false;
+  std::vector<QString> Menu_Item{QString()};
+  int64_t MenuItemsCount = 0;
+  std::vector<bool> Menu_Check{false};
+  int64_t tag = 0;
+
+  int64_t Style() const { return style_; }
+
+  // Asked on a contextual press of a button without an own menu; true
+  // means the host dealt with the press. Unset counts as false.
+  std::function<bool()> PopRight;
+
+ signals:
+  void OpenMe();
+  void Changed();
+  // The chosen entry of the own menu, 0-based, separators counted.
+  void PopMenu(int entry);
+  void MenuStatus();
+  // The wheel over the button, for the host; the button itself does not
+  // handle it (deltas as CanvasControl gives them).
+  void MouseWheel(int x, int y, int delta_x, int delta_y);
+
+ protected:
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void SetJustific(int64_t justific, int64_t font_size, int64_t left_offset,
+                   int64_t top_offset);
+  void PopUp_Menu(int x, int y);
+
+  int64_t style_ = 0;
+};
+
+namespace carvelle {
+
+// Builds the pop-up menu of a button's own entries: entry i (1-based) shows
+// texts[i], carries the tag i and a check mark when checks[i]; "-" is a
+// separator. The menu belongs to the caller.
+QMenu* BuildOwnMenu(const std::vector<QString>& texts,
+                    const std::vector<bool>& checks, int64_t count,
+                    QWidget* parent);
+
+// Paints a two-piece skin: a blank W x H picture brightened by 15, the left
+// piece at (0, 0) and the right one at (W - 10, 0); pressed, the picture is
+// darkened by 30 before it is drawn.
+void PaintTwoPieceSkin(QPainter& painter, int width, int height,
+                       const QImage& left, const QImage& right, bool down);
+
+}  // namespace carvelle

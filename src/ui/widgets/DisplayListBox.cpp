@@ -1,0 +1,88 @@
+#include "ui/widgets/DisplayListBox.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "ui/widgets/ControlDrawing.h"
+
+namespace {
+
+// Draws each cell on the display strip and picks its text colour; the
+// table draws the text and its own selection highlight over it.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  explicit CellPainter(DisplayListBox* list)
+      : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    painter->save();
+    painter->translate(option.rect.topLeft());
+    DisplayListBox::ListCellBack(*painter,
+                                 QRect(QPoint(0, 0), option.rect.size()));
+    painter->restore();
+    QStyleOptionViewItem cell = option;
+    const QColor colour = DisplayListBox::ListCellText(
+        index.row(), list_->currentRow(), index.column());
+    if (colour.isValid()) {
+      cell.palette.setColor(QPalette::Text, colour);
+      cell.palette.setColor(QPalette::HighlightedText, colour);
+    }
+    QStyledItemDelegate::paint(painter, cell, index);
+  }
+
+ private:
+  DisplayListBox* list_;
+};
+
+}  // namespace
+
+DisplayListBox::DisplayListBox(QWidget* parent) : QTableWidget(parent) {
+  setItemDelegate(new CellPainter(this));
+  // Below the last row the list is black.
+  QPalette palette = viewport()->palette();
+  palette.setColor(QPalette::Base, carvelle::Rgb(0x000000));
+  viewport()->setPalette(palette);
+  setPalette(palette);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  verticalHeader()->hide();
+}
+
+void DisplayListBox::showEvent(QShowEvent* event) {
+  if (!opened_) {
+    opened_ = true;
+    emit OpenMe();
+    setShowGrid(false);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(22);
+    setFont(carvelle::SystemFont(12));
+  }
+  QTableWidget::showEvent(event);
+}
+
+void DisplayListBox::RefreshMe() {
+  setColumnCount(2);
+  setColumnCount(1);
+}
+
+void DisplayListBox::ListCellBack(QPainter& painter, const QRect& cell) {
+  painter.drawImage(cell, carvelle::ControlPicture("MoLCD"),
+                    QRect(0, 0, 240, cell.height()));
+}
+
+QColor DisplayListBox::ListCellText(int64_t row, int64_t selected_row,
+                                    int64_t column) {
+  if (row == selected_row) return carvelle::Rgb(0xFFFFEE);
+  switch (column) {
+    case 0:
+      return carvelle::Rgb(0xD3A412);
+    case 1:
+      return carvelle::Rgb(0xFFFFFF);
+    case 2:
+      return carvelle::Rgb(0x6098D7);
+    default:
+      return QColor();
+  }
+}

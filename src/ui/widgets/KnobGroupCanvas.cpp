@@ -1,0 +1,255 @@
+#include "ui/widgets/KnobGroupCanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <array>
+
+#include "format/ProgramFormat.h"
+#include "model/Declaration_Module.h"
+#include "pictures/Pictures.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+namespace {
+
+// The background tile: the top-left 50 x 172 of ImgGroupPx.
+constexpr int kTileWidth = 50;
+constexpr int kTileHeight = 172;
+
+// One knob of a group, by its layer-A parameter number; layer B adds 2048
+// and keeps place, size and range.
+struct KnobRow {
+  int group;
+  int parameter;
+  const char* caption_a;
+  const char* caption_b;
+  int group_field;
+  int left, top, width, height;
+  int min, max;
+  int kind;
+  int value_text_kind;
+};
+
+constexpr int kKnob = carvelle::ParamDef::kKindKnob;
+constexpr int kDivide = carvelle::ParamDef::kKindStripDivide;
+
+// In list order within each group.
+constexpr std::array<KnobRow, 17> kKnobs{{
+    {15, 386, "BPM", "BPM", 15, 16, 54, 60, 65, 30, 250, kKnob, 6},
+    {15, 387, "DIVIDE", "DIVIDE", 15, 84, 30, 138, 114, 0, 12, kDivide, 5},
+    {70, 172, "CUTOFF", "CUTOFF", 4, 0, 0, 65, 65, 0, 164, kKnob, 0},
+    {70, 173, "RESONANCE", "RESONANCE", 4, 80, 0, 65, 65, 0, 127, kKnob, 0},
+    {8, 184, "MIX FX 1", "MIX", 8, 0, 0, 65, 65, 0, 127, kKnob, 0},
+    {8, 194, "MIX FX 2", "MIX", 9, 70, 0, 65, 65, 0, 127, kKnob, 0},
+    {1, 181, "VCA LEVEL ", "VCA LEVEL ", 18, 55, 0, 70, 70, 0, 127, kKnob, 0},
+    {1, 2, "INST 1 LEVEL", "INST 1 LEVEL", 18, 0, 70, 70, 70, 0, 127, kKnob, 0},
+    {1, 67, "INST 2 LEVEL", "INST 2 LEVEL", 18, 110, 70, 70, 70, 0, 127, kKnob, 0},
+    {1, 137, "OSC 1 LEVEL", "OSC 1 LEVEL", 18, 0, 140, 70, 70, 0, 127, kKnob, 0},
+    {1, 150, "OSC 2 LEVEL", "OSC 2 LEVEL", 18, 110, 140, 70, 70, 0, 127, kKnob, 0},
+    {101, 2, "INST 1 LEVEL", "INST 1 LEVEL", 18, 0, 0, 70, 70, 0, 127, kKnob, 0},
+    {101, 58, "INST 1 BOOST", "INST 1 BOOST", 1, 100, 0, 70, 70, 0, 3, kKnob, 116},
+    {101, 32, "INST 1 PAN", "INST 1 PAN", 18, 200, 0, 70, 70, 0, 127, kKnob, 217},
+    {102, 67, "INST 2 LEVEL", "INST 2 LEVEL", 18, 0, 0, 70, 70, 0, 127, kKnob, 0},
+    {102, 123, "INST 2 BOOST", "INST 2 BOOST", 2, 100, 0, 70, 70, 0, 3, kKnob, 116},
+    {102, 97, "INST 2 PAN", "INST 2 PAN", 18, 200, 0, 70, 70, 0, 127, kKnob, 217},
+}};
+
+bool KnownGroup(int group) {
+  for (const KnobRow& row : kKnobs) {
+    if (row.group == group) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KnobGroupCanvas::KnobGroupCanvas(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+KnobGroupCanvas::~KnobGroupCanvas() = default;
+
+void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
+  GrpLayerInx = layer;
+  GroupType = group;
+  mWidth = width();
+  mHeight = height();
+
+  BackGround = QImage();
+  if (mWidth > 0 && mHeight > 0) {
+    BackGround = QImage(mWidth, mHeight, QImage::Format_ARGB32_Premultiplied);
+    BackGround.fill(Qt::black);
+    QPainter g(&BackGround);
+    ImgGroupBkg(g, 0, 0, mWidth, mHeight);
+  }
+
+  if (group == kEmpty) {
+    ParEnd = -1;
+    CntNo.clear();
+    knobs_.clear();
+    update();
+    return;
+  }
+  if (!KnownGroup(group)) {
+    update();
+    return;
+  }
+
+  const int offset = layer < 1 ? 0 : carvelle::kLayerSize;
+  std::vector<std::unique_ptr<ParameterWidget>> knobs;
+  std::vector<int> numbers;
+  for (const KnobRow& row : kKnobs) {
+    if (row.group != group) continue;
+    const int n = row.parameter + offset;
+    auto knob = std::make_unique<ParameterWidget>();
+    knob->InitializeMe(n, row.group_field, QString::fromLatin1(offset == 0 ? row.caption_a : row.caption_b),
+                       row.left, row.top, row.width, row.height, row.min, row.max, row.kind,
+                       row.value_text_kind, n);
+    knob->Visible = true;
+    numbers.push_back(n);
+    knobs.push_back(std::move(knob));
+  }
+  knobs_ = std::move(knobs);
+  CntNo = std::move(numbers);
+  ParEnd = static_cast<int>(CntNo.size()) - 1;
+  show();
+  ParamSSetValueS();
+  update();
+}
+
+ParameterWidget* KnobGroupCanvas::Knob(int parameter) const {
+  if (ParEnd < 0) return nullptr;
+  for (size_t i = 0; i < knobs_.size(); ++i) {
+    if (CntNo[i] == parameter) return knobs_[i].get();
+  }
+  return nullptr;
+}
+
+void KnobGroupCanvas::ParSetValue(int parameter, int value) {
+  ParameterWidget* knob = Knob(parameter);
+  if (knob == nullptr) return;
+  knob->setValueNS(value);
+  DrawPar(*knob);
+}
+
+void KnobGroupCanvas::reDraw(bool /*erase_background*/) { update(); }
+
+void KnobGroupCanvas::reDrawRect(int left, int top, int width, int height, bool /*erase_background*/) {
+  update(left, top, width, height);
+}
+
+void KnobGroupCanvas::ParamSSetValueS() {
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  for (size_t i = 0; i < knobs_.size(); ++i) {
+    const int n = CntNo[i];
+    if (n < 0 || n >= carvelle::kProgramSize) continue;
+    const ParameterWidget* def = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+    const bool pair = def != nullptr && def->is_MSB && n + 1 < carvelle::kProgramSize;
+    const int value = pair ? edit.LmGet(n) : edit.DATA[static_cast<size_t>(n)];
+    knobs_[i]->setValueNS(value);
+    DrawPar(*knobs_[i]);
+  }
+}
+
+void KnobGroupCanvas::DrawPar(ParameterWidget& knob) {
+  if (BackGround.isNull()) return;
+  QPainter g(&BackGround);
+  // The ground under the knob first, so a knob picture with see-through
+  // parts does not keep traces of the value it showed before.
+  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  g.setClipRect(rect);
+  ImgGroupBkg(g, 0, 0, BackGround.width(), BackGround.height());
+  g.setClipping(false);
+  knob.GetImage(g);
+  g.end();
+  reDrawRect(knob.Left, knob.Top, knob.Width, knob.Height, false);
+}
+
+void KnobGroupCanvas::ImgGroupBkg(QPainter& g, int /*left*/, int top, int width, int height) {
+  const QImage& tile = ImgGroupPx();
+  const QRect source(0, 0, kTileWidth, kTileHeight);
+  for (int x = 0; x < width; x += kTileWidth) {
+    g.drawImage(QRect(x, top, kTileWidth, kTileHeight), tile, source);
+  }
+  // Further rows from y = 172 on, however tall the canvas.
+  for (int y = kTileHeight; y < height; y += kTileHeight) {
+    for (int x = 0; x < width; x += kTileWidth) {
+      g.drawImage(QRect(x, y, kTileWidth, kTileHeight), tile, source);
+    }
+  }
+}
+
+int KnobGroupCanvas::FindControl(int x, int y) const {
+  for (int i = 0; i <= ParEnd && i < static_cast<int>(knobs_.size()); ++i) {
+    const ParameterWidget& k = *knobs_[static_cast<size_t>(i)];
+    if (k.Left < x && x < k.Left + k.Width && k.Top < y && y < k.Top + k.Height) {
+      return CntNo[static_cast<size_t>(i)];
+    }
+  }
+  return -1;
+}
+
+bool KnobGroupCanvas::EventMouseDown(int x, int y) {
+  const int n = FindControl(x, y);
+  if (n < 0) return false;
+  CurControl = n;
+  ParameterWidget& k = *Knob(n);
+  const bool r = k.MouseDown(x - k.Left, y - k.Top);
+  emit ParamChanged(n, k.xValue);
+  return r;
+}
+
+void KnobGroupCanvas::EventMouseDrag(int x, int y) {
+  ParameterWidget* k = Knob(CurControl);
+  if (k == nullptr) return;
+  k->MouseDrag(x - k->Left, y - k->Top);
+  if (k->chValue == dValue) return;
+  dValue = k->chValue;
+  emit ParamChanged(CurControl, k->xValue);
+}
+
+void KnobGroupCanvas::EventMouseUp(int x, int y) {
+  ParameterWidget* k = Knob(CurControl);
+  if (k == nullptr) return;
+  k->MouseUp(x - k->Left, y - k->Top);
+  emit ParamChanged(CurControl, k->xValue);
+}
+
+bool KnobGroupCanvas::EventMouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int delta_y) {
+  const int n = FindControl(msX, msY);
+  if (n < 0) return false;
+  ParameterWidget& k = *Knob(n);
+  const bool r = k.MouseWheel(delta_y);
+  emit ParamChanged(n, k.xValue);
+  return r;
+}
+
+void KnobGroupCanvas::EventMouseMove(int x, int y) {
+  msX = x;
+  msY = y;
+}
+
+void KnobGroupCanvas::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  if (BackGround.isNull()) {
+    p.fillRect(event->rect(), Qt::black);
+    return;
+  }
+  p.drawImage(event->rect(), BackGround, event->rect());
+}
+
+void KnobGroupCanvas::mousePressEvent(QMouseEvent* event) { press_.Press(*this, *event); }
+
+void KnobGroupCanvas::mouseMoveEvent(QMouseEvent* event) { press_.Move(*this, *event); }
+
+void KnobGroupCanvas::mouseReleaseEvent(QMouseEvent* event) { press_.Release(*this, *event); }
+
+void KnobGroupCanvas::wheelEvent(QWheelEvent* event) {
+  const QPoint at = event->position().toPoint();
+  // The knobs count a turn toward the user as positive.
+  EventMouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
+  event->ignore();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QImage>
+
+#include "ui/widgets/GridList.h"
+
+// The layer grid: one 46-pixel row per (bank, program) entry, layer A in
+// its upper half and layer B in its lower half. A press selects the row
+// and the half under the pointer (ValueChanged(row, layer)); the selection
+// band covers only that half. The host fills it with LayerTempReset, one
+// LayerTempAdd per entry and setVisible.
+class LayerGrid : public carvelle::GridList {
+  Q_OBJECT
+
+ public:
+  explicit LayerGrid(QWidget* parent = nullptr, int index = -1);
+
+  // Applies the grid's one layout.
+  void SetStyle();
+  // Shows the grid with Rows = Patch_COL_count, or hides it when empty.
+  void setVisible();
+  using QWidget::setVisible;
+  // Appends an entry; Rows follows only at setVisible.
+  void LayerTempAdd(int64_t bank, int64_t prog);
+  // Removes every entry and hides the grid; Row and the scroll position
+  // stay.
+  void LayerTempReset();
+  // The layer under y (0 upper half, 1 lower half); sets LastLayer. The
+  // exact middle of a row counts as the upper half.
+  int64_t GetLayNo(int y);
+  void RepaintMe(QPainter& painter);
+  void PaintMe(QPainter& painter);
+
+  QImage FDrawRow(int64_t row) const override;
+  QSize sizeHint() const override { return QSize(234, 394); }
+
+  std::vector<int64_t> BANK;
+  QImage PPP;
+  int64_t LastLayer = 0;
+  std::vector<int64_t> PROG;
+  int64_t Patch_COL_count = 0;
+
+ signals:
+  void ValueChanged(int row, int layer);
+
+ protected:
+  void AfterTopIndex() override { Action(); }
+  void EventOpen() override { SetStyle(); }
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseDrag(int, int y) override { ThumbDrag(y); }
+  bool EventKeyDown(int key) override;
+  void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,103 @@
+#include "ui/widgets/LedCheck.h"
+
+#include <QPainter>
+
+namespace carvelle {
+
+namespace {
+
+const QImage& Led(bool on) {
+  return ControlPicture(on ? "LED_Ch1" : "LED_Ch0");
+}
+
+}  // namespace
+
+LedCheckBase::LedCheckBase(QWidget* parent, int index, Background background)
+    : CanvasControl(parent, index), background_(background) {}
+
+int LedCheckBase::LedTop(int height, bool has_caption) {
+  // Truncated toward zero: a control 9 high puts the LED at -1.
+  return has_caption ? static_cast<int>((height - 12) / 2.0) : 0;
+}
+
+void LedCheckBase::SetValue(bool on) {
+  Value = on;
+  reDraw(false);
+}
+
+void LedCheckBase::SetCaption(const QString& text) {
+  Caption = text;
+  reDraw(false);
+}
+
+void LedCheckBase::PaintMe(QPainter& painter) const {
+  const int w = width();
+  const int h = height();
+  switch (background_) {
+    case Background::kTexture:
+      painter.drawImage(QPoint(0, 0), ControlPicture("ParGBack"),
+                        QRect(0, 0, w, h));
+      break;
+    case Background::kFlat:
+      painter.fillRect(0, 0, w, h, Rgb(0x282828));
+      break;
+    case Background::kNone:
+      break;
+  }
+  const int y = LedTop(h, !Caption.isEmpty());
+  painter.drawImage(0, y, Led(Value));
+  if (Caption.isEmpty()) return;
+  painter.setPen(fcolor);
+  painter.setFont(SystemFont(static_cast<int>(tSize)));
+  DrawTextAt(painter, 24, y + static_cast<int>(tSize), Caption);
+}
+
+void LedCheckBase::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintMe(painter);
+}
+
+void LedCheckBase::EventOpen() { emit OpenMe(); }
+
+bool LedCheckBase::EventMouseDown(int, int) {
+  SetValue(!Value);
+  emit Clicked();
+  return false;
+}
+
+}  // namespace carvelle
+
+LedCheck::LedCheck(QWidget* parent, int index)
+    : LedCheckBase(parent, index, Background::kTexture) {}
+
+PlainLedCheck::PlainLedCheck(QWidget* parent, int index)
+    : LedCheckBase(parent, index, Background::kNone) {
+  fcolor = carvelle::Rgb(0x000000);
+}
+
+LabelledLedCheck::LabelledLedCheck(QWidget* parent, int index)
+    : LedCheckBase(parent, index, Background::kFlat) {}
+
+msCheckClass::msCheckClass(QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index) {}
+
+void msCheckClass::SetValue(bool on) {
+  mValue = on;
+  reDraw(false);
+}
+
+void msCheckClass::EventOpen() { resize(20, 20); }
+
+bool msCheckClass::EventMouseDown(int, int) {
+  SetValue(!mValue);
+  emit Clicked();
+  return false;
+}
+
+void msCheckClass::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QImage& on = carvelle::ControlPicture("LED_Ch1");
+  painter.drawImage(QPointF((width() - on.width()) / 2.0,
+                            (height() - on.height()) / 2.0),
+                    carvelle::Led(mValue));
+}

@@ -1,0 +1,410 @@
+#include "ui/widgets/LibraryProgramList.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+#include <algorithm>
+
+#include "format/FileTypes.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/Question.h"
+#include "model/ValueTexts.h"
+#include "pictures/Pictures.h"
+#include "services/CurrentProgram.h"
+#include "services/Declaration_Module_Shell.h"
+#include "services/Files_Module.h"
+#include "services/LibraryImport.h"
+#include "services/Migration_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "ui/widgets/RenameDialog.h"
+
+
+namespace {
+
+// The expanded style's send mark and its click area.
+constexpr int kExpandedHeight = 48;
+constexpr int kExpandedMarkX = 240;
+constexpr int kExpandedMarkY = 8;
+// Other styles: the mark stands this far from the list's right edge.
+constexpr int kMarkFromRight = 80;
+constexpr int kSendAreaWidth = 43;
+constexpr int kSendAreaHeight = 15;
+constexpr int kLastSlot = 127;
+
+constexpr int kMenuTexts = 11;
+constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMenuRename = 4, kMenuSeparator = 5,
+              kMenuSelectAll = 6;
+
+}  // namespace
+
+LibraryProgramList::LibraryProgramList(QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+}
+
+void LibraryProgramList::showEvent(QShowEvent* event) {
+  carvelle::ProgramListBox::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  if (OpenMe) OpenMe();
+}
+
+// ---- Display ----
+
+void LibraryProgramList::FunDisplayCat(int category) {
+  NewLibrary_Module::State().PLIB.Current_Cat = category;
+  SetRowCount(NewLibrary_Module::State().PLIB.getCatSize(category));
+  setVisible(ListCount() > 0);
+  setHeight();
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void LibraryProgramList::setHeight() {
+  const int parent_height = getParentHeight ? getParentHeight() : 0;
+  const int room = parent_height - y() - 20;
+  const int wanted = ListCount() * DefaultRowHeight() + 4;
+  if (wanted < room) {
+    resize(width(), wanted);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else {
+    resize(width(), room);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+}
+
+QString LibraryProgramList::FunGetCatSizeString(int category) const {
+  const int n = NewLibrary_Module::State().PLIB.getCatSize(category);
+  return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
+}
+
+void LibraryProgramList::SelectCurCat(int category) {
+  NewLibrary_Module::State().PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+  scrollToTop();
+}
+
+void LibraryProgramList::RefreshMe() {
+  const int current = ListIndex();
+  SetListIndex(-1);
+  SetListIndex(current);
+}
+
+// ---- Auditions ----
+
+void LibraryProgramList::Audition(int row) {
+  ProgramRecord program;
+  if (!program.SetData(NewLibrary_Module::State().PLIB.getItem(row, NewLibrary_Module::State().PLIB.Current_Cat))) return;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  program.SendEditProgram(program, Miscellinous::LIVEEDIT);
+}
+
+void LibraryProgramList::ChangeLibSelection(int row) {
+  if (!Auto() || row < 0 || ListCount() == 0) return;
+  Audition(row);
+}
+
+void LibraryProgramList::SendLibSelection(int row) {
+  if (Auto() || row < 0 || ListCount() == 0) return;
+  Audition(row);
+}
+
+void LibraryProgramList::Action() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || !Assert() ||
+      !Auto())
+    return;
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  SEND(ListIndex());
+}
+
+void LibraryProgramList::SEND(int row) { NewLibrary_Module::State().PLIB.SendItem(row, NewLibrary_Module::State().PLIB.Current_Cat); }
+
+// ---- Rows ----
+
+bool LibraryProgramList::Assert() const { return ListCount() > 0 && ListIndex() >= 0; }
+
+bool LibraryProgramList::notAsserted(int row) const { return row < 0 || ListCount() == 0 || row > ListCount() - 1; }
+
+QString LibraryProgramList::GetName(int row) const { return NewLibrary_Module::State().PLIB.GetName(NewLibrary_Module::State().PLIB.Current_Cat, row); }
+
+QString LibraryProgramList::Label(int row) const { return QString::number(row + 1) + "  " + GetName(row); }
+
+bool LibraryProgramList::InSendArea(int width, int h, int x, int y) {
+  if (h == kExpandedHeight) {
+    return x > kExpandedMarkX && x < kExpandedMarkX + kSendAreaWidth && y >= kExpandedMarkY &&
+           y <= kExpandedMarkY + 14;
+  }
+  const double top = (h - 15) / 2.0;
+  return x > width - kMarkFromRight && x < width - kMarkFromRight + kSendAreaWidth && y > top &&
+         y < top + kSendAreaHeight;
+}
+
+void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
+  const QSize size = cell.size();
+  const int category = NewLibrary_Module::State().PLIB.Current_Cat;
+  switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
+    case carvelle::RowStyle::kExpanded:
+      NewLibrary_Module::State().PLIB.RowBoxExp(selected, category, row, g, size);
+      break;
+    case carvelle::RowStyle::kNameOnly:
+      NewLibrary_Module::State().PLIB.RowBoxNn(selected, category, row, g, size);
+      break;
+    case carvelle::RowStyle::kNameAndCategory:
+      NewLibrary_Module::State().PLIB.RowBoxNcat(selected, category, row, g, size);
+      break;
+  }
+  if (Auto()) return;
+  const int h = DefaultRowHeight();
+  if (h == kExpandedHeight) {
+    g.drawImage(QPointF(kExpandedMarkX, kExpandedMarkY), SendPhUp());
+  } else {
+    g.drawImage(QPointF(width() - kMarkFromRight, (h - 15) / 2.0), SendPhUp());
+  }
+}
+
+void LibraryProgramList::EventChange() {
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  const int current = ListIndex();
+  if (current >= 0 && ListCount() > 0) ChangeLibSelection(current);
+}
+
+bool LibraryProgramList::EventMouseDown(int x, int y, bool contextual) {
+  if (!isEnabled()) return true;
+  if (contextual) {
+    PopUp(x, y);
+    return true;
+  }
+  const QModelIndex under = indexAt(QPoint(x, y));
+  if (!under.isValid()) return false;
+  const QRect cell = visualRect(under);
+  return EventCellClick(under.row(), x - cell.x(), y - cell.y());
+}
+
+bool LibraryProgramList::EventCellClick(int row, int x, int y) {
+  if (row < 0 || ListCount() == 0) return false;
+  if (!InSendArea(width(), DefaultRowHeight(), x, y)) return false;
+  if (ListIndex() != row) SetListIndex(row);
+  SendLibSelection(ListIndex());
+  return true;
+}
+
+// ---- Drags and drops ----
+
+void LibraryProgramList::AddSelectionToDrag() {
+  ProgramRecord working;
+  for (const int r : SelectedRows()) {
+    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(r, NewLibrary_Module::State().PLIB.Current_Cat))) NewLibrary_Module::State().PLIB.DragAddProgram(working, false);
+  }
+}
+
+void LibraryProgramList::DropFile(const QString& path, Qt::DropAction action) {
+  DropFileToLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
+}
+
+void LibraryProgramList::DropPrograms(const QMimeData&) { FunAddFromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat); }
+
+// ---- Commands ----
+
+void LibraryProgramList::Tell(const carvelle::Status& status, const QString& note) const {
+  const QString& message = LibraryImport::MessageOf(status, note);
+  if (!message.isEmpty()) carvelle::Tell(message);
+}
+
+void LibraryProgramList::PopUp(int x, int y) {
+  if (!isEnabled() || ListIndex() < 0) return;
+  QStringList texts;
+  for (int i = 0; i < kMenuTexts; ++i) texts.append(QString());
+  const std::vector<int> rows = SelectedRows();
+  const QString label =
+      rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
+  texts[kMenuCopy] = "Copy: " + label;
+  if (NewLibrary_Module::State().PLIB.CopyCount() >= 1) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
+  texts[kMenuCut] = "Cut: " + label;
+  texts[kMenuDelete] = "Delete: " + label;
+  texts[kMenuRename] = "Rename: " + label;
+  texts[kMenuSeparator] = QStringLiteral("-");
+  texts[kMenuSelectAll] = QStringLiteral("Select All");
+  switch (PopMenuAt(texts, x, y)) {
+    case kMenuCopy:
+      FunCopyProgramsFromLib();
+      break;
+    case kMenuPaste:
+      FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+      break;
+    case kMenuCut:
+      FunCopyProgramsFromLib();
+      FunDeleteSelected();
+      break;
+    case kMenuDelete:
+      FunDeleteSelected();
+      break;
+    case kMenuRename:
+      RenameItem();
+      break;
+    case kMenuSelectAll:
+      SelectAllRows();
+      break;
+    default:
+      break;
+  }
+}
+
+void LibraryProgramList::RenameItem() {
+  if (!Assert()) return;
+  RenameDialog::Get()->SetRenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
+}
+
+void LibraryProgramList::FunCopyProgramsFromLib() {
+  if (ListIndex() < 0) return;
+  NewLibrary_Module::State().PLIB.COPY.clear();
+  NewLibrary_Module::State().PLIB.CopyAddProgramsFromLib(SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
+}
+
+void LibraryProgramList::FunDeleteSelected() {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  NewLibrary_Module::State().PLIB.DeleteItemS(rows, NewLibrary_Module::State().PLIB.Current_Cat);
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunDeleteCurrentCat() {
+  SetRowCount(0);
+  NewLibrary_Module::State().PLIB.ClearCat(NewLibrary_Module::State().PLIB.Current_Cat);
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunDeleteAll() {
+  NewLibrary_Module::State().PLIB.Current_Cat = 0;
+  NewLibrary_Module::State().PLIB.ClearAll();
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
+  const int current = NewLibrary_Module::State().PLIB.Current_Cat;
+  if (target == current || target < 0 || target >= ProgramLibrary::kCategories) return;
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  std::vector<QByteArray> moved;
+  for (const int row : rows) {
+    QByteArray record = NewLibrary_Module::State().PLIB.getItem(row, current);
+    if (!record.isEmpty()) moved.push_back(std::move(record));
+  }
+  NewLibrary_Module::State().PLIB.DeleteItemS(rows, current);
+  // AddItem files each under the target, byte 413 included.
+  for (QByteArray& record : moved) (void)NewLibrary_Module::State().PLIB.AddItem(record, target);
+  if (rows.size() == 1) NewLibrary_Module::State().PLIB.Current_Cat = target;
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunAddProgram(QByteArray record, int category) {
+  if (!NewLibrary_Module::State().PLIB.AddItem(record, category)) return;
+  NewLibrary_Module::State().PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& programs, int category) {
+  if (programs.empty()) return;
+  for (const ProgramRecord& program : programs) {
+    QByteArray data = program.getData();
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
+  }
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category) {
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  for (const int slot : bank_slots) {
+    if (slot < 0 || slot > kLastSlot) continue;
+    const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    QByteArray data = stored.getData();
+    // A category byte the library has no category for files the copy
+    // under category 0.
+    int target = category >= 0 ? category : stored.Cat();
+    if (target >= ProgramLibrary::kCategories) target = 0;
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, target);
+  }
+  if (bank_slots.size() == 1 && category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunAddFromCopyToLib(int category) {
+  for (const ProgramRecord& program : NewLibrary_Module::State().PLIB.COPY) {
+    QByteArray data = program.getData();
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
+  }
+  RaiseChangeCategory();
+}
+
+void LibraryProgramList::FunAddFromDragToLib(int category) {
+  NewLibrary_Module::State().PLIB.DragToLib(category);
+  if (category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
+  RaiseChangeCategory();
+}
+
+bool LibraryProgramList::FunAddBankToLib() {
+  const carvelle::Answer answer = carvelle::Ask(
+      {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
+  if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
+  const int bank = std::clamp(CurrentProgram::State().Cur_SBn, 0, carvelle::kBankCount - 1);
+  for (int slot = 0; slot <= kLastSlot; ++slot) {
+    const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    QByteArray data = stored.getData();
+    int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
+    if (target >= ProgramLibrary::kCategories) target = 0;
+    (void)NewLibrary_Module::State().PLIB.AddItem(data, target);
+  }
+  RaiseChangeCategory();
+  return true;
+}
+
+void LibraryProgramList::FunWriteProgramsFromLib() {
+  const int s = getCurProgram ? getCurProgram() : 0;
+  const std::vector<int> rows = SelectedRows();
+  if (s < 0 || s > kLastSlot || rows.empty()) return;
+  const int bank = CurrentProgram::State().Cur_SBn;
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  const int last = std::min(s + static_cast<int>(rows.size()) - 1, kLastSlot);
+  QString line1;
+  QString line2;
+  // Slots are named as every list shows them, counted from 1.
+  if (last == s) {
+    line1 = QStringLiteral("Write/Replace Program: ");
+    line2 = Declaration_Module::FormatPrg(bank, s) + " " +
+            Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)].trimName() +
+            " in the Bank?";
+  } else {
+    line1 = QStringLiteral("Write/Replace Programs: ");
+    line2 = Declaration_Module::FormatPrg(bank, s) + "  . . . " + Declaration_Module::FormatPrg(bank, last) +
+            " in the Bank?";
+  }
+  NewLibrary_Module::ExeWriteProgramsFromLib(bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
+}
+
+// ---- Files ----
+
+void LibraryProgramList::FunNewLibrary() { Tell(LibraryImport::FunNewLibrary(), QString()); }
+
+void LibraryProgramList::LoadLibraryPrgAs(const QString& path) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(path, &note);
+  Tell(loaded, note);
+}
+
+void LibraryProgramList::LoadLibraryPrgImportAs(const QString& path) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgImportAs(path, &note);
+  Tell(loaded, note);
+}
+
+void LibraryProgramList::DropFileToLib(const QString& path, int action, const QString& kind, int bank) {
+  QString note;
+  const carvelle::Status loaded = LibraryImport::DropFileToLib(path, action, kind, bank, &note);
+  Tell(loaded, note);
+}

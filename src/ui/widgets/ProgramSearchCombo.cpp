@@ -1,0 +1,113 @@
+#include "ui/widgets/ProgramSearchCombo.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "model/Declaration_Module.h"
+#include "services/NewLibrary_Module.h"
+
+namespace {
+
+// The list of mode "4": the User and Factory banks.
+constexpr QLatin1StringView kUserAndFactory("4");
+constexpr int kSearchedBanks = 8;
+constexpr int kAddressBank = 1000;  // address = bank * 1000 + slot
+
+// Key codes that end the search: forward delete, and every control code
+// below 20 (Return 13, Enter 3, Tab 9, Backspace 8).
+constexpr int kForwardDelete = 127;
+constexpr int kFirstTypedCode = 20;
+
+}  // namespace
+
+ProgramSearchCombo::ProgramSearchCombo(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setCompleter(nullptr);
+  setInsertPolicy(QComboBox::NoInsert);
+  lineEdit()->installEventFilter(this);
+  connect(this, &QComboBox::activated, this, &ProgramSearchCombo::EventChange);
+  connect(this, &QComboBox::editTextChanged, this, &ProgramSearchCombo::EventTextChanged);
+}
+
+void ProgramSearchCombo::PREPARESEARCH(int, const QString& mode) {
+  // Filling the list moves the current row and the text; that is no search.
+  const QSignalBlocker quiet(this);
+  hide();
+  clear();
+  ENO.clear();
+  ITEMZ.clear();
+  SearchMode.clear();
+  if (mode == kUserAndFactory) {
+    SearchMode = mode;
+    for (int bank = 0; bank < kSearchedBanks; ++bank) {
+      for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
+        ENO.push_back(bank * kAddressBank + slot);
+        ITEMZ << Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+      }
+    }
+    addItems(ITEMZ);
+    show();
+  }
+  ListUBound = count() - 1;
+  setCurrentIndex(-1);
+  clearEditText();
+}
+
+void ProgramSearchCombo::SEARCH(int row) {
+  if (row < 0 || row >= static_cast<int>(ENO.size())) return;
+  const int bank = ENO[static_cast<size_t>(row)] / kAddressBank;
+  const int slot = ENO[static_cast<size_t>(row)] - bank * kAddressBank;
+  if (SearchMode.isEmpty()) return;
+  NewLibrary_Module::SelectBankProgram(bank, slot, true);
+  emit FOUND(bank, slot,
+             Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName());
+}
+
+int ProgramSearchCombo::FindSelected(const QString& text) const {
+  return NewLibrary_Module::FindWholeName(ITEMZ.mid(0, ListUBound + 1), text);
+}
+
+void ProgramSearchCombo::EventChange(int row) {
+  if (row < 0) return;
+  emit Changing(row);
+  if (SearchMode.isEmpty()) return;
+  SEARCH(row);
+  emit CHANGED();
+}
+
+void ProgramSearchCombo::EventTextChanged(const QString& text) {
+  const int row = FindSelected(text);
+  if (row < 0) return;
+  emit Changing(row);
+  if (SearchMode.isEmpty()) return;
+  SEARCH(row);
+  emit CHANGED();
+}
+
+bool ProgramSearchCombo::EventKeyDown(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  const int code = text.at(0).unicode();
+  if (code == kForwardDelete || code < kFirstTypedCode) {
+    emit CloseIt();
+    return true;
+  }
+  if (currentIndex() >= 0) {
+    emit Changing(code);
+    emit Changing(currentIndex());
+  }
+  return false;
+}
+
+void ProgramSearchCombo::keyPressEvent(QKeyEvent* event) {
+  if (EventKeyDown(event)) return;
+  QComboBox::keyPressEvent(event);
+}
+
+bool ProgramSearchCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+    return EventKeyDown(static_cast<QKeyEvent*>(event));
+  }
+  return QComboBox::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The search box of the program search: an editable combo box whose list
+// holds the names of the programs of the User and Factory banks in bank
+// order. Picking a row, or typing text that equals a name (letter case
+// ignored), makes that program the current program. Typed text is never
+// completed.
+class ProgramSearchCombo : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit ProgramSearchCombo(QWidget* parent = nullptr);
+
+  // Row r stands for the program at address ENO[r] = bank * 1000 + slot;
+  // ITEMZ[r] is its trimmed name.
+  std::vector<int> ENO;
+  QStringList ITEMZ;
+  // "4" once the list holds the User and Factory banks; the search acts
+  // only while it is not empty.
+  QString SearchMode;
+  // The index of the last row; -1 for an empty list.
+  int ListUBound = -1;
+
+  // Refills the list for `mode` ("4": banks 0..7, 1024 rows); any other
+  // mode leaves the box hidden and empty. The first argument has no effect.
+  void PREPARESEARCH(int unused, const QString& mode);
+  // Makes the program of row `row` current (sending it to the instrument)
+  // and raises FOUND; nothing for -1.
+  void SEARCH(int row);
+  // The first row whose name equals `text`, letter case ignored; -1 for no
+  // row and for the empty text.
+  int FindSelected(const QString& text) const;
+
+ signals:
+  void CHANGED();
+  void Changing(int value);
+  void FOUND(int bank, int slot, const QString& name);
+  void CloseIt();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void EventChange(int row);
+  void EventTextChanged(const QString& text);
+  // The key rules; true when the key was consumed.
+  bool EventKeyDown(QKeyEvent* event);
+};

@@ -1,0 +1,81 @@
+#include "ui/widgets/ProgramSearchWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "services/Declaration_Module_Shell.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/ProgramSearchCombo.h"
+#include "ui/widgets/SingleWindow.h"
+
+namespace {
+
+const QColor kBackground(0x20, 0x21, 0x24);
+constexpr int kButtonStyle = 202;
+
+}  // namespace
+
+ProgramSearchWindow* ProgramSearchWindow::Show(QWidget* parent) {
+  return &carvelle::SingleWindow<ProgramSearchWindow>::Open([parent] { return new ProgramSearchWindow(parent); });
+}
+
+ProgramSearchWindow* ProgramSearchWindow::Current() { return carvelle::SingleWindow<ProgramSearchWindow>::Existing(); }
+
+ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Search");
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(320, 116);
+
+  STAT = new QLabel("Search for Program:", this);
+  STAT->setGeometry(36, 8, 250, 20);
+  STAT->setAlignment(Qt::AlignCenter);
+  QPalette label_palette = STAT->palette();
+  label_palette.setColor(QPalette::WindowText, Qt::white);
+  STAT->setPalette(label_palette);
+
+  SearchBox_prg = new ProgramSearchCombo(this);
+  SearchBox_prg->setGeometry(36, 46, 250, 20);
+
+  ButSend = new CommandButton(this);
+  ButSend->setGeometry(223, 87, 63, 18);
+  connect(ButSend, &CommandButton::OpenMe, this,
+          [this] { ButSend->SetMe("OK", CommandButton::kRaiseChanged, kButtonStyle); });
+  connect(ButSend, &CommandButton::Changed, this, &QWidget::close);
+
+  setTabOrder(ButSend, SearchBox_prg);
+  setTabOrder(SearchBox_prg, STAT);
+
+  connect(SearchBox_prg, &ProgramSearchCombo::FOUND, this, &ProgramSearchWindow::SearchBoxPrgFound);
+  connect(SearchBox_prg, &ProgramSearchCombo::CloseIt, this, &QWidget::close);
+
+  // The list is built from the stored banks as they are now; it is not
+  // refreshed while the window stays open.
+  SearchBox_prg->PREPARESEARCH(-1, "4");
+  SearchBox_prg->setFocus();
+}
+
+ProgramSearchWindow::~ProgramSearchWindow() = default;
+
+void ProgramSearchWindow::SearchBoxPrgFound(int bank, int slot, const QString& name) {
+  STAT->setText(Declaration_Module::FormatPrg(bank, slot) + "   " + name);
+}
+
+void ProgramSearchWindow::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), kBackground);
+}
+
+void ProgramSearchWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+      close();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}

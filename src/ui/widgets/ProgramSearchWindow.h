@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class ProgramSearchCombo;
+class CommandButton;
+class QLabel;
+
+// The program search: a small modal window that finds a program of the
+// User and Factory banks by its whole name and makes it the current
+// program. One exists at a time; Show creates it when none is open and
+// otherwise brings it to the front. Closing it ends it.
+class ProgramSearchWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The open search window, created when there is none.
+  static ProgramSearchWindow* Show(QWidget* parent = nullptr);
+  // The open search window, or nullptr.
+  static ProgramSearchWindow* Current();
+
+  explicit ProgramSearchWindow(QWidget* parent = nullptr);
+  ~ProgramSearchWindow() override;
+
+  QLabel* STAT = nullptr;
+  ProgramSearchCombo* SearchBox_prg = nullptr;
+  CommandButton* ButSend = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SearchBoxPrgFound(int bank, int slot, const QString& name);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class ProgramRecord;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The rename dialog: one name field and, where the program's category
+// belongs to the same program, its category label, which opens the
+// category pop-up. Six modes, by code: "BN" a stored bank program, "SN" a
+// snapshot, "ED" the edit buffer's layer-A name, "LR" its layer-B name,
+// "LL" a library entry, "PHAN" a phantom program. At most one exists; it
+// is destroyed when it closes. The preparing operations show it modally
+// and return when it has closed.
+class RenameDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 291;
+  static constexpr int kHeight = 101;
+
+  // The open dialog, or a new one.
+  static RenameDialog* Get();
+  // The open dialog, or nullptr.
+  static RenameDialog* Current();
+
+  // Fills the dialog from `program` (its name, or for "LR" layer B's name,
+  // and its category) for the mode `code`, with bank and slot, and shows
+  // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
+  // with a message: the instrument could not take the renamed program.
+  void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
+  // Library entry `index` of `category`.
+  void SetRenameLib(int category, int index, const QString& code);
+  // The phantom program in `slot`: shown, and OK renames it in the phantom
+  // bank.
+  void SetRenamePhan(int slot);
+
+  void PushButton1Action();  // Cancel
+  void PushButton2Action();  // OK
+  // The category pop-up of the label; a choice goes into categX.
+  void CategMouseDown();
+
+  QString Typex;
+  int BankX = 0;
+  int ProgX = 0;
+  int categX = 0;
+
+  QLineEdit* EText;
+  QLabel* Categ1;
+  QLabel* Categ;
+  QPushButton* PushButton1;
+  QPushButton* PushButton2;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit RenameDialog(QWidget* parent);
+  ~RenameDialog() override;
+  void ShowModal();
+};

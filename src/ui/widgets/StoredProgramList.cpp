@@ -1,0 +1,186 @@
+#include "ui/widgets/StoredProgramList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QDrag>
+#include <QPainter>
+
+#include "format/SessionState.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramRows.h"
+#include "services/NewLibrary_Module.h"
+
+namespace {
+
+// Row heights of the three views.
+constexpr int64_t kNamesOnly = 20;
+constexpr int64_t kNamesAndCategories = 32;
+// The category zone: more than 20 pixels below a row's top, in the 50
+// pixels before the scroll column.
+constexpr int kZoneDepth = 20;
+constexpr int kZoneReach = 70;
+
+// What runs a drag begun in a list (tests run it themselves); none: Qt's.
+struct Drags {
+  StoredProgramList::DragRunner runner;
+};
+StoredProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
+
+
+}  // namespace
+
+StoredProgramList::StoredProgramList(QWidget* parent, int index) : carvelle::ProgramGrid(parent, index) {
+  Color_Grid = carvelle::Rgb(0x8F8F8F);
+  Color_Back = carvelle::Rgb(0x000000);
+  RowHeight = NewLibrary_Module::RowHeightOfMode(0);
+}
+
+void StoredProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
+
+void StoredProgramList::EventOpen() {
+  if (OpenMe) (void)OpenMe();
+  RPIC = carvelle::BlankPicture(20, 20);
+  LIST = carvelle::BlankPicture(20, 20);
+  // Every list opens in the expanded view, whatever its host asked for.
+  RowHeight = NewLibrary_Module::RowHeightOfMode(0);
+}
+
+void StoredProgramList::ChangeView(int64_t mode) {
+  Style = mode;
+  RowHeight = NewLibrary_Module::RowHeightOfMode(static_cast<int>(mode));
+  SetMax();
+  Action();
+}
+
+const ProgramRecord* StoredProgramList::ProgramOf(int64_t row) const {
+  const int64_t bank = BankOf(row);
+  const int64_t slot = SlotOf(row);
+  if (bank < 0 || bank >= Declaration_Module::kBankRows || slot < 0 || slot >= Declaration_Module::kBankColumns) {
+    return nullptr;
+  }
+  return &Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+}
+
+void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) const {
+  picture.fill(carvelle::Rgb(0x000000));
+  // A host answers within the stored table; anything else draws nothing.
+  const ProgramRecord* program = ProgramOf(row);
+  if (program == nullptr) return;
+  QPainter painter(&picture);
+  const QSize size = picture.size();
+  const int b = static_cast<int>(BankOf(row));
+  const int s = static_cast<int>(SlotOf(row));
+  if (RowHeight == kNamesOnly) {
+    program->RowDrawNn(selected, b, s, painter, size);
+  } else if (RowHeight == kNamesAndCategories) {
+    program->RowDrawNcat(selected, b, s, painter, size);
+  } else {
+    program->RowDrawExp(selected, b, s, painter, size, 0);
+  }
+}
+
+carvelle::DrawnTexts StoredProgramList::VisibleTexts() const {
+  carvelle::DrawnTexts texts;
+  const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
+  const QSize size(std::max(width() - kStrip, 1), rh);
+  const carvelle::RowStyle style = carvelle::RowStyleOfHeight(rh);
+  const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
+  int y = 0;
+  // Rows in view from top to bottom; the last one may be cut by the list.
+  for (int64_t i = TopIndex; i <= last && y + rh <= height(); ++i, y += rh) {
+    const ProgramRecord* program = ProgramOf(i);
+    if (program == nullptr) continue;
+    for (carvelle::DrawnText text : carvelle::BankRowTexts(*program, style, i == Row, static_cast<int>(BankOf(i)),
+                                                           static_cast<int>(SlotOf(i)), size)) {
+      text.baseline += QPointF(0, y);
+      text.box.translate(0, y);
+      texts.push_back(text);
+    }
+  }
+  return texts;
+}
+
+QImage StoredProgramList::FDrawRow(int64_t row) const {
+  QImage picture = carvelle::BlankPicture(std::max(width() - kStrip, 1), static_cast<int>(std::max<int64_t>(RowHeight, 1)));
+  DrawRow(row, false, picture);
+  return picture;
+}
+
+void StoredProgramList::Make_List() {
+  const int w = std::max(width() - kStrip, 1);
+  const int h = std::max(height(), 1);
+  const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
+  if (RPIC.size() != QSize(w, rh)) RPIC = carvelle::BlankPicture(w, rh);
+  if (LIST.size() != QSize(w, h)) LIST = carvelle::BlankPicture(w, h);
+  QPainter painter(&LIST);
+  int y = 0;
+  const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
+  for (int64_t i = TopIndex; i <= last; ++i) {
+    DrawRow(i, i == Row, RPIC);
+    painter.drawImage(0, y, RPIC);
+    y += rh;
+  }
+  if (y < h) painter.fillRect(0, y, w, h - y, Color_Back);
+  painter.setPen(Color_Grid);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(0, 0, w - 1, h - 1);
+}
+
+void StoredProgramList::RePaint(QPainter& painter) {
+  SetMax();
+  Make_List();
+  PaintRowsAndScrollBar(painter, carvelle::Rgb(0x202124));
+}
+
+bool StoredProgramList::RowPressed(int x, int y, int64_t row, int64_t offset) {
+  // Control-click is a contextual click, as the secondary button is.
+  const bool contextual = IsContextualClick();
+  if (contextual) {
+    emit Pop_Menu(static_cast<int>(row), 0, x, y);
+    Action();
+    return false;
+  }
+  if (x > width() - kZoneReach && offset > kZoneDepth) {
+    emit Pop(static_cast<int>(row), 2, x, y);
+    return false;
+  }
+  SelectPressedRow(row);
+  const Qt::KeyboardModifiers keys = PressModifiers();
+  const Qt::KeyboardModifier replace_key = Qt::AltModifier;
+  // Each selecting press decides afresh: a replace drag that ended outside
+  // every list must not turn the next exchange drag into a replacement.
+  ProgramExchange::Drag().drag_REPLACE = false;
+  if (keys & Qt::ShiftModifier) {
+    drag_OBJ = true;
+  } else if (keys & replace_key) {
+    drag_OBJ = true;
+    ProgramExchange::Drag().drag_REPLACE = true;
+  }
+  return true;
+}
+
+void StoredProgramList::EventMouseUp(int, int) {
+  if (!ProgramExchange::Drag().dragprg_OBJ) ProgramExchange::ExchangeSetSourceA(Index(), Row);
+}
+
+void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
+  QDrag* drag = MakeProgramDrag(x, y, bank, row, FDrawRow(Row));
+  if (Runner()) {
+    Runner()(*this, drag);
+  } else {
+    drag->exec(Qt::MoveAction);
+    drag->deleteLater();
+  }
+}
+
+void StoredProgramList::BankDragEnd() {
+  if (!ProgramExchange::Drag().DPR) return;
+  if (ProgramExchange::Drag().drag_REPLACE) {
+    ProgramExchange::Drag().drag_REPLACE = false;
+    ProgramExchange::ReplaceExecute();
+  } else {
+    ProgramExchange::ExchangeExecute();
+  }
+  ProgramExchange::Drag().DPR.reset();
+}

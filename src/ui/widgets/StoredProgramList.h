@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QImage>
+
+#include "model/DrawnText.h"
+#include "ui/widgets/ProgramGrid.h"
+
+class QDrag;
+
+// The canvas list of stored programs: one row per (bank, slot), each drawn
+// by the program itself (ProgramRecord::RowDrawNn, _ncat or _exp by the row
+// height of the view mode), a selected row, its own scroll bar in the 20
+// pixels at the right edge, the wheel and the arrow keys. Its host maps
+// rows to programs (GetBank, GetProg) and answers its events; a host that
+// keeps no map of its own fills BN and PR through the Populate_ operations
+// and answers from them.
+//
+// Gestures: a plain click selects and raises ValueChanged; a contextual
+// click raises Pop_Menu (its column argument is always 0); a click in the
+// category zone (the 50 pixels before the scroll bar, more than 20 pixels
+// below the row's top) raises Pop; a double click raises MouseDoubleClick.
+// A click with Shift held arms an exchange drag; with the replace key held
+// (Option, Qt::AltModifier) a replace drag. The index in the host's control array is the bank the list
+// stands for in exchanges; -1 keeps the list out of them.
+class StoredProgramList : public carvelle::ProgramGrid {
+  Q_OBJECT
+
+ public:
+  explicit StoredProgramList(QWidget* parent = nullptr, int index = -1);
+
+  // Style: the view mode last given to ChangeView: 0 expanded, 1 names
+  // only, others names and categories. BN and PR: bank and slot of each
+  // row, filled by the Populate_ operations.
+  // The row picture of the last paint.
+  QImage RPIC;
+
+  // Asked of the host. OpenMe runs first when the list opens (its answer
+  // is not used); GetBank and GetProg map a row to a stored program (0
+  // when unset).
+  std::function<int64_t(int64_t row)> GetBank;
+  std::function<int64_t(int64_t row)> GetProg;
+
+  // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
+  void ChangeView(int64_t mode);
+  // Rebuilds LIST from the visible rows.
+  void Make_List();
+  void RePaint(QPainter& painter) override;
+
+  // Fillers (see ProgramExchange): the rows, from the top, nothing selected.
+  void PopulateBank(int64_t bank) { ProgramExchange::PopulateBank(bank, *this); }
+  void PopulateCat(int64_t category) { ProgramExchange::PopulateCat(category, *this); }
+  void PopulateArp() { ProgramExchange::PopulateArp(*this); }
+  void PopulateUnison() { ProgramExchange::PopulateUnison(*this); }
+  void PopulateFromKids() { ProgramExchange::PopulateFromKids(*this); }
+  void Populate_Cat_Menu() { ProgramExchange::Populate_Cat_Menu(*this); }
+
+  // Starts dragging `row` as a program of `bank`.
+  void BankDragStart(int x, int y, int64_t bank, int64_t row) override;
+  // At a drop: the pending replacement or exchange, then no drag item.
+  void BankDragEnd() override;
+
+  QImage FDrawRow(int64_t row) const override;
+  // The texts of the rows wholly in view and their boxes, in the list's
+  // coordinates.
+  carvelle::DrawnTexts VisibleTexts() const;
+  QSize sizeHint() const override { return QSize(230, 399); }
+
+  // Runs the drags the lists start; unset, a drag runs as the platform's.
+  // Tests install their own to drop it where they want.
+  using DragRunner = std::function<void(StoredProgramList& source, QDrag* drag)>;
+  static void SetDragRunner(DragRunner runner);
+
+ protected:
+  void EventOpen() override;
+  bool RowPressed(int x, int y, int64_t row, int64_t offset) override;
+  void EventMouseUp(int x, int y) override;
+
+ private:
+  int64_t BankOf(int64_t row) const { return GetBank ? GetBank(row) : 0; }
+  int64_t SlotOf(int64_t row) const { return GetProg ? GetProg(row) : 0; }
+  // The stored program `row` stands for, or nullptr when its host answers
+  // outside the stored table.
+  const ProgramRecord* ProgramOf(int64_t row) const;
+  // Draws `row` (selected or not) into `picture` at (0, 0).
+  void DrawRow(int64_t row, bool selected, QImage& picture) const;
+};

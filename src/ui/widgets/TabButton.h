@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include "ui/widgets/CanvasControl.h"
+#include "ui/widgets/ControlDrawing.h"
+
+class QPainter;
+
+// The small skinned push button of the MIDI setup window's tabs: every
+// click raises Changed. Style 16 and 18 pick
+// the skin; any other style paints nothing. Opening resets ForeColor to
+// black and topOffset to 0 before OpenMe, so hosts set them there.
+class TabButton : public carvelle::CanvasControl {
+  Q_OBJECT
+
+ public:
+  explicit TabButton(QWidget* parent = nullptr, int index = -1);
+
+  void SetCaption(const QString& text);
+  void Clicked();
+  void PaintMe(QPainter& painter) const;
+  QSize sizeHint() const override { return QSize(198, 16); }
+
+  QImage BackG;             // for the host; no style draws it
+  int64_t Style = 0;
+  int64_t FontSize = 12;  // baseline distance from the top; text size is 11
+  QString Caption;
+  bool Down = false;
+  QColor ForeColor = carvelle::Rgb(0x000000);
+  int64_t topOffset = 2;
+
+ signals:
+  void OpenMe();
+  void Changed();
+
+ protected:
+  void EventOpen() override;
+  bool EventMouseDown(int x, int y) override;
+  void EventMouseUp(int x, int y) override;
+  void paintEvent(QPaintEvent* event) override;
+};

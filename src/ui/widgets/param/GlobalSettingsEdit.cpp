@@ -1,0 +1,37 @@
+// The panel's edits of the global settings, on their way to the
+// instrument. Apart from the rest of GlobalSettings because it reaches the
+// drawn controls (their ranges, and their values while no panel exists).
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "model/MidiOutput.h"
+#include "services/GlobalSettings.h"
+#include "ui/widgets/param/PGlobals_Module.h"
+
+namespace GlobalSettings {
+
+void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send) {
+  SettingControl* control = nullptr;
+  if (index >= 0 && index < kValues) control = Drawn().MprV[static_cast<size_t>(index)].get();
+  const int min = control != nullptr ? control->Min : 0;
+  const int max = control != nullptr ? control->Max : 127;
+  if (mode == 99) {
+    value = MainMenuParameter(kind, 0, 0, min, max);
+    if (value < 0) return;  // dismissed: nothing changes
+  }
+  // The instrument gets only values the setting can take.
+  if (value > max) value = max;
+  if (value < min) value = min;
+  if (carvelle::GlobalsPanel* panel = Panel()) {
+    panel->ParSetValue(index, value);
+  } else if (control != nullptr) {
+    control->setValue(value, false);
+  }
+  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || !send) return;
+  carvelle::Midi().SendNrpn(nrpn, value);
+  // The message that moves the instrument to its new channel goes out on
+  // the old one; only then does the editor follow.
+  if (index == kChannelIndex) FollowChannel(value);
+}
+
+}  // namespace GlobalSettings

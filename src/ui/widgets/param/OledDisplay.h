@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+// The imitation of the instrument's display: a dark panel with the current
+// program's number, name and category (large layout, 240 x 62) or one name
+// line (small layout, 240 x 32), in light bold text. A click on it asks to
+// rename what it shows.
+//
+// It draws into its own picture (BUFF). The LCD group panel owns one per
+// layer, sets RenderType and copies the picture with Render (texts set
+// meanwhile are painted then, so a hidden panel's display paints nothing);
+// the patch maker window hosts one in a widget that paints it with
+// PaintEvent. The
+// host tells it where it stands (Left, Top) and forwards the mouse. Not
+// copyable.
+class OledDisplay {
+ public:
+  // What the display asks of its host.
+  class Observer {
+   public:
+    virtual ~Observer() = default;
+    // The picture changed; repaint the whole display.
+    virtual void OLEDRepaintRequested(OledDisplay& display) = 0;
+    // The user clicked the display: rename the edit buffer's program
+    // ("ED") or its layer B ("LR").
+    virtual void OLEDRenameRequested(OledDisplay& display, const QString& code) = 0;
+  };
+
+  OledDisplay() = default;
+  OledDisplay(const OledDisplay&) = delete;
+  OledDisplay& operator=(const OledDisplay&) = delete;
+
+  // The host that receives repaint and rename requests, or nullptr.
+  // `observer` must outlive this object or be unset first.
+  void SetObserver(Observer* observer) { observer_ = observer; }
+
+  // Name (blanks trimmed at both ends), category and number; then paints.
+  void setLCD(const QString& name, const QString& category, const QString& number);
+  // Large layout at (OLED_Left, OLED_Top), 240 x 62, with a new blank
+  // picture. Draws nothing: the texts show at the next text setter.
+  void setTypeA();
+  // Name line as given, blanks kept; then paints.
+  void setProg(const QString& text);
+  void setNum(const QString& text);
+  void setCat(const QString& text);
+  // Small layout: oType set for good, then as setTypeA at 240 x 32.
+  void setTypeB();
+  // Draw the layout into BUFF, then ask the host to repaint unless
+  // RenderType.
+  void PaintLG();
+  void PaintSM();
+  // Draws BUFF into `g` at (Left, Top), painting first the texts set since
+  // the last time: with RenderType the setters only keep them.
+  void Render(QPainter& g);
+  // Strictly inside the display while it is visible; host coordinates.
+  bool IsMe(int x, int y) const;
+  // Asks the host to repaint the display.
+  void reDraw(bool erase);
+
+  // Paint event of a display that paints itself: BUFF at (0, 0), nothing
+  // when RenderType.
+  void PaintEvent(QPainter& g) const;
+  // Mouse events of a display that receives them itself: the press is
+  // taken, the release asks to rename.
+  bool MouseDown(int x, int y);
+  void MouseUp(int x, int y);
+  // "LR" for the small layout (layer B), "ED" for the large one.
+  QString RenameCode() const;
+
+  QString CurSndT;          // name line
+  QString CurSndC;          // category (large layout only)
+  QString CurSndN;          // program number (large layout only)
+  bool oType = false;       // small layout
+  QImage BUFF;              // the drawn display
+  bool RenderType = false;  // the host draws through Render
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = true;
+
+ private:
+  void PaintTexts();
+  // Draws into BUFF through `draw` (nothing before a layout has made the
+  // picture), then asks for a repaint unless RenderType.
+  template <typename Draw>
+  void DrawIntoBuffer(Draw draw);
+  void MakeLayout(int width, int height);
+  Observer* observer_ = nullptr;
+  // Texts set since a display its host draws (RenderType) was last painted.
+  bool texts_unpainted_ = false;
+};

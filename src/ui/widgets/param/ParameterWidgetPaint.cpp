@@ -1,0 +1,328 @@
+// Drawing of the parameter controls: a control paints its look into its own
+// picture (ImageX), which its host copies; on a panel, the kinds whose whole
+// look is drawn at every paint are drawn straight into the panel's picture.
+#include <QPainter>
+
+#include "format/SessionState.h"
+#include "pictures/Pictures.h"
+#include "ui/widgets/param/ParameterWidget.h"
+#include "ui/widgets/param/ParameterWidgetLayout.h"
+
+namespace {
+
+constexpr QRgb kCaptionColour = 0xFFFFFF;
+constexpr QRgb kBoxTextColour = 0xB6FFFD;
+
+// The number that the "16 VOICES" switch shows as a three-state LED.
+constexpr int kVoicesSwitch = 408;
+
+// The text font at a pixel size. "Arial" resolves to a metric-compatible
+// face, so measured widths match the placements below.
+QFont TextFont(int pixels) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+void SetFont(QPainter& p, int pixels, QRgb colour) {
+  p.setFont(TextFont(pixels));
+  p.setPen(QColor(colour));
+}
+
+}  // namespace
+
+void ParameterWidget::MakePicture() {
+  if (Width <= 0 || Height <= 0) return;
+  ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+  ImageX.fill(Qt::transparent);
+  if (CntType == kKindABMode) {
+    // The A-B mode control keeps its background and texts from here on;
+    // painting only changes its LEDs.
+    QPainter p(&ImageX);
+    CopyBackground(p);
+    SetFont(p, 10, kCaptionColour);
+    p.drawText(ParameterWidgetLayout::kABModeTextGap, 14, QStringLiteral("Split A|B"));
+    p.drawText(ParameterWidgetLayout::kABModeStackX + ParameterWidgetLayout::kABModeTextGap, 14,
+               QStringLiteral("Stack A+B"));
+  } else {
+    DrawStripLED();
+  }
+}
+
+void ParameterWidget::CopyBackground(QPainter& p) const {
+  // The part of the panel background that lies under the control; where the
+  // background does not reach, the picture keeps what it holds.
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  DrawParGBack(p, QPoint(0, 0), QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void ParameterWidget::Paint() {
+  PaintCnt();
+  PaintCap();
+}
+
+void ParameterWidget::PaintCnt() {
+  if (ImageX.isNull()) return;
+  switch (CntType) {
+    case kKindStrip5:
+      MakeArpM();
+      return;
+    case kKindStrip3:
+      MakeArpO();
+      return;
+    case kKindStrip4:
+      MakeGlideM();
+      return;
+    case kKindStripShape:
+      MakeLFOSh();
+      return;
+    case kKindStripDivide:
+      MakeTmSig();
+      return;
+    case kKindStripOscShape:
+      MakeOShape();
+      return;
+    case kKindTwoStates:
+      MakeSegMode();
+      return;
+    case kKindABMode: {
+      // No background: the texts drawn with the picture stay beside the LEDs.
+      QPainter p(&ImageX);
+      p.drawImage(0, 0, xValue == 1 ? LedPxRect1() : LedPxRect0());
+      p.drawImage(ParameterWidgetLayout::kABModeStackX, 0,
+                  xValue == 2 ? LedPxRect1() : LedPxRect0());
+      return;
+    }
+    default:
+      break;
+  }
+  QPainter p(&ImageX);
+  DrawBody(p);
+}
+
+void ParameterWidget::DrawBody(QPainter& p) const {
+  switch (CntType) {
+    case kKindValueBox:
+      CopyBackground(p);
+      DrawFieldOver(p, TextFont(10));
+      break;
+    case kKindKnob:
+      // Every knob shows the same top-left corner of the panel background,
+      // wherever it stands.
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      DrawKnobOver(p, TextFont(10));
+      break;
+    case kKindPlainBox:
+      CopyBackground(p);
+      p.drawImage(QPoint(0, 0), LabelBoxL(), QRect(0, 0, 40, 18));
+      p.drawImage(QPoint(26, 0), LabelBoxR(), QRect(0, 0, 14, 18));
+      SetFont(p, 11, kBoxTextColour);
+      p.drawText(CentredX(p, 40.0f, xCaption), 13, xCaption);
+      break;
+    case kKindLedToggle:
+      CopyBackground(p);
+      if (xValue == 0) {
+        p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY, LedPxSqr0());
+      } else if (xValue == 1 || xValue == 2) {
+        p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY, LedPxSqr1());
+      }
+      break;
+    case kKindTwoButtons: {
+      CopyBackground(p);
+      // The flat LEDs are squeezed from the top 20 x 12 of their pictures.
+      const QRect source(0, 0, 20, 12);
+      const QImage* left = nullptr;
+      const QImage* right = nullptr;
+      if (xValue == 0) {
+        left = &LedRect0();
+        right = &LedRect0();
+      } else if (xValue == 1) {
+        left = &LedRect1();
+        right = &LedRect0();
+      } else if (xValue == 2) {
+        left = &LedRect0();
+        right = &LedRect1();
+      }
+      if (left != nullptr) {
+        using namespace ParameterWidgetLayout;
+        p.drawImage(QRect(kTwoButtonsLeftX, 0, kTwoButtonsLedWidth, kTwoButtonsLedHeight), *left,
+                    source);
+        p.drawImage(QRect(kTwoButtonsRightX, 0, kTwoButtonsLedWidth, kTwoButtonsLedHeight), *right,
+                    source);
+      }
+      break;
+    }
+    case kKindSwitch:
+      CopyBackground(p);
+      if (xIndex == kVoicesSwitch) {
+        if (xValue == 0) p.drawImage(0, 0, LedPxRect0());
+        if (xValue == 1) p.drawImage(0, 0, LedPxRect1());
+        if (xValue == 2) p.drawImage(0, 0, LedPxRect2());
+      } else {
+        // Centred without rounding: a switch 65 wide puts it at 21.5.
+        const QPointF at(ParameterWidgetLayout::SwitchLedX(Width), 0.0);
+        if (xValue == 0) {
+          p.drawImage(at, LedPxSqr0());
+        } else if (xValue == 1 || xValue == 2) {
+          p.drawImage(at, LedPxSqr1());
+        }
+      }
+      break;
+    case kKindSideButtons: {
+      CopyBackground(p);
+      const int x0 = ParameterWidgetLayout::SideButtonsLedX(Width);
+      if (xValue >= 0 && xValue <= 2) {
+        p.drawImage(x0, 0, xValue == 1 ? LedLphp1() : LedLphp0());
+        p.drawImage(x0 + ParameterWidgetLayout::kSideButtonsGap, 0,
+                    xValue == 2 ? LedLphp1() : LedLphp0());
+      }
+      break;
+    }
+    case kKindSmallLed: {
+      CopyBackground(p);
+      const int x0 = (Width - 10) / 2;
+      if (xValue == 0) p.drawImage(x0, 0, LedLphp0());
+      if (xValue == 1) p.drawImage(x0, 0, LedLphp1());
+      break;
+    }
+    default:
+      // Kinds -1, 4, 5, 9 have no look: nothing is drawn.
+      break;
+  }
+}
+
+namespace {
+
+// Where the panel ground picture reaches, looked up once per session.
+struct PanelGround {
+  QRect rect{QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack")};
+};
+
+}  // namespace
+
+bool ParameterWidget::DrawnWhole() const {
+  // The panel ground is drawn only where the ground picture reaches.
+  const QRect& ground = carvelle::SessionState::Of<PanelGround>().rect;
+  switch (CntType) {
+    case kKindKnob:
+      return ground.contains(QRect(0, 0, Width, Height));
+    case kKindValueBox:
+    case kKindPlainBox:
+    case kKindLedToggle:
+    case kKindTwoButtons:
+    case kKindSwitch:
+    case kKindSideButtons:
+    case kKindSmallLed:
+      return ground.contains(QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+    case kKindABMode:
+    case kKindStrip5:
+    case kKindStrip3:
+    case kKindStrip4:
+    case kKindStripShape:
+    case kKindStripDivide:
+    case kKindStripOscShape:
+    case kKindTwoStates:
+      return false;
+    default:
+      return true;  // no look: nothing to draw
+  }
+}
+
+void ParameterWidget::PaintCap() {
+  if (ImageX.isNull() || NoCap) return;
+  QPainter p(&ImageX);
+  DrawCaption(p);
+}
+
+void ParameterWidget::DrawCaption(QPainter& p) const {
+  SetFont(p, 10, kCaptionColour);
+  const int x = CentredX(p, mWidth, Caption);
+  switch (CntType) {
+    case kKindValueBox:
+      p.drawText(x, Height - 4, Caption);
+      break;
+    case kKindLedToggle:
+      p.drawText(30, 12, Caption);
+      break;
+    case kKindKnob:
+      p.drawText(x, 61, Caption);
+      break;
+    case kKindTwoButtons:
+      p.drawText(17, 28, QStringLiteral("A + B"));
+      p.drawText(61, 28, QStringLiteral("A  |  B"));
+      break;
+    case kKindPlainBox:
+      p.drawText(44, 13, Caption);
+      break;
+    case kKindSwitch:
+      p.drawText(x, Height, Caption);
+      break;
+    case kKindSideButtons: {
+      // The labels sit on the LEDs' place before truncation.
+      const double c = (Width - ParameterWidgetLayout::kSideButtonsSpan) / 2.0;
+      p.drawText(QPointF(c - 6, 21), QStringLiteral("Half"));
+      p.drawText(QPointF(c + 18, 21), QStringLiteral("Full"));
+      // Larger, but placed as measured at the caption size.
+      SetFont(p, 11, kCaptionColour);
+      p.drawText(x, 35, Caption);
+      break;
+    }
+    case kKindSmallLed:
+      p.drawText(x, 21, Caption);
+      break;
+    default:
+      // Strips carry their labels in their pictures; the A-B mode control
+      // in the texts drawn with its picture.
+      break;
+  }
+}
+
+void ParameterWidget::GetImage(QPainter& g) {
+  if (!Visible) return;
+  if (ImageX.isNull()) {
+    MakePicture();
+    Paint();
+  }
+  if (!ImageX.isNull()) g.drawImage(Left, Top, ImageX);
+}
+
+void ParameterWidget::Get_Image(QPainter& g) {
+  if (!Visible) return;
+  if (ImageX.isNull()) {
+    MakePicture();
+    Paint();
+  }
+  if (!ImageX.isNull()) g.drawImage(0, 0, ImageX);
+}
+
+void ParameterWidget::DrawOnPanel(QPainter& g) {
+  if (!Visible) return;
+  if (!ImageX.isNull() || !DrawnWhole()) {
+    GetImage(g);
+    return;
+  }
+  if (Width <= 0 || Height <= 0) return;
+  // Drawn as on a picture of its own, then copied: the same ground, body
+  // and caption at (Left, Top), within the control's rectangle, with a
+  // fresh painter's settings.
+  g.save();
+  g.translate(Left, Top);
+  g.setClipRect(QRect(0, 0, Width, Height), Qt::IntersectClip);
+  g.setRenderHints(g.renderHints(), false);
+  g.setRenderHint(QPainter::TextAntialiasing);
+  g.setOpacity(1.0);
+  g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  DrawBody(g);
+  if (!NoCap) DrawCaption(g);
+  g.restore();
+}
+
+void ParameterWidget::GetImageLT(QPainter& g, int left, int top) {
+  PaintAt(g, left, top, [this] {
+    if (ImageX.isNull()) MakePicture();
+    setValueNS(xValue);
+  });
+}

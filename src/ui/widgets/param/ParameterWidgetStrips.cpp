@@ -1,0 +1,113 @@
+// LED strips: a column (or two) of small LEDs over a strip picture that
+// carries the row labels. The strip picture is drawn once, when the
+// control's picture is made; each paint then redraws only the LEDs.
+#include <QPainter>
+
+#include "pictures/Pictures.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+namespace {
+
+constexpr int kLedSize = 12;
+
+// Draws the top-left 12 x 12 of an LED picture with its corner at `at`.
+void DrawLed(QImage& picture, QPoint at, const QImage& led) {
+  QPainter p(&picture);
+  p.drawImage(at, led, QRect(0, 0, kLedSize, kLedSize));
+}
+
+}  // namespace
+
+QPoint ParameterWidget::StripLedPlace(int kind, int value) {
+  switch (kind) {
+    case kKindStrip5:
+      return QPoint(3, 16 * value + 1);
+    case kKindStrip3:
+      return QPoint(3, 17 * value + 3);
+    case kKindStrip4:
+      return QPoint(4, 18 * value);
+    case kKindStripShape:
+      return QPoint(4, 16 * value + 2);
+    case kKindStripDivide:
+      // Two columns of seven: 0..6 on the left, 7 and up on the right.
+      return value < 7 ? QPoint(47, 16 * value + 2) : QPoint(66, 16 * (value - 7) + 2);
+    case kKindStripOscShape:
+      return value == 0 ? QPoint(-1, -1) : QPoint(1, 18 * (value - 1));
+    case kKindTwoStates:
+      return value == 0 ? QPoint(6, 3) : QPoint(6, 20);
+    default:
+      return QPoint(-1, -1);
+  }
+}
+
+void ParameterWidget::DrawStripLED() {
+  const QImage* strip = nullptr;
+  switch (CntType) {
+    case kKindStrip5:
+      strip = &StripLedArpM();
+      break;
+    case kKindStrip3:
+      strip = &StripLedArpO();
+      break;
+    case kKindStrip4:
+      strip = &StripLedGlideM();
+      break;
+    case kKindStripShape:
+      strip = &StripLedLFOSh();
+      break;
+    case kKindStripDivide:
+      strip = &StripLedTmSig();
+      break;
+    case kKindStripOscShape:
+      strip = &StripLedOShape();
+      break;
+    default:
+      return;  // kind 313 and the other kinds have no strip picture
+  }
+  if (ImageX.isNull()) return;
+  QPainter p(&ImageX);
+  p.drawImage(0, 0, *strip);
+}
+
+namespace {
+
+// The moving light: the LED lit before goes dark, the value's LED lights,
+// and the strip remembers which one it lit. Nothing else is redrawn.
+void MoveLight(ParameterWidget& c, int kind, QImage& picture) {
+  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.bValue), FiltLED0());
+  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.xValue), FiltLED1());
+  c.bValue = c.xValue;
+}
+
+}  // namespace
+
+void ParameterWidget::MakeArpM() { MoveLight(*this, kKindStrip5, ImageX); }
+void ParameterWidget::MakeArpO() { MoveLight(*this, kKindStrip3, ImageX); }
+void ParameterWidget::MakeGlideM() { MoveLight(*this, kKindStrip4, ImageX); }
+void ParameterWidget::MakeLFOSh() { MoveLight(*this, kKindStripShape, ImageX); }
+void ParameterWidget::MakeTmSig() { MoveLight(*this, kKindStripDivide, ImageX); }
+
+void ParameterWidget::MakeTmSig1() {
+  // The clock-divide layout with its left column one pixel further right.
+  auto place = [](int value) {
+    return value < 7 ? QPoint(48, 16 * value + 2) : StripLedPlace(kKindStripDivide, value);
+  };
+  DrawLed(ImageX, place(bValue), FiltLED0());
+  DrawLed(ImageX, place(xValue), FiltLED1());
+  bValue = xValue;
+}
+
+void ParameterWidget::MakeOShape() {
+  for (int v = 1; v <= 4; ++v) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, v), FiltLED0());
+  if (xValue != 0) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, xValue), FiltLED1());
+}
+
+void ParameterWidget::MakeSegMode() {
+  if (xValue == 0) {
+    DrawLed(ImageX, QPoint(6, 3), FiltLED1());
+    DrawLed(ImageX, QPoint(6, 20), FiltLED0());
+  } else {
+    DrawLed(ImageX, QPoint(6, 3), FiltLED0());
+    DrawLed(ImageX, QPoint(6, 20), FiltLED1());
+  }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/widgets/param/VirtualControl.h"
+
+class QPainter;
+
+// One global setting of the instrument (master tuning, MIDI channel, pedal
+// modes ...), as the global settings panel shows and edits it: its
+// definition, its shown value and its drawing state, which are
+// carvelle::VirtualControl's (shared with the program parameters'
+// controls). It is no widget: the panel copies its picture and forwards the
+// mouse to it.
+//
+// Owned by GlobalSettings::Drawn().MprV (index = the setting's place in the
+// instrument's global-parameters dump); created at start-up, never copied.
+// Every field starts at 0, false, empty or a null picture. The kinds it
+// draws and answers: 0 value field with menu, 1 LED switch, 3 knob, 4
+// slider (no setting uses it), 5 toggle area, 9 inert drag, 101 centred
+// switch. xIndex is the index in GlobalSettings::Drawn().MprV and MAIN_PAR, Group
+// 77, Param the value-text kind of GlobalSettings::MainValDes.
+class SettingControl : public carvelle::VirtualControl {
+ public:
+  SettingControl() = default;
+
+  // Shows `value`: held to Min..Max in xValue, described by the text of the
+  // value as passed (so a received 30 on a 0..24 knob shows the knob at 24
+  // and reads "18"), drawn. With `send` also applied through the panel and
+  // sent (GlobalSettings::SendGlobalChange).
+  void setValue(int value, bool send);
+  // Commits the candidate chValue (held to the range): when it differs from
+  // the shown value it goes through GlobalSettings::SendGlobalChange, which
+  // has the panel show it and sends it; an equal value sends nothing.
+  void SendChange();
+
+  // Rendering into ImageX, only while the control is visible and has a
+  // picture: the body by kind (value field, LED switch, knob), then the
+  // knob's caption.
+  void Paint();
+  void PaintCnt();
+  void DrawKnob();
+  void DrawLabel();
+  // Rebuilds the integer geometry and the picture from mLeft..mHeight, then
+  // Paint.
+  void ScaleMe() {
+    ScaleGeometry();
+    Paint();
+  }
+  // Stores a value and its text given by the caller (held to the range)
+  // and re-renders the body when the value changed (ValueChanging renders
+  // nothing).
+  void ValueChanged(int value, const QString& text) { ShowChangedValue(*this, value, text); }
+  // A new caption, applied again through the panel without sending.
+  void SetCaption(const QString& caption);
+
+  // Copies ImageX into `g` at (Left, Top) when visible.
+  void GetImage(QPainter& g) const;
+  // Renders the control as if it stood at (left, top) and copies it there.
+  void GetImageLT(QPainter& g, int left, int top);
+  // Draws Caption into `g`, white, left end at x (or centred on mWidth),
+  // baseline at y.
+  void PunchCap(QPainter& g, int x, int y, bool centred) const;
+
+  // The mouse, in the control's own coordinates. MouseDown answers whether
+  // the drag and the release of this press are to come to this control.
+  bool MouseDown(int x, int y);
+  void MouseDrag(int x, int y);
+  void MouseUp(int x, int y);
+  // One wheel step by the wheel preference; always answers false.
+  bool MouseWheel(int delta);
+  void MouseEnter() { CallType = 2; }
+  void MouseExit() { CallType = 3; }
+
+  // Pixels of travel per step of a linear knob drag: 1 from Max 15 up, 15
+  // below.
+  int PixelsPerStep() const { return Max >= 15 ? 1 : 15; }
+
+ private:
+  void PaintCap();
+  // The panel background under the control (tiled from ParGBack, as the
+  // panel tiles it) into the picture at (0, 0).
+  void CopyBackground(QPainter& p) const;
+  void Toggle();
+};

@@ -1,0 +1,227 @@
+#include "services/ProgramExchange.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "support/ScriptedAsker.h"
+
+namespace {
+
+struct Written {
+  int bank;
+  int slot;
+  QString name;
+  bool operator==(const Written&) const = default;
+};
+
+class ProgramExchangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProgramExchange::SetExchangeTimerStarter([] {});
+    ProgramExchange::SetProgramWriter(
+        [this](const ProgramRecord& program, int bank, int slot) {
+          written.push_back({bank, slot, program.trimName()});
+        });
+  }
+  // The writer points into this fixture: drop it before the fixture goes.
+  void TearDown() override { ProgramExchange::SetProgramWriter(nullptr); }
+
+  // Loads slot (bank, slot) with a program of that name.
+  static void Fill(int bank, int slot, const QString& name) {
+    ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+    p.INITIALIZE(BasicProgramA());
+    p.SetNameA(name);
+  }
+  static QString NameAt(int bank, int slot) {
+    return Declaration_Module::State().PX_PROG[bank][slot].trimName();
+  }
+
+  std::vector<Written> written;
+};
+
+TEST_F(ProgramExchangeTest, ReadinessNeedsTwoDifferentNamedSlots) {
+  struct Case {
+    const char* name;
+    int64_t bank_a, slot_a, bank_b, slot_b;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"two slot_list", 0, 5, 5, 9, true},
+      {"same bank, other slot", 2, 1, 2, 2, true},
+      {"no source bank", -1, 5, 5, 9, false},
+      {"no target slot", 0, 5, 5, -1, false},
+      {"the same slot twice", 3, 7, 3, 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramExchange::Exchange().EXCH_ENA = true;
+    ProgramExchange::ExchangeSetSourceA(c.bank_a, c.slot_a);
+    ProgramExchange::ExchangeSetSourceB(c.bank_b, c.slot_b);
+    EXPECT_EQ(ProgramExchange::IsExchangeReady(), c.ready);
+  }
+  // The same slot twice also ends the guard on incoming messages.
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+}
+
+TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
+  Fill(0, 4, "Glass Pad");
+  Fill(5, 9, "Deep Bass");
+  int timer_starts = 0;
+  ProgramExchange::SetExchangeTimerStarter([&] { ++timer_starts; });
+  ProgramExchange::ExchangeSetSourceA(0, 4);
+  ProgramExchange::ExchangeSetSourceB(5, 9);
+  EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(),
+            "Exchange Glass Pad <-> Deep Bass");
+  ProgramExchange::ExchangeExecute();
+  EXPECT_EQ(NameAt(0, 4), "Deep Bass");
+  EXPECT_EQ(NameAt(5, 9), "Glass Pad");
+  EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_EQ(timer_starts, 1);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_B, -1);
+  EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(), "");
+  ProgramExchange::TimerEXAction();  // the timer's tick ends the guard
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  // Target slot first, each with the other's former program.
+  EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},
+                                           {0, 4, "Deep Bass"}}));
+}
+
+// A pair with an Add-on slot is refused up front, by exchange and by a
+// replace onto it: the instrument cannot take the Add-on slot, so the
+// editor's copy must not change either.
+TEST_F(ProgramExchangeTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kYes;
+  Fill(1, 0, "User One");
+  Fill(9, 3, "Add On");
+  struct Case {
+    const char* name;
+    int64_t bank_a, slot_a, bank_b, slot_b;
+    bool replace;
+  };
+  const Case cases[] = {
+      {"exchange add-on to user", 9, 3, 1, 0, false},
+      {"exchange user to add-on", 1, 0, 9, 3, false},
+      {"replace onto add-on", 1, 0, 9, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    asker.Forget();
+    ProgramExchange::ExchangeSetSourceA(c.bank_a, c.slot_a);
+    ProgramExchange::ExchangeSetSourceB(c.bank_b, c.slot_b);
+    c.replace ? ProgramExchange::ReplaceExecute() : ProgramExchange::ExchangeExecute();
+    ASSERT_EQ(asker.asked.size(), 1u) << "refused before the question";
+    EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kOk);
+    EXPECT_TRUE(asker.asked[0].text.startsWith("Programs of the Add-On banks cannot be"));
+    EXPECT_EQ(NameAt(1, 0), "User One");
+    EXPECT_EQ(NameAt(9, 3), "Add On");
+    EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+    EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, c.bank_a);  // the pair stays named
+    EXPECT_TRUE(written.empty());
+  }
+  // An Add-on program may replace a User slot: only the User slot changes.
+  ProgramExchange::ExchangeSetSourceA(9, 3);
+  ProgramExchange::ExchangeSetSourceB(1, 0);
+  ProgramExchange::ReplaceExecute();
+  EXPECT_EQ(NameAt(1, 0), "Add On");
+  EXPECT_EQ(written, (std::vector<Written>{{1, 0, "Add On"}}));
+}
+
+TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYes) {
+  Fill(0, 4, "Glass Pad");
+  Fill(5, 9, "Deep Bass");
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
+  ProgramExchange::ExchangeSetSourceA(0, 4);
+  ProgramExchange::ExchangeSetSourceB(5, 9);
+  ProgramExchange::ReplaceExecute();
+  EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
+                             {"Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?", carvelle::Choices::kYesNo}}));
+  EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 5);
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+
+  ProgramExchange::ReplaceExecute();
+  EXPECT_EQ(NameAt(5, 9), "Glass Pad");
+  EXPECT_EQ(NameAt(0, 4), "Glass Pad");
+  EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"}}));
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);
+  ASSERT_GE(asker.asked.size(), 2u);
+  EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
+}
+
+struct Rows : ProgramExchange::ProgramRowsTarget {
+  std::vector<std::pair<int64_t, int64_t>> rows;
+  int fills = 0;
+  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override {
+    ++fills;
+    rows.clear();
+    for (size_t i = 0; i < bank_list.size(); ++i) rows.emplace_back(bank_list[i], slot_list[i]);
+  }
+};
+
+// The filtered fillers walk U1..U4 then F1..F4, slot by slot; Add-on
+// banks never, layer B's arpeggiator never.
+TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
+  auto set = [](int bank, int slot, int byte, int value) {
+    ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+    if (!p.OK()) p.INITIALIZE(BasicProgramA());
+    p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
+  };
+  for (int bank = 0; bank < 12; ++bank) {
+    for (int slot = 0; slot < 128; ++slot) {
+      set(bank, slot, 413, 0);
+      set(bank, slot, 388, 0);
+      set(bank, slot, 2436, 0);
+      set(bank, slot, 358, 0);
+    }
+  }
+  set(1, 0, 413, 4);
+  set(0, 9, 413, 4);
+  set(0, 5, 413, 4);
+  set(5, 127, 413, 4);
+  set(9, 1, 413, 4);   // add-on: never listed
+  set(2, 2, 413, 30);  // no button's category
+  set(6, 3, 388, 1);
+  set(0, 7, 388, 200);
+  set(3, 3, 2436, 1);  // layer B only
+  set(10, 0, 388, 1);
+  set(4, 4, 358, 1);
+  using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+  Rows grid;
+  ProgramExchange::PopulateCat(4, grid);
+  EXPECT_EQ(grid.rows, (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
+  ProgramExchange::PopulateArp(grid);
+  EXPECT_EQ(grid.rows, (Pairs{{0, 7}, {6, 3}}));
+  ProgramExchange::PopulateUnison(grid);
+  EXPECT_EQ(grid.rows, (Pairs{{4, 4}}));
+  ProgramExchange::PopulateCat(17, grid);
+  EXPECT_TRUE(grid.rows.empty());
+  ProgramExchange::PopulateCat(0, grid);
+  EXPECT_EQ(grid.rows.size(), 8u * 128u - 5u);
+  ProgramExchange::PopulateBank(10, grid);
+  ASSERT_EQ(grid.rows.size(), 128u);
+  EXPECT_EQ(grid.rows.front(), std::make_pair(int64_t{10}, int64_t{0}));
+  EXPECT_EQ(grid.rows.back(), std::make_pair(int64_t{10}, int64_t{127}));
+  // No offspring yet: the grid keeps its rows.
+  const int fills = grid.fills;
+  ProgramExchange::PopulateFromKids(grid);
+  EXPECT_EQ(grid.fills, fills);
+}
+
+TEST_F(ProgramExchangeTest, PairNotReadyChangesNothing) {
+  Fill(0, 1, "Keep");
+  ProgramExchange::ExchangeSetSourceA(0, 1);
+  ProgramExchange::ExchangeExecute();
+  EXPECT_EQ(NameAt(0, 1), "Keep");
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 0);
+  EXPECT_TRUE(written.empty());
+}
+
+}  // namespace

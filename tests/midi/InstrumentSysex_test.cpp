@@ -1,0 +1,315 @@
+#include "services/InstrumentSysex.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "midi/MidiConnection.h"
+#include "midi/OnlineCheck.h"
+#include "model/Declaration_Module.h"
+#include "model/Declarations.h"
+#include "model/EditBuffer.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MidiSetupTimers.h"
+#include "services/ProgramExchange.h"
+#include "services/ProgramMessages.h"
+#include "support/FreshState.h"
+#include "support/MidiTestRig.h"
+#include "support/SimulatedInstrument.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+using Calls = std::vector<QString>;
+
+QByteArray Bytes(const SimulatedInstrument::Program& p) {
+  return QByteArray(reinterpret_cast<const char*>(p.data()), static_cast<qsizetype>(p.size()));
+}
+
+// The rig with the simulated instrument on its instrument port.
+class Transfer : public ::testing::Test {
+ protected:
+  Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
+
+  void Deliver() { rig_.service().DeliverPending(); }
+  QByteArray Edit() const { return Declaration_Module::State().EVL_EDIT.getData(); }
+  QByteArray Slot(int bank, int program) const { return Declaration_Module::State().PX_PROG[bank][program].getData(); }
+
+  MidiTestRig rig_;
+  SimulatedInstrument instrument_;
+};
+
+TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
+  struct Case {
+    const char* name;
+    int type, bank, prog;
+    const char* bytes;
+    bool clears_online;
+  };
+  const Case cases[] = {
+      {"globals", 14, 3, 9, "F0 01 30 0E F7", true},
+      {"program", 5, 8, 127, "F0 01 30 05 08 7F F7", false},
+      {"edit buffer", 6, 0, 0, "F0 01 30 06 F7", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> periods;
+    QObject receiver;
+    QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+                     &receiver, [&periods](int ms) { periods.push_back(ms); });
+    instrument_.SetSilent(true);
+    MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+    rig_.TakeSent();
+    InstrumentSysex::DumpRequest(c.type, c.bank, c.prog);
+    EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
+    EXPECT_EQ(MidiConnection::ProgramTransport().instrument_online(), !c.clears_online);
+    EXPECT_EQ(periods.size(), c.clears_online ? 1u : 0u);
+  }
+}
+
+TEST_F(Transfer, OnlineTimerLeavesRoomForAnEditBufferOnASlowLink) {
+  // 4688 bytes at 3125 bytes a second take 1.5 s; the indicator must not
+  // read the flag before the dump can have arrived.
+  EXPECT_GE(carvelle::ReplyTimeoutMs(4688), 3000);
+  EXPECT_EQ(carvelle::ReplyTimeoutMs(0), 500);
+}
+
+TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
+  instrument_.SetPacketSizes({1, 7, 300, 2, 61});
+  InstrumentSysex::DumpRequest(5, 2, 17);
+  Deliver();
+  const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
+  EXPECT_EQ(Edit(), expected);
+  EXPECT_EQ(Slot(2, 17), expected);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 2);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 17);
+  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
+}
+
+TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
+  EditBufferRequests::Jobs().WRITE_ADD_toSAVE = true;
+  EditBufferRequests::Jobs().WRITE_ADD_toLIB = true;
+  InstrumentSysex::DumpRequest(6, 0, 0);
+  Deliver();
+  EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
+  EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
+  EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+  EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB);
+}
+
+TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
+  // Stands in for the bank-receive window: asks for the next program at once.
+  struct Receiver : carvelle_test::RoutingRecorder {
+    void Fire_Req(int type, int bank, int program) override {
+      RoutingRecorder::Fire_Req(type, bank, program);
+      InstrumentSysex::DumpRequest(type, bank, program);
+    }
+  } receiver;
+  CurrentProgram::SetDumpRoutingTarget(&receiver);
+  instrument_.SetPacketSizes({256});
+  CurrentProgram::State().Receive_ON = true;
+  CurrentProgram::State().Receive_TYPE = 3;  // bank U3
+  InstrumentSysex::DumpRequest(5, 2, 0);
+  Deliver();
+  for (int p = 0; p < 128; ++p) {
+    ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
+  }
+  EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());  // the edit buffer is left alone
+  EXPECT_EQ(receiver.calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
+  EXPECT_EQ(receiver.calls[receiver.calls.size() - 2], "banks 2");
+  EXPECT_EQ(receiver.calls.back(), "close");
+  EXPECT_EQ(instrument_.RequestsReceived(), 128);
+}
+
+TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
+  struct Case {
+    int type, bank;
+    const char* last_call;
+  };
+  const Case cases[] = {{21, 1, "request 5 2 0"}, {21, 3, "close"}, {5, 4, "close"}, {22, 6, "request 5 7 0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type * 100 + c.bank);
+    rig_.routing().calls.clear();
+    CurrentProgram::State().Receive_ON = true;
+    CurrentProgram::State().Receive_TYPE = c.type;
+    InstrumentSysex::DumpRequest(5, c.bank, 127);
+    Deliver();
+    EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
+  }
+}
+
+TEST_F(Transfer, DamagedAnswersChangeNothing) {
+  using Damage = SimulatedInstrument::Damage;
+  struct Case {
+    const char* name;
+    Damage damage;
+    int request;  // 5 or 6
+    bool receive;
+  };
+  const Case cases[] = {
+      {"truncated program", Damage::kTruncated, 5, false},
+      {"overlong program", Damage::kOverlong, 5, false},
+      {"foreign program", Damage::kForeignHeader, 5, false},
+      {"high bit in program", Damage::kHighBitBody, 5, false},
+      {"program with no end", Damage::kNoEnd, 5, false},
+      {"truncated edit buffer", Damage::kTruncated, 6, false},
+      {"foreign edit buffer", Damage::kForeignHeader, 6, false},
+      {"high bit in edit buffer", Damage::kHighBitBody, 6, false},
+      {"edit buffer with no end", Damage::kNoEnd, 6, false},
+      {"another slot during a receive", Damage::kWrongSlot, 5, true},
+  };
+  const QByteArray before_edit = Bytes(SimulatedInstrument::PatternProgram(0, 0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    carvelle_test::Renew<Declaration_Module::SharedObjects>();
+    CurrentProgram::State().Cur_SBn = 0;
+    (void)Declaration_Module::State().EVL_EDIT.SetData(before_edit);
+    for (int p = 0; p < 3; ++p) (void)Declaration_Module::State().PX_PROG[1][p].SetData(before_edit);
+    rig_.routing().calls.clear();
+    CurrentProgram::State().Receive_ON = c.receive;
+    CurrentProgram::State().Receive_TYPE = c.receive ? 2 : 0;
+    instrument_.SetDamage(c.damage);
+    InstrumentSysex::DumpRequest(c.request, 1, 1);
+    Deliver();
+    EXPECT_EQ(Edit(), before_edit);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
+    EXPECT_EQ(CurrentProgram::State().Cur_SBn, 0);
+    EXPECT_TRUE(rig_.routing().calls.empty());
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+    // The link recovers: the next good answer is taken.
+    instrument_.SetDamage(Damage::kNone);
+    if (c.receive) CurrentProgram::State().Receive_ON = false;
+    InstrumentSysex::DumpRequest(5, 1, 2);
+    Deliver();
+    EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));
+  }
+}
+
+TEST_F(Transfer, SilentAndLateInstrument) {
+  instrument_.SetLate(true);
+  InstrumentSysex::DumpRequest(6, 0, 0);
+  Deliver();
+  EXPECT_FALSE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());
+  instrument_.ReleaseHeld();
+  Deliver();
+  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
+
+  instrument_.SetLate(false);
+  instrument_.SetSilent(true);
+  MidiSetupTimers::Poll();
+  Deliver();
+  EXPECT_FALSE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kNotConnected);
+}
+
+TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
+  MidiTestRig rig;
+  struct Case {
+    const char* bytes;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"F0 01 30 02 F7", {"message PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 30 2 F7"}},
+      {"F0 01 30 03 F7", {"message PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 30 3 F7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    rig.routing().calls.clear();
+    MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+    InstrumentSysex::MIDIExclRec(Hex(c.bytes));
+    EXPECT_EQ(rig.routing().calls, c.calls);
+    EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  }
+}
+
+TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
+  MidiTestRig rig;
+  const QByteArray globals = Hex("F0 01 30 0F") + QByteArray(33, '\x01') + Hex("F7");
+  QByteArray samples = Hex("F0 01 30 69") + QByteArray(1394, '\x00') + Hex("F7");
+  struct Case {
+    const char* name;
+    QByteArray message;
+    Calls calls;
+    bool online;
+  };
+  const Case cases[] = {
+      {"globals", globals, {"globals 38"}, true},
+      {"globals, no values", Hex("F0 01 30 0F F7"), {}, false},
+      {"globals, longer than the settings", Hex("F0 01 30 0F") + QByteArray(102, '\x01') + Hex("F7"), {"globals 107"}, true},
+      {"globals, foreign header", Hex("F0 00 30 0F 01 F7"), {}, false},
+      {"globals, no end", globals.left(globals.size() - 1) + Hex("7F"), {}, false},
+      {"samples", samples, {"samples 1399"}, false},
+      {"samples, count table cut", samples.left(1300) + Hex("F7"), {}, false},
+      {"unknown number", Hex("F0 01 30 44 F7"), {}, false},
+      {"too short to dispatch", Hex("F0 01 30"), {}, false},
+      {"program dump of a wrong length", Hex("F0 01 30 02") + QByteArray(4684, '\x00') + Hex("F7"), {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.routing().calls.clear();
+    MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+    InstrumentSysex::MIDIExclRec(c.message);
+    EXPECT_EQ(rig.routing().calls, c.calls);
+    EXPECT_EQ(MidiConnection::ProgramTransport().instrument_online(), c.online);
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  }
+}
+
+TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
+  MidiTestRig rig;
+  MidiSetupTimers::Poll();
+  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "Not Connected");
+  InstrumentSysex::MIDIExclRec(Hex("F0 01 30 0F 01 02 01 F7"));
+  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_FALSE(MidiSetupTimers::Get().TimerConn.isActive());
+}
+
+// The guard after an exchange drops the first complete message of any
+// kind, so an edit-buffer dump arriving first cannot leave it armed for a
+// later, unrelated program dump.
+TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
+  MidiTestRig rig;
+  const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
+  const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  ProgramExchange::Exchange().EXCH_ENA = true;
+  InstrumentSysex::MIDIExclRec(edit);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  InstrumentSysex::MIDIExclRec(program);
+  EXPECT_TRUE(Declaration_Module::State().PX_PROG[1][1].OK());
+
+  // A globals dump is dropped the same way.
+  rig.routing().calls.clear();
+  ProgramExchange::Exchange().EXCH_ENA = true;
+  InstrumentSysex::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
+  EXPECT_TRUE(rig.routing().calls.empty());
+  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+}
+
+TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
+  Key_Piano_Module::Keyboard().MIDI_CH = 2;
+  MidiConnection::Send_NRPN(2436, 200);
+  MidiConnection::SendCc(0xB2, 32, 4);
+  MidiConnection::SendPr(0xC2, 9);
+  ProgramRecord program;
+  (void)program.SetData(Bytes(SimulatedInstrument::PatternProgram(5, 5)));
+  MidiConnection::Send_sysex(ProgramMessages::FormatPxProgram(program, 7, 127));
+  EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));
+  EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.getData());
+  ASSERT_EQ(instrument_.SysexReceived().size(), 1u);
+  EXPECT_EQ(instrument_.SysexReceived()[0].size(), 4690);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "services/MidiPorts.h"
+
+#include <gtest/gtest.h>
+
+#include "midi/MidiConnection.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MidiSetupTimers.h"
+#include "support/MidiTestRig.h"
+#include "support/SimulatedInstrument.h"
+
+namespace {
+
+using carvelle::PortRole;
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+
+// Starts MIDI over `service` with the saved names given.
+void Start(carvelle::LoopbackMidiService& service, const QString& in, const QString& out, const QString& kbd) {
+  carvelle_test::ResetMidiModules();
+  MidiPorts::SetPortFile(
+      [&] {
+        MidiConnection::Ports().MIDI_IN_STRING = in;
+        MidiConnection::Ports().MIDI_OUT_STRING = out;
+        MidiConnection::Ports().MIDI_KBD_STRING = kbd;
+        MidiConnection::Ports().MIDI_IN_NUMBER = 7;  // indices from the file are not used
+      },
+      nullptr);
+  EXPECT_TRUE(MidiPorts::MidiInitialize(&service).ok());
+}
+
+TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
+  struct Case {
+    const char* name;
+    QStringList inputs, outputs;
+    QString in, out, kbd;
+    int in_number, out_number, kbd_number;
+  };
+  const Case cases[] = {
+      {"letter case ignored", {"zizirar i:zizirar i"}, {"ZIZIRAR I:ZIZIRAR I"}, "Zizirar I:Zizirar I",
+       "Zizirar I:Zizirar I", "", 0, 0, -1},
+      {"the port listed last wins", {"A:A", "Keys", "A:A"}, {"A:A"}, "a:a", "a:a", "", 2, 0, -1},
+      {"instrument and keyboard on one port", {"A:A", "B:B"}, {}, "B:B", "", "b:b", 1, -1, 1},
+      {"no saved names", {"A:A"}, {"A:A"}, "", "", "", -1, -1, -1},
+      {"a name is not a part of another", {"Zizirar I:Zizirar I:Hub"}, {"Zizirar I"}, "Zizirar I:Zizirar I",
+       "Zizirar I:Zizirar I", "", -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    carvelle::LoopbackMidiService service;
+    service.SetPorts(c.inputs, c.outputs);
+    Start(service, c.in, c.out, c.kbd);
+    EXPECT_EQ(MidiConnection::Ports().MIDI_IN_NUMBER, c.in_number);
+    EXPECT_EQ(MidiConnection::Ports().MIDI_OUT_NUMBER, c.out_number);
+    EXPECT_EQ(MidiConnection::Ports().MIDI_KBD_NUMBER, c.kbd_number);
+    EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
+    EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
+    EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);
+    EXPECT_TRUE(MidiSetupTimers::Get().SearchForIF.isActive());  // the search follows a second later
+    carvelle_test::ResetMidiModules();
+  }
+}
+
+TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
+  struct Case {
+    const char* name;
+    QStringList inputs, outputs;
+    int in_number, out_number, probes;
+  };
+  const Case cases[] = {
+      {"two inputs, two outputs", {"X", "Zizirar I:Zizirar I", "Y", "ZIZIRAR I:ZIZIRAR I"},
+       {"Zizirar I:Zizirar I", "Q", "zizirar i:zizirar i"}, 3, 0, 1},
+      {"input only", {"Zizirar I:Zizirar I"}, {"Q"}, 0, -1, 0},
+      {"the bare device name is another port", {"Zizirar I"}, {"Zizirar I"}, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    carvelle_test::ResetMidiModules();
+    carvelle::LoopbackMidiService service;
+    service.SetPorts(c.inputs, c.outputs);
+    (void)MidiPorts::MidiInitialize(&service);
+    service.ClearSent();
+    MidiSetupTimers::Get().SearchForIFAction();
+    EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
+    EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
+    EXPECT_EQ(static_cast<int>(service.Sent().size()), c.probes);
+    EXPECT_EQ(MidiSetupTimers::Get().StatusState(),
+              c.probes ? MidiSetupTimers::Status::kNotConnected : MidiSetupTimers::Status::kInitial);
+    MidiPorts::CloseMidi();
+    carvelle_test::ResetMidiModules();
+  }
+}
+
+TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
+  MidiTestRig rig;
+  carvelle_test::SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
+  instrument.SetSilent(true);
+  MidiSetupTimers::Get().SearchForIFAction();
+  rig.service().DeliverPending();
+  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "Not Connected");
+  EXPECT_TRUE(MidiSetupTimers::Get().TimerConn.isActive());
+  const bool shown = MidiSetupTimers::Get().StatusVisible();
+  MidiSetupTimers::Get().TimerConnAction();
+  EXPECT_NE(MidiSetupTimers::Get().StatusVisible(), shown);  // it blinks
+  instrument.SetSilent(false);
+  MidiSetupTimers::Poll();
+  rig.service().DeliverPending();
+  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_EQ(MidiSetupTimers::Get().StatusColor(), 0xFFFFFFu);
+  EXPECT_TRUE(MidiSetupTimers::Get().StatusVisible());
+  EXPECT_FALSE(MidiSetupTimers::Get().TimerConn.isActive());
+  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+}
+
+TEST(MidiStartup, ClosingWritesThePortFileBeforeThePortsClose) {
+  MidiTestRig rig;
+  int open_when_written = -2;
+  MidiPorts::SetPortFile(nullptr, [&] { open_when_written = rig.service().OpenOutputIndex(); });
+  MidiPorts::CloseMidi();
+  EXPECT_EQ(open_when_written, 0);
+  EXPECT_EQ(rig.service().OpenOutputIndex(), -1);
+  EXPECT_EQ(rig.service().OpenInputIndex(PortRole::kInstrument), -1);
+}
+
+TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
+  struct Case {
+    const char* name;
+    bool clock_on;
+    std::vector<const char*> packets;
+    std::vector<const char*> passed;
+    int kbd_lights;
+  };
+  const Case cases[] = {
+      {"note", false, {"93 3C 40"}, {"93 3C 40"}, 1},
+      {"controller", false, {"B0 01 40"}, {"B0 01 40"}, 1},
+      {"clock, thru off", false, {"F8"}, {}, 0},
+      {"clock, thru on", true, {"F8"}, {"F8"}, 0},
+      {"sysex in one packet", true, {"F0 7E 01 F7"}, {}, 0},
+      // Data bytes of a SysEx message must never reach the instrument,
+      // where running status could make controllers of them.
+      {"sysex over packets", false, {"F0 7E", "01 02", "03 F7", "90 3C 40"}, {"90 3C 40"}, 1},
+      {"two notes in one packet", false, {"90 3C 40 90 3E 40"}, {"90 3C 40", "90 3E 40"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    rig.OpenKeyboard();
+    MidiConnection::ProgramTransport().SetPassKeyboardClock(c.clock_on);
+    rig.TakeSent();
+    for (const char* p : c.packets) rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(p));
+    rig.service().DeliverPending();
+    std::vector<QByteArray> passed;
+    for (const char* p : c.passed) passed.push_back(Hex(p));
+    EXPECT_EQ(rig.TakeSent(), passed);
+    EXPECT_EQ(rig.lights().kbd, c.kbd_lights);
+    EXPECT_EQ(rig.lights().in, 0);
+  }
+}
+
+TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
+  struct Case {
+    const char* name;
+    const char* packet;
+    std::vector<QString> calls;
+  };
+  const Case cases[] = {
+      {"note on", "94 3C 40", {"kbd on 4 60"}},
+      {"velocity 0 is a note off", "94 3C 00", {"kbd off 4 60"}},
+      {"note off", "84 3C 40", {"kbd off 4 60"}},
+      {"another channel", "93 3C 40", {"kbd on 3 60"}},
+      // Controller 38 ends an NRPN on the instrument's input; from the
+      // keyboard it is only passed on.
+      {"controllers are no notes", "B4 63 01 B4 26 02", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MidiTestRig rig;
+    rig.OpenKeyboard();
+    carvelle_test::Announcements announced;
+    rig.TakeSent();
+    rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
+    rig.service().DeliverPending();
+    EXPECT_EQ(announced.calls, c.calls);
+    EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
+    EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count, 0);  // nothing reaches the editor's data
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The snapshot list: copies, the stored list read first, change marks.
+#include <gtest/gtest.h>
+
+#include "model/SnapshotStore.h"
+#include "support/ProgramBytes.h"
+
+using carvelle_test::PatternProgram;
+
+namespace {
+
+ProgramRecord Named(uint32_t seed, const QString& name) {
+  ProgramRecord p;
+  EXPECT_TRUE(p.SetData(PatternProgram(seed)));
+  p.SetNameA(name);
+  return p;
+}
+
+class SnapshotStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SnapshotStore::FileLinks links;
+    // The file side as it behaves: reads once, adds each stored program.
+    links.preload = [this] {
+      ++preloads;
+      if (preloaded) return;
+      preloaded = true;
+      for (const ProgramRecord& p : stored) SnapshotStore::AddSnapShot(p);
+      changes = 0;  // the stored list itself is no change
+    };
+    links.changed = [this] { ++changes; };
+    SnapshotStore::SetFileLinks(links);
+  }
+  // Drops the links, which point into this fixture, before it goes.
+  void TearDown() override { SnapshotStore::State() = SnapshotStore::SnapshotList{}; }
+
+  std::vector<ProgramRecord> stored;
+  bool preloaded = false;
+  int preloads = 0;
+  int changes = 0;
+};
+
+TEST_F(SnapshotStoreTest, TheStoredListComesFirstAndCopiesStayApart) {
+  stored = {Named(1, "Stored One"), Named(2, "Stored Two")};
+  ProgramRecord edit = Named(3, "Edited");
+  SnapshotStore::AddSnapShot(edit);
+  ASSERT_EQ(SnapshotStore::State().SnapPrgCount, 3);
+  EXPECT_EQ(SnapshotStore::State().SnapPrg[0].trimName(), "Stored One");
+  EXPECT_EQ(SnapshotStore::State().SnapPrg[2].trimName(), "Edited");
+  EXPECT_EQ(changes, 1);
+  edit.DATA[5] = static_cast<uint8_t>(edit.DATA[5] + 1);  // a later edit of the source
+  EXPECT_NE(SnapshotStore::State().SnapPrg[2].DATA[5], edit.DATA[5]);
+  SnapshotStore::AddSnapShot(edit);
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 4);  // the stored list is read once
+}
+
+TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
+  SnapshotStore::AddSnapShot(Named(1, "A"));
+  SnapshotStore::AddSnapShot(Named(2, "B"));
+  changes = 0;
+  SnapshotStore::Rename(1, "A name of twenty-five ch");
+  EXPECT_EQ(SnapshotStore::State().SnapPrg[1].Name(), "A name of twenty-fiv");
+  SnapshotStore::SetCategory(0, 7);
+  EXPECT_EQ(SnapshotStore::State().SnapPrg[0].DATA[413], 7);
+  SnapshotStore::Clear();
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
+  // After a clear the next snapshot is number 1 again.
+  SnapshotStore::AddSnapShot(Named(4, "After"));
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);
+  EXPECT_EQ(SnapshotStore::Label(0), "001 After");
+  // Nothing is renamed or marked for an index that names no snapshot.
+  changes = 0;
+  SnapshotStore::Rename(1, "ghost");
+  SnapshotStore::SetCategory(-1, 3);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(SnapshotStoreTest, LabelsHaveAtLeastThreeDigits) {
+  for (int i = 0; i < 12; ++i) SnapshotStore::AddSnapShot(Named(static_cast<uint32_t>(i), "  Pad  "));
+  EXPECT_EQ(SnapshotStore::Label(0), "001 Pad");
+  EXPECT_EQ(SnapshotStore::Label(11), "012 Pad");
+  EXPECT_EQ(SnapshotStore::Label(999), "1000");  // no such snapshot: the number alone
+}
+
+}  // namespace

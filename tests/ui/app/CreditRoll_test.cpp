@@ -1,0 +1,120 @@
+#include "ui/app/CreditRoll.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class CreditRollTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_.resize(1074, 740);
+    host_.show();
+    panel_ = new CreditRoll(&host_);
+    CreditRoll::Links links;
+    links.show_main_window = [this] { events_.append("show main window"); };
+    links.start_first_request = [this] { events_.append("request edit buffer"); };
+    panel_->SetLinks(links);
+  }
+  void Shot(const char* name) {
+    if (carvelle_test::ShotsFolder().isEmpty()) return;
+    host_.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+  }
+
+  QWidget host_;
+  CreditRoll* panel_ = nullptr;
+  QStringList events_;
+};
+
+TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
+  panel_->ShowIntro(1074, 740);
+  EXPECT_TRUE(panel_->isVisible());
+  EXPECT_EQ(panel_->geometry(), QRect(0, 0, 1074, 740));
+  EXPECT_FALSE(panel_->KvoButOK()->isVisible());
+  EXPECT_EQ(panel_->TimerCredit().interval(), 80);
+  EXPECT_TRUE(panel_->TimerStart().isActive());
+  for (int i = 0; i < 3; ++i) panel_->TimerCreditAction();
+  Shot("IntroCon_intro");
+
+  // The intro cannot be closed with the mouse.
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(panel_->isVisible());
+
+  for (int tick = 1; tick <= 5; ++tick) panel_->TimerStartAction();  // 400 .. 2000 ms
+  EXPECT_TRUE(events_.isEmpty());
+  panel_->TimerStartAction();  // 2400 ms
+  EXPECT_EQ(events_, QStringList{"show main window"});
+  EXPECT_FALSE(panel_->TimerStart().isActive());
+  EXPECT_FALSE(panel_->TimerCredit().isActive());
+  EXPECT_TRUE(panel_->TimerClose().isActive());
+  EXPECT_EQ(panel_->TimerClose().interval(), 150);
+
+  panel_->TimerCloseAction();  // 2550 ms
+  EXPECT_EQ(events_, (QStringList{"show main window", "request edit buffer"}));
+  EXPECT_FALSE(panel_->isVisible());
+}
+
+TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
+  panel_->ShowAbout(1074, 740);
+  EXPECT_TRUE(panel_->KvoButOK()->isVisible());
+  EXPECT_EQ(panel_->URLCAP()->text(), "https://www.example.com/carvelle");
+  EXPECT_EQ(panel_->KvoButOK()->pos(),
+            QPoint(panel_->Picleft + 615, panel_->Pictop + 430));
+  EXPECT_EQ(panel_->TimerCredit().interval(), 120);
+  Shot("IntroCon_about");
+
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(panel_->isVisible());
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(600, 700));
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_EQ(panel_->geometry(), QRect(-100, -1000, 10, 10));
+
+  panel_->ShowAbout(1074, 740);  // counting starts again
+  QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(panel_->isVisible());
+  QTest::mouseClick(panel_->KvoButOK(), Qt::LeftButton);
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_TRUE(events_.isEmpty());
+}
+
+TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
+  panel_->ShowIntro(400, 300);
+  EXPECT_EQ(panel_->Picleft, (400 - panel_->Pic.width()) / 2);
+  EXPECT_LT(panel_->Picleft, 0);
+  EXPECT_EQ(panel_->Credlab()->pos(),
+            QPoint(panel_->Picleft + CreditRoll::Credlab_Left, panel_->Pictop + CreditRoll::Credlab_Top));
+}
+
+TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
+  panel_->ShowAbout(1074, 740);
+  CreditClass* roll = panel_->Credlab();
+  EXPECT_EQ(CreditClass::GetCredits().size(), 14);
+  EXPECT_EQ(CreditClass::GetCredits().first(), "Special thanks to:");
+  roll->FireImg();
+  EXPECT_EQ(roll->CR, 3);
+  const QImage first = roll->Frame();
+  roll->FireImg();
+  EXPECT_EQ(roll->CR, 6);
+  EXPECT_NE(roll->Frame(), first);  // the text moved
+  for (int i = 0; i < 100; ++i) roll->FireImg();
+  // Past the last line the canvas shows the splash beneath it only.
+  QImage beneath(roll->size(), QImage::Format_ARGB32_Premultiplied);
+  beneath.fill(Qt::black);
+  {
+    QPainter painter(&beneath);
+    painter.drawImage(QPoint(0, 0), panel_->Splash(),
+                      QRect(QPoint(CreditRoll::Credlab_Left, CreditRoll::Credlab_Top), roll->size()));
+  }
+  EXPECT_EQ(roll->Frame(), beneath);
+  panel_->ShowAbout(1074, 740);
+  EXPECT_EQ(roll->CR, 0);
+}
+
+}  // namespace

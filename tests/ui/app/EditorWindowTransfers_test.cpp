@@ -1,0 +1,292 @@
+// The main window's transfer commands against the simulated instrument: the
+// jobs that wait for the instrument's edit buffer (requests, the answer and
+// the answer timer) and the menu items that start writes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "services/BankTransmit.h"
+#include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
+#include "services/Files_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
+#include "services/WinPrgSendQueue.h"
+#include "support/FileRig.h"
+#include "support/FreshState.h"
+#include "support/TransferRig.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/LibraryProgramList.h"
+#include "ui/widgets/TextLabel.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::TransferRig;
+
+// A list as the phantom store fills it.
+struct PhantomList : carvelle::PhantomListView {
+  int rows = 0, selected = -1;
+  void ClearRows() override { rows = 0, selected = -1; }
+  void AddRow(const QStringList&) override { ++rows; }
+  void SetRow(int, const QStringList&) override {}
+  int RowCount() const override { return rows; }
+  int SelectedRow() const override { return selected; }
+  void SelectRow(int row) override { selected = row < rows ? row : -1; }
+};
+
+// What the instrument holds in its edit buffer: a program of category 5
+// named "Ed 3 3", unlike anything the editor holds.
+QByteArray InstrumentProgram() {
+  QByteArray program = TransferRig::EditorProgram(3, 3);
+  program[413] = 5;
+  return program;
+}
+
+// The editor's own edit buffer, and the program on the clipboard before.
+QByteArray EditorsOwn() { return TransferRig::EditorProgram(11, 11); }
+QByteArray ClipboardBefore() { return TransferRig::EditorProgram(7, 7); }
+QByteArray PhantomSlotBefore() { return TransferRig::EditorProgram(0, 2); }
+
+// The main window over the transfer rig: message boxes and the write
+// dialog recorded, save dialogs scripted (cancelled), one phantom bank
+// with slot 2 selected, one program on the clipboard.
+class WindowWithInstrument {
+ public:
+  WindowWithInstrument() {
+    Files_Module::SetFileDialogs(&dialogs);
+    window = std::make_unique<EditorWindow>();
+    window->SetMessageBox([this](const QString& text) { messages << text; });
+    window->SetWriteDialog([this] { write_dialogs.push_back(Declaration_Module::State().EVL_EDIT.getData()); });
+    StartAfresh();
+  }
+  ~WindowWithInstrument() {
+    window.reset();
+    Files_Module::SetFileDialogs(nullptr);
+  }
+
+  // Everything a case looks at back to the start; the window stays.
+  void StartAfresh() {
+    window->TimerED().stop();
+    EditBufferRequests::Reset();
+    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    carvelle_test::Renew<PhantomRows>();
+    rig.instrument.SetSilent(false);
+    rig.instrument.SetLate(false);
+    const QByteArray answer = InstrumentProgram();
+    std::copy(answer.begin(), answer.end(), rig.instrument.EditBuffer().begin());
+    (void)Declaration_Module::State().EVL_EDIT.SetData(EditorsOwn());
+    QByteArray phantom_bank;
+    for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
+    PhantomFiles::Phantoms().BANKS = {{"Pads", phantom_bank}};
+    PhantomFiles::Phantoms().populate(&phantom_banks, &phantom_programs);
+    PhantomFiles::Phantoms().ACTIVE = true;
+    PhantomFiles::Phantoms().phan_PROG = 2;
+    ProgramRecord before;
+    (void)before.SetData(ClipboardBefore());
+    NewLibrary_Module::State().PLIB.CopyAddOneProgram(before, true);
+    dialogs.saved.clear();
+    messages.clear();
+    write_dialogs.clear();
+    rig.asker.Forget();
+    rig.instrument.ClearReceived();
+  }
+
+  // The edit-buffer requests the instrument received; then forgets them.
+  int TakeRequests() {
+    int requests = 0;
+    for (const QByteArray& message : rig.instrument.SysexReceived()) requests += message == Hex("F0 01 30 06 F7");
+    rig.instrument.ClearReceived();
+    return requests;
+  }
+  QByteArray PhantomSlot() const { return PhantomFiles::Phantoms().BANKS[0].data.mid(2 * 4096, 4096); }
+  void Trigger(const char* item) { window->Menu()->Item(QString::fromLatin1(item))->trigger(); }
+
+  TransferRig rig;
+  PhantomList phantom_banks, phantom_programs;
+  carvelle_test::ScriptedFileDialogs dialogs;
+  std::unique_ptr<EditorWindow> window;
+  QStringList messages;
+  std::vector<QByteArray> write_dialogs;  // the edit buffer at each opening
+};
+
+enum class Answer { kInTime, kNone, kLate };
+
+TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
+  // Jobs: L library, P phantom slot, W write dialog, C clipboard, S save.
+  struct Case {
+    const char* requests;
+    Answer answer;
+    int check_connection;
+  } const cases[] = {
+      {"LW", Answer::kInTime, 0},    {"CC", Answer::kInTime, 0}, {"P", Answer::kInTime, 0},
+      {"S", Answer::kInTime, 0},     {"SPCWL", Answer::kInTime, 0},
+      {"CW", Answer::kNone, 2},      {"S", Answer::kNone, 1},    {"L", Answer::kNone, 1},
+      {"PC", Answer::kNone, 1},      {"W", Answer::kNone, 1},    {"LPWCS", Answer::kNone, 2},
+      {"LPWCS", Answer::kLate, 2},
+  };
+  WindowWithInstrument w;
+  for (const Case& c : cases) {
+    const QString requests = QString::fromLatin1(c.requests);
+    SCOPED_TRACE(requests.toStdString() + " answer " + std::to_string(static_cast<int>(c.answer)));
+    w.StartAfresh();
+    w.rig.instrument.SetSilent(c.answer == Answer::kNone);
+    w.rig.instrument.SetLate(c.answer == Answer::kLate);
+    w.rig.asker.answers = {carvelle::Answer::kYes};  // the phantom slot's "Replace ...?"
+    for (const QChar job : requests) {
+      switch (job.toLatin1()) {
+        case 'L': EditBufferRequests::ReqDumpToLIB(); break;
+        case 'P': EditBufferRequests::ReqDumpToPHAN(); break;
+        case 'W': EditBufferRequests::ReqDumpToWRITE(); break;
+        case 'C': NewLibrary_Module::State().PLIB.CopyAddEditProgram(); break;
+        case 'S': EditBufferRequests::ReqDumpToSAVE(); break;
+      }
+    }
+    EXPECT_EQ(w.TakeRequests(), requests.size()) << "every request asks, online or not";
+    ASSERT_TRUE(w.window->TimerED().isActive());
+    EXPECT_EQ(w.window->TimerED().interval(), 3500) << "room for a whole edit-buffer dump";
+
+    w.rig.midi.service().DeliverPending();
+    w.window->TimerED().stop();
+    w.window->TimerEDAction();  // the timer fires, after the answer or without one
+    if (c.answer == Answer::kLate) {
+      w.rig.instrument.ReleaseHeld();
+      w.rig.midi.service().DeliverPending();
+    }
+
+    const bool in_time = c.answer == Answer::kInTime;
+    const auto served = [&](char job) { return in_time && requests.contains(QLatin1Char(job)); };
+    EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
+    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
+              c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), served('L') ? 1 : 0);
+    if (served('L')) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
+    EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
+    ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
+    EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), served('C') ? InstrumentProgram() : ClipboardBefore());
+    ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
+    if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
+    // The write dialog opens on what the instrument sent, or after the
+    // time-out on the editor's own edit buffer; a late answer opens nothing.
+    std::vector<QByteArray> expected_dialogs;
+    if (requests.contains(QLatin1Char('W'))) expected_dialogs.push_back(in_time ? InstrumentProgram() : EditorsOwn());
+    EXPECT_EQ(w.write_dialogs, expected_dialogs);
+    EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toWRITE || EditBufferRequests::Jobs().WRITE_ADD_toCOPY ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+  }
+}
+
+// The bank manager's Add Current Program asks the instrument; its answer
+// lands in the category of its own byte 413, which the manager then shows.
+TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
+  WindowWithInstrument w;
+  BankManagerWindow* manager = BankManagerWindow::AccessAndShow();
+  NewLibrary_Module::State().PLIB.Current_Cat = 2;
+  manager->DisplayCats();
+  QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {}, QPoint(60, 9));
+  EXPECT_EQ(w.TakeRequests(), 1);
+  w.rig.midi.service().DeliverPending();
+  w.window->TimerED().stop();
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5);
+  EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
+  EXPECT_EQ(manager->CurCLab()->text(), NewLibrary_Module::State().PLIB.Cat_Label[5]);
+  EXPECT_TRUE(w.messages.isEmpty());
+  BankManagerWindow::Destroy();
+}
+
+TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
+  WindowWithInstrument w;
+  w.rig.instrument.SetSilent(true);
+  EditBufferRequests::ReqDumpToCOPY();
+  w.rig.midi.service().DeliverPending();
+  w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
+  w.rig.midi.service().DeliverPending();
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), InstrumentProgram());
+  w.window->TimerEDAction();
+  EXPECT_TRUE(w.messages.isEmpty());
+}
+
+TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
+  WindowWithInstrument w;
+  MainMenuBar& menu = *w.window->Menu();
+  for (const char* item : {"EditWriteProgram", "ProgramSaveSingleProgram", "EditCopyProgram",
+                           "TransmitBankProgramBankU1", "TransmitBankProgramBankU4", "TransmitBankAllBanks",
+                           "TransmitBankProgramBankF5", "TransmitBankProgramBankF8",
+                           "TransmitBankAllFactoryBanksCategorized", "TransmitBankProgramBankA1",
+                           "TransmitBankProgramBankA4"}) {
+    EXPECT_TRUE(menu.Item(item)->isEnabled()) << item;
+  }
+  EXPECT_EQ(menu.Item("EditWriteProgram")->shortcut(), QKeySequence("Ctrl+W"));
+
+  w.rig.instrument.SetSilent(true);
+  w.Trigger("EditWriteProgram");
+  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toWRITE);
+  w.Trigger("ProgramSaveSingleProgram");
+  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+  w.Trigger("EditCopyProgram");  // the voice view is shown: the instrument's program
+  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toCOPY);
+  w.rig.midi.service().DeliverPending();
+  EXPECT_EQ(w.TakeRequests(), 3);
+  EXPECT_TRUE(w.window->TimerED().isActive());
+  EditBufferRequests::Reset();
+
+  // With the bank view shown, Copy Program takes the selected bank program
+  // and asks the instrument nothing.
+  EditorLayout::State().Display_Type = 1;
+  CurrentProgram::State().Cur_SBn = 4;
+  CurrentProgram::State().Cur_SPr = 9;
+  // The bank view loaded the shipped banks when the window opened.
+  ASSERT_TRUE(Declaration_Module::State().PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
+  w.Trigger("EditCopyProgram");
+  EditorLayout::State().Display_Type = 2;
+  w.rig.midi.service().DeliverPending();
+  EXPECT_EQ(w.TakeRequests(), 0);
+  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
+  CurrentProgram::State() = CurrentProgram::ProgramSelection{};
+  CurrentProgram::SetDumpRoutingTarget(nullptr);
+  CurrentProgram::SetRequestedSlot(-1, -1);
+
+  // "Program Bank F-2": the question, then the transmit window for bank 5.
+  TransmitWindow::SetWaitForClose(false);
+  carvelle::Transmitter().SetView(&TransmitWindow::Get());
+  w.rig.asker.answers = {carvelle::Answer::kYes};
+  w.Trigger("TransmitBankProgramBankF6");
+  EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});
+  EXPECT_TRUE(TransmitWindow::Get().isVisible());
+  EXPECT_EQ(TransmitWindow::Get().SType()->text(), "Transmit Program  Bank Factory 2");
+  TransmitWindow::Get().hide();
+  carvelle::Transmitter().Reset();
+
+  // "Program Bank A-3" only says why it cannot be done.
+  w.rig.asker.Forget();
+  w.Trigger("TransmitBankProgramBankA3");
+  ASSERT_EQ(w.rig.asker.Texts().size(), 1);
+  EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
+  EXPECT_FALSE(TransmitWindow::Get().isVisible());
+
+  // "All Factory Presets" asks first; Cancel sends nothing.
+  w.rig.asker.Forget();
+  w.rig.asker.answers = {carvelle::Answer::kCancel};
+  w.Trigger("TransmitBankAllFactoryBanksCategorized");
+  EXPECT_EQ(w.rig.asker.Texts().size(), 1);
+  EXPECT_TRUE(w.rig.TakeWrites().empty());
+}
+
+}  // namespace

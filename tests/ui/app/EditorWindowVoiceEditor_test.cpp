@@ -1,0 +1,315 @@
+// The voice editor in the running program's main window, driven by real
+// events: the panels' sizes and pictures on screen, pages chosen from the
+// Voice menu, knobs, switches and the wheel on the panels of both layers,
+// the group menu, and values arriving while a panel is hidden.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <array>
+
+#include "io/EditorPreferences.h"
+#include "midi/MidiConnection.h"
+#include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "model/MenuItem.h"
+#include "model/ProgramParameters.h"
+#include "model/SessionHistory.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "support/EditBufferRig.h"
+#include "support/RecordingViews.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/TopFrame.h"
+#include "ui/app/WoodPanel.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/editor/PanelSwitch.h"
+#include "ui/midi/OnlineIndicator.h"
+#include "ui/widgets/RenameDialog.h"
+#include "ui/widgets/param/EnvelopeGraph.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+namespace {
+
+using carvelle_test::RecordingMenus;
+
+using Nrpns = std::vector<std::pair<int, int>>;
+
+bool IsLight(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) > 160 && qBlue(pixel) > 160; }
+
+class VoiceEditorWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = carvelle_test::StartRunningProgram(shell);
+    ASSERT_NE(window, nullptr);
+    EditorPreferences::State().Pref_Control[0] = 1;  // one wheel notch, one step
+    EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow vertical drags
+    rig.SentNrpns();
+  }
+  void TearDown() override {
+    Additions_Module::QuitLinks links;
+    links.confirm = [] { return false; };
+    Additions_Module::SetQuitLinks(links);
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
+    App::State() = App::RunState{};
+  }
+
+  GroupPanel& Panel(int layer, int kind) {
+    return *(layer == 0 ? window->EdPA() : window->EdPB())->ParGroupA(kind);
+  }
+  void Page(int key) { QTest::keyClick(window, Qt::Key(Qt::Key_0 + key), Qt::ControlModifier); }
+  // Shows the first page that holds group `kind`.
+  void PageWith(int kind) {
+    for (int page = 1; page <= 9 && !Panel(0, kind).isVisible; ++page) Page(page);
+    ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
+  }
+  static int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static const ParameterWidget& Control(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
+  static QPoint Centre(int n) {
+    const ParameterWidget& c = Control(n);
+    return {c.Left + c.Width / 2, c.Top + c.Height / 2};
+  }
+  static QImage Picture(GroupPanel& panel, int n) {
+    const ParameterWidget& c = Control(n);
+    return panel.grab(QRect(c.Left, c.Top, c.Width, c.Height)).toImage();
+  }
+
+  carvelle_test::EditBufferRig rig;
+  ApplicationShell shell;
+  RecordingMenus menus;
+  EditorWindow* window = nullptr;
+};
+
+// What the screen shows of every shown panel is its whole picture: each
+// panel has its kind's size, and the centre of every visible control shows
+// the control's pixel from the panel's picture. Checked on all nine pages.
+TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
+  QWidget* area = window->EditArea();
+  const QString folder = carvelle_test::ShotsFolder();
+  if (!folder.isEmpty()) QDir().mkpath(folder);
+  std::array<std::array<bool, 25>, 2> saved{};
+  for (int page = 1; page <= 9; ++page) {
+    SCOPED_TRACE(page);
+    Page(page);
+    const QImage screen = area->grab().toImage();
+    int compared = 0;
+    for (int layer = 0; layer < 2; ++layer) {
+      for (int kind = 1; kind <= LayerContainer::kGroups; ++kind) {
+        GroupPanel& panel = Panel(layer, kind);
+        if (!panel.isVisible) continue;
+        SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
+        EXPECT_EQ(panel.size(), QSize(ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)],
+                                      ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]));
+        const QImage& picture = panel.Picture();
+        EXPECT_EQ(picture.size(), panel.size());
+        for (int n : panel.CntNo) {
+          if (!Control(n).Visible) continue;
+          const QPoint in_panel = Centre(n);
+          const QPoint on_screen = panel.mapTo(area, in_panel);
+          if (!screen.rect().contains(on_screen) || on_screen.y() >= area->height()) continue;
+          // A panel reaching past its layer's right edge is cut there by the wood.
+          if (!panel.parentWidget()->rect().contains(panel.mapToParent(in_panel))) continue;
+          EXPECT_EQ(screen.pixel(on_screen) & 0xFFFFFFu, picture.pixel(in_panel) & 0xFFFFFFu) << n;
+          ++compared;
+        }
+        if (!folder.isEmpty() && !saved[layer][kind]) {
+          saved[layer][kind] = true;
+          panel.grab().save(QDir(folder).filePath(QStringLiteral("voice_panel_%1_%2.png")
+                                                      .arg(layer == 0 ? "A" : "B")
+                                                      .arg(kind, 2, 10, QLatin1Char('0'))));
+        }
+      }
+    }
+    EXPECT_GT(compared, 10);
+    if (!folder.isEmpty()) window->grab().save(QDir(folder).filePath(QStringLiteral("voice_page_%1.png").arg(page)));
+  }
+}
+
+// The on-line indicator's text fits its 46 pixels: nothing of it touches
+// the first or the last column.
+TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
+  for (bool online : {false, true}) {
+    MidiConnection::ProgramTransport().SetInstrumentOnline(online);
+    OnlineIndicator* indicator = window->DSPL()->StatOnLine();
+    ASSERT_EQ(indicator->geometry(), QRect(284, 0, 46, 12));
+    indicator->update();
+    const QImage frame = window->DSPL()->grab(indicator->geometry()).toImage();
+    int lit = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      EXPECT_FALSE(IsLight(frame.pixel(0, y))) << online << " y " << y;
+      EXPECT_FALSE(IsLight(frame.pixel(frame.width() - 1, y))) << online << " y " << y;
+      for (int x = 0; x < frame.width(); ++x) lit += IsLight(frame.pixel(x, y)) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 20) << online;
+  }
+  MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+}
+
+TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
+  EXPECT_EQ(EditorLayout::State().Display_Type, EditorWindow::kVoiceView);
+  EXPECT_FALSE(window->EdPA()->isHidden());
+  const int left = window->WoodL()->x() + window->WoodL()->width();
+  EXPECT_EQ(window->EdPB()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));
+
+  Page(2);  // OSCILLATOR
+  EXPECT_TRUE(Panel(0, 3).isVisible);
+  EXPECT_TRUE(Panel(1, 3).isVisible);
+  EXPECT_FALSE(Panel(0, 1).isVisible);
+  EXPECT_EQ(Panel(0, 1).x(), LayerContainer::kOffLeft);
+
+  // Every kind but 19 is seen on some page, on both layers.
+  std::array<bool, 25> seen{};
+  for (int page = 1; page <= 9; ++page) {
+    Page(page);
+    for (int kind = 1; kind <= 24; ++kind) {
+      seen[kind] = seen[kind] || (Panel(0, kind).isVisible && Panel(1, kind).isVisible);
+    }
+  }
+  for (int kind = 1; kind <= 24; ++kind) EXPECT_EQ(seen[kind], kind != 19) << kind;
+}
+
+TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
+  Page(2);
+  GroupPanel& osc = Panel(0, 3);
+  const UndoHistory& undo = SessionHistory::State().UNDO_PARAM;
+  const int undo_before = undo.UndoCount();
+
+  // A knob dragged 10 pixels up, two pixels a step.
+  constexpr int kShapeMod = 139;  // 0..127
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(kShapeMod, 40);
+  const QImage knob_before = Picture(osc, kShapeMod);
+  const QPoint at = Centre(kShapeMod);
+  QTest::mousePress(&osc, Qt::LeftButton, {}, at);
+  QTest::mouseMove(&osc, at - QPoint(0, 10));
+  QTest::mouseRelease(&osc, Qt::LeftButton, {}, at - QPoint(0, 10));
+  EXPECT_EQ(Stored(kShapeMod), 45);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{kShapeMod, 45}}));
+  EXPECT_EQ(undo.UndoCount(), undo_before + 1);
+  EXPECT_NE(Picture(osc, kShapeMod), knob_before);
+
+  // A switch click on layer B.
+  GroupPanel& osc_b = Panel(1, 3);
+  int sw = -1;
+  for (int n : osc_b.CntNo) {
+    if (Control(n).CntType == ParameterWidget::kKindSwitch) {
+      sw = n;
+      break;
+    }
+  }
+  ASSERT_GE(sw, 2048);
+  const int sw_before = Stored(sw);
+  const QImage switch_before = Picture(osc_b, sw);
+  QTest::mouseClick(&osc_b, Qt::LeftButton, {}, Centre(sw));
+  EXPECT_NE(Stored(sw), sw_before);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{sw, Stored(sw)}}));
+  EXPECT_EQ(undo.UndoCount(), undo_before + 2);
+  EXPECT_NE(Picture(osc_b, sw), switch_before);
+
+  // A wheel notch toward the user over the knob raises it by one.
+  const QPointF wheel_at(at);
+  QWheelEvent wheel(wheel_at, osc.mapToGlobal(wheel_at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&osc, &wheel);
+  EXPECT_EQ(Stored(kShapeMod), 46);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{kShapeMod, 46}}));
+  EXPECT_EQ(undo.UndoCount(), undo_before + 3);
+}
+
+TEST_F(VoiceEditorWindow, BareGroundDragChangesNothingAndRightClickOpensTheGroupMenu) {
+  Page(2);
+  GroupPanel& osc = Panel(0, 3);
+  const auto before = Declaration_Module::State().EVL_EDIT.DATA;
+  ASSERT_EQ(osc.FindControl(700, 165), -1);
+  QTest::mousePress(&osc, Qt::LeftButton, {}, QPoint(700, 165));
+  QTest::mouseMove(&osc, QPoint(700, 120));
+  QTest::mouseRelease(&osc, Qt::LeftButton, {}, QPoint(700, 120));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA, before);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  QTest::mouseClick(&osc, Qt::RightButton, {}, Centre(139));
+  EXPECT_EQ(menus.opened, QStringList{"Copy OSCILLATORS"});
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA, before);
+}
+
+TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
+  Page(2);
+  GroupPanel& lfo = Panel(0, 10);
+  ASSERT_FALSE(lfo.isVisible);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 0);
+  Page(7);  // LFO
+  ASSERT_TRUE(lfo.isVisible);
+  const QImage low = Picture(lfo, 253);
+  Page(2);
+  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 254);
+  Page(7);
+  EXPECT_NE(Picture(lfo, 253), low);
+}
+
+// The drawn controls of the envelope, sequencer and display groups, clicked
+// in the window: each stores, sends and shows through the same road.
+TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
+  PageWith(5);  // AMPLIFIER
+  GroupPanel& amp = Panel(0, 5);
+  for (int i = 0; i < 4; ++i) Declaration_Module::State().EVL_EDIT.SetParamChangeA(217 + i, 40);
+  rig.SentNrpns();
+  const EnvelopeGraph& graph = *amp.Env_CNT;
+  const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
+  QTest::mousePress(&amp, Qt::LeftButton, {}, handle);
+  QTest::mouseMove(&amp, handle + QPoint(10, 0));
+  QTest::mouseRelease(&amp, Qt::LeftButton, {}, handle + QPoint(10, 0));
+  EXPECT_EQ(Stored(217), 50);
+  EXPECT_EQ(Control(217).xValue, 50);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{217, 50}}));
+
+  PageWith(17);  // SEQUENCER
+  GroupPanel& seq_b = Panel(1, 17);
+  const PanelSwitch& sw = *seq_b.SeqPolyBut;
+  const int was = sw.Value;
+  QTest::mouseClick(&seq_b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
+  EXPECT_NE(sw.Value, was);
+  EXPECT_EQ(Panel(0, 17).SeqPolyBut->Value, sw.Value);
+  const Nrpns sent = rig.SentNrpns();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, sw.Value}));
+
+  PageWith(24);  // the display group
+  GroupPanel& lcd = Panel(0, 24);
+  const QPoint on_switch(lcd.sControl->Left + 5, lcd.sControl->Top + 5);
+  const int layer = lcd.sControl->Value;
+  QTest::mouseClick(&lcd, Qt::LeftButton, {}, on_switch);
+  EXPECT_EQ(lcd.sControl->Value, 1 - layer);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1 - layer}}));
+}
+
+// The program displays of both layers open the rename dialog on the edit
+// buffer: layer A's on the program's name, layer B's on its layer name.
+TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
+  PageWith(24);
+  Declaration_Module::State().EVL_EDIT.SetNameA("Warm Pad");
+  QStringList shown;
+  for (int layer : {0, 1}) {
+    GroupPanel& lcd = Panel(layer, 24);
+    // The dialog is modal: it is read and closed from the event loop it runs.
+    QTimer::singleShot(0, [&shown] {
+      RenameDialog* dialog = RenameDialog::Current();
+      ASSERT_NE(dialog, nullptr);
+      shown << dialog->Typex + " " + dialog->EText->text();
+      dialog->PushButton1Action();
+    });
+    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.OLED->Left + 5, lcd.OLED->Top + 5));
+  }
+  EXPECT_EQ(shown, (QStringList{"ED Warm Pad", "LR " + Declaration_Module::State().EVL_EDIT.LayerNameB().trimmed()}));
+}
+
+}  // namespace

@@ -1,0 +1,552 @@
+// The main window: command dispatch, the answer timer, activations, the
+// page arrangement, the frame and the menu bar.
+#include "ui/app/EditorWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+#include "io/ResourceFiles.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "model/ProgramParameters.h"
+#include "model/SnapshotStore.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/EditBufferRequests.h"
+#include "services/NewLibrary_Module.h"
+#include "services/ProgramMessages.h"
+#include "support/EditBufferRig.h"
+#include "support/PageLayout.h"
+#include "support/TestEnvironment.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/CreditRoll.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/app/SnapshotsWindow.h"
+#include "ui/app/TopFrame.h"
+#include "ui/app/WoodPanel.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/BankManagerMenuBar.h"
+#include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/CategoryView.h"
+#include "ui/generators/MousePad.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/HorizontalScrollBar.h"
+#include "ui/widgets/TextLabel.h"
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::Hex;
+
+namespace {
+
+void Activate(EditorWindow& window) {
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&window, &activate);
+}
+
+class EditorWindowTest : public ::testing::Test {
+ protected:
+  EditorWindowTest() {
+    // Unwires the snapshot list from its file, which the shell wired.
+    SnapshotStore::State() = SnapshotStore::SnapshotList{};
+    window = std::make_unique<EditorWindow>();
+    shell.ConnectMenuRequests(*window);
+    window->SetMessageBox([this](const QString& text) { messages.append(text); });
+    rig.SentSysex();
+  }
+  ~EditorWindowTest() override {
+    window.reset();
+    // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
+    App::State() = App::RunState{};
+  }
+  // Shows the window with an editor area of `width` x `height`.
+  void ShowArea(int width, int height) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(width, height + window->menuBar()->height());
+    ASSERT_EQ(window->EditArea()->size(), QSize(width, height));
+  }
+
+  EditBufferRig rig;
+  ApplicationShell shell;  // its wiring, not its start-up
+  std::unique_ptr<EditorWindow> window;
+  QStringList messages;
+};
+
+TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
+  using carvelle::Command;
+  window->GroupsChanged(3);
+  const auto page3 = ProgramParameters::Table().GrpLeft;
+  const QByteArray request = Hex("F0 01 30 06 F7");
+  const QByteArray edit_dump = ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT);
+  constexpr int kVoice = EditorWindow::kVoiceView;
+  struct Case {
+    Command command;
+    std::vector<QByteArray> sent;
+    int view;
+  } const cases[] = {
+      {Command::kSendEditBuffer, {edit_dump}, kVoice},
+      {Command::kReceiveEditBuffer, {request}, kVoice},
+      {Command::kShowBankView, {}, 1},
+      {Command::kShowGenetics, {}, 4},
+      {Command::kShowMorpher, {}, 3},
+      {Command::kShowPhantomBanks, {}, kVoice},
+      {Command::kShowVoiceView, {}, kVoice},
+      {Command::kShowSequencerSteps, {}, kVoice},
+      {Command::kAddSnapshot, {}, kVoice},
+      {Command::kWriteProgram, {request}, kVoice},  // "Write" asks the instrument for its program first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.command));
+    carvelle::SendCommand(c.command);
+    EXPECT_EQ(rig.SentSysex(), c.sent);
+    EXPECT_EQ(EditorLayout::State().Display_Type, c.view);
+    carvelle::SendCommand(Command::kShowVoiceView);
+    EXPECT_EQ(ProgramParameters::Table().GrpLeft, page3);  // the voice view keeps the page laid out last
+  }
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
+}
+
+// The shortcut keys' commands run the menus' actions, the tool commands
+// open their windows and a program command reaches the program commands.
+TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
+  using carvelle::Command;
+  QStringList calls;
+  EditorWindow* main = window.get();
+  QObject::connect(main, &EditorWindow::UndoRequested, main, [&] { calls << "undo"; });
+  QObject::connect(main, &EditorWindow::RedoRequested, main, [&] { calls << "redo"; });
+  QObject::connect(main, &EditorWindow::SequencerSwitchRequested, main, [&] { calls << "sequencer"; });
+  QObject::connect(main, &EditorWindow::ArpSwitchRequested, main, [&](int layer) { calls << QString("arp %1").arg(layer); });
+  const std::pair<Command, const char*> actions[] = {{Command::kUndo, "undo"},
+                                                     {Command::kRedo, "redo"},
+                                                     {Command::kToggleSequencer, "sequencer"},
+                                                     {Command::kToggleArpA, "arp 0"},
+                                                     {Command::kToggleArpB, "arp 1"}};
+  for (const auto& [command, action] : actions) {
+    SCOPED_TRACE(action);
+    calls.clear();
+    carvelle::SendCommand(command);
+    EXPECT_EQ(calls, QStringList{action});
+  }
+
+  carvelle::SendCommand(Command::kShowSnapshots);
+  ASSERT_NE(SnapshotsWindow::Get(), nullptr);
+  EXPECT_TRUE(SnapshotsWindow::Get()->isVisible());
+  carvelle::SendCommand(Command::kShowPad);
+  ASSERT_NE(MousePad::Existing(), nullptr);
+  EXPECT_TRUE(MousePad::Existing()->isVisible());
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Basic Program");
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+}
+
+TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
+  int dialogs = 0;
+  window->SetWriteDialog([&] { ++dialogs; });
+  struct Case {
+    bool lib, phan, copy, save, write;
+    int messages, dialogs;
+  } const cases[] = {
+      {false, false, false, false, false, 0, 0}, {true, false, false, false, false, 1, 0},
+      {false, false, false, true, false, 1, 0},  {true, false, false, true, false, 2, 0},
+      {false, true, true, false, false, 1, 0},   {false, false, false, false, true, 1, 1},
+      {false, false, true, false, true, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lib << c.phan << c.copy << c.save << c.write);
+    messages.clear();
+    dialogs = 0;
+    EditBufferRequests::Jobs().WRITE_ADD_toLIB = c.lib;
+    EditBufferRequests::Jobs().WRITE_ADD_toPHAN = c.phan;
+    EditBufferRequests::Jobs().WRITE_ADD_toCOPY = c.copy;
+    EditBufferRequests::Jobs().WRITE_ADD_toSAVE = c.save;
+    EditBufferRequests::Jobs().WRITE_ADD_toWRITE = c.write;
+    window->TimerEDAction();
+    EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
+    EXPECT_EQ(dialogs, c.dialogs);
+    EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toCOPY || EditBufferRequests::Jobs().WRITE_ADD_toSAVE ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toWRITE);
+  }
+  // A job request starts the main window's answer timer, which leaves room
+  // for a whole edit-buffer dump over a slow link.
+  EditBufferRequests::StartAnswerTimer();
+  EXPECT_TRUE(window->TimerED().isActive());
+  EXPECT_EQ(window->TimerED().interval(), 3500);
+}
+
+TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
+  const std::vector<QByteArray> one_request = {Hex("F0 01 30 06 F7")};
+  Activate(*window);  // the first one after creation
+  EXPECT_FALSE(window->Timer1().isActive());
+  Activate(*window);
+  ASSERT_TRUE(window->Timer1().isActive());
+  EXPECT_EQ(window->Timer1().interval(), 100);
+  EXPECT_TRUE(rig.SentSysex().empty());  // the timer sends, not the activation
+  window->Timer1().stop();
+  window->Timer1Action();
+  EXPECT_EQ(rig.SentSysex(), one_request);
+
+  window->blockEDR = true;  // as a single-program file dialog leaves it
+  Activate(*window);
+  EXPECT_FALSE(window->Timer1().isActive());
+  Activate(*window);
+  EXPECT_TRUE(window->Timer1().isActive());
+  window->Timer1().stop();
+
+  // An open split-point picker closes on every activation, a closed one is
+  // left alone.
+  int closed = 0;
+  window->SetSplitPickerCloser([&] { ++closed; });
+  Activate(*window);
+  EXPECT_EQ(closed, 0);
+  Declaration_Module::State().Win_split = true;
+  Activate(*window);
+  Activate(*window);
+  EXPECT_EQ(closed, 2);
+  Declaration_Module::State().Win_split = false;
+  window->Timer1().stop();
+}
+
+TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->TimerIntr().stop();
+  window->TimerIntrAction();  // 200 ms after opening
+  CreditRoll* intro = window->IntroPanel();
+  EXPECT_TRUE(intro->isVisible());
+  EXPECT_EQ(intro->size(), window->size());
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    window->grab().save(carvelle_test::ShotsFolder() + "/EditX_intro.png");
+  }
+  for (int tick = 0; tick < 6; ++tick) intro->TimerStartAction();
+  window->Timer1().stop();
+  intro->TimerClose().stop();  // its action is driven here, not by the clock
+  intro->TimerCloseAction();
+  EXPECT_FALSE(intro->isVisible());
+  ASSERT_TRUE(window->Timer1().isActive());
+  window->Timer1().stop();
+  window->Timer1Action();
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 06 F7")});
+
+  window->Menu()->Item("AppleAbout")->trigger();
+  EXPECT_TRUE(intro->isVisible());
+  window->resize(900, 600);  // a new layout closes the about box
+  EXPECT_FALSE(intro->isVisible());
+  // Closing is a quit: refuse it so the window stays.
+  Additions_Module::QuitLinks links;
+  links.confirm = [] { return false; };
+  Additions_Module::SetQuitLinks(links);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
+  ShowArea(1024, 746);
+  EXPECT_EQ(window->WoodL()->geometry(), QRect(0, 0, 33, 746));
+  EXPECT_EQ(window->WoodR()->geometry(), QRect(991, 0, 33, 746));
+  EXPECT_EQ(window->WoodR()->woodType, 1);
+  EXPECT_EQ(window->DSPL()->geometry(), QRect(33, 0, 958, 26));
+  EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 958, 344));
+  EXPECT_EQ(window->EdPB()->geometry(), QRect(33, 370, 958, 344));
+
+  int hidden_at_edge = 0;
+  for (int width : {1024, 1500}) {
+    window->resize(width, window->height());
+    const int limit = window->DSPL()->x() + window->DSPL()->width();
+    for (int page = 0; page < TopFrame::kPages; ++page) {
+      window->GroupsChanged(page);
+      for (int group = 1; group <= LayerContainer::kGroups; ++group) {
+        SCOPED_TRACE(testing::Message() << "width " << width << " page " << page << " group " << group);
+        const int left = ProgramParameters::Table().GrpLeft[static_cast<size_t>(group)];
+        const bool shown = left >= 0 && left <= limit;
+        hidden_at_edge += left > limit ? 1 : 0;
+        for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
+          LayerContainer::Panel* panel = layer->ParGroupA(group);
+          EXPECT_EQ(panel->isVisible, shown);
+          EXPECT_EQ(panel->x(), shown ? left : LayerContainer::kOffLeft);
+          if (shown) {
+            EXPECT_EQ(panel->y(), ProgramParameters::Table().GrpTop[static_cast<size_t>(group)]);
+          }
+        }
+        if (group == 19) {
+          EXPECT_FALSE(shown);
+        }
+      }
+    }
+  }
+  EXPECT_GT(hidden_at_edge, 0);  // some page reaches past a 1024-pixel frame
+}
+
+// A new window draws only what it shows, and its first frame draws the
+// shown panels from their models: they make their pictures just after it.
+// A panel its first page leaves hidden (at open, the display panels beside
+// the instruments) keeps what it is told without a picture.
+TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
+  int shown = 0;
+  auto each_panel = [this](const std::function<void(const LayerContainer::Panel&)>& check) {
+    for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
+      for (int group = 1; group <= LayerContainer::kGroups; ++group) {
+        SCOPED_TRACE(testing::Message() << "layer " << layer->LayerInx << " group " << group);
+        check(*layer->ParGroupA(group));
+      }
+    }
+  };
+  each_panel([&](const LayerContainer::Panel& panel) {
+    shown += panel.isVisible ? 1 : 0;
+    EXPECT_TRUE(panel.BUFF.isNull());
+    EXPECT_EQ(panel.PaintsFromModel(), panel.isVisible);
+  });
+  EXPECT_GT(shown, 0);
+  (void)window->grab();  // the first frame
+  QCoreApplication::sendPostedEvents();
+  each_panel([](const LayerContainer::Panel& panel) {
+    EXPECT_EQ(panel.BUFF.isNull(), !panel.isVisible);
+    EXPECT_FALSE(panel.PaintsFromModel());
+  });
+  const LayerContainer::Panel* display = window->EdPA()->ParGroupA(24);
+  ASSERT_FALSE(display->isVisible);
+  EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::State().EVL_EDIT.trimName());
+}
+
+TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
+  ShowArea(1024, 746);
+  TopFrame* frame = window->DSPL();
+  frame->setBounds(33, 0, 1220, 26);
+  EXPECT_FALSE(frame->HorScr()->isVisible());
+  frame->setBounds(33, 0, 1221, 26);
+  EXPECT_TRUE(frame->HorScr()->isVisible());
+
+  frame->HorScr()->SetPosition(6, true);
+  EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(6));
+  CommandButton* effect = frame->BUTB(4);
+  EXPECT_EQ(effect->Caption, "EFFECT");
+  QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(10, 7));
+  EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(4));
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    for (int page = 0; page < TopFrame::kPages; ++page) {
+      window->GroupsChanged(page);
+      window->grab().save(carvelle_test::ShotsFolder() + QString("/EditX_page%1.png").arg(page));
+    }
+  }
+}
+
+TEST_F(EditorWindowTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
+  ShowArea(1352, 746);  // wide enough for the page scroll bar
+  TopFrame* frame = window->DSPL();
+  ASSERT_TRUE(frame->HorScr()->isVisible());
+  // The one lit button's page, or -2 when not exactly one is lit.
+  const auto lit = [frame] {
+    int page = -2;
+    int count = 0;
+    for (int i = 0; i < TopFrame::kPages; ++i) {
+      if (!frame->BUTB(i)->Value) continue;
+      page = i;
+      ++count;
+    }
+    return count == 1 ? page : -2;
+  };
+  EXPECT_EQ(lit(), 0);  // the page the window opens with
+
+  window->Menu()->Item("ParametersAMPLPF")->trigger();
+  EXPECT_EQ(lit(), 2);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_9, Qt::ControlModifier);
+  EXPECT_EQ(lit(), 8);
+  frame->HorScr()->SetPosition(6, true);
+  EXPECT_EQ(lit(), 6);
+  QTest::mouseClick(frame->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));
+  EXPECT_EQ(lit(), 4);
+  EXPECT_EQ(frame->HorScr()->Value, 4);  // the scroll bar follows the buttons
+
+  // Lit shows: the shown page's button differs from the others on screen.
+  const QImage shown = frame->BUTB(4)->grab().toImage();
+  const QImage other = frame->BUTB(5)->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(3, 3), QColor(0x2D8CBA));
+  EXPECT_NE(other.pixelColor(3, 3), shown.pixelColor(3, 3));
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    frame->grab().save(carvelle_test::ShotsFolder() + "/EditX_page_lit.png");
+  }
+}
+
+TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
+  int titles = 0, submenus = 0, separators = 0, commands = 0;
+  QSet<QString> names;
+  for (const MainMenuBar::Row& row : MainMenuBar::Rows()) {
+    switch (row.kind) {
+      case MainMenuBar::Kind::kTitle: ++titles; break;
+      case MainMenuBar::Kind::kSubmenu: ++submenus; break;
+      case MainMenuBar::Kind::kSeparator: ++separators; break;
+      case MainMenuBar::Kind::kItem:
+        ++commands;
+        names.insert(row.name);
+        break;
+    }
+  }
+  EXPECT_EQ(titles, 10);
+  EXPECT_EQ(submenus, 6);
+  EXPECT_EQ(separators, 29);
+  EXPECT_EQ(commands, 105);
+  EXPECT_EQ(names.size(), 91);
+
+  MainMenuBar* bar = window->Menu();
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    QAction::MenuRole role;
+  } const items[] = {
+      {"FileProgramBanks", "Program Banks", "Ctrl+0", QAction::NoRole},
+      {"ProgramLoadSingleProgram", "Load Single Program", "Ctrl+O", QAction::NoRole},
+      {"FilePreferences", "Preferences", "Ctrl+'", QAction::PreferencesRole},
+      {"FileQuit", "Quit", "Ctrl+Q", QAction::QuitRole},
+      {"AppleAbout", "About", "", QAction::AboutRole},
+      {"FilePhantomBanks", "Phantom Program Banks", "Ctrl+Shift+Alt+L", QAction::NoRole},
+      {"SoundGeneratorsPatchMaker", "Patch Maker", "Ctrl+Shift+Meta+P", QAction::NoRole},
+      {"SnapShotViewSnapShots", "View Snap Shots", "Ctrl+Shift+Alt+A", QAction::NoRole},
+      {"ParametersSequencerOnOff", "Sequencer On/Off  [9]", "F9", QAction::NoRole},
+      {"ReceiveBankAllAddonBanks", "All Add-on Banks ", "", QAction::NoRole},
+      {"TransmitBankProgramBankF5", "Program Bank F-1", "", QAction::NoRole},
+      {"HelpHelpOnLine", "Help On Line", "", QAction::NoRole},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    QAction* action = bar->Item(item.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), item.caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+    EXPECT_EQ(action->menuRole(), item.role);
+  }
+  const std::vector<QAction*> loads = bar->Items("LoadProgramBanks");
+  ASSERT_EQ(loads.size(), 8u);
+  EXPECT_EQ(loads[4]->text(), "Program Bank F-1");
+  EXPECT_EQ(loads[4]->data().toInt(), 4);
+  EXPECT_EQ(loads[7]->data().toInt(), 7);
+
+  // Exactly the items whose subsystem is missing are greyed.
+  for (const MainMenuBar::Row& row : MainMenuBar::Rows()) {
+    if (row.kind != MainMenuBar::Kind::kItem) continue;
+    SCOPED_TRACE(row.name);
+    for (QAction* action : bar->Items(row.name)) EXPECT_EQ(action->isEnabled(), row.subsystem == 0);
+  }
+  EXPECT_FALSE(bar->Item("HelpDebugNRPN")->isVisible());
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    int index = 0;
+    for (QAction* title : bar->actions()) {
+      QMenu* menu = title->menu();
+      if (menu == nullptr) continue;
+      menu->adjustSize();
+      menu->grab().save(carvelle_test::ShotsFolder() + QString("/EditX_menu%1.png").arg(index++));
+    }
+  }
+
+  QList<QUrl> opened;
+  window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
+  bar->Item("HelpHelpOnLine")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].host(), "www.example.com");
+
+  // Paste Layer before any Copy Layer changes nothing and sends nothing.
+  Declaration_Module::State().COPY_LAYER = LayerImage();
+  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  bar->Item("PasteLayerToLayerB")->trigger();
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_TRUE(rig.SentSysex().empty());
+  bar->Item("CopyLayerLayerA")->trigger();
+  bar->Item("PasteLayerToLayerB")->trigger();
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData().mid(2048, 300), before.left(300));
+  EXPECT_EQ(rig.SentSysex().size(), 1u);
+}
+
+TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
+  ShowArea(1200, 800);
+  EXPECT_EQ(BankManagerWindow::Get(), nullptr);
+  QAction* item = window->Menu()->Item("FileBankManagerLibrarian");
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  BankManagerWindow* manager = BankManagerWindow::Get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->isVisible());
+  manager->close();
+  EXPECT_FALSE(manager->isVisible());
+
+  window->Menu()->Item("FileProgramBanks")->trigger();
+  QTest::mouseClick(window->PRBK()->ButLb(), Qt::LeftButton, {}, QPoint(20, 8));
+  EXPECT_EQ(BankManagerWindow::Get(), manager);
+  EXPECT_TRUE(manager->isVisible());
+
+  // A category renamed in the bank manager renames the category button of
+  // the bank view; the bank manager's About shows the main window's panel.
+  manager->RenameCategory("Electric", 3);
+  EXPECT_EQ(window->PRBK()->CatBank()->ButC(3)->Caption, "Electric");
+  manager->RunCommand("Help_About");
+  EXPECT_TRUE(window->IntroPanel()->isVisible());
+  QList<QUrl> opened;
+  window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
+  manager->RunCommand("Help_HelpOnLine");
+  EXPECT_EQ(opened, QList<QUrl>{EditorWindow::HelpAddress()});
+  BankManagerWindow::Destroy();
+}
+
+// The received edit buffer that the library asked for lands in its own
+// category; the bank manager that shows it is created (and so opens) when
+// missing, and a hidden one stays hidden.
+TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
+  ASSERT_EQ(BankManagerWindow::Get(), nullptr);
+  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  Declaration_Module::State().EVL_EDIT.SetCat(12);
+  const int before = library.getCatSize(12);
+  window->AddToLibrary();
+  BankManagerWindow* manager = BankManagerWindow::Get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->isVisible());
+  EXPECT_EQ(library.getCatSize(12), before + 1);
+  EXPECT_EQ(library.Current_Cat, 12);
+  EXPECT_EQ(manager->CurCLab()->text(), library.Cat_Label[12]);
+
+  manager->close();
+  window->AddToLibrary();
+  EXPECT_EQ(BankManagerWindow::Get(), manager);
+  EXPECT_FALSE(manager->isVisible());
+  EXPECT_EQ(library.getCatSize(12), before + 2);
+  EXPECT_EQ(manager->CatBoxGetNumOfItems(12), QString("(%1)").arg(before + 2));
+  BankManagerWindow::Destroy();
+}
+
+TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const int state = Declaration_Module::State().EVL_EDIT.SequencerState;
+  QTest::keyClick(window.get(), Qt::Key_F9);
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4188, state == 0 ? 1 : 0}}));
+
+  auto* field = new QLineEdit(QStringLiteral("some text"), window->EditArea());
+  field->show();
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);  // no snapshot taken
+  EXPECT_EQ(field->selectedText(), "some text");
+  delete field;
+  window->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);
+
+  // Escape outside full screen only brings the menu bar back.
+  window->menuBar()->hide();
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_TRUE(window->menuBar()->isVisible());
+  EXPECT_FALSE(window->isFullScreen());
+}
+
+}  // namespace

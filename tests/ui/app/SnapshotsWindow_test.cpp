@@ -1,0 +1,171 @@
+// The snapshots through the running program's start-up: added from the
+// menu, sent from their list, renamed in place.
+#include "ui/app/SnapshotsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "io/EditorPreferences.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
+#include "model/SnapshotStore.h"
+#include "services/Additions_Module.h"
+#include "services/App.h"
+#include "services/FileLoading.h"
+#include "services/ProgramMessages.h"
+#include "support/EditBufferRig.h"
+#include "support/FreshState.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/app/TopFrame.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/DisplayListBox.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::Hex;
+using carvelle_test::StartRunningProgram;
+
+namespace {
+
+// A knob on a page shown by its page button edits, sends and undoes.
+TEST(RunningWindow, PageButtonKnobDragAndUndo) {
+  EditBufferRig rig;
+  ApplicationShell shell;
+  EditorWindow* window = StartRunningProgram(shell);
+  EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow the mouse vertically
+
+  QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
+  GroupPanel* fx = window->EdPA()->ParGroupA(8);
+  ASSERT_TRUE(fx->isVisible);
+  const ParameterWidget* knob = nullptr;
+  int n = -1;
+  for (int candidate : fx->CntNo) {
+    const ParameterWidget& c = *ProgramParameters::Drawn().ParV[static_cast<size_t>(candidate)];
+    if (c.Visible && c.CntType == ParameterWidget::kKindKnob && c.Max - c.Min > 40) {
+      knob = &c;
+      n = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(knob, nullptr);
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
+  fx->ParamSSetGroup();
+  const QByteArray before = edit.getData();
+  rig.SentNrpns();
+  rig.SentSysex();
+
+  const QPoint centre(knob->Left + knob->Width / 2, knob->Top + knob->Height / 2);
+  QTest::mousePress(fx, Qt::LeftButton, {}, centre);
+  QTest::mouseMove(fx, centre - QPoint(0, 20));
+  QTest::mouseRelease(fx, Qt::LeftButton, {}, centre - QPoint(0, 20));
+  const auto nrpns = rig.SentNrpns();
+  ASSERT_EQ(nrpns.size(), 1u);
+  EXPECT_EQ(nrpns[0].first, knob->NRPN);
+  EXPECT_GT(edit.DATA[static_cast<size_t>(n)], knob->Min);
+  EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo " + knob->Caption);
+
+  QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.getData(), before);
+  EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
+
+  Additions_Module::QuitLinks links;
+  links.confirm = [] { return false; };
+  Additions_Module::SetQuitLinks(links);
+  App::State() = App::RunState{};
+  EditorPreferences::State() = EditorPreferences::Preferences{};
+}
+
+TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
+  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  EditBufferRig rig;
+  ApplicationShell shell;
+  EditorWindow* window = StartRunningProgram(shell);
+  rig.SentSysex();
+  rig.SentControls();
+
+  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  for (int i = 1; i <= 3; ++i) {
+    edit.SetNameA(QString("Snap %1").arg(i));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
+  }
+  ASSERT_EQ(SnapshotStore::State().SnapPrgCount, 3);
+  EXPECT_TRUE(FileLoading::State().SnapShots_Modified);  // the quit writes the list
+  edit.SetNameA("Edited since");
+
+  window->Menu()->Item("SnapShotViewSnapShots")->trigger();
+  SnapshotsWindow* snap = SnapshotsWindow::Get();
+  ASSERT_NE(snap, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(snap));
+  EXPECT_EQ(snap->width(), SnapshotsWindow::kWidth);
+  DisplayListBox* grid = snap->SnGrid();
+  ASSERT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->item(2, 0)->text(), "3");
+  EXPECT_EQ(grid->item(2, 1)->text().trimmed(), "Snap 3");
+  EXPECT_EQ(snap->Stat()->text(), "-");
+
+  // A click in the Send cell of the row numbered 3.
+  const QRect send_cell = grid->visualItemRect(grid->item(2, 3));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, send_cell.center());
+  const std::vector<QByteArray> dumps = rig.SentSysex();
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0], ProgramMessages::FormatPxProgramEdit(SnapshotStore::State().SnapPrg[2]));
+  EXPECT_EQ(edit.trimName(), "Snap 3");
+  const std::vector<QByteArray> controls = rig.SentControls();
+  ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
+  EXPECT_EQ(controls.front(), Hex("B0 7B 00"));
+  EXPECT_EQ(controls.back(), Hex("BF 7B 00"));
+  EXPECT_EQ(snap->Stat()->text(), "Sent: Snap 3");
+  EXPECT_TRUE(snap->TimerStat().isActive());
+  snap->TimerStat().stop();
+  snap->TimerStatAction();
+  EXPECT_TRUE(snap->Stat()->text().isEmpty());
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    snap->grab().save(carvelle_test::ShotsFolder() + "/SNAP.png");
+  }
+
+  // A double click makes the name editable; 25 typed characters store 20.
+  const QRect name_cell = grid->visualItemRect(grid->item(0, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, name_cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, name_cell.center());
+  auto* editor = grid->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  FileLoading::State().SnapShots_Modified = false;
+  QTest::keyClicks(editor, "Twenty five characters!!!");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the list commits the edit queued
+  EXPECT_EQ(SnapshotStore::State().SnapPrg[0].Name(), "Twenty five characte");
+  EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
+  EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(FileLoading::State().SnapShots_Modified);  // a rename is written at quit too
+
+  // Closed with its close box it hides; added snapshots still get rows.
+  snap->close();
+  EXPECT_FALSE(snap->isVisible());
+  window->Menu()->Item("SnapShotAddSnapshot")->trigger();
+  EXPECT_EQ(grid->rowCount(), 4);
+  snap->FileMenuChoice(3);  // Clear the list
+  EXPECT_EQ(grid->rowCount(), 0);
+  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
+
+  Additions_Module::QuitLinks links;
+  links.confirm = [] { return false; };
+  Additions_Module::SetQuitLinks(links);
+  App::State() = App::RunState{};
+  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::Renew<FileLoading::FileLoads>();
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "ui/banks/OsUpdateWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "io/OsUpdate.h"
+#include "midi/MidiConnection.h"
+#include "services/DumpPacing.h"
+#include "services/Files_Module.h"
+#include "support/FileRig.h"
+#include "support/MidiTestRig.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferRig.h"
+#include "ui/banks/BankLoaderWindows.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::SimulatedInstrument;
+
+void Shot(QWidget& window, const QString& name) {
+  if (carvelle_test::ShotsFolder().isEmpty()) return;
+  window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+}
+
+// An update of 300 messages of 1000 bytes each.
+QByteArray UpdateFile() {
+  QByteArray file;
+  for (int m = 0; m < 300; ++m) {
+    file += Hex("F0 01 30 40");
+    for (int i = 0; i < 995; ++i) file += static_cast<char>((m * 7 + i) % 128);
+    file += '\xF7';
+  }
+  return file;
+}
+
+class OsUpdate : public ::testing::Test {
+ protected:
+  OsUpdate() { carvelle::InstallBankLoaderWindows(); }
+  ~OsUpdate() override {
+    OsUpdateSendWindow::Get().TimerE().stop();
+    OsUpdateSendWindow::Get().TimerHold().stop();
+    OsUpdateSendWindow::Get().TimerSend().stop();
+    OsUpdateSendWindow::Get().Timer1().stop();
+    OsUpdateSendWindow::Get().hide();
+    OsUpdateFileWindow::Get().hide();
+  }
+  QByteArray Sent() {
+    QByteArray bytes;
+    for (const QByteArray& packet : rig_.midi.TakeSent()) bytes += packet;
+    return bytes;
+  }
+
+  void Choose(const QString& name, const QByteArray& bytes) {
+    files_.dialogs.answers = {files_.WriteFile(name, bytes)};
+    QTest::mouseClick(OsUpdateFileWindow::Get().PushBut(), Qt::LeftButton);
+  }
+
+  carvelle_test::FileRig files_;
+  carvelle_test::TransferRig rig_;
+};
+
+TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
+  FileLoading::OSUPDATER();
+  OsUpdateFileWindow& loader = OsUpdateFileWindow::Get();
+  ASSERT_TRUE(loader.isVisible());
+  Shot(loader, "ADOSUP");
+  QByteArray dumps;
+  for (int slot = 0; slot < 3; ++slot) {
+    dumps +=
+        SimulatedInstrument::ProgramDump(0, slot, SimulatedInstrument::PatternProgram(0, slot));
+  }
+  const std::vector<std::pair<QString, QByteArray>> files = {
+      {"empty.syx", QByteArray()},
+      {"foreign.syx", Hex("F0 41 10 42 12 00 F7")},
+      {"truncated.syx", UpdateFile().left(150500)},
+      {"bank.syx", dumps},
+  };
+  rig_.midi.TakeSent();
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name.toStdString());
+    rig_.asker.Forget();
+    Choose(name, bytes);
+    EXPECT_TRUE(loader.isVisible());
+    EXPECT_FALSE(OsUpdateSendWindow::Get().isVisible());
+    if (!bytes.isEmpty()) {
+      ASSERT_EQ(rig_.asker.Texts().size(), 1);
+      EXPECT_TRUE(
+          rig_.asker.Texts()[0].startsWith(name + " is not a Zizirar I OS update; nothing was sent."));
+    }
+  }
+  EXPECT_TRUE(Sent().isEmpty());
+  EXPECT_TRUE(MidiConnection::Transfer().SYSEXSTR.isEmpty());
+  // A cancelled dialog leaves the window as it was, too.
+  QTest::mouseClick(loader.PushBut(), Qt::LeftButton);
+  EXPECT_TRUE(loader.isVisible());
+  QTest::mouseClick(loader.PushButton1(), Qt::LeftButton);
+  EXPECT_FALSE(loader.isVisible());
+}
+
+TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
+  const QByteArray file = UpdateFile();
+  FileLoading::OSUPDATER();
+  rig_.midi.TakeSent();
+  rig_.asker.answers = {carvelle::Answer::kNo};
+  Choose("os.syx", file);
+  ASSERT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_EQ(rig_.asker.Texts()[0],
+            "Send os.syx (300000 bytes, 300 SysEx messages) to the Zizirar I as its new operating "
+            "system?");
+  EXPECT_FALSE(OsUpdateSendWindow::Get().isVisible());
+  EXPECT_TRUE(Sent().isEmpty());
+
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  Choose("os.syx", file);
+  OsUpdateSendWindow& sender = OsUpdateSendWindow::Get();
+  ASSERT_TRUE(sender.isVisible());
+  EXPECT_EQ(sender.Stat()->text(), "---");
+  EXPECT_EQ(Files_Module::State().FILEMANData, file);
+  Shot(sender, "M_UP");
+  QTest::mouseClick(sender.StartCom(), Qt::LeftButton);
+  EXPECT_FALSE(sender.StartCom()->isEnabled());
+  EXPECT_FALSE(sender.PushButton1()->isVisible());
+  EXPECT_EQ(sender.Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
+  ASSERT_TRUE(sender.Timer1().isActive());
+  EXPECT_EQ(sender.Timer1().interval(), 500);
+  EXPECT_TRUE(Sent().isEmpty());
+
+  sender.Timer1().stop();
+  sender.Timer1Action();
+  // One message per send, each whole, paced as a bank write; the bar counts
+  // the messages sent.
+  const QList<QByteArray> messages = carvelle::OsUpdateMessages(file);
+  ASSERT_EQ(messages.size(), 300);
+  EXPECT_EQ(sender.HoldBar()->maximum(), 300);
+  for (int m = 0; m < 300; ++m) {
+    SCOPED_TRACE(m);
+    if (m > 0) {
+      ASSERT_TRUE(sender.TimerSend().isActive());
+      EXPECT_EQ(sender.TimerSend().interval(), DumpPacing::State().TimerSpoolPeriod);
+      sender.TimerSend().stop();
+      sender.SendNextMessage();
+    }
+    ASSERT_EQ(Sent(), file.mid(qsizetype{m} * 1000, 1000));
+    EXPECT_EQ(sender.HoldBar()->value(), m + 1);
+    EXPECT_FALSE(sender.TimerHold().isActive());
+  }
+  sender.TimerSend().stop();
+  sender.SendNextMessage();
+  EXPECT_TRUE(Sent().isEmpty());
+  EXPECT_EQ(sender.HoldBar()->maximum(), 30);
+  ASSERT_TRUE(sender.TimerHold().isActive());
+  // While the instrument takes the update in, the window takes no input.
+  QTest::keyClick(&sender, Qt::Key_Escape);
+  EXPECT_TRUE(sender.isVisible());
+  for (int second = 1; second <= 30; ++second) {
+    EXPECT_FALSE(sender.TimerE().isActive());
+    sender.TimerHoldAction();
+    EXPECT_EQ(sender.HoldBar()->value(), second);
+  }
+  EXPECT_FALSE(sender.TimerHold().isActive());
+  ASSERT_TRUE(sender.TimerE().isActive());
+  EXPECT_EQ(sender.TimerE().interval(), 10000);
+  sender.TimerE().stop();
+  sender.TimerEAction();
+  EXPECT_FALSE(sender.isVisible());
+  EXPECT_FALSE(OsUpdateFileWindow::Get().isVisible());
+  EXPECT_EQ(MidiConnection::Transfer().SYSEXSTR, file);  // kept after the update
+}
+
+TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
+  FileLoading::OSUPDATER();
+  rig_.midi.TakeSent();
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  Choose("os.syx", UpdateFile());
+  ASSERT_TRUE(OsUpdateSendWindow::Get().isVisible());
+  QTest::mouseClick(OsUpdateSendWindow::Get().PushButton1(), Qt::LeftButton);
+  EXPECT_FALSE(OsUpdateSendWindow::Get().isVisible());
+  EXPECT_FALSE(OsUpdateFileWindow::Get().isVisible());
+  EXPECT_TRUE(Sent().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The phantom banks window, opened from the main window's File menu, with
+// real mouse and key events against the simulated instrument.
+#include "ui/banks/PhantomBanksWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <memory>
+
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "services/PhantomFiles.h"
+#include "support/FakePhantomList.h"
+#include "support/ScriptedMenus.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferRig.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/banks/PhantomBankList.h"
+#include "ui/banks/PhantomBanksPanel.h"
+#include "ui/banks/PhantomMenuBar.h"
+#include "ui/banks/PhantomProgramList.h"
+#include "ui/widgets/CommandButton.h"
+
+namespace {
+
+using carvelle_test::TransferRig;
+
+QByteArray BankOf(int bank) {
+  QByteArray data;
+  for (int s = 0; s < 128; ++s) data += TransferRig::EditorProgram(bank, s);
+  return data;
+}
+
+class PhantomBanksWindowTest : public ::testing::Test {
+ protected:
+  PhantomBanksWindowTest() {
+    PhantomFiles::Phantoms().BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    main_ = std::make_unique<EditorWindow>();
+    QAction* item = main_->Menu()->Item("FilePhantomBanks");
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    window_ = PhantomBanksWindow::Current();
+  }
+  ~PhantomBanksWindowTest() override {
+    PhantomProgramList::SetDragRunner(nullptr);
+    PhantomBanksWindow::Destroy();
+    main_.reset();
+  }
+  PhantomBanksPanel* panel() const { return window_->PCON(); }
+  PhantomProgramList* programs() const { return panel()->ComboProg(); }
+  QAction* Item(const char* name, int index = -1) const {
+    return window_->Menu()->Item(QString::fromLatin1(name), index);
+  }
+  // The centre of cell (row, column) of the program list.
+  QPoint Cell(int row, int column) const {
+    programs()->scrollToItem(programs()->item(row, 0));
+    return programs()->visualRect(programs()->model()->index(row, column)).center();
+  }
+  void Shot(const char* name) const {
+    if (carvelle_test::ShotsFolder().isEmpty()) return;
+    window_->grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+  }
+
+  TransferRig rig_;
+  std::unique_ptr<EditorWindow> main_;
+  PhantomBanksWindow* window_ = nullptr;
+};
+
+TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheView) {
+  ASSERT_NE(window_, nullptr);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
+  EXPECT_TRUE(PhantomFiles::Phantoms().ACTIVE);
+  EXPECT_EQ(panel()->ComboBank()->RowCount(), 2);
+  EXPECT_EQ(programs()->RowCount(), 128);
+  EXPECT_EQ(programs()->CellText(4, 0), "005");
+  EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank Add-on 4");
+  EXPECT_EQ(Item("ExportBankSyx", 4)->text(), "Bank Factory 1");
+  EXPECT_EQ(Item("DumptoUserBank", 6)->text(), "Bank Factory 3");
+  QTest::qWait(80);  // the first fit of the panel
+  EXPECT_EQ(panel()->height(), window_->centralWidget()->height());
+  Shot("phantom-banks-phantom-view");
+
+  const char* phantom_only[] = {"EditPaste",
+                                "EditClearBank",
+                                "sepMenu0",
+                                "sepMenu1",
+                                "FileLoadBankFrom",
+                                "FileLoadBankCollectionFile",
+                                "FileSaveBankCollectionFile",
+                                "EditNewCollection",
+                                "EditAddCurrentProgram",
+                                "EditAddIntializedbank"};
+  QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_FALSE(PhantomFiles::Phantoms().ACTIVE);
+  for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
+  for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
+    EXPECT_TRUE(Item(name)->isVisible()) << name;
+  }
+  EXPECT_TRUE(panel()->FacList()->isVisible());
+  EXPECT_FALSE(panel()->ComboBank()->isVisible());
+  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomRows::FactoryBank(0));
+  Shot("phantom-banks-factory-view");
+
+  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  for (const char* name : phantom_only) EXPECT_TRUE(Item(name)->isVisible()) << name;
+  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
+
+  // "Close" hides; the menu item brings the same window back.
+  Item("FileClose")->trigger();
+  EXPECT_FALSE(window_->isVisible());
+  main_->Menu()->Item("FilePhantomBanks")->trigger();
+  EXPECT_EQ(PhantomBanksWindow::Current(), window_);
+  EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine) {
+  rig_.instrument.ClearReceived();
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(5, 3));
+  const auto& received = rig_.instrument.SysexReceived();
+  ASSERT_FALSE(received.empty());
+  EXPECT_EQ(received.back().size(), 4688);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
+  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
+      << panel()->Stat()->text().toStdString();
+  EXPECT_TRUE(panel()->TimerStat().isActive());
+  panel()->TimerStatAction();
+  EXPECT_EQ(panel()->Stat()->text(), "");
+}
+
+TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(3, 1));
+  ASSERT_EQ(programs()->SelectedRow(), 3);
+  QTest::mouseDClick(programs()->viewport(), Qt::LeftButton, {}, Cell(3, 1));
+  auto* editor = programs()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "Shiny Lead");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the editor commits on the next turn
+  ProgramRecord stored;
+  ASSERT_TRUE(stored.SetData(PhantomFiles::Phantoms().GetPrgData(0, 3)));
+  EXPECT_EQ(stored.trimName(), "Shiny Lead");
+  EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
+
+  // A bank name edited in place renames the bank.
+  PhantomBankList* banks = panel()->ComboBank();
+  const QPoint bank_cell = banks->visualItemRect(banks->item(1, 1)).center();
+  QTest::mouseClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
+  QTest::mouseDClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
+  auto* bank_editor = banks->findChild<QLineEdit*>();
+  ASSERT_NE(bank_editor, nullptr);
+  bank_editor->selectAll();
+  QTest::keyClicks(bank_editor, "Bright");
+  QTest::keyClick(bank_editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].name, "Bright");
+}
+
+// Drops `mime` on the list as the platform would: an enter, then the drop.
+// True when the list took the drop.
+bool DropOn(QWidget* viewport, const QMimeData* mime) {
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &enter);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &drop);
+  return drop.isAccepted();
+}
+
+TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
+  const QByteArray before = PhantomFiles::Phantoms().BANKS[0].data;
+  programs()->SelectRow(2);
+  programs()->AddToSelection(3);
+  bool dropped = false;
+  PhantomProgramList::SetDragRunner([&dropped](PhantomProgramList& source, QDrag* drag) {
+    dropped = DropOn(source.viewport(), drag->mimeData());
+  });
+  ASSERT_TRUE(programs()->EventDragRow());
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.DragCount(), 2);
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, before);
+  EXPECT_TRUE(rig_.asker.Texts().isEmpty());
+  EXPECT_FALSE(programs()->Dragging);
+
+  // A drag that ended elsewhere does not swallow the next real drop.
+  PhantomProgramList::SetDragRunner([](PhantomProgramList&, QDrag*) {});
+  ASSERT_TRUE(programs()->EventDragRow());
+  programs()->SelectRow(10);
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  QMimeData mime;
+  mime.setText("Obj_Program");
+  EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 10), TransferRig::EditorProgram(0, 2));
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 11), TransferRig::EditorProgram(0, 3));
+}
+
+TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
+  programs()->SelectRow(6);
+  programs()->AddToSelection(7);
+  Item("EditCopyX")->trigger();
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 2);
+  QTest::mouseClick(
+      panel()->ComboBank()->viewport(), Qt::LeftButton, {},
+      panel()->ComboBank()->visualItemRect(panel()->ComboBank()->item(1, 1)).center());
+  EXPECT_EQ(PhantomFiles::Phantoms().phan_BANK, 1);
+  programs()->SelectRow(0);
+  Item("EditPaste")->trigger();
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 0), TransferRig::EditorProgram(0, 6));
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 1), TransferRig::EditorProgram(0, 7));
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 2), TransferRig::EditorProgram(1, 2));
+  EXPECT_TRUE(programs()->IsRowSelected(1));
+  EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhantomBanksWindowTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNoneFits) {
+  struct Case {
+    int height, rows;
+  };
+  for (const Case& c : std::vector<Case>{{558, 16}, {476, 13}, {208, 1}, {207, 0}, {64, 0}}) {
+    panel()->resize(465, c.height);
+    panel()->ResizeMe();
+    EXPECT_EQ(panel()->ComboBank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
+    EXPECT_EQ(programs()->y(), 180) << c.height;
+    EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
+    if (c.rows > 0) {
+      EXPECT_EQ(programs()->height(), c.rows * 22 + 2) << c.height;
+    }
+  }
+}
+
+TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
+  QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
+  // The write dialog binds its own lists and shows a phantom bank.
+  carvelle_test::FakePhantomList other_banks, other_programs;
+  PhantomFiles::Phantoms().populate(&other_banks, &other_programs);
+  ASSERT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
+  window_->EventActivate();
+  EXPECT_EQ(PhantomFiles::Phantoms().LIST_PROG, programs());
+  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomRows::FactoryBank(0))
+      << "the send mark sends what shows";
+  EXPECT_EQ(programs()->CellText(0, 1), PhantomFiles::Phantoms().PhanP[0].trimName());
+
+  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  PhantomFiles::Phantoms().populate(&other_banks, &other_programs);
+  window_->EventActivate();
+  EXPECT_EQ(PhantomFiles::Phantoms().LIST_BANK, panel()->ComboBank());
+  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
+  carvelle_test::ScriptedMenus menus;
+  programs()->SelectRow(3);
+  programs()->AddToSelection(4);
+  menus.prefix = "Initialize";
+  QTest::mouseClick(programs()->viewport(), Qt::RightButton, {}, Cell(4, 1));
+  ASSERT_EQ(menus.shown, 1);
+  EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
+                                           "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
+  ProgramRecord basic;
+  basic.INITIALIZE(BasicProgramA());
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 3), basic.getData());
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 4), basic.getData());
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 5), TransferRig::EditorProgram(0, 5));
+
+  // A click on the category picks a category for that program.
+  menus.prefix.clear();
+  menus.pick = {NewLibrary_Module::State().PLIB.Cat_Label[7]};
+  QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
+  EXPECT_EQ(static_cast<uint8_t>(PhantomFiles::Phantoms().GetPrgData(0, 8)[413]), 7);
+  EXPECT_EQ(programs()->SelectedRow(), 8);
+
+  // EDIT sends the selected program to the instrument and the editor.
+  rig_.instrument.ClearReceived();
+  QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PhantomFiles::Phantoms().GetPrgData(0, 8));
+  ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
+  EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
+}
+
+}  // namespace

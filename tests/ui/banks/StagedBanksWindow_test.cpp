@@ -1,0 +1,282 @@
+#include "ui/banks/StagedBanksWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <vector>
+
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "services/BankTransmit.h"
+#include "services/NewLibrary_Module.h"
+#include "services/TransferStaging.h"
+#include "support/FileRig.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferRig.h"
+#include "support/ui/RunningProgram.h"
+#include "ui/banks/BankLoaderWindows.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/widgets/DisplayListBox.h"
+
+namespace {
+
+using carvelle_test::SimulatedInstrument;
+using carvelle_test::TransferRig;
+using Writes = std::vector<std::pair<int, int>>;
+
+void Shot(QWidget& window, const QString& name) {
+  if (carvelle_test::ShotsFolder().isEmpty()) return;
+  window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+}
+
+// The loader's programs: distinct from the editor's and the instrument's.
+SimulatedInstrument::Program LoaderProgram(int slot) {
+  return SimulatedInstrument::PatternProgram(9, slot);
+}
+
+// A pop-up menu that records its captions and answers with a scripted item.
+struct ScriptedMenu : carvelle::MenuPresenter {
+  QStringList captions;
+  int answer = -1;  // index among the items (separators not counted), -1 none
+  QPoint PointerPosition() const override { return {}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    captions.clear();
+    std::vector<int> tags;
+    for (const carvelle::MenuItem& entry : root.entries()) {
+      if (entry.kind() == carvelle::MenuItem::Kind::kSeparator) {
+        captions << "-";
+        continue;
+      }
+      captions << entry.caption();
+      tags.push_back(entry.tag());
+    }
+    return answer >= 0 && answer < static_cast<int>(tags.size()) ? tags[static_cast<size_t>(answer)]
+                                                                 : -1;
+  }
+};
+
+class BankLoaderWindow : public ::testing::Test {
+ protected:
+  BankLoaderWindow() {
+    TransmitWindow::SetWaitForClose(false);
+    carvelle::Transmitter().SetView(&TransmitWindow::Get());
+    carvelle::InstallBankLoaderWindows();
+    carvelle::InstallMenuPresenter(&menu_);
+    window_.resize(StagedBanksWindow::kMinWidth,
+                   StagedBanksWindow::kMinHeight + window_.MenuPst()->sizeHint().height());
+  }
+  ~BankLoaderWindow() override {
+    carvelle::InstallMenuPresenter(nullptr);
+    window_.close();
+    TransmitWindow::Get().hide();
+  }
+
+  // A .syx file of bank U1's 128 dumps, loaded through the loader's menu.
+  void LoadSysexThroughTheMenu() {
+    QByteArray file;
+    for (int slot = 0; slot < 128; ++slot)
+      file += SimulatedInstrument::ProgramDump(0, slot, LoaderProgram(slot));
+    files_.dialogs.answers = {files_.WriteFile("u1.syx", file)};
+    QAction* load = nullptr;
+    for (QAction* action : window_.MenuPst()->actions().front()->menu()->actions()) {
+      if (action->text() == "Load Sysex File") load = action;
+    }
+    ASSERT_NE(load, nullptr);
+    load->trigger();
+  }
+
+  void RunTransmit() { carvelle_test::RunTransmitWindow(2000); }
+
+  void RightClickRow(int row) {
+    const QRect cell = window_.LDbank()->visualItemRect(window_.LDbank()->item(row, 2));
+    QTest::mouseClick(window_.LDbank()->viewport(), Qt::RightButton, {}, cell.center());
+  }
+
+  carvelle_test::FileRig files_;
+  TransferRig rig_;
+  ScriptedMenu menu_;
+  StagedBanksWindow& window_ = StagedBanksWindow::Get();
+};
+
+TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
+  LoadSysexThroughTheMenu();
+  ASSERT_TRUE(window_.isVisible());
+  EXPECT_EQ(window_.StatC()->text(), "u1.syx");
+  // The file name's line is tall enough for descenders such as "_".
+  EXPECT_GE(window_.StatC()->height(), window_.StatC()->fontMetrics().height());
+  EXPECT_EQ(window_.PushL(4)->text(), "F-1");
+  EXPECT_TRUE(window_.PushL(0)->isVisible());
+  EXPECT_FALSE(window_.PushL(1)->isVisible());
+  EXPECT_EQ(window_.NoP(0)->text(), "128");
+  EXPECT_TRUE(window_.ContList()->isVisible());
+  EXPECT_EQ(window_.ContList()->item(2, 1)->text(), "Bank: U-1");
+  EXPECT_EQ(window_.ContList()->item(2, 2)->text(), "128  programs.");
+  EXPECT_FALSE(window_.PushA(8)->isVisible());
+  Shot(window_, "PstLoader_summary");
+
+  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  EXPECT_TRUE(window_.PushL(0)->isChecked());
+  EXPECT_TRUE(window_.LDbank()->isVisible());
+  EXPECT_FALSE(window_.ContList()->isVisible());
+  EXPECT_EQ(window_.LDbank()->item(4, 0)->text(), "U1  P5");
+  QTest::mouseClick(window_.PushA(1), Qt::LeftButton);
+  EXPECT_TRUE(window_.PushSend()->isVisible());
+  EXPECT_EQ(window_.PushSend()->y(), window_.PushA(1)->y());
+  Shot(window_, "PstLoader_programs");
+
+  QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
+  TransmitWindow& transmit = TransmitWindow::Get();
+  ASSERT_TRUE(transmit.isVisible());
+  QTest::mouseClick(transmit.StartCom(), Qt::LeftButton);
+  RunTransmit();
+  EXPECT_FALSE(transmit.isVisible());
+  for (int slot = 0; slot < 128; ++slot) {
+    ASSERT_EQ(rig_.Instrument(1, slot), TransferRig::Bytes(LoaderProgram(slot))) << slot;
+  }
+  EXPECT_EQ(rig_.Instrument(0, 0), TransferRig::Bytes(SimulatedInstrument::PatternProgram(0, 0)));
+  // The choices stay after the transfer.
+  EXPECT_EQ(window_.SourceBank(), 0);
+  EXPECT_EQ(window_.DestinBank(), 1);
+}
+
+TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
+  LoadSysexThroughTheMenu();
+  QTest::mouseClick(window_.PushA(2), Qt::LeftButton);
+  QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
+  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  // A new source releases the destination; SEND stays where it was.
+  EXPECT_FALSE(window_.PushA(2)->isChecked());
+  EXPECT_TRUE(window_.PushSend()->isVisible());
+  QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
+  EXPECT_EQ(rig_.asker.Texts(), (QStringList{"Please select source.", "Please select destination."}));
+  EXPECT_FALSE(TransmitWindow::Get().isVisible());
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+}
+
+TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
+  LoadSysexThroughTheMenu();
+  // With no selected row the list shows no menu.
+  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  window_.LDbank()->clearSelection();
+  RightClickRow(4);
+  EXPECT_TRUE(menu_.captions.isEmpty());
+
+  window_.LDbank()->selectRow(4);
+  menu_.answer = 1;  // the audition
+  RightClickRow(4);
+  ProgramRecord staged;
+  (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
+  EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.trimName(), "-",
+                                         "Audit - send to edit buffer"}));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), staged.getData());
+  std::vector<QByteArray> edit_dumps;
+  for (const QByteArray& m : rig_.instrument.SysexReceived()) {
+    if (m.size() == 4688) edit_dumps.push_back(m);
+  }
+  EXPECT_EQ(edit_dumps.size(), 1u);
+  EXPECT_EQ(rig_.instrument.EditBuffer(), LoaderProgram(4));
+
+  // Copy with rows 3, 7 and 8 selected: those three, in order.
+  window_.LDbank()->clearSelection();
+  for (const int row : {8, 3, 7}) {
+    window_.LDbank()->selectionModel()->select(
+        window_.LDbank()->model()->index(row, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  menu_.answer = 0;
+  RightClickRow(7);
+  EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
+  auto& clipboard = NewLibrary_Module::State().PLIB.COPY;
+  ASSERT_EQ(clipboard.size(), 3u);
+  EXPECT_EQ(clipboard[0].getData(), TransferRig::Bytes(LoaderProgram(3)));
+  EXPECT_EQ(clipboard[1].getData(), TransferRig::Bytes(LoaderProgram(7)));
+  EXPECT_EQ(clipboard[2].getData(), TransferRig::Bytes(LoaderProgram(8)));
+}
+
+TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
+  window_.show();
+  QTest::qWait(1);
+  const int menu_height = window_.height() - window_.Body()->height();
+  window_.resize(900, 600 + menu_height);
+  QTest::qWait(1);
+  EXPECT_EQ(window_.Body()->size(), QSize(900, 600));
+  EXPECT_EQ(window_.ButClose()->pos(), QPoint(810, 564));
+  EXPECT_EQ(window_.PushAll()->pos(), QPoint(392, 564));
+  EXPECT_EQ(window_.LDbank()->height(), 504);
+  window_.resize(300, 200);
+  QTest::qWait(1);
+  EXPECT_EQ(window_.Body()->size(), QSize(StagedBanksWindow::kMinWidth, StagedBanksWindow::kMinHeight));
+  QTest::keyClick(&window_, Qt::Key_Escape);
+  EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
+  ASSERT_TRUE(NewLibrary_Module::ProgLibLoadFactoryPresets());
+  ASSERT_TRUE(window_.isVisible());
+  EXPECT_EQ(window_.StatC()->text(), "Factory Presets");
+  for (int bank = 0; bank < 12; ++bank)
+    EXPECT_EQ(window_.PushL(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
+  EXPECT_EQ(window_.SourceBank(), -1);
+  EXPECT_EQ(window_.DestinBank(), -1);
+  ASSERT_TRUE(window_.PushAll()->isVisible());
+  QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
+  QTest::mouseClick(TransmitWindow::Get().StartCom(), Qt::LeftButton);
+  RunTransmit();
+  const Writes writes = rig_.TakeWrites();
+  ASSERT_EQ(writes.size(), 512u);
+  EXPECT_EQ(writes.front(), std::make_pair(4, 0));
+  EXPECT_EQ(writes.back(), std::make_pair(7, 127));
+}
+
+TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
+  FileLoading::State().SysexCol = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
+                                SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
+  window_.LoadSysexToBanks("mixed.syx", -1);
+  EXPECT_TRUE(window_.PushL(8)->isVisible());
+  EXPECT_TRUE(window_.PushAll()->isVisible());
+  QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
+  EXPECT_EQ(rig_.asker.Texts().back(), "The Add-On banks take no program dumps: A-1 not sent.");
+  QTest::mouseClick(TransmitWindow::Get().StartCom(), Qt::LeftButton);
+  RunTransmit();
+  EXPECT_EQ(rig_.TakeWrites(), (Writes{{5, 3}}));
+}
+
+TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
+  LoadSysexThroughTheMenu();
+  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  window_.LDbank()->selectRow(4);
+  window_.LDbank()->scrollToBottom();
+  FileLoading::State().SysexCol = {SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
+  window_.LoadSysexToBanks("one.syx", -1);
+  QTest::mouseClick(window_.PushL(5), Qt::LeftButton);
+
+  QTableWidget& list = *window_.LDbank();
+  ASSERT_EQ(list.rowCount(), 128);
+  ProgramRecord staged;
+  (void)staged.SetData(TransferRig::Bytes(LoaderProgram(3)));
+  EXPECT_EQ(list.item(3, 0)->text(), "F2  P4");
+  EXPECT_EQ(list.item(3, 1)->text(), staged.Name());
+  for (const int row : {0, 4, 127}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(list.item(row, 0), nullptr);
+    EXPECT_EQ(list.item(row, 1), nullptr);
+    EXPECT_EQ(list.item(row, 2)->text(), "          empty");
+  }
+  EXPECT_TRUE(list.selectionModel()->selectedRows().isEmpty());
+  EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(BankLoaderWindow, ALoadThatStagesNothingSaysSoAndShowsNothing) {
+  window_.LoadBanksToBanks(QByteArray(0x7FFFF, '\0'), "short.phtx_2", -1);
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "ui/banks/WriteWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "model/CategoryNames.h"
+#include "model/Command.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "services/CurrentProgram.h"
+#include "services/PhantomFiles.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferRig.h"
+#include "ui/banks/PhantomBankList.h"
+#include "ui/banks/WritePanels.h"
+#include "ui/widgets/DisplayListBox.h"
+
+namespace {
+
+using carvelle_test::TransferRig;
+
+// Picks category `choice` from any pop-up menu.
+struct CategoryPick : carvelle::MenuPresenter {
+  int choice = -1;
+  QPoint PointerPosition() const override { return QPoint(); }
+  int PopUp(const carvelle::MenuItem&, QPoint) override { return choice; }
+};
+
+void ClickRow(QTableWidget* list, int row) {
+  list->scrollToItem(list->item(row, 0));
+  const QRect cell = list->visualItemRect(list->item(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+int SelectedRow(const QTableWidget* list) {
+  const auto rows = list->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void Shot(QWidget& window, const QString& name) {
+  if (carvelle_test::ShotsFolder().isEmpty()) return;
+  window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+}
+
+class WriteDialog : public ::testing::Test {
+ protected:
+  WriteDialog() {
+    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    CurrentProgram::State().Cur_SBn = 1;
+    CurrentProgram::State().Cur_SPr = 3;
+    carvelle::InstallMenuPresenter(&menu_);
+    dialog_.SetType(false);
+  }
+  ~WriteDialog() override {
+    dialog_.hide();
+    carvelle::InstallMenuPresenter(nullptr);
+  }
+  TransferRig rig_;
+  CategoryPick menu_;
+  WriteWindow& dialog_ = WriteWindow::Get();
+};
+
+TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
+  WriteWindow::Open();
+  WriteProgContainer& panel = *dialog_.WriteProg();
+  EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
+  EXPECT_EQ(panel.sper()->text(), "Ed 11 11");
+  EXPECT_EQ(SelectedRow(panel.ComboBnk()), 1);
+  EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3);
+
+  panel.sper()->selectAll();
+  QTest::keyClicks(panel.sper(), "zsx Pad");
+  EXPECT_EQ(panel.sper()->text(), "zsx Pad") << "typing reaches the field, not the note keys";
+  menu_.choice = 7;
+  QTest::mouseClick(panel.Categ(), Qt::LeftButton);
+  EXPECT_EQ(panel.categX, 7);
+  EXPECT_EQ(dialog_.WritePhan()->categX, 7);
+  EXPECT_EQ(panel.Categ()->text(), carvelle::CategoryName(7));
+
+  ClickRow(panel.ComboBnk(), 4);
+  EXPECT_EQ(panel.ComboPrg()->item(5, 0)->text(), "F1  P6");
+  EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3) << "a new bank selects the current program's row";
+  ClickRow(panel.ComboPrg(), 5);
+  Shot(dialog_, "writesnd_instrument");
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace F1  P6  Ed 4 5?"});
+  EXPECT_FALSE(dialog_.isVisible());
+  EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{4, 5}}));
+  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  EXPECT_EQ(edit.trimName(), "zsx Pad");
+  EXPECT_EQ(edit.Cat(), 7);
+  EXPECT_EQ(rig_.Instrument(4, 5), edit.getData());
+  EXPECT_EQ(rig_.Stored(4, 5), edit.getData());
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 4);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 5);
+}
+
+TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
+  WriteWindow::Open();
+  rig_.asker.answers = {carvelle::Answer::kNo};
+  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
+  EXPECT_TRUE(dialog_.isVisible());
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+  EXPECT_EQ(rig_.Stored(1, 3), TransferRig::EditorProgram(1, 3));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), TransferRig::EditorProgram(11, 11));
+  dialog_.hide();
+
+  CurrentProgram::State().Cur_SBn = 9;  // an Add-on bank is current: nothing preselected
+  WriteWindow::Open();
+  EXPECT_EQ(SelectedRow(dialog_.WriteProg()->ComboBnk()), -1);
+  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  EXPECT_TRUE(dialog_.isVisible());
+  EXPECT_EQ(rig_.asker.Texts().size(), 1);
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+}
+
+TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
+  WriteWindow::Open();
+  for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
+    dialog_.resize(WriteWindow::kWidth, height);
+    dialog_.ResizeMe();
+    EXPECT_EQ(dialog_.WriteProg()->ComboPrg()->height(), rows * 22 + 2) << height;
+    EXPECT_EQ(dialog_.WritePhan()->ComboProg()->height(), rows * 22 + 2) << height;
+  }
+  dialog_.resize(WriteWindow::kWidth, 200);
+  EXPECT_EQ(dialog_.height(), WriteWindow::kMinHeight);
+}
+
+TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
+  using carvelle::Command;
+  std::vector<Command> commands;
+  carvelle::SetCommandHandler(
+      [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
+  WriteWindow::Open();
+  QLineEdit* name = dialog_.WriteProg()->sper();
+  name->setFocus();
+  QTest::keyClicks(name, "7");
+  EXPECT_TRUE(commands.empty()) << "the name field takes its typing first";
+  EXPECT_TRUE(name->text().endsWith('7'));
+
+  dialog_.oks()->setFocus();
+  QTest::keyClick(dialog_.oks(), Qt::Key_7);
+  QTest::keyClick(dialog_.oks(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(dialog_.oks(), Qt::Key_Q);  // no one's key: swallowed
+  EXPECT_EQ(commands, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
+  EXPECT_TRUE(dialog_.isVisible());
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+  carvelle::SetCommandHandler(nullptr);
+}
+
+TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
+  QByteArray bank;
+  for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
+  PhantomFiles::Phantoms().BANKS = {{"Pads", bank}, {"Leads", bank}};
+  WriteWindow::Open();
+  QTest::mouseClick(dialog_.ButPhantom(), Qt::LeftButton);
+  EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
+  WritePhantomContainer& panel = *dialog_.WritePhan();
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_FALSE(dialog_.WriteProg()->isVisible());
+  EXPECT_EQ(SelectedRow(panel.ComboBank()), 0);
+
+  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
+  ClickRow(panel.ComboBank(), 1);
+  ClickRow(panel.ComboProg(), 9);
+  EXPECT_EQ(PhantomFiles::Phantoms().phan_BANK, 1);
+  EXPECT_EQ(PhantomFiles::Phantoms().phan_PROG, 9);
+  panel.sper()->setText("Night Pad");
+  Shot(dialog_, "writesnd_phantom");
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  EXPECT_FALSE(dialog_.isVisible());
+  EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data.mid(9 * 4096, 4096), Declaration_Module::State().EVL_EDIT.getData());
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, bank);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Night Pad");
+  EXPECT_FALSE(PhantomFiles::Phantoms().ACTIVE);
+  EXPECT_TRUE(rig_.TakeWrites().empty());
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);
+  EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
+
+  WriteWindow::Open();  // reopens on the phantom panel
+  EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
+  PhantomFiles::Phantoms().WRITE_TYPE = false;
+}
+
+}  // namespace

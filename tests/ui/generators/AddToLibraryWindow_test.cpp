@@ -1,0 +1,119 @@
+#include "ui/generators/AddToLibraryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/MenuItem.h"
+#include "services/NewLibrary_Module.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// Answers every pop-up menu with a fixed tag and remembers its items.
+class CategoryPick : public carvelle::MenuPresenter {
+ public:
+  explicit CategoryPick(int tag) : tag_(tag) { carvelle::InstallMenuPresenter(this); }
+  ~CategoryPick() override { carvelle::InstallMenuPresenter(nullptr); }
+  QPoint PointerPosition() const override { return {50, 50}; }
+  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+    items = static_cast<int>(root.Items().size());
+    return tag_;
+  }
+  int items = 0;
+
+ private:
+  int tag_;
+};
+
+class AddToLibraryWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    NewLibrary_Module::State().PLIB.ClearAll();
+    ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+    edit.INITIALIZE(BasicProgramA());
+    edit.SetNameA(QStringLiteral("  Warm Pad  "));
+    edit.SetCat(3);
+  }
+  void TearDown() override { AddToLibraryWindow::Get().close(); }
+
+  static void Type(const QString& text) {
+    QLineEdit* field = AddToLibraryWindow::Get().EText();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+  static int Count(int category) { return NewLibrary_Module::State().PLIB.getCatSize(category); }
+  static ProgramRecord Entry(int category, int index) {
+    ProgramRecord program;
+    program.SetData(NewLibrary_Module::State().PLIB.getItem(index, category));
+    return program;
+  }
+};
+
+TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
+  AddToLibraryWindow& window = AddToLibraryWindow::Get();
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
+  EXPECT_EQ(window.EText()->text(), "Warm Pad");  // without the blanks around it
+  EXPECT_EQ(window.categX(), 3);
+
+  {
+    CategoryPick user(5);
+    QTest::mouseClick(window.Categ(), Qt::LeftButton);
+    EXPECT_EQ(user.items, 30);
+  }
+  EXPECT_EQ(window.categX(), 5);
+  Type(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));  // 25 characters
+  if (const QString folder = carvelle_test::ShotsFolder(); !folder.isEmpty()) {
+    window.grab().save(folder + "/add-to-library.png");
+  }
+  QTest::keyClick(window.EText(), Qt::Key_Return);
+
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_EQ(Count(5), 1);
+  EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(Entry(5, 0).Cat(), 5);
+  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.Cat(), 3);  // the edit buffer keeps its own
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Warm Pad");
+}
+
+TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
+  AddToLibraryWindow& window = AddToLibraryWindow::Get();
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
+  Type(QStringLiteral("Other"));
+  QTest::keyClick(window.EText(), Qt::Key_Escape);  // no button answers Escape
+  EXPECT_TRUE(window.isVisible());
+  QTest::mouseClick(window.PushButton1(), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(Count(3), 0);
+
+  // Two openings before OK: one window, prepared from the second; one entry.
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
+  Declaration_Module::State().EVL_EDIT.SetNameA(QStringLiteral("Second"));
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
+  EXPECT_EQ(window.EText()->text(), "Second");
+  Type(QString());
+  QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
+  ASSERT_EQ(Count(3), 1);
+  EXPECT_EQ(Entry(3, 0).Name(), QString(20, ' '));  // an emptied name is 20 blanks
+}
+
+TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
+  Declaration_Module::State().EVL_EDIT.SetCat(77);
+  AddToLibraryWindow& window = AddToLibraryWindow::Get();
+  window.AddToLib(Declaration_Module::State().EVL_EDIT);
+  EXPECT_EQ(window.categX(), 0);
+  QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
+  EXPECT_EQ(Count(0), 1);
+  EXPECT_EQ(Entry(0, 0).Cat(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The global view of the main window against the simulated instrument:
+// requests, dumps and NRPNs both ways, the mouse on the drawn controls,
+// and the reminder shown when the view is left.
+#include "ui/globals/GlobalSettingsPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "io/EditorPreferences.h"
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
+#include "model/EditorLayout.h"
+#include "services/Additions_Module.h"
+#include "services/EditBufferTarget.h"
+#include "services/GlobalSettings.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MidiSetupTimers.h"
+#include "support/EditBufferRig.h"
+#include "support/ScriptedMenus.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/app/TopFrame.h"
+#include "ui/midi/MidiSetupWindow.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/param/PGlobals_Module.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+constexpr int kGlobalView = 6;
+
+// Answers the next modal reminder: ticks its box when asked, then OK.
+// Counts the reminders it saw.
+struct ReminderAnswer {
+  void Arm(bool tick) {
+    QTimer::singleShot(0, [this, tick] {
+      auto* reminder = qobject_cast<GlbWarning*>(QApplication::activeModalWidget());
+      if (reminder == nullptr) return;
+      ++seen;
+      text = reminder->StaticText1->text();
+      if (tick) QTest::mouseClick(reminder->CheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
+      QTest::mouseClick(reminder->PushButton1, Qt::LeftButton);
+    });
+  }
+  int seen = 0;
+  QString text;
+};
+
+class GlobalView : public ::testing::Test {
+ protected:
+  GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
+    (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
+    PGlobals_Module::ConstructMain();
+    EditorPreferences::State().Pref_Control[0] = 1;
+    EditorPreferences::State().Pref_Control[1] = 1;
+    window = std::make_unique<EditorWindow>();
+    shell.ConnectMenuRequests(*window);
+    MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(1024, 700 + window->menuBar()->height());
+    rig.SentSysex();
+    rig.midi().TakeSent();
+  }
+  ~GlobalView() override {
+    window.reset();
+    EditorLayout::State() = EditorLayout::EditorArea{};
+  }
+
+  GlobalSettingsPanel& panel() { return *window->GlbC(); }
+  // Shows the global view by a click on the GLOBALS button.
+  void ClickGlobals() {
+    QTest::mouseClick(window->DSPL()->ParamBar()->BUT(5), Qt::LeftButton, {}, QPoint(20, 8));
+  }
+  // A click at (x, y) of the panel, in real events.
+  void ClickPanel(int x, int y) { QTest::mouseClick(&panel(), Qt::LeftButton, {}, QPoint(x, y)); }
+  // The instrument sends the NRPN; the receive queue applies it.
+  void InstrumentSends(int n, int v) {
+    instrument.SendRaw(Hex("B0 63") + QByteArray(1, char(n / 128)) + Hex("B0 62") + QByteArray(1, char(n % 128)) +
+                       Hex("B0 06") + QByteArray(1, char(v / 128)) + Hex("B0 26") + QByteArray(1, char(v % 128)));
+    rig.midi().service().DeliverPending();
+    MidiSetupTimers::Get().PArMIDITimerAction();
+  }
+  static const SettingControl& Control(int index) { return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)]; }
+
+  carvelle_test::EditBufferRig rig;
+  ApplicationShell shell;
+  SimulatedInstrument instrument;
+  std::unique_ptr<EditorWindow> window;
+};
+
+TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
+  ClickGlobals();
+  EXPECT_EQ(EditorLayout::State().Display_Type, kGlobalView);
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
+  ASSERT_TRUE(panel().isVisible());
+  EXPECT_EQ(panel().geometry(), QRect(EditorLayout::EditLeft(), 26, EditorLayout::EditWidth(),
+                                      EditorLayout::EditHeight()));
+  EXPECT_EQ(panel().CntNo.size(), 27u);
+
+  rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
+  EXPECT_EQ(Control(2).xCaption, "Channel 1");
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 0);
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[20], 20 % 17);
+  // The panel shows what the control shows, in its own image.
+  const SettingControl& field = Control(2);
+  EXPECT_EQ(panel().BackGround.copy(field.Left, field.Top, field.Width, field.Height), field.ImageX);
+
+  // The menu item leads to the same view.
+  ReminderAnswer answer;
+  answer.Arm(false);
+  window->ShowView(EditorWindow::kVoiceView);
+  EXPECT_EQ(answer.seen, 1);
+  QAction* item = window->Menu()->Item("mueMainSet");
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(EditorLayout::State().Display_Type, kGlobalView);
+  if (!carvelle_test::ShotsFolder().isEmpty()) panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con.png");
+}
+
+TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrumentIsOnLine) {
+  instrument.SetSilent(true);
+  ClickGlobals();
+  rig.midi().service().DeliverPending();
+  EXPECT_FALSE(panel().SettingsReceived());
+  // No control is drawn and none takes the mouse: its value would be one
+  // the instrument never sent.
+  const SettingControl& multi = Control(16);
+  const int before = multi.xValue;
+  ClickPanel(355, 116);
+  EXPECT_EQ(Control(16).xValue, before);
+  const SettingControl& field = Control(2);
+  const QRect field_rect(field.Left, field.Top, field.Width, field.Height);
+  const QImage blank = panel().BackGround.copy(field_rect);
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con_not_received.png");
+  }
+
+  // A check that finds nobody asks for nothing.
+  rig.SentSysex();
+  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  EXPECT_TRUE(rig.SentSysex().empty());
+
+  // The instrument comes on-line (its edit buffer arrives): the end of the
+  // check asks for the settings, and their arrival shows the controls.
+  instrument.SetSilent(false);
+  instrument.SendRaw(SimulatedInstrument::EditBufferDump(instrument.EditBuffer()));
+  rig.midi().service().DeliverPending();
+  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
+  rig.midi().service().DeliverPending();
+  EXPECT_TRUE(panel().SettingsReceived());
+  EXPECT_EQ(field.xCaption, "Channel 1");
+  EXPECT_EQ(panel().BackGround.copy(field_rect), field.ImageX);
+  EXPECT_NE(panel().BackGround.copy(field_rect), blank);
+  // Received once, never asked again.
+  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  EXPECT_TRUE(rig.SentSysex().empty());
+}
+
+TEST_F(GlobalView, ExchangeWithTheInstrument) {
+  ClickGlobals();
+  rig.midi().service().DeliverPending();
+  GlobalSettings::State().MAIN_PAR.fill(99);
+
+  // A dump of 40 values: no end byte stored at index 40, channel 16 followed.
+  QByteArray dump = Hex("F0 01 30 0F");
+  for (int i = 0; i < 40; ++i) dump.append(char(i == 2 ? 16 : i));
+  instrument.SendRaw(dump + Hex("F7"));
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[39], 39);
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[40], 99);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 15);
+  EXPECT_EQ(Control(2).xCaption, "Channel 16");
+
+  InstrumentSends(4122, 3);
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[20], 3);
+  EXPECT_EQ(Control(20).xCaption, "LPF Full");
+  InstrumentSends(4124, 2);
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[22], 2);
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[23], 23);
+  InstrumentSends(4123, 1);
+  EXPECT_EQ(Control(23).xCaption, "Reverse");
+  MidiSetupWindow setup;
+  setup.show();
+  InstrumentSends(4142, 0);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 0);
+  EXPECT_EQ(setup.MChannel->Cap, "All Channels");
+  EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
+}
+
+TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
+  carvelle_test::ScriptedMenus menus;
+  ClickGlobals();
+  rig.midi().service().DeliverPending();  // all values as the instrument has them
+  instrument.ClearReceived();
+  Key_Piano_Module::Keyboard().MIDI_CH = 0;
+
+  // A switch press toggles "Multi Mode" (350, 106); on its left column it
+  // is no hit.
+  const int multi = Control(16).xValue;
+  ClickPanel(350, 116);
+  EXPECT_EQ(Control(16).xValue, multi);
+  ClickPanel(355, 116);
+  EXPECT_EQ(Control(16).xValue, 1 - multi);
+
+  // A knob drag: "Coarse" (30, 60), linear, 6 pixels up.
+  const int coarse = Control(0).xValue;
+  QTest::mousePress(&panel(), Qt::LeftButton, {}, QPoint(60, 90));
+  QTest::mouseMove(&panel(), QPoint(60, 84));
+  QTest::mouseRelease(&panel(), Qt::LeftButton, {}, QPoint(60, 84));
+  EXPECT_EQ(Control(0).xValue, coarse + 6);
+
+  // A value field: "MIDI Clock Mode" (130, 148), the menu's choice.
+  menus.prefix = "Slave Thru";
+  ClickPanel(140, 156);
+  EXPECT_EQ(menus.shown, 1);
+  EXPECT_EQ(Control(3).xCaption, "Slave Thru");
+  rig.midi().service().DeliverPending();
+  EXPECT_EQ(instrument.Nrpns(), (Nrpns{{4119, 1 - multi}, {4140, coarse + 6}, {4143, 3}}));
+
+  // "MIDI Channel:" to 5: told on channel 0, then the editor sends on 4.
+  rig.midi().TakeSent();
+  menus.prefix = "Channel 5";
+  ClickPanel(340, 58);
+  EXPECT_EQ(rig.midi().TakeSent(),
+            (std::vector<QByteArray>{Hex("B0 63 20"), Hex("B0 62 2E"), Hex("B0 06 00"), Hex("B0 26 05")}));
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 4);
+  ClickPanel(355, 116);
+  EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
+
+  // While received values are applied nothing is sent.
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  ClickPanel(355, 116);
+  EXPECT_EQ(Control(16).xValue, 1 - multi);
+  EXPECT_TRUE(rig.midi().TakeSent().empty());
+}
+
+TEST_F(GlobalView, WheelActsOnTheControlUnderTheLastMouseMove) {
+  ClickGlobals();
+  rig.midi().service().DeliverPending();
+  const int fine = Control(1).xValue;
+  const QPointF over_fine(130, 90);
+  QMouseEvent move(QEvent::MouseMove, over_fine, panel().mapToGlobal(over_fine), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&panel(), &move);
+  QWheelEvent wheel(QPointF(500, 300), panel().mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&panel(), &wheel);
+  EXPECT_EQ(Control(1).xValue, fine + 1);
+}
+
+TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
+  ReminderAnswer answer;
+  ClickGlobals();
+  answer.Arm(false);
+  window->ShowView(EditorWindow::kVoiceView);
+  EXPECT_EQ(answer.seen, 1);
+  EXPECT_TRUE(answer.text.startsWith("Please use GLOBAL button  on the unit"));
+  EXPECT_FALSE(panel().isVisible());
+
+  // Between two other views: no reminder.
+  answer.Arm(false);
+  window->ShowView(1);
+  window->ShowView(EditorWindow::kVoiceView);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answer.seen, 1);
+
+  ClickGlobals();
+  answer.Arm(true);
+  window->ShowView(EditorWindow::kVoiceView);
+  EXPECT_EQ(answer.seen, 2);
+  EXPECT_TRUE(EditorLayout::State().GlbNoShow);
+  ClickGlobals();
+  answer.Arm(false);
+  window->ShowView(EditorWindow::kVoiceView);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answer.seen, 2);
+}
+
+TEST_F(GlobalView, PanelIsComposedAgainWhenTheWindowGrows) {
+  ClickGlobals();
+  const int first = panel().BackGround.width();
+  window->resize(1400, window->height());
+  EditorLayout::ResizeAll();
+  EXPECT_EQ(panel().width(), EditorLayout::EditWidth());
+  EXPECT_GT(panel().width(), first);
+  EXPECT_EQ(panel().BackGround.size(), panel().size());
+}
+
+}  // namespace

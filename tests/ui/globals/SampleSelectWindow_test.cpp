@@ -1,0 +1,163 @@
+// The sample browser, opened from an instrument display of the voice
+// editor, against a small sample list.
+#include "ui/globals/SampleSelectWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "io/ResourceFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/EditorLayout.h"
+#include "model/SessionHistory.h"
+#include "services/Additions_Module.h"
+#include "services/CurrentSamples.h"
+#include "support/EditBufferRig.h"
+#include "support/SampleLists.h"
+#include "support/TestEnvironment.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/widgets/KnobGroupCanvas.h"
+#include "ui/widgets/ProgramGridCanvas.h"
+#include "ui/widgets/TextLabel.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::SampleList;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+class SampleBrowser : public ::testing::Test {
+ protected:
+  SampleBrowser() {
+    EXPECT_TRUE(CurrentSamples::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
+    (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
+    window = std::make_unique<EditorWindow>();
+    shell.ConnectMenuRequests(*window);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
+    ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+    edit.DATA[2147] = 2;
+    edit.DATA[2148] = 1;
+    edit.DATA[2149] = 5;
+    rig.SentNrpns();
+    rig.SentSysex();
+  }
+  ~SampleBrowser() override {
+    if (SampleSelectWindow* open = SampleSelectWindow::Existing()) delete open;
+    window.reset();
+    EditorLayout::State() = EditorLayout::EditorArea{};
+  }
+  // A click on the instrument display of instrument `instrument` of `layer`.
+  void ClickDisplay(int layer, int instrument) {
+    LayerContainer* container = layer == 0 ? window->EdPA() : window->EdPB();
+    QTest::mouseClick(container->ParGroupA(instrument), Qt::LeftButton, {}, QPoint(100, 50));
+  }
+  void ClickRow(SampleSelectWindow& browser, int row) {
+    QTest::mouseClick(browser.SAMG, Qt::LeftButton, {}, QPoint(60, 22 * row + 11));
+  }
+
+  carvelle_test::EditBufferRig rig;
+  ApplicationShell shell;
+  std::unique_ptr<EditorWindow> window;
+};
+
+TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
+  ClickDisplay(1, 2);
+  SampleSelectWindow* browser = SampleSelectWindow::Existing();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_EQ(browser->windowTitle(), "Sample Select");
+  EXPECT_EQ(browser->size(), QSize(683, 458));
+  EXPECT_EQ((std::vector<int>{browser->GroupParameter(), browser->SampleParameter(), browser->CategoryParameter()}),
+            (std::vector<int>{2147, 2148, 2149}));
+  EXPECT_EQ(browser->ButGroup->Caption, "USER 2");
+  EXPECT_EQ(browser->Cat_Text->text(), "Category: 6. Drums (3)");
+  EXPECT_EQ(browser->bCat[5]->Caption, "Drums (3)");
+  EXPECT_EQ(browser->bCat[3]->Caption, "Choir (2)");
+  EXPECT_EQ(browser->bCat[0]->Caption, "Ambience (0)");
+  EXPECT_EQ(browser->SAMG->Rows, 3);
+  EXPECT_EQ(browser->SAMG->Row, -1);
+  EXPECT_EQ(browser->SamgGetCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
+  for (int knob : {2115, 2171, 2145}) EXPECT_NE(browser->InstMix->Knob(knob), nullptr) << knob;
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  // Another display does not retarget the open browser.
+  ClickDisplay(0, 1);
+  EXPECT_EQ(SampleSelectWindow::Existing(), browser);
+  EXPECT_EQ(browser->Sam_LR, 1);
+  EXPECT_EQ(browser->Sam_InsNo, 2);
+  if (!carvelle_test::ShotsFolder().isEmpty()) browser->grab().save(carvelle_test::ShotsFolder() + "/SampleWin.png");
+}
+
+TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
+  ClickDisplay(1, 2);
+  SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+  const int steps = SessionHistory::State().UNDO_PARAM.UndoCount();
+  ClickRow(browser, 2);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2148], 2);
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), steps + 1);
+
+  QTest::mouseClick(browser.bCat[3], Qt::LeftButton, {}, QPoint(45, 9));
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2148], 2);  // the sample number stays
+  EXPECT_EQ(browser.SAMG->Rows, 2);
+  EXPECT_EQ(browser.Cat_Text->text(), "Category: 4. Choir (2)");
+
+  browser.ButGroupPopMenu(3);  // "USER 3"
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2147, 3}}));
+  EXPECT_EQ(browser.ButGroup->Caption, "USER 3");
+  EXPECT_EQ(browser.SAMG->Rows, 0);
+  EXPECT_EQ(browser.bCat[5]->Caption, "Drums (0)");  // one sample reads 0
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), steps + 3);
+
+  SessionHistory::State().UNDO_PARAM.FunctionUndo();
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2147], 2);
+}
+
+TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
+  ClickDisplay(1, 2);
+  SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+  QTest::mouseClick(browser.KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
+  EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 68 F7")});
+  EXPECT_FALSE(browser.KvoReq->isEnabled());
+  EXPECT_EQ(browser.bCat[5]->Caption, "Drums");
+
+  // A damaged list announces nothing; a good one, as the main window
+  // receives it, is announced.
+  window->SaveSamples(SampleList({{{2, 5}, 7}}).chopped(2) + QByteArray("\xF7", 1));
+  EXPECT_FALSE(browser.RecCap->isVisible());
+  EXPECT_FALSE(browser.TimerRC.isActive());
+  window->SaveSamples(SampleList({{{2, 5}, 7}}));
+  EXPECT_TRUE(browser.RecCap->isVisible());
+  EXPECT_EQ(browser.RecCap->text(), "Reveived");
+  EXPECT_TRUE(browser.TimerRC.isActive());
+  EXPECT_EQ(browser.bCat[5]->Caption, "Drums (7)");
+  EXPECT_FALSE(browser.KvoReq->isEnabled());
+  browser.TimerRCAction();
+  EXPECT_FALSE(browser.RecCap->isVisible());
+  EXPECT_TRUE(browser.KvoReq->isEnabled());
+}
+
+TEST_F(SampleBrowser, DoubleClickPicksTheSampleAndCloses) {
+  ClickDisplay(1, 2);
+  SampleSelectWindow& browser = *SampleSelectWindow::Existing();
+  ClickRow(browser, 0);
+  ClickRow(browser, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(SampleSelectWindow::Existing(), nullptr);
+  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 0}}));
+  // The next opening starts afresh, its request button enabled.
+  ClickDisplay(1, 2);
+  ASSERT_NE(SampleSelectWindow::Existing(), nullptr);
+  EXPECT_TRUE(SampleSelectWindow::Existing()->KvoReq->isEnabled());
+}
+
+}  // namespace

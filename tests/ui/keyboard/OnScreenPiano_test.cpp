@@ -1,0 +1,288 @@
+// The on-screen piano and the computer keyboard in the running program,
+// over the loopback transport: opened from its menu item, played with the
+// mouse, lit by notes from the instrument and from typed keys.
+#include "ui/keyboard/OnScreenPiano.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSlider>
+#include <QTest>
+
+#include "model/Declaration_Module.h"
+#include "model/KeyState.h"
+#include "model/ParameterEdit.h"
+#include "pictures/Pictures.h"
+#include "services/App.h"
+#include "services/Key_Piano_Module.h"
+#include "services/MidiSetupTimers.h"
+#include "support/EditBufferRig.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "ui/app/ApplicationShell.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/editor/GroupPanel.h"
+#include "ui/keyboard/KeyPickerStrip.h"
+#include "ui/keyboard/PianoKeyboard.h"
+#include "ui/keyboard/SplitPointWindow.h"
+#include "ui/widgets/TextLabel.h"
+#include "ui/widgets/ValueControl.h"
+
+namespace {
+
+using carvelle_test::EditBufferRig;
+using carvelle_test::Hex;
+
+class PianoTest : public ::testing::Test {
+ protected:
+  PianoTest() {
+    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    shell.Start();
+    window = shell.MainWindow();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    window->TimerIntr().stop();
+    rig.SentControls();
+    rig.SentSysex();
+  }
+  ~PianoTest() override {
+    OnScreenPiano::Destroy();
+    carvelle::SetKeyState(nullptr);
+  }
+
+  // Opens the piano from the main window's Options menu.
+  OnScreenPiano* OpenFromMenu() {
+    window->Menu()->Item("OptionsVPiano")->trigger();
+    OnScreenPiano* piano = OnScreenPiano::Existing();
+    EXPECT_NE(piano, nullptr);
+    if (piano != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(piano));
+    }
+    rig.SentControls();
+    return piano;
+  }
+  static QPoint KeyPoint(int key) {
+    return QPoint(PianoKeyboard::kLeft(key) + (PianoKeyboard::IsBlack(key) ? 5 : 9),
+                  PianoKeyboard::IsBlack(key) ? 30 : 80);
+  }
+  std::vector<QByteArray> Controls(std::initializer_list<const char*> hex) {
+    std::vector<QByteArray> bytes;
+    for (const char* h : hex) bytes.push_back(Hex(h));
+    return bytes;
+  }
+
+  EditBufferRig rig;
+  ApplicationShell shell;
+  EditorWindow* window = nullptr;
+};
+
+TEST_F(PianoTest, OpensFromItsMenuItemAndPlaysWithTheMouse) {
+  EXPECT_EQ(OnScreenPiano::Existing(), nullptr);
+  QAction* item = window->Menu()->Item("OptionsVPiano");
+  ASSERT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->text(), "V-Piano");
+  OnScreenPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  EXPECT_EQ(OnScreenPiano::Existing(), piano);
+  EXPECT_EQ(piano->windowTitle(), "V-Piano");
+  EXPECT_EQ(piano->size(), QSize(976, 120));
+  EXPECT_EQ(piano->minimumSize(), QSize(200, 120));
+  EXPECT_EQ(piano->maximumSize(), QSize(1480, 120));
+  EXPECT_EQ(piano->LabOct->text(), " Oct + 3");
+
+  // A click on key 24 plays note 60 (C5) at the shared velocity.
+  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
+  EXPECT_EQ(rig.SentControls(), Controls({"90 3C 64", "80 3C 00"}));
+  EXPECT_EQ(piano->Stat->text(), "Play Chn: 1 Key: C5 Vel: 100");
+
+  // A drag over three keys, released together.
+  QTest::mousePress(piano->GrandP, Qt::LeftButton, {}, QPoint(5, 80));
+  QTest::mouseMove(piano->GrandP, QPoint(20, 80));
+  QTest::mouseMove(piano->GrandP, QPoint(40, 80));
+  QTest::mouseRelease(piano->GrandP, Qt::LeftButton, {}, QPoint(40, 80));
+  EXPECT_EQ(rig.SentControls(),
+            Controls({"90 24 64", "90 26 64", "90 28 64", "80 24 00", "80 26 00", "80 28 00"}));
+
+  // The pitch wheel bends while dragged and springs back to the centre.
+  ValueControl* wheel = piano->WheelC11;
+  QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(8, 40));
+  QTest::mouseMove(wheel, QPoint(8, 10));
+  QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(30, 200));
+  const std::vector<QByteArray> bends = rig.SentControls();
+  ASSERT_EQ(bends.size(), 2u);
+  EXPECT_EQ(bends[0], Hex("E0 00 7F"));
+  EXPECT_EQ(bends[1], Hex("E0 00 40"));
+  EXPECT_EQ(wheel->Value, 64);
+  EXPECT_EQ(piano->Stat->text(), "Pitch: 127");
+
+  // The modulation wheel stays where it is let go.
+  QTest::mousePress(piano->ModC11, Qt::LeftButton, {}, QPoint(8, 40));
+  QTest::mouseMove(piano->ModC11, QPoint(8, 10));
+  QTest::mouseRelease(piano->ModC11, Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(rig.SentControls(), Controls({"B0 01 7F"}));
+  EXPECT_EQ(piano->Stat->text(), "Modul: 127");
+
+  // Closing only hides; the menu item shows the same window again.
+  piano->Transp = 72;
+  piano->close();
+  EXPECT_FALSE(piano->isVisible());
+  EXPECT_EQ(OpenFromMenu(), piano);
+  EXPECT_EQ(piano->Transp, 72);
+  EXPECT_TRUE(piano->isVisible());
+  // Keys from 56 up now lie beyond note 127: silent.
+  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(56));
+  EXPECT_TRUE(rig.SentControls().empty());
+}
+
+TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
+  OnScreenPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  QTest::mouseClick(piano->MIDIbox, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(piano->Slid->isVisible());
+  EXPECT_EQ(piano->Adj, 1);
+  EXPECT_EQ(piano->Slid->maximum(), 15);
+  piano->Slid->setValue(15);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 15);
+  EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
+
+  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
+  EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 64", "8F 3C 00"}));
+  ParameterEdit::SendParamChange(1, 409, 12, 409, 50, true);
+  QByteArray sent;
+  for (const QByteArray& packet : rig.midi().TakeSent()) sent += packet;
+  EXPECT_EQ(sent, Hex("BF 63 03 BF 62 19 BF 06 00 BF 26 32"));
+
+  // The velocity slider; the label follows at the next activation too.
+  QTest::mouseClick(piano->LabVol, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(piano->Adj, 2);
+  piano->Slid->setValue(0);
+  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 0);
+  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
+  EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
+  Key_Piano_Module::Keyboard().MIDIVolume = 105;
+  piano->EventActivate();
+  EXPECT_EQ(piano->LabVol->text(), "Vel.105");
+
+  // The octave slider.
+  QTest::mouseClick(piano->LabOct, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(piano->Slid->value(), 3);
+  piano->Slid->setValue(6);
+  EXPECT_EQ(piano->Transp, 72);
+  EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
+  Key_Piano_Module::Keyboard().MIDI_CH = 0;
+}
+
+TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
+  OnScreenPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  for (int width : {piano->minimumWidth(), 600, 976, 977, piano->maximumWidth()}) {
+    SCOPED_TRACE(width);
+    piano->resize(width, piano->height());
+    ASSERT_EQ(piano->width(), width);
+    const QRect inside = piano->rect();
+    EXPECT_TRUE(inside.contains(piano->Slid->geometry())) << piano->Slid->geometry().right();
+    for (const TextLabel* label : {piano->MIDIbox, piano->LabVol, piano->LabOct}) {
+      EXPECT_TRUE(inside.contains(label->geometry()));
+    }
+  }
+}
+
+// The pixel at the middle of a white key's lower part.
+QRgb KeyPixel(PianoKeyboard* canvas, int key) {
+  return canvas->grab().toImage().pixel(PianoKeyboard::kLeft(key) + 9, 80);
+}
+
+TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
+  OnScreenPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  carvelle_test::SimulatedInstrument instrument(&rig.midi().service(),
+                                                carvelle_test::MidiTestRig::kInstrumentPort);
+  const QRgb released = KeyPixel(piano->GrandP, 24);
+  EXPECT_EQ(released, KeyCu().pixel(9, 80));
+
+  instrument.SendRaw(Hex("90 3C 64"));  // C5 from the instrument: key 24
+  rig.midi().service().DeliverPending();
+  EXPECT_TRUE(piano->GrandP->IsDown(24));
+  EXPECT_EQ(KeyPixel(piano->GrandP, 24), KeyCd().pixel(9, 80));
+
+  // Another key played with the mouse: only its own note ends.
+  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(0));
+  EXPECT_EQ(rig.SentControls(), Controls({"90 24 64", "80 24 00"}));
+  EXPECT_TRUE(piano->GrandP->IsDown(24));
+  EXPECT_EQ(KeyPixel(piano->GrandP, 24), KeyCd().pixel(9, 80));
+
+  instrument.SendRaw(Hex("90 40 64"));
+  instrument.SendRaw(Hex("90 43 64"));
+  rig.midi().service().DeliverPending();
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    piano->grab().save(carvelle_test::ShotsFolder() + "/VPiano_lit.png");
+  }
+  instrument.SendRaw(Hex("80 3C 00"));
+  instrument.SendRaw(Hex("90 40 00"));  // velocity 0 ends a note too
+  rig.midi().service().DeliverPending();
+  EXPECT_FALSE(piano->GrandP->IsDown(24));
+  EXPECT_FALSE(piano->GrandP->IsDown(28));
+  EXPECT_TRUE(piano->GrandP->IsDown(31));
+  EXPECT_EQ(KeyPixel(piano->GrandP, 24), released);
+  // Notes on another channel light nothing.
+  instrument.SendRaw(Hex("91 3E 64"));
+  rig.midi().service().DeliverPending();
+  EXPECT_FALSE(piano->GrandP->IsDown(26));
+}
+
+TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
+  OnScreenPiano* piano = OpenFromMenu();
+  ASSERT_NE(piano, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  carvelle::HeldKeys keys;
+  carvelle::SetKeyState(&keys);
+
+  keys.Set(8, true);
+  QTest::keyClick(window, Qt::Key_C);
+  QTest::keyClick(window, Qt::Key_C);  // auto-repeat
+  MidiSetupTimers::Get().TimerNoteAction();
+  EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
+  EXPECT_TRUE(piano->GrandP->IsDown(52 - 36));
+  keys.Set(8, false);
+  MidiSetupTimers::Get().TimerNoteAction();
+  EXPECT_EQ(rig.SentControls(), Controls({"80 34 64"}));
+  EXPECT_FALSE(piano->GrandP->IsDown(52 - 36));
+  EXPECT_FALSE(MidiSetupTimers::Get().TimerNote.isActive());
+
+  // "7" switches arpeggiator A, with Option too.
+  QTest::keyClick(window, Qt::Key_7);
+  QTest::keyClick(window, Qt::Key_7, Qt::AltModifier);
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{388, 1}, {388, 0}}));
+}
+
+TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
+  GroupPanel* display = nullptr;
+  for (int i = 1; i <= LayerContainer::kGroups && display == nullptr; ++i) {
+    GroupPanel* panel = window->EdPA()->ParGroupA(i);
+    if (panel != nullptr && panel->GroupType == 24) display = panel;
+  }
+  ASSERT_NE(display, nullptr);
+  display->ZoneSClick();
+  SplitPointWindow* split = SplitPointWindow::Existing();
+  ASSERT_NE(split, nullptr);
+  EXPECT_TRUE(split->isVisible());
+  EXPECT_EQ(split->pos(), window->geometry().topLeft() + QPoint(350, 200));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(split));
+
+  // A pick sets the split point; typing in the strip still plays.
+  QTest::mouseClick(split->PianoKey, Qt::LeftButton, {}, QPoint(318, 40));
+  EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{409, 60}}));
+  EXPECT_EQ(rig.SentControls().size(), 16u);  // All Notes Off first
+  QTest::keyClick(split, Qt::Key_C);
+  EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_FALSE(Declaration_Module::State().Win_split);
+  EXPECT_EQ(SplitPointWindow::Existing(), nullptr);
+}
+
+}  // namespace

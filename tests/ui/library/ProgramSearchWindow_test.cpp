@@ -1,0 +1,115 @@
+#include "ui/widgets/ProgramSearchWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "model/Declaration_Module.h"
+#include "services/CurrentProgram.h"
+#include "services/Key_Piano_Module.h"
+#include "services/NewLibrary_Module.h"
+#include "support/MidiTestRig.h"
+#include "support/ProgramBytes.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "ui/widgets/ProgramSearchCombo.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+using carvelle_test::SimulatedInstrument;
+
+void Name(int bank, int slot, const QString& name) {
+  ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+  (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot)));
+  p.SetNameA(name);
+}
+
+class ProgramSearch : public ::testing::Test {
+ protected:
+  ProgramSearch() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {
+    for (int bank = 0; bank < 12; ++bank) {
+      for (int slot = 0; slot < 128; ++slot) Name(bank, slot, QString("B%1 S%2").arg(bank).arg(slot));
+    }
+    Name(0, 4, "Warm Pad");
+    Name(2, 9, "Warm Pad");   // the same name later in bank order
+    Name(9, 0, "Add-on Only");  // Add-on banks are not searched
+    CurrentProgram::State().Cur_SBn = 5;
+    CurrentProgram::State().Cur_SPr = 77;
+    Key_Piano_Module::Keyboard().MIDI_CH = 2;
+  }
+  ~ProgramSearch() override {
+    if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
+  }
+
+  MidiTestRig rig_;
+  SimulatedInstrument instrument_;
+};
+
+TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
+  ProgramSearchWindow* search = ProgramSearchWindow::Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+  ProgramSearchCombo* box = search->SearchBox_prg;
+  EXPECT_EQ(box->count(), 1024);
+  EXPECT_EQ(box->ListUBound, 1023);
+  EXPECT_EQ(box->itemText(0), "B0 S0");
+  EXPECT_EQ(box->itemText(1023), "B7 S127");
+  EXPECT_EQ(box->FindSelected("add-on only"), -1);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);  // opening selects nothing
+  rig_.TakeSent();
+
+  QTest::keyClicks(box->lineEdit(), "wARM pAD");
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 0);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 4);
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Declaration_Module::State().PX_PROG[0][4].getData());
+  EXPECT_EQ(rig_.TakeSent(),
+            (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
+  rig_.service().DeliverPending();
+  EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 4}}));
+  EXPECT_EQ(search->STAT->text(), "U1  P5   Warm Pad");
+
+  if (!carvelle_test::ShotsFolder().isEmpty()) {
+    search->grab().save(carvelle_test::ShotsFolder() + "/program-search.png");
+  }
+
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ProgramSearchWindow::Current(), nullptr);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 4);  // the found program stays current
+}
+
+TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
+  ProgramSearchWindow* search = ProgramSearchWindow::Show();
+  EXPECT_EQ(ProgramSearchWindow::Show(), search);  // one window at a time
+  rig_.TakeSent();
+  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "Warm");
+  EXPECT_TRUE(rig_.TakeSent().empty());
+  EXPECT_EQ(search->STAT->text(), "Search for Program:");
+  QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Escape);
+  EXPECT_FALSE(search->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Name(1, 0, "Warm");
+  search = ProgramSearchWindow::Show();
+  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "warm");
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 0);
+}
+
+TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
+  ProgramSearchCombo box;
+  box.show();
+  box.PREPARESEARCH(-1, "3");
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(box.count(), 0);
+  EXPECT_EQ(box.ListUBound, -1);
+  EXPECT_TRUE(box.SearchMode.isEmpty());
+  EXPECT_EQ(box.FindSelected(""), -1);
+}
+
+}  // namespace

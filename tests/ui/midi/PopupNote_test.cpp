@@ -1,0 +1,56 @@
+#include "ui/midi/PopupNote.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "model/Command.h"
+#include "services/Key_Piano_Module.h"
+#include "support/MidiTestRig.h"
+
+namespace {
+
+TEST(PopupNote, ShowsTheLastChangeAndClosesByItsTimer) {
+  PopupNote* first = PopupNote::Get();
+  EXPECT_EQ(first->Stat->text(), "Label:");
+  EXPECT_TRUE(first->Timer1.isActive());  // running from creation
+  first->ShowText("Octave 4");
+  EXPECT_EQ(PopupNote::Get(), first);  // one pop-up while open
+  first->ShowText("Note Velocity: 100");
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->Stat->text(), "Note Velocity: 100");
+
+  QPointer<PopupNote> watch(first);
+  first->Timer1Action();  // one second later
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watch.isNull());
+  PopupNote* second = PopupNote::Get();
+  EXPECT_EQ(second->Stat->text(), "Label:");
+  second->Timer1Action();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Keys typed while the pop-up has the focus go on playing; undo stays with
+// the windows that ask for it.
+TEST(PopupNote, HandsItsKeysToTheKeyboard) {
+  carvelle_test::MidiTestRig rig;
+  std::vector<carvelle::CommandMessage> commands;
+  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { commands.push_back(message); });
+  PopupNote* pop_up = PopupNote::Get();
+  pop_up->ShowText("Octave 2");
+  QTest::keyClick(pop_up, Qt::Key_C);
+  QTest::keyClick(pop_up, Qt::Key_Z, Qt::ControlModifier);
+  std::vector<QByteArray> sent;  // note-ons (the release poll may run between)
+  for (const QByteArray& packet : rig.TakeSent()) {
+    if (static_cast<uint8_t>(packet[0]) == 0x90) sent.push_back(packet);
+  }
+  EXPECT_EQ(sent, (std::vector<QByteArray>{carvelle_test::Hex("90 34 64"), carvelle_test::Hex("90 30 64")}));
+  EXPECT_TRUE(commands.empty());  // no undo
+  carvelle::SetCommandHandler(nullptr);
+  pop_up->Timer1Action();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The effect knobs follow their effect's type and clock-sync switch.
+#include <gtest/gtest.h>
+
+#include "model/Declaration_Module.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramViews.h"
+#include "support/EditBufferRig.h"
+#include "support/ui/ParamPanels.h"
+#include "ui/widgets/param/ParameterControls.h"
+#include "ui/widgets/param/ParameterWidget.h"
+
+namespace {
+
+ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
+
+void Set(int n, int v) {
+  if (n < 2048) {
+    Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, v);
+  } else {
+    Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, v);
+  }
+}
+
+QStringList Captions(int first) {
+  return {Par(first).Caption, Par(first + 1).Caption, Par(first + 2).Caption};
+}
+
+class ParameterWidgetEffects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProgramParameters::LoadP6Parameters();
+    carvelle::ProgramViews::SetEditor(&panels_);
+    for (int n : {188, 198, 188 + 2048, 198 + 2048, 183, 193, 183 + 2048, 193 + 2048}) Set(n, 0);
+  }
+  void TearDown() override { ProgramParameters::Reset(); }
+  carvelle_test::EditBufferRig rig_;
+  carvelle_test::ParamPanels panels_;
+};
+
+TEST_F(ParameterWidgetEffects, EffectTypeNamesTheKnobsOfItsOwnEffectAndLayer) {
+  struct Case {
+    int type_parameter, first_knob, type;
+    QStringList captions;
+  };
+  const Case cases[] = {
+      {183, 185, 12, {"Time", "Tone", "eRAmt"}},
+      {183, 185, 4, {"Depth", "Rate", "PARAM3"}},
+      {183, 185, 0, {"PARAM 1", "PARAM 2", "PARAM 3"}},
+      {193, 195, 7, {"Gain", "Tone", "Level"}},
+      {193 + 2048, 195 + 2048, 8, {"Track", "Frequency", "Shape"}},
+      {183 + 2048, 185 + 2048, 13, {"Time", "Tone", "Predelay"}},
+  };
+  for (const Case& c : cases) {
+    const QStringList others = Captions(c.first_knob == 185 ? 195 : 185);
+    Set(c.type_parameter, c.type);
+    EXPECT_EQ(Captions(c.first_knob), c.captions) << c.type_parameter << " = " << c.type;
+    EXPECT_EQ(Captions(c.first_knob == 185 ? 195 : 185), others) << "the other effect keeps its";
+    EXPECT_TRUE(Par(c.first_knob).Visible);
+    EXPECT_FALSE(Par(c.first_knob + 4).Visible) << "SYNC RATE hidden";
+  }
+  // A type beyond the list gives the generic captions.
+  ParameterWidget& type = Par(183);
+  type.SetFX1(0, 14);
+  EXPECT_EQ(Captions(185), (QStringList{"PARAM 1", "PARAM 2", "PARAM 3"}));
+  // Nothing of this reaches the instrument.
+  EXPECT_TRUE(rig_.SentNrpns().empty());
+}
+
+// The delays' time can follow the clock: then SYNC RATE stands in PARAM 1's
+// place. The type change and the clock-sync change decide by the same rule,
+// in either order.
+TEST_F(ParameterWidgetEffects, SyncRateReplacesTheDelayTimeWhateverWasSetLast) {
+  struct Case {
+    int type, sync;
+    bool rate_shown;
+  };
+  const Case cases[] = {
+      {1, 1, true}, {2, 1, true}, {1, 0, false}, {2, 0, false},
+      {4, 1, false}, {3, 1, false}, {12, 1, false},
+  };
+  for (const Case& c : cases) {
+    for (bool sync_last : {false, true}) {
+      if (sync_last) {
+        Set(183, c.type);
+        Set(188, c.sync);
+      } else {
+        Set(188, c.sync);
+        Set(183, c.type);
+      }
+      EXPECT_EQ(Par(189).Visible, c.rate_shown)
+          << "type " << c.type << " sync " << c.sync << (sync_last ? ", sync set last" : "");
+      EXPECT_EQ(Par(185).Visible, !c.rate_shown);
+    }
+  }
+}
+
+TEST_F(ParameterWidgetEffects, EachLayerAndEffectFollowsItsOwnClockSync) {
+  Set(188, 0);
+  Set(188 + 2048, 1);
+  Set(183 + 2048, 1);
+  EXPECT_TRUE(Par(189 + 2048).Visible);
+  EXPECT_FALSE(Par(185 + 2048).Visible);
+  Set(183, 1);
+  EXPECT_FALSE(Par(189).Visible) << "layer A's own switch is off";
+
+  Set(198, 1);
+  Set(193, 2);
+  EXPECT_TRUE(Par(199).Visible);
+  EXPECT_FALSE(Par(195).Visible);
+  EXPECT_TRUE(Par(185).Visible) << "effect 1 is untouched";
+}
+
+TEST_F(ParameterWidgetEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
+  Set(188, 1);
+  ParameterWidget& type = Par(183);
+  type.chValue = 2;  // BBD DELAY
+  type.SendChange();
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[183], 2);
+  EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
+  EXPECT_TRUE(Par(189).Visible);
+  EXPECT_EQ(rig_.SentNrpns(), (std::vector<std::pair<int, int>>{{183, 2}}));
+}
+
+}  // namespace

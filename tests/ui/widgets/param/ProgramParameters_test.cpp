@@ -1,0 +1,403 @@
+#include "model/ProgramParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "midi/MidiConnection.h"
+#include "model/ParameterLayout.h"
+#include "services/GlobalSettings.h"
+#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/ParameterControls.h"
+
+namespace {
+
+constexpr int kB = carvelle::kLayerParameterCount;
+constexpr int kCategory = 413;
+
+class ParameterTable : public ::testing::Test {
+ protected:
+  void SetUp() override { ProgramParameters::LoadP6Parameters(); }
+
+  static const ParameterWidget& P(int n) { return *ProgramParameters::Drawn().ParV[n]; }
+  // A layer-A row that a group builder defined (the category and the
+  // name characters aside, every one of them has a group).
+  static bool Defined(int n) { return P(n).Group != 0; }
+};
+
+TEST_F(ParameterTable, BuildCreatesEveryParameterAndNoMore) {
+  for (int n = 0; n < carvelle::kParameterCount; ++n) ASSERT_NE(ProgramParameters::Drawn().ParV[n], nullptr) << n;
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[4096], nullptr);
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[4100], nullptr);
+  for (const auto& gate : ProgramParameters::Drawn().GateV) EXPECT_EQ(gate, nullptr);
+  // The build ends with the instrument's global settings.
+  ASSERT_NE(GlobalSettings::Drawn().MprV[0], nullptr);
+  EXPECT_EQ(GlobalSettings::Drawn().MprV[0]->Caption, "Coarse");
+}
+
+TEST_F(ParameterTable, DefinesExactlyTheDocumentedLayerARows) {
+  int defined = 0;
+  for (int n = 0; n < kB; ++n) defined += Defined(n) ? 1 : 0;
+  EXPECT_EQ(defined, 1049);
+  // Gaps between blocks stay empty.
+  for (int n : {8, 27, 37, 57, 59, 64, 92, 124, 129, 144, 157, 190, 191, 261, 297, 299, 361, 392,
+                410, 412, 416, 417, 438, 1207, 2047}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(P(n).Group, 0);
+    EXPECT_EQ(P(n).NRPN, 0);
+    EXPECT_TRUE(P(n).Caption.isEmpty());
+    EXPECT_FALSE(P(n).Visible);
+  }
+}
+
+// Catches transcription slips: a row typed with a wrong number or NRPN.
+TEST_F(ParameterTable, EveryDefinedRowCarriesItsOwnNumberAsNrpn) {
+  for (int n = 0; n < kB; ++n) {
+    if (!Defined(n) || n == kCategory) continue;
+    SCOPED_TRACE(n);
+    EXPECT_EQ(P(n).NRPN, n);
+    EXPECT_EQ(ProgramParameters::Table().PAMP[n], n);
+    EXPECT_EQ(ProgramParameters::Table().PAMP[n + kB], n + kB);
+    if (P(n).Group != 100) {  // name characters keep xIndex 0
+      EXPECT_EQ(P(n).xIndex, n);
+    }
+  }
+}
+
+TEST_F(ParameterTable, NoTwoDefinedRowsShareAnNrpn) {
+  std::set<int> seen;
+  for (int n = 0; n < carvelle::kParameterCount; ++n) {
+    const int layer_a = n % kB;
+    if (!Defined(layer_a) || layer_a == kCategory) continue;
+    EXPECT_TRUE(seen.insert(P(n).NRPN).second) << "NRPN " << P(n).NRPN << " at " << n;
+  }
+}
+
+TEST_F(ParameterTable, LayerBMirrorsLayerA) {
+  for (int n = 0; n < kB; ++n) {
+    SCOPED_TRACE(n);
+    const ParameterWidget& a = P(n);
+    const ParameterWidget& b = P(n + kB);
+    EXPECT_EQ(b.xIndex, a.xIndex + kB);
+    EXPECT_EQ(b.NRPN, a.NRPN + kB);
+    EXPECT_EQ(b.Group, a.Group);
+    EXPECT_EQ(b.Caption, a.Caption);
+    EXPECT_EQ(b.Left, a.Left);
+    EXPECT_EQ(b.Top, a.Top);
+    EXPECT_EQ(b.Width, a.Width);
+    EXPECT_EQ(b.Height, a.Height);
+    EXPECT_EQ(b.Min, a.Min);
+    EXPECT_EQ(b.Max, a.Max);
+    EXPECT_EQ(b.CntType, a.CntType);
+    EXPECT_EQ(b.Param, a.Param);
+    EXPECT_EQ(b.is_MSB, a.is_MSB);
+    EXPECT_EQ(b.is_LSB, a.is_LSB);
+    EXPECT_EQ(b.is_ENV, a.is_ENV);
+    // Only the definition crosses: layer B is all visible, with no caption
+    // suppression and no sequencer grid place.
+    EXPECT_TRUE(b.Visible);
+    EXPECT_FALSE(b.NoCap);
+    EXPECT_EQ(b.seq_mode, 0);
+    EXPECT_EQ(b.seq_Note, 0);
+    EXPECT_EQ(b.seq_index, 0);
+  }
+}
+
+// Catches a slip in a row's place or size: a control drawn off its panel.
+TEST_F(ParameterTable, EveryVisibleControlLiesInsideItsGroupPanel) {
+  for (int n = 0; n < carvelle::kParameterCount; ++n) {
+    const ParameterWidget& c = P(n);
+    const int layer_a = n % kB;
+    // 407..409 are drawn by the display group's panel; a negative left
+    // edge keeps a control off its panel on purpose.
+    if (!c.Visible || c.Left < 0 || (layer_a >= 407 && layer_a <= 409)) continue;
+    if (c.Group < 1 || c.Group > 24) continue;
+    SCOPED_TRACE(n);
+    ASSERT_GT(ProgramParameters::Table().GrpWidth[c.Group], 0) << "group " << c.Group;
+    EXPECT_LE(c.Left + c.Width, ProgramParameters::Table().GrpWidth[c.Group]);
+    EXPECT_LE(c.Top + c.Height, ProgramParameters::Table().GrpHeight[c.Group]);
+    EXPECT_GE(c.Top, 0);
+  }
+}
+
+TEST_F(ParameterTable, ReverseMapFixUpsAndUncarriedNumbers) {
+  struct Case {
+    int nrpn, parameter;
+  };
+  const Case cases[] = {
+      {0, 0},       {2048, 2048}, {8, 0},       {413, 0},    {2461, 0},  {142, 142},
+      {152, 152},   {1206, 1206}, {1207, 0},    {2487, 2487}, {3254, 3254}, {4095, 0},
+      {4096, 0},    {6000, 0},    {418, 418},   {2466, 2466},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nrpn);
+    EXPECT_EQ(ProgramParameters::Table().PAMP[c.nrpn], c.parameter);
+  }
+}
+
+TEST_F(ParameterTable, RowsTheBuildDefinesItself) {
+  struct Case {
+    int n;
+    const char* caption;
+    int group, min, max, nrpn, x_index;
+    bool visible;
+  };
+  const Case cases[] = {
+      {413, "Category", 101, 0, 127, 0, 413, false},
+      {2461, "Category", 101, 0, 127, 2048, 2461, true},
+      {418, "Name Char 1", 100, 20, 127, 418, 0, false},
+      {427, "Name Char 10", 100, 20, 127, 427, 0, false},
+      {437, "Name Char 20", 100, 20, 127, 437, 0, false},
+      {2466, "Name Char 1", 100, 20, 127, 2466, 2048, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(P(c.n).Caption, c.caption);
+    EXPECT_EQ(P(c.n).Group, c.group);
+    EXPECT_EQ(P(c.n).Min, c.min);
+    EXPECT_EQ(P(c.n).Max, c.max);
+    EXPECT_EQ(P(c.n).NRPN, c.nrpn);
+    EXPECT_EQ(P(c.n).xIndex, c.x_index);
+    EXPECT_EQ(P(c.n).Visible, c.visible);
+    EXPECT_EQ(P(c.n).CntType, 0);
+  }
+}
+
+TEST_F(ParameterTable, SixteenBitAndEnvelopeMarksInBothLayers) {
+  std::set<int> msb, lsb, env;
+  for (int n = 0; n < carvelle::kParameterCount; ++n) {
+    if (P(n).is_MSB) msb.insert(n);
+    if (P(n).is_LSB) lsb.insert(n);
+    if (P(n).is_ENV) env.insert(n);
+  }
+  std::set<int> want_msb, want_lsb, want_env;
+  for (int base : {0, kB}) {
+    for (int n : {7, 9, 11, 13, 15, 72, 74, 76, 78, 80}) {
+      want_msb.insert(base + n);
+      want_lsb.insert(base + n + 1);
+    }
+    for (int first : {205, 217, 229, 241}) {
+      for (int s = 0; s < 4; ++s) want_env.insert(base + first + s);
+    }
+  }
+  EXPECT_EQ(msb, want_msb);
+  EXPECT_EQ(lsb, want_lsb);
+  EXPECT_EQ(env, want_env);
+  // The low byte has no row of its own.
+  EXPECT_EQ(P(8).Group, 0);
+  EXPECT_EQ(P(2056).NRPN, 2048);
+}
+
+// One row of every group builder, field by field, plus the oddities the
+// instrument depends on (two blanks, trailing blank, shared places).
+TEST_F(ParameterTable, SpotRowsOfEveryGroup) {
+  struct Case {
+    int n;
+    const char* caption;
+    int group, left, top, width, height, min, max, kind, text;
+    bool visible;
+  };
+  const Case cases[] = {
+      {0, "FREQUENCY", 1, 448, 24, 78, 65, 0, 120, 3, 13, true},
+      {31, "XFADE  RATE", 1, 760, 96, 78, 65, 0, 127, 3, 0, true},
+      {33, "BYPASS", 1, -1000, 24, 65, 65, 0, 1, 101, 12, true},
+      {34, "GROUP", 1, -1000, 26, 100, 34, 0, 40, -1, 341, false},
+      {36, "CATEGORY", 1, -1000, 106, 100, 34, 0, 16, 0, 32, false},
+      {2082, "GROUP", 1, -1000, 26, 100, 34, 0, 40, -1, 341, true},
+      {65, "FREQUENCY", 2, 448, 24, 78, 65, 0, 120, 3, 13, true},
+      {96, "XFADE  RATE", 2, 760, 96, 78, 65, 0, 127, 3, 0, true},
+      {99, "GROUP", 2, -1000, 26, 100, 34, 0, 40, 0, 341, false},
+      {101, "CATEGORY", 2, -1000, 106, 100, 34, 0, 16, 0, 32, false},
+      {123, "BOOST", 2, 526, 96, 78, 65, 0, 3, 3, 116, true},
+      {138, "SHAPE", 3, 120, 20, 74, 70, 0, 4, 310, 0, true},
+      {161, "SLOP 1&2", 3, 452, 96, 80, 65, 0, 127, 3, 0, true},
+      {172, "CUTOFF", 4, 16, 96, 65, 65, 0, 164, 3, 0, true},
+      {2250, "ENV AMOUNT", 4, 170, 96, 81, 65, 0, 254, 3, 0, true},
+      {215, "VELOCITY", 5, 170, 67, 81, 48, 0, 1, 101, 12, true},
+      {250, "DESTINATION", 6, 60, 65, 100, 54, 0, 92, 0, 7, true},
+      {251, "DESTINATION", 7, 60, 65, 100, 54, 0, 92, 0, 7, true},
+      {182, "OFF/ON", 8, 40, 34, 58, 36, 0, 1, 101, 12, true},
+      {192, "ON/OFF", 9, 40, 34, 58, 36, 0, 1, 101, 12, true},
+      {193, "EFFECT TYPE", 9, 24, 104, 104, 40, 0, 13, 0, 430, true},
+      {199, "SYNC RATE", 9, 140, 96, 65, 65, 0, 10, 3, 85, true},
+      {254, "SHAPE", 10, 20, 24, 70, 78, 0, 4, 308, 11, true},
+      {269, "SYNC FREQ", 11, 90, 24, 82, 38, 0, 15, 0, 10, true},
+      {277, "AMOUNT", 12, 90, 96, 82, 65, 0, 254, 3, 21, true},
+      {296, "PHASE", 13, 270, 96, 82, 65, 0, 127, 3, 0, true},
+      {89, "INST 2 RATE", 14, 220, 96, 85, 65, 0, 127, 3, 0, true},
+      {386, "BPM", 15, 16, 54, 60, 65, 30, 250, 3, 6, true},
+      {387, "DIVIDE", 15, 84, 30, 138, 114, 0, 12, 309, 5, true},
+      {389, "MODE", 16, 90, 30, 80, 80, 0, 4, 305, 2, true},
+      {398, "SEQ ON/OFF", 17, 26, 32, 60, 36, 0, 1, 101, 12, true},
+      {181, "VCA LEVEL ", 18, 26, 24, 80, 65, 0, 127, 3, 0, true},
+      {407, "A-B MODE", 19, 34, 184, 220, 24, 0, 2, 65, 84, true},
+      {408, "16 VOICES", 19, 146, 210, 35, 22, 0, 2, 101, 12, true},
+      {2457, "SPLIT POINT", 20, 228, 270, 40, 20, 0, 120, 0, 83, true},
+      {373, "P. B. RANGE DN", 20, 60, 70, 90, 40, 0, 12, 0, 0, true},
+      {411, "VELOCITY CURVE", 20, -800, 96, 90, 40, 0, 5, 0, 32, true},
+      {415, "SLIDER 2", 20, 20, 24, 73, 65, 0, 127, 3, 0, true},
+      {360, "MODE", 21, 40, 103, 65, 40, 0, 16, 0, 20, true},
+      {357, "DESTINATION", 22, 598, 50, 100, 38, 0, 92, 0, 7, true},
+      {307, "SOURCE", 23, 891, 20, 100, 38, 0, 28, 0, 17, true},
+      {339, "DESTINATION", 23, 891, 58, 100, 38, 0, 92, 0, 7, true},
+      {323, "AMOUNT", 23, 909, 100, 65, 65, 0, 254, 3, 21, true},
+      {308, "SOURCE", 23, 16, 186, 100, 38, 0, 28, 0, 17, true},
+      {340, "DESTINATION", 23, 16, 224, 100, 38, 0, 92, 0, 7, true},
+      {324, "AMOUNT", 23, 34, 266, 65, 65, 0, 254, 3, 21, true},
+      {2395, "DESTINATION", 23, 891, 224, 100, 38, 0, 92, 0, 7, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const ParameterWidget& p = P(c.n);
+    EXPECT_EQ(p.Caption, c.caption);
+    EXPECT_EQ(p.Group, c.group);
+    EXPECT_EQ(p.Left, c.left);
+    EXPECT_EQ(p.Top, c.top);
+    EXPECT_EQ(p.Width, c.width);
+    EXPECT_EQ(p.Height, c.height);
+    EXPECT_EQ(p.Min, c.min);
+    EXPECT_EQ(p.Max, c.max);
+    EXPECT_EQ(p.CntType, c.kind);
+    EXPECT_EQ(p.Param, c.text);
+    EXPECT_EQ(p.Visible, c.visible);
+  }
+  EXPECT_TRUE(P(408).NoCap);
+  EXPECT_TRUE(P(409).NoCap);
+  EXPECT_FALSE(P(407).NoCap);
+}
+
+TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
+  struct Case {
+    int n;
+    const char* caption;
+    int top, mode, track, step;
+  };
+  const Case cases[] = {
+      {439, "Seq Step 1 Note 1", 40, 0, 0, 0},   {440, "Seq Step 2 Note 1", 70, 0, 0, 1},
+      {447, "Seq Step 9 Note 1", 280, 0, 0, 8},  {448, "Seq Step 10 Note 1", 310, 0, 0, 9},
+      {502, "Seq Step 64 Note 1", 1930, 0, 0, 63}, {503, "Seq Step 1 Vel 1", 40, 1, 0, 0},
+      {567, "Seq Step 1 Note 2", 40, 0, 1, 0},   {1079, "Seq Step 1 Note 6", 40, 0, 5, 0},
+      {1143, "Seq Step 1 Vel 6", 40, 1, 5, 0},   {1206, "Seq Step 64 Vel 6", 1930, 1, 5, 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const ParameterWidget& p = P(c.n);
+    EXPECT_EQ(p.Caption, c.caption);
+    EXPECT_EQ(p.Group, 29);
+    EXPECT_EQ(p.Left, 1000);
+    EXPECT_EQ(p.Top, c.top);
+    EXPECT_EQ(p.Max, 255);
+    EXPECT_EQ(p.CntType, ParameterWidget::kKindDataOnly);
+    EXPECT_EQ(p.seq_mode, c.mode);
+    EXPECT_EQ(p.seq_Note, c.track);
+    EXPECT_EQ(p.seq_index, c.step);
+  }
+  int sequencer_rows = 0;
+  for (int n = 0; n < kB; ++n) sequencer_rows += P(n).Group == 29 ? 1 : 0;
+  EXPECT_EQ(sequencer_rows, 768);
+  EXPECT_EQ(P(2487).Caption, "Seq Step 1 Note 1");
+}
+
+TEST_F(ParameterTable, GroupNamesAndStartUpLayout) {
+  EXPECT_EQ(ProgramParameters::Table().GrpName[1], "INSTRUMENT 1");
+  EXPECT_EQ(ProgramParameters::Table().GrpName[24], "LCD");
+  EXPECT_EQ(ProgramParameters::Table().GrpName[25], "SEQUENCER");
+  EXPECT_EQ(ProgramParameters::Table().GrpName[104], "LFO 1 - 4");
+  EXPECT_EQ(ProgramParameters::Table().GrpNameS[12], "LFO 3");
+  EXPECT_EQ(ProgramParameters::Table().GrpNameS[22], "CNTR");
+  EXPECT_TRUE(ProgramParameters::Table().GrpName[29].isEmpty());
+  EXPECT_EQ(ProgramParameters::Table().GrpWidth[23], 1006);
+  EXPECT_EQ(ProgramParameters::Table().GrpHeight[23], 341);
+  EXPECT_EQ(ProgramParameters::Table().GrpHeight[24], 344);
+  EXPECT_EQ(ProgramParameters::Table().GrpTop[2], 172);
+  EXPECT_EQ(ProgramParameters::Table().GrpWidth[19], 0);
+  EXPECT_EQ(ParameterLayout::State().OLED_Top, 22);
+  // The build leaves page 1 laid out.
+  EXPECT_EQ(ProgramParameters::Table().GrpLeft[1], ProgramParameters::kHiddenLeft);
+  EXPECT_EQ(ProgramParameters::Table().GrpLeft[3], 280);
+  EXPECT_EQ(ProgramParameters::Table().GrpLeft[22], 5642);
+  EXPECT_EQ(ParameterLayout::State().OLED_Left, 20);
+}
+
+TEST_F(ParameterTable, PageLayouts) {
+  constexpr int H = ProgramParameters::kHiddenLeft;
+  constexpr int kColumns[] = {1, 2, 24, 3, 18, 4, 5, 6, 7, 8, 9, 21,
+                              14, 20, 15, 16, 17, 10, 11, 12, 13, 23, 22};
+  struct Case {
+    int page;
+    int left[23];
+    int oled_left;
+  };
+  const Case cases[] = {
+      {0, {0, 0, 1006, 1286, 1286, 2012, 2012, 2738, 2738, 3464, 3827, 3464,
+           3676, 3998, 4190, 4190, 4470, 4916, 5279, 4916, 5279, 5642, 6648}, 1026},
+      {1, {H, H, 0, 280, 280, 1006, 1006, 1732, 1732, 2458, 2821, 2458,
+           2670, 2992, 3184, 3184, 3464, 3910, 4273, 3910, 4273, 4636, 5642}, 20},
+      {2, {H, H, 0, H, H, 280, 280, 1006, 1006, 1732, 2095, 1732,
+           1944, 2266, 2458, 2458, 2738, 3184, 3547, 3184, 3547, 3910, 4916}, 20},
+      {3, {H, H, 0, H, H, H, H, 280, 280, 1006, 1369, 1006,
+           1218, 1540, 1732, 1732, 2012, 2458, 2821, 2458, 2821, 3184, 4190}, 20},
+      {4, {H, H, 0, H, H, H, H, H, H, 280, 643, 280,
+           492, 814, 1006, 1006, 1286, 1732, 2095, 1732, 2095, 2458, 3464}, 20},
+      {5, {H, H, 0, H, H, H, H, H, H, H, H, H,
+           H, H, 280, 280, 560, 1006, 1369, 1006, 1369, 1732, 2738}, 20},
+      {6, {H, H, 0, H, H, H, H, H, H, H, H, H,
+           H, H, H, H, H, 280, 643, 280, 643, 1006, 2012}, 20},
+      {7, {H, H, H, H, H, H, H, H, H, H, H, H,
+           H, H, H, H, H, H, H, H, H, 0, 1006}, H},
+      {8, {H, H, 0, H, H, H, H, H, H, H, H, H,
+           H, H, H, H, H, H, H, H, H, H, 280}, 20},
+      // Past the last page only the display group remains; below the
+      // first, the layout is page 0's.
+      {9, {H, H, 0, H, H, H, H, H, H, H, H, H,
+           H, H, H, H, H, H, H, H, H, H, H}, 20},
+      {-1, {0, 0, 1006, 1286, 1286, 2012, 2012, 2738, 2738, 3464, 3827, 3464,
+            3676, 3998, 4190, 4190, 4470, 4916, 5279, 4916, 5279, 5642, 6648}, 1026},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    // Start from a different page so that nothing of the last layout stays.
+    ParameterLayout::ConstructGroupLefts(c.page == 0 ? 8 : 0);
+    ParameterLayout::ConstructGroupLefts(c.page);
+    for (int i = 0; i < 23; ++i) {
+      EXPECT_EQ(ProgramParameters::Table().GrpLeft[kColumns[i]], c.left[i]) << "group " << kColumns[i];
+    }
+    for (int g : {0, 19, 25}) EXPECT_EQ(ProgramParameters::Table().GrpLeft[g], H) << "group " << g;
+    EXPECT_EQ(ParameterLayout::State().OLED_Left, c.oled_left);
+  }
+}
+
+TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
+  ProgramParameters::Reset();
+  MidiConnection::SysexFilter(QByteArray::fromHex("B06303B06204"));
+  ProgramParameters::LoadP6Parameters();
+  // A half-received NRPN number from before the build is forgotten: the
+  // value that completes it names no parameter.
+  MidiConnection::SysexFilter(QByteArray::fromHex("B00600B02605"));
+  NrpnQueue& queue = MidiConnection::ProgramTransport().ParameterQueue();
+  ASSERT_EQ(queue.Count, 1);
+  EXPECT_EQ(queue.A[0], 255 * 128 + 255);
+  queue.Clear();
+  ParameterLayout::ConstructGroupLefts(7);
+  const auto first_pamp = ProgramParameters::Table().PAMP;
+  // What a control shows and draws does not outlive the build.
+  ParameterWidget& shown = *ProgramParameters::Drawn().ParV[172];
+  shown.xValue = 99;
+  shown.Caption = QStringLiteral("Changed");
+  shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
+  ProgramParameters::LoadP6Parameters();
+  EXPECT_EQ(ProgramParameters::Table().PAMP, first_pamp);
+  EXPECT_EQ(ProgramParameters::Table().GrpLeft[3], 280);  // page 1 again
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[386]->Min, 30);
+  const ParameterWidget& rebuilt = *ProgramParameters::Drawn().ParV[172];
+  EXPECT_EQ(rebuilt.xValue, 0);
+  EXPECT_EQ(rebuilt.Caption, ProgramParameters::Table().ParD[172].Caption);
+  EXPECT_FALSE(rebuilt.HasPicture());
+  ProgramParameters::Reset();
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[0], nullptr);
+  EXPECT_EQ(ProgramParameters::Table().PAMP[1206], 0);
+  EXPECT_TRUE(ProgramParameters::Table().GrpName[1].isEmpty());
+  EXPECT_EQ(ParameterLayout::State().OLED_Top, 10);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "ui/widgets/param/SettingControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "io/EditorPreferences.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBuffer.h"
+#include "model/MidiOutput.h"
+#include "services/GlobalSettings.h"
+#include "support/ScriptedMenus.h"
+#include "ui/widgets/param/PGlobals_Module.h"
+
+namespace {
+
+// What the settings send, and the channel they send on.
+struct SentNrpns : carvelle::MidiOutput {
+  void SendNrpn(int n, int v) override { sent.push_back({n, v, channel}); }
+  void SetSendChannel(int c) override { channel = c; }
+  int SendChannel() const override { return channel; }
+  struct Nrpn {
+    int n, v, channel;
+    bool operator==(const Nrpn&) const = default;
+  };
+  std::vector<Nrpn> sent;
+  int channel = 0;
+};
+
+class GlobalControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PGlobals_Module::ConstructMain();
+    previous_ = &carvelle::Midi();
+    carvelle::SetMidiOutput(&midi_);
+    EditorPreferences::State().Pref_Control[0] = 1;
+    EditorPreferences::State().Pref_Control[1] = 1;
+  }
+  void TearDown() override {
+    carvelle::SetMidiOutput(previous_);
+    PGlobals_Module::Reset();
+  }
+  static SettingControl& Control(int index) { return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)]; }
+  // Shows `value` as a received value would.
+  static SettingControl& Shown(int index, int value) {
+    Control(index).setValue(value, false);
+    return Control(index);
+  }
+
+  SentNrpns midi_;
+  carvelle::MidiOutput* previous_ = nullptr;
+};
+
+using Nrpn = SentNrpns::Nrpn;
+
+TEST_F(GlobalControl, ReceivedValueIsHeldToTheRangeButDescribedAsReceived) {
+  SettingControl& coarse = Shown(0, 30);
+  EXPECT_EQ(coarse.xValue, 24);
+  EXPECT_EQ(coarse.KnobIndex, 60);
+  EXPECT_EQ(coarse.xCaption, "18");
+  EXPECT_FALSE(coarse.ImageX.isNull());
+  EXPECT_TRUE(midi_.sent.empty());
+  EXPECT_EQ(Shown(20, 3).xCaption, "LPF Full");
+}
+
+TEST_F(GlobalControl, SwitchTogglesOnItsLeftColumnsOnly) {
+  SettingControl& multi = Shown(16, 0);  // "Multi Mode", NRPN 4119
+  EXPECT_FALSE(multi.MouseDown(24, 10));
+  EXPECT_EQ(multi.xValue, 1);
+  EXPECT_FALSE(multi.MouseDown(25, 10));
+  EXPECT_EQ(multi.xValue, 1);
+  EXPECT_FALSE(multi.MouseDown(0, 10));
+  EXPECT_EQ(multi.xValue, 0);
+  EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4119, 1, 0}, {4119, 0, 0}}));
+}
+
+TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
+  carvelle_test::ScriptedMenus menus;
+  menus.prefix = "Slave Thru";
+  SettingControl& clock = Shown(3, 0);  // "MIDI Clock Mode", NRPN 4143
+  EXPECT_FALSE(clock.MouseDown(50, 18));
+  EXPECT_TRUE(clock.MouseDown(50, 17));
+  clock.MouseUp(50, -5);  // above the field still counts
+  EXPECT_EQ(menus.shown, 1);
+  EXPECT_EQ(clock.xValue, 3);
+  EXPECT_EQ(clock.xCaption, "Slave Thru");
+  EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4143, 3, 0}}));
+
+  // A dismissed menu changes and sends nothing; a release below the rows
+  // opens none.
+  menus.prefix.clear();
+  menus.tag = -1;
+  EXPECT_TRUE(clock.MouseDown(50, 2));
+  clock.MouseUp(50, 2);
+  EXPECT_TRUE(clock.MouseDown(50, 2));
+  clock.MouseUp(50, 18);
+  EXPECT_EQ(menus.shown, 2);
+  EXPECT_EQ(clock.xValue, 3);
+  EXPECT_EQ(midi_.sent.size(), 1u);
+}
+
+TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
+  struct Case {
+    const char* name;
+    int mode, index, start, x, y, expected;
+  } const cases[] = {
+      {"vertical: 10 up raises 10", 1, 0, 5, 20, 10, 15},
+      {"vertical and horizontal: 5 up, 5 right", 2, 0, 5, 25, 15, 15},
+      {"vertical: beyond the top is held", 1, 0, 20, 20, -80, 24},
+      {"vertical on Fine: a pixel a step", 1, 1, 50, 20, 10, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorPreferences::State().Pref_Control[1] = c.mode;
+    SettingControl& knob = Shown(c.index, c.start);
+    ASSERT_TRUE(knob.MouseDown(20, 20));
+    knob.MouseDrag(c.x, c.y);
+    knob.MouseUp(c.x, c.y);
+    EXPECT_EQ(knob.xValue, c.expected);
+    EXPECT_FALSE(knob.DragOn);
+  }
+  // A knob whose range ends at 14 or less needs 15 pixels per step.
+  SettingControl knob;
+  knob.InitializeMe(40, 77, "Test", 0, 0, 64, 65, 0, 14, 3, 1, 4150);
+  EXPECT_EQ(knob.PixelsPerStep(), 15);
+  EXPECT_EQ(Control(0).PixelsPerStep(), 1);
+}
+
+TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
+  EditorPreferences::State().Pref_Control[1] = 0;
+  SettingControl& coarse = Shown(0, 0);
+  ASSERT_TRUE(coarse.MouseDown(32, 60));
+  coarse.MouseDrag(33, 64);  // just right of straight down: 24, but the knob is at 0
+  EXPECT_EQ(coarse.xValue, 0);
+  coarse.MouseDrag(32, 0);  // straight up: 12
+  coarse.MouseDrag(60, 40);
+  coarse.MouseDrag(33, 64);
+  EXPECT_EQ(coarse.xValue, 24);
+  coarse.MouseDrag(0, 32);  // left of the centre asks 4: the knob stays at its end
+  EXPECT_EQ(coarse.xValue, 24);
+  coarse.MouseDrag(64, 32);  // 19
+  coarse.MouseDrag(0, 32);
+  EXPECT_EQ(coarse.xValue, 4);
+}
+
+TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
+  SettingControl& fine = Shown(1, 50);  // NRPN 4141
+  EXPECT_FALSE(fine.MouseWheel(120));
+  EXPECT_EQ(fine.xValue, 51);
+  fine.MouseWheel(-120);
+  EXPECT_EQ(fine.xValue, 50);
+  EditorPreferences::State().Pref_Control[0] = -1;
+  fine.MouseWheel(120);
+  EXPECT_EQ(fine.xValue, 49);
+  fine.MouseWheel(0);
+  Shown(1, 100).MouseWheel(-120);
+  EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4141, 51, 0}, {4141, 50, 0}, {4141, 49, 0}}));
+}
+
+TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
+  carvelle_test::ScriptedMenus menus;
+  menus.prefix = "Channel 5";
+  SettingControl& channel = Shown(2, 0);
+  ASSERT_TRUE(channel.MouseDown(10, 5));
+  channel.MouseUp(10, 5);
+  EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
+  EXPECT_EQ(midi_.channel, 4);
+  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[2], 0);  // edits do not pose as received values
+
+  // While received values are applied, an edit shows and is not sent.
+  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+                                          carvelle::ChangeOrigin::kShown);
+  menus.prefix = "Channel 9";
+  ASSERT_TRUE(channel.MouseDown(10, 5));
+  channel.MouseUp(10, 5);
+  EXPECT_EQ(channel.xValue, 9);
+  EXPECT_EQ(midi_.sent.size(), 1u);
+  EXPECT_EQ(midi_.channel, 4);
+}
+
+TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
+  GlobalSettings::SendGlobalChange(1, 25, 17, 4116, 101, true);  // Alt. Tunings 0..64
+  GlobalSettings::SendGlobalChange(1, 16, 8, 4119, -3, true);
+  EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
+}
+
+TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
+  struct Case {
+    const char* name;
+    int values;
+    int channel_value;
+    int expected_channel;
+  } const cases[] = {{"40 values, channel 16", 40, 16, 15},
+                     {"40 values, all channels", 40, 0, 0},
+                     {"longer than the settings", 130, 3, 2},
+                     {"channel out of range", 40, 17, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlobalSettings::State().MAIN_PAR.fill(99);
+    midi_.channel = 7;
+    QByteArray dump("\xF0\x01\x30\x0F", 4);
+    for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
+    dump.append('\xF7');
+    GlobalSettings::MainDump(dump);
+    const int stored = std::min(c.values, 101);
+    for (int i = 0; i < 101; ++i) {
+      const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);
+      ASSERT_EQ(GlobalSettings::State().MAIN_PAR[static_cast<size_t>(i)], expected) << i;
+    }
+    EXPECT_EQ(midi_.channel, c.expected_channel);
+  }
+  EXPECT_TRUE(midi_.sent.empty());
+}
+
+}  // namespace
