@@ -36,7 +36,8 @@ void BmBreed128Children(benchmark::State& state) {
   GeneratorEngine generator;
   Parents(generator);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(generator.GeneratePx(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
+    benchmark::DoNotOptimize(
+        generator.GeneratePx(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
   }
 }
 BENCHMARK(BmBreed128Children)->Arg(GeneratorEngine::kModeMix)->Arg(GeneratorEngine::kModeMorph)

@@ -62,7 +62,9 @@ class Panels : public carvelle::EditorView {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         const GroupPanel& panel = *panels[layer][kind];
-        p.drawImage(ProgramParameters::Table().GrpLeft[kind] < 0 ? 0 : ProgramParameters::Table().GrpLeft[kind],
+        p.drawImage(ProgramParameters::Table().GrpLeft[kind] < 0
+                        ? 0
+                        : ProgramParameters::Table().GrpLeft[kind],
                     layer * 344 + ProgramParameters::Table().GrpTop[kind], panel.BUFF);
       }
     }

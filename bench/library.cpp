@@ -56,7 +56,8 @@ void BmCollectAndAtomicWrite(benchmark::State& state) {
   (void)lib.FileLoad(BigImage());
   QTemporaryDir folder;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(carvelle::SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.FileCollect()));
+    benchmark::DoNotOptimize(
+        carvelle::SafeWrite::WriteFile(folder.filePath("proxlib.ini"), lib.FileCollect()));
   }
 }
 BENCHMARK(BmCollectAndAtomicWrite)->Unit(benchmark::kMillisecond);

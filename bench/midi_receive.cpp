@@ -45,6 +45,11 @@ void BmReceiveBankOfProgramDumps(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * 128,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
-BENCHMARK(BmReceiveBankOfProgramDumps)->Arg(3)->Arg(64)->Arg(256)->Arg(4690)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmReceiveBankOfProgramDumps)
+    ->Arg(3)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(4690)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

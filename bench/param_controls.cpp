@@ -14,7 +14,8 @@
 static void BmKnobShowsValue(benchmark::State& state) {
   (void)Additions_Module::BuildKnobFilm(basicres());
   ParameterWidget knob;
-  knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0, 140);
+  knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0,
+                    140);
   QImage panel(700, 200, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   knob.GetImage(g);

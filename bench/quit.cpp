@@ -155,6 +155,9 @@ void BmQuitWithTheLibraryChanged(benchmark::State& state) {
   state.counters["x_plain"] = quit / reference;
   lib.ClearAll();
 }
-BENCHMARK(BmQuitWithTheLibraryChanged)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmQuitWithTheLibraryChanged)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,7 +48,8 @@ void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
     if (!store.PreSaveLib().ok()) state.SkipWithError("library file not written");
     TemplateStore back;
     back.InitializeMe(TemplateStore::kLayer);
-    if (!back.PreLoadLib().ok() || back.ObjCount() != 2560) state.SkipWithError("library file not read back");
+    if (!back.PreLoadLib().ok() || back.ObjCount() != 2560)
+      state.SkipWithError("library file not read back");
   }
 }
 BENCHMARK(BmTenBankLoadsSavedAndReadBack)->Unit(benchmark::kMillisecond);

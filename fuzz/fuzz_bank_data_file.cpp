@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QBuffer device;
   device.setData(text);
   device.open(QIODevice::ReadOnly);
-  const std::optional<carvelle::SavedContent::Print> print = FileLoading::ReadBankFileInSteps(device, 0, Declaration_Module::State().PX_PROG);
+  const std::optional<carvelle::SavedContent::Print> print =
+      FileLoading::ReadBankFileInSteps(device, 0, Declaration_Module::State().PX_PROG);
   const bool read_in_steps = print.has_value();
   if (read_in_steps) {
     Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)FileLoading::SortSysexFile(written);
   Check(TransferStaging::LoadSysexColection() == 0, "a written collection has messages it skips");
   for (const auto& [where, program_bytes] : expected) {
-    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(where.first)];
+    const OutgoingBank& staged =
+        *TransferStaging::State().P5_Bank[static_cast<size_t>(where.first)];
     Check(staged.PRG[static_cast<size_t>(where.second)].getData() == program_bytes,
           "a written program stages changed");
   }

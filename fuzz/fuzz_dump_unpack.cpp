@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!unpacked.isEmpty()) {
     // Packing the result again gives a dump that unpacks to the same bytes.
     const QByteArray packed = SevenBitPacking::PackData(unpacked);
-    const QByteArray again = SevenBitPacking::UnPackData(message.left(message.size() - 1 - 4683) + packed +
-                                                 QByteArray(1, '\xF7'));
+    const QByteArray again = SevenBitPacking::UnPackData(message.left(message.size() - 1 - 4683) +
+                                                         packed + QByteArray(1, '\xF7'));
     carvelle_fuzz::Check(again == unpacked, "pack then unpack lost bytes");
   }
   return 0;

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qsizetype count = end > 4 ? std::min<qsizetype>(end - 4, 101) : 0;
   for (qsizetype i = 0; i < 101; ++i) {
     const int expected = i < count ? static_cast<uint8_t>(bytes[4 + i]) : -1;
-    Check(GlobalSettings::State().MAIN_PAR[static_cast<size_t>(i)] == expected, "a value out of place");
+    Check(GlobalSettings::State().MAIN_PAR[static_cast<size_t>(i)] == expected,
+          "a value out of place");
   }
   const int channel = carvelle::Midi().SendChannel();
   Check(channel >= 0 && channel <= 15, "the channel is no channel");

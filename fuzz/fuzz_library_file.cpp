@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const carvelle::Status created = NewLibrary_Module::CreateLibrary();
   const QByteArray taken = NewLibrary_Module::State().PLIB.FileCollect();
   if (!created.ok() && !created.reason().contains("category number")) {
-    Check(!QFile::exists(FolderFiles::PreferFolder() + "proxlib.ini"), "a refused copy was left in place");
+    Check(!QFile::exists(FolderFiles::PreferFolder() + "proxlib.ini"),
+          "a refused copy was left in place");
     QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");
   }
   // The same copy read on a worker at start-up gives the same library and
@@ -79,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
   (void)NewLibrary_Module::BeginLibrary();
   NewLibrary_Module::State().PLIB.StartReading();
-  Check(NewLibrary_Module::State().PLIB.FileCollect() == taken, "the background load gave another library");
+  Check(NewLibrary_Module::State().PLIB.FileCollect() == taken,
+        "the background load gave another library");
   const carvelle::Status begun = NewLibrary_Module::State().PLIB.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
   QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   presets.SetCurPad(0);
 
   const bool accepted = presets.PadAdd(block);
-  Check(accepted == (block.size() >= PadPresetList::kRecordSize), "a block was taken or refused by its size wrongly");
+  Check(accepted == (block.size() >= PadPresetList::kRecordSize),
+        "a block was taken or refused by its size wrongly");
   if (!accepted) {
     Check(presets.Size() == 5 && presets.Cur_Pad == 0, "a short block changed the presets");
     return 0;

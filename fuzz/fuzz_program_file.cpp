@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // dump, reads back the same.
     ProgramRecord program;
     program.SetData(record);
-    for (const QByteArray& saved : {program.getData(), ProgramMessages::FormatPxProgramEdit(program)}) {
+    for (const QByteArray& saved :
+         {program.getData(), ProgramMessages::FormatPxProgramEdit(program)}) {
       QByteArray again;
       Check(FileLoading::ReadProgramFile(saved, &again).ok() && again == record,
             "a written program reads back changed");

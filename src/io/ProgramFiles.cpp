@@ -10,8 +10,9 @@
 namespace carvelle {
 
 Status SaveProgramFile(const ProgramRecord& program) {
-  return SafeWrite::WriteFile(FolderFiles::PreferFolder() + QString::fromLatin1(DataFileNames::kBasicProgram),
-                              program.getData());
+  return SafeWrite::WriteFile(
+      FolderFiles::PreferFolder() + QString::fromLatin1(DataFileNames::kBasicProgram),
+      program.getData());
 }
 
 namespace {

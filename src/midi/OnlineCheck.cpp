@@ -5,7 +5,8 @@
 namespace OnlineCheck {
 
 void OnLineTest(int expected_reply_bytes) {
-  MidiConnection::ProgramTransport().StartOnlineCheck(carvelle::ReplyTimeoutMs(expected_reply_bytes));
+  MidiConnection::ProgramTransport().StartOnlineCheck(
+      carvelle::ReplyTimeoutMs(expected_reply_bytes));
 }
 
 }  // namespace OnlineCheck

@@ -23,10 +23,13 @@ QString Labelled(const QString& mark, const QByteArray& bytes) {
   return mark + QString::number(bytes.size()) + QStringLiteral(") ") + Dump(bytes) + LineEnd();
 }
 
-bool Mapped(int nrpn) { return nrpn >= 0 && nrpn < static_cast<int>(ProgramParameters::Table().PAMP.size()); }
+bool Mapped(int nrpn) {
+  return nrpn >= 0 && nrpn < static_cast<int>(ProgramParameters::Table().PAMP.size());
+}
 
 QString MappedIndex(int nrpn) {
-  return Mapped(nrpn) ? QString::number(ProgramParameters::Table().PAMP[static_cast<size_t>(nrpn)]) : Unknown();
+  return Mapped(nrpn) ? QString::number(ProgramParameters::Table().PAMP[static_cast<size_t>(nrpn)])
+                      : Unknown();
 }
 
 QString ParameterCaption(int nrpn) {

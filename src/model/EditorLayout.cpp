@@ -36,13 +36,16 @@ void PlaceArea(EditorPart part, int inset) {
 }
 
 void PlaceLayers() {
-  if (Has(EditorPart::kLayerA)) Host()->SetBounds(EditorPart::kLayerA, EditLeft(), kStripHeight, EditWidth(), kLayerHeight);
+  if (Has(EditorPart::kLayerA))
+    Host()->SetBounds(EditorPart::kLayerA, EditLeft(), kStripHeight, EditWidth(), kLayerHeight);
   if (Has(EditorPart::kLayerB))
-    Host()->SetBounds(EditorPart::kLayerB, EditLeft(), kStripHeight + kLayerHeight, EditWidth(), kLayerHeight);
+    Host()->SetBounds(EditorPart::kLayerB, EditLeft(), kStripHeight + kLayerHeight, EditWidth(),
+                      kLayerHeight);
 }
 
 void PlaceStrip() {
-  if (Has(EditorPart::kTopStrip)) Host()->SetBounds(EditorPart::kTopStrip, EditLeft(), 0, EditWidth(), kStripHeight);
+  if (Has(EditorPart::kTopStrip))
+    Host()->SetBounds(EditorPart::kTopStrip, EditLeft(), 0, EditWidth(), kStripHeight);
 }
 
 // The genetics and morpher views differ only in their panel, its inset and

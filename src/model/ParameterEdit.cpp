@@ -57,7 +57,8 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);
   if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(1, 0, false);
 
-  const bool sync = ProgramParameters::Switches().PAR_SYNC || ProgramParameters::Switches().PadLayer_SYNC;
+  const bool sync =
+      ProgramParameters::Switches().PAR_SYNC || ProgramParameters::Switches().PadLayer_SYNC;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
     Declaration_Module::State().EVL_EDIT.SetParamChangeA(a, value);

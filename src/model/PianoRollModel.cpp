@@ -23,11 +23,17 @@ PianoRollModel::PianoRollModel() {
   ScaleVertical(2);
 }
 
-int PianoRollModel::GetDataU8(int offset) const { return Declaration_Module::State().EVL_EDIT.DATA.at(offset); }
+int PianoRollModel::GetDataU8(int offset) const {
+  return Declaration_Module::State().EVL_EDIT.DATA.at(offset);
+}
 
-int PianoRollModel::OffsetNote(int layer, int track) { return SeqStepLayout::NoteOffset(layer, track); }
+int PianoRollModel::OffsetNote(int layer, int track) {
+  return SeqStepLayout::NoteOffset(layer, track);
+}
 
-int PianoRollModel::OffsetVel(int layer, int track) { return SeqStepLayout::VelocityOffset(layer, track); }
+int PianoRollModel::OffsetVel(int layer, int track) {
+  return SeqStepLayout::VelocityOffset(layer, track);
+}
 
 int PianoRollModel::GetValueNote(int layer, int track, int step) const {
   return GetDataU8(OffsetNote(layer, track) + step) % kFlag;
@@ -41,7 +47,9 @@ int PianoRollModel::GetValueTie(int layer, int track, int step) const {
   return GetDataU8(OffsetNote(layer, track) + step) >= kFlag ? 1 : 0;
 }
 
-bool PianoRollModel::IsTie(int layer, int track, int step) const { return GetValueTie(layer, track, step) > 0; }
+bool PianoRollModel::IsTie(int layer, int track, int step) const {
+  return GetValueTie(layer, track, step) > 0;
+}
 
 int PianoRollModel::GetNoteLength(int layer, int track, int step) const {
   int count = 0;

@@ -22,13 +22,17 @@ bool ValidValue(int value) { return value >= 0 && value <= kValueMask; }
 
 }  // namespace
 
-int PolySequencer::Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)); }
+int PolySequencer::Byte(int offset) {
+  return Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset));
+}
 
 void PolySequencer::Store(int offset, int value) {
   Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)) = static_cast<uint8_t>(value & 0xFF);
 }
 
-void PolySequencer::Send(int offset) { ParameterEdit::SendParamChange(1, offset, 0, offset, Byte(offset), true); }
+void PolySequencer::Send(int offset) {
+  ParameterEdit::SendParamChange(1, offset, 0, offset, Byte(offset), true);
+}
 
 int PolySequencer::OffsetNote(int layer, int track) { return NoteOffset(layer, track); }
 
@@ -62,7 +66,9 @@ int PolySequencer::GetValueTie(int layer, int track, int step) const {
   return Byte(OffsetNote(layer, track) + step) >= kTieBit ? 1 : 0;
 }
 
-bool PolySequencer::IsTie(int layer, int track, int step) const { return GetValueTie(layer, track, step) > 0; }
+bool PolySequencer::IsTie(int layer, int track, int step) const {
+  return GetValueTie(layer, track, step) > 0;
+}
 
 void PolySequencer::SetValueTie(int layer, int track, int step, int tie) {
   const int note = GetValueNote(layer, track, step);
@@ -119,7 +125,9 @@ void PolySequencer::SendSequencerDeleteNote(int layer, int track, int step, int 
   SendSequencerVelocity(layer, track, step, velocity);
 }
 
-void PolySequencer::NoteXDelete(int layer, int track, int step) { SendSequencerDeleteNote(layer, track, step, 0); }
+void PolySequencer::NoteXDelete(int layer, int track, int step) {
+  SendSequencerDeleteNote(layer, track, step, 0);
+}
 
 void PolySequencer::SendSequencerTie(int layer, int track, int step, int tie) {
   SetValueTie(layer, track, step, tie);
@@ -141,7 +149,8 @@ void PolySequencer::SendSequencerLength(int layer, int lastStep) {
     Store(first + step, lastStep >= step ? velocity + kLengthFlag : velocity);
     Send(first + step);
   }
-  if (PianoRollModel* drawing = SeqX_Module::State().SEQ_EDIT.get()) (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
+  if (PianoRollModel* drawing = SeqX_Module::State().SEQ_EDIT.get())
+    (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
 }
 
 void PolySequencer::NoteXCreate(int layer, int track, int step, int note) {
@@ -314,7 +323,8 @@ void PolySequencer::PsApplyShiftRight(int layer, int track) {
 }
 
 void PolySequencer::PsApplyResetTrack(int layer, int track) {
-  if (PianoRollModel* drawing = SeqX_Module::State().SEQ_EDIT.get()) drawing->FunResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+  if (PianoRollModel* drawing = SeqX_Module::State().SEQ_EDIT.get())
+    drawing->FunResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 
 QByteArray PolySequencer::PsCopyFromTrack(int layer, int track) const {

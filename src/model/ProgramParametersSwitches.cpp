@@ -31,7 +31,8 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
     SetArpOnOff(1, 0, true);
   }
   for (int layer : {0, 1}) {
-    if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup)) panel->SeqPolyButSet(state);
+    if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup))
+      panel->SeqPolyButSet(state);
   }
   Declaration_Module::State().EVL_EDIT.SequencerState = state;
   if (state != 0) {

@@ -185,8 +185,12 @@ int ProgramRecord::getClockDivider(int layer) const {
 
 // Text readers.
 
-QString ProgramRecord::ArpTempo() const { return QString::number(DATA[kBpm]) + QStringLiteral(" BPM"); }
-QString ProgramRecord::IsBpm() const { return QStringLiteral("BPM ") + QString::number(DATA[kBpm]); }
+QString ProgramRecord::ArpTempo() const {
+  return QString::number(DATA[kBpm]) + QStringLiteral(" BPM");
+}
+QString ProgramRecord::IsBpm() const {
+  return QStringLiteral("BPM ") + QString::number(DATA[kBpm]);
+}
 
 QString ProgramRecord::PropAb() const {
   const size_t mode = DATA[kAbMode];

@@ -24,7 +24,9 @@ constexpr int kFirstEnvelopeStage = 205;
 constexpr int kFirstLfoSync = 255;
 constexpr int kLfoStride = 12;  // LFO k's numbers = LFO 1's + 12 (k - 1)
 
-const carvelle::ParamDef& Def(int n) { return ProgramParameters::Table().ParD[static_cast<size_t>(n)]; }
+const carvelle::ParamDef& Def(int n) {
+  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+}
 
 int GroupOf(int n) { return Def(n).Group; }
 
@@ -82,7 +84,8 @@ void ProgramRecord::SetParamChange(int layer, int n, int v) {
     return;
   }
   // Switching an arpeggiator on switches the sequencer off.
-  if (local == carvelle::kArpSwitchByte && v >= 1) ProgramParameters::SetSequencerOnOff(0, 0, false);
+  if (local == carvelle::kArpSwitchByte && v >= 1)
+    ProgramParameters::SetSequencerOnOff(0, 0, false);
   SetControl(n, v);
   if (group >= 1 && group <= 23) {
     if (auto* panel = Panel(layer, group)) panel->ParSetValue(n, v, true);
@@ -235,7 +238,8 @@ void ProgramRecord::Display_Sound() {
     ProgramParameters::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
   }
   if (auto* editor = carvelle::ProgramViews::Editor()) editor->VoiceDisplay();
-  if (auto* sequencer = carvelle::ProgramViews::SequencerWindow()) sequencer->SequencerSetValueAll();
+  if (auto* sequencer = carvelle::ProgramViews::SequencerWindow())
+    sequencer->SequencerSetValueAll();
   for (int k = 0; k < carvelle::kTemplateKinds; ++k) {
     const auto kind = static_cast<carvelle::TemplateKind>(k);
     if (auto* window = carvelle::ProgramViews::TemplateWindow(kind)) window->UpdateControls();

@@ -218,7 +218,8 @@ void ProgramRecord::RowDrawNn(bool selected, int bank, int program, QPainter& g,
                             row);
 }
 
-void ProgramRecord::RowDrawNcat(bool selected, int bank, int program, QPainter& g, QSize row) const {
+void ProgramRecord::RowDrawNcat(bool selected, int bank, int program, QPainter& g,
+                                QSize row) const {
   carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kNameAndCategory, selected,
                             BankLabels(*this, bank, program, 0), g, row);
 }
@@ -229,8 +230,9 @@ void ProgramRecord::RowDrawExp(bool selected, int bank, int program, QPainter& g
                             BankLabels(*this, bank, program, right_margin), g, row);
 }
 
-carvelle::DrawnTexts carvelle::BankRowTexts(const ProgramRecord& program, RowStyle style, bool selected, int bank,
-                                            int slot, QSize row, int right_margin) {
+carvelle::DrawnTexts carvelle::BankRowTexts(const ProgramRecord& program, RowStyle style,
+                                            bool selected, int bank, int slot, QSize row,
+                                            int right_margin) {
   return ProgramRowTexts(program.DATA, style, selected, BankLabels(program, bank, slot, right_margin), row);
 }
 

@@ -50,7 +50,9 @@ bool LayerFilterKeeps(int layer, int n) {
   return layer < 1 && group == kGroupNameChars;
 }
 
-const QString& GroupName(int group) { return ProgramParameters::Table().GrpName[static_cast<size_t>(group)]; }
+const QString& GroupName(int group) {
+  return ProgramParameters::Table().GrpName[static_cast<size_t>(group)];
+}
 
 }  // namespace
 
@@ -103,7 +105,8 @@ void ProgramRecord::FunSetLayer(int layer, int source_layer, const ProgramRecord
   }
 }
 
-void ProgramRecord::FunSetGroup(int layer, int source_layer, int group, const ProgramRecord& source) {
+void ProgramRecord::FunSetGroup(int layer, int source_layer, int group,
+                                const ProgramRecord& source) {
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   auto move = [&](int n) {
@@ -271,7 +274,8 @@ void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) 
   paste.SetEnabled(slot >= 0 && slot < static_cast<int>(EditorLayout::State().GroupCopy.size()) &&
                    EditorLayout::State().GroupCopy[static_cast<size_t>(slot)].has_value());
   menu.AddSeparator();
-  menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync).SetChecked(ProgramParameters::Switches().PAR_SYNC);
+  menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync)
+      .SetChecked(ProgramParameters::Switches().PAR_SYNC);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
       Group_Copy(layer, group);

@@ -22,7 +22,7 @@ DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool
 
 // The texts of `program`'s row in a bank list (ProgramRecord::RowDrawNn,
 // _ncat and _exp); a bank below 0 shows no number.
-DrawnTexts BankRowTexts(const ProgramRecord& program, RowStyle style, bool selected, int bank, int slot, QSize row,
-                        int right_margin = 0);
+DrawnTexts BankRowTexts(const ProgramRecord& program, RowStyle style, bool selected, int bank,
+                        int slot, QSize row, int right_margin = 0);
 
 }  // namespace carvelle

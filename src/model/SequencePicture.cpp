@@ -31,7 +31,8 @@ int RowY(int note) { return SequencePicture::kNoteHeight * (127 - note); }
 // The note rows and step lines under every surface: the same for both
 // layers, drawn once and shared.
 QImage MakeGround() {
-  QImage image(SequencePicture::kWidth, SequencePicture::kHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage image(SequencePicture::kWidth, SequencePicture::kHeight,
+               QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   for (int note = 0; note < 128; ++note) {
     p.fillRect(0, RowY(note), SequencePicture::kWidth, SequencePicture::kNoteHeight,
@@ -39,14 +40,16 @@ QImage MakeGround() {
   }
   p.setPen(QColor::fromRgb(kGrid));
   for (int step = 0; step < 64; ++step) {
-    p.drawLine(SequencePicture::kStepWidth * step, 0, SequencePicture::kStepWidth * step, SequencePicture::kHeight);
+    p.drawLine(SequencePicture::kStepWidth * step, 0, SequencePicture::kStepWidth * step,
+               SequencePicture::kHeight);
   }
   return image;
 }
 
 // The shade over the steps after the last one, shared the same way.
 QImage MakeShade() {
-  QImage image(SequencePicture::kStepWidth, SequencePicture::kHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage image(SequencePicture::kStepWidth, SequencePicture::kHeight,
+               QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor(0, 0, 0, kShadeAlpha));
   return image;
 }
@@ -88,7 +91,8 @@ void NoteSmClass::setNote(PianoRollModel& model) {
   if (STP > last) return;
   if (model.IsTie(LAYER, TRACK, STP)) return;  // drawn as part of the bar before it
   uWIDTH = 1;
-  if (STP < 63 && model.IsTie(LAYER, TRACK, STP + 1)) uWIDTH += model.GetNoteLength(LAYER, TRACK, STP);
+  if (STP < 63 && model.IsTie(LAYER, TRACK, STP + 1))
+    uWIDTH += model.GetNoteLength(LAYER, TRACK, STP);
   noteValue = model.GetValueNote(LAYER, TRACK, STP);
   Velocity = model.GetValueVel(LAYER, TRACK, STP);
   ON = Velocity > 0;
@@ -97,8 +101,9 @@ void NoteSmClass::setNote(PianoRollModel& model) {
 void NoteSmClass::DrawMeSm(QPainter& g, const PianoRollModel& model) {
   if (!ON) return;
   noteValue = model.GetValueNote(LAYER, TRACK, STP);
-  g.fillRect(SequencePicture::kStepWidth * STP, RowY(noteValue), SequencePicture::kStepWidth * uWIDTH,
-             SequencePicture::kNoteHeight, QColor::fromRgb(kBar));
+  g.fillRect(SequencePicture::kStepWidth * STP, RowY(noteValue),
+             SequencePicture::kStepWidth * uWIDTH, SequencePicture::kNoteHeight,
+             QColor::fromRgb(kBar));
 }
 
 SequencePicture::SequencePicture(PianoRollModel& model, int layer)

@@ -143,8 +143,8 @@ QStringList App::RemoveSaveLeftovers() {
   const QDateTime start = QDateTime::currentDateTimeUtc();
   QStringList removed = carvelle::SafeWrite::RemoveLeftovers(FolderFiles::AppAppPath(),
                                                              names::SettingsFolderFiles(), start);
-  removed << carvelle::SafeWrite::RemoveLeftovers(FolderFiles::PreferFolder(), names::DataFolderFiles(),
-                                                  start);
+  removed << carvelle::SafeWrite::RemoveLeftovers(FolderFiles::PreferFolder(),
+                                                  names::DataFolderFiles(), start);
   return removed;
 }
 

@@ -79,8 +79,8 @@ void TransmitSession::SetView(TransmitView* view) { view_.Set(view); }
 
 TransmitView& TransmitSession::View() { return view_.Or<NoTransmitView>(); }
 
-void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources, std::vector<int> destinations,
-                                  bool flag) {
+void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
+                                  std::vector<int> destinations, bool flag) {
   (void)flag;
   const bool writable = std::all_of(destinations.begin(), destinations.end(),
                                     [](int bank) { return bank >= 0 && bank <= kLastWritableBank; });
@@ -156,7 +156,9 @@ void TransmitSession::TimerCloseTAction() {
   CloseNow();
 }
 
-void TransmitSession::TmValueChanged(int value) { View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value)); }
+void TransmitSession::TmValueChanged(int value) {
+  View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value));
+}
 
 void TransmitSession::EventOpen() {
   View().SetSpoolPeriod(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));

@@ -28,11 +28,21 @@ void Request(bool& job, const char* action) {
 
 }  // namespace
 
-void ReqDumpToCOPY() { Request(Jobs().WRITE_ADD_toCOPY, "Copying the instrument's current program"); }
-void ReqDumpToLIB() { Request(Jobs().WRITE_ADD_toLIB, "Adding the instrument's current program to the library"); }
-void ReqDumpToPHAN() { Request(Jobs().WRITE_ADD_toPHAN, "Adding the instrument's current program to the phantom bank"); }
-void ReqDumpToSAVE() { Request(Jobs().WRITE_ADD_toSAVE, "Saving the instrument's current program"); }
-void ReqDumpToWRITE() { Request(Jobs().WRITE_ADD_toWRITE, "Writing the current program into the instrument"); }
+void ReqDumpToCOPY() {
+  Request(Jobs().WRITE_ADD_toCOPY, "Copying the instrument's current program");
+}
+void ReqDumpToLIB() {
+  Request(Jobs().WRITE_ADD_toLIB, "Adding the instrument's current program to the library");
+}
+void ReqDumpToPHAN() {
+  Request(Jobs().WRITE_ADD_toPHAN, "Adding the instrument's current program to the phantom bank");
+}
+void ReqDumpToSAVE() {
+  Request(Jobs().WRITE_ADD_toSAVE, "Saving the instrument's current program");
+}
+void ReqDumpToWRITE() {
+  Request(Jobs().WRITE_ADD_toWRITE, "Writing the current program into the instrument");
+}
 
 void StartAnswerTimer() {
   if (const auto& start = S().start) start();

@@ -29,14 +29,18 @@ bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
 }
 
 void EditBufferTarget::SetParamChangeA(int index, int value) {
-  if (index >= 0 && index < kLayerSize) Declaration_Module::State().EVL_EDIT.SetParamChangeA(index, value);
+  if (index >= 0 && index < kLayerSize)
+    Declaration_Module::State().EVL_EDIT.SetParamChangeA(index, value);
 }
 
 void EditBufferTarget::SetParamChangeB(int index, int value) {
-  if (index >= kLayerSize && index < kProgramSize) Declaration_Module::State().EVL_EDIT.SetParamChangeB(index, value);
+  if (index >= kLayerSize && index < kProgramSize)
+    Declaration_Module::State().EVL_EDIT.SetParamChangeB(index, value);
 }
 
-void EditBufferTarget::SetCurrentLayer(int layer) { ProgramParameters::SetCurrentLayer(layer, false); }
+void EditBufferTarget::SetCurrentLayer(int layer) {
+  ProgramParameters::SetCurrentLayer(layer, false);
+}
 
 void EditBufferTarget::SetSequencerOnOff(int layer, bool on) {
   ProgramParameters::SetSequencerOnOff(layer, on ? 1 : 0, false);
@@ -53,7 +57,8 @@ void EditBufferTarget::MainParameter(int n, int v) {
 void EditBufferTarget::LoadStoredProgram(int bank, int program) {
   if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
   ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
-  const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& stored =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
   edit.CopyFrom(stored);
   edit.Display_Sound();
@@ -61,6 +66,8 @@ void EditBufferTarget::LoadStoredProgram(int bank, int program) {
 
 EditBufferTarget& EditBufferTarget::Default() { return SessionState::Of<EditBufferTarget>(); }
 
-void ConnectEditBuffer() { MidiSetupTimers::Get().SetReceivedChangeTarget(&EditBufferTarget::Default()); }
+void ConnectEditBuffer() {
+  MidiSetupTimers::Get().SetReceivedChangeTarget(&EditBufferTarget::Default());
+}
 
 }  // namespace carvelle

@@ -96,7 +96,8 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
     return carvelle::Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
   }
   std::array<QByteArray, 128> programs;
-  if (const carvelle::Status read = FileLoading::ReadBankFile(bytes, &programs); !read.ok()) return read;
+  if (const carvelle::Status read = FileLoading::ReadBankFile(bytes, &programs); !read.ok())
+    return read;
   auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);

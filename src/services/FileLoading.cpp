@@ -502,7 +502,8 @@ QStringList WaitForBankFiles() {
 
 QStringList PreLoadBankFiles() {
   EndBankFiles();
-  StoredFileReads reads = ReadStoredFiles(FolderFiles::PreferFolder(), Declaration_Module::State().PX_PROG);
+  StoredFileReads reads =
+      ReadStoredFiles(FolderFiles::PreferFolder(), Declaration_Module::State().PX_PROG);
   return TakeStoredFiles(reads);
 }
 

@@ -247,7 +247,9 @@ constexpr int kNameGroup = 100;
 constexpr int kMorphDivisor = 127;  // breeding's Morph: child 127 is the second parent
 constexpr int kLastStep = 100;      // morph series steps 0..100
 
-const carvelle::ParamDef& Def(int n) { return ProgramParameters::Table().ParD[static_cast<size_t>(n)]; }
+const carvelle::ParamDef& Def(int n) {
+  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+}
 
 // Held within the parameter's range: first down to Max, then up to Min.
 int64_t Clamp(int64_t v, int n) {
@@ -472,7 +474,9 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
     int groups[4];
     bool amounts_only;
   };
-  auto name = [](int group) { return ProgramParameters::Table().GrpName[static_cast<size_t>(group)]; };
+  auto name = [](int group) {
+    return ProgramParameters::Table().GrpName[static_cast<size_t>(group)];
+  };
   const Submenu submenus[] = {
       {QStringLiteral("INSTRUMENT"), {1, 2, -1, -1}, false},
       {QStringLiteral("OSCILLATORS"), {3, -1, -1, -1}, false},

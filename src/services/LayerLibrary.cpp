@@ -44,7 +44,8 @@ MenuItem CategoryMenu() {
 bool ImportLayer(const Entry& entry, int from_layer, int to_layer) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return false;
-  const ProgramRecord& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& source =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   Declaration_Module::State().EVL_EDIT.ImportLayerFromProgram(to_layer, from_layer, source, true);
   return true;
 }

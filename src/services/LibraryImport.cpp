@@ -43,7 +43,8 @@ void ShowCategoriesAndBank() {
 qsizetype RecordBytes() {
   qsizetype bytes = 0;
   for (int category = 0; category < ProgramLibrary::kCategories; ++category) {
-    bytes += qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * ProgramLibrary::ItemSize;
+    bytes +=
+        qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * ProgramLibrary::ItemSize;
   }
   return bytes;
 }
@@ -153,8 +154,8 @@ carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
   using namespace FileTypes;
   QByteArray data;
   const carvelle::Status read = FileCommands::FileLoadAs(
-      ProgramsTitle(), Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}), QString(),
-      &data);
+      ProgramsTitle(), Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}),
+      QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();

@@ -43,7 +43,8 @@ using carvelle::kNrpnIgnored;
 
 MidiSetupTimers& MidiSetupTimers::Get() {
   Instance& instance = S();
-  if (instance.g_instance == nullptr) instance.g_instance = new MidiSetupTimers(QCoreApplication::instance());
+  if (instance.g_instance == nullptr)
+    instance.g_instance = new MidiSetupTimers(QCoreApplication::instance());
   return *instance.g_instance;
 }
 
@@ -72,20 +73,23 @@ bool MidiSetupTimers::InstrumentAnswers() {
   // A check under way counts the instrument off line until it answers; the
   // setup's status keeps the last probe's outcome meanwhile.
   const MidiSetupTimers* io = Existing();
-  return MidiConnection::ProgramTransport().instrument_online() || (io != nullptr && io->StatusState() == Status::kOnLine);
+  return MidiConnection::ProgramTransport().instrument_online() ||
+         (io != nullptr && io->StatusState() == Status::kOnLine);
 }
 
 void MidiSetupTimers::Poll() {
   Get().SetOffLine();
   OnlineCheck::OnLineTest();
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn,
+                               CurrentProgram::State().Cur_SPr);
 }
 
 void MidiSetupTimers::ShowMidiSetup() {
   if (carvelle::MidiSetupView* view = Get().View()) view->ShowSetup();
 }
 
-MidiSetupTimers::MidiSetupTimers(QObject* parent) : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
+MidiSetupTimers::MidiSetupTimers(QObject* parent)
+    : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
   PArMIDITimer.setInterval(10);
   PArMIDITimer.setSingleShot(true);
   SearchForIF.setInterval(1000);

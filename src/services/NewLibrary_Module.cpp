@@ -33,7 +33,8 @@ constexpr int kProgramRequest = 5;
 
 void EmptyLibrary() {
   State().PLIB.ClearAll();
-  for (int i = 0; i < ProgramLibrary::kCategories; ++i) State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
+  for (int i = 0; i < ProgramLibrary::kCategories; ++i)
+    State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
   State().PLIB.Current_Cat = 0;
   State().PLIB.COPY.clear();
   State().PLIB.DRAG.clear();

@@ -73,7 +73,8 @@ void ChangeListViewMode(int mode);
 // when it has closed. The bank is the one the user acted on, never read
 // from the current bank later. Defined in ProgramLibraryWrites.cpp.
 //   The clipboard, entry k into slot first + k, slots first..last.
-void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2);
+void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
+                           const QString& line2);
 //   Library entries indices[k] of `category` into slot first + k.
 void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                               const QString& line2, const std::vector<int>& indices);

@@ -47,15 +47,17 @@ std::vector<OutgoingBank> StagedBanks(const std::vector<int>& banks) {
 
 OutgoingBank::OutgoingBank(int bank) : PRG(kPrograms), BankIndex(bank) {}
 
-QString OutgoingBank::GetProgFormat(int slot) const { return Declaration_Module::FormatPrg(BankIndex, slot); }
+QString OutgoingBank::GetProgFormat(int slot) const {
+  return Declaration_Module::FormatPrg(BankIndex, slot);
+}
 
 void OutgoingBank::SendBank(int destination, bool flag) {
   send_To_Bank = destination;
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {*this}, {destination}, flag);
 }
 
-void OutgoingBank::SendSelected(const std::vector<int>& sources, const std::vector<int>& destinations,
-                              bool flag) {
+void OutgoingBank::SendSelected(const std::vector<int>& sources,
+                                const std::vector<int>& destinations, bool flag) {
   assert(sources.size() == destinations.size());
   if (!sources.empty()) send_To_Bank = sources.front();
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kSelected, StagedBanks(sources),

@@ -57,7 +57,8 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int bank = selector->Bank();
   const int program = selector->Program();
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
-  const ProgramRecord& source = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& source =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
@@ -90,7 +91,8 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   ArmSend();
 }
 
-void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer, const ProgramRecord& program) {
+void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
+                                      const ProgramRecord& program) {
   if (group != 0) {
     Declaration_Module::State().EVL_EDIT.FunSetGroup(layer, from_layer, group, program);
   } else {
@@ -120,7 +122,8 @@ int PatchMakerRules::PopulateCatMenu() {
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return QString();
-  const ProgramRecord& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& p =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   switch (column) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");

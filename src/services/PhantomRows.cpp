@@ -99,7 +99,8 @@ qint64 FirstMarker(QIODevice& device) {
 
 // The factory programs of the shipped data, cut out once.
 struct FactoryPrograms {
-  QByteArray payload = FileLoading::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
+  QByteArray payload =
+      FileLoading::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
 };
 
 const QByteArray& FactoryPayload() { return carvelle::SessionState::Of<FactoryPrograms>().payload; }
@@ -209,8 +210,9 @@ carvelle::Status PhantomRows::ReadCollection(QIODevice& device,
   return Status::Ok();
 }
 
-carvelle::Status PhantomRows::ReadCollectionFile(const QString& path, const std::vector<PhantomBank>& old_banks,
-                                                  std::vector<PhantomBank>* banks) {
+carvelle::Status PhantomRows::ReadCollectionFile(const QString& path,
+                                                 const std::vector<PhantomBank>& old_banks,
+                                                 std::vector<PhantomBank>* banks) {
   QFile file(path);
   const carvelle::Status status = file.open(QIODevice::ReadOnly)
                                       ? ReadCollection(file, old_banks, banks)
@@ -263,7 +265,8 @@ PhantomRows::StartRead PhantomRows::ReadAtStart(const QString& path) {
 void PhantomRows::BeginStartUp() {
   EndStartRead();
   try {
-    start_read_ = std::async(std::launch::async, [path = PathPhantomData()] { return ReadAtStart(path); });
+    start_read_ =
+        std::async(std::launch::async, [path = PathPhantomData()] { return ReadAtStart(path); });
   } catch (const std::system_error&) {
     // No thread to be had: StartUp reads the file itself.
   }
@@ -371,8 +374,8 @@ void PhantomRows::ExeRenamePhantomBank(int row) {
 }
 
 bool PhantomRows::SaveThroughDialog() {
-  const QString path =
-      PhantomFiles::DialogSave(QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
+  const QString path = PhantomFiles::DialogSave(QStringLiteral("Save Program Banks Collection"),
+                                                CollectionFilter(), "");
   if (path.isEmpty()) return false;
   const carvelle::Status status = PreSavePhantom(path);
   if (!status.ok()) Tell(status.reason());
@@ -385,8 +388,8 @@ void PhantomRows::FileSaveSet() {
 
 void PhantomRows::MenuFileLoadBankCollectionFile() {
   if (!ACTIVE) return;
-  const QString path =
-      PhantomFiles::DialogLoad(QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
+  const QString path = PhantomFiles::DialogLoad(QStringLiteral("Load Program Banks Collection"),
+                                                CollectionFilter(), "");
   if (path.isEmpty()) return;
   const carvelle::Status status = PreLoadPhantom(path);
   if (!status.ok()) {
@@ -784,7 +787,8 @@ carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
   for (int k = 0; k < kPrograms; ++k) {
     auto* program =
         reinterpret_cast<uint8_t*>(bank.data()) + static_cast<qsizetype>(k) * kProgramBytes;
-    if (!SevenBitPacking::UnPackInto(message(k), std::span<uint8_t, kProgramBytes>(program, kProgramBytes)))
+    if (!SevenBitPacking::UnPackInto(message(k),
+                                     std::span<uint8_t, kProgramBytes>(program, kProgramBytes)))
       return refused(k, Status::Ok());
   }
   return AddBank(bank, name) ? Status::Ok()

@@ -47,7 +47,8 @@ void ProgramLibrary::CopyAddPrograms(const std::vector<ProgramRecord>& programs,
   COPY.insert(COPY.end(), programs.begin(), programs.end());
 }
 
-void ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int>& rows, int category, bool restart) {
+void ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int>& rows, int category,
+                                            bool restart) {
   if (restart) COPY.clear();
   for (const int row : rows) {
     ProgramRecord program;

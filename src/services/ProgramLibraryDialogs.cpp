@@ -19,7 +19,8 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(const QString& suggested_name
   const QString title = QString("Save %1 Program Library").arg(NewLibrary_Module::SYNTH_NAME);
   const carvelle::Status saved =
       FileCommands::FileSaveAs(image, title, FileTypes::P6Library().Filter(), suggested_name);
-  if (saved.ok() && written) *written = !FileCommands::State().FILEMAN_FileName.isEmpty();  // empty: cancelled
+  if (saved.ok() && written)
+    *written = !FileCommands::State().FILEMAN_FileName.isEmpty();  // empty: cancelled
   return saved;
 }
 

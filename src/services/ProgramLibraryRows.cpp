@@ -23,8 +23,8 @@ std::span<const uint8_t> ProgramLibrary::RecordView(int category, int index) con
   return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record->constData()), ItemSize);
 }
 
-void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int category, int index, QPainter& g,
-                             QSize row) {
+void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int category, int index,
+                              QPainter& g, QSize row) {
   carvelle::RowLabels labels;
   labels.number = QString::number(index + 1);
   labels.name = GetName(category, index);

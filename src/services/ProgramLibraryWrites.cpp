@@ -31,7 +31,8 @@ void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
 
 namespace NewLibrary_Module {
 
-void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2) {
+void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
+                           const QString& line2) {
   carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2, State().PLIB.COPY);
 }
 

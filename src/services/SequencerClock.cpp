@@ -12,10 +12,14 @@ int EditBufferSequencerClock::SeqLen(int layer) const {
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 
-int EditBufferSequencerClock::EditBOn() const { return Declaration_Module::State().EVL_EDIT.EditBOn; }
+int EditBufferSequencerClock::EditBOn() const {
+  return Declaration_Module::State().EVL_EDIT.EditBOn;
+}
 
 bool EditBufferSequencerClock::IsBpmAndClkDivTheSame() const {
   return Declaration_Module::State().EVL_EDIT.IsBpmAndClkDivTheSame();
 }
 
-int EditBufferSequencerClock::GetABmode() const { return Declaration_Module::State().EVL_EDIT.GetABmode(); }
+int EditBufferSequencerClock::GetABmode() const {
+  return Declaration_Module::State().EVL_EDIT.GetABmode();
+}

@@ -231,7 +231,9 @@ bool TemplateStore::PopMenuLoad(int entry) {
     const int before = ObjCount();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
-        const ProgramRecord& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+        const ProgramRecord& p =
+            Declaration_Module::State()
+                .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
           const QByteArray image = p.ExportLayer(layer);
           if (HasSequencerNotes(image)) SeqTempAdd(image);

@@ -92,7 +92,8 @@ void ProgramWriteQueue::Show() {
 }
 
 void ProgramWriteQueue::ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
-                                               const QString& line2, const std::vector<ProgramRecord>& programs) {
+                                              const QString& line2,
+                                              const std::vector<ProgramRecord>& programs) {
   if (!Begin(bank, line1, line2)) return;
   for (int slot = first; slot <= last; ++slot) {
     const size_t k = static_cast<size_t>(slot - first);
@@ -114,8 +115,9 @@ void ProgramWriteQueue::ExeWriteProgramsFromLib(int bank, int first, int last, c
   Show();
 }
 
-void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
-                                                        const std::vector<int>& targets) {
+void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& line1,
+                                                    const QString& line2,
+                                                    const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
   ProgramRecord working;
   working.INITIALIZE(BasicProgramA());
@@ -194,7 +196,9 @@ void ProgramWriteQueue::AMore(bool on) {
   View().SetExpanded(on);
 }
 
-void ProgramWriteQueue::TmValueChanged(int value) { View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value)); }
+void ProgramWriteQueue::TmValueChanged(int value) {
+  View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value));
+}
 
 void ProgramWriteQueue::EventOpen() {
   View().SetSpoolPeriod(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));

@@ -59,11 +59,11 @@ class ProgramWriteQueue {
   //
   // `programs[k]` into slot first + k, for slots first..last (the clipboard
   // paste). Programs that hold no data are skipped.
-  void ExePasteToProgramBank(int bank, int first, int last, const QString& line1, const QString& line2,
-                              const std::vector<ProgramRecord>& programs);
+  void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
+                             const QString& line2, const std::vector<ProgramRecord>& programs);
   // `entries[k]` (4096-byte library records) into slot first + k.
-  void ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1, const QString& line2,
-                                const std::vector<QByteArray>& entries);
+  void ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1,
+                               const QString& line2, const std::vector<QByteArray>& entries);
   // One initialised program into each of `targets`, in that order.
   void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
                                        const std::vector<int>& targets);

@@ -16,7 +16,8 @@ constexpr int kLastSlot = 127;
 
 bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
-  const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const ProgramRecord& stored =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
         "Replace " + Declaration_Module::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";

@@ -136,14 +136,23 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   };
   using carvelle::Answer;
   const Case cases[] = {
-      {"No to one bank", [] { Window_Menus::MenuTransmitBank(4); }, {Answer::kNo},
+      {"No to one bank",
+       [] { Window_Menus::MenuTransmitBank(4); },
+       {Answer::kNo},
        "This will replace Bank Factory 1. Are you sure?"},
       {"Add-on bank", [] { Window_Menus::MenuTransmitBank(9); }, {Answer::kYes}, "Bank Add-on 2"},
-      {"Add-on group", [] { OutgoingBank(8).WriteBanksAddon(true); }, {Answer::kYes}, "Only the User"},
-      {"Cancel to factory presets", [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
-       {Answer::kCancel}, "Send Banks to Zizirar I? "},
-      {"NO to factory presets", [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
-       {Answer::kNo}, "Send Banks to Zizirar I? "},
+      {"Add-on group",
+       [] { OutgoingBank(8).WriteBanksAddon(true); },
+       {Answer::kYes},
+       "Only the User"},
+      {"Cancel to factory presets",
+       [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
+       {Answer::kCancel},
+       "Send Banks to Zizirar I? "},
+      {"NO to factory presets",
+       [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
+       {Answer::kNo},
+       "Send Banks to Zizirar I? "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,7 +198,8 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   Window_Menus::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
   ASSERT_NE(TransferStaging::State().P5_Bank[1], nullptr);
-  EXPECT_EQ(TransferStaging::State().P5_Bank[1]->PRG[7].getData(), TransferRig::EditorProgram(9, 9));
+  EXPECT_EQ(TransferStaging::State().P5_Bank[1]->PRG[7].getData(),
+            TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
   OutgoingBank(1).SendSelected({1}, {4}, true);

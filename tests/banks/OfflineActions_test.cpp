@@ -54,7 +54,8 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
     std::function<void()> run;
   } const cases[] = {
       {"Adding the instrument's current program to the library", EditBufferRequests::ReqDumpToLIB},
-      {"Adding the instrument's current program to the phantom bank", EditBufferRequests::ReqDumpToPHAN},
+      {"Adding the instrument's current program to the phantom bank",
+       EditBufferRequests::ReqDumpToPHAN},
       {"Copying the instrument's current program", EditBufferRequests::ReqDumpToCOPY},
       {"Saving the instrument's current program", EditBufferRequests::ReqDumpToSAVE},
       {"Writing the current program into the instrument", EditBufferRequests::ReqDumpToWRITE},
@@ -143,7 +144,8 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     (void)NewLibrary_Module::State().PLIB.DragToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
-    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
+    ASSERT_TRUE(
+        FileLoading::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
   };
   struct Case {
     const char* name;

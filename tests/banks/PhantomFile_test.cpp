@@ -292,7 +292,8 @@ TEST(PhantomFileHelpers, FileNamesAndWholeFiles) {
                                          {"/.|", ""},
                                          {"", ""},
                                          {"Bänk", "Bänk"}}) {
-    EXPECT_EQ(PhantomFiles::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+    EXPECT_EQ(PhantomFiles::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe))
+        << c.name;
   }
   QTemporaryDir dir;
   EXPECT_TRUE(PhantomFiles::LoadBinaryFile(dir.filePath("none/x")).isEmpty());

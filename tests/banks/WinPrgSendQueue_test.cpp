@@ -43,8 +43,8 @@ TEST(WriteQueue, SendsOnePerTickAndStoresExactlyWhatWasSent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TransferRig rig;
-    WriteQueue().ExePasteToProgramBank(5, 10, 10 + c.entries - 1, "Write/Replace Programs: ", "line 2",
-                                        Clipboard(c.entries));
+    WriteQueue().ExePasteToProgramBank(5, 10, 10 + c.entries - 1,
+                                       "Write/Replace Programs: ", "line 2", Clipboard(c.entries));
     EXPECT_EQ(rig.queue_view.shows, 1);
     EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
     if (c.expanded) WriteQueue().PushMOREAction();

@@ -19,7 +19,9 @@ namespace {
 using carvelle::kLayerSize;
 using carvelle::kProgramSize;
 
-const carvelle::ParamDef& Def(int n) { return ProgramParameters::Table().ParD[static_cast<size_t>(n)]; }
+const carvelle::ParamDef& Def(int n) {
+  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+}
 
 QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<char>(fill)); }
 
@@ -36,7 +38,9 @@ class Generator : public testing::Test {
     ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][1].SetData(second));
   }
   static uint8_t Kid(int child, int n) { return Declaration_Module::State().MW_Kid[static_cast<size_t>(child)].DATA[n]; }
-  static uint8_t Step(int step, int n) { return Morphing::State().Morphers[static_cast<size_t>(step)].DATA[n]; }
+  static uint8_t Step(int step, int n) {
+    return Morphing::State().Morphers[static_cast<size_t>(step)].DATA[n];
+  }
   // The bytes the rows that take part name, in the included layers (16-bit
   // pairs aside).
   static std::set<int> Computed(const GeneratorEngine& g) {
@@ -208,7 +212,8 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
     ASSERT_EQ(Step(0, n), static_cast<uint8_t>(first[n])) << n;
     ASSERT_EQ(Step(100, n), static_cast<uint8_t>(b)) << n;
   }
-  for (int slot = 101; slot < Morphing::kSlots; ++slot) EXPECT_FALSE(Morphing::State().Morphers[slot].OK());
+  for (int slot = 101; slot < Morphing::kSlots; ++slot)
+    EXPECT_FALSE(Morphing::State().Morphers[slot].OK());
   EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
 }
 

@@ -71,13 +71,15 @@ TEST_F(PadPresets, RecordRowsReadBigEndianWithNoneAboveTenThousand) {
     SCOPED_TRACE(c.row);
     ASSERT_TRUE(pads.PadAdd(Record("R", {{{c.hi, c.lo}, {0, 1}, {0, 2}, {0, 3}}})));
     EXPECT_EQ(pads.GetPadXa(), c.row);
-    EXPECT_EQ((std::array{pads.GetPadYa(), pads.GetPadXb(), pads.GetPadYb()}), (std::array{1, 2, 3}));
+    EXPECT_EQ((std::array{pads.GetPadYa(), pads.GetPadXb(), pads.GetPadYb()}),
+              (std::array{1, 2, 3}));
   }
   // 10000 is a row the table lacks: it drives nothing, and a pad drops it.
   pads.PadAdd(Record("far", {{{0x27, 0x10}, {0x27, 0x10}, {0, 82}, {0, 83}}}));
   EXPECT_EQ(pads.ParPadXa(), -1);
   pads.DropUnknownRows(pads.Cur_Pad);
-  EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadYa(), pads.GetPadXb()}), (std::array{-1, -1, 82}));
+  EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadYa(), pads.GetPadXb()}),
+            (std::array{-1, -1, 82}));
 }
 
 TEST_F(PadPresets, ShortRecordChangesNothingAndLongOneIsReadFromItsStart) {

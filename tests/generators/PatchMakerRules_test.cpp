@@ -118,7 +118,8 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
   for (int n = 0; n < kLayerSize; ++n) {
-    const bool oscillator = n <= 406 && ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group == 3;
+    const bool oscillator =
+        n <= 406 && ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group == 3;
     const bool sequencer = n >= 439;
     ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
     // The whole layer into B keeps A/B mode (407), 409 and the category.

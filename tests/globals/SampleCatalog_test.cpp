@@ -167,7 +167,8 @@ TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   ASSERT_TRUE(CurrentSamples::SaveSamples(received));
   EXPECT_EQ(CurrentSamples::Samples().GetCatCount(5, 16), 2);
   EXPECT_EQ(FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile()), received);
-  EXPECT_TRUE(FolderFiles::LoadPrefer(Declaration_Module::DataUserFileName()).startsWith("PX______Data>"));
+  EXPECT_TRUE(
+      FolderFiles::LoadPrefer(Declaration_Module::DataUserFileName()).startsWith("PX______Data>"));
   CurrentSamples::LoadSamples();
   EXPECT_EQ(CurrentSamples::Samples().DATA(), received);
 }
@@ -179,7 +180,8 @@ TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
   const QByteArray full = SampleList({{{3, 4}, 2}});
   for (int cut = 0; cut < 1398; ++cut) {
     SCOPED_TRACE(cut);
-    const carvelle::Status saved = CurrentSamples::SaveSamples(full.left(cut) + QByteArray("\xF7", 1));
+    const carvelle::Status saved =
+        CurrentSamples::SaveSamples(full.left(cut) + QByteArray("\xF7", 1));
     EXPECT_FALSE(saved.ok());
     EXPECT_TRUE(saved.reason().startsWith("sample list: ")) << saved.reason().toStdString();
     ExpectUnchanged();

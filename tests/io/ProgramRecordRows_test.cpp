@@ -55,7 +55,9 @@ QImage Render(const ProgramRecord& p, const Row& row) {
   QPainter g(&image);
   switch (row.kind) {
     case Kind::kNameOnly: p.RowDrawNn(row.selected, row.bank, row.program, g, row.size); break;
-    case Kind::kNameAndCategory: p.RowDrawNcat(row.selected, row.bank, row.program, g, row.size); break;
+    case Kind::kNameAndCategory:
+      p.RowDrawNcat(row.selected, row.bank, row.program, g, row.size);
+      break;
     case Kind::kExpanded:
       p.RowDrawExp(row.selected, row.bank, row.program, g, row.size, row.right_margin);
       break;

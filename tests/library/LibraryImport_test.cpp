@@ -44,7 +44,9 @@ class LibraryImportTest : public ::testing::Test {
   void TearDown() override { LibraryImport::SetDisplay(nullptr); }
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
-  carvelle::Status Import(const QByteArray& data) { return Shown(LibraryImport::ImportData(data, &note)); }
+  carvelle::Status Import(const QByteArray& data) {
+    return Shown(LibraryImport::ImportData(data, &note));
+  }
   carvelle::Status Shown(const carvelle::Status& status) {
     message = LibraryImport::MessageOf(status, note);
     return status;
@@ -183,7 +185,8 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
   }
   EXPECT_TRUE(Shown(LibraryImport::DropFileToLib("", 0, "Library", 0, &note)).ok());
   EXPECT_EQ(Total(), 0);
-  EXPECT_FALSE(Shown(LibraryImport::DropFileToLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
+  EXPECT_FALSE(
+      Shown(LibraryImport::DropFileToLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
   EXPECT_TRUE(message.contains("missing"));
   ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(path, 0, "Library", 0, &note)).ok());
   EXPECT_EQ(lib.getCatSize(14), 1);

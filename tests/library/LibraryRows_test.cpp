@@ -79,9 +79,11 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
       ProgramLibrary library;
       QByteArray record = WithByte(QuietRecord(), c.byte, static_cast<uint8_t>(c.off));
       ASSERT_TRUE(library.AddItem(record, 2));
-      const QImage a = Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
+      const QImage a =
+          Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
       library.ReplaceItem(2, 0, WithByte(library.getItem(0, 2), c.byte, static_cast<uint8_t>(c.on)));
-      const QImage b = Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
+      const QImage b =
+          Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
       const int first = FirstDifference(a, b);
       EXPECT_GT(first, previous);
       EXPECT_LT(first, 600 - 24);

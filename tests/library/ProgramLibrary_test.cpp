@@ -464,9 +464,12 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     QString last_in_3;
   } const cases[] = {
       {"good copy, a record added", good, [](ProgramLibrary& l) { Add(l, 99, 3); }, 4, "Prog 99"},
-      {"good copy, a file loaded", good, [&](ProgramLibrary& l) { ASSERT_TRUE(l.FileLoad(good)); }, 6, "Prog 14"},
-      {"good copy, quit", good, [](ProgramLibrary&) { ASSERT_TRUE(NewLibrary_Module::SaveLibrary()); }, 3, "Prog 14"},
-      {"damaged copy", good.left(good.size() - 400), [](ProgramLibrary& l) { (void)l.getCatSize(0); }, 0, ""},
+      {"good copy, a file loaded", good, [&](ProgramLibrary& l) { ASSERT_TRUE(l.FileLoad(good)); },
+       6, "Prog 14"},
+      {"good copy, quit", good,
+       [](ProgramLibrary&) { ASSERT_TRUE(NewLibrary_Module::SaveLibrary()); }, 3, "Prog 14"},
+      {"damaged copy", good.left(good.size() - 400),
+       [](ProgramLibrary& l) { (void)l.getCatSize(0); }, 0, ""},
       {"no copy", QByteArray(), [](ProgramLibrary& l) { (void)l.hasData(); }, 0, ""},
   };
   for (const Case& c : cases) {
@@ -495,7 +498,8 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     if (c.in_3 > 0) {
       EXPECT_EQ(lib.GetName(3, c.in_3 - 1).trimmed(), c.last_in_3);
     }
-    EXPECT_EQ(lib.Cat_Label[8], c.bytes == good ? QString("Pads kept") : NewLibrary_Module::DefaultCategory(8));
+    EXPECT_EQ(lib.Cat_Label[8],
+              c.bytes == good ? QString("Pads kept") : NewLibrary_Module::DefaultCategory(8));
     // Nothing new: the quit wrote nothing, so kept no previous copy.
     EXPECT_FALSE(QFile::exists(DataFile("proxlib.ini.bak")));
   }

@@ -55,7 +55,8 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);
-    EXPECT_TRUE(MidiSetupTimers::Get().SearchForIF.isActive());  // the search follows a second later
+    EXPECT_TRUE(
+        MidiSetupTimers::Get().SearchForIF.isActive());  // the search follows a second later
     carvelle_test::ResetMidiModules();
   }
 }
@@ -83,8 +84,9 @@ TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(static_cast<int>(service.Sent().size()), c.probes);
-    EXPECT_EQ(MidiSetupTimers::Get().StatusState(),
-              c.probes ? MidiSetupTimers::Status::kNotConnected : MidiSetupTimers::Status::kInitial);
+    EXPECT_EQ(MidiSetupTimers::Get().StatusState(), c.probes
+                                                        ? MidiSetupTimers::Status::kNotConnected
+                                                        : MidiSetupTimers::Status::kInitial);
     MidiPorts::CloseMidi();
     carvelle_test::ResetMidiModules();
   }
@@ -181,7 +183,8 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
     rig.service().DeliverPending();
     EXPECT_EQ(announced.calls, c.calls);
     EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
-    EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count, 0);  // nothing reaches the editor's data
+    EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count,
+              0);  // nothing reaches the editor's data
   }
 }
 

@@ -30,7 +30,8 @@ std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
 // Receives `packets`, then runs the queue timer's action as its tick would.
 Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
-  EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive() || MidiConnection::ProgramTransport().received_job() == carvelle::ReceivedJob::kNone);
+  EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive() ||
+              MidiConnection::ProgramTransport().received_job() == carvelle::ReceivedJob::kNone);
   MidiSetupTimers::Get().PArMIDITimerAction();
   return rig.changes().calls;
 }
@@ -139,8 +140,8 @@ TEST(InstrumentInput, SysexIsHandedOverOnceWholeAndNeverAgain) {
   MidiTestRig rig;
   std::vector<QByteArray> handed;
   QObject receiver;
-  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::SysexReceived, &receiver,
-                   [&handed](const QByteArray& m) { handed.push_back(m); });
+  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::SysexReceived,
+                   &receiver, [&handed](const QByteArray& m) { handed.push_back(m); });
   rig.Receive({Hex("F0 01 30 0F 01"), Hex("02 03"), Hex("F7")});
   // A late fragment ending in F7 must not revive the finished message.
   rig.Receive({Hex("04 05 F7")});
@@ -239,7 +240,8 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
     const carvelle::ParamDef* c = &ProgramParameters::Table().ParD[static_cast<size_t>(i)];
-    if (ProgramParameters::Table().PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0) n = i;
+    if (ProgramParameters::Table().PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0)
+      n = i;
   }
   ASSERT_GE(n, 0);
   const int max = ProgramParameters::Table().ParD[static_cast<size_t>(n)].Max;

@@ -28,7 +28,8 @@ TEST(ProgramBanks, ThreadsThatReachThemAtOnceFindOneSetOfFreshPrograms) {
     const ProgramBanks::Rows* first = reached.front().get();
     for (size_t i = 1; i < reached.size(); ++i) EXPECT_EQ(reached[i].get(), first);
     EXPECT_EQ(&banks[0], &first->front());
-    const ProgramRecord& last = banks[Declaration_Module::kBankRows - 1][Declaration_Module::kBankColumns - 1];
+    const ProgramRecord& last =
+        banks[Declaration_Module::kBankRows - 1][Declaration_Module::kBankColumns - 1];
     const std::array<uint8_t, carvelle::kProgramSize> fresh{};
     EXPECT_EQ(last.DATA, fresh);
   }

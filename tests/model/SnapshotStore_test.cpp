@@ -76,7 +76,8 @@ TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
 }
 
 TEST_F(SnapshotStoreTest, LabelsHaveAtLeastThreeDigits) {
-  for (int i = 0; i < 12; ++i) SnapshotStore::AddSnapShot(Named(static_cast<uint32_t>(i), "  Pad  "));
+  for (int i = 0; i < 12; ++i)
+    SnapshotStore::AddSnapShot(Named(static_cast<uint32_t>(i), "  Pad  "));
   EXPECT_EQ(SnapshotStore::Label(0), "001 Pad");
   EXPECT_EQ(SnapshotStore::Label(11), "012 Pad");
   EXPECT_EQ(SnapshotStore::Label(999), "1000");  // no such snapshot: the number alone

@@ -107,7 +107,8 @@ TEST(ValueTexts, ShortAndLongDestinationTextsAgreeOnlyWhereTheyShould) {
     SCOPED_TRACE(d);
     ASSERT_FALSE(ProgramParameters::ValDesDestination(d).isEmpty());
     ASSERT_FALSE(ProgramParameters::ValDesDestinationLg(d).isEmpty());
-    if (ProgramParameters::ValDesDestination(d) == ProgramParameters::ValDesDestinationLg(d)) ++same;
+    if (ProgramParameters::ValDesDestination(d) == ProgramParameters::ValDesDestinationLg(d))
+      ++same;
   }
   EXPECT_EQ(same, 8);  // 0, 34..38, 85 and 86
 }

@@ -25,7 +25,8 @@ class SequencerModel : public ::testing::Test {
     Byte(PianoRollModel::OffsetNote(layer, track) + step) = uint8_t(note);
     Byte(PianoRollModel::OffsetVel(layer, track) + step) =
         uint8_t((Byte(PianoRollModel::OffsetVel(layer, track) + step) & 0x80) | velocity);
-    for (int t = 1; t <= ties; ++t) Byte(PianoRollModel::OffsetNote(layer, track) + step + t) = uint8_t(0x80 | note);
+    for (int t = 1; t <= ties; ++t)
+      Byte(PianoRollModel::OffsetNote(layer, track) + step + t) = uint8_t(0x80 | note);
   }
 };
 

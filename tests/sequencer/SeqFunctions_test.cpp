@@ -29,7 +29,8 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
   EXPECT_EQ(SequenceFunctions::MakeChord("Transpose Dn"), (List{0}));  // only the list's spelling
   // Every riff the dialog offers has a pattern of its own.
   std::set<List> patterns;
-  for (const QString& riff : SequenceFunctions::RiffNames()) patterns.insert(SequenceFunctions::MakeChord(riff));
+  for (const QString& riff : SequenceFunctions::RiffNames())
+    patterns.insert(SequenceFunctions::MakeChord(riff));
   EXPECT_EQ(patterns.size(), SequenceFunctions::RiffNames().size());
 
   struct Case {
@@ -64,8 +65,10 @@ class SequencerFunctions : public ::testing::Test {
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
-        data[static_cast<size_t>(PolySequencer::OffsetNote(1, t) + s)] = static_cast<uint8_t>(40 + t);
-        data[static_cast<size_t>(PolySequencer::OffsetVel(1, t) + s)] = static_cast<uint8_t>((s < 16 ? 0x80 : 0) | 90);
+        data[static_cast<size_t>(PolySequencer::OffsetNote(1, t) + s)] =
+            static_cast<uint8_t>(40 + t);
+        data[static_cast<size_t>(PolySequencer::OffsetVel(1, t) + s)] =
+            static_cast<uint8_t>((s < 16 ? 0x80 : 0) | 90);
       }
     }
     seq().FunSetRangeL(1, 0);

@@ -64,7 +64,8 @@ TEST(AppDoubleClick, SecondPressNearAndSoonIsADoubleClick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     App::State() = App::RunState{};
-    for (const Press& p : c.presses) EXPECT_EQ(App::IsDoubleClickAt(p.x, p.y, p.ticks), p.double_click);
+    for (const Press& p : c.presses)
+      EXPECT_EQ(App::IsDoubleClickAt(p.x, p.y, p.ticks), p.double_click);
   }
   App::State() = App::RunState{};
 }

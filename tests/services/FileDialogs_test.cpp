@@ -210,7 +210,8 @@ TEST(DropFile, EachKindByItsRule) {
   damaged[4690 * 100 + 50] = char(0xFF);
   const QByteArray before = Declaration_Module::State().PX_PROG[6][0].getData();
   EXPECT_FALSE(FileCommands::Drop_File(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
-  EXPECT_FALSE(FileCommands::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
+  EXPECT_FALSE(
+      FileCommands::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(FileCommands::Drop_File(QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);

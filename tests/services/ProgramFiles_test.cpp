@@ -91,7 +91,8 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   // A refused file changes and sends nothing.
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
   QString error;
-  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
+  EXPECT_FALSE(
+      FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);

@@ -75,7 +75,8 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(SysexExport::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0200"));
   EXPECT_EQ(SysexExport::State().Q_BANK_SYX[127].mid(4, 2), QByteArray::fromHex("027F"));
   EXPECT_EQ(SysexExport::State().Q_BANK_SYX[128].mid(4, 2), QByteArray::fromHex("0900"));
-  EXPECT_EQ(SevenBitPacking::UnPackData(SysexExport::State().Q_BANK_SYX[200]), banks[9][72].getData());
+  EXPECT_EQ(SevenBitPacking::UnPackData(SysexExport::State().Q_BANK_SYX[200]),
+            banks[9][72].getData());
   carvelle_test::Renew<Declaration_Module::SharedObjects>();
   SysexExport::State() = SysexExport::ExportQueue{};
 }

@@ -49,7 +49,8 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
     ProgramRecord program;
     ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(3)));
     Edit().SendEditProgram(program, true);
-    EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramMessages::FormatPxProgramEdit(program)});
+    EXPECT_EQ(rig.SentSysex(),
+              std::vector<QByteArray>{ProgramMessages::FormatPxProgramEdit(program)});
   }
   EXPECT_EQ(Edit().Changes(), before);
   EditParameter(11);

@@ -75,11 +75,14 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
   std::set<int> layer_a_filtered = Minus(Range(0, 2047), {407, 409, 413});
   for (int n : name_a) layer_a_filtered.erase(n);
   const Case cases[] = {
-      {"import into A", [](const ProgramRecord& s) { Edit().Import_Layer(0, s.ExportLayer(1), false); },
+      {"import into A",
+       [](const ProgramRecord& s) { Edit().Import_Layer(0, s.ExportLayer(1), false); },
        Minus(Range(0, 2047), {407, 409})},
-      {"import into B", [](const ProgramRecord& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
+      {"import into B",
+       [](const ProgramRecord& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
        Minus(Range(2048, 4095), {2455, 2457})},
-      {"layer filter into A", [](const ProgramRecord& s) { Edit().FunSetLayer(0, 1, s); }, layer_a_filtered},
+      {"layer filter into A", [](const ProgramRecord& s) { Edit().FunSetLayer(0, 1, s); },
+       layer_a_filtered},
       {"layer filter into B", [](const ProgramRecord& s) { Edit().FunSetLayer(1, 0, s); },
        Minus(Range(2048, 4095), {2455, 2457, 2461})},
       {"template layer into A",
@@ -229,7 +232,8 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EXPECT_EQ(Edit().DATA[2048 + 65 + 7], Edit().DATA[7]);
   EXPECT_EQ(Edit().DATA[2048 + 65 + 8], static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
   for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste INSTRUMENT"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0),
+            QStringLiteral("Paste INSTRUMENT"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -285,7 +289,8 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   chooser.prefix = QStringLiteral("Paste");
   Edit().GroupPopParMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().getData(), copied);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste OSCILLATORS"));
+  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0),
+            QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");

@@ -16,8 +16,9 @@
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
-  const bool table_built = std::any_of(ProgramParameters::Table().ParD.begin(), ProgramParameters::Table().ParD.end(),
-                                       [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
+  const bool table_built =
+      std::any_of(ProgramParameters::Table().ParD.begin(), ProgramParameters::Table().ParD.end(),
+                  [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
   if (!table_built) ProgramParameters::LoadP6Parameters();
   EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.

@@ -42,8 +42,12 @@ struct ChangeRecorder : carvelle::ReceivedChangeTarget {
     *max = index == 5 ? 99 : 127;
     return true;
   }
-  void SetParamChangeA(int index, int value) override { Note(QString("A %1=%2").arg(index).arg(value)); }
-  void SetParamChangeB(int index, int value) override { Note(QString("B %1=%2").arg(index).arg(value)); }
+  void SetParamChangeA(int index, int value) override {
+    Note(QString("A %1=%2").arg(index).arg(value));
+  }
+  void SetParamChangeB(int index, int value) override {
+    Note(QString("B %1=%2").arg(index).arg(value));
+  }
   void SetCurrentLayer(int layer) override { Note(QString("layer %1").arg(layer)); }
   void SetSequencerOnOff(int layer, bool on) override {
     Note(QString("seq %1 %2").arg(layer).arg(on ? "on" : "off"));
@@ -73,7 +77,9 @@ struct RoutingRecorder : carvelle::DumpRoutingTarget {
   void SaveToFile(const QByteArray& dump, const QString& name) override {
     calls.push_back(QString("save %1 %2").arg(dump.size()).arg(name));
   }
-  void MainDump(const QByteArray& message) override { calls.push_back(QString("globals %1").arg(message.size())); }
+  void MainDump(const QByteArray& message) override {
+    calls.push_back(QString("globals %1").arg(message.size()));
+  }
   void SaveSamples(const QByteArray& message) override { calls.push_back(QString("samples %1").arg(message.size())); }
 };
 

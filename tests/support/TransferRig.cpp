@@ -47,7 +47,8 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 }
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
-  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const ProgramRecord& program =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   return program.OK() ? program.getData() : QByteArray();
 }
 

@@ -228,7 +228,9 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     EXPECT_EQ(sysex[0].size(), 4688);
     EXPECT_TRUE(rig.SentNrpns().empty());
     EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
-    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(SessionHistory::State().UNDO_PARAM.UndoCount() - 1), QString::fromLatin1(c.undo));
+    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(
+                  SessionHistory::State().UNDO_PARAM.UndoCount() - 1),
+              QString::fromLatin1(c.undo));
   }
 }
 
@@ -267,7 +269,8 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   ASSERT_EQ(store.ObjCount(), 266);
   EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::State().PX_PROG[0][0].ExportLayer(0));
   EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::State().PX_PROG[0][0].ExportLayer(1));
-  EXPECT_EQ(store.OBJ_COL[265].getData(), Declaration_Module::State().PX_PROG[0][127].ExportLayer(1));
+  EXPECT_EQ(store.OBJ_COL[265].getData(),
+            Declaration_Module::State().PX_PROG[0][127].ExportLayer(1));
   store.PopMenuLoad(2);
   EXPECT_EQ(store.ObjCount(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4

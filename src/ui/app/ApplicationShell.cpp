@@ -129,7 +129,8 @@ void WireMidi() {
 // The phantom banks: loaded after the SysEx header, written last at quit.
 void WirePhantomBanks() {
   App::SetStartStep(StartStep::kPhantomBanks, [] { return PhantomFiles::Phantoms().StartUp(); });
-  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks, [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
+  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks,
+                                [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
 }
 
 void WireStartSteps(QObject* midi_owner) {
@@ -157,7 +158,8 @@ void WireStartSteps(QObject* midi_owner) {
   App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    MidiConnection::SetSequencerClockSource(&carvelle::SessionState::Of<EditBufferSequencerClock>());
+    MidiConnection::SetSequencerClockSource(
+        &carvelle::SessionState::Of<EditBufferSequencerClock>());
     // The sequencer panels' play-step cursors, for the whole run.
     ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), midi_owner);
     return carvelle::Status::Ok();
@@ -195,7 +197,9 @@ void WireSnapshots() {
   carvelle::SnapshotList list;
   list.AddSnapShot = [](const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); };
   list.SnapPrgCount = [] { return SnapshotStore::State().SnapPrgCount; };
-  list.SnapPrg = [](int i) -> const ProgramRecord& { return SnapshotStore::State().SnapPrg[static_cast<size_t>(i)]; };
+  list.SnapPrg = [](int i) -> const ProgramRecord& {
+    return SnapshotStore::State().SnapPrg[static_cast<size_t>(i)];
+  };
   FileLoading::SetSnapshotList(std::move(list));
   SnapshotStore::FileLinks links;
   links.preload = [] {
@@ -257,14 +261,17 @@ ApplicationShell::ApplicationShell()
 ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
 
 void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
-  QObject::connect(&window, &EditorWindow::UndoRequested, &window, [] { SessionHistory::State().UNDO_PARAM.FunctionUndo(); });
-  QObject::connect(&window, &EditorWindow::RedoRequested, &window, [] { SessionHistory::State().UNDO_PARAM.FunctionRedo(); });
+  QObject::connect(&window, &EditorWindow::UndoRequested, &window,
+                   [] { SessionHistory::State().UNDO_PARAM.FunctionUndo(); });
+  QObject::connect(&window, &EditorWindow::RedoRequested, &window,
+                   [] { SessionHistory::State().UNDO_PARAM.FunctionRedo(); });
   QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
     const int state = Declaration_Module::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
     ProgramParameters::SetSequencerOnOff(0, state, true);
   });
   // The switches record no undo step.
-  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window, [](int layer) { ProgramParameters::ToggleArp(layer); });
+  QObject::connect(&window, &EditorWindow::ArpSwitchRequested, &window,
+                   [](int layer) { ProgramParameters::ToggleArp(layer); });
   QObject::connect(&window, &EditorWindow::SequencerWindowRequested, &window,
                    [this](int layer) { sequencer_->Show(layer); });
 }
@@ -346,7 +353,8 @@ void ApplicationShell::LibraryLoadTick() {
   // The loaded names replace the default ones the bank view and the edit
   // buffer's display may show.
   if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
-    for (int category = 0; category < ProgramLibrary::kCategories; ++category) lists->CategoryRenamed(category);
+    for (int category = 0; category < ProgramLibrary::kCategories; ++category)
+      lists->CategoryRenamed(category);
   }
   const int shown = Declaration_Module::State().EVL_EDIT.Cat();
   if (shown < ProgramLibrary::kCategories &&

@@ -242,8 +242,9 @@ void EditorWindow::RegisterSeams() {
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
-    connect(layer, &LayerContainer::RenameRequested, this,
-            [](const QString& code) { RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code); });
+    connect(layer, &LayerContainer::RenameRequested, this, [](const QString& code) {
+      RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
+    });
     connect(layer, &LayerContainer::SplitWindowRequested, this, &SplitPointWindow::OpenAt);
     connect(layer, &LayerContainer::SampleBrowserRequested, this, &SampleSelectWindow::Open);
   }
@@ -263,7 +264,9 @@ void EditorWindow::RegisterSeams() {
   Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings,
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
   carvelle::TemplateWindows::Install();
-  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) { glbc_->MainParameter(n, v); };
+  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) {
+    glbc_->MainParameter(n, v);
+  };
 }
 
 void EditorWindow::ForgetSeams() {
@@ -297,7 +300,8 @@ void EditorWindow::EventOpen() {
 QSize EditorWindow::FullPageSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
-  const int width = ProgramParameters::Table().GrpWidth[1] + ProgramParameters::Table().GrpWidth[kDisplayGroup] +
+  const int width = ProgramParameters::Table().GrpWidth[1] +
+                    ProgramParameters::Table().GrpWidth[kDisplayGroup] +
                     2 * Declaration_Module::State().Wood_Width;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
@@ -360,7 +364,9 @@ void EditorWindow::setBounds(int left, int top, int width, int height) {
 
 void EditorWindow::setSize(int width, int height) { resize(width, height); }
 
-QUrl EditorWindow::HelpAddress() { return QUrl(CreditRoll::WebAddress() + QStringLiteral("/help")); }
+QUrl EditorWindow::HelpAddress() {
+  return QUrl(CreditRoll::WebAddress() + QStringLiteral("/help"));
+}
 
 // Start-up and activation.
 
@@ -428,7 +434,8 @@ void EditorWindow::AddToLibrary() {
   // opens), a hidden one stays hidden.
   BankManagerWindow* manager = BankManagerWindow::Access();
   QString note;
-  const carvelle::Status added = LibraryImport::LoadProgramSingleToLib(Declaration_Module::State().EVL_EDIT.getData(), &note);
+  const carvelle::Status added =
+      LibraryImport::LoadProgramSingleToLib(Declaration_Module::State().EVL_EDIT.getData(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCats();
@@ -443,7 +450,9 @@ void EditorWindow::OpenWriteDialog() {
   if (write_dialog_) write_dialog_();
 }
 
-void EditorWindow::CopyToClipboard() { NewLibrary_Module::State().PLIB.CopyAddOneProgram(Declaration_Module::State().EVL_EDIT, true); }
+void EditorWindow::CopyToClipboard() {
+  NewLibrary_Module::State().PLIB.CopyAddOneProgram(Declaration_Module::State().EVL_EDIT, true);
+}
 
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
   (void)FileCommands::SaveSingleProgramAs(dump, name);
@@ -470,7 +479,8 @@ void EditorWindow::InitializeGlobals() { glbc_->InitializeGlobals(); }
 bool EditorWindow::ShowGlobalWarning() { return GlbWarning::Ask(this); }
 
 void EditorWindow::RequestGlobals() {
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn,
+                               CurrentProgram::State().Cur_SPr);
 }
 
 // Views and pages.
@@ -620,7 +630,8 @@ void EditorWindow::VoiceDisplay() {
   LayerContainer::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
   lcd_a->SetLcd(edit.trimName(), edit.Category(),
-                 Declaration_Module::FormatPrg(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr));
+                Declaration_Module::FormatPrg(CurrentProgram::State().Cur_SBn,
+                                              CurrentProgram::State().Cur_SPr));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {

@@ -63,7 +63,8 @@ void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCom
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand({command, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr});
+  carvelle::RunProgramCommand(
+      {command, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr});
 }
 
 }  // namespace
@@ -180,7 +181,8 @@ void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
   } else {
-    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0,
+                                   QStringLiteral("ED"));
   }
 }
 
@@ -190,16 +192,21 @@ void EditorWindow::AddDeveloperMenu() {
   QAction* steps = developer->addAction(QStringLiteral("Sequencer Note List"), this,
                                         [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
   steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
-  QAction* log = developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugLogWindow::Get(); });
+  QAction* log =
+      developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugLogWindow::Get(); });
   log->setObjectName(QStringLiteral("Debug_Window"));
-  QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [] { NrpnLogWindow::Get(); });
+  QAction* monitor =
+      developer->addAction(QStringLiteral("NRPN Monitor"), this, [] { NrpnLogWindow::Get(); });
   monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
   // The edit buffer's dump against the dump of the program stored in the
   // current slot: the offsets the edits changed in the message.
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
     DumpCompareWindow::Get();
-    ProgramRecord stored = Declaration_Module::State().PX_PROG[CurrentProgram::State().Cur_SBn][CurrentProgram::State().Cur_SPr];
-    stored.TestData(stored.getData(), ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT));
+    ProgramRecord stored =
+        Declaration_Module::State()
+            .PX_PROG[CurrentProgram::State().Cur_SBn][CurrentProgram::State().Cur_SPr];
+    stored.TestData(stored.getData(),
+                    ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,

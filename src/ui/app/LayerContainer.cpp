@@ -7,7 +7,8 @@
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/LedCheck.h"
 
-LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent), par_sync_(new PlainLedCheck(this)) {
+LayerContainer::LayerContainer(QWidget* parent)
+    : QWidget(parent), par_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel = new Panel(this, i);

@@ -65,7 +65,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QWidget(parent, Qt::Wind
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-PreferencesDialog* PreferencesDialog::Open() { return &carvelle::SingleWindow<PreferencesDialog>::Open([] { return new PreferencesDialog; }); }
+PreferencesDialog* PreferencesDialog::Open() {
+  return &carvelle::SingleWindow<PreferencesDialog>::Open([] { return new PreferencesDialog; });
+}
 
 void PreferencesDialog::EventActivate() {
   const auto& Pref_Control = EditorPreferences::State().Pref_Control;

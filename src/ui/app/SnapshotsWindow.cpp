@@ -152,7 +152,8 @@ std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms(int bank) {
     const QTableWidgetItem* number = grid_->item(row, kNumber);
     if (number == nullptr || !number->isSelected()) continue;
     const int snap = number->text().toInt() - 1;
-    if (SnapshotStore::IsValid(snap)) programs.push_back(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)]);
+    if (SnapshotStore::IsValid(snap))
+      programs.push_back(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)]);
   }
   return programs;
 }
@@ -249,7 +250,8 @@ void SnapshotsWindow::RenameOne(const QString& text) {
 void SnapshotsWindow::PushEditAction() {
   const int snap = SelectedSnap();
   if (!SnapshotStore::IsValid(snap)) return;
-  Declaration_Module::State().EVL_EDIT.SendEditProgram(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], true);
+  Declaration_Module::State().EVL_EDIT.SendEditProgram(
+      SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], true);
   hide();
 }
 
@@ -313,7 +315,8 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
     NewLibrary_Module::State().PLIB.CopyPasteToSnaps();
   } else if (tag == kRename && SnapshotStore::IsValid(CurSnap)) {
     const int snap = CurSnap;
-    RenameDialog::Get()->SetRename(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], 0, snap, QStringLiteral("SN"));
+    RenameDialog::Get()->SetRename(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], 0,
+                                   snap, QStringLiteral("SN"));
     SnapList(snap);
   }
 }
@@ -360,4 +363,6 @@ void SnapshotsWindow::resizeEvent(QResizeEvent* event) {
   ResizeMe();
 }
 
-void SnapshotsWindow::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }
+void SnapshotsWindow::closeEvent(QCloseEvent* event) {
+  carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED);
+}

@@ -14,7 +14,9 @@ class QPushButton;
 // File, Edit and Send buttons and a status line. One instance, created on
 // first use and hidden (never destroyed) when closed before quit; rows of
 // snapshots added while it is hidden are appended at once.
-class SnapshotsWindow : public QWidget, public SnapshotStore::SnapshotsView, public carvelle::ProgramListLink {
+class SnapshotsWindow : public QWidget,
+                        public SnapshotStore::SnapshotsView,
+                        public carvelle::ProgramListLink {
   Q_OBJECT
 
  public:

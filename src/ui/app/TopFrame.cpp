@@ -16,7 +16,8 @@ constexpr int kPageStyle = 202;
 constexpr QRgb kShownPageBack = 0x2D8CBA;
 constexpr QRgb kShownPageText = 0xFFFFFF;
 
-CommandButton* SectionButton(QWidget* parent, int left, const char* caption, carvelle::Command command) {
+CommandButton* SectionButton(QWidget* parent, int left, const char* caption,
+                             carvelle::Command command) {
   auto* button = new CommandButton(parent);
   button->setGeometry(left, 0, 60, 15);
   button->SetMe(QString::fromLatin1(caption), command, kSectionStyle);

@@ -86,9 +86,12 @@ BankListsPanel::BankListsPanel(QWidget* parent)
           [this] { ShowBankPosition(static_cast<int>(bank_scr_->Value)); });
   connect(but_ct_, &CommandButton::Changed, this, &BankListsPanel::ButCtChanged);
   connect(but_view_, &CommandButton::Changed, this, &BankListsPanel::ButViewChanged);
-  connect(but_lb_, &CommandButton::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
-  connect(but_ph_, &CommandButton::Changed, this, [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
-  connect(but_srch_, &CommandButton::Changed, this, [this] { ProgramSearchWindow::Show(window()); });
+  connect(but_lb_, &CommandButton::Changed, this,
+          [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
+  connect(but_ph_, &CommandButton::Changed, this,
+          [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
+  connect(but_srch_, &CommandButton::Changed, this,
+          [this] { ProgramSearchWindow::Show(window()); });
   carvelle::ProgramViews::SetBankLists(this);
 }
 

@@ -22,7 +22,8 @@ class LoaderOnDemand final : public BankLoader, public ProgramListLink {
     StagedBanksWindow::Get().LoadSysexToBanks(status, bank);
   }
   std::vector<ProgramRecord> SelectedPrograms(int bank) override {
-    return StagedBanksWindow::Exists() ? StagedBanksWindow::Get().SelectedPrograms(bank) : std::vector<ProgramRecord>();
+    return StagedBanksWindow::Exists() ? StagedBanksWindow::Get().SelectedPrograms(bank)
+                                       : std::vector<ProgramRecord>();
   }
   void Append(const ProgramRecord& program) override {
     if (StagedBanksWindow::Exists()) StagedBanksWindow::Get().Append(program);

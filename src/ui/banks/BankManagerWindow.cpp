@@ -50,7 +50,8 @@ namespace {
 
 // Sends a program command on the current bank slot.
 void SendToCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::SendCommand(carvelle::ProgramRequest{command, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr});
+  carvelle::SendCommand(carvelle::ProgramRequest{command, CurrentProgram::State().Cur_SBn,
+                                                 CurrentProgram::State().Cur_SPr});
 }
 
 // Colours of the window.
@@ -95,7 +96,8 @@ constexpr int kBoxTops[kVisibleAtCreation + 10] = {66,  87,  109, 131, 151, 177,
                                                    294, 315, 337, 359, 379, 417, 438, 460, 482, 502,
                                                    534, 555, 577, 599, 619, 645, 666, 688, 710, 730};
 
-static_assert(kPrgGridAt.y() + kBoxPitch * (BankManagerWindow::kCategoryBoxes - 1) + kBoxHeight + kListBottomGap <=
+static_assert(kPrgGridAt.y() + kBoxPitch * (BankManagerWindow::kCategoryBoxes - 1) + kBoxHeight +
+                      kListBottomGap <=
                   BankManagerWindow::kHeight,
               "every category box shows at the window's first size");
 
@@ -150,11 +152,13 @@ class BankManagerWindow::BodyWidget : public QWidget {
 
 // The one window.
 
-
-BankManagerWindow* BankManagerWindow::Get() { return carvelle::SingleWindow<BankManagerWindow>::Existing(); }
+BankManagerWindow* BankManagerWindow::Get() {
+  return carvelle::SingleWindow<BankManagerWindow>::Existing();
+}
 
 BankManagerWindow* BankManagerWindow::Access() {
-  return &carvelle::SingleWindow<BankManagerWindow>::Get([] { return new BankManagerWindow(); }, [](BankManagerWindow& window) { window.show(); });
+  return &carvelle::SingleWindow<BankManagerWindow>::Get(
+      [] { return new BankManagerWindow(); }, [](BankManagerWindow& window) { window.show(); });
 }
 
 BankManagerWindow* BankManagerWindow::AccessAndShow() {
@@ -165,7 +169,8 @@ BankManagerWindow* BankManagerWindow::AccessAndShow() {
 
 void BankManagerWindow::Destroy() { carvelle::SingleWindow<BankManagerWindow>::Destroy(); }
 
-BankManagerWindow::BankManagerWindow() : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new BankManagerMenuBar(this)) {
+BankManagerWindow::BankManagerWindow()
+    : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new BankManagerMenuBar(this)) {
   // Layout: the menu bar first, then the window's properties.
   setMenuBar(menu_);
   setObjectName(QStringLiteral("P_BANK"));
@@ -189,7 +194,8 @@ BankManagerWindow::~BankManagerWindow() {
 
 // Controls.
 
-CommandButton* BankManagerWindow::Button(const char* name, const char* caption, int left, int width) {
+CommandButton* BankManagerWindow::Button(const char* name, const char* caption, int left,
+                                         int width) {
   auto* button = new CommandButton(body_);
   button->setObjectName(QString::fromLatin1(name));
   button->setBounds(left, kButtonTop, width, kButtonHeight);
@@ -252,22 +258,27 @@ void BankManagerWindow::_CreateControls0() {
   but_lib_import_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(but_bank_load_, &CommandButton::Changed, this, [] { NewLibrary_Module::ProgLibLoadBank(CurrentProgram::State().Cur_SBn); });
-  connect(but_bank_save_, &CommandButton::Changed, this, [] { NewLibrary_Module::ProgLibSaveBank(CurrentProgram::State().Cur_SBn); });
+  connect(but_bank_load_, &CommandButton::Changed, this,
+          [] { NewLibrary_Module::ProgLibLoadBank(CurrentProgram::State().Cur_SBn); });
+  connect(but_bank_save_, &CommandButton::Changed, this,
+          [] { NewLibrary_Module::ProgLibSaveBank(CurrentProgram::State().Cur_SBn); });
   connect(but_bank_rec_, &CommandButton::Changed, this,
           [] { NewLibrary_Module::ProgLibReceiveBank(CurrentProgram::State().Cur_SBn); });
   connect(but_bank_tran_, &CommandButton::Changed, this,
           [] { (void)NewLibrary_Module::ProgLibTransmitBank(CurrentProgram::State().Cur_SBn); });
   connect(push_ed_b_, &CommandButton::Changed, this, &BankManagerWindow::PushEdBChanged);
   connect(push_ed_l_, &CommandButton::Changed, this, &BankManagerWindow::PushEdLChanged);
-  connect(but_lib_add_cur_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToLIB(); });
+  connect(but_lib_add_cur_, &CommandButton::Changed, this,
+          [] { EditBufferRequests::ReqDumpToLIB(); });
   connect(but_lib_save_, &CommandButton::Changed, this, [] {
     const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(but_lib_new_, &CommandButton::Changed, this, [this] { lib_grid_->FunNewLibrary(); });
-  connect(but_lib_load_, &CommandButton::Changed, this, [this] { lib_grid_->LoadLibraryPrgAs(QString()); });
-  connect(but_lib_import_, &CommandButton::Changed, this, [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
+  connect(but_lib_load_, &CommandButton::Changed, this,
+          [this] { lib_grid_->LoadLibraryPrgAs(QString()); });
+  connect(but_lib_import_, &CommandButton::Changed, this,
+          [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
 
   auto led = [this](const char* name, const QRect& at, const char* caption, const char* tip) {
     auto* switch_ = new LabelledLedCheck(body_);
@@ -300,7 +311,8 @@ void BankManagerWindow::_CreateControls0() {
   but_arrow_to_bank_->setGeometry(kArrowToBankAt);
   but_arrow_to_bank_->Facing = 0;
   but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
-  connect(but_arrow_to_bank_, &ArrowButton::Action, this, [this] { lib_grid_->FunWriteProgramsFromLib(); });
+  connect(but_arrow_to_bank_, &ArrowButton::Action, this,
+          [this] { lib_grid_->FunWriteProgramsFromLib(); });
 
   cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
   cur_c_lab_->setAlignment(Qt::AlignCenter);
@@ -452,7 +464,8 @@ void BankManagerWindow::resizeEvent(QResizeEvent* event) {
 
 bool BankManagerWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool entered = event->type() == QEvent::Enter;
-  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_)) CatTextHide();
+  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_))
+    CatTextHide();
   if (watched == cat_text_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatTextHide();
@@ -512,7 +525,9 @@ bool BankManagerWindow::PrgGridIsAUTO() const { return auto_bld_->Value; }
 
 bool BankManagerWindow::LibGridIsAUTO() const { return auto_laa_->Value; }
 
-void BankManagerWindow::ShowMainWindow() { carvelle::SendCommand(carvelle::Command::kShowMainWindow); }
+void BankManagerWindow::ShowMainWindow() {
+  carvelle::SendCommand(carvelle::Command::kShowMainWindow);
+}
 
 void BankManagerWindow::PushEdBChanged() {
   SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot);
@@ -540,7 +555,9 @@ void BankManagerWindow::AddFromBankToLib() {
   const int bank = BankProgramList::ShownBank();
   if (selected.empty()) return;
   if (selected.size() == 1) {
-    const ProgramRecord& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
+    const ProgramRecord& p =
+        Declaration_Module::State()
+            .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
     lib_grid_->FunAddProgram(p.getData(), category);
@@ -574,8 +591,9 @@ void BankManagerWindow::CopyFromTopToLib() {
 bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
-      return FileCommands::SaveSingleBankAs(CurrentProgram::State().Cur_SBn,
-                                               NewLibrary_Module::SavedBankName(CurrentProgram::State().Cur_SBn));
+      return FileCommands::SaveSingleBankAs(
+          CurrentProgram::State().Cur_SBn,
+          NewLibrary_Module::SavedBankName(CurrentProgram::State().Cur_SBn));
     case carvelle::Answer::kNo: return true;
     default: return false;
   }
@@ -591,7 +609,9 @@ QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
   return lib_grid_->FunGetCatSizeString(i);
 }
 
-int BankManagerWindow::CatBoxGetCurCat() const { return NewLibrary_Module::State().PLIB.Current_Cat; }
+int BankManagerWindow::CatBoxGetCurCat() const {
+  return NewLibrary_Module::State().PLIB.Current_Cat;
+}
 
 void BankManagerWindow::CatBoxMouseDownName(int i) {
   if (!lib_grid_->isEnabled()) return;
@@ -676,7 +696,8 @@ void BankManagerWindow::WireLists() {
   prg_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
   prg_grid_->installEventFilter(this);
   lib_grid_->installEventFilter(this);
-  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DisplayCats(); });
+  lists_link_ =
+      std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DisplayCats(); });
 }
 
 void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
@@ -744,8 +765,8 @@ void BankManagerWindow::BankInitialize() {
   const int slot = CurrentProgram::State().Cur_SPr;
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (ProgramExchange::IsAddOnBank(bank)) {
-    Tell(QStringLiteral("The Add-On banks take no program dumps: ") + NewLibrary_Module::BankNameLong(bank) +
-         QStringLiteral(" cannot be initialized."));
+    Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
+         NewLibrary_Module::BankNameLong(bank) + QStringLiteral(" cannot be initialized."));
     return;
   }
   ProgramRecord fresh;
@@ -788,10 +809,13 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("File_LoadAll", [] { NewLibrary_Module::ProgLibLoadAllData(); });
   m->SetHandler("File_SaveAll", [] { NewLibrary_Module::ProgLibSaveAllData(); });
   m->SetHandler("File_LoadSysexFile", [] {
-    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
+                        Files_Module::kOptionToBankLoader);
   });
-  m->SetHandler("File_SaveAllBanksasSysexFile", [] { Files_Module::FSave(Files_Module::kUserBanksSysex); });
-  m->SetHandler("File_LoadFactoryPresets", [] { (void)NewLibrary_Module::ProgLibLoadFactoryPresets(); });
+  m->SetHandler("File_SaveAllBanksasSysexFile",
+                [] { Files_Module::FSave(Files_Module::kUserBanksSysex); });
+  m->SetHandler("File_LoadFactoryPresets",
+                [] { (void)NewLibrary_Module::ProgLibLoadFactoryPresets(); });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
   m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
@@ -808,7 +832,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
   m->SetHandler("Librarian_Copy", [this] { lib_grid_->FunCopyProgramsFromLib(); });
-  m->SetHandler("Librarian_Paste", [this] { lib_grid_->FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat); });
+  m->SetHandler("Librarian_Paste", [this] {
+    lib_grid_->FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+  });
   m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
   m->SetHandler("Librarian_Delete", [this] { lib_grid_->FunDeleteSelected(); });
   m->SetHandler("Librarian_EditProgramFromLib", [this] {
@@ -829,7 +855,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
   m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLibReceiveBank(bank()); });
-  m->SetHandler("MIDI_TransmitUserBank", [bank] { (void)NewLibrary_Module::ProgLibTransmitBank(bank()); });
+  m->SetHandler("MIDI_TransmitUserBank",
+                [bank] { (void)NewLibrary_Module::ProgLibTransmitBank(bank()); });
 
   m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });
@@ -847,7 +874,8 @@ void BankManagerWindow::AddMenuHandlers() {
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.
   for (const BankManagerMenuBar::Row& row : BankManagerMenuBar::Rows()) {
-    if (row.kind == BankManagerMenuBar::Kind::kItem && row.subsystem != 0) m->SetHandler(QString::fromLatin1(row.name), nullptr);
+    if (row.kind == BankManagerMenuBar::Kind::kItem && row.subsystem != 0)
+      m->SetHandler(QString::fromLatin1(row.name), nullptr);
   }
   // The shortcuts reach the commands while the window is in front.
   for (QAction* action : m->CommandItems()) addAction(action);

@@ -90,7 +90,8 @@ BankPreview::BankPreview(QWidget* parent)
   connect(KvoButU, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(0)); });
   connect(KvoButF, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(4)); });
   // The box switches the font only; the listing stays until the next one.
-  connect(CheckBCat, &QCheckBox::toggled, this, [this](bool on) { EditField1->setFont(TextFont(on)); });
+  connect(CheckBCat, &QCheckBox::toggled, this,
+          [this](bool on) { EditField1->setFont(TextFont(on)); });
   connect(scl, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(EditField1->toPlainText()); });
   connect(oks, &QPushButton::clicked, this, &QWidget::close);
@@ -112,7 +113,8 @@ QString BankPreview::PrintBank(int bank) const {
   const bool numbers = CheckBNum->isChecked();
   const bool categories = CheckBCat->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
-    const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const ProgramRecord& program =
+        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));
     if (categories) {
       // The stored 20 characters keep the category names in one column.

@@ -37,7 +37,8 @@ constexpr int kHeadingRise = 8;
 constexpr int kHeadingInset = 2;
 constexpr int kHeadingPoints = 12;
 
-const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Split A | B", "Stack A + B"};
+const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Split A | B",
+                                                                 "Stack A + B"};
 
 }  // namespace
 
@@ -85,7 +86,8 @@ CategoryView::CategoryView(QWidget* parent)
   list_->Rows = 0;
   connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::PrGDValueChanged);
   connect(list_, &StoredProgramList::Pop, this, [this](int row, int, int, int) { PrGDPop(row); });
-  connect(list_, &StoredProgramList::Pop_Menu, this, [this](int row, int, int, int) { PrGDPopMenu(row); });
+  connect(list_, &StoredProgramList::Pop_Menu, this,
+          [this](int row, int, int, int) { PrGDPopMenu(row); });
   connect(list_, &StoredProgramList::MouseDoubleClick, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
 }
@@ -115,7 +117,8 @@ QString CategoryView::PrGDGetCaption(int row, int column) const {
   if (!Listed(row)) return QString();
   const int64_t bank = list_->BN[static_cast<size_t>(row)];
   const int64_t slot = list_->PR[static_cast<size_t>(row)];
-  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const ProgramRecord& program =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   switch (column) {
     case 0: return Declaration_Module::FormatPrg(bank, slot);
     case 1: return program.trimName();
@@ -141,7 +144,8 @@ void CategoryView::PrGDPopMenu(int row) {
   if (!Listed(row)) return;
   const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
-  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const ProgramRecord& program =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
 }
 

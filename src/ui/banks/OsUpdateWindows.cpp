@@ -18,7 +18,9 @@ using carvelle::Tell;
 
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get() { return carvelle::SingleWindow<OsUpdateSendWindow>::Get([] { return new OsUpdateSendWindow(); }); }
+OsUpdateSendWindow& OsUpdateSendWindow::Get() {
+  return carvelle::SingleWindow<OsUpdateSendWindow>::Get([] { return new OsUpdateSendWindow(); });
+}
 
 OsUpdateSendWindow::OsUpdateSendWindow(QWidget* parent)
     : QDialog(parent),
@@ -156,7 +158,9 @@ void OsUpdateSendWindow::reject() {
 
 // ---- OsUpdateFileWindow ----
 
-OsUpdateFileWindow& OsUpdateFileWindow::Get() { return carvelle::SingleWindow<OsUpdateFileWindow>::Get([] { return new OsUpdateFileWindow(); }); }
+OsUpdateFileWindow& OsUpdateFileWindow::Get() {
+  return carvelle::SingleWindow<OsUpdateFileWindow>::Get([] { return new OsUpdateFileWindow(); });
+}
 
 void OsUpdateFileWindow::Open() {
   OsUpdateFileWindow& window = Get();

@@ -108,7 +108,8 @@ PhantomBanksPanel::PhantomBanksPanel(QWidget* parent)
   connect(but_phantom_, &CommandButton::Changed, this, [this] { SwitchPhan(true); });
   connect(but_factory_, &CommandButton::Changed, this, [this] { SwitchPhan(false); });
   connect(but_edit_, &CommandButton::Changed, this, [] { PhantomFiles::Phantoms().SendAndEdit(); });
-  connect(combo_bank_, &PhantomListBox::Change, this, [] { PhantomFiles::Phantoms().Select_Bank(); });
+  connect(combo_bank_, &PhantomListBox::Change, this,
+          [] { PhantomFiles::Phantoms().Select_Bank(); });
   connect(fac_list_, &PhantomListBox::Change, this,
           [this] { PhantomFiles::Phantoms().ChangeFactoryList(fac_list_->SelectedRow()); });
   connect(combo_prog_, &PhantomProgramList::updateStatus, this,
@@ -116,7 +117,9 @@ PhantomBanksPanel::PhantomBanksPanel(QWidget* parent)
   FacListOpen();
 }
 
-PhantomBanksPanel::~PhantomBanksPanel() { PhantomFiles::Phantoms().Unbind(combo_bank_, combo_prog_); }
+PhantomBanksPanel::~PhantomBanksPanel() {
+  PhantomFiles::Phantoms().Unbind(combo_bank_, combo_prog_);
+}
 
 void PhantomBanksPanel::FacListOpen() {
   fac_list_->ClearRows();

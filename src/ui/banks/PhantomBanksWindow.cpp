@@ -34,7 +34,8 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 }  // namespace
 
 PhantomBanksWindow* PhantomBanksWindow::Access() {
-  return &carvelle::SingleWindow<PhantomBanksWindow>::Get([] { return new PhantomBanksWindow(); }, [](PhantomBanksWindow& window) { window.show(); });
+  return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
+      [] { return new PhantomBanksWindow(); }, [](PhantomBanksWindow& window) { window.show(); });
 }
 
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow() {
@@ -43,7 +44,9 @@ PhantomBanksWindow* PhantomBanksWindow::AccessAndShow() {
   return window;
 }
 
-PhantomBanksWindow* PhantomBanksWindow::Current() { return carvelle::SingleWindow<PhantomBanksWindow>::Existing(); }
+PhantomBanksWindow* PhantomBanksWindow::Current() {
+  return carvelle::SingleWindow<PhantomBanksWindow>::Existing();
+}
 
 void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
 
@@ -87,7 +90,8 @@ void PhantomBanksWindow::AddMenuHandlers() {
   m.SetHandler("LoadBankFromFromFile", [&store] { store.MenuLoadBankFromFromFile(); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
   m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.MenuMIDIDumpBanktoBank(bank); });
-  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
+  m.SetFamilyHandler("ExportBankSyx",
+                     [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
   m.SetHandler("EditInitialize", [&store] { store.MenuEditInitialize(); });
   m.SetHandler("EditWriteProgram", [] { EditBufferRequests::ReqDumpToWRITE(); });
 }
@@ -146,4 +150,6 @@ void PhantomBanksWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void PhantomBanksWindow::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }
+void PhantomBanksWindow::closeEvent(QCloseEvent* event) {
+  carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED);
+}

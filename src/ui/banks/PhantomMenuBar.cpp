@@ -54,7 +54,8 @@ void PhantomMenuBar::SetHandler(const QString& name, std::function<void()> handl
     connect(action, &QAction::triggered, this, [handler] { handler(); });
 }
 
-void PhantomMenuBar::SetFamilyHandler(const QString& family, std::function<void(int bank)> handler) {
+void PhantomMenuBar::SetFamilyHandler(const QString& family,
+                                      std::function<void(int bank)> handler) {
   for (int bank = 0; bank < kBanks; ++bank) {
     if (QAction* action = Item(family, bank)) {
       connect(action, &QAction::triggered, this, [handler, bank] { handler(bank); });

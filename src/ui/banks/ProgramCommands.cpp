@@ -45,7 +45,8 @@ void SaveSlot(int bank, int slot) {
   // One save offers the raw program and then its edit-buffer dump.
   const ProgramRecord& stored = Stored(bank, slot);
   (void)FileCommands::SaveSingleProgramAs(stored.getData(), stored.trimName());
-  (void)FileCommands::SaveSingleProgramAs(ProgramMessages::FormatPxProgramEdit(stored), stored.trimName());
+  (void)FileCommands::SaveSingleProgramAs(ProgramMessages::FormatPxProgramEdit(stored),
+                                          stored.trimName());
 }
 
 void SendBasicProgram() {
@@ -56,7 +57,8 @@ void SendBasicProgram() {
 
 void SendCurrentSlot() {
   if (!IsStoredSlot(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr)) return;
-  const ProgramRecord& current = Stored(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+  const ProgramRecord& current =
+      Stored(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
   if (current.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(current, true);
 }
 
@@ -67,7 +69,8 @@ void RunProgramCommand(const ProgramRequest& request) {
   const int slot = request.slot;
   switch (request.command) {
     case ProgramCommand::kCopySlot:
-      if (IsStoredSlot(bank, slot)) NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, slot), true);
+      if (IsStoredSlot(bank, slot))
+        NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
       NewLibrary_Module::State().PLIB.CopyAddEditProgram();

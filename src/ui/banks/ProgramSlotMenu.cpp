@@ -30,9 +30,11 @@ void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first
   // one's name is blank.
-  if (library.CopyCount() > 0) menu.AddItem(QStringLiteral("Paste ") + library.CopyRangeString(true), kSlotMenuPaste);
+  if (library.CopyCount() > 0)
+    menu.AddItem(QStringLiteral("Paste ") + library.CopyRangeString(true), kSlotMenuPaste);
   ProgramExchange::ExchangeSetSourceB(bank, slot);
-  if (ProgramExchange::IsExchangeReady()) menu.AddItem(ProgramExchange::ExchangeTwoProgNames(), kSlotMenuExchange);
+  if (ProgramExchange::IsExchangeReady())
+    menu.AddItem(ProgramExchange::ExchangeTwoProgNames(), kSlotMenuExchange);
   menu.AddItem(QStringLiteral("Rename ") + trimmed, kSlotMenuRename);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Save ") + trimmed, kSlotMenuSave);

@@ -19,8 +19,9 @@ constexpr int kProgramDumpBytes = 4690;
 }  // namespace
 
 ReceiveWindow& ReceiveWindow::Get() {
-  return carvelle::SingleWindow<ReceiveWindow>::Get([] { return new ReceiveWindow(); },
-                                            [](ReceiveWindow& window) { carvelle::Receiver().SetView(&window); });
+  return carvelle::SingleWindow<ReceiveWindow>::Get(
+      [] { return new ReceiveWindow(); },
+      [](ReceiveWindow& window) { carvelle::Receiver().SetView(&window); });
 }
 
 void ReceiveWindow::ShowMe(int code) {

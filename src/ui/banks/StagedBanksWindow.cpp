@@ -85,7 +85,9 @@ StagedBanksWindow& StagedBanksWindow::Get() {
   return carvelle::SingleWindow<StagedBanksWindow>::Get([] { return new StagedBanksWindow(); });
 }
 
-bool StagedBanksWindow::Exists() { return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr; }
+bool StagedBanksWindow::Exists() {
+  return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr;
+}
 
 StagedBanksWindow::StagedBanksWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -229,7 +231,8 @@ void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) 
   activateWindow();
 }
 
-void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) {
+void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& title,
+                                         int destination) {
   statc_->setText(title);
   reset_ALL();
   // Several banks with a destination (the factory presets, 4) are staged

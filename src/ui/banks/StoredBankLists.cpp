@@ -47,8 +47,10 @@ StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
     (void)list->OpenMe();
     list->GetBank = [bank](int64_t) { return static_cast<int64_t>(bank); };
     list->GetProg = [](int64_t row) { return row; };
-    connect(list, &StoredProgramList::ValueChanged, this, [this, bank](int row) { PBGridValueChanged(bank, row); });
-    connect(list, &StoredProgramList::Pop, this, [this, bank](int row, int, int, int) { PBGridPop(bank, row); });
+    connect(list, &StoredProgramList::ValueChanged, this,
+            [this, bank](int row) { PBGridValueChanged(bank, row); });
+    connect(list, &StoredProgramList::Pop, this,
+            [this, bank](int row, int, int, int) { PBGridPop(bank, row); });
     connect(list, &StoredProgramList::Pop_Menu, this,
             [this, bank](int row, int, int, int) { PBGridPopMenu(bank, row); });
     connect(list, &StoredProgramList::MouseDoubleClick, this,
@@ -129,10 +131,13 @@ void StoredBankLists::PBGridValueChanged(int bank, int row) {
   NewLibrary_Module::SelectBankProgram(bank, row, true);
 }
 
-void StoredBankLists::PBGridPop(int bank, int row) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), bank, row); }
+void StoredBankLists::PBGridPop(int bank, int row) {
+  Declaration_Module::PopCatMenu(QStringLiteral("BN"), bank, row);
+}
 
 void StoredBankLists::PBGridPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
-  const ProgramRecord& program = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+  const ProgramRecord& program =
+      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
 }

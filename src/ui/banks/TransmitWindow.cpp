@@ -10,8 +10,9 @@
 #include "ui/widgets/SingleWindow.h"
 
 TransmitWindow& TransmitWindow::Get() {
-  return carvelle::SingleWindow<TransmitWindow>::Get([] { return new TransmitWindow(); },
-                                            [](TransmitWindow& window) { carvelle::Transmitter().SetView(&window); });
+  return carvelle::SingleWindow<TransmitWindow>::Get(
+      [] { return new TransmitWindow(); },
+      [](TransmitWindow& window) { carvelle::Transmitter().SetView(&window); });
 }
 
 TransmitWindow::TransmitWindow(QWidget* parent)
@@ -65,7 +66,8 @@ TransmitWindow::TransmitWindow(QWidget* parent)
   auto& session = carvelle::Transmitter();
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
-  connect(tm_, &QSlider::valueChanged, this, [&session](int value) { session.TmValueChanged(value); });
+  connect(tm_, &QSlider::valueChanged, this,
+          [&session](int value) { session.TmValueChanged(value); });
   connect(&timer_close_, &QTimer::timeout, this, [&session] { session.TimerCloseTAction(); });
 }
 

@@ -110,7 +110,9 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 WriteProgContainer::WriteProgContainer(QWidget* parent)
-    : WritePanel(parent), combo_bnk_(new DisplayListBox(this)), combo_prg_(new DisplayListBox(this)) {
+    : WritePanel(parent),
+      combo_bnk_(new DisplayListBox(this)),
+      combo_prg_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
   combo_bnk_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
   combo_prg_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
@@ -180,7 +182,9 @@ void WriteProgContainer::resizeEvent(QResizeEvent* event) {
 }
 
 WritePhantomContainer::WritePhantomContainer(QWidget* parent)
-    : WritePanel(parent), combo_bank_(new PhantomBankList(this)), combo_prog_(new PhantomListBox(this)) {
+    : WritePanel(parent),
+      combo_bank_(new PhantomBankList(this)),
+      combo_prog_(new PhantomListBox(this)) {
   setObjectName(QStringLiteral("WritePhan"));
   sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
   QPalette palette = categ11_->palette();
@@ -195,12 +199,16 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   SetColumns(combo_prog_, {38, 200});
   combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
   combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(combo_bank_, &PhantomListBox::Change, this, [] { PhantomFiles::Phantoms().Select_Bank(); });
-  connect(combo_prog_, &PhantomListBox::Change, this, [this] { PhantomFiles::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
+  connect(combo_bank_, &PhantomListBox::Change, this,
+          [] { PhantomFiles::Phantoms().Select_Bank(); });
+  connect(combo_prog_, &PhantomListBox::Change, this,
+          [this] { PhantomFiles::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
   resizeMe();
 }
 
-bool WritePhantomContainer::action() { return PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false); }
+bool WritePhantomContainer::action() {
+  return PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false);
+}
 
 void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }
 

@@ -21,7 +21,9 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get() { return carvelle::SingleWindow<WriteWindow>::Get([] { return new WriteWindow(); }); }
+WriteWindow& WriteWindow::Get() {
+  return carvelle::SingleWindow<WriteWindow>::Get([] { return new WriteWindow(); });
+}
 
 void WriteWindow::Open() {
   WriteWindow& dialog = Get();

@@ -25,9 +25,13 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-DebugLogWindow& DebugLogWindow::Get() { return carvelle::SingleWindow<DebugLogWindow>::ShowRaised([] { return new DebugLogWindow(); }); }
+DebugLogWindow& DebugLogWindow::Get() {
+  return carvelle::SingleWindow<DebugLogWindow>::ShowRaised([] { return new DebugLogWindow(); });
+}
 
-DebugLogWindow* DebugLogWindow::Existing() { return carvelle::SingleWindow<DebugLogWindow>::Existing(); }
+DebugLogWindow* DebugLogWindow::Existing() {
+  return carvelle::SingleWindow<DebugLogWindow>::Existing();
+}
 
 DebugLogWindow::DebugLogWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
@@ -108,14 +112,20 @@ void DebugLogWindow::PrintC(int64_t a, int64_t b, int64_t c) {
   AppendFree(carvelle::DebugText::Triple(a, b, c) + QLatin1Char('\n'));
 }
 
-void DebugLogWindow::PrintX(const QByteArray& bytes) { AppendFree(carvelle::DebugText::DumpLine(bytes, bytes.size())); }
+void DebugLogWindow::PrintX(const QByteArray& bytes) {
+  AppendFree(carvelle::DebugText::DumpLine(bytes, bytes.size()));
+}
 
 void DebugLogWindow::PrintXL(const QByteArray& bytes, int64_t count) {
   AppendFree(carvelle::DebugText::DumpLine(bytes, count));
 }
 
-void DebugLogWindow::PrintXR(const QByteArray& bytes) { AddTraffic(carvelle::DebugText::ReceivedLine(bytes)); }
-void DebugLogWindow::PrintXS(const QByteArray& bytes) { AddTraffic(carvelle::DebugText::SentLine(bytes)); }
+void DebugLogWindow::PrintXR(const QByteArray& bytes) {
+  AddTraffic(carvelle::DebugText::ReceivedLine(bytes));
+}
+void DebugLogWindow::PrintXS(const QByteArray& bytes) {
+  AddTraffic(carvelle::DebugText::SentLine(bytes));
+}
 
 void DebugLogWindow::ClearD() {
   deb_str_.clear();

@@ -9,10 +9,13 @@
 #include "ui/widgets/SingleWindow.h"
 
 DumpCompareWindow& DumpCompareWindow::Get() {
-  return carvelle::SingleWindow<DumpCompareWindow>::Get([] { return new DumpCompareWindow(); }, [](DumpCompareWindow& window) { window.show(); });
+  return carvelle::SingleWindow<DumpCompareWindow>::Get(
+      [] { return new DumpCompareWindow(); }, [](DumpCompareWindow& window) { window.show(); });
 }
 
-DumpCompareWindow* DumpCompareWindow::Existing() { return carvelle::SingleWindow<DumpCompareWindow>::Existing(); }
+DumpCompareWindow* DumpCompareWindow::Existing() {
+  return carvelle::SingleWindow<DumpCompareWindow>::Existing();
+}
 
 DumpCompareWindow::DumpCompareWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

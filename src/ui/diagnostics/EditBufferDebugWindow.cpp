@@ -17,9 +17,14 @@ void RequestEditBuffer() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0
 
 }  // namespace
 
-EditBufferDebugWindow& EditBufferDebugWindow::Get() { return carvelle::SingleWindow<EditBufferDebugWindow>::Get([] { return new EditBufferDebugWindow(); }); }
+EditBufferDebugWindow& EditBufferDebugWindow::Get() {
+  return carvelle::SingleWindow<EditBufferDebugWindow>::Get(
+      [] { return new EditBufferDebugWindow(); });
+}
 
-EditBufferDebugWindow* EditBufferDebugWindow::Existing() { return carvelle::SingleWindow<EditBufferDebugWindow>::Existing(); }
+EditBufferDebugWindow* EditBufferDebugWindow::Existing() {
+  return carvelle::SingleWindow<EditBufferDebugWindow>::Existing();
+}
 
 EditBufferDebugWindow::EditBufferDebugWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),

@@ -41,9 +41,13 @@ QString GlobalCaption(int index) {
 
 }  // namespace
 
-NrpnLogWindow& NrpnLogWindow::Get() { return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised([] { return new NrpnLogWindow(); }); }
+NrpnLogWindow& NrpnLogWindow::Get() {
+  return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised([] { return new NrpnLogWindow(); });
+}
 
-NrpnLogWindow* NrpnLogWindow::Existing() { return carvelle::SingleWindow<NrpnLogWindow>::Existing(); }
+NrpnLogWindow* NrpnLogWindow::Existing() {
+  return carvelle::SingleWindow<NrpnLogWindow>::Existing();
+}
 
 NrpnLogWindow::NrpnLogWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -84,9 +84,14 @@ QSlider* ValueSlider(QWidget* parent, int left, int minimum, int maximum) {
 
 }  // namespace
 
-SequencerDebugWindow& SequencerDebugWindow::Get() { return carvelle::SingleWindow<SequencerDebugWindow>::Get([] { return new SequencerDebugWindow(); }); }
+SequencerDebugWindow& SequencerDebugWindow::Get() {
+  return carvelle::SingleWindow<SequencerDebugWindow>::Get(
+      [] { return new SequencerDebugWindow(); });
+}
 
-SequencerDebugWindow* SequencerDebugWindow::Existing() { return carvelle::SingleWindow<SequencerDebugWindow>::Existing(); }
+SequencerDebugWindow* SequencerDebugWindow::Existing() {
+  return carvelle::SingleWindow<SequencerDebugWindow>::Existing();
+}
 
 SequencerDebugWindow::SequencerDebugWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -198,7 +203,8 @@ int SequencerDebugWindow::SelectedByte(bool velocity) const {
 }
 
 void SequencerDebugWindow::Store(int n, int value) {
-  ParameterEdit::SendParamChange(1, n, 0, ProgramParameters::Table().ParD[static_cast<size_t>(n)].NRPN, value, true);
+  ParameterEdit::SendParamChange(
+      1, n, 0, ProgramParameters::Table().ParD[static_cast<size_t>(n)].NRPN, value, true);
 }
 
 void SequencerDebugWindow::ToggleFlag(bool velocity) {

@@ -47,8 +47,12 @@ void GroupPanel::DropPainter() {
 }
 
 QSize GroupPanel::KindSize() const {
-  const int kind = (GroupType >= 0 && GroupType < static_cast<int>(ProgramParameters::Table().GrpWidth.size())) ? GroupType : 0;
-  return {ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)], ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]};
+  const int kind =
+      (GroupType >= 0 && GroupType < static_cast<int>(ProgramParameters::Table().GrpWidth.size()))
+          ? GroupType
+          : 0;
+  return {ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)],
+          ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]};
 }
 
 void GroupPanel::NewBuffer(int width, int height) {
@@ -73,7 +77,8 @@ void GroupPanel::MakePicture() {
 
 void GroupPanel::DrawPicture() {
   DrawGround();
-  if (instrument_lcd) DrawInstrumentLcd((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+  if (instrument_lcd)
+    DrawInstrumentLcd((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
 }
 
 const QImage& GroupPanel::Picture() {
@@ -278,7 +283,9 @@ bool GroupPanel::LayerSyncIsMe(int x, int y) const {
   return x > 30 && x < 130 && y > 304 && y < 328;
 }
 
-void GroupPanel::ParSyncClick() { ProgramParameters::SetParSync(!ProgramParameters::Switches().PAR_SYNC); }
+void GroupPanel::ParSyncClick() {
+  ProgramParameters::SetParSync(!ProgramParameters::Switches().PAR_SYNC);
+}
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {
   return width() > 60 && x < 20 && y < 20 &&

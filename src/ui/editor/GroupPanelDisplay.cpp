@@ -34,7 +34,9 @@ constexpr unsigned kBandColour = 0x373739;
 constexpr int kSplitWindowDx = 350;
 constexpr int kSplitWindowDy = 200;
 
-const ParameterWidget* Param(int n) { return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get(); }
+const ParameterWidget* Param(int n) {
+  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+}
 
 QFont TextFont(int size) {
   QFont font = carvelle::SystemFont(size);

@@ -78,7 +78,9 @@ class Instrument {
       : panel_(panel), base_(panel.GrpLayerInx * carvelle::kLayerParameterCount + offset) {}
 
   int N(int n) const { return base_ + n; }
-  ParameterWidget* P(int n) const { return ProgramParameters::Drawn().ParV[static_cast<size_t>(N(n))].get(); }
+  ParameterWidget* P(int n) const {
+    return ProgramParameters::Drawn().ParV[static_cast<size_t>(N(n))].get();
+  }
   int v(int n) const { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
   int w(int n) const { return Declaration_Module::State().EVL_EDIT.LmGet(N(n)); }
   // A switch byte above 0 is on.
@@ -216,16 +218,34 @@ void Instrument::MinMax(bool paint) const {
 
 void GroupPanel::ParamSSetValueIns1() { Instrument(*this, 0).FullLoad(); }
 void GroupPanel::ParamSSetValueIns2() { Instrument(*this, kInstrument2).FullLoad(); }
-void GroupPanel::ISetSampleLoopState1(bool paint) { NeedPicture(); Instrument(*this, 0).LoopState(paint); }
-void GroupPanel::ISetSampleLoopState2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).LoopState(paint); }
+void GroupPanel::ISetSampleLoopState1(bool paint) {
+  NeedPicture();
+  Instrument(*this, 0).LoopState(paint);
+}
+void GroupPanel::ISetSampleLoopState2(bool paint) {
+  NeedPicture();
+  Instrument(*this, kInstrument2).LoopState(paint);
+}
 void GroupPanel::ISetStretch1(bool paint) { NeedPicture(); Instrument(*this, 0).Stretch(paint); }
-void GroupPanel::ISetStretch2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).Stretch(paint); }
+void GroupPanel::ISetStretch2(bool paint) {
+  NeedPicture();
+  Instrument(*this, kInstrument2).Stretch(paint);
+}
 void GroupPanel::ISetFixVel1(bool paint) { NeedPicture(); Instrument(*this, 0).FixVel(paint); }
-void GroupPanel::ISetFixVel2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).FixVel(paint); }
+void GroupPanel::ISetFixVel2(bool paint) {
+  NeedPicture();
+  Instrument(*this, kInstrument2).FixVel(paint);
+}
 void GroupPanel::ISetXFade1(bool paint) { NeedPicture(); Instrument(*this, 0).XFade(paint); }
-void GroupPanel::ISetXFade2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).XFade(paint); }
+void GroupPanel::ISetXFade2(bool paint) {
+  NeedPicture();
+  Instrument(*this, kInstrument2).XFade(paint);
+}
 void GroupPanel::ISetMinMax1(bool paint) { NeedPicture(); Instrument(*this, 0).MinMax(paint); }
-void GroupPanel::ISetMinMax2(bool paint) { NeedPicture(); Instrument(*this, kInstrument2).MinMax(paint); }
+void GroupPanel::ISetMinMax2(bool paint) {
+  NeedPicture();
+  Instrument(*this, kInstrument2).MinMax(paint);
+}
 
 void GroupPanel::EraseBackPar(int n, bool paint) {
   NeedPicture();
@@ -233,7 +253,8 @@ void GroupPanel::EraseBackPar(int n, bool paint) {
   const ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
   if (c == nullptr) return;
   bgh->drawImage(c->Left, c->Top, ImgGroupPx(), 0, 0, kTileWidth, c->Height);
-  bgh->drawImage(c->Left + kTileWidth, c->Top, ImgGroupPx(), 0, 0, c->Width - kTileWidth, c->Height);
+  bgh->drawImage(c->Left + kTileWidth, c->Top, ImgGroupPx(), 0, 0, c->Width - kTileWidth,
+                 c->Height);
   if (paint) reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
 }
 
@@ -242,7 +263,8 @@ QStringList GroupPanel::InstrumentLcdLines(int group, int category, int sample) 
   // A group, category or sample outside the list gives no record (-1) and
   // empty name lines.
   const int record = samples.OffsetSample(group, category, sample);
-  return {SampleCatalog::SampleGroup(group) + QLatin1Char('/') + SampleCatalog::CategoryNamesNum(category),
+  return {SampleCatalog::SampleGroup(group) + QLatin1Char('/') +
+              SampleCatalog::CategoryNamesNum(category),
           samples.SampleNameLineA(record), samples.SampleNameLineB(record)};
 }
 

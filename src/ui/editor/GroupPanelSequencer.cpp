@@ -24,8 +24,8 @@ constexpr int kSwitchNrpn = 5000;
 }  // namespace
 
 void GroupPanel::MakeSeqControls() {
-  SeqPolyBut = std::make_shared<PanelSwitch>(40, 14, 28, 20, PanelSwitch::kLedSwitch, 0, QString(), 0,
-                                                    1, kSwitchNrpn, true);
+  SeqPolyBut = std::make_shared<PanelSwitch>(40, 14, 28, 20, PanelSwitch::kLedSwitch, 0, QString(),
+                                             0, 1, kSwitchNrpn, true);
   if (bgh) SeqPolyBut->Paint(*bgh);
   ButtonSeq_A = std::make_shared<PanelButton>(96, 16, 80, 18, QStringLiteral("EDIT"),
                                                GrpLayerInx == 0 ? carvelle::Command::kShowSequencerA

@@ -177,8 +177,9 @@ GeneratorFilterPanel::GeneratorFilterPanel(QWidget* parent)
   reset_but_ = new CommandButton(this);
   reset_but_->setObjectName(QStringLiteral("ResetBut"));
   reset_but_->setGeometry(29, 593, 80, 15);
-  connect(reset_but_, &CommandButton::OpenMe, this,
-          [this] { reset_but_->SetMe(QStringLiteral("Reset All"), CommandButton::kRaiseChanged, 203); });
+  connect(reset_but_, &CommandButton::OpenMe, this, [this] {
+    reset_but_->SetMe(QStringLiteral("Reset All"), CommandButton::kRaiseChanged, 203);
+  });
   connect(reset_but_, &CommandButton::Changed, this, [this] { filter_.ResetAll(); });
 
   for (int layer = 0; layer < 2; ++layer) {
@@ -288,10 +289,11 @@ void GeneratorFilterPanel::paintEvent(QPaintEvent* /*event*/) {
   for (const GeneratorFilter::Box& spec : GeneratorFilter::Boxes()) {
     const PlainLedCheck* box = exclf_.at(spec.index);
     const int group = static_cast<int>(box->GroupType);
-    const QString caption = spec.caption_from_group_name && group >= 0 &&
-                                    group < static_cast<int>(ProgramParameters::Table().GrpName.size())
-                                ? ProgramParameters::Table().GrpName[static_cast<size_t>(group)]
-                                : QString::fromLatin1(spec.caption);
+    const QString caption =
+        spec.caption_from_group_name && group >= 0 &&
+                group < static_cast<int>(ProgramParameters::Table().GrpName.size())
+            ? ProgramParameters::Table().GrpName[static_cast<size_t>(group)]
+            : QString::fromLatin1(spec.caption);
     carvelle::DrawTextAt(g, x, box->y() + 11, caption);
   }
   const int layer_x = inclay_[0]->x() + 23;

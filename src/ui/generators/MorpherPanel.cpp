@@ -150,26 +150,30 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   but_add_ = new CommandButton(this);
   but_add_->setObjectName(QStringLiteral("BUT_ADD1"));
   but_add_->setGeometry(628, 4, 92, 16);
-  connect(but_add_, &CommandButton::OpenMe, this,
-          [this] { but_add_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202); });
+  connect(but_add_, &CommandButton::OpenMe, this, [this] {
+    but_add_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
+  });
   connect(but_add_, &CommandButton::Changed, this,
           [] { AddToLibraryWindow::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
   but_write_ = new CommandButton(this);
   but_write_->setObjectName(QStringLiteral("BUT_WRITE1"));
   but_write_->setGeometry(723, 4, 92, 16);
-  connect(but_write_, &CommandButton::OpenMe, this,
-          [this] { but_write_->SetMe(QStringLiteral("Write"), CommandButton::kRaiseChanged, 202); });
+  connect(but_write_, &CommandButton::OpenMe, this, [this] {
+    but_write_->SetMe(QStringLiteral("Write"), CommandButton::kRaiseChanged, 202);
+  });
   connect(but_write_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToWRITE(); });
 
-  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratorEngine::kMorpherCode);
+  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
+                                                           GeneratorEngine::kMorpherCode);
   // The background picture is made at the first paint (paintEvent): the
   // view opens hidden.
 }
 
 MorpherPanel::~MorpherPanel() = default;
 
-CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array, ProgramGridCanvas* grid, int index,
-                                   int left, int top, int width) {
+CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
+                                           ProgramGridCanvas* grid, int index, int left, int top,
+                                           int width) {
   auto* button = new CommandButton(this, index);
   button->setObjectName(QStringLiteral("%1_%2").arg(grid == prga_ ? "BUT_A" : "BUT_B").arg(index));
   button->setGeometry(left, top, width, 18);
@@ -177,7 +181,8 @@ CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     button->Caption = ProgramPickers::ButtonCaption(index);
   });
-  connect(button, &CommandButton::Changed, this, [grid, index] { ProgramPickers::Fill(*grid, index); });
+  connect(button, &CommandButton::Changed, this,
+          [grid, index] { ProgramPickers::Fill(*grid, index); });
   array[index] = button;
   return button;
 }

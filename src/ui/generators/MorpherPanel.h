@@ -87,8 +87,8 @@ class MorpherPanel : public QWidget {
   void QSvChange();
   void ScrChanged();
   void GftOpenMe();
-  CommandButton* NewBankButton(std::map<int, CommandButton*>& array, ProgramGridCanvas* grid, int index, int left,
-                        int top, int width);
+  CommandButton* NewBankButton(std::map<int, CommandButton*>& array, ProgramGridCanvas* grid,
+                               int index, int left, int top, int width);
 
   GeneratorFilterPanel* gft_;
   LscrollClass* scr_;

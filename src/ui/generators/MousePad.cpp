@@ -79,8 +79,9 @@ bool MousePad::FileLoadPad() {
   const bool read = App::PreferenceFileLoadBin(name, &block).ok();
   if (read && block.isEmpty()) return false;  // none stored yet
   // A record of zeros is what an unnamed preset at row 0 writes.
-  const bool zeros = block.size() >= PadPresetList::kRecordSize &&
-                     block.left(PadPresetList::kRecordSize) == QByteArray(PadPresetList::kRecordSize, '\0');
+  const bool zeros =
+      block.size() >= PadPresetList::kRecordSize &&
+      block.left(PadPresetList::kRecordSize) == QByteArray(PadPresetList::kRecordSize, '\0');
   if (!read || (!zeros && !PadPresetList::LooksLikeRecord(block))) {
     // Damaged, foreign or unreadable: kept for the user, away from the
     // quit-time save; one that cannot be moved is not written over.

@@ -170,21 +170,25 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   for (ProgramGridCanvas* grid : {prgm_, prgd_}) {
     grid->setGeometry(grid == prgm_ ? 4 : 248, 131, 210, 154);
     ProgramPickers::SetUp(*grid);
-    connect(grid, &ProgramGridCanvas::ValueChanged, this, [this, grid](int) { ParentChosen(grid); });
+    connect(grid, &ProgramGridCanvas::ValueChanged, this,
+            [this, grid](int) { ParentChosen(grid); });
   }
   prgm_->setObjectName(QStringLiteral("PrGM"));
   prgd_->setObjectName(QStringLiteral("PrGD"));
 
   for (const PickerButton& b : kPickerButtons) {
-    CommandButton* m = NewButton(but_m_, QStringLiteral("BUT_M"), b.index, b.m_left, b.top, b.width, 203);
-    CommandButton* d = NewButton(but_d_, QStringLiteral("BUT_D"), b.index, b.d_left, b.top, b.width, 203);
+    CommandButton* m =
+        NewButton(but_m_, QStringLiteral("BUT_M"), b.index, b.m_left, b.top, b.width, 203);
+    CommandButton* d =
+        NewButton(but_d_, QStringLiteral("BUT_D"), b.index, b.d_left, b.top, b.width, 203);
     connect(m, &CommandButton::Changed, this, [this, i = b.index] { FillPicker(prgm_, i); });
     connect(d, &CommandButton::Changed, this, [this, i = b.index] { FillPicker(prgd_, i); });
   }
   const char* modes[] = {"Mix", "Morph", "Mutate", "Random"};
   const int gen_lefts[] = {6, 112, 217, 323};
   for (int i = 0; i < 4; ++i) {
-    CommandButton* button = NewButton(but_gen_, QStringLiteral("ButGen"), i, gen_lefts[i], 2, 102, 202);
+    CommandButton* button =
+        NewButton(but_gen_, QStringLiteral("ButGen"), i, gen_lefts[i], 2, 102, 202);
     connect(button, &CommandButton::OpenMe, button,
             [button, caption = QString::fromLatin1(modes[i])] { button->Caption = caption; });
     connect(button, &CommandButton::Changed, this, [this, i] { Generate(i); });
@@ -261,7 +265,8 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   top_list_->DragDone = [this] { TopList_Dragging = false; };
   top_list_->Wheel = [this](int top) { top_ls_->SetPosition(top); };
 
-  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_, GeneratorEngine::kGeneticsCode);
+  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
+                                                           GeneratorEngine::kGeneticsCode);
   carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, this);
 }
 
@@ -270,8 +275,8 @@ OffspringLists::~OffspringLists() {
     carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
 }
 
-CommandButton* OffspringLists::NewButton(std::map<int, CommandButton*>& array, const QString& name, int index,
-                              int left, int top, int width, int style) {
+CommandButton* OffspringLists::NewButton(std::map<int, CommandButton*>& array, const QString& name,
+                                         int index, int left, int top, int width, int style) {
   auto* button = new CommandButton(this, index);
   button->setObjectName(index >= 0 ? QStringLiteral("%1_%2").arg(name).arg(index) : name);
   button->setGeometry(left, top, width, 18);
@@ -428,8 +433,8 @@ std::vector<ProgramRecord> OffspringLists::SelectedPrograms(int /*bank*/) {
   return programs;
 }
 
-bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
-                          QImage& picture) {
+bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row,
+                              QMimeData& mime, QImage& picture) {
   if (from_top) TopList_Dragging = true;
   ProgramLibrary& library = NewLibrary_Module::State().PLIB;
   library.DRAG.clear();

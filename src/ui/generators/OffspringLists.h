@@ -117,8 +117,8 @@ class OffspringLists : public QWidget, public carvelle::ProgramListLink {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  CommandButton* NewButton(std::map<int, CommandButton*>& array, const QString& name, int index, int left,
-                    int top, int width, int style);
+  CommandButton* NewButton(std::map<int, CommandButton*>& array, const QString& name, int index,
+                           int left, int top, int width, int style);
   void FillPicker(ProgramGridCanvas* grid, int index);
   void ParentChosen(const ProgramGridCanvas* grid);
   // The program becomes the edit buffer and is sent; auditions in a row

@@ -80,16 +80,19 @@ PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
   };
   presets_button_ = make_button(201);
   connect(presets_button_, &CommandButton::Changed, this, &PadControl::PresetsClicked);
-  connect(presets_button_, &CommandButton::MouseWheel, this, [this](int, int, int, int dy) { PresetsWheel(dy); });
+  connect(presets_button_, &CommandButton::MouseWheel, this,
+          [this](int, int, int, int dy) { PresetsWheel(dy); });
   for (int axis = 0; axis < carvelle::PadMotion::kAxes; ++axis) {
     CommandButton* b = make_button(kAxisTops[axis]);
     axis_[static_cast<size_t>(axis)] = b;
     connect(b, &CommandButton::Changed, this, [this, axis] { AxisClicked(axis); });
-    connect(b, &CommandButton::MouseWheel, this, [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
+    connect(b, &CommandButton::MouseWheel, this,
+            [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
   }
 
   par_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
-  connect(par_sync_, &PlainLedCheck::Clicked, this, [this] { ProgramParameters::set_PAD_SYNC(par_sync_->Value); });
+  connect(par_sync_, &PlainLedCheck::Clicked, this,
+          [this] { ProgramParameters::set_PAD_SYNC(par_sync_->Value); });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
@@ -120,8 +123,8 @@ void PadControl::SetPreset(int index) {
   if (index < 0 || index > presets_->Size()) return;
   presets_button_->tag = index;
   presets_->SetCurPad(index);
-  SetMousePad(presets_->GetPadName(), presets_->GetPadXa(), presets_->GetPadXb(), presets_->GetPadYa(),
-              presets_->GetPadYb());
+  SetMousePad(presets_->GetPadName(), presets_->GetPadXa(), presets_->GetPadXb(),
+              presets_->GetPadYa(), presets_->GetPadYb());
 }
 
 void PadControl::SetMousePad(const QString& name, int xa, int xb, int ya, int yb) {
@@ -172,8 +175,9 @@ QString PadControl::GetParDescription(int row) const {
   const auto r = static_cast<size_t>(row);
   const int group = gpc.GenPar_Group[r];
   const QString short_name =
-      group >= 0 && group < static_cast<int>(ProgramParameters::Table().GrpNameS.size()) ? ProgramParameters::Table().GrpNameS[static_cast<size_t>(group)]
-                                                                            : QString();
+      group >= 0 && group < static_cast<int>(ProgramParameters::Table().GrpNameS.size())
+          ? ProgramParameters::Table().GrpNameS[static_cast<size_t>(group)]
+          : QString();
   return short_name + QStringLiteral(": ") + gpc.GenPar_Desc[r];
 }
 

@@ -138,8 +138,10 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
       s->GroupType = PatchMakerRules::GroupType(n);
       selectors_[column][n] = s;
       views_[column][n] = std::make_unique<carvelle::GroupPrgSelector>(s);
-      connect(s, &GroupSourceRow::SelectChange, this, [this, column, n] { rules_->SelectChange(column, n); });
-      connect(s, &GroupSourceRow::Changed, this, [this, column, n](bool send) { rules_->Changed(column, n, send); });
+      connect(s, &GroupSourceRow::SelectChange, this,
+              [this, column, n] { rules_->SelectChange(column, n); });
+      connect(s, &GroupSourceRow::Changed, this,
+              [this, column, n](bool send) { rules_->Changed(column, n, send); });
     }
   }
 
@@ -273,7 +275,9 @@ void PatchMaker::paintEvent(QPaintEvent*) {
     const GroupSourceRow* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
     const auto group = static_cast<size_t>(s->GroupType);
-    const QString caption = group < ProgramParameters::Table().GrpName.size() ? ProgramParameters::Table().GrpName[group] : QString();
+    const QString caption = group < ProgramParameters::Table().GrpName.size()
+                                ? ProgramParameters::Table().GrpName[group]
+                                : QString();
     g.drawText(s->x() - shift, s->y() + 15, caption);
   }
 }

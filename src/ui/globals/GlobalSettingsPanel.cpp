@@ -136,12 +136,14 @@ void GlobalSettingsPanel::DisplayMain() {
 }
 
 void GlobalSettingsPanel::ShowValues() {
-  for (int index : CntNo) ParSetValue(index, GlobalSettings::State().MAIN_PAR[static_cast<size_t>(index)]);
+  for (int index : CntNo)
+    ParSetValue(index, GlobalSettings::State().MAIN_PAR[static_cast<size_t>(index)]);
 }
 
 void GlobalSettingsPanel::InstrumentChecked() {
   if (received_ || !MidiConnection::ProgramTransport().instrument_online()) return;
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn,
+                               CurrentProgram::State().Cur_SPr);
 }
 
 void GlobalSettingsPanel::ParSetValue(int index, int value) {
@@ -215,11 +217,13 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
-  if (SettingControl* control = Control(CurControl)) control->MouseDrag(x - control->Left, y - control->Top);
+  if (SettingControl* control = Control(CurControl))
+    control->MouseDrag(x - control->Left, y - control->Top);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
-  if (SettingControl* control = Control(CurControl)) control->MouseUp(x - control->Left, y - control->Top);
+  if (SettingControl* control = Control(CurControl))
+    control->MouseUp(x - control->Left, y - control->Top);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {

@@ -37,7 +37,10 @@ GlobalSetupHelpWindow::GlobalSetupHelpWindow(QWidget* parent)
   resize(644, 419);
 }
 
-GlobalSetupHelpWindow* GlobalSetupHelpWindow::Open() { return &carvelle::SingleWindow<GlobalSetupHelpWindow>::Open([] { return new GlobalSetupHelpWindow; }); }
+GlobalSetupHelpWindow* GlobalSetupHelpWindow::Open() {
+  return &carvelle::SingleWindow<GlobalSetupHelpWindow>::Open(
+      [] { return new GlobalSetupHelpWindow; });
+}
 
 void GlobalSetupHelpWindow::resizeEvent(QResizeEvent* event) {
   text_->setGeometry(0, kTextTop, event->size().width(), event->size().height() - kTextTop);

@@ -65,10 +65,13 @@ CommandButton* MakeButton(QWidget* parent, QRect at, int index = -1) {
 
 }  // namespace
 
-SampleSelectWindow* SampleSelectWindow::Existing() { return carvelle::SingleWindow<SampleSelectWindow>::Existing(); }
+SampleSelectWindow* SampleSelectWindow::Existing() {
+  return carvelle::SingleWindow<SampleSelectWindow>::Existing();
+}
 
 SampleSelectWindow* SampleSelectWindow::Get() {
-  return &carvelle::SingleWindow<SampleSelectWindow>::Get([] { return new SampleSelectWindow; }, [](SampleSelectWindow& window) { window.show(); });
+  return &carvelle::SingleWindow<SampleSelectWindow>::Get(
+      [] { return new SampleSelectWindow; }, [](SampleSelectWindow& window) { window.show(); });
 }
 
 void SampleSelectWindow::Open(int layer, int instrument) {
@@ -80,7 +83,8 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sample Select"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::CustomizeWindowHint);
   setFixedSize(kWidth, kHeight);
 
   StaticText1 = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
@@ -98,7 +102,8 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   InstMix = new KnobGroupCanvas(this);
   InstMix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
-    bCat[static_cast<size_t>(i)] = MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
+    bCat[static_cast<size_t>(i)] =
+        MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
   SAMG = new ProgramGridCanvas(this);
   SAMG->setGeometry(9, 80, 348, 358);
@@ -109,7 +114,8 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 
   connect(ButGroup, &CommandButton::OpenMe, this, [this] {
     ButGroup->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
-    for (int g = 0; g < SampleCatalog::kGroups; ++g) ButGroup->AddMenuItem(SampleCatalog::SampleGroupNames(g), false);
+    for (int g = 0; g < SampleCatalog::kGroups; ++g)
+      ButGroup->AddMenuItem(SampleCatalog::SampleGroupNames(g), false);
   });
   connect(ButGroup, &CommandButton::PopMenu, this, &SampleSelectWindow::ButGroupPopMenu);
   connect(KvoOK, &CommandButton::OpenMe, this, [this] {
@@ -154,7 +160,8 @@ void SampleSelectWindow::ShowSam(int layer, int instrument) {
   SetInstrumentLcd();
   SetButCaps();
   PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
-  InstMix->InitializeGateGroup(instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
+  InstMix->InitializeGateGroup(
+      instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
   Declaration_Module::CenterWithSize(this);
 }
 
@@ -169,8 +176,8 @@ int SampleSelectWindow::CategoryParameter() const {
 }
 
 QString SampleSelectWindow::CategoryLine(int category) const {
-  return QStringLiteral("Category: ") + SampleCatalog::CategoryNamesNum(category) + QStringLiteral(" (") +
-         Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
+  return QStringLiteral("Category: ") + SampleCatalog::CategoryNamesNum(category) +
+         QStringLiteral(" (") + Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
 }
 
 QString SampleSelectWindow::ButtonCaption(int category) const {
@@ -201,7 +208,8 @@ void SampleSelectWindow::SetInstrumentLcd() {
   QPainter p(&BackSam);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPoint(0, 0), MoLCD(), QRect(0, 0, kLcdWidth, kLcdHeight));
-  p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), MoLCD(), QRect(0, 0, kLcdEdgeColumns, kLcdHeight));
+  p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), MoLCD(),
+              QRect(0, 0, kLcdEdgeColumns, kLcdHeight));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   QFont font = QApplication::font();
   font.setPixelSize(12);
@@ -266,7 +274,8 @@ void SampleSelectWindow::BCatChanged(int category) {
 
 void SampleSelectWindow::KvoReqChanged() {
   KvoReq->setEnabled(false);
-  for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
+  for (int i = 0; i < kCategories; ++i)
+    bCat[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
   CurrentSamples::RequestSampleNames();
 }
 
@@ -285,8 +294,11 @@ void SampleSelectWindow::TimerRCAction() {
 
 void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {
   (void)value;
-  if (parameter < 0 || parameter >= static_cast<int>(Declaration_Module::State().EVL_EDIT.DATA.size())) return;
-  InstMix->ParSetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+  if (parameter < 0 ||
+      parameter >= static_cast<int>(Declaration_Module::State().EVL_EDIT.DATA.size()))
+    return;
+  InstMix->ParSetValue(parameter,
+                       Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
 }
 
 void SampleSelectWindow::paintEvent(QPaintEvent*) {

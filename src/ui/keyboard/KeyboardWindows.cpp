@@ -14,7 +14,8 @@ namespace {
 OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
-  OnScreenPiano* piano = channel == Key_Piano_Module::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
+  OnScreenPiano* piano =
+      channel == Key_Piano_Module::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {

@@ -55,9 +55,13 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb col
 
 }  // namespace
 
-OnScreenPiano* OnScreenPiano::Get() { return &carvelle::SingleWindow<OnScreenPiano>::Get([] { return new OnScreenPiano(); }); }
+OnScreenPiano* OnScreenPiano::Get() {
+  return &carvelle::SingleWindow<OnScreenPiano>::Get([] { return new OnScreenPiano(); });
+}
 
-OnScreenPiano* OnScreenPiano::Existing() { return carvelle::SingleWindow<OnScreenPiano>::Existing(); }
+OnScreenPiano* OnScreenPiano::Existing() {
+  return carvelle::SingleWindow<OnScreenPiano>::Existing();
+}
 
 void OnScreenPiano::Show() {
   const bool is_new = Existing() == nullptr;
@@ -158,7 +162,8 @@ void OnScreenPiano::NoteOFF(int note) {
 }
 
 void OnScreenPiano::FirePiano(int note, int velocity) {
-  if (note < 128) MidiConnection::SendCc(kNoteOn + Key_Piano_Module::Keyboard().MIDI_CH, note, velocity);
+  if (note < 128)
+    MidiConnection::SendCc(kNoteOn + Key_Piano_Module::Keyboard().MIDI_CH, note, velocity);
 }
 
 void OnScreenPiano::GrandPKeyOn(int key) {
@@ -258,7 +263,9 @@ void OnScreenPiano::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), QColor::fromRgb(kGround));
 }
 
-void OnScreenPiano::closeEvent(QCloseEvent* event) { carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED); }
+void OnScreenPiano::closeEvent(QCloseEvent* event) {
+  carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED);
+}
 
 void OnScreenPiano::keyPressEvent(QKeyEvent* event) {
   (void)carvelle::HandToShortcuts(*event, true);

@@ -33,9 +33,13 @@ constexpr int kMenuKind = 12;
 
 }  // namespace
 
-SplitPointWindow* SplitPointWindow::Get() { return &carvelle::SingleWindow<SplitPointWindow>::Get([] { return new SplitPointWindow(); }); }
+SplitPointWindow* SplitPointWindow::Get() {
+  return &carvelle::SingleWindow<SplitPointWindow>::Get([] { return new SplitPointWindow(); });
+}
 
-SplitPointWindow* SplitPointWindow::Existing() { return carvelle::SingleWindow<SplitPointWindow>::Existing(); }
+SplitPointWindow* SplitPointWindow::Existing() {
+  return carvelle::SingleWindow<SplitPointWindow>::Existing();
+}
 
 void SplitPointWindow::OpenAt(int left, int top) {
   SplitPointWindow* window = Get();

@@ -65,14 +65,16 @@ void MidiPortList::add_Row(const QString& name) {
 void MidiPortList::SetPortsIn() {
   BLOCKED = true;
   clear();
-  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_IN_COUNT; ++k) add_Row(MidiConnection::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_IN_COUNT; ++k)
+    add_Row(MidiConnection::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 
 void MidiPortList::SetPortsOut() {
   BLOCKED = true;
   clear();
-  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_OUT_COUNT; ++k) add_Row(MidiConnection::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_OUT_COUNT; ++k)
+    add_Row(MidiConnection::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 

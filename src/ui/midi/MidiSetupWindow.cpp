@@ -113,15 +113,18 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   const auto on_choice = [this](MidiPortList* list, void (MidiSetupTimers::*action)(int)) {
     connect(list, &MidiPortList::Action, this, [this, list, action] {
       const int row = list->currentRow();
-      QMetaObject::invokeMethod(this, [action, row] { (MidiSetupTimers::Get().*action)(row); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [action, row] { (MidiSetupTimers::Get().*action)(row); }, Qt::QueuedConnection);
     });
   };
   on_choice(CB_IN, &MidiSetupTimers::InputListAction);
   on_choice(CB_OUT, &MidiSetupTimers::OutputListAction);
   on_choice(CB_KB, &MidiSetupTimers::KeyboardListAction);
   connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
-  connect(MChannel, &MidiChannelSelector::Changed, this, [](int channel) { GlobalSettings::SetMidiChan(channel); });
-  connect(MIDIClock1, &QCheckBox::clicked, this, [](bool on) { MidiConnection::ProgramTransport().SetPassKeyboardClock(on); });
+  connect(MChannel, &MidiChannelSelector::Changed, this,
+          [](int channel) { GlobalSettings::SetMidiChan(channel); });
+  connect(MIDIClock1, &QCheckBox::clicked, this,
+          [](bool on) { MidiConnection::ProgramTransport().SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [] {
     // With no output open the probe cannot reach the instrument: say so now
     // instead of a status line that never changes.

@@ -19,7 +19,8 @@ void OnlineIndicator::StartOnlineTimer(int period_ms) {
 void OnlineIndicator::Status() { update(); }
 
 QString OnlineIndicator::Text() {
-  return MidiConnection::ProgramTransport().instrument_online() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE");
+  return MidiConnection::ProgramTransport().instrument_online() ? QStringLiteral("ON-LINE")
+                                                                : QStringLiteral("OFF-LINE");
 }
 
 void OnlineIndicator::paintEvent(QPaintEvent*) {

@@ -8,9 +8,12 @@
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/SingleWindow.h"
 
-PopupNote* PopupNote::Get() { return &carvelle::SingleWindow<PopupNote>::Get([] { return new PopupNote(); }); }
+PopupNote* PopupNote::Get() {
+  return &carvelle::SingleWindow<PopupNote>::Get([] { return new PopupNote(); });
+}
 
-PopupNote::PopupNote() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+PopupNote::PopupNote()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(275, 20);
   setFocusPolicy(Qt::StrongFocus);

@@ -24,7 +24,9 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 // The range tint: 0x0080C0 through a mask of 0xE4, about 11 % opaque.
 constexpr int kTintAlpha = 255 - 0xE4;
 
-void AddUndo(carvelle::EditCommand command) { SessionHistory::State().UNDO_PARAM.AddMParams(command); }
+void AddUndo(carvelle::EditCommand command) {
+  SessionHistory::State().UNDO_PARAM.AddMParams(command);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ int NoteSurface::getRow(int y) const { return std::max(0, 127 - y / kRowHeight -
 QColor NoteSurface::TrackColor(int track, int velocity) {
   // Half the velocity is taken before truncating: velocity 1 gives 63.
   const int t = static_cast<int>(64 - velocity / 2.0);
-  if (track == SequencerEditorState::State().Cur_Track) return QColor(velocity + 128, t, 255 - 2 * velocity);
+  if (track == SequencerEditorState::State().Cur_Track)
+    return QColor(velocity + 128, t, 255 - 2 * velocity);
   return QColor(t, t, velocity + 128);
 }
 
@@ -197,12 +200,15 @@ bool NoteSurface::EdgeOfNote(int track, int x, int y, int* note, int* root) cons
   return true;
 }
 
-bool NoteSurface::FindEdgeOfNote(int track, int x, int y) { return EdgeOfNote(track, x, y, &edge_Note, &edge_Step); }
+bool NoteSurface::FindEdgeOfNote(int track, int x, int y) {
+  return EdgeOfNote(track, x, y, &edge_Note, &edge_Step);
+}
 
 bool NoteSurface::ActionLocateNoteAndSwitchTrack(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (FindNoteOnTrack(track, x, y) >= 0) {
-      if (track != SequencerEditorState::State().Cur_Track) SequencerEditorState::SetCurTrack(track);
+      if (track != SequencerEditorState::State().Cur_Track)
+        SequencerEditorState::SetCurTrack(track);
       return true;
     }
   }
@@ -230,7 +236,8 @@ void NoteSurface::DragSurface(int track, int x, int y) {
   int s = CurStep;
   if (seq->IsTie(Layer_ID, track, s)) s = seq->FindTieRoot(Layer_ID, track, s);
   if (SeqX_Module::State().SEQ_EDIT) {
-    SeqX_Module::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s), seq->GetValueVel(Layer_ID, track, s));
+    SeqX_Module::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s),
+                                              seq->GetValueVel(Layer_ID, track, s));
   }
   SetNoteValue(track, s, row, true, true);
 }
@@ -238,10 +245,12 @@ void NoteSurface::DragSurface(int track, int x, int y) {
 void NoteSurface::PopNoteCreate(int track, int step, int note) {
   if (Seq() == nullptr || step < 0 || step > 63) return;
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Create note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
-                                           QString::number(step + 1),
-                                       kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) NoteCreate(track, step, note);
+  Declaration_Module::State().BaseMenu.AddItem(
+      QStringLiteral("Create note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
+          QString::number(step + 1),
+      kMenuTag);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag)
+    NoteCreate(track, step, note);
 }
 
 void NoteSurface::NoteCreate(int track, int step, int note) {
@@ -282,10 +291,12 @@ bool NoteSurface::WarningMenu(const QString& text) {
 void NoteSurface::PopNoteDelete(int track, int step, int note) {
   if (note < 0 || step < 0 || step > 63) return;
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  Declaration_Module::State().BaseMenu.AddItem(QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
-                                           QString::number(step + 1),
-                                       kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag) NoteDelete(track, step);
+  Declaration_Module::State().BaseMenu.AddItem(
+      QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
+          QString::number(step + 1),
+      kMenuTag);
+  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag)
+    NoteDelete(track, step);
 }
 
 void NoteSurface::NoteDelete(int track, int step) {
@@ -334,9 +345,12 @@ bool NoteSurface::EventMouseDown(int x, int y) {
     setCursor(Qt::SizeHorCursor);
     if (track != SequencerEditorState::State().Cur_Track) SequencerEditorState::SetCurTrack(track);
     tie_changed = false;
-    b_NoteLength = SeqX_Module::State().SEQ_EDIT ? SeqX_Module::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step) : 0;
+    b_NoteLength = SeqX_Module::State().SEQ_EDIT
+                       ? SeqX_Module::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step)
+                       : 0;
     tie_reach_ = edge_Step + b_NoteLength;
-    for (int s = 0; s < kSteps; ++s) ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(Layer_ID, track, s);
+    for (int s = 0; s < kSteps; ++s)
+      ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(Layer_ID, track, s);
     Drag_Type = 5;
     return true;
   }

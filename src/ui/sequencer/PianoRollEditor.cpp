@@ -35,7 +35,9 @@ constexpr QRgb kTrackOnText = 0xFFFFFFFF;
 constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
-void AddUndo(carvelle::EditCommand command) { SessionHistory::State().UNDO_PARAM.AddMParams(command); }
+void AddUndo(carvelle::EditCommand command) {
+  SessionHistory::State().UNDO_PARAM.AddMParams(command);
+}
 
 }  // namespace
 
@@ -115,7 +117,8 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   // Captions before the buttons are first drawn.
   functions_->SetMe(QStringLiteral("FUNCTIONS"), CommandButton::kRaiseChanged, kButtonStyle);
   for (int t = 0; t < 6; ++t) {
-    tracks_[static_cast<size_t>(t)]->SetMe(QString::number(t + 1), CommandButton::kRaiseChanged, kTrackStyle);
+    tracks_[static_cast<size_t>(t)]->SetMe(QString::number(t + 1), CommandButton::kRaiseChanged,
+                                           kTrackStyle);
   }
   debug_->SetMe(QStringLiteral("DEBUG"), CommandButton::kRaiseChanged, kButtonStyle);
   request_->SetMe(QStringLiteral("Req"), CommandButton::kRaiseChanged, kButtonStyle);
@@ -128,10 +131,13 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   connect(surface_, &NoteSurface::TextOutput, info_, &QLabel::setText);
   connect(surface_, &NoteSurface::TieHasChanged, ties_, &TieCaptions::MakeChangeTie);
   connect(surface_, &NoteSurface::DrawModeChange, velocity_, &VelocityLane::SeqSelectPenMode);
-  connect(surface_, &NoteSurface::ChangeCurrentTrack, this, [](int track) { SequencerEditorState::SetCurTrack(track); });
+  connect(surface_, &NoteSurface::ChangeCurrentTrack, this,
+          [](int track) { SequencerEditorState::SetCurTrack(track); });
   // The lane, the captions and the tie row.
-  connect(velocity_, &VelocityLane::ValueChanged, this, [this](int track, int step, int) { SqSVelValueChanged(track, step); });
-  connect(velocity_captions_, &VelocityCaptions::ValueChanged, this, &PianoRollEditor::SqSCapVValueChanged);
+  connect(velocity_, &VelocityLane::ValueChanged, this,
+          [this](int track, int step, int) { SqSVelValueChanged(track, step); });
+  connect(velocity_captions_, &VelocityCaptions::ValueChanged, this,
+          &PianoRollEditor::SqSCapVValueChanged);
   connect(ties_, &TieCaptions::hasChanged, this, &PianoRollEditor::SqSCapTHasChanged);
   // The scroll bars.
   // The length as the model holds it, as the voice page shows it: "0"
@@ -141,20 +147,25 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
     return QString::number((seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : length_->Value) + 1);
   };
   connect(length_, &SequencerScrollBar::Changed, this, &PianoRollEditor::ScrLenChanged);
-  connect(length_, &SequencerScrollBar::OnMouseDown, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
-  connect(length_, &SequencerScrollBar::OnMouseWheel, this, [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+  connect(length_, &SequencerScrollBar::OnMouseDown, this,
+          [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
+  connect(length_, &SequencerScrollBar::OnMouseWheel, this,
+          [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
   connect(slider_t_, &SequencerScrollBar::Changed, this, [this] { ScrollSurf(slider_t_->Value); });
   connect(slider_l_, &SequencerScrollBar::Changed, this, [this] {
-    surface_->SetPosition(SequencerEditorState::State().Cur_Track, slider_l_->Value, slider_t_->Value, true);
+    surface_->SetPosition(SequencerEditorState::State().Cur_Track, slider_l_->Value,
+                          slider_t_->Value, true);
   });
   for (SequencerScrollBar* bar : {length_, slider_t_, slider_l_}) {
-    connect(bar, &SequencerScrollBar::ArrowStart, this, [this, bar](int step) { scroll_timer_->Start(bar, kScrollRepeatMs, step); });
+    connect(bar, &SequencerScrollBar::ArrowStart, this,
+            [this, bar](int step) { scroll_timer_->Start(bar, kScrollRepeatMs, step); });
     connect(bar, &SequencerScrollBar::ArrowStop, this, [this] { scroll_timer_->Stop(); });
   }
   // Buttons, switch and timers.
   connect(functions_, &CommandButton::Changed, this, [this] { SeqFunctionsChanged(); });
   for (int t = 0; t < 6; ++t) {
-    connect(tracks_[static_cast<size_t>(t)], &CommandButton::Changed, this, [t] { SequencerEditorState::SetCurTrack(t); });
+    connect(tracks_[static_cast<size_t>(t)], &CommandButton::Changed, this,
+            [t] { SequencerEditorState::SetCurTrack(t); });
   }
   connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTEClicked(); });
   connect(debug_, &CommandButton::Changed, this, [this] { SeqDebChanged(); });
@@ -221,7 +232,8 @@ void PianoRollEditor::ResizeMe() {
   // The ruler and the note column start again at the first step and row,
   // and the surface's size sets the scroll bars' ranges: position every
   // view where the surface is.
-  surface_->SetPosition(SequencerEditorState::State().Cur_Track, surface_->pLeft, surface_->pTop, true);
+  surface_->SetPosition(SequencerEditorState::State().Cur_Track, surface_->pLeft, surface_->pTop,
+                        true);
 }
 
 void PianoRollEditor::SequencerSetValuePs(int layer) {
@@ -298,20 +310,23 @@ void PianoRollEditor::SetCurTrackButtons() {
     }
   }
   if (SequencerEditorState::State().Cur_Track >= 0 && SequencerEditorState::State().Cur_Track < 6) {
-    tracks_[static_cast<size_t>(SequencerEditorState::State().Cur_Track)]->SetValue(true, QColor::fromRgb(kTrackOnBack),
-                                                                    QColor::fromRgb(kTrackOnText));
+    tracks_[static_cast<size_t>(SequencerEditorState::State().Cur_Track)]->SetValue(
+        true, QColor::fromRgb(kTrackOnBack), QColor::fromRgb(kTrackOnText));
   }
 }
 
 void PianoRollEditor::SeqFunctionsChanged() {
-  if (auto* sequencer = dynamic_cast<PolySequencerWindow*>(window())) sequencer->ShowFunctions(Layer_ID);
+  if (auto* sequencer = dynamic_cast<PolySequencerWindow*>(window()))
+    sequencer->ShowFunctions(Layer_ID);
 }
 
 void PianoRollEditor::AutoNOTEClicked() {
   if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
 }
 
-void PianoRollEditor::SeqDebChanged() { carvelle::SendCommand(carvelle::Command::kShowSequencerBytes); }
+void PianoRollEditor::SeqDebChanged() {
+  carvelle::SendCommand(carvelle::Command::kShowSequencerBytes);
+}
 
 void PianoRollEditor::SeqDebRChanged() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0); }
 
@@ -370,7 +385,8 @@ void PianoRollEditor::SqSCapTHasChanged(int track, int) {
 }
 
 void PianoRollEditor::ScrLenChanged() {
-  if (PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get()) seq->SendSequencerLength(Layer_ID, length_->Value);
+  if (PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get())
+    seq->SendSequencerLength(Layer_ID, length_->Value);
   UpdatePoly(Layer_ID, SequencerEditorState::State().Cur_Track);
 }
 

@@ -32,7 +32,8 @@ void SequencerWindows::Close() {
   if (window_ != nullptr) window_->close();
 }
 
-PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner) : QWidget(nullptr, Qt::Window), owner_(&owner), editor_(nullptr) {
+PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
+    : QWidget(nullptr, Qt::Window), owner_(&owner), editor_(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("SeqGP"));
   setMinimumSize(64, 64);
@@ -70,7 +71,8 @@ void PolySequencerWindow::FollowClockCursor(carvelle::Transport& transport) {
   const auto open = [this] { return IsOpen(); };
   connect(&transport, &carvelle::Transport::SequencerStepReached, this,
           [this, open](int layer, int step) {
-            if (open() && (editor_->Layer_ID != 0) == (layer != 0)) editor_->SHC()->RunnerPulse(step);
+            if (open() && (editor_->Layer_ID != 0) == (layer != 0))
+              editor_->SHC()->RunnerPulse(step);
           });
   connect(&transport, &carvelle::Transport::SequencerStepsStopped, this, [this, open] {
     if (open()) editor_->SHC()->runner_Stop();

@@ -33,7 +33,8 @@ PolySequencer* Model() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
 
 NoteSurface* SequencerFunctionsDialog::Surface() const { return sequencer_.SeqPE()->SqSSurf(); }
 
-QListWidget* SequencerFunctionsDialog::MakeList(const std::vector<QString>& entries, const QRect& bounds) {
+QListWidget* SequencerFunctionsDialog::MakeList(const std::vector<QString>& entries,
+                                                const QRect& bounds) {
   auto* list = new QListWidget(this);
   list->setGeometry(bounds);
   for (const QString& entry : entries) {
@@ -111,13 +112,15 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
   scr_start_->setGeometry(27, 242, 536, 15);
   scr_end_ = new HorizontalScrollBar(this);
   scr_end_->setGeometry(27, 279, 536, 15);
-  for (HorizontalScrollBar* scroller : std::initializer_list<HorizontalScrollBar*>{scr_start_, scr_end_}) {
+  for (HorizontalScrollBar* scroller :
+       std::initializer_list<HorizontalScrollBar*>{scr_start_, scr_end_}) {
     scroller->Orient = 1;  // horizontal
     scroller->Max = 63;
     scroller->LargeChange = 2;
   }
   connect(scr_start_, &HorizontalScrollBar::Changed, this, [this] {
-    if (PolySequencer* model = Model()) model->FunSetRangeL(Layer_ID, static_cast<int>(scr_start_->Value));
+    if (PolySequencer* model = Model())
+      model->FunSetRangeL(Layer_ID, static_cast<int>(scr_start_->Value));
     SetFunRange();
   });
   connect(scr_end_, &HorizontalScrollBar::Changed, this, [this] {

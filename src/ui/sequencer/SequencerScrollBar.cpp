@@ -15,7 +15,8 @@ constexpr QRgb kCaptionBox = 0xFF575757;
 
 }  // namespace
 
-SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent) : CanvasControl(parent), Orient(orient) {
+SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent)
+    : CanvasControl(parent), Orient(orient) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (Orient != 0) {
     resize(100, kThick);
@@ -44,7 +45,9 @@ void SequencerScrollBar::SetPosition(int value, bool notify) {
   Paint_Me();
 }
 
-void SequencerScrollBar::Increase(int step) { SetPosition(std::clamp(Value + step, 0, std::max(0, Max)), true); }
+void SequencerScrollBar::Increase(int step) {
+  SetPosition(std::clamp(Value + step, 0, std::max(0, Max)), true);
+}
 
 void SequencerScrollBar::setSize(int length) {
   if (length == Length()) return;
@@ -96,11 +99,13 @@ void SequencerScrollBar::Paint_Me() {
   QPainter g(&PIC);
   if (Orient != 0) {
     g.drawImage(QPoint(0, 0), ::ScrollSlvHl(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
-    g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(),
+                QRect(Down_INC * kArrow, 0, kArrow, kArrow));
     g.drawImage(kArrow, 0, FScrollHor());
   } else {
     g.drawImage(QPoint(0, 0), ::ScrollSlvVt(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
-    g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(), QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(),
+                QRect(Down_INC * kArrow, 0, kArrow, kArrow));
     g.drawImage(0, kArrow, FScrollVer());
   }
   reDraw(false);

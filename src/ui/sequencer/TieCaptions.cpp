@@ -11,7 +11,8 @@ void TieCaptions::SetPosition(int position, int first) {
 }
 
 void TieCaptions::PaintMe(int) {
-  for (int step = 0; step < kSteps; ++step) SetTieCaption(SequencerEditorState::State().Cur_Track, step, false);
+  for (int step = 0; step < kSteps; ++step)
+    SetTieCaption(SequencerEditorState::State().Cur_Track, step, false);
   reDraw(false);
 }
 
@@ -46,7 +47,8 @@ void TieCaptions::SetTieValue(int track, int step, int tie, bool send) {
 void TieCaptions::SetAllTieValues(int track, bool send) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr) return;
-  for (int step = 0; step < kSteps; ++step) SetTieValue(track, step, seq->GetValueTie(Layer_ID, track, step), send);
+  for (int step = 0; step < kSteps; ++step)
+    SetTieValue(track, step, seq->GetValueTie(Layer_ID, track, step), send);
 }
 
 void TieCaptions::ChangeTie(int track, int step) {

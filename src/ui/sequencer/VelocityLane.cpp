@@ -53,7 +53,8 @@ void VelocityLane::PaintStep(int track, int step, bool redraw) {
       g.fillRect(left, h - bar, right - left, bar, QColor::fromRgb(kBar));
     }
   }
-  if (step >= 0 && step < 65 && SequencerEditorState::State().step_Selected[static_cast<size_t>(step)]) {
+  if (step >= 0 && step < 65 &&
+      SequencerEditorState::State().step_Selected[static_cast<size_t>(step)]) {
     QPainter g(&cell);
     g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, kSelectionAlpha));
   }
@@ -77,7 +78,8 @@ void VelocityLane::SetVelValue(int track, int step, int velocity, bool send) {
 void VelocityLane::SelectRange(int from, int to) {
   SequencerEditorState::State().step_Selected.fill(false);
   if (from == to) return;
-  for (int s = std::max(0, from); s <= std::min(63, to); ++s) SequencerEditorState::State().step_Selected[static_cast<size_t>(s)] = true;
+  for (int s = std::max(0, from); s <= std::min(63, to); ++s)
+    SequencerEditorState::State().step_Selected[static_cast<size_t>(s)] = true;
   PaintMe(SequencerEditorState::State().Cur_Track);
 }
 
@@ -123,14 +125,16 @@ void VelocityCaptions::SetPosition(int, int first) {
 }
 
 void VelocityCaptions::PaintMe() {
-  for (int step = 0; step < kSteps; ++step) SetVelCaption(SequencerEditorState::State().Cur_Track, step, false);
+  for (int step = 0; step < kSteps; ++step)
+    SetVelCaption(SequencerEditorState::State().Cur_Track, step, false);
   reDraw(false);
 }
 
 void VelocityCaptions::SetVelCaption(int track, int step, bool redraw) {
   QImage cell = BlankCell();
   const PolySequencer* seq = Seq();
-  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) && !seq->IsTie(Layer_ID, track, step)) {
+  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) &&
+      !seq->IsTie(Layer_ID, track, step)) {
     const int v = seq->GetValueVel(Layer_ID, track, step);
     if (v > 0) {
       if (step == 63 || !seq->IsTie(Layer_ID, track, step + 1)) DrawBorder(cell);
@@ -145,7 +149,8 @@ bool VelocityCaptions::EventMouseDown(int x, int) {
   const int s = getCol(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
   const int track = SequencerEditorState::State().Cur_Track;
-  emit ValueChanged(track, seq->IsTie(Layer_ID, track, s) ? seq->FindTieRoot(Layer_ID, track, s) : s);
+  emit ValueChanged(track,
+                    seq->IsTie(Layer_ID, track, s) ? seq->FindTieRoot(Layer_ID, track, s) : s);
   return false;
 }
 

@@ -41,7 +41,8 @@ LayerLibraryWindow::LayerLibraryWindow() : carvelle::ToolWindow(&ClosingForGood(
   for (int index : {1, 0}) {
     auto* b = new CommandButton(this, index);
     b->setBounds(258, index == 1 ? 446 : 416, 63, 18);
-    b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"), CommandButton::kRaiseChanged, 202);
+    b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"),
+             CommandButton::kRaiseChanged, 202);
     connect(b, &CommandButton::Changed, this, [this, index] { ButSendChanged(index); });
     send_[index] = b;
   }
@@ -77,8 +78,9 @@ LayerLibraryWindow::~LayerLibraryWindow() = default;
 LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(); }
 
 LayerLibraryWindow& LayerLibraryWindow::Get() {
-  return TheWindow::Get([] { return new LayerLibraryWindow(); },
-                        [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
+  return TheWindow::Get(
+      [] { return new LayerLibraryWindow(); },
+      [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void LayerLibraryWindow::ShowFromMenu() {

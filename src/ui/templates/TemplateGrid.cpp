@@ -32,7 +32,8 @@ void TemplateGrid::SetStyle() {
   setTextTops({13, 27, 41, 13, 16});
   const QRgb fore[] = {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0xE85757};
   const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0xE85757};
-  for (int c = 0; c < 5; ++c) SetColorsColumns(c, carvelle::Rgb(fore[c]), carvelle::Rgb(fore_sel[c]));
+  for (int c = 0; c < 5; ++c)
+    SetColorsColumns(c, carvelle::Rgb(fore[c]), carvelle::Rgb(fore_sel[c]));
 }
 
 carvelle::Status TemplateGrid::LoadTemplates(const QByteArray& text, const QString& source) {

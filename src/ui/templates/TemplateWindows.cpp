@@ -56,7 +56,8 @@ struct Closing {
 };
 bool& ClosingAll() { return carvelle::SessionState::Of<Closing>().closing_all; }
 
-CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption, const QString& tip = {}) {
+CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption,
+                      const QString& tip = {}) {
   auto* b = new CommandButton(parent);
   b->setBounds(left, top, width, kButtonHeight);
   b->SetMe(caption, CommandButton::kRaiseChanged, kButtonStyle);
@@ -162,8 +163,10 @@ TemplateWindow& TemplateWindow::Get(int code) {
     TemplateWindow* (*make)();
   };
   static constexpr Kind kKinds[] = {
-      {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},     {TemplateStore::kArp, &Make<ArpTemplatesWindow>},
-      {TemplateStore::kFilter, &Make<FilterTemplatesWindow>}, {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
+      {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
+      {TemplateStore::kArp, &Make<ArpTemplatesWindow>},
+      {TemplateStore::kFilter, &Make<FilterTemplatesWindow>},
+      {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
       {TemplateStore::kFx, &Make<FxTemplatesWindow>},
   };
   TemplateWindow* (*make)() = &Make<InstrumentTemplatesWindow>;  // any other code
@@ -222,7 +225,8 @@ void TemplateWindow::UpdateControls() {
     const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
     for (int i = 0; i <= knobs_->ParEnd && i < static_cast<int>(knobs_->CntNo.size()); ++i) {
       const int n = knobs_->CntNo[static_cast<size_t>(i)];
-      if (n >= 0 && n < static_cast<int>(data.size())) knobs_->ParSetValue(n, data[static_cast<size_t>(n)]);
+      if (n >= 0 && n < static_cast<int>(data.size()))
+        knobs_->ParSetValue(n, data[static_cast<size_t>(n)]);
     }
   }
   AfterUpdateControls();
@@ -358,9 +362,11 @@ void InstrumentTemplatesWindow::AfterUpdateControls() {
   Set_Instrument_LCD_2();
 }
 
-std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int category, int sample) {
+std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int category,
+                                                               int sample) {
   std::array<QString, 3> lines;
-  lines[0] = SampleCatalog::SampleGroup(group) + QStringLiteral("/") + SampleCatalog::CategoryNamesNum(category);
+  lines[0] = SampleCatalog::SampleGroup(group) + QStringLiteral("/") +
+             SampleCatalog::CategoryNamesNum(category);
   const auto samples = CurrentSamples::State().SAMPLES;
   if (samples) {
     const int offset = samples->OffsetSample(group, category, sample);
@@ -384,7 +390,8 @@ void InstrumentTemplatesWindow::Set_Instrument_LCD_2() {
           edit.GetInstrumentSampleB(layer));
 }
 
-void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group, int category, int sample) {
+void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group, int category,
+                                        int sample) {
   if (back.isNull()) return;
   const int w = back.width();
   const int h = back.height();
@@ -412,8 +419,8 @@ void Install() {
     Files_Module::TemplateGridLink link;
     link.save = [code] { return TemplateWindow::Get(code).tpGrid()->SaveTemplates(); };
     link.load = [code](const QByteArray& data) {
-      const carvelle::Status loaded =
-          TemplateWindow::Get(code).tpGrid()->LoadTemplates(data, FileLoading::State().FILEMANFileName);
+      const carvelle::Status loaded = TemplateWindow::Get(code).tpGrid()->LoadTemplates(
+          data, FileLoading::State().FILEMANFileName);
       if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
     Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));

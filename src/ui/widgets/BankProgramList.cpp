@@ -127,7 +127,8 @@ bool BankProgramList::PopUp(int x, int y) {
   if (rows.size() == 1) {
     const QString label = Label(bank, CurrentProgram::State().Cur_SPr);
     texts[kMenuCopy] = "Copy: " + label;
-    if (NewLibrary_Module::State().PLIB.CopyCount() > 0) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
+    if (NewLibrary_Module::State().PLIB.CopyCount() > 0)
+      texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
@@ -157,7 +158,8 @@ bool BankProgramList::PopUp(int x, int y) {
 void BankProgramList::ExeCopyFromBank() {
   NewLibrary_Module::State().PLIB.COPY.clear();
   const int bank = ShownBank();
-  for (const int row : SelectedRows()) NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
+  for (const int row : SelectedRows())
+    NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
 }
 
 void BankProgramList::ExePasteToBank() {
@@ -195,17 +197,19 @@ void BankProgramList::ExeInitializeInBank() {
 
 void BankProgramList::AddSelectionToDrag() {
   const int bank = ShownBank();
-  for (const int r : SelectedRows()) NewLibrary_Module::State().PLIB.DragAddProgram(Stored(bank, r), false);
+  for (const int r : SelectedRows())
+    NewLibrary_Module::State().PLIB.DragAddProgram(Stored(bank, r), false);
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::Drop_File(path, static_cast<int>(action), QString::fromLatin1(FileCommands::kDropBankData),
-                                ShownBank());
+  (void)FileCommands::Drop_File(path, static_cast<int>(action),
+                                QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = NewLibrary_Module::State().PLIB.DragToBankProgram(mime.text(), bank, CurrentProgram::State().Cur_SPr);
+  const QString refused = NewLibrary_Module::State().PLIB.DragToBankProgram(
+      mime.text(), bank, CurrentProgram::State().Cur_SPr);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   NewLibrary_Module::UpdateProgramBanks(bank);
 }

@@ -322,8 +322,9 @@ bool GridList::IsProgramDrag(const QMimeData* mime) {
 QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
   ProgramExchange::ExchangeSetSourceA(bank, row);
   ProgramExchange::Drag().DPR.reset();
-  ProgramExchange::Drag().DPR = ProgramExchange::DragItem{QString::fromLatin1(ProgramExchange::kProgramDragText), picture,
-                                           QRect(x, y, picture.width(), picture.height())};
+  ProgramExchange::Drag().DPR =
+      ProgramExchange::DragItem{QString::fromLatin1(ProgramExchange::kProgramDragText), picture,
+                                QRect(x, y, picture.width(), picture.height())};
   auto* drag = new QDrag(this);
   auto* mime = new QMimeData;
   mime->setText(QString::fromLatin1(ProgramExchange::kProgramDragText));

@@ -137,7 +137,8 @@ void KnobGroupCanvas::ParSetValue(int parameter, int value) {
 
 void KnobGroupCanvas::reDraw(bool /*erase_background*/) { update(); }
 
-void KnobGroupCanvas::reDrawRect(int left, int top, int width, int height, bool /*erase_background*/) {
+void KnobGroupCanvas::reDrawRect(int left, int top, int width, int height,
+                                 bool /*erase_background*/) {
   update(left, top, width, height);
 }
 

@@ -124,17 +124,25 @@ void LibraryProgramList::Action() {
   SEND(ListIndex());
 }
 
-void LibraryProgramList::SEND(int row) { NewLibrary_Module::State().PLIB.SendItem(row, NewLibrary_Module::State().PLIB.Current_Cat); }
+void LibraryProgramList::SEND(int row) {
+  NewLibrary_Module::State().PLIB.SendItem(row, NewLibrary_Module::State().PLIB.Current_Cat);
+}
 
 // ---- Rows ----
 
 bool LibraryProgramList::Assert() const { return ListCount() > 0 && ListIndex() >= 0; }
 
-bool LibraryProgramList::notAsserted(int row) const { return row < 0 || ListCount() == 0 || row > ListCount() - 1; }
+bool LibraryProgramList::notAsserted(int row) const {
+  return row < 0 || ListCount() == 0 || row > ListCount() - 1;
+}
 
-QString LibraryProgramList::GetName(int row) const { return NewLibrary_Module::State().PLIB.GetName(NewLibrary_Module::State().PLIB.Current_Cat, row); }
+QString LibraryProgramList::GetName(int row) const {
+  return NewLibrary_Module::State().PLIB.GetName(NewLibrary_Module::State().PLIB.Current_Cat, row);
+}
 
-QString LibraryProgramList::Label(int row) const { return QString::number(row + 1) + "  " + GetName(row); }
+QString LibraryProgramList::Label(int row) const {
+  return QString::number(row + 1) + "  " + GetName(row);
+}
 
 bool LibraryProgramList::InSendArea(int width, int h, int x, int y) {
   if (h == kExpandedHeight) {
@@ -200,7 +208,9 @@ bool LibraryProgramList::EventCellClick(int row, int x, int y) {
 void LibraryProgramList::AddSelectionToDrag() {
   ProgramRecord working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(r, NewLibrary_Module::State().PLIB.Current_Cat))) NewLibrary_Module::State().PLIB.DragAddProgram(working, false);
+    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(
+            r, NewLibrary_Module::State().PLIB.Current_Cat)))
+      NewLibrary_Module::State().PLIB.DragAddProgram(working, false);
   }
 }
 
@@ -208,7 +218,9 @@ void LibraryProgramList::DropFile(const QString& path, Qt::DropAction action) {
   DropFileToLib(path, static_cast<int>(action), QStringLiteral("Library"), 0);
 }
 
-void LibraryProgramList::DropPrograms(const QMimeData&) { FunAddFromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat); }
+void LibraryProgramList::DropPrograms(const QMimeData&) {
+  FunAddFromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+}
 
 // ---- Commands ----
 
@@ -225,7 +237,8 @@ void LibraryProgramList::PopUp(int x, int y) {
   const QString label =
       rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
   texts[kMenuCopy] = "Copy: " + label;
-  if (NewLibrary_Module::State().PLIB.CopyCount() >= 1) texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
+  if (NewLibrary_Module::State().PLIB.CopyCount() >= 1)
+    texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
   texts[kMenuCut] = "Cut: " + label;
   texts[kMenuDelete] = "Delete: " + label;
   texts[kMenuRename] = "Rename: " + label;
@@ -258,13 +271,15 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get()->SetRenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(), QStringLiteral("LL"));
+  RenameDialog::Get()->SetRenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(),
+                                    QStringLiteral("LL"));
 }
 
 void LibraryProgramList::FunCopyProgramsFromLib() {
   if (ListIndex() < 0) return;
   NewLibrary_Module::State().PLIB.COPY.clear();
-  NewLibrary_Module::State().PLIB.CopyAddProgramsFromLib(SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
+  NewLibrary_Module::State().PLIB.CopyAddProgramsFromLib(
+      SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
 }
 
 void LibraryProgramList::FunDeleteSelected() {
@@ -309,7 +324,8 @@ void LibraryProgramList::FunAddProgram(QByteArray record, int category) {
   RaiseChangeCategory();
 }
 
-void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& programs, int category) {
+void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& programs,
+                                             int category) {
   if (programs.empty()) return;
   for (const ProgramRecord& program : programs) {
     QByteArray data = program.getData();
@@ -318,11 +334,13 @@ void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& p
   RaiseChangeCategory();
 }
 
-void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category) {
+void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank,
+                                                     int category) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
-    const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const ProgramRecord& stored =
+        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     // A category byte the library has no category for files the copy
     // under category 0.
@@ -354,7 +372,8 @@ bool LibraryProgramList::FunAddBankToLib() {
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
   const int bank = std::clamp(CurrentProgram::State().Cur_SBn, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
-    const ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const ProgramRecord& stored =
+        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= ProgramLibrary::kCategories) target = 0;
@@ -384,7 +403,8 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
     line2 = Declaration_Module::FormatPrg(bank, s) + "  . . . " + Declaration_Module::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  NewLibrary_Module::ExeWriteProgramsFromLib(bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
+  NewLibrary_Module::ExeWriteProgramsFromLib(
+      bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
 }
 
 // ---- Files ----
@@ -403,7 +423,8 @@ void LibraryProgramList::LoadLibraryPrgImportAs(const QString& path) {
   Tell(loaded, note);
 }
 
-void LibraryProgramList::DropFileToLib(const QString& path, int action, const QString& kind, int bank) {
+void LibraryProgramList::DropFileToLib(const QString& path, int action, const QString& kind,
+                                       int bank) {
   QString note;
   const carvelle::Status loaded = LibraryImport::DropFileToLib(path, action, kind, bank, &note);
   Tell(loaded, note);

@@ -12,6 +12,7 @@ namespace carvelle {
 // program's row (`width` x `height`), or for several a 48-pixel card with
 // the first and last names numbered from `row` + 1. A null image for no
 // programs.
-QImage ProgramDragPicture(const std::vector<ProgramRecord>& programs, int row, int width, int height);
+QImage ProgramDragPicture(const std::vector<ProgramRecord>& programs, int row, int width,
+                          int height);
 
 }  // namespace carvelle

@@ -17,10 +17,13 @@ constexpr int kButtonStyle = 202;
 }  // namespace
 
 ProgramSearchWindow* ProgramSearchWindow::Show(QWidget* parent) {
-  return &carvelle::SingleWindow<ProgramSearchWindow>::Open([parent] { return new ProgramSearchWindow(parent); });
+  return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
+      [parent] { return new ProgramSearchWindow(parent); });
 }
 
-ProgramSearchWindow* ProgramSearchWindow::Current() { return carvelle::SingleWindow<ProgramSearchWindow>::Existing(); }
+ProgramSearchWindow* ProgramSearchWindow::Current() {
+  return carvelle::SingleWindow<ProgramSearchWindow>::Existing();
+}
 
 ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);

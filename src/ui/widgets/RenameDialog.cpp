@@ -106,7 +106,8 @@ RenameDialog::~RenameDialog() {
   if (S().g_open == this) S().g_open = nullptr;
 }
 
-void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot, const QString& code) {
+void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
+                             const QString& code) {
   if (code == QLatin1String("BN") && ProgramExchange::IsAddOnBank(bank)) {
     carvelle::Tell(ProgramExchange::AddOnRefusal(QStringLiteral("renamed")));
     if (S().g_open == this) S().g_open = nullptr;
@@ -168,7 +169,8 @@ void RenameDialog::PushButton2Action() {
   if (Typex == QLatin1String("BN")) {
     if (BankX >= 0 && BankX < Declaration_Module::kBankRows && ProgX >= 0 &&
         ProgX < Declaration_Module::kBankColumns) {
-      ProgramRecord& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
+      ProgramRecord& stored = Declaration_Module::State()
+                                  .PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
       stored.SetNameA(name);
       stored.SetCat(categX);
       ProgramMessages::WriteOrStoreProgram(stored, BankX, ProgX);
@@ -191,7 +193,8 @@ void RenameDialog::PushButton2Action() {
     // The phantom store writes the renamed program into its bank.
     auto& programs = PhantomFiles::Phantoms().PhanP;
     if (ProgX >= 0 && static_cast<size_t>(ProgX) < programs.size()) {
-      programs[static_cast<size_t>(ProgX)].SetNameA(QString::fromUtf8(PhantomRows::NameBytes(name)));
+      programs[static_cast<size_t>(ProgX)].SetNameA(
+          QString::fromUtf8(PhantomRows::NameBytes(name)));
     }
   }
   close();

@@ -30,7 +30,8 @@ StoredProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drag
 
 }  // namespace
 
-StoredProgramList::StoredProgramList(QWidget* parent, int index) : carvelle::ProgramGrid(parent, index) {
+StoredProgramList::StoredProgramList(QWidget* parent, int index)
+    : carvelle::ProgramGrid(parent, index) {
   Color_Grid = carvelle::Rgb(0x8F8F8F);
   Color_Back = carvelle::Rgb(0x000000);
   RowHeight = NewLibrary_Module::RowHeightOfMode(0);

@@ -53,7 +53,8 @@ void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.Display_
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
   ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
-  if (auto* a = ParGroupA(0, 24)) static_cast<GroupPanel*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
+  if (auto* a = ParGroupA(0, 24))
+    static_cast<GroupPanel*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
   if (auto* b = ParGroupA(1, 24)) static_cast<GroupPanel*>(b)->SetLcd(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ParamSSetGroup();
   if (auto* a = ParGroupA(0, 24)) a->ZoneSSetValue(0, edit.DATA[409]);

@@ -24,7 +24,8 @@ void ParamPanels::SetEnvelope(int layer, int group, EnvelopeGraph* graph) {
 
 void ParamPanels::Panel::ParSetValue(int n, int v, bool) {
   if (n < 0 || n >= static_cast<int>(ProgramParameters::Drawn().ParV.size())) return;
-  if (ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get()) c->setValueNS(v);
+  if (ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get())
+    c->setValueNS(v);
   if (owner->on_change) owner->on_change();
 }
 

@@ -297,13 +297,15 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   QList<int> layers;
   int switches = 0;
   EditorWindow* window = shell.MainWindow();
-  QObject::connect(window, &EditorWindow::SequencerWindowRequested, window, [&](int layer) { layers.append(layer); });
+  QObject::connect(window, &EditorWindow::SequencerWindowRequested, window,
+                   [&](int layer) { layers.append(layer); });
   QObject::connect(window, &EditorWindow::SequencerSwitchRequested, window, [&] { ++switches; });
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(page)) << "page " << page;
+    EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(page))
+        << "page " << page;
   }
   const int sequencer_state = Declaration_Module::State().EVL_EDIT.SequencerState;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
@@ -556,7 +558,8 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   others.erase("pxarplib.ini");
   EXPECT_EQ(changed, others);  // no other file written, no temporary file left
   QByteArray user;
-  ASSERT_TRUE(carvelle::SafeWrite::ReadFile(FolderFiles::PreferFolder() + "zizirar_i_user.dat", &user));
+  ASSERT_TRUE(
+      carvelle::SafeWrite::ReadFile(FolderFiles::PreferFolder() + "zizirar_i_user.dat", &user));
   EXPECT_TRUE(user.contains("Changed here"));
   EmptyFolders();
 }

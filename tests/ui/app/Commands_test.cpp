@@ -39,7 +39,9 @@ class RunningProgramCommands : public ::testing::Test {
     const PolySequencerWindow* sequencer = shell.Sequencer().Open();
     return sequencer != nullptr ? sequencer->windowTitle() : QString();
   }
-  static bool PianoShown() { return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible(); }
+  static bool PianoShown() {
+    return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible();
+  }
 
   ApplicationShell shell;
   EditorWindow* window = nullptr;

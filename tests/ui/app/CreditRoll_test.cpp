@@ -88,8 +88,8 @@ TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
   panel_->ShowIntro(400, 300);
   EXPECT_EQ(panel_->Picleft, (400 - panel_->Pic.width()) / 2);
   EXPECT_LT(panel_->Picleft, 0);
-  EXPECT_EQ(panel_->Credlab()->pos(),
-            QPoint(panel_->Picleft + CreditRoll::Credlab_Left, panel_->Pictop + CreditRoll::Credlab_Top));
+  EXPECT_EQ(panel_->Credlab()->pos(), QPoint(panel_->Picleft + CreditRoll::Credlab_Left,
+                                             panel_->Pictop + CreditRoll::Credlab_Top));
 }
 
 TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
@@ -109,8 +109,9 @@ TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
   beneath.fill(Qt::black);
   {
     QPainter painter(&beneath);
-    painter.drawImage(QPoint(0, 0), panel_->Splash(),
-                      QRect(QPoint(CreditRoll::Credlab_Left, CreditRoll::Credlab_Top), roll->size()));
+    painter.drawImage(
+        QPoint(0, 0), panel_->Splash(),
+        QRect(QPoint(CreditRoll::Credlab_Left, CreditRoll::Credlab_Top), roll->size()));
   }
   EXPECT_EQ(roll->Frame(), beneath);
   panel_->ShowAbout(1074, 740);

@@ -106,7 +106,8 @@ TEST_F(EditorWindowFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
   for (int slot : {0, 77, 127}) {
     SCOPED_TRACE(slot);
     const QByteArray message = written.mid(slot * kProgramDumpSize, kProgramDumpSize);
-    EXPECT_EQ(SevenBitPacking::UnPackData(message), PatternProgram(100 + static_cast<uint32_t>(slot)));
+    EXPECT_EQ(SevenBitPacking::UnPackData(message),
+              PatternProgram(100 + static_cast<uint32_t>(slot)));
   }
   EXPECT_TRUE(files.asker.asked.empty());
 

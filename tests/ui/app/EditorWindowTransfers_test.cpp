@@ -111,7 +111,9 @@ class WindowWithInstrument {
     rig.instrument.ClearReceived();
     return requests;
   }
-  QByteArray PhantomSlot() const { return PhantomFiles::Phantoms().BANKS[0].data.mid(2 * 4096, 4096); }
+  QByteArray PhantomSlot() const {
+    return PhantomFiles::Phantoms().BANKS[0].data.mid(2 * 4096, 4096);
+  }
   void Trigger(const char* item) { window->Menu()->Item(QString::fromLatin1(item))->trigger(); }
 
   TransferRig rig;
@@ -183,9 +185,10 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     std::vector<QByteArray> expected_dialogs;
     if (requests.contains(QLatin1Char('W'))) expected_dialogs.push_back(in_time ? InstrumentProgram() : EditorsOwn());
     EXPECT_EQ(w.write_dialogs, expected_dialogs);
-    EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toWRITE || EditBufferRequests::Jobs().WRITE_ADD_toCOPY ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+    EXPECT_FALSE(
+        EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
+        EditBufferRequests::Jobs().WRITE_ADD_toWRITE ||
+        EditBufferRequests::Jobs().WRITE_ADD_toCOPY || EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
   }
 }
 
@@ -196,7 +199,8 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   BankManagerWindow* manager = BankManagerWindow::AccessAndShow();
   NewLibrary_Module::State().PLIB.Current_Cat = 2;
   manager->DisplayCats();
-  QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {}, QPoint(60, 9));
+  QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},
+                    QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
   w.window->TimerED().stop();

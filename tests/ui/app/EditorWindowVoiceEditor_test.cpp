@@ -75,7 +75,9 @@ class VoiceEditorWindow : public ::testing::Test {
     ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
   }
   static int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
-  static const ParameterWidget& Control(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
+  static const ParameterWidget& Control(int n) {
+    return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)];
+  }
   static QPoint Centre(int n) {
     const ParameterWidget& c = Control(n);
     return {c.Left + c.Width / 2, c.Top + c.Height / 2};
@@ -109,8 +111,9 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
         GroupPanel& panel = Panel(layer, kind);
         if (!panel.isVisible) continue;
         SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-        EXPECT_EQ(panel.size(), QSize(ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)],
-                                      ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]));
+        EXPECT_EQ(panel.size(),
+                  QSize(ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)],
+                        ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]));
         const QImage& picture = panel.Picture();
         EXPECT_EQ(picture.size(), panel.size());
         for (int n : panel.CntNo) {

@@ -84,7 +84,8 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   window->GroupsChanged(3);
   const auto page3 = ProgramParameters::Table().GrpLeft;
   const QByteArray request = Hex("F0 01 30 06 F7");
-  const QByteArray edit_dump = ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT);
+  const QByteArray edit_dump =
+      ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT);
   constexpr int kVoice = EditorWindow::kVoiceView;
   struct Case {
     Command command;
@@ -108,7 +109,8 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     EXPECT_EQ(rig.SentSysex(), c.sent);
     EXPECT_EQ(EditorLayout::State().Display_Type, c.view);
     carvelle::SendCommand(Command::kShowVoiceView);
-    EXPECT_EQ(ProgramParameters::Table().GrpLeft, page3);  // the voice view keeps the page laid out last
+    EXPECT_EQ(ProgramParameters::Table().GrpLeft,
+              page3);  // the voice view keeps the page laid out last
   }
   EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
 }
@@ -121,8 +123,10 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   EditorWindow* main = window.get();
   QObject::connect(main, &EditorWindow::UndoRequested, main, [&] { calls << "undo"; });
   QObject::connect(main, &EditorWindow::RedoRequested, main, [&] { calls << "redo"; });
-  QObject::connect(main, &EditorWindow::SequencerSwitchRequested, main, [&] { calls << "sequencer"; });
-  QObject::connect(main, &EditorWindow::ArpSwitchRequested, main, [&](int layer) { calls << QString("arp %1").arg(layer); });
+  QObject::connect(main, &EditorWindow::SequencerSwitchRequested, main,
+                   [&] { calls << "sequencer"; });
+  QObject::connect(main, &EditorWindow::ArpSwitchRequested, main,
+                   [&](int layer) { calls << QString("arp %1").arg(layer); });
   const std::pair<Command, const char*> actions[] = {{Command::kUndo, "undo"},
                                                      {Command::kRedo, "redo"},
                                                      {Command::kToggleSequencer, "sequencer"},
@@ -172,8 +176,10 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     window->TimerEDAction();
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
-    EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toCOPY || EditBufferRequests::Jobs().WRITE_ADD_toSAVE ||
+    EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toCOPY ||
+                 EditBufferRequests::Jobs().WRITE_ADD_toSAVE ||
                  EditBufferRequests::Jobs().WRITE_ADD_toWRITE);
   }
   // A job request starts the main window's answer timer, which leaves room

@@ -389,20 +389,24 @@ const WindowRow kRows[] = {
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
     {"MIDI setup", [](T& t) { return t.OpenedBy("meuMIDISet"); }},
-    {"global settings instructions", [](T&) { return static_cast<QWidget*>(GlobalSetupHelpWindow::Open()); }},
+    {"global settings instructions",
+     [](T&) { return static_cast<QWidget*>(GlobalSetupHelpWindow::Open()); }},
     {"snapshots", [](T& t) { return t.OpenedBy("SnapShotViewSnapShots"); }},
     {"virtual piano", [](T& t) { return t.OpenedBy("OptionsVPiano"); }},
-    {"split", [](T&) {
+    {"split",
+     [](T&) {
        SplitPointWindow::OpenAt(100, 100);
        return static_cast<QWidget*>(SplitPointWindow::Existing());
      }},
-    {"samples", [](T&) {
+    {"samples",
+     [](T&) {
        SampleSelectWindow::Open(0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get());
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},
-    {"poly sequencer templates", [](T& t) { return t.OpenedBy("TemplatesPolySequencerTemplates"); }},
+    {"poly sequencer templates",
+     [](T& t) { return t.OpenedBy("TemplatesPolySequencerTemplates"); }},
     {"arp templates", [](T& t) { return t.OpenedBy("FileArpTemplates"); }},
     {"filter templates", [](T& t) { return t.OpenedBy("FileFilterTemplates"); }},
     {"layer templates", [](T& t) { return t.OpenedBy("TemplatesLayerTempl"); }},

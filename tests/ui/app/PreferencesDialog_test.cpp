@@ -20,7 +20,8 @@
 namespace {
 
 TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
-  EditorPreferences::State().Pref_Control[0] = 1;  // as start-up leaves it without a preferences file
+  EditorPreferences::State().Pref_Control[0] =
+      1;  // as start-up leaves it without a preferences file
   PreferencesDialog* window = PreferencesDialog::Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->ECcom(0)->currentText(), "Scroll Down to Increase values");

@@ -172,7 +172,11 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
          Drag(&amp, handle, handle + QPoint(10, 0));
        }},
-      {"layer B", [this] { PageWith(24); Panel(24).SControlClick(); }},
+      {"layer B",
+       [this] {
+         PageWith(24);
+         Panel(24).SControlClick();
+       }},
       {"layer A", [this] { Panel(24).SControlClick(); }},
       {"send current program", [this] { Trigger("MIDITransmitCurrentProgram"); }},
       {"receive current program", [this] { Trigger("MIDIReceiveCurrentProgram"); }},
@@ -238,7 +242,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sample list request",
        [] {
          SampleSelectWindow::Open(0, 1);
-         QTest::mouseClick(SampleSelectWindow::Existing()->KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
+         QTest::mouseClick(SampleSelectWindow::Existing()->KvoReq, Qt::LeftButton, {},
+                           QPoint(50, 9));
        }},
       {"global view and dump request", [this] { Trigger("mueMainSet"); }},
       {"global switch", [this] { Click(window->GlbC(), QPoint(355, 116)); }},

@@ -239,7 +239,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [this] { Click(Sequencer()->SqSCapT(), QPoint(5 * 30 + 15, 10)); }, "Note Tie"};
     case EditCommand::kNoteVelocity:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
-                 [this] { Click(Sequencer()->SqSVel(), QPoint(4 * 30 + 15, 63)); }, "Note Velocity"};
+                 [this] { Click(Sequencer()->SqSVel(), QPoint(4 * 30 + 15, 63)); },
+                 "Note Velocity"};
     case EditCommand::kTransposeNote:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
                  [this] { Drag(Surface(), QPoint(2 * 30 + 15, RowY(72)), QPoint(2 * 30 + 15, RowY(70))); },
@@ -249,11 +250,11 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [this] { Drag(Surface(), QPoint(6 * 30 + 25, RowY(60)), QPoint(8 * 30 + 15, RowY(60))); },
                  "Change Note Tie"};
     case EditCommand::kDeleteNote:
-      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->NoteDelete(2, 5); },
-                 "Delete Note"};
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] { Surface()->NoteDelete(2, 5); }, "Delete Note"};
     case EditCommand::kCreateNote:
-      return Row{SequenceProgram(), [this] { OpenSequencer(); }, [this] { Surface()->NoteCreate(2, 9, 66); },
-                 "Create a Note"};
+      return Row{SequenceProgram(), [this] { OpenSequencer(); },
+                 [this] { Surface()->NoteCreate(2, 9, 66); }, "Create a Note"};
     case EditCommand::kSequencerLength:
       return Row{SequenceProgram(), [this] { OpenSequencer(); },
                  [this] {
@@ -283,7 +284,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  riff ? "riffs" : "Transpose Up"};
     }
     case EditCommand::kPasteLayer:
-      return Row{pattern, [] { Edit().CopyLayer(0); }, [this] { window->PasteLayerAction(1); }, " Import Layer"};
+      return Row{pattern, [] { Edit().CopyLayer(0); }, [this] { window->PasteLayerAction(1); },
+                 " Import Layer"};
     case EditCommand::kImportLayer:
       return Row{pattern, nothing, [] { ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer({0, 1}, 1, 0)); },
                  "Import Layer"};

@@ -668,16 +668,19 @@ TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
   EXPECT_EQ(list.Cur_MoveTo, 9);
 
   // The count strip of any box, this one included, ends the rename.
-  QTest::mouseClick(window_->CatBox(3), Qt::LeftButton, {}, QPoint(CategoryBox::kNameWidth + 5, 10));
+  QTest::mouseClick(window_->CatBox(3), Qt::LeftButton, {},
+                    QPoint(CategoryBox::kNameWidth + 5, 10));
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.Cat_Label[3], "Rhodes");
   EXPECT_EQ(list.Cur_MoveTo, 3);
   EXPECT_EQ(library.Current_Cat, 3);
 
-  QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, {}, QPoint(CategoryBox::kNameWidth + 5, 10));
+  QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, {},
+                    QPoint(CategoryBox::kNameWidth + 5, 10));
   EXPECT_EQ(list.Cur_MoveTo, 5);
   EXPECT_EQ(library.Current_Cat, 3);
-  QTest::mouseClick(window_->CatBox(6), Qt::LeftButton, {}, QPoint(CategoryBox::kNameWidth - 1, 10));
+  QTest::mouseClick(window_->CatBox(6), Qt::LeftButton, {},
+                    QPoint(CategoryBox::kNameWidth - 1, 10));
   EXPECT_EQ(library.Current_Cat, 6);
   EXPECT_EQ(list.Cur_MoveTo, 5);
 }
@@ -849,7 +852,8 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
     files_.dialogs.answers = {QString()};
     rig_.asker.Forget();
     rig_.asker.answers = {carvelle::Answer::kCancel};
-    QTest::mouseClick(window_->findChild<CommandButton*>(c.button), Qt::LeftButton, {}, QPoint(20, 9));
+    QTest::mouseClick(window_->findChild<CommandButton*>(c.button), Qt::LeftButton, {},
+                      QPoint(20, 9));
     EXPECT_EQ(files_.dialogs.opened.size(), c.open_dialogs);
     EXPECT_EQ(files_.dialogs.saved.size(), c.save_dialogs);
     EXPECT_EQ(rig_.asker.Texts(), c.questions);

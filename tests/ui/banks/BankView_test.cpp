@@ -268,7 +268,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
 
 // Opens the rename dialog through `open` and lets `act` work on it while
 // it is shown.
-void WhileRenaming(const std::function<void(RenameDialog*)>& act, const std::function<void()>& open) {
+void WhileRenaming(const std::function<void(RenameDialog*)>& act,
+                   const std::function<void()>& open) {
   QTimer::singleShot(0, [act] {
     RenameDialog* dialog = RenameDialog::Current();
     ASSERT_NE(dialog, nullptr);
@@ -279,7 +280,9 @@ void WhileRenaming(const std::function<void(RenameDialog*)>& act, const std::fun
   EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
-QByteArray Bytes(const ProgramRecord& p, int from, int count) { return p.getData().mid(from, count); }
+QByteArray Bytes(const ProgramRecord& p, int from, int count) {
+  return p.getData().mid(from, count);
+}
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;

@@ -290,7 +290,8 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PhantomFiles::Phantoms().GetPrgData(0, 8));
+  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
+            PhantomFiles::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

@@ -127,7 +127,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     int renames = 0;
     // Closes the rename dialog, at once or once it is modal.
     QTimer::singleShot(0, [&renames] {
-      if (RenameDialog* dialog = RenameDialog::Current(); dialog != nullptr && dialog->isVisible()) {
+      if (RenameDialog* dialog = RenameDialog::Current();
+          dialog != nullptr && dialog->isVisible()) {
         ++renames;
         dialog->close();
       }

@@ -212,7 +212,8 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
   EXPECT_EQ(window_.LDbank()->height(), 504);
   window_.resize(300, 200);
   QTest::qWait(1);
-  EXPECT_EQ(window_.Body()->size(), QSize(StagedBanksWindow::kMinWidth, StagedBanksWindow::kMinHeight));
+  EXPECT_EQ(window_.Body()->size(),
+            QSize(StagedBanksWindow::kMinWidth, StagedBanksWindow::kMinHeight));
   QTest::keyClick(&window_, Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
 }

@@ -180,7 +180,8 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data.mid(9 * 4096, 4096), Declaration_Module::State().EVL_EDIT.getData());
+  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data.mid(9 * 4096, 4096),
+            Declaration_Module::State().EVL_EDIT.getData());
   EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, bank);
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Night Pad");
   EXPECT_FALSE(PhantomFiles::Phantoms().ACTIVE);

@@ -162,7 +162,8 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   EXPECT_EQ(list.ListDS()->height(), 600);
   list.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(EditBufferDebugWindow::Get().BevelButton2()->text(), "Sense");  // a new window starts over
+  EXPECT_EQ(EditBufferDebugWindow::Get().BevelButton2()->text(),
+            "Sense");  // a new window starts over
   EditBufferDebugWindow::Get().close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

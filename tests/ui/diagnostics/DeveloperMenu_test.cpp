@@ -21,7 +21,9 @@
 
 namespace {
 
-QMenu* DeveloperMenu(EditorWindow& window) { return window.menuBar()->findChild<QMenu*>(QStringLiteral("DeveloperMenu")); }
+QMenu* DeveloperMenu(EditorWindow& window) {
+  return window.menuBar()->findChild<QMenu*>(QStringLiteral("DeveloperMenu"));
+}
 
 void Trigger(QMenu* menu, const char* name) {
   QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
@@ -30,9 +32,9 @@ void Trigger(QMenu* menu, const char* name) {
 }
 
 void CloseAll() {
-  for (QWidget* window : std::initializer_list<QWidget*>{DebugLogWindow::Existing(), NrpnLogWindow::Existing(),
-                                                          DumpCompareWindow::Existing(), EditBufferDebugWindow::Existing(),
-                                                          SequencerDebugWindow::Existing()}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           DebugLogWindow::Existing(), NrpnLogWindow::Existing(), DumpCompareWindow::Existing(),
+           EditBufferDebugWindow::Existing(), SequencerDebugWindow::Existing()}) {
     if (window) window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -63,7 +65,8 @@ TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
     ASSERT_NE(SequencerDebugWindow::Existing(), nullptr);
     EXPECT_TRUE(SequencerDebugWindow::Existing()->isVisible());
     ASSERT_NE(DumpCompareWindow::Existing(), nullptr);
-    EXPECT_EQ(DumpCompareWindow::Existing()->ListB(0)->count(), 4688);  // the edit buffer's dump, then the stored one's
+    EXPECT_EQ(DumpCompareWindow::Existing()->ListB(0)->count(),
+              4688);  // the edit buffer's dump, then the stored one's
     EXPECT_EQ(DumpCompareWindow::Existing()->ListB(1)->count(), 4688);
     CloseAll();
   }

@@ -212,7 +212,8 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
   const Nrpns sent = rig.edit.SentNrpns();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, 1}));
-  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.Left + 17, sw.Top + 11), LedPxRect1().pixel(17, 11) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.Left + 17, sw.Top + 11),
+            LedPxRect1().pixel(17, 11) & 0xFFFFFF);
   // Clicking layer A's switch turns the one sequencer off.
   QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
   EXPECT_EQ(b.SeqPolyBut->Value, 0);
@@ -363,7 +364,8 @@ TEST(InstrumentDisplay, LinesNameGroupCategoryAndSample) {
     EXPECT_TRUE(lines[2].startsWith("  "));
   }
   const SampleCatalog& samples = CurrentSamples::Samples();
-  EXPECT_EQ(GroupPanel::InstrumentLcdLines(0, 0, 0)[1], samples.SampleNameLineA(samples.OffsetSample(0, 0, 0)));
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(0, 0, 0)[1],
+            samples.SampleNameLineA(samples.OffsetSample(0, 0, 0)));
 }
 
 // Bytes from a foreign program index nothing outside the sample list.
@@ -454,7 +456,8 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   GroupPanel& a = rig.panel(0, 24);
   GroupPanel& b = rig.panel(1, 24);
   for (GroupPanel* panel : {&a, &b}) {
-    QObject::connect(panel, &GroupPanel::RenameRequested, [&](const QString& code) { opened << "rename " + code; });
+    QObject::connect(panel, &GroupPanel::RenameRequested,
+                     [&](const QString& code) { opened << "rename " + code; });
     QObject::connect(panel, &GroupPanel::SplitWindowRequested, [&opened, panel](int left, int top) {
       const QPoint main = panel->window()->geometry().topLeft();
       opened << QString("split at %1 %2").arg(left - main.x()).arg(top - main.y());

@@ -109,7 +109,9 @@ class MorpherView : public ::testing::Test {
     Click(grid,
           QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
   }
-  QByteArray Step(int s) const { return Morphing::State().Morphers[static_cast<size_t>(s)].getData(); }
+  QByteArray Step(int s) const {
+    return Morphing::State().Morphers[static_cast<size_t>(s)].getData();
+  }
 
   TransferRig rig;
   std::unique_ptr<EditorWindow> window;
@@ -170,7 +172,8 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 2);
   EXPECT_EQ(M().SCR()->Value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(), Declaration_Module::State().PX_PROG[4][2].getData());
+  EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(),
+            Declaration_Module::State().PX_PROG[4][2].getData());
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(0));
   PickRow(M().PrGB(), 3);
   EXPECT_EQ(M().SCR()->Value, 100);

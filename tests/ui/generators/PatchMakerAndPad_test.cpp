@@ -168,8 +168,10 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   }
   // Each row of bank buttons holds one bank group in its own order.
   for (int index = 0; index < 12; ++index) {
-    EXPECT_EQ(pm->ButA(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4))) << index;
-    EXPECT_EQ(pm->ButA(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel)) << index;
+    EXPECT_EQ(pm->ButA(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4)))
+        << index;
+    EXPECT_EQ(pm->ButA(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel))
+        << index;
   }
   EXPECT_EQ(pm->ButF(2)->Caption, "ADD TO LIBRARY");
   SaveShot(*pm, "PatchMaker.png");
@@ -397,8 +399,9 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
   EXPECT_EQ(presets.Cur_Pad, 6);
   EXPECT_EQ(presets.GetPadName(), "Sweet Point");
-  EXPECT_EQ((std::array{presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}),
-            (std::array{82, 88, 84, 96}));
+  EXPECT_EQ(
+      (std::array{presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}),
+      (std::array{82, 88, 84, 96}));
 }
 
 TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {

@@ -98,7 +98,9 @@ class GlobalView : public ::testing::Test {
     rig.midi().service().DeliverPending();
     MidiSetupTimers::Get().PArMIDITimerAction();
   }
-  static const SettingControl& Control(int index) { return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)]; }
+  static const SettingControl& Control(int index) {
+    return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
+  }
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell;

@@ -111,7 +111,8 @@ bool Dark(QRgb pixel) { return qGray(pixel) < 0x40; }
 TEST(GrandPiano, KeyPicturesFitTheHitTest) {
   EXPECT_EQ(KeySu().size(), QSize(11, 63));
   EXPECT_EQ(KeySd().size(), QSize(11, 63));
-  for (const QImage* white : {&KeyCu(), &KeyDd(), &KeyEu(), &KeyFd(), &KeyGu(), &KeyAd(), &KeyBu()}) {
+  for (const QImage* white :
+       {&KeyCu(), &KeyDd(), &KeyEu(), &KeyFd(), &KeyGu(), &KeyAd(), &KeyBu()}) {
     EXPECT_EQ(white->width(), 18);
     EXPECT_LE(white->height(), 92);
   }

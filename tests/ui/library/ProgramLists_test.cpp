@@ -358,14 +358,16 @@ TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(3, 100, 10));
-  const QString range = "1  " + NewLibrary_Module::State().PLIB.GetName(5, 0) + " ... 4  " + NewLibrary_Module::State().PLIB.GetName(5, 3);
+  const QString range = "1  " + NewLibrary_Module::State().PLIB.GetName(5, 0) + " ... 4  " +
+                        NewLibrary_Module::State().PLIB.GetName(5, 3);
   EXPECT_EQ(menus.shown.value(0), "Copy: " + range);
   ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 4);
 
   menus.choose = "Delete";
   Library().SetListIndex(1);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true));
+  EXPECT_EQ(menus.shown.value(1),
+            "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true));
   EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 3);
   EXPECT_EQ(Library().ListCount(), 3) << "the host showed the category again";
 
@@ -541,7 +543,8 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
   menus.choose = "Initialize";
   QuietBankSlot(9);
   QTest::mouseClick(Bank().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 9 * 48 + 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true));
+  EXPECT_EQ(menus.shown.value(1),
+            "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true));
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig_.queue_view.label_b, "U1  P10 Ed 0 9 in the Bank?");
 }

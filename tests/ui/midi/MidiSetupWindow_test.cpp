@@ -148,7 +148,8 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
   carvelle::SetAsker(nullptr);
   EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
   EXPECT_EQ(parent, &window);
-  EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kInitial) << "no probe went out";
+  EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kInitial)
+      << "no probe went out";
 }
 
 // An empty port list is not a blank box: it says that no MIDI service was
@@ -184,14 +185,15 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   MidiSetupWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (MidiPortList* list : {window.CB_IN, window.CB_OUT}) says(list, QStringLiteral("No MIDI ports found."));
+  for (MidiPortList* list : {window.CB_IN, window.CB_OUT})
+    says(list, QStringLiteral("No MIDI ports found."));
 }
 
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   MidiTestRig rig;
   MidiActivityLamps lights;
-  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::ActivityChanged, &lights,
-                   &MidiActivityLamps::ShowActivity);
+  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::ActivityChanged,
+                   &lights, &MidiActivityLamps::ShowActivity);
   const QColor dark(0x46, 0x35, 0x0F);
   auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
   EXPECT_EQ(colour_at(32), dark);

@@ -251,7 +251,8 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
   EditBufferDebugWindow* list = EditBufferDebugWindow::Existing();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
-  EXPECT_EQ(list->ListDS()->rowCount(), EditBufferDebugWindow::kLastByte - EditBufferDebugWindow::kFirstByte + 1);
+  EXPECT_EQ(list->ListDS()->rowCount(),
+            EditBufferDebugWindow::kLastByte - EditBufferDebugWindow::kFirstByte + 1);
   list->close();
 }
 
@@ -317,7 +318,8 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_FALSE(dialog->Stat()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 1), 64);  // from the rest at step 0, note 60
+  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 1),
+            64);  // from the rest at step 0, note 60
   EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 67);
 
   // Closing the sequencer window closes the dialog and its range mark.
@@ -644,7 +646,9 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   EXPECT_EQ(UndoText(), "Undo Note Velocity");
 
   // Captions mute and unmute; what a mute took away stays with its track.
-  auto caption_click = [&](int step) { QTest::mouseClick(editor->SqSCapV(), Qt::LeftButton, {}, QPoint(step * 30 + 15, 10)); };
+  auto caption_click = [&](int step) {
+    QTest::mouseClick(editor->SqSCapV(), Qt::LeftButton, {}, QPoint(step * 30 + 15, 10));
+  };
   caption_click(10);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
   QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
@@ -691,8 +695,8 @@ TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
   EXPECT_EQ(editor->SVC()->pTop, 44);
   QTest::mouseClick(editor->SliderL(), Qt::LeftButton, {}, QPoint(300, 9));  // a page to the right
   EXPECT_EQ(editor->SliderL()->Value, 2);
-  for (int left : {surface->pLeft, editor->SHC()->pLeft, editor->SqSVel()->pLeft, editor->SqSCapV()->pLeft,
-                   editor->SqSCapT()->pLeft}) {
+  for (int left : {surface->pLeft, editor->SHC()->pLeft, editor->SqSVel()->pLeft,
+                   editor->SqSCapV()->pLeft, editor->SqSCapT()->pLeft}) {
     EXPECT_EQ(left, 2);
   }
   EXPECT_EQ(editor->SVC()->pTop, 44);
@@ -745,7 +749,8 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
     for (int k = 0; k < 3; ++k) {
       const int step = 16 + 12 * k + 2 * t;
       Byte(PolySequencer::OffsetNote(0, t) + step) = static_cast<uint8_t>(62 + 3 * t - 2 * k);
-      Byte(PolySequencer::OffsetVel(0, t) + step) = static_cast<uint8_t>((t == 0 ? 0x80 : 0) | (60 + 12 * t));
+      Byte(PolySequencer::OffsetVel(0, t) + step) =
+          static_cast<uint8_t>((t == 0 ? 0x80 : 0) | (60 + 12 * t));
       Byte(PolySequencer::OffsetNote(0, t) + step + 1) = 0x80 | 60;
     }
   }

@@ -82,7 +82,8 @@ TEST_F(ScrollBar, PressesBesideTheThumbPageOnceAndTheThumbEndsAtSixty) {
 TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
   ScrollRepeatTimer timer;
   QSignalSpy stops(&bar, &SequencerScrollBar::ArrowStop);
-  QObject::connect(&bar, &SequencerScrollBar::ArrowStart, &bar, [&](int step) { timer.Start(&bar, 250, step); });
+  QObject::connect(&bar, &SequencerScrollBar::ArrowStart, &bar,
+                   [&](int step) { timer.Start(&bar, 250, step); });
   QObject::connect(&bar, &SequencerScrollBar::ArrowStop, &bar, [&] { timer.Stop(); });
   bar.SetPosition(2, false);
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(5, 9));
@@ -147,8 +148,10 @@ class SequencerParts : public ::testing::Test {
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
     Byte(PolySequencer::OffsetNote(0, track) + root) = static_cast<uint8_t>(note);
-    Byte(PolySequencer::OffsetVel(0, track) + root) = static_cast<uint8_t>((track == 0 ? 0x80 : 0) | velocity);
-    for (int s = root + 1; s <= root + tied; ++s) Byte(PolySequencer::OffsetNote(0, track) + s) = 0x80 | 60;
+    Byte(PolySequencer::OffsetVel(0, track) + root) =
+        static_cast<uint8_t>((track == 0 ? 0x80 : 0) | velocity);
+    for (int s = root + 1; s <= root + tied; ++s)
+      Byte(PolySequencer::OffsetNote(0, track) + s) = 0x80 | 60;
   }
   carvelle_test::EditBufferRig rig;
 };

@@ -50,7 +50,8 @@ class KnobGroupTest : public ::testing::Test {
     KnobGroupCanvas* g = group.get();
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
-      g->ParSetValue(parameter, Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+      g->ParSetValue(parameter,
+                     Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
     });
     return group;
   }

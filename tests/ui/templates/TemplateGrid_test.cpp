@@ -24,7 +24,8 @@ class TemplateList : public ::testing::Test {
     grid = new TemplateGrid(&host);
     grid->setGeometry(6, 32, 321, 244);
     grid->InitializeMe(TemplateStore::kFilter);
-    for (int i = 0; i < records; ++i) grid->store().SeqTempAdd(carvelle_test::PatternProgram(50 + i).left(2048));
+    for (int i = 0; i < records; ++i)
+      grid->store().SeqTempAdd(carvelle_test::PatternProgram(50 + i).left(2048));
     grid->setVisible();
     host.show();
     grid->grab();  // a paint: scroll range from the row count

@@ -309,7 +309,8 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
 TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
   Trigger("TemplatesPolySequencerTemplates");
   Trigger("TemplatesLayerTemplates");
-  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly), LayerLibraryWindow::Existing()};
+  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly),
+                        LayerLibraryWindow::Existing()};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(w->windowTitle().toStdString());

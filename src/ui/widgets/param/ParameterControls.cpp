@@ -52,10 +52,11 @@ class ControlBlock {
     try {
       // The table's address is read here, on the GUI thread: the worker
       // does not reach into the session.
-      pages_ = std::async(std::launch::async, [room = room_.get(), table = ProgramParameters::Table().ParD.data()] {
-        MakePagesPresent(table, sizeof(ProgramParameters::ParameterTable::ParD));
-        MakePagesPresent(room, sizeof(Room) * kParameterCount);
-      });
+      pages_ = std::async(
+          std::launch::async, [room = room_.get(), table = ProgramParameters::Table().ParD.data()] {
+            MakePagesPresent(table, sizeof(ProgramParameters::ParameterTable::ParD));
+            MakePagesPresent(room, sizeof(Room) * kParameterCount);
+          });
     } catch (const std::system_error&) {
       // No thread to be had: the build makes the pages.
     }
@@ -72,7 +73,8 @@ class ControlBlock {
   // make it. REQUIRES: 0 <= n < kParameterCount, no control in that room.
   ProgramParameters::ParameterControl Make(int n) {
     assert(n >= 0 && n < kParameterCount);
-    return ProgramParameters::ParameterControl(new (room_[static_cast<size_t>(n)].bytes) ParameterWidget());
+    return ProgramParameters::ParameterControl(new (room_[static_cast<size_t>(n)].bytes)
+                                                   ParameterWidget());
   }
 
  private:
@@ -143,7 +145,8 @@ class Owner final : public QObject {
   explicit Owner(QObject* application) : QObject(application) { setObjectName(QString(kName)); }
   // The table no longer reaches the controls once they are gone.
   ~Owner() override {
-    if (&ProgramParameters::Controls() == &controls) ProgramParameters::SetParameterControls(nullptr);
+    if (&ProgramParameters::Controls() == &controls)
+      ProgramParameters::SetParameterControls(nullptr);
   }
 
   static constexpr QLatin1StringView kName{"carvelle-parameter-controls"};

@@ -45,7 +45,9 @@ bool SyncsToClock(int type) { return type == 1 || type == 2; }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerOffset; }
 
-ParameterWidget* Control(int n) { return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get(); }
+ParameterWidget* Control(int n) {
+  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+}
 
 // Shows SYNC RATE in PARAM 1's place when synced, else PARAM 1. The control
 // made visible is repainted through the edit path; the other is hidden

@@ -125,9 +125,11 @@ void ParameterWidget::DrawBody(QPainter& p) const {
     case kKindLedToggle:
       CopyBackground(p);
       if (xValue == 0) {
-        p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY, LedPxSqr0());
+        p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY,
+                    LedPxSqr0());
       } else if (xValue == 1 || xValue == 2) {
-        p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY, LedPxSqr1());
+        p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY,
+                    LedPxSqr1());
       }
       break;
     case kKindTwoButtons: {

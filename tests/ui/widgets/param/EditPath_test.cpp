@@ -287,7 +287,8 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   EXPECT_EQ(genetics.shown, 0);
   EXPECT_EQ(morpher.shown, 0);
   ProgramParameters::SetParSync(false);
-  EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC || ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC ||
+               ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }
 
@@ -302,7 +303,8 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
   Edit().Display_Sound();
   EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 200);
-  for (int n : {0, 2047, 2048, 4095}) EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
+  for (int n : {0, 2047, 2048, 4095})
+    EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 }

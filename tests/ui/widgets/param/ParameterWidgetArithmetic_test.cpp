@@ -10,8 +10,8 @@ namespace {
 
 std::unique_ptr<ParameterWidget> Knob(int min, int max, int width = 85) {
   auto c = std::make_unique<ParameterWidget>();
-  c->InitializeMe(140, 14, "OSC 1 RATE", 130, 24, width, 65, min, max, ParameterWidget::kKindKnob, 0,
-                 140);
+  c->InitializeMe(140, 14, "OSC 1 RATE", 130, 24, width, 65, min, max, ParameterWidget::kKindKnob,
+                  0, 140);
   return c;
 }
 
@@ -64,12 +64,18 @@ TEST(ParameterWidgetArithmetic, StripLedPlaces) {
     int kind, value, x, y;
   };
   const Case cases[] = {
-      {ParameterWidget::kKindStrip5, 0, 3, 1},         {ParameterWidget::kKindStrip5, 3, 3, 49},
-      {ParameterWidget::kKindStrip3, 2, 3, 37},        {ParameterWidget::kKindStrip4, 3, 4, 54},
-      {ParameterWidget::kKindStripShape, 2, 4, 34},    {ParameterWidget::kKindStripDivide, 6, 47, 98},
-      {ParameterWidget::kKindStripDivide, 7, 66, 2},   {ParameterWidget::kKindStripDivide, 9, 66, 34},
-      {ParameterWidget::kKindStripDivide, 12, 66, 82}, {ParameterWidget::kKindStripOscShape, 1, 1, 0},
-      {ParameterWidget::kKindStripOscShape, 4, 1, 54}, {ParameterWidget::kKindTwoStates, 0, 6, 3},
+      {ParameterWidget::kKindStrip5, 0, 3, 1},
+      {ParameterWidget::kKindStrip5, 3, 3, 49},
+      {ParameterWidget::kKindStrip3, 2, 3, 37},
+      {ParameterWidget::kKindStrip4, 3, 4, 54},
+      {ParameterWidget::kKindStripShape, 2, 4, 34},
+      {ParameterWidget::kKindStripDivide, 6, 47, 98},
+      {ParameterWidget::kKindStripDivide, 7, 66, 2},
+      {ParameterWidget::kKindStripDivide, 9, 66, 34},
+      {ParameterWidget::kKindStripDivide, 12, 66, 82},
+      {ParameterWidget::kKindStripOscShape, 1, 1, 0},
+      {ParameterWidget::kKindStripOscShape, 4, 1, 54},
+      {ParameterWidget::kKindTwoStates, 0, 6, 3},
       {ParameterWidget::kKindTwoStates, 5, 6, 20},
   };
   for (const Case& c : cases) {

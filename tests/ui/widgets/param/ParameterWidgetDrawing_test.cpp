@@ -57,8 +57,9 @@ bool ShowsLed(const ParameterWidget& c, QPoint at, const QImage& led, QSize part
   return ShowsPart(c.ImageX, at, expected, QRect(at, part));
 }
 
-std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top, int width, int height,
-                                    int min, int max, const QString& caption = "CAPTION") {
+std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top, int width,
+                                         int height, int min, int max,
+                                         const QString& caption = "CAPTION") {
   auto c = std::make_unique<ParameterWidget>();
   c->InitializeMe(index, 14, caption, left, top, width, height, min, max, kind, 0, index);
   return c;
@@ -224,7 +225,8 @@ TEST(ParameterWidgetDrawing, ABModeKeepsItsTextsBesideItsLeds) {
 }
 
 TEST(ParameterWidgetDrawing, KindsWithoutALookKeepTheirPicture) {
-  for (int kind : {ParameterWidget::kKindSlider, ParameterWidget::kKindDragOnly, ParameterWidget::kKindToggle}) {
+  for (int kind : {ParameterWidget::kKindSlider, ParameterWidget::kKindDragOnly,
+                   ParameterWidget::kKindToggle}) {
     auto c = Control(120, kind, 0, 0, 40, 40, 0, 127);
     Show(*c, 77);
     EXPECT_TRUE(IsBlank(c->ImageX, c->ImageX.rect())) << "kind " << kind;
@@ -320,8 +322,12 @@ TEST(ParameterWidgetDrawing, ScaleMeTruncatesTheGeometry) {
 
 // --- LED strips. -------------------------------------------------------
 
-bool Lit(const ParameterWidget& c, QPoint at) { return ShowsPart(c.ImageX, at, FiltLED1(), QRect(0, 0, 12, 12)); }
-bool Dark(const ParameterWidget& c, QPoint at) { return ShowsPart(c.ImageX, at, FiltLED0(), QRect(0, 0, 12, 12)); }
+bool Lit(const ParameterWidget& c, QPoint at) {
+  return ShowsPart(c.ImageX, at, FiltLED1(), QRect(0, 0, 12, 12));
+}
+bool Dark(const ParameterWidget& c, QPoint at) {
+  return ShowsPart(c.ImageX, at, FiltLED0(), QRect(0, 0, 12, 12));
+}
 
 TEST(ParameterWidgetDrawing, StripsMoveTheirLight) {
   auto arp = Control(389, ParameterWidget::kKindStrip5, 0, 0, 80, 80, 0, 4);

@@ -26,7 +26,8 @@ class ParameterTable : public ::testing::Test {
 };
 
 TEST_F(ParameterTable, BuildCreatesEveryParameterAndNoMore) {
-  for (int n = 0; n < carvelle::kParameterCount; ++n) ASSERT_NE(ProgramParameters::Drawn().ParV[n], nullptr) << n;
+  for (int n = 0; n < carvelle::kParameterCount; ++n)
+    ASSERT_NE(ProgramParameters::Drawn().ParV[n], nullptr) << n;
   EXPECT_EQ(ProgramParameters::Drawn().ParV[4096], nullptr);
   EXPECT_EQ(ProgramParameters::Drawn().ParV[4100], nullptr);
   for (const auto& gate : ProgramParameters::Drawn().GateV) EXPECT_EQ(gate, nullptr);
@@ -360,7 +361,8 @@ TEST_F(ParameterTable, PageLayouts) {
     ParameterLayout::ConstructGroupLefts(c.page == 0 ? 8 : 0);
     ParameterLayout::ConstructGroupLefts(c.page);
     for (int i = 0; i < 23; ++i) {
-      EXPECT_EQ(ProgramParameters::Table().GrpLeft[kColumns[i]], c.left[i]) << "group " << kColumns[i];
+      EXPECT_EQ(ProgramParameters::Table().GrpLeft[kColumns[i]], c.left[i])
+          << "group " << kColumns[i];
     }
     for (int g : {0, 19, 25}) EXPECT_EQ(ProgramParameters::Table().GrpLeft[g], H) << "group " << g;
     EXPECT_EQ(ParameterLayout::State().OLED_Left, c.oled_left);

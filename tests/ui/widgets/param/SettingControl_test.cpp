@@ -42,7 +42,9 @@ class GlobalControl : public ::testing::Test {
     carvelle::SetMidiOutput(previous_);
     PGlobals_Module::Reset();
   }
-  static SettingControl& Control(int index) { return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)]; }
+  static SettingControl& Control(int index) {
+    return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
+  }
   // Shows `value` as a received value would.
   static SettingControl& Shown(int index, int value) {
     Control(index).setValue(value, false);
