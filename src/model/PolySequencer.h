@@ -8,12 +8,12 @@
 
 // The poly sequencer of the edit buffer: every read and write of a step
 // goes to the edit buffer's bytes at the offsets of SeqStepLayout; the
-// model keeps no copy of them. Writers named Send_* (and NoteXCreate,
+// model keeps no copy of them. Writers named Send... (and NoteXCreate,
 // NoteXDelete, SetValueHiVel with send) store the byte and then send it
 // as one parameter change whose number is the byte's offset; the others
 // only store. None records an undo step: the caller does that first.
 //
-// The edit functions (PS_*) change the selected step range
+// The edit functions (Ps...) change the selected step range
 // SeqFunStart..SeqFunEnd of one track in the edit buffer only; the caller
 // records the undo step, sends the buffer as one dump and redraws.
 //

@@ -45,7 +45,7 @@ class KeyZonePicture;
 // drawn into it (a value, a press, Picture()). Not copyable.
 //
 // Where the source files are: GroupPanel.cpp the common model, painting
-// and input; GroupPanelLayouts.cpp the init_* routines and ground
+// and input; GroupPanelLayouts.cpp the Init... routines and ground
 // painters; GroupPanelEnvelopes.cpp, GroupPanelLfo.cpp, GroupPanelSequencer.cpp,
 // GroupPanelInstruments.cpp and GroupPanelDisplay.cpp the kind-specific routines of the
 // envelope, LFO, sequencer, instrument and display panels.
@@ -158,7 +158,7 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
 
 
   // --- Layouts (GroupPanelLayouts.cpp). ------------------------------------
-  // Each init_* routine lists the kind's parameters and makes its drawn
+  // Each Init... routine lists the kind's parameters and makes its drawn
   // controls; DrawGround draws the kind's ground, title and labels into a
   // fresh picture.
   void InitInst1();
