@@ -102,7 +102,7 @@ void BmShowProgramOnAllPanels(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     Declaration_Module::State().EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
-    Declaration_Module::State().EVL_EDIT.Display_Sound();
+    Declaration_Module::State().EVL_EDIT.DisplaySound();
     panels.PaintAll(window);
     i ^= 1;
   }

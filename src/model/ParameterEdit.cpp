@@ -51,7 +51,7 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (def.is_LSB) return;
   if (kind == kMenuKind) {
     const int shown = ProgramParameters::Controls().ShownValue(n, 0);
-    value = ProgramParameters::Menu_Parameter(menu_kind, 0, shown, def.Min, def.Max);
+    value = ProgramParameters::MenuParameter(menu_kind, 0, shown, def.Min, def.Max);
     if (value < 0) return;
   }
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);

@@ -173,7 +173,7 @@ class ProgramRecord {
   // meanwhile have the origin ChangeOrigin::kShown (restored on
   // every way out, a view that throws included), so no NRPN leaves during
   // the refresh.
-  void Display_Sound();
+  void DisplaySound();
   // Redraws the instrument display of instrument 1 / 2 of the layer.
   void InstrumentLcd1(int layer);
   void InstrumentLcd2(int layer);

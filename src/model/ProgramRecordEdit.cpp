@@ -231,7 +231,7 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 
 // Display.
 
-void ProgramRecord::Display_Sound() {
+void ProgramRecord::DisplaySound() {
   const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
@@ -296,7 +296,7 @@ void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
   SessionHistory::State().UNDO_PARAM.ResetTotal();
   if (copy) {
     Declaration_Module::State().EVL_EDIT.CopyFrom(program);
-    Declaration_Module::State().EVL_EDIT.Display_Sound();
+    Declaration_Module::State().EVL_EDIT.DisplaySound();
   }
   AnnounceEditProgram(dump);
 }
@@ -304,7 +304,7 @@ void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
 void ProgramRecord::SendEdit() {
   const QByteArray dump = FormatEditDump();
   if (dump.isEmpty()) return;
-  Display_Sound();
+  DisplaySound();
   AnnounceEditProgram(dump);
 }
 
@@ -319,7 +319,7 @@ void ProgramRecord::BulkEdit(carvelle::EditCommand command, const QString& descr
 void ProgramRecord::SendUndo(const QByteArray& block) {
   if (!SetData(block)) return;
   const QByteArray dump = FormatEditDump();
-  Display_Sound();
+  DisplaySound();
   AnnounceEditProgram(dump);
 }
 

@@ -85,7 +85,7 @@ MenuItem SourceMenu(int min, int max) {
 
 namespace ProgramParameters {
 
-int Menu_Parameter(int kind, int xOffset, int value, int min, int max) {
+int MenuParameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
   Declaration_Module::State().BaseMenu = carvelle::MenuItem();
   if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);

@@ -22,7 +22,7 @@ inline constexpr int kMenuLastValue = 100;
 // other kind the list of its value texts from min upward, which ends before
 // the first value without a text and after kMenuLastValue. `value`, the
 // parameter's present value, changes nothing in the menu.
-[[nodiscard]] int Menu_Parameter(int kind, int xOffset, int value, int min = 0,
+[[nodiscard]] int MenuParameter(int kind, int xOffset, int value, int min = 0,
                                  int max = kMenuLastValue);
 
 // The 93 modulation destinations (0..92) under their long texts, most of

@@ -108,7 +108,7 @@ void SoundDump(const QByteArray& message) {
     (void)Declaration_Module::State().EVL_EDIT.SetData(bytes);
     (void)slot.SetData(bytes);
     if (S().g_target) S().g_target->UpdateProgramBanks(bank);
-    Declaration_Module::State().EVL_EDIT.Display_Sound();
+    Declaration_Module::State().EVL_EDIT.DisplaySound();
     return;
   }
   (void)slot.SetData(bytes);
@@ -135,7 +135,7 @@ void PanelDump(const QByteArray& message) {
   if (TakeJob(jobs.WRITE_ADD_toSAVE) && S().g_target) {
     S().g_target->SaveToFile(ProgramMessages::FormatPxProgramEdit(edit), edit.trimName());
   }
-  edit.Display_Sound();
+  edit.DisplaySound();
 }
 
 void SetRequestedSlot(int bank, int program) {

@@ -61,7 +61,7 @@ void EditBufferTarget::LoadStoredProgram(int bank, int program) {
       Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
   edit.CopyFrom(stored);
-  edit.Display_Sound();
+  edit.DisplaySound();
 }
 
 EditBufferTarget& EditBufferTarget::Default() { return SessionState::Of<EditBufferTarget>(); }

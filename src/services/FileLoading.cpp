@@ -284,7 +284,7 @@ carvelle::Status PreSave(BankFile file) {
 
 }  // namespace
 
-QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end_tag,
+QByteArray GetDataFromFile(const QByteArray& start_tag, const QByteArray& end_tag,
                               const QByteArray& source) {
   const qsizetype a = source.indexOf(start_tag);
   const qsizetype b = source.indexOf(end_tag, carvelle::file_format::kEndTagSearchStart);

@@ -101,7 +101,7 @@ FileLoads& State();
 // when either is missing or the end tag comes first. Used with one-byte
 // tags F0 and F7 to cut a message out of a file, and by the template and
 // library readers.
-QByteArray GET_DATA_FROM_FILE(const QByteArray& start_tag, const QByteArray& end_tag,
+QByteArray GetDataFromFile(const QByteArray& start_tag, const QByteArray& end_tag,
                               const QByteArray& source);
 
 // ---- Bank data files ----

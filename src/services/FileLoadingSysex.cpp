@@ -119,7 +119,7 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   }
   const QByteArray start(1, char(carvelle::kSysexStart));
   const QByteArray end(1, char(carvelle::kSysexEnd));
-  const QByteArray cut = GET_DATA_FROM_FILE(start, end, bytes);
+  const QByteArray cut = GetDataFromFile(start, end, bytes);
   if (cut.isEmpty()) return Status::Error(QStringLiteral("program file: no F0 ... F7 message"));
   const QByteArray message = start + cut + end;
   const Status dump = carvelle::CheckDump(message);
@@ -149,7 +149,7 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
   }
   ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edit.SetData(record); });
-  edit.Display_Sound();
+  edit.DisplaySound();
   return carvelle::Status::Ok();
 }
 

@@ -64,7 +64,7 @@ void SelectBankProgram(int bank, int slot, bool send) {
   ProgramParameters::SetSequencerOnOff(0, 0, false);
   ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
   edit.CopyFrom(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
-  edit.Display_Sound();
+  edit.DisplaySound();
   if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
   if (!send) return;
   carvelle::MidiOutput& midi = carvelle::Midi();

@@ -100,7 +100,7 @@ qint64 FirstMarker(QIODevice& device) {
 // The factory programs of the shipped data, cut out once.
 struct FactoryPrograms {
   QByteArray payload =
-      FileLoading::GET_DATA_FROM_FILE("PX______Data>", "<PX______Data", zizirar_i_user());
+      FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", zizirar_i_user());
 };
 
 const QByteArray& FactoryPayload() { return carvelle::SessionState::Of<FactoryPrograms>().payload; }
@@ -342,7 +342,7 @@ bool PhantomRows::AddBank(const QByteArray& data, const QByteArray& name) {
     LIST_BANK->SelectRow(LIST_BANK->RowCount() - 1);
     if (LIST_PROG != nullptr) LIST_PROG->SelectRow(0);
     phan_PROG = 0;
-    Select_Bank();
+    SelectBank();
   }
   return true;
 }
@@ -443,7 +443,7 @@ void PhantomRows::populate(carvelle::PhantomListView* bank_list,
   }
   if (LIST_BANK->SelectedRow() < 0 && LIST_BANK->RowCount() > 0) LIST_BANK->SelectRow(0);
   phan_PROG = remembered_slot;
-  Select_Bank();
+  SelectBank();
   if (LIST_BANK->SelectedRow() < 0) {
     phan_BANK = -1;
     phan_PROG = -1;
@@ -456,7 +456,7 @@ void PhantomRows::Unbind(carvelle::PhantomListView* bank_list,
   if (LIST_PROG == program_list) LIST_PROG = nullptr;
 }
 
-void PhantomRows::Select_Bank() {
+void PhantomRows::SelectBank() {
   if (LIST_BANK == nullptr || LIST_PROG == nullptr || LIST_BANK->RowCount() == 0) return;
   const int bank = LIST_BANK->SelectedRow();
   if (bank < 0 || bank >= static_cast<int>(BANKS.size())) return;

@@ -102,7 +102,7 @@ class PhantomRows : public QObject {
   PhantomRows();
 
   std::vector<PhantomBank> BANKS;
-  // The programs of the bank on show (Select_Bank or ChangeFactoryList),
+  // The programs of the bank on show (SelectBank or ChangeFactoryList),
   // kPrograms entries.
   carvelle::ProgramsOnShow PhanP;
   bool WRITE_TYPE = false;  // the write dialog shows its phantom panel
@@ -183,7 +183,7 @@ class PhantomRows : public QObject {
   void Unbind(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
   // phan_BANK = the bank list's selection; loads that bank's programs into
   // PhanP and lists its slots ("001", name, category), selecting phan_PROG.
-  void Select_Bank();
+  void SelectBank();
   bool AssertBp();
   std::vector<int> GetSelected();
   QString StringPhantomRange(int from, int to) const;

@@ -11,7 +11,7 @@
 namespace carvelle {
 
 // The program write queue's window as the queue sees it: the two text lines
-// (LabelA, Label_B), the expanded view with its interval slider, caption and
+// (LabelA, LabelB), the expanded view with its interval slider, caption and
 // list of sent lines, the DONE and OK buttons and the one-shot spool timer.
 // The window implements it and forwards its events to carvelle::WriteQueue().
 class WriteQueueView {

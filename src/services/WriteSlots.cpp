@@ -30,7 +30,7 @@ bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot
   NewLibrary_Module::UpdateProgramBanks(bank);
   // The instrument already holds the slot: selecting it sends nothing.
   NewLibrary_Module::SelectBankProgram(bank, slot, false);
-  edit.Display_Sound();
+  edit.DisplaySound();
   return true;
 }
 

@@ -60,7 +60,7 @@ class PhantomOps : public ::testing::Test {
   static ProgramLibrary& library() { return NewLibrary_Module::State().PLIB; }
   void SelectBank(int bank) {
     banks_.SelectRow(bank);
-    store().Select_Bank();
+    store().SelectBank();
   }
   void SelectRows(std::initializer_list<int> rows) {
     programs_.selected.clear();

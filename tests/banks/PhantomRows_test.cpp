@@ -53,7 +53,7 @@ TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
   EXPECT_EQ(store().phan_PROG, -1);
 
   banks_.selected = 1;
-  store().Select_Bank();
+  store().SelectBank();
   programs_.selected = 9;
   store().phan_PROG = 9;
   FakeList other_banks, other_programs;

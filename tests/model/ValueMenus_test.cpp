@@ -144,7 +144,7 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.pick.join('>').toStdString());
     ScriptedUser user;
     user.pick = c.pick;
-    EXPECT_EQ(ProgramParameters::Menu_Parameter(c.kind, 0, 0), c.expected);
+    EXPECT_EQ(ProgramParameters::MenuParameter(c.kind, 0, 0), c.expected);
     EXPECT_EQ(user.shown, 1);
     EXPECT_FALSE(Declaration_Module::State().BaseMenu.entries().empty());
   }
@@ -153,29 +153,29 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
 TEST(MenuParameter, OutOfRangeValueCannotBeChosen) {
   ScriptedUser user;
   user.pick = {"100"};
-  EXPECT_EQ(ProgramParameters::Menu_Parameter(0, 0, 0, 0, 12), -1);
+  EXPECT_EQ(ProgramParameters::MenuParameter(0, 0, 0, 0, 12), -1);
   user.pick = {"12"};
-  EXPECT_EQ(ProgramParameters::Menu_Parameter(0, 0, 0, 0, 12), 12);
+  EXPECT_EQ(ProgramParameters::MenuParameter(0, 0, 0, 0, 12), 12);
 }
 
 TEST(MenuParameter, OpensAtThePointerMovedLeftByTheOffset) {
   ScriptedUser user;
-  static_cast<void>(ProgramParameters::Menu_Parameter(12, 0, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(12, 0, 0));
   EXPECT_EQ(user.shown_at, QPoint(500, 300));
-  static_cast<void>(ProgramParameters::Menu_Parameter(12, 30, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(12, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
-  static_cast<void>(ProgramParameters::Menu_Parameter(7, 30, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(7, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
 }
 
 TEST(MenuParameter, EmptyMenuOrNoPresenterAnswersNoChoice) {
   {
     ScriptedUser user;
-    EXPECT_EQ(ProgramParameters::Menu_Parameter(1, 0, 0), -1);
+    EXPECT_EQ(ProgramParameters::MenuParameter(1, 0, 0), -1);
     EXPECT_EQ(user.shown, 0);
     EXPECT_TRUE(Declaration_Module::State().BaseMenu.entries().empty()) << "the old root was replaced";
   }
-  EXPECT_EQ(ProgramParameters::Menu_Parameter(12, 0, 0), -1);
+  EXPECT_EQ(ProgramParameters::MenuParameter(12, 0, 0), -1);
 }
 
 }  // namespace

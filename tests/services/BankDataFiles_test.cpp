@@ -92,7 +92,7 @@ TEST(GetDataFromFile, EdgeCases) {
        QByteArray::fromHex("01F7") + QByteArray(20, 'q')},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FileLoading::GET_DATA_FROM_FILE(c.start, c.end, c.source), c.payload)
+    EXPECT_EQ(FileLoading::GetDataFromFile(c.start, c.end, c.source), c.payload)
         << c.what;
   }
 }

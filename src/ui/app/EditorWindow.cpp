@@ -291,7 +291,7 @@ void EditorWindow::EventOpen() {
   // A new window shows no view until the switch below.
   EditorLayout::State().Display_Type = 0;
   EditorLayout::ResizeAll();
-  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.DisplaySound();
   GroupsChanged(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();

@@ -33,7 +33,7 @@ class LayerContainer : public QWidget {
 
   // The panel of group 1..24; nullptr for any other index.
   Panel* ParGroupA(int index) const;
-  PlainLedCheck* Par_Sync() const { return par_sync_; }
+  PlainLedCheck* ParSync() const { return par_sync_; }
 
   // Builds the 24 panels for `layer`, each hidden at x -3000.
   void InitializeEdit(int layer);

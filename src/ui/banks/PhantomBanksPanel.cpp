@@ -109,7 +109,7 @@ PhantomBanksPanel::PhantomBanksPanel(QWidget* parent)
   connect(but_factory_, &CommandButton::Changed, this, [this] { SwitchPhan(false); });
   connect(but_edit_, &CommandButton::Changed, this, [] { PhantomFiles::Phantoms().SendAndEdit(); });
   connect(combo_bank_, &PhantomListBox::Change, this,
-          [] { PhantomFiles::Phantoms().Select_Bank(); });
+          [] { PhantomFiles::Phantoms().SelectBank(); });
   connect(fac_list_, &PhantomListBox::Change, this,
           [this] { PhantomFiles::Phantoms().ChangeFactoryList(fac_list_->SelectedRow()); });
   connect(combo_prog_, &PhantomProgramList::updateStatus, this,

@@ -42,7 +42,7 @@ class PhantomBanksPanel : public QWidget {
   QLabel* LabelP() const { return label_p_; }
   CommandButton* ButPhantomBanks() const { return but_phantom_; }
   CommandButton* ButFactory() const { return but_factory_; }
-  CommandButton* But_Edit() const { return but_edit_; }
+  CommandButton* ButEdit() const { return but_edit_; }
   QTimer& TimerStat() { return timer_stat_; }
 
  signals:

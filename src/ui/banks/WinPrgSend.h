@@ -39,7 +39,7 @@ class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
   void StopTimer() override;
 
   QLabel* LabelA() const { return label_a_; }
-  QLabel* Label_B() const { return label_b_; }
+  QLabel* LabelB() const { return label_b_; }
   QPushButton* PushMORE() const { return push_more_; }
   QPushButton* PushCAN() const { return push_can_; }
   QPushButton* PushOK() const { return push_ok_; }

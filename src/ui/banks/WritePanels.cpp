@@ -200,7 +200,7 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
   combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(combo_bank_, &PhantomListBox::Change, this,
-          [] { PhantomFiles::Phantoms().Select_Bank(); });
+          [] { PhantomFiles::Phantoms().SelectBank(); });
   connect(combo_prog_, &PhantomListBox::Change, this,
           [this] { PhantomFiles::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
   resizeMe();

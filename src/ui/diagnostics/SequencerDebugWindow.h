@@ -37,7 +37,7 @@ class SequencerDebugWindow : public QWidget {
   void SetControls();
   void ResizeMe();
 
-  int Cur_Step() const { return cur_step_; }
+  int CurStep() const { return cur_step_; }
   int CurNote() const { return cur_note_; }
   QTableWidget* seqList() const { return seq_list_; }
   QTableWidget* seqVals() const { return seq_vals_; }

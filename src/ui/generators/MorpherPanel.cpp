@@ -192,7 +192,7 @@ CommandButton* MorpherPanel::ButA(int index) const {
   return found == but_a_.end() ? nullptr : found->second;
 }
 
-CommandButton* MorpherPanel::BUT_B(int index) const {
+CommandButton* MorpherPanel::ButB(int index) const {
   const auto found = but_b_.find(index);
   return found == but_b_.end() ? nullptr : found->second;
 }

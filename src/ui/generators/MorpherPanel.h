@@ -66,7 +66,7 @@ class MorpherPanel : public QWidget {
   ProgramGridCanvas* PrGA() const { return prga_; }
   ProgramGridCanvas* PrGB() const { return prgb_; }
   CommandButton* ButA(int index) const;
-  CommandButton* BUT_B(int index) const;
+  CommandButton* ButB(int index) const;
   PlainLedCheck* ResetMBut() const { return reset_m_; }
   PlainLedCheck* ResetDBut() const { return reset_d_; }
   TextLabel* mLabelT() const { return label_t_; }

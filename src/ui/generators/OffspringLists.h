@@ -102,7 +102,7 @@ class OffspringLists : public QWidget, public carvelle::ProgramListLink {
   CommandButton* ButM(int index) const;
   CommandButton* ButD(int index) const;
   CommandButton* ButGen(int index) const;
-  CommandButton* BUT_ADD() const { return but_add_; }
+  CommandButton* ButAdd() const { return but_add_; }
   CommandButton* ButWrite() const { return but_write_; }
   ProgramGridCanvas* PrGM() const { return prgm_; }
   ProgramGridCanvas* PrGD() const { return prgd_; }

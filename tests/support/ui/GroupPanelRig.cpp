@@ -47,7 +47,7 @@ GroupPanelRig::~GroupPanelRig() {
 
 GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
 
-void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.Display_Sound(); }
+void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.DisplaySound(); }
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.

@@ -366,7 +366,7 @@ TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
   ASSERT_TRUE(row.has_value()) << "no row for edit command " << GetParam();
 
   ASSERT_TRUE(Edit().SetData(row->before));
-  Edit().Display_Sound();
+  Edit().DisplaySound();
   row->prepare();
   ASSERT_EQ(Edit().getData(), row->before) << "opening the command's window changed the program";
   SessionHistory::State().UNDO_PARAM.Constructor();

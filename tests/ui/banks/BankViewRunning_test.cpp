@@ -445,7 +445,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   QTimer::singleShot(0, [&question] {
     WinPrgSend& queue = WinPrgSend::Get();
     ASSERT_TRUE(queue.isVisible());
-    question = queue.Label_B()->text();
+    question = queue.LabelB()->text();
     QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
   });
   menu.choice = carvelle::kSlotMenuPaste;

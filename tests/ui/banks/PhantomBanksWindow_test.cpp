@@ -289,7 +289,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
 
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
-  QTest::mouseClick(panel()->But_Edit(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->ButEdit(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
             PhantomFiles::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());

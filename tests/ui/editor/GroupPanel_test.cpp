@@ -342,7 +342,7 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   carvelle::ProgramViews::SetEditor(&panels);
   ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
-  edit.Display_Sound();
+  edit.DisplaySound();
   panels.Panel(0, 24).SetLcd(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
   panels.Panel(0, 24).ZoneSSetValue(0, edit.DATA[409]);

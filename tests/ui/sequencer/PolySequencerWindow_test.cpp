@@ -126,7 +126,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   DeleteClosedWindows();
 
   // The edit buffer shown anew while closed creates nothing.
-  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.DisplaySound();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
 
   PolySequencerWindow* b = Open("ParametersSequencerB");
@@ -178,7 +178,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   const QRgb empty = SurfacePixel(a, x, y);
   Byte(PolySequencer::OffsetNote(0, 0) + 9) = 70;
   Byte(PolySequencer::OffsetVel(0, 0) + 9) = 0x80 | 100;
-  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.DisplaySound();
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
@@ -616,7 +616,7 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
 TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
   // No step of track 0 in the sequence, as in the basic program.
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
-  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.DisplaySound();
   ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), -1);
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");  // as the voice page's "0 STEPS"
   const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();

@@ -224,7 +224,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_EQ(grid.Row, 0);
 
   Declaration_Module::State().EVL_EDIT.DATA[2434] = 120;
-  Declaration_Module::State().EVL_EDIT.Display_Sound();
+  Declaration_Module::State().EVL_EDIT.DisplaySound();
   KnobGroupCanvas& knobs = *w.KnobGroup();
   ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
   const ParameterWidget& bpm = *knobs.Knob(2434);

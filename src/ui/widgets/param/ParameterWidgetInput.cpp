@@ -140,7 +140,7 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
     CallType = 99;
     // The menu offers only values inside the range. A dismissed menu
     // changes nothing, so it records no undo step either.
-    const int chosen = ProgramParameters::Menu_Parameter(Param, 0, xValue, Min, Max);
+    const int chosen = ProgramParameters::MenuParameter(Param, 0, xValue, Min, Max);
     if (chosen >= 0) {
       SessionHistory::State().UNDO_PARAM.AddParam(xIndex);
       ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, chosen, true);

@@ -301,7 +301,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kInstrum, &instrument);
   carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kArp, &arp);
   Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
-  Edit().Display_Sound();
+  Edit().DisplaySound();
   EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 200);
   for (int n : {0, 2047, 2048, 4095})
     EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
@@ -315,12 +315,12 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
     // A control changed during the refresh takes the ordinary edit path.
     ParameterEdit::SendParamChange(1, 172, 0, 172, 12, true);
   };
-  Edit().Display_Sound();
+  Edit().DisplaySound();
   EXPECT_TRUE(rig.SentNrpns().empty());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
 
   rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
-  EXPECT_THROW(Edit().Display_Sound(), std::runtime_error);
+  EXPECT_THROW(Edit().DisplaySound(), std::runtime_error);
   EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
   // Later edits still reach the instrument.
   ParameterEdit::SendParamChange(1, 172, 0, 172, 13, true);
