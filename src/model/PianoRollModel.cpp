@@ -81,13 +81,13 @@ void PianoRollModel::ScaleVertical(int zoom) {
 void PianoRollModel::PlayNoteOn(int note, int velocity) {
   if (!PlayNotes_Enabled || note <= 1 || note > 127) return;
   if (NotesPlayed[static_cast<size_t>(note)]) return;
-  Play_Note_OFF();
+  PlayNoteOff();
   NotesPlayed[static_cast<size_t>(note)] = true;
   carvelle::MidiOutput& midi = carvelle::Midi();
   midi.SendControlChange(kNoteOn + midi.SendChannel(), note, velocity);
 }
 
-void PianoRollModel::Play_Note_OFF() {
+void PianoRollModel::PlayNoteOff() {
   carvelle::MidiOutput& midi = carvelle::Midi();
   for (int note = 0; note < 128; ++note) {
     if (!NotesPlayed[static_cast<size_t>(note)]) continue;

@@ -62,7 +62,7 @@ class PianoRollModel {
   // Sends a note-off for every preview note still sounding, in note order.
   // Pending note-offs always go out, also after the preview was switched
   // off, so no note is left hanging.
-  void Play_Note_OFF();
+  void PlayNoteOff();
 
   // Resets steps first..last of a track: on track 0 those inside the
   // sequence become rests that keep the length flag (note 60, velocity

@@ -193,8 +193,8 @@ class ProgramRecord {
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted; with
   // `send` (on the edit buffer) as the undo step " Import Layer" and sent.
   // Any other length (an empty clipboard) changes and sends nothing.
-  void Import_Layer(int layer, const QByteArray& image, bool send);
-  // As Import_Layer with the source's layer; with `send` (on the edit
+  void ImportLayer(int layer, const QByteArray& image, bool send);
+  // As ImportLayer with the source's layer; with `send` (on the edit
   // buffer) as the undo step "Import Layer", and sent.
   void ImportLayerFromProgram(int layer, int source_layer, const ProgramRecord& source, bool send);
   // Copies a layer of `source` through the layer filter of the destination:

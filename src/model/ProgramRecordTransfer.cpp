@@ -67,7 +67,7 @@ QByteArray ProgramRecord::ExportLayer(int layer) const {
   return QByteArray(reinterpret_cast<const char*>(DATA.data()) + Offset(layer), kLayerSize);
 }
 
-void ProgramRecord::Import_Layer(int layer, const QByteArray& image, bool send) {
+void ProgramRecord::ImportLayer(int layer, const QByteArray& image, bool send) {
   if (image.size() != kLayerSize) return;
   const auto write = [&] { WriteLayerImage(layer, image); };
   if (send) {

@@ -44,11 +44,11 @@ void EmptyLibrary() {
 
 QString DefaultCategory(int n) { return carvelle::DefaultCategoryName(n); }
 
-QString Bank_Name_Short(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kFileTag); }
+QString BankNameShort(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kFileTag); }
 QString BankNameLong(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kName); }
 QString BankNameButtons(int b) { return carvelle::BankName(b, carvelle::BankNameForm::kLabel); }
 
-QString BankProgNameShort(int b, int p) { return Bank_Name_Short(b) + "  P " + QString::number(p); }
+QString BankProgNameShort(int b, int p) { return BankNameShort(b) + "  P " + QString::number(p); }
 QString FormatBankProg(int b, int p) { return BankProgNameShort(b, p); }
 
 int RowHeightOfMode(int mode) {

@@ -42,10 +42,10 @@ QString DefaultCategory(int n);
 //   Short:   "U1" .. "U4", "F1" .. "F4", "A1" .. "A4"
 //   Long:    "User 1", "Factory 1", "AddOn 1"
 //   Buttons: "U-1", "F-1", "A-1"
-QString Bank_Name_Short(int b);
+QString BankNameShort(int b);
 QString BankNameLong(int b);
 QString BankNameButtons(int b);
-// Bank_Name_Short, "  P ", then slot p itself (from 0): "F1  P 127".
+// BankNameShort, "  P ", then slot p itself (from 0): "F1  P 127".
 QString BankProgNameShort(int b, int p);
 QString FormatBankProg(int b, int p);
 
@@ -101,7 +101,7 @@ void ProgLibLoadBank(int bank);
 void ProgLibLoadAllData();
 void ProgLibSaveAllData();
 // The suggested file name of a saved bank: SYNTH_NAME, " Bank ",
-// Bank_Name_Short.
+// BankNameShort.
 QString SavedBankName(int bank);
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader under the title "Factory Presets", proposed for the Factory

@@ -852,7 +852,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
 }
 
 QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
-  const QString short_name = NewLibrary_Module::Bank_Name_Short(bank);
+  const QString short_name = NewLibrary_Module::BankNameShort(bank);
   QString name = QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + short_name;
   if (ACTIVE) {
     if (!BANKS.empty() && phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size())) {

@@ -77,7 +77,7 @@ TEST(NewLibraryModule, BankAndSlotNamesFollowOneRuleForEveryBank) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);
-    EXPECT_EQ(NewLibrary_Module::Bank_Name_Short(c.bank), c.shorter);
+    EXPECT_EQ(NewLibrary_Module::BankNameShort(c.bank), c.shorter);
     EXPECT_EQ(NewLibrary_Module::BankNameLong(c.bank), c.longer);
     EXPECT_EQ(NewLibrary_Module::BankNameButtons(c.bank), c.button);
   }

@@ -209,14 +209,14 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   preview.PlayNoteOn(62, 90);
   preview.PlayNoteOn(1, 100);
   midi.channel = 4;  // read at each message
-  preview.Play_Note_OFF();
+  preview.PlayNoteOff();
   EXPECT_EQ(midi.sent, (Sent{{0x93, 60, 100}, {0x83, 60, 0}, {0x93, 62, 90}, {0x84, 62, 0}}));
   midi.sent.clear();
   // Switching the preview off while a note sounds still silences it.
   preview.PlayNoteOn(64, 80);
   preview.PlayNotes_Enabled = false;
-  preview.Play_Note_OFF();
-  preview.Play_Note_OFF();
+  preview.PlayNoteOff();
+  preview.PlayNoteOff();
   EXPECT_EQ(midi.sent, (Sent{{0x94, 64, 80}, {0x84, 64, 0}}));
   carvelle::SetMidiOutput(&installed);
 }

@@ -76,7 +76,7 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
   for (int n : name_a) layer_a_filtered.erase(n);
   const Case cases[] = {
       {"import into A",
-       [](const ProgramRecord& s) { Edit().Import_Layer(0, s.ExportLayer(1), false); },
+       [](const ProgramRecord& s) { Edit().ImportLayer(0, s.ExportLayer(1), false); },
        Minus(Range(0, 2047), {407, 409})},
       {"import into B",
        [](const ProgramRecord& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
@@ -120,14 +120,14 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   const QByteArray before = Edit().getData();
   // Paste before any copy: the clipboard has no image.
   EXPECT_FALSE(Declaration_Module::State().COPY_LAYER.HasData());
-  Edit().Import_Layer(0, Declaration_Module::State().COPY_LAYER.getData(), true);
+  Edit().ImportLayer(0, Declaration_Module::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
-  Edit().Import_Layer(1, Declaration_Module::State().COPY_LAYER.getData(), true);
+  Edit().ImportLayer(1, Declaration_Module::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);

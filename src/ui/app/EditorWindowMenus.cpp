@@ -217,7 +217,7 @@ void EditorWindow::AddDeveloperMenu() {
 void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
   if (!Declaration_Module::State().COPY_LAYER.HasData()) return;
-  Declaration_Module::State().EVL_EDIT.Import_Layer(layer, Declaration_Module::State().COPY_LAYER.getData(), true);
+  Declaration_Module::State().EVL_EDIT.ImportLayer(layer, Declaration_Module::State().COPY_LAYER.getData(), true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }

@@ -219,7 +219,7 @@ void StagedBanksWindow::BuildMenu() {
 
 void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) {
   statc_->setText(title);
-  reset_ALL();
+  ResetAll();
   const int skipped = TransferStaging::LoadSysexColection();
   if (!Present(title, skipped)) return;
   if (destination >= 0) {
@@ -234,7 +234,7 @@ void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) 
 void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& title,
                                          int destination) {
   statc_->setText(title);
-  reset_ALL();
+  ResetAll();
   // Several banks with a destination (the factory presets, 4) are staged
   // from that bank on, so "Send to Oridinal Locations" writes them where
   // they belong, never over the User banks. One bank is staged in slot 0,
@@ -294,7 +294,7 @@ bool StagedBanksWindow::Present(const QString& title, int skipped) {
   return true;
 }
 
-void StagedBanksWindow::reset_ALL() {
+void StagedBanksWindow::ResetAll() {
   ldbank_->hide();
   source_bank_ = destin_bank_ = -1;
   for (int i = 0; i < kBanks; ++i) {
@@ -405,7 +405,7 @@ void StagedBanksWindow::SendAll() {
   Staged(banks.front())->SendSelected(banks, banks, true);
 }
 
-void StagedBanksWindow::CopyFrom_Bank(int bank) {
+void StagedBanksWindow::CopyFromBank(int bank) {
   NewLibrary_Module::State().PLIB.CopyAddProgramsFromPstLoader(bank);
 }
 
@@ -453,7 +453,7 @@ bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
   const QPoint at = ldbank_->viewport()->mapToGlobal(QPoint(x, y));
   const int chosen = CurrentProgram::PopMenu(items, at.x(), at.y());
   if (chosen == 0) {
-    CopyFrom_Bank(source);
+    CopyFromBank(source);
   } else if (chosen == 2 && program.OK()) {
     Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
   }
@@ -504,7 +504,7 @@ void StagedBanksWindow::ResizeMe() {
 void StagedBanksWindow::closeEvent(QCloseEvent* event) {
   // A closed loader comes back as a fresh one: no choices, nothing listed.
   // The staged banks stay until the next load.
-  reset_ALL();
+  ResetAll();
   contlist_->hide();
   push_send_->hide();
   push_all_->show();

@@ -49,14 +49,14 @@ class StagedBanksWindow : public QMainWindow,
   void Append(const ProgramRecord& program) override { (void)program; }
 
   // The staging operations behind the controls.
-  void reset_ALL();
+  void ResetAll();
   void DisplayContent(int bank);
   static QString BankNameShort(int bank);
   void ButtonSource(int bank);
   void ButtonDestination(int bank);
   void SendBank(int source, int destination);
   void SendAll();
-  void CopyFrom_Bank(int bank);
+  void CopyFromBank(int bank);
 
   // Event handlers.
   void PushSendAction();

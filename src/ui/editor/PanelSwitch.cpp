@@ -43,10 +43,10 @@ void PanelSwitch::SetCaption(const QString& text) {
   if (CntType == kLedSwitch) carvelle::DrawTextAt(p, kCaptionX, kCaptionBaseline, Caption);
   p.end();
   // The LED is part of the picture; a new ground would have covered it.
-  if (CntType == kLedSwitch) draw_Led();
+  if (CntType == kLedSwitch) DrawLed();
 }
 
-void PanelSwitch::draw_Led() {
+void PanelSwitch::DrawLed() {
   const QImage* led = Value == 0 ? &LedPxRect0() : Value == 1 ? &LedPxRect1() : nullptr;
   if (led == nullptr) return;  // keeps the LED last drawn
   QPainter p(&ImageX);
@@ -66,7 +66,7 @@ bool PanelSwitch::IsMe(int x, int y) const {
 void PanelSwitch::set_Value(int value, bool send) {
   Value = value;
   if (send && nrpn >= 0) MidiConnection::Send_NRPN(nrpn, value);
-  if (CntType == kLedSwitch) draw_Led();
+  if (CntType == kLedSwitch) DrawLed();
 }
 
 void PanelSwitch::setValue(QPainter& g, int value, bool send) {

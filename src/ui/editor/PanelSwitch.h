@@ -21,7 +21,7 @@ class PanelSwitch {
   void SetCaption(const QString& text);
   // Draws the LED for Value into the picture: 0 off, 1 on; any other value
   // keeps the LED last drawn.
-  void draw_Led();
+  void DrawLed();
   // Draws the picture at (Left, Top); nothing while invisible.
   void Paint(QPainter& g) const;
   // Strictly inside the rectangle while visible.

@@ -377,7 +377,7 @@ void NoteSurface::EventMouseDrag(int x, int y) {
 }
 
 void NoteSurface::EventMouseUp(int x, int) {
-  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->Play_Note_OFF();
+  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->PlayNoteOff();
   if (Drag_Type == 5) SetTies(SequencerEditorState::State().Cur_Track, x);
   mC = -1;
   mR = -1;

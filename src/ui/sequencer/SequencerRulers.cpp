@@ -125,10 +125,10 @@ void StepRuler::paintEvent(QPaintEvent*) {
 NoteColumn::NoteColumn(QWidget* parent) : CanvasControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(kWidth, 320);
-  Make_List();
+  MakeList();
 }
 
-void NoteColumn::Make_List() {
+void NoteColumn::MakeList() {
   // Built for the column's final width: the editor makes the column 60
   // pixels wide after it was created.
   constexpr int w = kWidth;

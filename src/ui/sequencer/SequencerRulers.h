@@ -91,7 +91,7 @@ class NoteColumn : public carvelle::CanvasControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Make_List();
+  void MakeList();
   void setTOP(int top);
 
   QImage PANEL_L;

@@ -108,7 +108,7 @@ QImage StoredProgramList::FDrawRow(int64_t row) const {
   return picture;
 }
 
-void StoredProgramList::Make_List() {
+void StoredProgramList::MakeList() {
   const int w = std::max(width() - kStrip, 1);
   const int h = std::max(height(), 1);
   const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
@@ -130,7 +130,7 @@ void StoredProgramList::Make_List() {
 
 void StoredProgramList::RePaint(QPainter& painter) {
   SetMax();
-  Make_List();
+  MakeList();
   PaintRowsAndScrollBar(painter, carvelle::Rgb(0x202124));
 }
 

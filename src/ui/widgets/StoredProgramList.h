@@ -46,7 +46,7 @@ class StoredProgramList : public carvelle::ProgramGrid {
   // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
   void ChangeView(int64_t mode);
   // Rebuilds LIST from the visible rows.
-  void Make_List();
+  void MakeList();
   void RePaint(QPainter& painter) override;
 
   // Fillers (see ProgramExchange): the rows, from the top, nothing selected.
